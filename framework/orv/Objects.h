@@ -1,0 +1,351 @@
+#pragma once
+// Wrappers of engine objects. Their construction, copying, assignment and destruction are the
+// framework's (inline here, compiled into every module); their other methods are the engine's.
+// A wrapper may own its engine object; it then releases it through the engine exactly once.
+#include <cstdint>
+
+#include "orv/Export.h"
+#include "orv/Handle.h"
+#include "orv/StrWrapper.h"
+#include "orv/Types.h"
+#include "orv/Value.h"
+
+class CORVComponentBase;
+class CPropGroup;
+class CRelativeLayout;
+
+namespace orvengine {
+struct WrapperAccess;  // the engine's way to set what the framework leaves to it
+}
+
+namespace ORV {
+
+class CArea;
+class CCtrlBase;
+class CGraphicBase;
+class CORVWindow;
+
+class ORV_ENGINE_API CBase {
+public:
+    CBase() = default;
+    CBase(const CBase& other) : m_handle(other.m_handle), m_nKind(other.m_nKind) {}
+    CBase& operator=(const CBase&) = delete;
+    virtual ~CBase() { ReleaseJSObject(); }
+
+    // Releases the engine object when this wrapper owns it; otherwise nothing.
+    inline void ReleaseJSObject();
+
+    const ORVJSObject& GetJSObject() const { return m_handle; }
+    ORVJSObject* GetJSObjectPtr() { return &m_handle; }
+    bool IsOwned() const { return m_bOwned; }
+    int GetKind() const { return m_nKind; }
+
+protected:
+    friend struct orvengine::WrapperAccess;
+
+    ORVJSObject m_handle;
+    StrWrapper m_name;
+    bool m_bOwned = false;
+    int32_t m_nKind = 0;
+};
+
+class ORV_ENGINE_API CObjectBase : public CBase {
+public:
+    CObjectBase() { m_nKind = 17; }
+    explicit CObjectBase(const ORVJSObject& handle) {
+        m_handle = handle;
+        m_nKind = 17;
+    }
+    CObjectBase(const CObjectBase& other) : CBase(other) {}
+
+    // The engine's object methods; handle names the object acted on.
+    StrWrapper GetName(const ORVJSObject& handle) const;
+    void SetName(const ORVJSObject& handle, const StrWrapper& name);
+    Rect GetRect(const ORVJSObject& handle) const;
+    void SetRect(const ORVJSObject& handle, int x, int y, int width, int height);
+    void SetUserData(const ORVJSObject& handle, void* data);
+    void* GetUserData(const ORVJSObject& handle) const;
+    // Declares a property attr of the object, named prop and titled title, with its value,
+    // shown or hidden, in group (null: none). Returns the engine's stored value.
+    CORVValueEx* SetPropNameAndValue(const ORVJSObject& handle, const StrWrapper& attr,
+                                     const StrWrapper& prop, const StrWrapper& title,
+                                     const CORVValue& value, bool show, CPropGroup* group);
+    void AccessConfig(const ORVJSObject& handle, bool write, const CORVValue& value, bool full);
+    tagInstance* GetCtrlHandle(const ORVJSObject& handle) const;
+    // Components attached to the object.
+    void AddComponent(CORVComponentBase* component);
+    CORVComponentBase* GetComponent(const StrWrapper& name) const;
+};
+
+class ORV_ENGINE_API CArea : public CObjectBase {
+public:
+    CArea() : m_pHandle(&m_handle) { m_nKind = 15; }
+    // Takes the value's object; the value is consumed.
+    explicit CArea(CORVValue value) : m_pHandle(&m_handle) {
+        m_handle = value.AsObject();
+        m_nKind = 15;
+    }
+    CArea(const CArea& other) : CObjectBase(other), m_pHandle(&m_handle) { m_nKind = 15; }
+    // Moves ownership: the target releases what it owned, then owns what the source owned.
+    CArea& operator=(const CArea& other) {
+        if (this == &other) return *this;
+        ReleaseJSObject();
+        m_bOwned = other.m_bOwned;
+        const_cast<CArea&>(other).m_bOwned = false;
+        m_handle = other.m_handle;
+        m_nKind = other.m_nKind;
+        m_pHandle = &m_handle;
+        return *this;
+    }
+    ~CArea() override = default;
+
+    // The engine's area methods; owner names the control the area belongs to.
+    void SetDrawColor(const ORVJSObject& owner, bool drawColor);
+    bool IsDrawColor(const ORVJSObject& owner) const;
+    void SetMouseState(const ORVJSObject& owner, bool takesMouse);
+    bool GetMouseState(const ORVJSObject& owner) const;
+    void SetVisible(const ORVJSObject& owner, bool visible);
+    bool IsVisible(const ORVJSObject& owner) const;
+    CRelativeLayout* GetLayout(const ORVJSObject& owner, bool create);
+    CArea GetParentArea(const ORVJSObject& owner) const;
+    int GetChildAreaCount(const ORVJSObject& owner) const;
+    CArea GetChildAreaByIndex(const ORVJSObject& owner, int index) const;
+    void AddChildArea(const ORVJSObject& owner, const CArea& child);
+    void RemoveChildArea(const ORVJSObject& owner, const CArea& child);
+
+protected:
+    ORVArray m_items;
+    ORVArray m_scratch;
+    ORVJSObject* m_pHandle;
+};
+
+// Destroys an area wrapper in place without freeing it (for containers of areas).
+inline void DestroyAreaInPlace(CArea* area) { area->~CArea(); }
+
+class ORV_ENGINE_API CGraphicBase : public CObjectBase {
+public:
+    CGraphicBase() { m_nKind = 0; }
+    explicit CGraphicBase(const CBase& other) { Rebind(other, 0); }
+    CGraphicBase(const CGraphicBase& other) : CObjectBase(other) {}
+
+    void SetVisible(const ORVJSObject& owner, bool visible);
+    bool IsVisible(const ORVJSObject& owner) const;
+
+protected:
+    void Rebind(const CBase& other, int kind) {
+        m_handle = other.GetJSObject();
+        m_nKind = kind;
+    }
+};
+
+class ORV_ENGINE_API CClosedGraphic : public CGraphicBase {
+public:
+    CClosedGraphic() { m_nKind = 1; }
+    explicit CClosedGraphic(const CBase& other) { Rebind(other, 1); }
+};
+
+class ORV_ENGINE_API CRectangleGraphic : public CClosedGraphic {
+public:
+    CRectangleGraphic() { m_nKind = 8; }
+    explicit CRectangleGraphic(const CBase& other) { Rebind(other, 8); }
+};
+
+class ORV_ENGINE_API CCustomDrawGraphic : public CGraphicBase {
+public:
+    CCustomDrawGraphic() { m_nKind = 2; }
+    explicit CCustomDrawGraphic(const CBase& other) { Rebind(other, 2); }
+};
+
+class ORV_ENGINE_API CEditGraphic : public CGraphicBase {
+public:
+    CEditGraphic() { m_nKind = 3; }
+    explicit CEditGraphic(const CBase& other) { Rebind(other, 3); }
+};
+
+class ORV_ENGINE_API CGifGraphic : public CGraphicBase {
+public:
+    CGifGraphic() { m_nKind = 4; }
+    explicit CGifGraphic(const CBase& other) { Rebind(other, 4); }
+};
+
+class ORV_ENGINE_API CImageGraphic : public CGraphicBase {
+public:
+    CImageGraphic() { m_nKind = 5; }
+    explicit CImageGraphic(const CBase& other) { Rebind(other, 5); }
+};
+
+class ORV_ENGINE_API CTextGraphic : public CGraphicBase {
+public:
+    CTextGraphic() { m_nKind = 7; }
+    explicit CTextGraphic(const CBase& other) { Rebind(other, 7); }
+    // Takes the value's object; the value is consumed.
+    explicit CTextGraphic(CORVValue value) {
+        m_handle = value.AsObject();
+        m_nKind = 7;
+    }
+};
+
+// The drawing surface handed to custom-draw functions (not owned).
+class ORV_ENGINE_API CRender : public CBase {
+public:
+    CRender() { m_nKind = 21; }
+    explicit CRender(CORVValue value) {
+        m_handle = value.AsObject();
+        m_nKind = 21;
+    }
+};
+
+// A skin window.
+class ORV_ENGINE_API CORVWindow : public CObjectBase {
+public:
+    CORVWindow() = default;
+    explicit CORVWindow(const ORVJSObject& handle) : CObjectBase(handle) {}
+    CORVWindow(const CORVWindow& other) : CObjectBase(other) {}
+
+    int GetSkinId() const;
+    // The named control of the window's form; a control with a null handle when there is none.
+    CCtrlBase GetCtrlByName(const StrWrapper& name) const;
+};
+
+class ORV_ENGINE_API CCtrlBase : public CObjectBase {
+public:
+    CCtrlBase() : m_pHandle(&m_handle) { m_nKind = 16; }
+    explicit CCtrlBase(const ORVJSObject& handle) : CObjectBase(handle), m_pHandle(&m_handle) {
+        m_nKind = 16;
+    }
+    CCtrlBase(const CCtrlBase& other) : CObjectBase(other), m_pHandle(&m_handle) { m_nKind = 16; }
+    CCtrlBase& operator=(const CCtrlBase& other) {
+        if (this != &other) m_handle = other.m_handle;
+        return *this;
+    }
+    ~CCtrlBase() override = default;
+
+    // Identity and geometry.
+    StrWrapper GetType() const;
+    int GetWidth() const;
+    void SetWidth(int width);
+    int GetHeight() const;
+    void SetHeight(int height);
+    int GetX() const;
+    void SetX(int x);
+    int GetY() const;
+    void SetY(int y);
+    int GetMaxWidth() const;
+    void SetMaxWidth(int width);
+    int GetMaxHeight() const;
+    void SetMaxHeight(int height);
+    int GetMinWidth() const;
+    void SetMinWidth(int width);
+    int GetMinHeight() const;
+    void SetMinHeight(int height);
+    CRelativeLayout* GetLayout() const;
+    void SetLayout(CRelativeLayout* layout);
+    void SetReLayout(const ORVReLayout& layout);
+    bool IsLayoutChanged() const;
+
+    // State.
+    void SetVisible(bool visible);
+    bool IsVisible() const;
+    void SetDisabled(bool disabled);
+    bool IsDisabled() const;
+    void SetTooltip(const StrWrapper& tooltip);
+    StrWrapper GetTooltip() const;
+    void SetDisposeMouse(bool dispose);
+    bool DisposeMouse() const;
+    void SetNeedDraw(bool needDraw);
+    void SetCurCursor(const StrWrapper& cursor);
+
+    // Properties (template properties, or stored values for properties not in the template).
+    void SetPropValue(const StrWrapper& name, const CORVValue& value, bool callSetter);
+    CORVValue GetPropValue(const StrWrapper& name) const;
+
+    // Areas and graphics.
+    CArea GetArea(const StrWrapper& name, int areaType) const;
+    CGraphicBase GetGraphicByAreaAndName(const StrWrapper& area, const StrWrapper& graphic,
+                                         int uiState, int areaType) const;
+    void RemoveChildArea(const CArea& area, int areaType);
+    void SetCaptureArea(const CArea& area);
+    void AddArea(const CArea& area);
+    void RemoveArea(const CArea& area);
+    StrWrapper GetUIStateNameByNumber(int state) const;
+    StrWrapper GetValueStateNameByNumber(int state) const;
+    StrWrapper GetTabUIStateNameByNumber(int state) const;
+    StrWrapper GetAlignTypeByNumber(bool horizontal, int align) const;
+
+    // Tree.
+    CCtrlBase GetParent() const;
+    void SetParent(const CCtrlBase& parent);
+    ORVArray& GetChilds();
+    CCtrlBase GetChildByIndex(int index) const;
+    CCtrlBase GetChildByName(const StrWrapper& name) const;
+    int GetChildCount() const;
+    void AddChild(const CCtrlBase& child);
+    bool RemoveChild(const CCtrlBase& child);
+    bool RemoveChildByName(const StrWrapper& name);
+    void RemoveAllChild();
+    CCtrlBase GetControlBaseByName(const StrWrapper& name) const;
+    CCtrlBase GetFirstControlBaseByType(const StrWrapper& type) const;
+    CCtrlBase GetControlBaseByPt(int x, int y) const;
+    CCtrlBase Clone(const StrWrapper& name, const CCtrlBase& parent, bool withChildren,
+                    bool finishCreate);
+    CCtrlBase CreateCtrlByType(const StrWrapper& type, const StrWrapper& name);
+    CCtrlBase CreateCtrlByJsonStr(const StrWrapper& json, bool finishCreate);
+    bool MoveTop();
+    bool MoveBottom();
+    bool MoveDown();
+    bool MoveUp();
+    int GetRootORVId() const;
+    CORVWindow GetORVWindow() const;
+    StrWrapper ToJsonStr() const;
+
+    // Drawing and layout.
+    void ReDraw();
+    void ReSize(bool force);
+    void ReDrawImmediately();
+
+    // Events. Handler records are copied at registration.
+    void SetMouseEvent(const CORVValue& handlerRecord);
+    void SetKeyEvent(const CORVValue& handlerRecord);
+    void SetCustomEvent(const CORVValue& handlerRecord);
+    typedef void (*EventCallback)(void* context, int event, const ORVJSObject& sender, int a, int b);
+    void SetMouseEvent_c(void* context, EventCallback callback);
+    void SetCustomEvent_c(void* context, EventCallback callback);
+    void DispatchMouseEvent(int type, int x, int y);
+    void DispatchKeyEvent(int type, int key, int flags);
+    void DispatchCustomEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d);
+    void DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d);
+    void DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c);
+    void DispatchORVEvent(int event, uint64_t a, uint64_t b);
+    void DispatchORVEvent(int event, uint64_t a);
+    void DispatchORVEvent(int event);
+    // A script function of this control's class as a value, or null.
+    CORVValue GetFunctionHandle(const StrWrapper& name) const;
+    // Subscribes function (a value from GetFunctionHandle of the listening control) to custom
+    // event of this control; it is called as (sender, array of the values) with target bound.
+    void SetEventHandle(int event, const CORVValue& function, bool add, const CORVValue& target);
+
+protected:
+    ORVJSObject* m_pHandle;
+    ORVArray m_children;
+    ORVArray m_scratch;
+};
+
+// Engine resources that are not tied to one wrapper.
+class ORV_ENGINE_API CORVRes {
+public:
+    // A new area named name for the control ctrl, under parent (the control itself or one of its
+    // areas). The wrapper returned owns the area until it is added to the control.
+    static CArea CreateArea(const ORVJSObject& ctrl, const StrWrapper& name, const ORVJSObject& parent);
+};
+
+}  // namespace ORV
+
+#include "orv/Platform.h"
+
+inline void ORV::CBase::ReleaseJSObject() {
+    if (m_bOwned && m_handle.GetId() != 0) {
+        GetPlatform()->ReleaseObject(ORVJSObject(m_handle));
+        m_bOwned = false;
+        m_handle.SetNull();
+    }
+}

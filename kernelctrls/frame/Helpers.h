@@ -1,0 +1,61 @@
+#pragma once
+// Script functions and helpers shared by the kernel controls.
+#include <string>
+#include <vector>
+
+#include "orv/CtrlPlugIn.h"
+#include "orv/Value.h"
+
+namespace ORV {
+
+// "OnFinishCreate": hands the engine's creation event to the control's OnFinishCreate.
+bool CallOnFinishCreate(void* object, int argc, CORVValue* argv, CORVValue* result);
+// A script function that only succeeds.
+bool ReturnTrue(void* object, int argc, CORVValue* argv, CORVValue* result);
+
+// Replaces fields with the parts of source between bytes of delimiters. A run of delimiters
+// separates two fields once, a leading delimiter gives an empty first field, trailing delimiters
+// add nothing; an empty source gives one empty field.
+void SplitString(const std::string& source, const std::string& delimiters, std::vector<std::string>& fields);
+
+// Calling the own object of another control: bind it to that control's instance, call it, undo
+// the binding on every way out. One guard per way of undoing.
+class DetachCloneInsGuard {
+public:
+    DetachCloneInsGuard(IORVCtrlPlugIn* object, tagInstance* instance) : m_pObject(object), m_pInstance(instance) {}
+    ~DetachCloneInsGuard() {
+        if (m_pInstance) m_pInstance->DetachCloneIns();
+    }
+    DetachCloneInsGuard(const DetachCloneInsGuard&) = delete;
+    DetachCloneInsGuard& operator=(const DetachCloneInsGuard&) = delete;
+
+private:
+    IORVCtrlPlugIn* m_pObject;
+    tagInstance* m_pInstance;
+};
+
+class PopJSObjectGuard {
+public:
+    explicit PopJSObjectGuard(IORVCtrlPlugIn* object) : m_pObject(object) {}
+    ~PopJSObjectGuard() {
+        if (m_pObject) m_pObject->PopJSObject();
+    }
+    PopJSObjectGuard(const PopJSObjectGuard&) = delete;
+    PopJSObjectGuard& operator=(const PopJSObjectGuard&) = delete;
+
+private:
+    IORVCtrlPlugIn* m_pObject;
+};
+
+// Binds the own object of the control that handle names to that control's instance and returns
+// it (null, and nothing bound, when the control has no object). The caller undoes the binding
+// with one of the guards above.
+inline IORVCtrlPlugIn* AttachSibling(const ORVJSObject& handle, tagInstance** instance = nullptr) {
+    tagInstance* inst = handle.GetCtrlHandle();
+    IORVCtrlPlugIn* object = inst ? inst->GetCtrlPlugIn() : nullptr;
+    if (object) inst->AttachCloneIns(handle);
+    if (instance) *instance = object ? inst : nullptr;
+    return object;
+}
+
+}  // namespace ORV

@@ -1,0 +1,180 @@
+// Components, property groups, relative layouts and field lists.
+#include "Components.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Control.h"
+
+// ---- CORVComponentBase ----
+
+CORVComponentBase::CORVComponentBase(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
+                                     const ORV::StrWrapper& type)
+    : m_owner(owner), m_name(name), m_type(type) {
+    m_self = (new orvengine::ComponentObject(this))->handle;
+}
+
+CORVComponentBase::~CORVComponentBase() { delete orvengine::ObjectTable::Instance().Find(m_self.GetId()); }
+
+// ---- CPropGroup ----
+
+struct CPropGroup::SubGroups {
+    std::vector<CPropGroup*> groups;
+};
+
+CPropGroup::CPropGroup(const ORV::ORVJSObject& owner, CPropGroup* parent, const ORV::StrWrapper& name,
+                       const ORV::StrWrapper& title)
+    : CORVComponentBase(owner, name, ORV::StrWrapper("PropGroup")), m_title(title), m_pParent(parent),
+      m_pSubGroups(new SubGroups) {}
+
+CPropGroup::~CPropGroup() { delete m_pSubGroups; }
+
+CPropGroup* CPropGroup::CreatePropGroup(const ORV::ORVJSObject& handle, CPropGroup* parent,
+                                        const ORV::StrWrapper& name, const ORV::StrWrapper& title) {
+    orvengine::Control* control = orvengine::FindControl(handle);
+    if (!control) return nullptr;
+    // The control keeps every group it makes; AddComponent only lists it among the components.
+    auto* group = new CPropGroup(handle, parent, name, title);
+    control->components.emplace_back(group);
+    if (parent) parent->AddSubGroup(group);
+    return group;
+}
+
+void CPropGroup::AddSubGroup(CPropGroup* group) { m_pSubGroups->groups.push_back(group); }
+int CPropGroup::GetSubGroupCount() const { return static_cast<int>(m_pSubGroups->groups.size()); }
+CPropGroup* CPropGroup::GetSubGroup(int index) const {
+    const auto& groups = m_pSubGroups->groups;
+    return index >= 0 && index < static_cast<int>(groups.size()) ? groups[index] : nullptr;
+}
+
+// ---- CRelativeLayout ----
+
+CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
+    : CORVComponentBase(owner, name, ORV::StrWrapper("RelativeLayout")), m_layout{} {}
+
+void CRelativeLayout::Touch() { m_bChanged = true; }
+
+void CRelativeLayout::SetHorAlign(int align) {
+    m_layout.horAlign = std::clamp(align, 0, 2);
+    Touch();
+}
+void CRelativeLayout::SetVerAlign(int align) {
+    m_layout.verAlign = std::clamp(align, 0, 2);
+    Touch();
+}
+
+namespace {
+int HorAlignFromName(const char* name) {
+    if (!std::strcmp(name, "left")) return CRelativeLayout::ALIGN_NEAR;
+    if (!std::strcmp(name, "center")) return CRelativeLayout::ALIGN_CENTER;
+    if (!std::strcmp(name, "right")) return CRelativeLayout::ALIGN_FAR;
+    return -1;
+}
+int VerAlignFromName(const char* name) {
+    if (!std::strcmp(name, "top")) return CRelativeLayout::ALIGN_NEAR;
+    if (!std::strcmp(name, "middle") || !std::strcmp(name, "center")) return CRelativeLayout::ALIGN_CENTER;
+    if (!std::strcmp(name, "bottom")) return CRelativeLayout::ALIGN_FAR;
+    return -1;
+}
+}  // namespace
+
+bool CRelativeLayout::SetHorAlignString(const ORV::StrWrapper& align) {
+    int value = HorAlignFromName(align.GetText());
+    if (value < 0) return false;
+    SetHorAlign(value);
+    return true;
+}
+bool CRelativeLayout::SetVerAlignString(const ORV::StrWrapper& align) {
+    int value = VerAlignFromName(align.GetText());
+    if (value < 0) return false;
+    SetVerAlign(value);
+    return true;
+}
+void CRelativeLayout::SetHorSpaceType(int type) {
+    m_layout.horSpaceType = std::clamp(type, 0, 3);
+    Touch();
+}
+void CRelativeLayout::SetVerSpaceType(int type) {
+    m_layout.verSpaceType = std::clamp(type, 0, 3);
+    Touch();
+}
+
+namespace {
+int32_t Truncate(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+}  // namespace
+
+void CRelativeLayout::SetHorValue(double value) {
+    m_horValue = value;
+    m_layout.horValue = Truncate(value);
+    Touch();
+}
+void CRelativeLayout::SetVerValue(double value) {
+    m_verValue = value;
+    m_layout.verValue = Truncate(value);
+    Touch();
+}
+void CRelativeLayout::SetWidthValue(double value) {
+    m_widthValue = value;
+    m_layout.widthValue = Truncate(value);
+    Touch();
+}
+void CRelativeLayout::SetHeightValue(double value) {
+    m_heightValue = value;
+    m_layout.heightValue = Truncate(value);
+    Touch();
+}
+
+ORV::ORVReLayout CRelativeLayout::GetRelayout() const { return m_layout; }
+
+void CRelativeLayout::SetRelayout(const ORV::ORVReLayout& layout) {
+    SetHorAlign(layout.horAlign);
+    SetVerAlign(layout.verAlign);
+    SetHorSpaceType(layout.horSpaceType);
+    SetVerSpaceType(layout.verSpaceType);
+    SetHorValue(layout.horValue);
+    SetVerValue(layout.verValue);
+    SetWidthValue(layout.widthValue);
+    SetHeightValue(layout.heightValue);
+}
+
+// ---- fields ----
+
+CPropFieldBase::CPropFieldBase(const ORV::StrWrapper& name, const CORVValue& defaultValue, int dataType)
+    : m_name(name), m_default(defaultValue), m_dataType(dataType) {}
+CPropFieldBase::~CPropFieldBase() = default;
+
+struct CAutoVarPropRelease::Fields {
+    std::vector<CPropFieldBase*> fields;
+};
+
+CAutoVarPropRelease::CAutoVarPropRelease() : m_pFields(new Fields) {}
+// The fields stay with the engine's definitions, which may outlive the plug-in's list.
+CAutoVarPropRelease::~CAutoVarPropRelease() { delete m_pFields; }
+void CAutoVarPropRelease::push_back(CPropFieldBase* field) {
+    if (field) m_pFields->fields.push_back(field);
+}
+int CAutoVarPropRelease::size() const { return static_cast<int>(m_pFields->fields.size()); }
+CPropFieldBase* CAutoVarPropRelease::operator[](int index) const {
+    const auto& fields = m_pFields->fields;
+    return index >= 0 && index < static_cast<int>(fields.size()) ? fields[index] : nullptr;
+}
+
+CPropsReference::~CPropsReference() = default;
+
+namespace orvengine {
+
+CORVComponentBase* MakeComponent(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
+                                 const ORV::StrWrapper& type) {
+    Control* control = FindControl(owner);
+    if (!control) return nullptr;
+    CORVComponentBase* component = nullptr;
+    if (type == "RelativeLayout" || type == "RelativeLayoutComponent") component = new CRelativeLayout(owner, name);
+    if (component) control->components.emplace_back(component);
+    return component;
+}
+
+}  // namespace orvengine

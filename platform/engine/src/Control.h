@@ -1,0 +1,117 @@
+#pragma once
+// The engine's record of one control instance.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Objects.h"
+#include "orv/Components.h"
+#include "orv/CtrlPlugIn.h"
+#include "orv/Objects.h"
+#include "orv/ScriptFunction.h"
+#include "orv/Value.h"
+
+namespace orvengine {
+
+struct Control;
+struct Area;
+
+// A host handler registered with SetMouseEvent, SetKeyEvent or SetCustomEvent (copied).
+struct HostHandler {
+    void* context;
+    void (*function)(void* context, int code, const ORV::CCtrlBase& sender);
+    bool operator==(const HostHandler& o) const { return context == o.context && function == o.function; }
+};
+
+struct HostCallback {
+    void* context;
+    ORV::CCtrlBase::EventCallback callback;
+    bool operator==(const HostCallback& o) const { return context == o.context && callback == o.callback; }
+};
+
+// A listening control's script function subscribed to a custom event of this control.
+struct Subscription {
+    int event;
+    ORV::ScriptFunction function;
+    ORV::ORVJSObject target;
+    bool operator==(const Subscription& o) const {
+        return event == o.event && function == o.function && target == o.target;
+    }
+};
+
+// A template property or a property stored by SetPropValue, in declaration order.
+struct Property {
+    std::string name;
+    CORVValueEx value;
+};
+
+struct Control : EngineObject, tagInstance {
+    Control(IORVCtrlPlugIn* object, std::string typeName);
+    ~Control() override;
+
+    // Calls into the plug-in object with this instance bound for the length of the call.
+    template <class F>
+    void WithPlugIn(F&& call) {
+        if (!plugIn) return;
+        plugIn->PushJSObject(handle);
+        call(plugIn);
+        plugIn->PopJSObject();
+    }
+    // Runs a script function of the control's class with this instance bound. False when the
+    // class has no function of that name.
+    bool CallScript(const std::string& name, std::vector<CORVValue> args, CORVValue* result = nullptr);
+
+    Property* FindProperty(const std::string& name);
+    void SetProperty(const std::string& name, const CORVValue& value);
+
+    IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
+    ORV::ScriptFunctionMapGetter scripts = nullptr;
+    std::string typeName;
+    std::string name;
+    Control* parent = nullptr;
+    std::vector<Control*> children;
+    ORV::CCtrlBase wrapper;  // what tagInstance::GetCtrlBase hands out
+
+    ORV::Rect rect;
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;  // 0: no limit
+    bool visible = true;
+    bool disabled = false;
+    bool disposeMouse = false;
+    bool needDraw = true;
+    std::string tooltip;
+    std::string cursor;
+    void* userData = nullptr;
+
+    std::vector<std::unique_ptr<Property>> properties;
+    int definitionIndex = -1;
+    std::vector<std::unique_ptr<CORVValueEx>> memberVars;
+    std::unique_ptr<CORVComponentBase> memberVarStorage;  // the component the values belong to
+    std::vector<std::unique_ptr<CORVComponentBase>> components;  // owned
+    std::vector<CORVComponentBase*> componentOrder;               // AddComponent order
+    std::unique_ptr<CRelativeLayout> layout;
+    std::vector<Area*> areas;  // top-level areas, owned
+
+    std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
+    std::vector<HostCallback> mouseCallbacks, customCallbacks;
+    std::vector<Subscription> subscriptions;
+
+    // Saved bindings of AttachCloneIns, restored by DetachCloneIns.
+    std::vector<ORV::ORVJSObject> savedBindings;
+};
+
+Control* FindControl(const ORV::ORVJSObject& handle);
+// The instance that stands for "no control": every answer is empty.
+Control& NullControl();
+
+// Creates a control implemented by object, under parent (null: top level).
+Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, const std::string& name,
+                       Control* parent, ORV::ScriptFunctionMapGetter scripts);
+// Runs the completion of a control and its subtree, parents before children.
+void FinishCreate(Control* control);
+// A new instance like source under parent (null: source's parent), sharing its plug-in object.
+Control* CloneControl(Control* source, Control* parent, const std::string& name, bool withChildren);
+// Removes the control from its parent and destroys it with its subtree.
+void DestroyControl(Control* control);
+
+}  // namespace orvengine

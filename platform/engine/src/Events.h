@@ -1,0 +1,34 @@
+#pragma once
+// Host handlers, subscriptions and the synchronous dispatch of mouse, key and custom events.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "orv/Objects.h"
+#include "orv/ScriptFunction.h"
+#include "orv/Value.h"
+
+namespace orvengine {
+
+struct Control;
+
+enum class HandlerKind { Mouse, Key, Custom };
+
+// The value of an event argument that carries nothing.
+constexpr uint64_t kUnusedEventValue = 0xFFFFFFFFu;
+
+// Registers the CtrlEventHandler record that value points to (a copy is kept; the same record
+// twice counts once).
+void AddHostHandler(Control* control, HandlerKind kind, const CORVValue& record);
+void AddHostCallback(Control* control, HandlerKind kind, void* context, ORV::CCtrlBase::EventCallback callback);
+
+void DispatchMouse(Control* control, int type, int x, int y);
+void DispatchKey(Control* control, int type, int key, int flags);
+// Host handlers first, in registration order, then subscribed controls; each listener's
+// function receives (sender control, array [event, a, b, c, d]).
+void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& values);
+
+ORV::ScriptFunction FindScript(Control* control, const std::string& name);
+void Subscribe(Control* control, int event, const CORVValue& function, bool add, const CORVValue& target);
+
+}  // namespace orvengine

@@ -1,0 +1,32 @@
+#pragma once
+// The engine's side of member variables: registered fields, per-class definitions and the
+// per-instance values.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orv/Components.h"
+#include "orv/Value.h"
+
+namespace orvengine {
+
+// A registered member variable.
+class MemberField : public CPropFieldBase {
+public:
+    MemberField(const char* name, int* index, const CORVValue& defaultValue, MemberVarDeleter deleter);
+    int* indexVariable;
+    MemberVarDeleter deleter;
+};
+
+// Registers a class's lists; fills every field's index variable; returns the definition index.
+int RegisterDefinitions(const std::vector<CAutoVarPropRelease*>& sets);
+MemberField* RegisterField(const char* name, int* index, const CORVValue* defaultValue, MemberVarDeleter deleter);
+// The fields of a definition in index order (empty for an unknown index).
+const std::vector<MemberField*>& DefinitionFields(int definitionIndex);
+
+// Values of one instance, starting at the defaults.
+std::vector<std::unique_ptr<CORVValueEx>> MakeInstanceValues(int definitionIndex, CORVComponentBase* storage);
+// Frees the pointer a value holds when it is the instance's own to free.
+void ReleaseValue(CORVValueEx& value);
+
+}  // namespace orvengine

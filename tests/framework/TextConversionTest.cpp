@@ -1,0 +1,329 @@
+// The framework's text conversions: the UTF-16/UTF-8 codecs with their treatment of bad input,
+// the code-page conversions in both runtime locales, and a cross-check of all of them against
+// iconv on text that covers every character they can meet.
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "orv/StrWrapper.h"
+#include "win/Crt.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// Hex dump, so that a failing case shows its bytes or units.
+template <typename Text>
+std::string Hex(const Text& text) {
+    std::string out;
+    char unit[8];
+    for (auto c : text) {
+        std::snprintf(unit, sizeof unit, sizeof c == 1 ? "%02X " : "%04X ",
+                      static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(c)>>(c)));
+        out += unit;
+    }
+    return out;
+}
+
+std::optional<std::string> Iconv(const char* from, const char* to, const std::string& in) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(in.size() * 4 + 16, '\0');
+    char* inPos = const_cast<char*>(in.data());
+    size_t inLeft = in.size();
+    char* outPos = out.data();
+    size_t outLeft = out.size();
+    const size_t result = iconv(cd, &inPos, &inLeft, &outPos, &outLeft);
+    iconv_close(cd);
+    if (result == static_cast<size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+std::string Utf16Bytes(const std::u16string& text) {
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+}
+
+std::u16string Utf16FromBytes(const std::string& bytes) {
+    std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+    return text;
+}
+
+// Sets a runtime locale for the test and puts "C" back afterwards.
+class RuntimeLocale {
+public:
+    explicit RuntimeLocale(const char* name) { m_ok = win::setlocale(LC_ALL, name) != nullptr; }
+    ~RuntimeLocale() { win::setlocale(LC_ALL, "C"); }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok;
+};
+
+// ---- UTF-16 to UTF-8 ----
+
+struct Utf16Case {
+    const char* name;
+    std::u16string input;
+    std::string expected;
+};
+
+TEST(TextConversionUtf16ToUtf8, EncodesEachLengthClassAndPair) {
+    const Utf16Case cases[] = {
+        {"empty", u"", ""},
+        {"ASCII", u"abc", "abc"},
+        {"U+007F", u"\x007F", "\x7F"},
+        {"U+0080", u"\x0080", "\xC2\x80"},
+        {"U+00E9", u"\x00E9", "\xC3\xA9"},
+        {"U+07FF", u"\x07FF", "\xDF\xBF"},
+        {"U+0800", u"\x0800", "\xE0\xA0\x80"},
+        {"U+20AC", u"\x20AC", "\xE2\x82\xAC"},
+        {"U+D7FF", u"\xD7FF", "\xED\x9F\xBF"},
+        {"U+E000, one unit", u"\xE000" u"a", "\xEE\x80\x80" "a"},
+        {"U+FFFF", u"\xFFFF", "\xEF\xBF\xBF"},
+        {"pair D800 DC00", u"\xD800\xDC00", "\xF0\x90\x80\x80"},
+        {"pair D83D DE00", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+        {"pair DBFF DFFF", u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},
+        {"second unit NUL", u"\x6C49\0\x6C49"s, "\xE6\xB1\x89"},
+        {"first unit NUL", u"\0abc"s, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(ORV::Utf16ToUtf8(c.input)), Hex(c.expected));
+    }
+}
+
+TEST(TextConversionUtf16ToUtf8, UnpairedSurrogateBecomesReplacementCharacter) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Utf16Case cases[] = {
+        {"lone lead at the end", u"\xD800", fffd},
+        {"lead before a non-trail", u"\xD83D" u"a", fffd + "a"},
+        {"lead before a lead of a pair", u"\xD800\xD83D\xDE00", fffd + "\xF0\x9F\x98\x80"},
+        {"lead before the terminating NUL", u"\xD800\0\xDC00"s, fffd},
+        {"lone trail", u"\xDC00", fffd},
+        {"trail before a pair", u"\xDE00\xD83D\xDE00", fffd + "\xF0\x9F\x98\x80"},
+        {"two trails", u"a\xDC00\xDFFF" u"b", "a" + fffd + fffd + "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(ORV::Utf16ToUtf8(c.input)), Hex(c.expected));
+    }
+}
+
+TEST(TextConversionUtf16ToUtf8, PointerFormReadsOnlyTheGivenUnits) {
+    const char16_t units[] = {u'a', 0xD83D, 0xDE00};
+    EXPECT_EQ(Hex(ORV::Utf16ToUtf8(units, 2)), Hex("a\xEF\xBF\xBD"s)) << "the pair is cut by the length";
+    EXPECT_EQ(ORV::Utf16ToUtf8(units, 0), "");
+    EXPECT_EQ(ORV::Utf16ToUtf8(nullptr, 5), "");
+}
+
+// ---- UTF-8 to UTF-16 ----
+
+struct Utf8Case {
+    const char* name;
+    std::string input;
+    std::u16string expected;
+};
+
+TEST(TextConversionUtf8ToUtf16, DecodesEachLengthClass) {
+    const Utf8Case cases[] = {
+        {"empty", "", u""},
+        {"ASCII", "abc", u"abc"},
+        {"U+007F", "\x7F", u"\x007F"},
+        {"U+0080", "\xC2\x80", u"\x0080"},
+        {"U+07FF", "\xDF\xBF", u"\x07FF"},
+        {"U+0800", "\xE0\xA0\x80", u"\x0800"},
+        {"U+6C49", "\xE6\xB1\x89", u"\x6C49"},
+        {"U+D7FF", "\xED\x9F\xBF", u"\xD7FF"},
+        {"U+E000", "\xEE\x80\x80", u"\xE000"},
+        {"U+FFFF", "\xEF\xBF\xBF", u"\xFFFF"},
+        {"U+10000", "\xF0\x90\x80\x80", u"\xD800\xDC00"},
+        {"U+1F600", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
+        {"stops at NUL", "a\0b"s, u"a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(ORV::Utf8ToUtf16(c.input)), Hex(c.expected));
+    }
+}
+
+TEST(TextConversionUtf8ToUtf16, EachMaximalIllFormedPartBecomesOneReplacement) {
+    const std::u16string r = u"\xFFFD";
+    const Utf8Case cases[] = {
+        // Bytes that cannot lead.
+        {"continuation byte 80", "\x80", r},
+        {"continuation byte BF", "a\xBF" "b", u"a" + r + u"b"},
+        {"overlong lead C0", "\xC0\xAF", r + r},
+        {"overlong lead C1", "\xC1\xBF", r + r},
+        {"lead F5 (above U+10FFFF)", "\xF5\x80\x80\x80", r + r + r + r},
+        {"lead F8", "\xF8\x88\x80\x80\x80", r + r + r + r + r},
+        {"lead FF", "\xFF", r},
+        // Missing or wrong continuation: the part before it is one replacement, the byte is reread.
+        {"two-byte lead then ASCII", "\xC3" "A", r + u"A"},
+        {"three-byte, one continuation, then ASCII", "\xE6\xB1" "A", r + u"A"},
+        {"four-byte, two continuations, then ASCII", "\xF0\x9F\x98" "A", r + u"A"},
+        {"wrong continuation in the middle", "\xE6\x41\x89", r + u"A" + r},
+        {"new lead inside a sequence", "\xE6\xB1\xE6\xB1\x89", r + u"\x6C49"},
+        // Cut short by the end of the text or by a NUL.
+        {"cut by the end, two-byte", "\xC3", r},
+        {"cut by the end, three-byte", "\xE6\xB1", r},
+        {"cut by the end, four-byte", "\xF0\x9F\x98", r},
+        {"cut by NUL", "\xE6\xB1\0\x89"s, r},
+        // Overlong forms, surrogates and code points above U+10FFFF.
+        {"overlong NUL", "\xC0\x80", r + r},
+        {"overlong three-byte", "\xE0\x80\x80", r + r + r},
+        {"overlong three-byte U+07FF", "\xE0\x9F\xBF", r + r + r},
+        {"overlong four-byte", "\xF0\x80\x80\x80", r + r + r + r},
+        {"overlong four-byte U+FFFF", "\xF0\x8F\xBF\xBF", r + r + r + r},
+        {"encoded lead surrogate", "\xED\xA0\x80", r + r + r},
+        {"encoded trail surrogate", "\xED\xBF\xBF", r + r + r},
+        {"U+110000", "\xF4\x90\x80\x80", r + r + r + r},
+        // The mixed example of the Unicode standard's substitution practice.
+        {"mixed", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+         u"a" + r + r + r + u"b" + r + u"c" + r + r + u"d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(ORV::Utf8ToUtf16(c.input)), Hex(c.expected));
+    }
+}
+
+// ---- code-page conversions ----
+
+struct AnsiCase {
+    const char* locale;
+    std::string ansi;
+    std::string utf8;  // empty where the ANSI text is invalid
+};
+
+TEST(TextConversionAnsiToUtf8, ConvertsInTheRuntimeLocale) {
+    const AnsiCase cases[] = {
+        {"C", "", ""},
+        {"C", "abc", "abc"},
+        {"C", "a\x80", ""},
+        {"C", "\xBA\xBA", ""},
+        {"chs", "", ""},
+        {"chs", "abc", "abc"},
+        {"chs", "\xBA\xBA", "\xE6\xB1\x89"},
+        {"chs", "a\xBA\xBA" "b\xD7\xD6", "a\xE6\xB1\x89" "b\xE5\xAD\x97"},
+        {"chs", "\xA8\xA6", "\xC3\xA9"},
+        {"chs", "\x80", "\xE2\x82\xAC"},
+        {"chs", "\xBA", ""},            // double-byte character cut by the end
+        {"chs", "\xBA\xBA\xBA", ""},    // the same after a whole one
+        {"chs", "\x81\x20", ""},        // trail byte out of range
+        {"chs", "\x81\x7F", ""},
+        {"chs", "\xFF", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + ": " + Hex(c.ansi));
+        const RuntimeLocale locale(c.locale);
+        ASSERT_TRUE(locale.ok());
+        EXPECT_EQ(Hex(ORV::AnsiToUtf8(c.ansi)), Hex(c.utf8));
+    }
+}
+
+struct WideCase {
+    const char* locale;
+    std::u16string wide;
+    std::string ansi;  // empty where a character has no representation
+};
+
+TEST(TextConversionWideToAnsi, ConvertsInTheRuntimeLocale) {
+    const WideCase cases[] = {
+        {"C", u"", ""},
+        {"C", u"abc", "abc"},
+        {"C", u"\x007F", "\x7F"},
+        {"C", u"a\x0080", ""},
+        {"C", u"\x6C49", ""},
+        {"chs", u"", ""},
+        {"chs", u"abc", "abc"},
+        {"chs", u"\x6C49", "\xBA\xBA"},
+        {"chs", u"a\x6C49" u"b\x5B57", "a\xBA\xBA" "b\xD7\xD6"},
+        {"chs", u"\x00E9\x20AC", "\xA8\xA6\x80"},
+        {"chs", u"ab\0\x6C49"s, "ab"},
+        {"chs", u"\xD83D\xDE00", ""},       // outside code page 936
+        {"chs", u"\x6C49\x0E01", ""},       // Thai: not in code page 936
+        {"chs", u"\xD800" u"a", ""},        // unpaired surrogate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + ": " + Hex(c.wide));
+        const RuntimeLocale locale(c.locale);
+        ASSERT_TRUE(locale.ok());
+        EXPECT_EQ(Hex(ORV::WideToAnsi(c.wide)), Hex(c.ansi));
+    }
+}
+
+// ---- cross-check against iconv ----
+
+// Every Unicode scalar value from U+0001 to U+10FFFF, in order: all four UTF-8 length classes,
+// every boundary between them and every surrogate pair.
+std::u16string AllScalarValues() {
+    std::u16string text;
+    for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        if (cp < 0x10000) {
+            text += static_cast<char16_t>(cp);
+        } else {
+            text += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        }
+    }
+    return text;
+}
+
+TEST(TextConversionCrossCheck, UtfCodecsAgreeWithIconvOnEveryScalarValue) {
+    const std::u16string utf16 = AllScalarValues();
+    const std::optional<std::string> utf8 = Iconv("UTF-16LE", "UTF-8", Utf16Bytes(utf16));
+    ASSERT_TRUE(utf8.has_value());
+    ASSERT_EQ(utf8->size(), 0x7Fu * 1 + 0x780u * 2 + (0xF800u - 0x800u) * 3 + 0x100000u * 4);
+
+    EXPECT_TRUE(ORV::Utf16ToUtf8(utf16) == *utf8);
+    const std::optional<std::string> backToUtf16 = Iconv("UTF-8", "UTF-16LE", *utf8);
+    ASSERT_TRUE(backToUtf16.has_value());
+    EXPECT_TRUE(Utf16Bytes(ORV::Utf8ToUtf16(*utf8)) == *backToUtf16);
+}
+
+// Every character that iconv accepts in code page 936: ASCII, the single-byte euro sign and the
+// double-byte characters, shuffled so that the two widths alternate at random.
+std::string AllGbkCharactersShuffled() {
+    std::vector<std::string> characters;
+    for (int b = 1; b <= 0x80; ++b) characters.emplace_back(1, static_cast<char>(b));
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            std::string character{static_cast<char>(lead), static_cast<char>(trail)};
+            if (Iconv("CP936", "UTF-16LE", character)) characters.push_back(character);
+        }
+    }
+    std::shuffle(characters.begin(), characters.end(), std::mt19937(936));
+    std::string text;
+    for (const auto& character : characters) text += character;
+    return text;
+}
+
+TEST(TextConversionCrossCheck, CodePageConversionsAgreeWithIconvOnEveryGbkCharacter) {
+    const std::string gbk = AllGbkCharactersShuffled();
+    ASSERT_GT(gbk.size(), 40000u);
+    const std::optional<std::string> utf8 = Iconv("CP936", "UTF-8", gbk);
+    const std::optional<std::string> utf16Bytes = Iconv("CP936", "UTF-16LE", gbk);
+    ASSERT_TRUE(utf8 && utf16Bytes);
+    const std::u16string utf16 = Utf16FromBytes(*utf16Bytes);
+    const std::optional<std::string> gbkAgain = Iconv("UTF-16LE", "CP936", *utf16Bytes);
+    ASSERT_TRUE(gbkAgain);
+
+    const RuntimeLocale locale("chs");
+    ASSERT_TRUE(locale.ok());
+    EXPECT_TRUE(ORV::AnsiToUtf8(gbk) == *utf8);
+    EXPECT_TRUE(ORV::WideToAnsi(utf16) == *gbkAgain);
+}
+
+}  // namespace

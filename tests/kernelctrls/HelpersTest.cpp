@@ -1,0 +1,123 @@
+// Shared script functions, the string splitter and the guards around calls into another
+// control's object.
+#include <gtest/gtest.h>
+
+#include "TestControls.h"
+#include "frame/Helpers.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using orvtest::VarCtrl;
+
+TEST(SplitStringTest, Fields) {
+    struct Case {
+        const char* source;
+        const char* delimiters;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"1;2;3", ";", {"1", "2", "3"}},
+        {"1;;2", ";", {"1", "2"}},
+        {";1", ";", {"", "1"}},
+        {"1;", ";", {"1"}},
+        {"1;;;", ";", {"1"}},
+        {"", ";", {""}},
+        {"a b,c", " ,", {"a", "b", "c"}},
+        {"a,b", "", {"a,b"}},
+        {"12:30:05", ":", {"12", "30", "05"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fields{"stale", "content"};
+        ORV::SplitString(c.source, c.delimiters, fields);
+        EXPECT_EQ(fields, c.fields) << '"' << c.source << '"';
+    }
+}
+
+TEST(SplitStringTest, SourceMayBeOneOfTheFields) {
+    std::vector<std::string> fields{"x;y"};
+    ORV::SplitString(fields[0], ";", fields);
+    EXPECT_EQ(fields, (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(SharedScriptsTest, OnFinishCreateCallsTheNotificationAndLeavesTheResult) {
+    VarCtrl object;
+    CORVValue result("untouched");
+    EXPECT_TRUE(ORV::CallOnFinishCreate(static_cast<IORVCtrlPlugIn*>(&object), 0, nullptr, &result));
+    EXPECT_EQ(object.finishCount, 1);
+    EXPECT_EQ(result.AsString().ToStdString(), "untouched");
+    EXPECT_TRUE(ORV::ReturnTrue(nullptr, 0, nullptr, nullptr));
+}
+
+class SiblingCallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        first = orvengine::CreateTestControl(&object, "VarCtrl", "first");
+        // A clone shares the plug-in object, so calls for it go through the handle stack.
+        second = ORV::CCtrlBase(first).Clone(ORV::StrWrapper("second"), {}, false, true).GetJSObject();
+    }
+    void TearDown() override {
+        orvengine::DestroyTestControl(second);
+        orvengine::DestroyTestControl(first);
+    }
+    VarCtrl object;
+    ORV::ORVJSObject first, second;
+};
+
+TEST_F(SiblingCallTest, GuardsUndoTheBindingOnEveryWayOut) {
+    auto callSecond = [&](bool leaveEarly) {
+        tagInstance* instance = nullptr;
+        IORVCtrlPlugIn* sibling = ORV::AttachSibling(second, &instance);
+        ORV::DetachCloneInsGuard guard(sibling, instance);
+        EXPECT_EQ(*sibling->GetJSObject(), second);
+        if (leaveEarly) return;
+        static_cast<VarCtrl*>(sibling)->SetCount(1);
+    };
+    callSecond(true);
+    EXPECT_EQ(*object.GetJSObject(), first);
+    callSecond(false);
+    EXPECT_EQ(*object.GetJSObject(), first);
+    EXPECT_EQ(ORV::ReadMemberVar(second, VarCtrl::s_count).AsInt(), 1);
+    EXPECT_EQ(ORV::ReadMemberVar(first, VarCtrl::s_count).AsInt(), 7);
+
+    {
+        IORVCtrlPlugIn* sibling = ORV::AttachSibling(second);
+        ORV::PopJSObjectGuard guard(sibling);
+        EXPECT_EQ(*sibling->GetJSObject(), second);
+    }
+    EXPECT_EQ(*object.GetJSObject(), first);
+}
+
+TEST_F(SiblingCallTest, NestedAttachKeepsTheOuterBinding) {
+    tagInstance* outer = second.GetCtrlHandle();
+    outer->AttachCloneIns(second);
+    {
+        // The object calls through itself while already acting for the second instance.
+        tagInstance* inner = first.GetCtrlHandle();
+        inner->AttachCloneIns(first);
+        EXPECT_EQ(*object.GetJSObject(), first);
+        inner->DetachCloneIns();
+    }
+    EXPECT_EQ(*object.GetJSObject(), second);
+    outer->DetachCloneIns();
+    EXPECT_EQ(*object.GetJSObject(), first);
+}
+
+TEST_F(SiblingCallTest, BindingSetWithoutAPushIsRestored) {
+    object.SetJSObject(second);  // a binding made without the stack
+    tagInstance* instance = first.GetCtrlHandle();
+    instance->AttachCloneIns(first);
+    instance->DetachCloneIns();
+    EXPECT_EQ(*object.GetJSObject(), second);
+    object.SetJSObject(first);
+}
+
+TEST(SiblingCallNoObjectTest, NothingIsBoundWithoutAnObject) {
+    ORV::ORVJSObject none(123456);
+    tagInstance* instance = reinterpret_cast<tagInstance*>(1);
+    EXPECT_EQ(ORV::AttachSibling(none, &instance), nullptr);
+    EXPECT_EQ(instance, nullptr);
+    { ORV::DetachCloneInsGuard guard(nullptr, nullptr); }
+    { ORV::PopJSObjectGuard guard(nullptr); }
+}
+
+}  // namespace

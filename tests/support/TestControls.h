@@ -1,0 +1,92 @@
+#pragma once
+// Small control classes for framework tests, built on the control template class.
+#include <string>
+#include <vector>
+
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+#include "orv/ScriptFunction.h"
+#include "orvengine/Inspect.h"
+
+namespace orvtest {
+
+// A control with no member variables and no overrides but its type name.
+class PlainCtrl : public ORV::CORVCtrl<PlainCtrl> {
+public:
+    using CORVCtrl::CORVCtrl;
+    using CORVCtrl::operator=;
+};
+
+// A control with member variables of each kind and a few script-callable methods.
+class VarCtrl : public ORV::CORVCtrl<VarCtrl> {
+public:
+    VarCtrl() = default;
+    explicit VarCtrl(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    using CORVCtrl::operator=;
+
+    ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("VarCtrl"); }
+
+    static ORV::MemberVarList& MemberVars();
+    static int s_count;
+    static int s_title;
+    static int s_items;
+    static int s_area;
+
+    int GetCount() { return ORV::ReadMemberVar(m_handle, s_count).AsInt(); }
+    void SetCount(int count) { ORV::WriteMemberVar(m_handle, s_count, CORVValue(count)); }
+    std::vector<int>* Items(bool create = true) { return ORV::AccessPointerVar<std::vector<int>>(m_handle, s_items, create); }
+    ORV::CArea* AreaVar() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_area); }
+
+    // Script-callable methods covering the argument and result conversions.
+    void Configure(bool flag, int number, ORV::StrWrapper text, double ratio) {
+        lastFlag = flag;
+        lastNumber = number;
+        lastText = text.ToStdString();
+        lastRatio = ratio;
+    }
+    ORV::StrWrapper Describe(int number) { return ORV::StrWrapper("n=" + std::to_string(number)); }
+    ORV::Color Shade(ORV::Color color) { return ORV::Color(color.b, color.g, color.r, color.a); }
+    void OnAreaEvent(ORV::CArea area) { lastArea = area.GetJSObject().GetId(); }
+    void OnEvent(ORV::CCtrlBase sender, ORV::ORVArray values) {
+        lastSender = sender.GetJSObject().GetId();
+        lastValues.clear();
+        for (int i = 0; i < values.GetCount(); ++i) lastValues.push_back(values[i].AsUInt64());
+    }
+    void OnFinishCreate() override { ++finishCount; }
+    void Destroy(tagInstance*) override { ++destroyCount; }
+
+    bool lastFlag = false;
+    int lastNumber = -1;
+    std::string lastText = "unset";
+    double lastRatio = -1;
+    uint64_t lastArea = 0;
+    uint64_t lastSender = 0;
+    std::vector<uint64_t> lastValues;
+    int finishCount = 0;
+    int destroyCount = 0;
+};
+
+// A control built for a test and destroyed when the scope ends; declare it after the object that
+// implements it, so the control goes first.
+class ScopedControl {
+public:
+    ScopedControl(IORVCtrlPlugIn* object, const char* name, const ORV::ORVJSObject& parent = {},
+                  ORV::ScriptFunctionMapGetter scripts = ORV::GetScriptFunctionMap<VarCtrl>)
+        : m_handle(orvengine::CreateTestControl(object, "Test", name, parent, scripts)) {}
+    ~ScopedControl() { orvengine::DestroyTestControl(m_handle); }
+    ScopedControl(const ScopedControl&) = delete;
+    ScopedControl& operator=(const ScopedControl&) = delete;
+    operator const ORV::ORVJSObject&() const { return m_handle; }
+    const ORV::ORVJSObject& handle() const { return m_handle; }
+
+private:
+    ORV::ORVJSObject m_handle;
+};
+
+// Counts how often its member-variable deleter ran.
+struct Counted {
+    static int deleted;
+    ~Counted() { ++deleted; }
+};
+
+}  // namespace orvtest
