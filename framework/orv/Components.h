@@ -104,6 +104,8 @@ public:
 
     ORV::ORVReLayout GetRelayout() const;
     void SetRelayout(const ORV::ORVReLayout& layout);
+    // Takes every value of other, fractions included.
+    void CopyFrom(const CRelativeLayout& other);
     // True once a value changed since the owner was last laid out.
     bool IsChanged() const { return m_bChanged; }
     void SetChanged(bool changed) { m_bChanged = changed; }

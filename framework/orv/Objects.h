@@ -185,16 +185,6 @@ public:
     }
 };
 
-// The drawing surface handed to custom-draw functions (not owned).
-class ORV_ENGINE_API CRender : public CBase {
-public:
-    CRender() { m_nKind = 21; }
-    explicit CRender(CORVValue value) {
-        m_handle = value.AsObject();
-        m_nKind = 21;
-    }
-};
-
 // A skin window.
 class ORV_ENGINE_API CORVWindow : public CObjectBase {
 public:
@@ -341,6 +331,7 @@ public:
 }  // namespace ORV
 
 #include "orv/Platform.h"
+#include "orv/Render.h"
 
 inline void ORV::CBase::ReleaseJSObject() {
     if (m_bOwned && m_handle.GetId() != 0) {

@@ -56,7 +56,7 @@ TEST_F(ObjectWrapperTest, OwnedAreaIsReleasedOnceWhenItsWrapperGoes) {
     {
         ORV::CArea area = OwnedArea("a");
         EXPECT_TRUE(area.IsOwned());
-        EXPECT_EQ(orvengine::LiveObjects(), live + 1);
+        EXPECT_GT(orvengine::LiveObjects(), live);
     }
     EXPECT_EQ(orvengine::LiveObjects(), live);
     EXPECT_EQ(orvengine::StaleReleases(), stale);
@@ -66,12 +66,13 @@ TEST_F(ObjectWrapperTest, AssignmentMovesOwnershipAndReleasesTheTargetsObject) {
     size_t live = orvengine::LiveObjects();
     size_t stale = orvengine::StaleReleases();
     ORV::CArea a = OwnedArea("a");
+    size_t withA = orvengine::LiveObjects();
     {
         ORV::CArea b = OwnedArea("b");
         ORV::ORVJSObject bObject = b.GetJSObject();
         b = a;  // b's own area goes now
         EXPECT_TRUE(bObject.IsNull());
-        EXPECT_EQ(orvengine::LiveObjects(), live + 1);
+        EXPECT_EQ(orvengine::LiveObjects(), withA);
         EXPECT_TRUE(b.IsOwned());
         EXPECT_FALSE(a.IsOwned());
         EXPECT_EQ(b.GetJSObject(), a.GetJSObject());
@@ -94,10 +95,12 @@ TEST_F(ObjectWrapperTest, CopyNeverOwns) {
 TEST_F(ObjectWrapperTest, SelfAssignmentKeepsOwnership) {
     size_t live = orvengine::LiveObjects();
     ORV::CArea a = OwnedArea("a");
+    size_t withA = orvengine::LiveObjects();
     ORV::CArea& alias = a;
     a = alias;
     EXPECT_TRUE(a.IsOwned());
-    EXPECT_EQ(orvengine::LiveObjects(), live + 1);
+    EXPECT_GT(withA, live);
+    EXPECT_EQ(orvengine::LiveObjects(), withA);
 }
 
 TEST_F(ObjectWrapperTest, AreaFromAnEmptyValueOwnsAndReleasesNothing) {

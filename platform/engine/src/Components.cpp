@@ -141,6 +141,15 @@ void CRelativeLayout::SetRelayout(const ORV::ORVReLayout& layout) {
     SetHeightValue(layout.heightValue);
 }
 
+void CRelativeLayout::CopyFrom(const CRelativeLayout& other) {
+    m_layout = other.m_layout;
+    m_horValue = other.m_horValue;
+    m_verValue = other.m_verValue;
+    m_widthValue = other.m_widthValue;
+    m_heightValue = other.m_heightValue;
+    Touch();
+}
+
 // ---- fields ----
 
 CPropFieldBase::CPropFieldBase(const ORV::StrWrapper& name, const CORVValue& defaultValue, int dataType)

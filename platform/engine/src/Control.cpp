@@ -4,6 +4,9 @@
 
 #include "Area.h"
 #include "Components.h"
+#include "Graphic.h"
+#include "Skin.h"
+#include "Template.h"
 #include "MemberVars.h"
 
 namespace orvengine {
@@ -41,14 +44,38 @@ Property* Control::FindProperty(const std::string& propertyName) {
     return nullptr;
 }
 
-void Control::SetProperty(const std::string& propertyName, const CORVValue& value) {
+void Control::SetProperty(const std::string& propertyName, const CORVValue& value, bool callSetter) {
     Property* property = FindProperty(propertyName);
     if (!property) {
         properties.push_back(std::make_unique<Property>());
         property = properties.back().get();
         property->name = propertyName;
     }
-    property->value = value;
+    property->value = property->def ? ConvertToPropertyType(*property->def, value) : value;
+    CORVValue current = property->value;  // the bindings or the setter may change the property
+    ApplyBindings(propertyName, current);
+    if (callSetter && property->def && !property->def->setFun.empty() && !property->inSetter) {
+        ORV::ORVJSObject self = handle;
+        property->inSetter = true;
+        CallScript(property->def->setFun, {current});
+        if (FindControl(self)) property->inSetter = false;
+    }
+}
+
+void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
+    for (const Binding& binding : bindings) {
+        if (binding.property != propertyName) continue;
+        switch (binding.target) {
+            case Binding::Target::RootDisable: disabled = value.AsBool(); break;
+            case Binding::Target::AreaInfo:
+                if (Area* area = FindArea(binding.object)) area->SetInfoAttr(binding.key, value);
+                break;
+            case Binding::Target::Graphic:
+                if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
+                break;
+        }
+    }
+    if (window) window->needLayout = window->needDraw = true;
 }
 
 Control* FindControl(const ORV::ORVJSObject& handle) {
@@ -108,25 +135,6 @@ void DestroyControl(Control* control) {
 
 namespace orvengine {
 
-namespace {
-
-Area* CloneAreaTree(const Area* source, Control* owner) {
-    auto* copy = new Area(owner, source->name);
-    copy->attached = true;
-    copy->rect = source->rect;
-    copy->visible = source->visible;
-    copy->drawColor = source->drawColor;
-    copy->mouseState = source->mouseState;
-    if (source->layout) {
-        copy->layout = std::make_unique<CRelativeLayout>(copy->handle, source->layout->GetName());
-        copy->layout->SetRelayout(source->layout->GetRelayout());
-    }
-    for (const Area* child : source->children) copy->AddChild(CloneAreaTree(child, owner));
-    return copy;
-}
-
-}  // namespace
-
 Control* CloneControl(Control* source, Control* parent, const std::string& name, bool withChildren) {
     auto* clone = new Control(source->plugIn, source->typeName);
     clone->name = name;
@@ -142,8 +150,15 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
     clone->tooltip = source->tooltip;
     clone->cursor = source->cursor;
     clone->layout = std::make_unique<CRelativeLayout>(clone->handle, ORV::StrWrapper("layout"));
-    clone->layout->SetRelayout(source->layout->GetRelayout());
-    for (const auto& property : source->properties) clone->SetProperty(property->name, property->value);
+    clone->layout->CopyFrom(*source->layout);
+    clone->tmpl = source->tmpl;
+    clone->window = parent ? parent->window : source->window;
+    clone->valueStateNumbers = source->valueStateNumbers;
+    clone->valueState = source->valueState;
+    for (const auto& property : source->properties) {
+        clone->properties.push_back(std::make_unique<Property>(*property));
+        clone->properties.back()->inSetter = false;
+    }
     // Member variables start as copies of the source's; pointer values stay the source's to free
     // until the clone's accessor makes its own.
     for (size_t i = 0; i < clone->memberVars.size() && i < source->memberVars.size(); ++i) {
@@ -153,7 +168,14 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
         to = from;
         to.SetCopyedValue(from.AsPtr() != nullptr);
     }
-    for (const Area* area : source->areas) clone->areas.push_back(CloneAreaTree(area, clone));
+    // Areas and graphics are copied; the clone's property references point at its own copies.
+    std::map<uint64_t, uint64_t> idMap;
+    for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap));
+    for (Binding binding : source->bindings) {
+        auto it = idMap.find(binding.object.GetId());
+        if (it != idMap.end()) binding.object = ORV::ORVJSObject(it->second);
+        clone->bindings.push_back(binding);
+    }
     Control* home = parent ? parent : source->parent;
     if (home) {
         clone->parent = home;

@@ -40,10 +40,26 @@ struct Subscription {
     }
 };
 
-// A template property or a property stored by SetPropValue, in declaration order.
+struct PropertyDef;
+struct ControlTemplate;
+struct SkinWindow;
+
+// A template property (with its definition) or a property stored by SetPropValue, in
+// declaration order.
 struct Property {
     std::string name;
     CORVValueEx value;
+    const PropertyDef* def = nullptr;  // null for a property the template does not declare
+    bool inSetter = false;             // its setFun is running: a nested set does not call it again
+};
+
+// A place that takes a property's value: "#Name#" in the template.
+struct Binding {
+    enum class Target { RootDisable, AreaInfo, Graphic };
+    std::string property;
+    Target target;
+    ORV::ORVJSObject object;  // the area or graphic (null for the root's Disable)
+    std::string key;          // the attribute's template key
 };
 
 struct Control : EngineObject, tagInstance {
@@ -63,10 +79,15 @@ struct Control : EngineObject, tagInstance {
     bool CallScript(const std::string& name, std::vector<CORVValue> args, CORVValue* result = nullptr);
 
     Property* FindProperty(const std::string& name);
-    void SetProperty(const std::string& name, const CORVValue& value);
+    // Stores a value (converted to the template type when the template declares the property),
+    // applies it to every place that refers to it, and, when callSetter, calls its setFun.
+    void SetProperty(const std::string& name, const CORVValue& value, bool callSetter = false);
+    void ApplyBindings(const std::string& name, const CORVValue& value);
 
     IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
     ORV::ScriptFunctionMapGetter scripts = nullptr;
+    const ControlTemplate* tmpl = nullptr;  // null for a control built without a template
+    SkinWindow* window = nullptr;           // the skin window the control is drawn in
     std::string typeName;
     std::string name;
     Control* parent = nullptr;
@@ -84,6 +105,10 @@ struct Control : EngineObject, tagInstance {
     void* userData = nullptr;
 
     std::vector<std::unique_ptr<Property>> properties;
+    std::vector<Binding> bindings;
+    std::map<std::string, int> valueStateNumbers;  // the template's "ValueState"
+    std::string valueState = "DefaultValue";        // the current value state's name
+    bool finished = false;                          // completion ran
     int definitionIndex = -1;
     std::vector<std::unique_ptr<CORVValueEx>> memberVars;
     std::unique_ptr<CORVComponentBase> memberVarStorage;  // the component the values belong to

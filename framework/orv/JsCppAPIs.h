@@ -1,0 +1,27 @@
+#pragma once
+// Engine services that are not methods of one wrapper: capture, timers, measurement, focus.
+#include "orv/Export.h"
+#include "orv/Objects.h"
+#include "orv/StrWrapper.h"
+#include "orv/Value.h"
+
+namespace ORV {
+
+class ORV_ENGINE_API CJsCppAPIs {
+public:
+    // The mouse goes to the control (or, with area true, to its capture area) until released.
+    static void SetCapture(const ORVJSObject& control, bool area);
+    static void ReleaseCapture(const ORVJSObject& control, bool area);
+    // Calls function (a script function value of the control's class) every interval ms on the
+    // user-interface thread, with args (or no arguments) and the timer id, once or repeatedly.
+    static void SetInterval(const ORVJSObject& control, int interval, const CORVValue& function, int id,
+                            const ORVArray* args, bool repeat);
+    static void ClearInterval(const ORVJSObject& control, int id);
+    // Width, height and number of lines of a text graphic's text as it would be drawn.
+    static ORVArray GetTextWH(const ORVJSObject& control, const CBase& textGraphic);
+    // Width and height of a picture (path as a skin names it).
+    static ORVArray GetImageWH(const StrWrapper& path, int skinId);
+    static void SetFocus(const ORVJSObject& control, bool focus);
+};
+
+}  // namespace ORV

@@ -1,0 +1,120 @@
+#pragma once
+// The engine's record of a graphic: one drawing element of an area in one value state and one UI
+// state. Attributes are applied by their template key, from the template, from a property
+// reference or from a wrapper method; the typed fields below are what drawing reads.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Objects.h"
+#include "orv/Types.h"
+#include "orv/Value.h"
+
+namespace orvengine {
+
+struct Area;
+
+enum class GraphicType { Image, Color, Text, Edit, Gif, CustomDraw, Wormhole, Unknown };
+GraphicType GraphicTypeFromName(const std::string& name);
+const char* GraphicTypeName(GraphicType type);
+
+// The packed text style of the template format: fourteen fields, each ended by ";": text; font
+// family; font size; colour; horizontal alignment; vertical alignment; bold; italic; horizontal
+// offset; vertical offset; underline; strike-out; word wrap; end ellipsis.
+struct TextStyle {
+    std::string text;
+    std::string fontFamily = "微软雅黑";
+    int fontSize = 12;
+    ORV::Color color = ORV::Color(0, 0, 0, 255);
+    int horAlign = 0;  // 0 left, 1 center, 2 right
+    int verAlign = 1;  // 0 top, 1 middle, 2 bottom
+    bool bold = false;
+    bool italic = false;
+    int horOffset = 0;
+    int verOffset = 0;
+    bool underline = false;
+    bool strikeOut = false;
+    bool wordWrap = false;
+    bool ellipsis = false;
+
+    // Missing trailing fields keep their defaults; unreadable numbers read as 0.
+    static TextStyle Parse(const std::string& packed);
+    std::string Format() const;
+};
+
+// Picture data of an image graphic. A packed ImageProp text ("path;l t r b;five ints;x1 y1 x2 y2;n")
+// sets all of it; a plain path sets only the path.
+struct ImageData {
+    std::string path;
+    std::array<int, 4> nineSplit{0, 0, 0, 0};       // left, top, right, bottom margins
+    std::array<int, 4> source{0, 0, 0, 0};          // x1 y1 x2 y2; all 0: the whole picture
+    std::array<int, 5> repeat{1, 1, 1, 1, 1};       // per part (four edges, centre): 1 stretch, 2 tile
+    int drawMode = 0;                               // the packed text's last field, kept as read
+    bool packed = false;  // set by a packed text: its fields win over separate nineSplit/sourceTarget/repeat
+};
+
+// Everything a graphic draws with; copied whole when a graphic is cloned.
+struct GraphicData {
+    GraphicType type = GraphicType::Unknown;
+    std::string name;
+    bool visible = true;
+
+    // Image, Gif, Wormhole background image
+    ImageData image;
+    bool isIcon = false;
+    int gifInterval = 100;  // ms per frame
+    int gifXOffset = 0;
+    int gifFrame = 0;
+
+    // Color
+    std::string shape = "Rectangle";
+    bool hasFill = false;
+    ORV::Color fillColor;
+    bool hasBorder = false;
+    ORV::Color borderColor;
+    int borderSize = 0;
+    std::string borderType = "solid";
+    std::string useRectangle = "UseBoth";
+    int roundSize = 0;
+
+    // Text (and the edit graphic's text)
+    TextStyle textStyle;
+    bool hyperlink = false;
+    bool useShellExecute = false;
+    std::string url;
+
+    // CustomDraw: the control's script function that draws the graphic.
+    std::string drawFun;
+    void* drawFunPtr = nullptr;  // set by CCustomDrawGraphic::SetDrawFunPtr, wins over drawFun
+
+    // Wormhole: a bitmap handed in from outside (BGRA, top-down), else the background.
+    bool whDrawColor = false;
+    ORV::Color whBackColor = ORV::Color(0, 0, 0, 0);
+    std::string whBackImage;
+    std::vector<uint8_t> bitmap;
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+
+    std::map<std::string, CORVValue> extra;  // attributes no typed field reads (edit settings, ...)
+};
+
+struct Graphic : EngineObject, GraphicData {
+    Graphic(Area* area, GraphicType type, std::string name);
+    Graphic(Area* area, const GraphicData& data);
+    ~Graphic() override;
+
+    // Applies one attribute by its template key ("src", "fillColor", "text", ...). Unknown keys
+    // are kept as they came.
+    void SetAttr(const std::string& key, const CORVValue& value);
+    CORVValue GetAttr(const std::string& key) const;
+    // A copy of this graphic for area (clones).
+    Graphic* CloneInto(Area* target) const { return new Graphic(target, *this); }
+
+    Area* area;
+};
+
+Graphic* FindGraphic(const ORV::ORVJSObject& handle);
+
+}  // namespace orvengine

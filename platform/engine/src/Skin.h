@@ -1,0 +1,51 @@
+#pragma once
+// Skins and skin windows: a skin is a file of forms; a skin window shows one form's control tree
+// and draws it into an image surface.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Objects.h"
+#include "orv/Types.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace orvengine {
+
+struct Control;
+struct Area;
+
+struct SkinWindow : EngineObject {
+    SkinWindow();
+    ~SkinWindow() override;
+
+    int skinId = 0;
+    std::string skinFolder;  // pictures named by relative paths are looked up here
+    std::string formName;
+    Control* root = nullptr;  // the form's root control
+    void* nativeParent = nullptr;  // the native window the skin window draws into
+    int width = 0;
+    int height = 0;
+    bool needLayout = true;
+    bool needDraw = true;
+
+    // Input state.
+    Control* capture = nullptr;  // control that holds the mouse
+    Area* captureArea = nullptr;
+    Area* hotArea = nullptr;
+    Area* pressArea = nullptr;
+    Control* focus = nullptr;
+    std::string cursor = "Arrow";
+    std::string tooltip;
+    int mouseX = -1;
+    int mouseY = -1;
+
+    // Drawing: the last frame, ARGB32, width x height.
+    cairo_surface_t* surface = nullptr;
+};
+
+SkinWindow* FindWindow(const ORV::ORVJSObject& handle);
+SkinWindow* WindowOf(const Control* control);
+
+}  // namespace orvengine
