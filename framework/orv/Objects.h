@@ -3,6 +3,7 @@
 // framework's (inline here, compiled into every module); their other methods are the engine's.
 // A wrapper may own its engine object; it then releases it through the engine exactly once.
 #include <cstdint>
+#include <vector>
 
 #include "orv/Export.h"
 #include "orv/Handle.h"
@@ -112,6 +113,29 @@ public:
     CArea GetChildAreaByIndex(const ORVJSObject& owner, int index) const;
     void AddChildArea(const ORVJSObject& owner, const CArea& child);
     void RemoveChildArea(const ORVJSObject& owner, const CArea& child);
+    // A child area (any depth) by name.
+    CArea GetArea(const ORVJSObject& owner, const StrWrapper& name) const;
+    // A graphic by name, UI-state name ("normal", ...) and value-state name ("DefaultValue", ...).
+    CGraphicBase GetGraphicByStateAndName(const ORVJSObject& owner, const StrWrapper& graphic,
+                                          const StrWrapper& uiState, const StrWrapper& valueState) const;
+    // A graphic by name in the area's current state.
+    CGraphicBase GetGraphicByName(const ORVJSObject& owner, const StrWrapper& graphic) const;
+    // The value state the area draws (its own, else its control's); setting it fixes the area's.
+    void SetCurAreaValueState(const ORVJSObject& owner, const StrWrapper& valueState);
+    StrWrapper GetCurAreaValueState(const ORVJSObject& owner) const;
+    // Lays the area out again.
+    void ReSize(const ORVJSObject& owner);
+    bool GetNeedResize(const ORVJSObject& owner) const;
+    // The area's UI state (1 normal, 2 hot, 3 press, 4 disable, 6 selected). Setting a state fixes
+    // it against the mouse; setting 1 hands the area back to the mouse.
+    void SetCurUIState(const ORVJSObject& owner, int state);
+    int GetCurUIState(const ORVJSObject& owner) const;
+    // Limits of a drag-move of the area: its left (top) edge stays from min to max, in the
+    // window's coordinates.
+    void SetLimitHorDragMove(const ORVJSObject& owner, int min, int max);
+    void SetLimitVerDragMove(const ORVJSObject& owner, int min, int max);
+    // The current left-button press started a drag-move of this area.
+    bool GetStartDrag(const ORVJSObject& owner) const;
 
 protected:
     ORVArray m_items;
@@ -138,22 +162,41 @@ protected:
     }
 };
 
+// A graphic with an outline: fill and border.
 class ORV_ENGINE_API CClosedGraphic : public CGraphicBase {
 public:
     CClosedGraphic() { m_nKind = 1; }
     explicit CClosedGraphic(const CBase& other) { Rebind(other, 1); }
+
+    void SetFillColor(const ORVJSObject& owner, const Color& color);
+    Color GetFillColor(const ORVJSObject& owner) const;
+    void SetBorderColor(const ORVJSObject& owner, const Color& color);
+    Color GetBorderColor(const ORVJSObject& owner) const;
+    void SetBorderSize(const ORVJSObject& owner, int size);
+    int GetBorderSize(const ORVJSObject& owner) const;
+    void SetBorderLineType(const ORVJSObject& owner, int lineType);
 };
 
 class ORV_ENGINE_API CRectangleGraphic : public CClosedGraphic {
 public:
     CRectangleGraphic() { m_nKind = 8; }
     explicit CRectangleGraphic(const CBase& other) { Rebind(other, 8); }
+
+    // The fill colour.
+    void SetColor(const ORVJSObject& owner, const Color& color);
+    Color GetColor(const ORVJSObject& owner) const;
+    void SetRoundSize(const ORVJSObject& owner, int radius);
+    int GetRoundSize(const ORVJSObject& owner) const;
+    void SetUseRectangle(const ORVJSObject& owner, const StrWrapper& use);
 };
 
 class ORV_ENGINE_API CCustomDrawGraphic : public CGraphicBase {
 public:
     CCustomDrawGraphic() { m_nKind = 2; }
     explicit CCustomDrawGraphic(const CBase& other) { Rebind(other, 2); }
+
+    // A script function (as a pointer value) that draws the graphic instead of its "drawFun".
+    void SetDrawFunPtr(const ORVJSObject& owner, const CORVValue& function);
 };
 
 class ORV_ENGINE_API CEditGraphic : public CGraphicBase {
@@ -172,6 +215,14 @@ class ORV_ENGINE_API CImageGraphic : public CGraphicBase {
 public:
     CImageGraphic() { m_nKind = 5; }
     explicit CImageGraphic(const CBase& other) { Rebind(other, 5); }
+
+    // A picture path, or a packed picture text ("path;nine-split;repeat;source;mode").
+    void SetPicturePath(const ORVJSObject& owner, const StrWrapper& path);
+    StrWrapper GetPicturePath(const ORVJSObject& owner) const;
+    // Source rectangle "x1 y1 x2 y2" ("0 0 0 0": the whole picture).
+    void SetRectSoureData(const ORVJSObject& owner, const StrWrapper& source);
+    // Nine-split margins "left top right bottom".
+    void SetNineSplitData(const ORVJSObject& owner, const StrWrapper& margins);
 };
 
 class ORV_ENGINE_API CTextGraphic : public CGraphicBase {
@@ -183,6 +234,39 @@ public:
         m_handle = value.AsObject();
         m_nKind = 7;
     }
+
+    void SetText(const ORVJSObject& owner, const StrWrapper& text);
+    StrWrapper GetText(const ORVJSObject& owner) const;
+    // The whole packed text style ("text;family;size;colour;...").
+    void SetStyle(const ORVJSObject& owner, const StrWrapper& style);
+    StrWrapper GetStyle(const ORVJSObject& owner) const;
+    void SetFontFamily(const ORVJSObject& owner, const StrWrapper& family);
+    StrWrapper GetFontFamily(const ORVJSObject& owner) const;
+    void SetFontSize(const ORVJSObject& owner, int size);
+    int GetFontSize(const ORVJSObject& owner) const;
+    void SetFontColor(const ORVJSObject& owner, const Color& color);
+    // The graphic's own colour record (valid while the graphic exists), or null.
+    const Color* GetFontColor(const ORVJSObject& owner) const;
+    void SetFontColorStr(const ORVJSObject& owner, const StrWrapper& color);
+    StrWrapper GetFontColorStr(const ORVJSObject& owner) const;
+    // Alignments by number: 0 near, 1 centre, 2 far.
+    void SetHorAlign(const ORVJSObject& owner, int align);
+    void SetVerAlign(const ORVJSObject& owner, int align);
+    void SetHorOffset(const ORVJSObject& owner, int offset);
+    void SetVerOffset(const ORVJSObject& owner, int offset);
+    void SetMultiLine(const ORVJSObject& owner, bool multiLine);
+    bool IsMultiLine(const ORVJSObject& owner) const;
+    void SetUnderline(const ORVJSObject& owner, bool underline);
+    bool IsUnderline(const ORVJSObject& owner) const;
+    void SetItalic(const ORVJSObject& owner, bool italic);
+    bool IsItalic(const ORVJSObject& owner) const;
+    void SetBold(const ORVJSObject& owner, bool bold);
+    bool IsBold(const ORVJSObject& owner) const;
+    // Hyperlink attributes; a press on a hyperlink text with useShellExecute opens the URL.
+    void SetHyperlink(const ORVJSObject& owner, bool hyperlink);
+    bool IsHyperlink(const ORVJSObject& owner) const;
+    void SetURL(const ORVJSObject& owner, const StrWrapper& url);
+    StrWrapper GetURL(const ORVJSObject& owner) const;
 };
 
 // A skin window.
@@ -246,8 +330,20 @@ public:
     void SetCurCursor(const StrWrapper& cursor);
 
     // Properties (template properties, or stored values for properties not in the template).
+    // Setting one applies it wherever the template refers to it and, with callSetter, calls its
+    // setFun.
     void SetPropValue(const StrWrapper& name, const CORVValue& value, bool callSetter);
     CORVValue GetPropValue(const StrWrapper& name) const;
+    // The stored values of all properties, in template order; each carries its design field
+    // (data type, setFun, title) and its template default (GetPropsRef()->GetTemplateVar()).
+    std::vector<CORVValueEx*> GetAllProps();
+    // The control's value state by name ("Unchecked", "Checked", ...); areas without a value state
+    // of their own draw it.
+    void SetCurValueState(const StrWrapper& valueState);
+    StrWrapper GetCurValueState() const;
+    StrWrapper GetCurCursor() const;
+    // Runs the completion of the control (once).
+    void FinishCreate();
 
     // Areas and graphics.
     CArea GetArea(const StrWrapper& name, int areaType) const;

@@ -36,6 +36,7 @@ struct AreaInfo {
     std::string ownValueState;                  // set: this area draws that value state
     int uiState = 1;                            // current ORV::UISTATE
     bool uiStateFixed = false;                  // set by SetCurUIState: the mouse does not switch it
+    int fixedUIState = 1;                       // the state SetCurUIState fixed (kept while disabled)
     int index = 0;
     bool visible = true;
     bool drawColor = false;

@@ -113,12 +113,6 @@ Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, cons
     return control;
 }
 
-void FinishCreate(Control* control) {
-    control->WithPlugIn([](IORVCtrlPlugIn* object) { object->OnFinishCreate(); });
-    std::vector<Control*> children = control->children;
-    for (Control* child : children) FinishCreate(child);
-}
-
 void DestroyControl(Control* control) {
     if (!control) return;
     std::vector<Control*> children = control->children;

@@ -66,13 +66,15 @@ struct Control : EngineObject, tagInstance {
     Control(IORVCtrlPlugIn* object, std::string typeName);
     ~Control() override;
 
-    // Calls into the plug-in object with this instance bound for the length of the call.
+    // Calls into the plug-in object with this instance bound for the length of the call. The call
+    // may destroy this instance: nothing of it is read afterwards.
     template <class F>
     void WithPlugIn(F&& call) {
-        if (!plugIn) return;
-        plugIn->PushJSObject(handle);
-        call(plugIn);
-        plugIn->PopJSObject();
+        IORVCtrlPlugIn* object = plugIn;
+        if (!object) return;
+        object->PushJSObject(handle);
+        call(object);
+        object->PopJSObject();
     }
     // Runs a script function of the control's class with this instance bound. False when the
     // class has no function of that name.
@@ -132,8 +134,6 @@ Control& NullControl();
 // Creates a control implemented by object, under parent (null: top level).
 Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, const std::string& name,
                        Control* parent, ORV::ScriptFunctionMapGetter scripts);
-// Runs the completion of a control and its subtree, parents before children.
-void FinishCreate(Control* control);
 // A new instance like source under parent (null: source's parent), sharing its plug-in object.
 Control* CloneControl(Control* source, Control* parent, const std::string& name, bool withChildren);
 // Removes the control from its parent and destroys it with its subtree.

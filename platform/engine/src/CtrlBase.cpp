@@ -4,8 +4,12 @@
 
 #include "Area.h"
 #include "Components.h"
+#include "Build.h"
 #include "Control.h"
 #include "Events.h"
+#include "Graphic.h"
+#include "Layout.h"
+#include "Skin.h"
 #include "WrapperAccess.h"
 #include "orv/Objects.h"
 
@@ -17,6 +21,14 @@ namespace ORV {
 namespace {
 
 Control* Self(const CCtrlBase* wrapper) { return orvengine::FindControl(wrapper->GetJSObject()); }
+
+// A change that needs the window drawn (and, with layout, laid out) again.
+void MarkWindow(Control* c, bool layout) {
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(c)) {
+        window->needDraw = true;
+        if (layout) window->needLayout = true;
+    }
+}
 
 CCtrlBase WrapperOf(const Control* control) { return control ? CCtrlBase(control->handle) : CCtrlBase(); }
 
@@ -65,13 +77,37 @@ int CCtrlBase::GetWidth() const { Control* c = Self(this); return c ? c->rect.Ge
 int CCtrlBase::GetHeight() const { Control* c = Self(this); return c ? c->rect.GetHeight() : 0; }
 int CCtrlBase::GetX() const { Control* c = Self(this); return c ? c->rect.left : 0; }
 int CCtrlBase::GetY() const { Control* c = Self(this); return c ? c->rect.top : 0; }
-void CCtrlBase::SetWidth(int width) { if (Control* c = Self(this)) c->rect.SetWidth(std::max(width, 0)); }
-void CCtrlBase::SetHeight(int height) { if (Control* c = Self(this)) c->rect.SetHeight(std::max(height, 0)); }
+// A size or position set directly also goes into the control's layout, so the next layout pass
+// keeps it (fixed sizes; offsets from the near edge).
+void CCtrlBase::SetWidth(int width) {
+    Control* c = Self(this);
+    if (!c) return;
+    c->rect.SetWidth(std::max(width, 0));
+    if (c->layout->GetHorSpaceType() == CRelativeLayout::SPACE_FASTNESS) c->layout->SetWidthValue(std::max(width, 0));
+    MarkWindow(c, true);
+}
+void CCtrlBase::SetHeight(int height) {
+    Control* c = Self(this);
+    if (!c) return;
+    c->rect.SetHeight(std::max(height, 0));
+    if (c->layout->GetVerSpaceType() == CRelativeLayout::SPACE_FASTNESS) c->layout->SetHeightValue(std::max(height, 0));
+    MarkWindow(c, true);
+}
 void CCtrlBase::SetX(int x) {
-    if (Control* c = Self(this)) c->rect.SetRect(x, c->rect.top, c->rect.GetWidth(), c->rect.GetHeight());
+    Control* c = Self(this);
+    if (!c) return;
+    int offset = x - c->rect.left;
+    c->rect.SetRect(x, c->rect.top, c->rect.GetWidth(), c->rect.GetHeight());
+    if (c->layout->GetHorAlign() == CRelativeLayout::ALIGN_NEAR) c->layout->SetHorValue(c->layout->GetHorValue() + offset);
+    MarkWindow(c, true);
 }
 void CCtrlBase::SetY(int y) {
-    if (Control* c = Self(this)) c->rect.SetRect(c->rect.left, y, c->rect.GetWidth(), c->rect.GetHeight());
+    Control* c = Self(this);
+    if (!c) return;
+    int offset = y - c->rect.top;
+    c->rect.SetRect(c->rect.left, y, c->rect.GetWidth(), c->rect.GetHeight());
+    if (c->layout->GetVerAlign() == CRelativeLayout::ALIGN_NEAR) c->layout->SetVerValue(c->layout->GetVerValue() + offset);
+    MarkWindow(c, true);
 }
 int CCtrlBase::GetMaxWidth() const { Control* c = Self(this); return c ? c->maxWidth : 0; }
 void CCtrlBase::SetMaxWidth(int width) { if (Control* c = Self(this)) c->maxWidth = width; }
@@ -100,9 +136,19 @@ bool CCtrlBase::IsLayoutChanged() const {
 
 // ---- state ----
 
-void CCtrlBase::SetVisible(bool visible) { if (Control* c = Self(this)) c->visible = visible; }
+void CCtrlBase::SetVisible(bool visible) {
+    Control* c = Self(this);
+    if (!c || c->visible == visible) return;
+    c->visible = visible;
+    MarkWindow(c, true);
+}
 bool CCtrlBase::IsVisible() const { Control* c = Self(this); return c && c->visible; }
-void CCtrlBase::SetDisabled(bool disabled) { if (Control* c = Self(this)) c->disabled = disabled; }
+void CCtrlBase::SetDisabled(bool disabled) {
+    Control* c = Self(this);
+    if (!c) return;
+    c->disabled = disabled;
+    MarkWindow(c, false);
+}
 bool CCtrlBase::IsDisabled() const { Control* c = Self(this); return c && c->disabled; }
 void CCtrlBase::SetTooltip(const StrWrapper& tooltip) { if (Control* c = Self(this)) c->tooltip = tooltip.ToStdString(); }
 StrWrapper CCtrlBase::GetTooltip() const {
@@ -116,8 +162,36 @@ void CCtrlBase::SetCurCursor(const StrWrapper& cursor) { if (Control* c = Self(t
 
 // ---- properties ----
 
-void CCtrlBase::SetPropValue(const StrWrapper& name, const CORVValue& value, bool) {
-    if (Control* c = Self(this)) c->SetProperty(name.ToStdString(), value);
+void CCtrlBase::SetPropValue(const StrWrapper& name, const CORVValue& value, bool callSetter) {
+    if (Control* c = Self(this)) c->SetProperty(name.ToStdString(), value, callSetter);
+}
+
+std::vector<CORVValueEx*> CCtrlBase::GetAllProps() {
+    std::vector<CORVValueEx*> values;
+    if (Control* c = Self(this))
+        for (auto& property : c->properties) values.push_back(&property->value);
+    return values;
+}
+
+void CCtrlBase::SetCurValueState(const StrWrapper& valueState) {
+    Control* c = Self(this);
+    if (!c) return;
+    c->valueState = valueState.ToStdString();
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(c)) window->needDraw = true;
+}
+
+StrWrapper CCtrlBase::GetCurValueState() const {
+    Control* c = Self(this);
+    return StrWrapper(c ? c->valueState : std::string());
+}
+
+StrWrapper CCtrlBase::GetCurCursor() const {
+    Control* c = Self(this);
+    return StrWrapper(c ? c->cursor : std::string());
+}
+
+void CCtrlBase::FinishCreate() {
+    if (Control* c = Self(this)) orvengine::CompleteTree(c);
 }
 
 CORVValue CCtrlBase::GetPropValue(const StrWrapper& name) const {
@@ -136,13 +210,17 @@ CArea CCtrlBase::GetArea(const StrWrapper& name, int) const {
     return result;
 }
 
-CGraphicBase CCtrlBase::GetGraphicByAreaAndName(const StrWrapper&, const StrWrapper&, int, int) const {
-    return CGraphicBase();
+CGraphicBase CCtrlBase::GetGraphicByAreaAndName(const StrWrapper& areaName, const StrWrapper& graphic, int uiState,
+                                                int) const {
+    CGraphicBase result;
+    Control* c = Self(this);
+    Area* area = c ? FindOwnArea(c, areaName.ToStdString()) : nullptr;
+    if (orvengine::Graphic* found = area ? area->FindGraphic(graphic.ToStdString(), uiState) : nullptr)
+        orvengine::WrapperAccess::SetHandle(result, found->handle);
+    return result;
 }
 
 void CCtrlBase::RemoveChildArea(const CArea& area, int) { RemoveArea(area); }
-
-void CCtrlBase::SetCaptureArea(const CArea&) {}
 
 void CCtrlBase::AddArea(const CArea& wrapper) {
     Control* c = Self(this);
@@ -262,11 +340,16 @@ CCtrlBase CCtrlBase::Clone(const StrWrapper& name, const CCtrlBase& parent, bool
     if (!c) return CCtrlBase();
     Control* clone = orvengine::CloneControl(c, orvengine::FindControl(parent.GetJSObject()), name.ToStdString(),
                                              withChildren);
-    if (finishCreate) orvengine::FinishCreate(clone);
+    if (finishCreate) orvengine::CompleteTree(clone);
     return WrapperOf(clone);
 }
 
-CCtrlBase CCtrlBase::CreateCtrlByType(const StrWrapper&, const StrWrapper&) { return CCtrlBase(); }
+CCtrlBase CCtrlBase::CreateCtrlByType(const StrWrapper& type, const StrWrapper& name) {
+    Control* c = Self(this);
+    if (!c) return CCtrlBase();
+    Control* created = orvengine::CreateControlOfType(type.ToStdString(), name.ToStdString(), c, c->window, nullptr);
+    return WrapperOf(created);
+}
 CCtrlBase CCtrlBase::CreateCtrlByJsonStr(const StrWrapper&, bool) { return CCtrlBase(); }
 
 namespace {
@@ -297,14 +380,28 @@ int CCtrlBase::GetRootORVId() const {
     return static_cast<int>(c->handle.GetId());
 }
 
-CORVWindow CCtrlBase::GetORVWindow() const { return CORVWindow(); }
 StrWrapper CCtrlBase::ToJsonStr() const { return StrWrapper(""); }
 
 // ---- drawing and layout ----
 
-void CCtrlBase::ReDraw() { SetNeedDraw(true); }
-void CCtrlBase::ReSize(bool) { SetNeedDraw(true); }
-void CCtrlBase::ReDrawImmediately() { SetNeedDraw(true); }
+void CCtrlBase::ReDraw() { MarkWindow(Self(this), false); }
+
+void CCtrlBase::ReSize(bool) {
+    Control* c = Self(this);
+    if (!c) return;
+    orvengine::LayoutChanges changes;
+    orvengine::RelayoutControl(c, &changes);
+    MarkWindow(c, false);
+    orvengine::SendResizeEvents(changes);
+}
+
+void CCtrlBase::ReDrawImmediately() {
+    Control* c = Self(this);
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(c)) {
+        window->needDraw = true;
+        orvengine::WindowWork(window);
+    }
+}
 
 // ---- events ----
 

@@ -1,6 +1,9 @@
 // The inspection and automation interface.
 #include "orvengine/Inspect.h"
 
+#include <algorithm>
+
+#include "Build.h"
 #include "Control.h"
 #include "Objects.h"
 
@@ -12,10 +15,91 @@ size_t StaleReleases() { return StaleReleaseCount(); }
 ORV::ORVJSObject CreateTestControl(IORVCtrlPlugIn* object, const char* typeName, const char* name,
                                    const ORV::ORVJSObject& parent, ORV::ScriptFunctionMapGetter scripts) {
     Control* control = CreateControl(object, typeName ? typeName : "", name ? name : "", FindControl(parent), scripts);
-    FinishCreate(control);
+    CompleteTree(control);
     return control->handle;
 }
 
 void DestroyTestControl(const ORV::ORVJSObject& handle) { DestroyControl(FindControl(handle)); }
+
+}  // namespace orvengine
+
+#include "Area.h"
+#include "Layout.h"
+#include "PlugIns.h"
+#include "Skin.h"
+
+namespace orvengine {
+
+const std::string& LastSkinError();
+
+namespace {
+std::string g_inspectError;
+}
+
+bool LoadPlugIn(const char* path) {
+    std::string error;
+    bool ok = LoadPlugIn(std::string(path ? path : ""), &error);
+    if (!ok) g_inspectError = error;
+    return ok;
+}
+
+std::string LastError() { return g_inspectError.empty() ? LastSkinError() : g_inspectError; }
+
+ORV::ORVJSObject CreateTestWindow(int width, int height, const char* skinFolder) {
+    auto* window = new SkinWindow;
+    window->width = std::max(0, width);
+    window->height = std::max(0, height);
+    window->skinFolder = skinFolder ? skinFolder : "";
+    window->root = CreateControl(nullptr, "ORVSkinForm", "", nullptr, nullptr);
+    window->root->window = window;
+    window->root->layout->SetRelayout(ORV::ORVReLayout{0, 0, CRelativeLayout::SPACE_PERCENT, 100, 0, 0,
+                                                       CRelativeLayout::SPACE_PERCENT, 100});
+    window->root->finished = true;
+    return window->handle;
+}
+
+ORV::ORVJSObject WindowRoot(const ORV::ORVJSObject& handle) {
+    SkinWindow* window = FindWindow(handle);
+    return window && window->root ? window->root->handle : ORV::ORVJSObject();
+}
+
+ORV::ORVJSObject AddControl(const ORV::ORVJSObject& handle, const ORV::ORVJSObject& parent, const char* type,
+                            const char* name) {
+    SkinWindow* window = FindWindow(handle);
+    if (!window) return ORV::ORVJSObject();
+    Control* under = FindControl(parent);
+    if (!under) under = window->root;
+    std::string error;
+    Control* control = CreateControlOfType(type ? type : "", name ? name : "", under, window, &error);
+    if (!control) {
+        g_inspectError = error;
+        return ORV::ORVJSObject();
+    }
+    ORV::ORVJSObject created = control->handle;
+    LayoutWindow(window);
+    CompleteTree(control);
+    if (Control* alive = FindControl(created)) SendInitialResize(alive);
+    window->needLayout = window->needDraw = true;
+    return created;
+}
+
+ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control) {
+    SkinWindow* window = orvengine::WindowOf(FindControl(control));
+    return window ? window->handle : ORV::ORVJSObject();
+}
+
+void RunWindowWork(const ORV::ORVJSObject& handle) {
+    if (SkinWindow* window = FindWindow(handle)) WindowWork(window);
+}
+
+void DestroyWindow(const ORV::ORVJSObject& handle) { delete FindWindow(handle); }
+
+ORV::Rect AreaRect(const ORV::ORVJSObject& handle, const char* name) {
+    Control* control = FindControl(handle);
+    if (!control) return ORV::Rect();
+    for (Area* area : control->areas)
+        if (Area* found = area->FindByName(name ? name : "")) return found->rect;
+    return ORV::Rect();
+}
 
 }  // namespace orvengine

@@ -4,6 +4,7 @@
 #include "Area.h"
 #include "Components.h"
 #include "Control.h"
+#include "Skin.h"
 #include "WrapperAccess.h"
 #include "orv/Objects.h"
 
@@ -96,7 +97,10 @@ bool CArea::GetMouseState(const ORVJSObject&) const {
     return area && area->mouseState;
 }
 void CArea::SetVisible(const ORVJSObject&, bool visible) {
-    if (Area* area = FindArea(m_handle)) area->visible = visible;
+    Area* area = FindArea(m_handle);
+    if (!area || area->visible == visible) return;
+    area->visible = visible;
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needLayout = window->needDraw = true;
 }
 bool CArea::IsVisible(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
@@ -135,16 +139,6 @@ void CArea::RemoveChildArea(const ORVJSObject&, const CArea& child) {
     Area* removed = FindArea(child.GetJSObject());
     if (area && removed && removed->parent == area) area->DetachChild(removed);
 }
-
-// ---- graphics ----
-
-void CGraphicBase::SetVisible(const ORVJSObject&, bool) {}
-bool CGraphicBase::IsVisible(const ORVJSObject&) const { return false; }
-
-// ---- skin windows ----
-
-int CORVWindow::GetSkinId() const { return 0; }
-CCtrlBase CORVWindow::GetCtrlByName(const StrWrapper&) const { return CCtrlBase(); }
 
 // ---- resources ----
 

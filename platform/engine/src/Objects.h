@@ -11,7 +11,7 @@
 
 namespace orvengine {
 
-enum class ObjectKind { Control, Area, Graphic, Component, Window };
+enum class ObjectKind { Control, Area, Graphic, Component, Window, Render };
 
 struct EngineObject {
     explicit EngineObject(ObjectKind k);

@@ -4,14 +4,31 @@
 
 #include "Control.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvengine {
 
-SkinWindow::SkinWindow() : EngineObject(ObjectKind::Window) { attached = true; }
+namespace {
+std::vector<SkinWindow*>& Windows() {
+    static auto* windows = new std::vector<SkinWindow*>;
+    return *windows;
+}
+}  // namespace
+
+SkinWindow::SkinWindow() : EngineObject(ObjectKind::Window) {
+    attached = true;
+    Windows().push_back(this);
+}
 
 SkinWindow::~SkinWindow() {
+    auto& windows = Windows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
     if (root) DestroyControl(root);
     if (surface) cairo_surface_destroy(surface);
 }
+
+std::vector<SkinWindow*> AllWindows() { return Windows(); }
 
 SkinWindow* FindWindow(const ORV::ORVJSObject& handle) {
     return ObjectTable::Instance().Find<SkinWindow>(handle, ObjectKind::Window);

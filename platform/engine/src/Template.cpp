@@ -143,6 +143,7 @@ std::unique_ptr<PropertyDef> ReadProperty(const std::string& name, const Json& o
     const Json* value = Member(object, "value");
     def->defaultValue = ConvertToPropertyType(*def, value ? JsonToValue(*value) : CORVValue());
     def->field = std::make_unique<DesignField>(name, def->defaultValue, def->dataType);
+    def->defaultRef = std::make_unique<TemplateDefault>(&def->defaultValue);
     def->field->setFun = def->setFun;
     def->field->typeName = def->type;
     def->field->collection = def->type == "Collection";
@@ -315,7 +316,7 @@ void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
         property.def = def.get();
         property.value = def->defaultValue;
         property.value.SetField(def->field.get());
-        property.value.SetPropsRef(nullptr);
+        property.value.SetPropsRef(def->defaultRef.get());
     }
     if (const Json* layout = Member(tmpl.root, "layout"); layout && layout->is_object()) ApplyRootLayout(control, *layout);
     if (const Json* cursor = Member(tmpl.root, "Cursor"); cursor && cursor->is_string()) control->cursor = cursor->get<std::string>();

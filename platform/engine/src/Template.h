@@ -27,6 +27,16 @@ public:
     bool collection = false;
 };
 
+// A stored property value's way back to its template default.
+class TemplateDefault : public CPropsReference {
+public:
+    explicit TemplateDefault(const CORVValue* value) : m_value(value) {}
+    const CORVValue* GetTemplateVar() const override { return m_value; }
+
+private:
+    const CORVValue* m_value;
+};
+
 struct PropertyDef {
     std::string name;
     std::string type;     // the template's type text
@@ -34,6 +44,7 @@ struct PropertyDef {
     CORVValue defaultValue;  // converted to the type
     std::string setFun;
     std::unique_ptr<DesignField> field;
+    std::unique_ptr<TemplateDefault> defaultRef;
     Json data;            // Combo choices or Collection element descriptors
 };
 

@@ -2,6 +2,9 @@
 // Inspection and automation interface of the engine stand-in, for tests and tools only.
 // Kept apart from the engine interface that the system uses.
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "orv/CtrlPlugIn.h"
 #include "orv/Export.h"
@@ -23,5 +26,73 @@ ORV_EXPORT ORV::ORVJSObject CreateTestControl(IORVCtrlPlugIn* object, const char
                                               ORV::ScriptFunctionMapGetter scripts = nullptr);
 // Destroys a control and its subtree.
 ORV_EXPORT void DestroyTestControl(const ORV::ORVJSObject& handle);
+
+// ---- skin windows and controls built from plug-ins ----
+
+// Loads a control plug-in (.octrl) as the engine's own loader does. False, with LastError().
+ORV_EXPORT bool LoadPlugIn(const char* path);
+// The last problem the engine reported (skin or template file, line and reason; plug-in loading).
+ORV_EXPORT std::string LastError();
+// An offscreen skin window with an empty form of the given size; pictures with relative paths
+// are looked up in skinFolder.
+ORV_EXPORT ORV::ORVJSObject CreateTestWindow(int width, int height, const char* skinFolder = "");
+// The window's form (its root control).
+ORV_EXPORT ORV::ORVJSObject WindowRoot(const ORV::ORVJSObject& window);
+// Builds a control of a registered type under parent (a control of the window; null: the form),
+// completes it and lays the window out. A null handle when no plug-in registers the type.
+ORV_EXPORT ORV::ORVJSObject AddControl(const ORV::ORVJSObject& window, const ORV::ORVJSObject& parent,
+                                       const char* type, const char* name);
+// The skin window that shows a control.
+ORV_EXPORT ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control);
+// Lays out and draws what changed (what the per-message work does for one window).
+ORV_EXPORT void RunWindowWork(const ORV::ORVJSObject& window);
+ORV_EXPORT void DestroyWindow(const ORV::ORVJSObject& window);
+// The rectangle of a control's area (any depth), as the last layout placed it.
+ORV_EXPORT ORV::Rect AreaRect(const ORV::ORVJSObject& control, const char* area);
+
+// ---- drawing ----
+
+// Writes the window's frame as a PNG file, drawing it first when it has none or is marked to be
+// drawn (it does not lay the window out). False when the window is gone or the file cannot be
+// written.
+ORV_EXPORT bool WriteSnapshot(const ORV::ORVJSObject& window, const char* path);
+// One pixel of the window's frame (drawn first as for WriteSnapshot) as 0xAARRGGBB, not
+// premultiplied; 0 outside the frame.
+ORV_EXPORT uint32_t SnapshotPixel(const ORV::ORVJSObject& window, int x, int y);
+// Recording of the calls made on drawing surfaces (ORV::CRender) while on: one line per call,
+// "Name key=value ...", e.g. "DrawImage dest=0,0,10,10 source=0,0,0,0 path=a.png mode=0".
+ORV_EXPORT void RecordRenderCalls(bool on);
+ORV_EXPORT std::vector<std::string> RenderLog();
+ORV_EXPORT void ClearRenderLog();
+
+// ---- input, UI states and the engine clock ----
+
+enum class MouseButton { Left, Right };
+// Input injected into a skin window, in the window's coordinates; handled at once, on this thread.
+ORV_EXPORT void InjectMouseMove(const ORV::ORVJSObject& window, int x, int y);
+ORV_EXPORT void InjectMouseDown(const ORV::ORVJSObject& window, int x, int y, MouseButton button = MouseButton::Left);
+ORV_EXPORT void InjectMouseUp(const ORV::ORVJSObject& window, int x, int y, MouseButton button = MouseButton::Left);
+// The second press of a double click (in place of its button-down); inject the release after it.
+ORV_EXPORT void InjectDoubleClick(const ORV::ORVJSObject& window, int x, int y);
+// delta > 0: away from the user (up), as many units as the wheel reports (120 a notch).
+ORV_EXPORT void InjectWheel(const ORV::ORVJSObject& window, int x, int y, int delta);
+ORV_EXPORT void InjectKeyDown(const ORV::ORVJSObject& window, int key, int flags = 0);
+ORV_EXPORT void InjectKeyUp(const ORV::ORVJSObject& window, int key, int repeat = 1, int flags = 0);
+ORV_EXPORT void InjectKeyChar(const ORV::ORVJSObject& window, int character, int flags = 0);
+// Advances the engine clock by ms, running the timers that fall due in time order.
+ORV_EXPORT void AdvanceEngineClock(int ms);
+// Milliseconds on the engine clock (0 at start).
+ORV_EXPORT long long EngineClockNow();
+// The UI state (1 normal, 2 hot, 3 press, 4 disable, 6 selected) of a control's area (any
+// depth) as it is now; 0 when there is no such area.
+ORV_EXPORT int AreaUIState(const ORV::ORVJSObject& control, const char* area);
+// The window's cursor name ("Arrow", "Hand", ...) and tooltip text as they are now.
+ORV_EXPORT std::string WindowCursor(const ORV::ORVJSObject& window);
+ORV_EXPORT std::string WindowTooltip(const ORV::ORVJSObject& window);
+// The control holding the window's mouse capture, and its capture area when the capture routes
+// to one; the control with the keyboard focus. Null handles when there is none.
+ORV_EXPORT ORV::ORVJSObject CaptureOf(const ORV::ORVJSObject& window);
+ORV_EXPORT ORV::ORVJSObject CaptureAreaOf(const ORV::ORVJSObject& window);
+ORV_EXPORT ORV::ORVJSObject FocusOf(const ORV::ORVJSObject& window);
 
 }  // namespace orvengine

@@ -31,27 +31,45 @@ inline const char16_t* MAKEINTRESOURCEW(int id) {
 }
 inline bool IS_INTRESOURCE(const char16_t* name) { return reinterpret_cast<uintptr_t>(name) >> 16 == 0; }
 
-// Loads a module (a Linux path, or a Windows path mapped as docs/win.md gives) and, the first time
-// it is loaded in the process, calls its DllMain with DLL_PROCESS_ATTACH. Also delivers the
-// attach to a module that is already in the process because a program linked it. Null when the
-// module cannot be loaded.
+// Loads a module (a Linux path, or a Windows path mapped as docs/win.md gives: backslashes become
+// "/", "C:" is the Linux root) with the dynamic loader, all symbols bound at once, and returns its
+// handle. The first time a module is loaded through this function in the process, its exported
+// DllMain (if any) runs with DLL_PROCESS_ATTACH; later loads of the same module return the same
+// handle without a second attach. A module that is already in the process because a program
+// linked it gets its attach on its first load here too. Null when the path is null or empty,
+// the module cannot be loaded, or its DllMain refuses the attach (returns FALSE).
 ORV_EXPORT HMODULE LoadLibraryW(const char16_t* path);
+// An export of the module itself (never one of a library it depends on), or null.
 ORV_EXPORT void* GetProcAddress(HMODULE module, const char* name);
-// The module that contains address (the module handle of the code that asks).
+// The module that contains address (the module handle of the code that asks); null when no
+// module contains it.
 ORV_EXPORT HMODULE GetModuleFromAddress(const void* address);
-// Null: the main program. Returns the number of units written (without NUL), truncated to
-// size - 1 units as Windows does.
+// Writes the module's full path the Windows way ("/opt/x/Tarnby" is "C:\opt\x\Tarnby") with a
+// NUL; a null module is the main program. Returns the units written without the NUL. When the
+// path does not fit, writes its first size - 1 units and a NUL and returns size, as Windows does.
+// Returns 0 (and writes only an empty text, if it can) for a null buffer, a size of 0 or a
+// handle that names no module.
 ORV_EXPORT DWORD GetModuleFileNameW(HMODULE module, char16_t* buffer, DWORD size);
 
-// Resources: a module's embedded resources, looked up by type and name (or number).
+// Resources: a module's embedded resources, looked up by module, type and name. A null module is
+// the main program. Names and types are numbers (MAKEINTRESOURCEW) or texts; a text "#123" is the
+// number 123, and texts compare without regard to ASCII case (u"json" finds u"JSON"). Only
+// numbered resources exist here. A resource handle stays valid for the life of the process.
 ORV_EXPORT HRSRC FindResourceW(HMODULE module, const char16_t* name, const char16_t* type);
+// The resource's data handle; null for a handle that names no resource.
 ORV_EXPORT HGLOBAL LoadResource(HMODULE module, HRSRC resource);
+// The resource's first byte; the bytes are static and read-only. Null for a bad handle.
 ORV_EXPORT void* LockResource(HGLOBAL data);
+// The resource's size in bytes; 0 for a bad handle.
 ORV_EXPORT DWORD SizeofResource(HMODULE module, HRSRC resource);
+// Nothing to release (the data is static); returns FALSE, as Windows does.
 ORV_EXPORT BOOL FreeResource(HGLOBAL data);
 
-// Called by the code that the build generates for a module's resources, during the module's
-// static initialisation: anchor is an address inside the module.
+// Called by the code that the build generates for a module's resources (cmake/EmbedResources.cmake),
+// during the module's static initialisation: anchor is an address inside the module, id a
+// resource number from 1 to 65535, data size bytes that stay in place for the life of the
+// process. Registering the same module, type and id again replaces the data. Ignored when the
+// anchor is in no module, the id is out of range or type or data is null.
 ORV_EXPORT void RegisterResource(const void* anchor, const char16_t* type, int id, const unsigned char* data,
                                  size_t size);
 

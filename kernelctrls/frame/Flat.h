@@ -1,0 +1,111 @@
+#pragma once
+// Helpers of the flat function interface (records in frame/FlatRecords.h). A flat function is a
+// short extern "C" wrapper over the class method:
+//
+//   ORV_FLAT_NEW_DELETE(Button, CORVButton)
+//   extern "C" ORV_EXPORT void Button_SetText(CORVButton* object, int32_t state, const ORVStrRecord* text) {
+//       object->SetText(state, ORV::flat::InText(text));
+//   }
+//   extern "C" ORV_EXPORT void Button_GetText(CORVButton* object, int32_t state, ORVOutStrRecord* text) {
+//       ORV::flat::OutText(text, object->GetText(state));
+//   }
+//
+// A null output record is accepted and left alone; the object argument is not tested (a null
+// object is the caller's error).
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "frame/CtrlObject.h"
+#include "frame/FlatRecords.h"
+#include "orv/Export.h"
+#include "orv/Handle.h"
+#include "orv/Objects.h"
+#include "orv/StrWrapper.h"
+#include "orv/Types.h"
+
+namespace ORV::flat {
+
+// ---- input ----
+
+// The record's UTF-8 text; the empty text for a null record or a null text.
+StrWrapper InText(const ORVStrRecord* record);
+
+inline bool InBool(int32_t value) { return value != 0; }
+
+inline Color InColor(ORVColor color) { return Color(color); }
+// A null pointer reads as 0 (transparent black).
+inline Color InColor(const ORVColor* color) { return Color(color ? *color : ORVColor{0}); }
+
+// The count elements of an input array; empty for a null record or null data.
+template <class Element>
+std::span<const Element> InArray(const ORVArrayRecord* record) {
+    if (!record || !record->data) return {};
+    return {static_cast<const Element*>(record->data), record->count};
+}
+
+// ---- output ----
+
+inline int32_t OutBool(bool value) { return value ? 1 : 0; }
+
+inline ORVColor OutColor(const Color& color) { return color.ToORVColor(); }
+inline void OutColor(const Color& color, ORVColor* out) {
+    if (out) *out = color.ToORVColor();
+}
+
+// Grows the record's buffer to the text's length + 1 bytes and writes the text and its NUL.
+void OutText(ORVOutStrRecord* record, std::string_view text);
+inline void OutText(ORVOutStrRecord* record, const StrWrapper& text) {
+    OutText(record, std::string_view(text.GetText(), text.GetLength()));
+}
+inline void OutText(ORVOutStrRecord* record, const std::string& text) { OutText(record, std::string_view(text)); }
+inline void OutText(ORVOutStrRecord* record, const char* text) { OutText(record, std::string_view(text ? text : "")); }
+
+// Output arrays: data grown to the values' count, every element written, count set.
+void OutInts(ORVArrayRecord* record, std::span<const int32_t> values);
+void OutPointers(ORVArrayRecord* record, std::span<void* const> values);
+// Elements are ORVOutStrRecord. Slots dropped when the array shrinks have their texts freed.
+void OutTexts(ORVArrayRecord* record, std::span<const std::string> texts);
+void OutTexts(ORVArrayRecord* record, std::span<const StrWrapper> texts);
+
+// ---- _New and _Delete ----
+
+// A new T acting for the engine control that handle names (a null pointer: no control).
+template <class T>
+T* NewControl(const ORVJSObject* handle) {
+    const CCtrlBase control(handle ? *handle : ORVJSObject());
+    return new T(control);
+}
+
+// Frees an object from NewControl<T>, through T's virtual destructor. Null does nothing.
+template <class T>
+void DeleteControl(void* object) {
+    static_assert(std::has_virtual_destructor_v<T>,
+                  "a class without a virtual destructor uses ORV_FLAT_NEW_DELETE_PLAIN");
+    DeleteCtrlObject(static_cast<T*>(object));
+}
+
+// The same for a class without a virtual destructor: T's destructor, then the memory.
+template <class T>
+void DeletePlainControl(void* object) {
+    DeleteCtrlObject(static_cast<T*>(object));
+}
+
+}  // namespace ORV::flat
+
+// Name_New(handle) and Name_Delete(object) of one control class with a virtual destructor.
+#define ORV_FLAT_NEW_DELETE(Name, Class)                                                                  \
+    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) {                                   \
+        return ORV::flat::NewControl<Class>(handle);                                                      \
+    }                                                                                                     \
+    extern "C" ORV_EXPORT void Name##_Delete(void* object) { ORV::flat::DeleteControl<Class>(object); }
+
+// The same for a class without a virtual destructor (the form).
+#define ORV_FLAT_NEW_DELETE_PLAIN(Name, Class)                                                            \
+    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) {                                   \
+        return ORV::flat::NewControl<Class>(handle);                                                      \
+    }                                                                                                     \
+    extern "C" ORV_EXPORT void Name##_Delete(void* object) { ORV::flat::DeletePlainControl<Class>(object); }

@@ -1,0 +1,74 @@
+// The kernel plug-in's entry point, its six contract exports and its class table.
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "frame/CtrlRegistry.h"
+#include "orv/Export.h"
+#include "orv/PlugInContract.h"
+
+// GetControlName returns the framework string by value, as the engine expects; clang would warn
+// about a C++ class in a C-linkage result.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
+namespace {
+
+// The registered classes in registration order, which is the order of GetControlName. Each
+// control class adds its line at its own position (template resource in brackets):
+//    1 CORVAnimate (108)         2 CORVButton (101)           3 CORVCheckbox (102)
+//    4 CORVComboBox (106)        5 CORVPopupList (105)        6 CORVLabel (104)
+//    7 CORVRadiobox (103)        8 CORVSliderBar (107)        9 CORVVerSliderBar (109)
+//   10 CORVProgressBar (110)    11 CORVScrollBar (111)       12 CORVHScrollBar (112)
+//   13 CORVForm (113)           14 CORVHwndObj (114)         15 CORVEditCtrl (115)
+//   16 CORVNumberEdit (116)     17 CORVSplitterBar (117)     18 CORVLinkLabel (118)
+//   19 CORVRoundPicture (119)   20 CORVTitleForm (120)       21 CORVList (122)
+//   22 CORVLed (123)            23 CORVTab (121)             24 CORVOutLookBar (126)
+//   25 CORVDataGrid (125)       26 CORVCustomListView (127)  27 CORVScrollContainer (128)
+//   28 CORVUserDraw (129)       29 CORVTextList (130)        30 CORVDragFoldLine (131)
+//   31 CORVZoomBrokenLine (135)
+// The extended button (CORVButtonEx) is a class only, not a registered type.
+const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
+    // ORV::RegistryEntry::Of<CORVAnimate>(),
+};
+
+ORV::CtrlRegistry& Registry() {
+    static ORV::CtrlRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+extern "C" {
+
+ORV_EXPORT win::BOOL DllMain(win::HINSTANCE module, win::DWORD reason, win::LPVOID) {
+    return ORV::RunPlugInEntry(Registry(), kKernelCtrlTable, module, reason);
+}
+
+// The plug-in reaches the engine through GetPlatform at every use; what the engine passes here
+// is not needed.
+ORV_EXPORT void SetPlatform(void*) {}
+
+ORV_EXPORT uint64_t GetControlCount() { return Registry().GetControlCount(); }
+
+ORV_EXPORT ORV::StrWrapper GetControlName(uint64_t index) { return Registry().GetControlName(index); }
+
+ORV_EXPORT CtrlFactory GetCtrlFactory(const ORV::StrWrapper& name) { return Registry().GetCtrlFactory(name); }
+
+ORV_EXPORT ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name) {
+    return Registry().GetCtrlFuns(name);
+}
+
+ORV_EXPORT JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name) { return Registry().GetJsonDataFuns(name); }
+
+}  // extern "C"
+
+// The exports have exactly the signatures through which the engine calls them.
+static_assert(std::is_same_v<decltype(&DllMain), win::DllEntryProc>);
+static_assert(std::is_same_v<decltype(&SetPlatform), SetPlatformProc>);
+static_assert(std::is_same_v<decltype(&GetControlCount), GetControlCountProc>);
+static_assert(std::is_same_v<decltype(&GetControlName), GetControlNameProc>);
+static_assert(std::is_same_v<decltype(&GetCtrlFactory), GetCtrlFactoryProc>);
+static_assert(std::is_same_v<decltype(&GetCtrlFuns), GetCtrlFunsProc>);
+static_assert(std::is_same_v<decltype(&GetJsonDataFuns), GetJsonDataFunsProc>);

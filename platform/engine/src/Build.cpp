@@ -1,0 +1,106 @@
+#include "Build.h"
+
+#include "Area.h"
+#include "Control.h"
+#include "Layout.h"
+#include "PlugIns.h"
+#include "Skin.h"
+#include "Template.h"
+
+namespace orvengine {
+
+Control* CreateControlOfType(const std::string& typeName, const std::string& name, Control* parent,
+                             SkinWindow* window, std::string* error) {
+    const ControlType* type = FindType(typeName);
+    if (!type || !type->factory) {
+        if (error) *error = "no plug-in registers the control type \"" + typeName + "\"";
+        return nullptr;
+    }
+    IORVCtrlPlugIn* object = type->factory();
+    RetainFactoryObject(object);
+    Control* control = CreateControl(object, typeName, name, parent, type->scripts);
+    control->window = parent ? parent->window : window;
+    if (const ControlTemplate* tmpl = TemplateOf(*type)) BuildFromTemplate(control, *tmpl);
+    return control;
+}
+
+namespace {
+
+void SendFinishCreate(Control* control, Area* area) {
+    ORV::ORVJSObject self = control->handle;
+    auto it = area->events.find("finishCreate");
+    if (it != area->events.end()) control->CallScript(it->second, {CORVValue(area->handle)});
+    if (!FindControl(self)) return;
+    std::vector<Area*> children = area->children;
+    for (Area* child : children)
+        if (FindArea(child->handle)) SendFinishCreate(control, child);
+}
+
+}  // namespace
+
+void CompleteTree(Control* control) {
+    ORV::ORVJSObject self = control->handle;
+    if (!control->finished) {
+        control->finished = true;
+        std::vector<Area*> areas = control->areas;
+        for (Area* area : areas) {
+            if (!FindControl(self)) return;
+            if (FindArea(area->handle)) SendFinishCreate(control, area);
+        }
+        if (!FindControl(self)) return;
+        control->WithPlugIn([](IORVCtrlPlugIn* object) { object->OnFinishCreate(); });
+    }
+    if (!FindControl(self)) return;
+    std::vector<ORV::ORVJSObject> children;
+    for (Control* child : control->children) children.push_back(child->handle);
+    for (const ORV::ORVJSObject& child : children)
+        if (Control* c = FindControl(child)) CompleteTree(c);
+}
+
+}  // namespace orvengine
+
+namespace orvengine {
+
+void RenderWindow(SkinWindow* window);
+
+namespace {
+
+void SendResize(Area* area) {
+    auto it = area->events.find("resize");
+    if (it != area->events.end() && area->owner) area->owner->CallScript(it->second, {CORVValue(area->handle)});
+}
+
+void CollectAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
+    out.push_back(area->handle);
+    for (Area* child : area->children) CollectAreas(child, out);
+}
+
+void CollectTree(Control* control, std::vector<ORV::ORVJSObject>& out) {
+    for (Area* area : control->areas) CollectAreas(area, out);
+    for (Control* child : control->children) CollectTree(child, out);
+}
+
+}  // namespace
+
+void SendResizeEvents(const LayoutChanges& changes) {
+    for (const ORV::ORVJSObject& handle : changes.areas)
+        if (Area* area = FindArea(handle)) SendResize(area);
+}
+
+void SendInitialResize(Control* control) {
+    std::vector<ORV::ORVJSObject> areas;
+    CollectTree(control, areas);
+    for (const ORV::ORVJSObject& handle : areas)
+        if (Area* area = FindArea(handle)) SendResize(area);
+}
+
+void WindowWork(SkinWindow* window) {
+    if (window->needLayout) {
+        LayoutChanges changes;
+        LayoutWindow(window, &changes);
+        SendResizeEvents(changes);
+    }
+    if (window->needDraw && FindWindow(window->handle)) RenderWindow(window);
+}
+
+}  // namespace orvengine

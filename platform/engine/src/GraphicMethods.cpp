@@ -1,0 +1,233 @@
+// Methods of the graphic wrappers and the area wrapper's state and graphic lookups. Each acts on
+// the graphic (or area) the wrapper names; the owner handle names the control and is not needed
+// to find it. A wrapper that names nothing does nothing.
+#include <algorithm>
+
+#include "Area.h"
+#include "Control.h"
+#include "Build.h"
+#include "Graphic.h"
+#include "Layout.h"
+#include "Skin.h"
+#include "WrapperAccess.h"
+#include "orv/Objects.h"
+
+using orvengine::Area;
+using orvengine::Graphic;
+
+namespace ORV {
+
+namespace {
+
+Graphic* Self(const CBase* wrapper) { return orvengine::FindGraphic(wrapper->GetJSObject()); }
+
+// Marks the graphic's window for drawing after a change.
+void Touched(Graphic* graphic) {
+    if (graphic && graphic->area && graphic->area->owner)
+        if (orvengine::SkinWindow* window = orvengine::WindowOf(graphic->area->owner)) window->needDraw = true;
+}
+
+template <class F>
+void Change(const CBase* wrapper, F&& change) {
+    if (Graphic* graphic = Self(wrapper)) {
+        change(*graphic);
+        Touched(graphic);
+    }
+}
+
+template <class R, class F>
+R Read(const CBase* wrapper, R fallback, F&& read) {
+    Graphic* graphic = Self(wrapper);
+    return graphic ? read(*graphic) : fallback;
+}
+
+CGraphicBase WrapperOf(const Graphic* graphic) {
+    CGraphicBase wrapper;
+    if (graphic) orvengine::WrapperAccess::SetHandle(wrapper, graphic->handle);
+    return wrapper;
+}
+
+}  // namespace
+
+// ---- CGraphicBase ----
+
+void CGraphicBase::SetVisible(const ORVJSObject&, bool visible) { Change(this, [&](Graphic& g) { g.visible = visible; }); }
+bool CGraphicBase::IsVisible(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.visible; }); }
+
+// ---- CClosedGraphic, CRectangleGraphic ----
+
+void CClosedGraphic::SetFillColor(const ORVJSObject&, const Color& color) {
+    Change(this, [&](Graphic& g) { g.SetAttr("fillColor", CORVValue(color)); });
+}
+Color CClosedGraphic::GetFillColor(const ORVJSObject&) const {
+    return Read(this, Color(0u), [](Graphic& g) { return g.hasFill ? g.fillColor : Color(0u); });
+}
+void CClosedGraphic::SetBorderColor(const ORVJSObject&, const Color& color) {
+    Change(this, [&](Graphic& g) { g.SetAttr("borderColor", CORVValue(color)); });
+}
+Color CClosedGraphic::GetBorderColor(const ORVJSObject&) const {
+    return Read(this, Color(0u), [](Graphic& g) { return g.hasBorder ? g.borderColor : Color(0u); });
+}
+void CClosedGraphic::SetBorderSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.SetAttr("borderSize", CORVValue(size)); }); }
+int CClosedGraphic::GetBorderSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.borderSize; }); }
+void CClosedGraphic::SetBorderLineType(const ORVJSObject&, int lineType) {
+    Change(this, [&](Graphic& g) { g.borderType = lineType == 1 ? "dash" : lineType == 2 ? "dot" : "solid"; });
+}
+
+void CRectangleGraphic::SetColor(const ORVJSObject& owner, const Color& color) { SetFillColor(owner, color); }
+Color CRectangleGraphic::GetColor(const ORVJSObject& owner) const { return GetFillColor(owner); }
+void CRectangleGraphic::SetRoundSize(const ORVJSObject&, int radius) { Change(this, [&](Graphic& g) { g.SetAttr("roundSize", CORVValue(radius)); }); }
+int CRectangleGraphic::GetRoundSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.roundSize; }); }
+void CRectangleGraphic::SetUseRectangle(const ORVJSObject&, const StrWrapper& use) {
+    Change(this, [&](Graphic& g) { g.useRectangle = use.ToStdString(); });
+}
+
+// ---- CCustomDrawGraphic ----
+
+void CCustomDrawGraphic::SetDrawFunPtr(const ORVJSObject&, const CORVValue& function) {
+    Change(this, [&](Graphic& g) { g.drawFunPtr = function.AsPtr(); });
+}
+
+// ---- CImageGraphic ----
+
+void CImageGraphic::SetPicturePath(const ORVJSObject&, const StrWrapper& path) {
+    Change(this, [&](Graphic& g) { g.SetAttr("src", CORVValue(path)); });
+}
+StrWrapper CImageGraphic::GetPicturePath(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.image.path); });
+}
+// Explicit calls always apply, also over a packed picture text's own fields.
+void CImageGraphic::SetRectSoureData(const ORVJSObject&, const StrWrapper& source) {
+    Change(this, [&](Graphic& g) {
+        bool packed = g.image.packed;
+        g.image.packed = false;
+        g.SetAttr("sourceTarget", CORVValue(source));
+        g.image.packed = packed;
+    });
+}
+void CImageGraphic::SetNineSplitData(const ORVJSObject&, const StrWrapper& margins) {
+    Change(this, [&](Graphic& g) {
+        bool packed = g.image.packed;
+        g.image.packed = false;
+        g.SetAttr("nineSplit", CORVValue(margins));
+        g.image.packed = packed;
+    });
+}
+
+// ---- CTextGraphic ----
+
+void CTextGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
+    Change(this, [&](Graphic& g) { g.textStyle.text = text.ToStdString(); });
+}
+StrWrapper CTextGraphic::GetText(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle.text); });
+}
+void CTextGraphic::SetStyle(const ORVJSObject&, const StrWrapper& style) {
+    Change(this, [&](Graphic& g) { g.SetAttr("text", CORVValue(style)); });
+}
+StrWrapper CTextGraphic::GetStyle(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle.Format()); });
+}
+void CTextGraphic::SetFontFamily(const ORVJSObject&, const StrWrapper& family) {
+    Change(this, [&](Graphic& g) { g.textStyle.fontFamily = family.ToStdString(); });
+}
+StrWrapper CTextGraphic::GetFontFamily(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle.fontFamily); });
+}
+void CTextGraphic::SetFontSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.textStyle.fontSize = size; }); }
+int CTextGraphic::GetFontSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.textStyle.fontSize; }); }
+void CTextGraphic::SetFontColor(const ORVJSObject&, const Color& color) { Change(this, [&](Graphic& g) { g.textStyle.color = color; }); }
+const Color* CTextGraphic::GetFontColor(const ORVJSObject&) const {
+    return Read(this, static_cast<const Color*>(nullptr), [](Graphic& g) { return &g.textStyle.color; });
+}
+void CTextGraphic::SetFontColorStr(const ORVJSObject&, const StrWrapper& color) {
+    Change(this, [&](Graphic& g) { g.SetAttr("fontColor", CORVValue(color)); });
+}
+StrWrapper CTextGraphic::GetFontColorStr(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return g.textStyle.color.ToString(); });
+}
+void CTextGraphic::SetHorAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.horAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetVerAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.verAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetHorOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.horOffset = offset; }); }
+void CTextGraphic::SetVerOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.verOffset = offset; }); }
+void CTextGraphic::SetMultiLine(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.wordWrap = on; }); }
+bool CTextGraphic::IsMultiLine(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.wordWrap; }); }
+void CTextGraphic::SetUnderline(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.underline = on; }); }
+bool CTextGraphic::IsUnderline(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.underline; }); }
+void CTextGraphic::SetItalic(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.italic = on; }); }
+bool CTextGraphic::IsItalic(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.italic; }); }
+void CTextGraphic::SetBold(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.bold = on; }); }
+bool CTextGraphic::IsBold(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.bold; }); }
+void CTextGraphic::SetHyperlink(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.hyperlink = on; }); }
+bool CTextGraphic::IsHyperlink(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.hyperlink; }); }
+void CTextGraphic::SetURL(const ORVJSObject&, const StrWrapper& url) { Change(this, [&](Graphic& g) { g.url = url.ToStdString(); }); }
+StrWrapper CTextGraphic::GetURL(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.url); });
+}
+
+// ---- CArea: lookups and value states ----
+
+namespace {
+int UIStateNumber(const std::string& name) {
+    static const char* const names[] = {"", "normal", "hot", "press", "disable", "focus", "selected"};
+    for (int i = 1; i < 7; ++i)
+        if (name == names[i]) return i;
+    return 0;
+}
+}  // namespace
+
+CArea CArea::GetArea(const ORVJSObject&, const StrWrapper& name) const {
+    CArea result;
+    Area* area = orvengine::FindArea(m_handle);
+    if (Area* found = area ? area->FindByName(name.ToStdString()) : nullptr) result.m_handle = found->handle;
+    return result;
+}
+
+CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrapper& graphic, const StrWrapper& uiState,
+                                             const StrWrapper& valueState) const {
+    Area* area = orvengine::FindArea(m_handle);
+    if (!area) return CGraphicBase();
+    int state = UIStateNumber(uiState.ToStdString());
+    std::string wanted = graphic.ToStdString();
+    for (const auto& values : area->valueStates) {
+        if (values.valueState != valueState.ToStdString()) continue;
+        for (const auto& ui : values.states)
+            if (ui.uiState == state)
+                for (Graphic* g : ui.graphics)
+                    if (g->name == wanted) return WrapperOf(g);
+    }
+    return CGraphicBase();
+}
+
+CGraphicBase CArea::GetGraphicByName(const ORVJSObject&, const StrWrapper& graphic) const {
+    Area* area = orvengine::FindArea(m_handle);
+    return WrapperOf(area ? area->FindGraphic(graphic.ToStdString(), area->uiState) : nullptr);
+}
+
+void CArea::SetCurAreaValueState(const ORVJSObject&, const StrWrapper& valueState) {
+    if (Area* area = orvengine::FindArea(m_handle)) {
+        area->ownValueState = valueState.ToStdString();
+        if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
+    }
+}
+
+StrWrapper CArea::GetCurAreaValueState(const ORVJSObject&) const {
+    Area* area = orvengine::FindArea(m_handle);
+    return StrWrapper(area ? area->ActiveValueState() : std::string());
+}
+
+void CArea::ReSize(const ORVJSObject&) {
+    Area* area = orvengine::FindArea(m_handle);
+    if (!area || !area->owner) return;
+    orvengine::LayoutChanges changes;
+    orvengine::LayoutAreas(area->owner, &changes);
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
+    orvengine::SendResizeEvents(changes);
+}
+
+bool CArea::GetNeedResize(const ORVJSObject&) const {
+    Area* area = orvengine::FindArea(m_handle);
+    return area && area->needResize;
+}
+
+}  // namespace ORV

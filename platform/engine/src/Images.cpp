@@ -1,0 +1,305 @@
+#include "Images.h"
+
+#include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <unordered_map>
+
+namespace orvengine {
+
+// The skins provide the real answer; this default knows no skin.
+__attribute__((weak)) std::string SkinFolderOf(int) { return std::string(); }
+
+namespace {
+
+// Limits that keep a hostile or broken file from exhausting memory.
+constexpr int kMaxFrames = 4096;
+constexpr int64_t kMaxAnimationPixels = 64 * 1024 * 1024;  // all frames together
+constexpr std::streamsize kMaxGifBytes = 64 * 1024 * 1024;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+struct CachedAnimation {
+    std::vector<SurfacePtr> owned;
+    Animation view;
+};
+
+std::unordered_map<std::string, SurfacePtr>& ImageCache() {
+    static std::unordered_map<std::string, SurfacePtr> cache;
+    return cache;
+}
+
+std::unordered_map<std::string, CachedAnimation>& AnimationCache() {
+    static std::unordered_map<std::string, CachedAnimation> cache;
+    return cache;
+}
+
+uint8_t Premultiply(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); }
+
+// gdk-pixbuf gives straight RGB(A) bytes; cairo wants premultiplied native-endian ARGB words.
+SurfacePtr SurfaceFromPixbuf(const GdkPixbuf* pixbuf) {
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
+    const bool hasAlpha = gdk_pixbuf_get_has_alpha(pixbuf);
+    if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || channels < (hasAlpha ? 4 : 3)) return nullptr;
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
+    unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    cairo_surface_flush(surface.get());
+    for (int y = 0; y < height; ++y) {
+        const guint8* source = pixels + static_cast<size_t>(y) * rowstride;
+        auto* target = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < width; ++x, source += channels) {
+            const uint8_t alpha = hasAlpha ? source[3] : 255;
+            target[x] = static_cast<uint32_t>(alpha) << 24 | Premultiply(source[0], alpha) << 16 |
+                        Premultiply(source[1], alpha) << 8 | Premultiply(source[2], alpha);
+        }
+    }
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+void SkipSubBlocks(const std::vector<unsigned char>& data, size_t& pos) {
+    while (pos < data.size()) {
+        const size_t length = data[pos++];
+        if (length == 0) return;
+        pos += length;
+    }
+}
+
+size_t ColorTableSize(unsigned char flags) { return flags & 0x80 ? 3u * (1u << ((flags & 7) + 1)) : 0; }
+
+// The number of images in a GIF file (its frames), by walking its blocks; 0 for anything else.
+int CountGifFrames(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamsize size = std::min<std::streamsize>(in ? static_cast<std::streamsize>(in.tellg()) : 0, kMaxGifBytes);
+    if (size <= 0) return 0;
+    std::vector<unsigned char> data(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    data.resize(static_cast<size_t>(in.gcount()));
+    if (data.size() < 13 || (data[0] != 'G' || data[1] != 'I' || data[2] != 'F')) return 0;
+    size_t pos = 13 + ColorTableSize(data[10]);
+    int frames = 0;
+    while (pos < data.size()) {
+        const unsigned char block = data[pos++];
+        if (block == 0x21) {  // extension: label, then data sub-blocks
+            ++pos;
+            SkipSubBlocks(data, pos);
+        } else if (block == 0x2C) {  // image: descriptor, local colour table, code size, data
+            if (pos + 9 > data.size()) break;
+            ++frames;
+            pos += 9 + ColorTableSize(data[pos + 8]) + 1;
+            SkipSubBlocks(data, pos);
+        } else {  // the trailer, or bytes that are no block
+            break;
+        }
+    }
+    return frames;
+}
+
+// Steps an animation iterator by each frame's own delay, taking one composited frame per step.
+void DecodeFrames(GdkPixbufAnimation* animation, int frameCount, CachedAnimation& result) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GTimeVal time = {0, 0};
+    GdkPixbufAnimationIter* iter = gdk_pixbuf_animation_get_iter(animation, &time);
+    int64_t pixels = 0;
+    for (int i = 0; i < frameCount; ++i) {
+        GdkPixbuf* frame = gdk_pixbuf_animation_iter_get_pixbuf(iter);
+        if (!frame) break;
+        pixels += static_cast<int64_t>(gdk_pixbuf_get_width(frame)) * gdk_pixbuf_get_height(frame);
+        SurfacePtr surface = pixels <= kMaxAnimationPixels ? SurfaceFromPixbuf(frame) : nullptr;
+        if (!surface) break;
+        const int delay = gdk_pixbuf_animation_iter_get_delay_time(iter);
+        result.view.frames.push_back(surface.get());
+        result.view.delays.push_back(delay);
+        result.owned.push_back(std::move(surface));
+        if (delay < 0) break;  // a one-shot animation ends here
+        g_time_val_add(&time, static_cast<glong>(delay) * 1000);
+        gdk_pixbuf_animation_iter_advance(iter, &time);
+    }
+    g_object_unref(iter);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
+CachedAnimation ReadAnimation(const std::string& path) {
+    CachedAnimation result;
+    GError* error = nullptr;
+    GdkPixbufAnimation* animation = gdk_pixbuf_animation_new_from_file(path.c_str(), &error);
+    if (!animation) {
+        if (error) g_error_free(error);
+        return result;
+    }
+    if (gdk_pixbuf_animation_is_static_image(animation)) {
+        if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation))) {
+            result.view.frames.push_back(surface.get());
+            result.view.delays.push_back(-1);
+            result.owned.push_back(std::move(surface));
+        }
+    } else {
+        DecodeFrames(animation, std::clamp(CountGifFrames(path), 1, kMaxFrames), result);
+    }
+    g_object_unref(animation);
+    return result;
+}
+
+int PictureWidth(cairo_surface_t* picture) { return cairo_image_surface_get_width(picture); }
+int PictureHeight(cairo_surface_t* picture) { return cairo_image_surface_get_height(picture); }
+
+ORV::Rect SourceRect(cairo_surface_t* picture, const std::array<int, 4>& source) {
+    const int width = PictureWidth(picture);
+    const int height = PictureHeight(picture);
+    if (source == std::array<int, 4>{0, 0, 0, 0}) return ORV::Rect(0, 0, width, height);
+    return ORV::Rect(std::clamp(source[0], 0, width), std::clamp(source[1], 0, height), std::clamp(source[2], 0, width),
+                     std::clamp(source[3], 0, height));
+}
+
+// Cut points of one axis, in the source and in the destination: near margin, middle, far margin.
+struct AxisSplit {
+    std::array<int, 4> source;
+    std::array<int, 4> dest;
+};
+
+AxisSplit SplitAxis(int sourceStart, int sourceLength, int destStart, int destLength, int nearMargin, int farMargin) {
+    // Margins that do not fit the source share it in proportion.
+    int64_t nearPart = std::max(0, nearMargin), farPart = std::max(0, farMargin);
+    if (nearPart + farPart > sourceLength) {
+        const int64_t total = nearPart + farPart;
+        nearPart = nearPart * sourceLength / total;
+        farPart = sourceLength - nearPart;
+    }
+    // Margins that do not fit the destination, or leave the source no middle to stretch, share
+    // the destination in proportion.
+    int64_t destNear = nearPart, destFar = farPart;
+    if (nearPart + farPart > 0 && (nearPart + farPart == sourceLength || nearPart + farPart > destLength)) {
+        destNear = nearPart * destLength / (nearPart + farPart);
+        destFar = destLength - destNear;
+    }
+    const int near = static_cast<int>(nearPart), far = static_cast<int>(farPart);
+    const int dn = static_cast<int>(destNear), df = static_cast<int>(destFar);
+    return AxisSplit{{sourceStart, sourceStart + near, sourceStart + sourceLength - far, sourceStart + sourceLength},
+                     {destStart, destStart + dn, destStart + destLength - df, destStart + destLength}};
+}
+
+// Draws the source cell scaled into the destination cell, or tiled at its own size along the
+// tiled directions.
+void DrawCell(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& source, const ORV::Rect& dest, bool tileX,
+              bool tileY) {
+    const int sw = source.GetWidth(), sh = source.GetHeight();
+    const int dw = dest.GetWidth(), dh = dest.GetHeight();
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    cairo_surface_t* part = cairo_surface_create_for_rectangle(picture, source.left, source.top, sw, sh);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, tileX ? 1.0 : static_cast<double>(sw) / dw, tileY ? 1.0 : static_cast<double>(sh) / dh);
+    cairo_matrix_translate(&matrix, -static_cast<double>(dest.left), -static_cast<double>(dest.top));
+    cairo_pattern_set_matrix(pattern, &matrix);
+    // Padding keeps a stretched cell from sampling its neighbours at the edges.
+    cairo_pattern_set_extend(pattern, tileX || tileY ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    cairo_save(cr);
+    cairo_set_source(cr, pattern);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, dest.left, dest.top, dw, dh);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(part);
+}
+
+}  // namespace
+
+std::string ResolveImagePath(const std::string& path, const std::string& folder) {
+    if (path.empty()) return std::string();
+    std::string file = path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    if (file[0] == '/' || folder.empty()) return file;
+    std::string base = folder;
+    std::replace(base.begin(), base.end(), '\\', '/');
+    return base.back() == '/' ? base + file : base + "/" + file;
+}
+
+cairo_surface_t* LoadImage(const std::string& resolvedPath) {
+    if (resolvedPath.empty()) return nullptr;
+    auto& cache = ImageCache();
+    auto found = cache.find(resolvedPath);
+    if (found != cache.end()) return found->second.get();
+    GError* error = nullptr;
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(resolvedPath.c_str(), &error);
+    if (!pixbuf) {
+        if (error) g_error_free(error);
+        return nullptr;
+    }
+    SurfacePtr surface = SurfaceFromPixbuf(pixbuf);
+    g_object_unref(pixbuf);
+    if (!surface) return nullptr;
+    return cache.emplace(resolvedPath, std::move(surface)).first->second.get();
+}
+
+void ClearImageCache() {
+    ImageCache().clear();
+    AnimationCache().clear();
+}
+
+const Animation& LoadAnimation(const std::string& resolvedPath) {
+    static const Animation none;
+    if (resolvedPath.empty()) return none;
+    auto& cache = AnimationCache();
+    auto found = cache.find(resolvedPath);
+    if (found != cache.end()) return found->second.view;
+    CachedAnimation animation = ReadAnimation(resolvedPath);
+    if (animation.view.frames.empty()) return none;
+    return cache.emplace(resolvedPath, std::move(animation)).first->second.view;
+}
+
+int AnimationFrameCount(const std::string& resolvedPath) {
+    return static_cast<int>(LoadAnimation(resolvedPath).frames.size());
+}
+
+int AnimationFrameDelay(const std::string& resolvedPath, int frame) {
+    const Animation& animation = LoadAnimation(resolvedPath);
+    if (frame < 0 || frame >= static_cast<int>(animation.delays.size())) return 0;
+    return animation.delays[static_cast<size_t>(frame)];
+}
+
+cairo_surface_t* AnimationFrame(const std::string& resolvedPath, int frame) {
+    const Animation& animation = LoadAnimation(resolvedPath);
+    if (frame < 0 || frame >= static_cast<int>(animation.frames.size())) return nullptr;
+    return animation.frames[static_cast<size_t>(frame)];
+}
+
+void DrawPicture(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& dest, const PictureParts& parts) {
+    if (!cr || !picture || dest.GetWidth() <= 0 || dest.GetHeight() <= 0) return;
+    const ORV::Rect source = SourceRect(picture, parts.source);
+    if (source.GetWidth() <= 0 || source.GetHeight() <= 0) return;
+    const auto& margins = parts.nineSplit;
+    const AxisSplit columns =
+        SplitAxis(source.left, source.GetWidth(), dest.left, dest.GetWidth(), margins[0], margins[2]);
+    const AxisSplit rows = SplitAxis(source.top, source.GetHeight(), dest.top, dest.GetHeight(), margins[1], margins[3]);
+    auto tiled = [&](int part) { return parts.repeat[static_cast<size_t>(part)] == 2; };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            // Corners are never tiled; an edge tiles along its length; the centre both ways.
+            bool tileX = false, tileY = false;
+            if (row == 1 && column == 1) tileX = tileY = tiled(4);
+            else if (row == 1) tileY = tiled(column == 0 ? 0 : 2);
+            else if (column == 1) tileX = tiled(row == 0 ? 1 : 3);
+            const ORV::Rect sourceCell(columns.source[column], rows.source[row], columns.source[column + 1],
+                                       rows.source[row + 1]);
+            const ORV::Rect destCell(columns.dest[column], rows.dest[row], columns.dest[column + 1], rows.dest[row + 1]);
+            DrawCell(cr, picture, sourceCell, destCell, tileX, tileY);
+        }
+    }
+}
+
+}  // namespace orvengine

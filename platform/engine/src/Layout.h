@@ -1,0 +1,46 @@
+#pragma once
+// Layout: places controls and their areas by their relative layouts. Every rectangle it writes
+// is in the skin window's coordinates, the space that mouse positions and drawing share.
+// The rules are described in docs/engine.md ("Layout").
+#include <vector>
+
+#include "orv/Handle.h"
+#include "orv/Types.h"
+
+namespace orvengine {
+
+struct Control;
+struct Area;
+struct SkinWindow;
+
+// What one layout pass changed. Handles rather than pointers: a "resize" handler run for one
+// area may destroy others, so look each up (FindArea, FindControl) before use.
+struct LayoutChanges {
+    std::vector<ORV::ORVJSObject> areas;     // areas whose rectangle changed, parents first
+    std::vector<ORV::ORVJSObject> controls;  // controls whose rectangle changed, parents first
+    bool Any() const { return !areas.empty() || !controls.empty(); }
+};
+
+// Each function has a form that adds what the pass changed to `changes` and one without it.
+
+// Places control inside parent by its layout, then its areas inside it and its child controls
+// inside it, recursively. A control without a layout keeps its rectangle.
+void LayoutControl(Control* control, const ORV::Rect& parent);
+void LayoutControl(Control* control, const ORV::Rect& parent, LayoutChanges* changes);
+
+// Lays the window's root control out over the whole window (0, 0, width, height), clears
+// needLayout, and asks for a redraw when a rectangle changed.
+void LayoutWindow(SkinWindow* window);
+void LayoutWindow(SkinWindow* window, LayoutChanges* changes);
+
+// Lays one control's subtree out again where it stands: inside its parent control's rectangle;
+// the window's root over the window; a control with neither keeps its own rectangle.
+void RelayoutControl(Control* control);
+void RelayoutControl(Control* control, LayoutChanges* changes);
+
+// Lays only the control's areas out again inside the control's current rectangle (an area's
+// place can depend on its siblings in a flow, so one area is never laid out alone).
+void LayoutAreas(Control* control);
+void LayoutAreas(Control* control, LayoutChanges* changes);
+
+}  // namespace orvengine

@@ -1,0 +1,258 @@
+// Skin files, skin windows built from their forms, and the per-message work of the engine.
+// The skin file format is documented in docs/skin-format.md.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "Area.h"
+#include "Build.h"
+#include "Control.h"
+#include "Graphic.h"
+#include "Layout.h"
+#include "PlugIns.h"
+#include "Skin.h"
+#include "Template.h"
+#include "WrapperAccess.h"
+#include "orv/Skin.h"
+
+namespace orvengine {
+
+void AdvanceClockFromRealTime();
+
+namespace {
+
+std::string g_lastError;
+
+void Report(const std::string& message) {
+    g_lastError = message;
+    std::fprintf(stderr, "orvengine: %s\n", message.c_str());
+}
+
+std::string LineOf(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+class Skin final : public IORVResource {
+public:
+    Skin(int id, std::string path, std::string folder, Json document)
+        : m_id(id), m_path(std::move(path)), m_folder(std::move(folder)), m_document(std::move(document)) {}
+
+    int PrepareSkin(int) override {
+        LoadDefaultPlugIns();
+        int failures = 0;
+        if (const Json* plugIns = Find(m_document, "plugins"); plugIns && plugIns->is_array())
+            for (const Json& entry : *plugIns) {
+                if (!entry.is_string()) continue;
+                std::filesystem::path file(entry.get<std::string>());
+                if (file.is_relative()) file = std::filesystem::path(m_folder) / file;
+                std::string error;
+                if (!LoadPlugIn(file.string(), &error)) {
+                    Report(error);
+                    ++failures;
+                }
+            }
+        m_prepared = true;
+        return failures;
+    }
+
+    ORV::CORVWindow* CreateSkinWindow(const ORV::StrWrapper& formName, void* parent, int) override {
+        if (!m_prepared) PrepareSkin(0);
+        const Json* forms = Find(m_document, "forms");
+        const Json* form = forms ? Find(*forms, formName.GetText()) : nullptr;
+        if (!form || !form->is_object()) return nullptr;
+        auto* window = new SkinWindow;
+        window->skinId = m_id;
+        window->skinFolder = m_folder;
+        window->formName = formName.ToStdString();
+        window->nativeParent = parent;
+        window->width = Int(*form, "width", 800);
+        window->height = Int(*form, "height", 600);
+        window->root = BuildRoot(window, *form);
+        if (const Json* controls = Find(*form, "controls"); controls && controls->is_array())
+            for (const Json& entry : *controls) BuildControl(entry, window->root, window, formName.ToStdString());
+        LayoutWindow(window);
+        CompleteTree(window->root);
+        SendInitialResize(window->root);
+        window->needLayout = window->needDraw = true;
+        return WindowWrapper(window);
+    }
+
+    int GetSkinId() const override { return m_id; }
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    static const Json* Find(const Json& object, const char* key) {
+        if (!object.is_object()) return nullptr;
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+    static int Int(const Json& object, const char* key, int fallback) {
+        const Json* value = Find(object, key);
+        return value && value->is_number() ? JsonToValue(*value).AsInt() : fallback;
+    }
+
+    // The form itself: a control without a plug-in that fills the window, with an optional
+    // background colour.
+    static Control* BuildRoot(SkinWindow* window, const Json& form) {
+        Control* root = CreateControl(nullptr, "ORVSkinForm", "", nullptr, nullptr);
+        root->window = window;
+        root->layout->SetRelayout(ORV::ORVReLayout{0, 0, CRelativeLayout::SPACE_PERCENT, 100, 0, 0,
+                                                   CRelativeLayout::SPACE_PERCENT, 100});
+        root->rect.SetRect(0, 0, window->width, window->height);
+        if (const Json* background = Find(form, "background"); background && background->is_string()) {
+            auto* area = new Area(root, "Background");
+            area->layout->SetRelayout(ORV::ORVReLayout{0, 0, CRelativeLayout::SPACE_PERCENT, 100, 0, 0,
+                                                       CRelativeLayout::SPACE_PERCENT, 100});
+            area->drawColor = true;
+            auto* fill = new Graphic(area, GraphicType::Color, "bgClr");
+            fill->SetAttr("fillColor", JsonToValue(*background));
+            area->StatesFor("DefaultValue").states.push_back(UIStateGraphics{ORV::UISTATE_NORMAL, {fill}});
+            AttachTopArea(root, area);
+        }
+        return root;
+    }
+
+    void BuildControl(const Json& entry, Control* parent, SkinWindow* window, const std::string& where) {
+        const Json* type = Find(entry, "type");
+        const Json* name = Find(entry, "name");
+        std::string typeName = type && type->is_string() ? type->get<std::string>() : "";
+        std::string controlName = name && name->is_string() ? name->get<std::string>() : "";
+        std::string path = where + "/" + (controlName.empty() ? typeName : controlName);
+        std::string error;
+        Control* control = CreateControlOfType(typeName, controlName, parent, window, &error);
+        if (!control) {
+            Report(m_path + ": " + path + ": " + error);
+            return;
+        }
+        if (const Json* layout = Find(entry, "layout"); layout && layout->is_object()) {
+            Area scratch(nullptr, "");
+            scratch.layout->CopyFrom(*control->layout);
+            for (auto it = layout->begin(); it != layout->end(); ++it) scratch.SetInfoAttr(it.key(), JsonToValue(*it));
+            control->layout->CopyFrom(*scratch.layout);
+        }
+        if (const Json* props = Find(entry, "props"); props && props->is_object())
+            for (auto it = props->begin(); it != props->end(); ++it)
+                control->SetProperty(it.key(), JsonToValue(*it), true);
+        if (const Json* children = Find(entry, "children"); children && children->is_array())
+            for (const Json& child : *children) BuildControl(child, control, window, path);
+    }
+
+    ORV::CORVWindow* WindowWrapper(SkinWindow* window) {
+        auto wrapper = std::make_unique<ORV::CORVWindow>(window->handle);
+        ORV::CORVWindow* raw = wrapper.get();
+        m_windows.push_back(std::move(wrapper));
+        return raw;
+    }
+
+    int m_id;
+    std::string m_path;
+    std::string m_folder;
+    Json m_document;
+    bool m_prepared = false;
+    std::vector<std::unique_ptr<ORV::CORVWindow>> m_windows;
+};
+
+std::vector<std::unique_ptr<Skin>>& Skins() {
+    // Never destroyed: an opened skin lives until the process ends.
+    static auto* skins = new std::vector<std::unique_ptr<Skin>>;
+    return *skins;
+}
+
+std::string g_locale = "C";
+
+}  // namespace
+
+std::string SkinFolderOf(int skinId) {
+    for (const auto& skin : Skins())
+        if (skin->GetSkinId() == skinId) return skin->Folder();
+    return std::string();
+}
+
+const std::string& LastSkinError() { return g_lastError; }
+
+Control* FindInWindow(Control* control, const std::string& name) {
+    if (!control) return nullptr;
+    for (Control* child : control->children) {
+        if (child->name == name) return child;
+        if (Control* found = FindInWindow(child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::vector<SkinWindow*> AllWindows();
+
+}  // namespace orvengine
+
+using namespace orvengine;
+
+IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
+    std::string file = path.ToStdString();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Report(file + ": cannot be opened");
+        return nullptr;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        Report(file + ": " + LineOf(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
+        return nullptr;
+    }
+    if (!document.is_object() || !document.contains("forms") || !document["forms"].is_object()) {
+        Report(file + ": line 1, column 1: not a skin (an object with \"forms\" is expected)");
+        return nullptr;
+    }
+    std::string folder = std::filesystem::absolute(std::filesystem::path(file)).parent_path().string();
+    auto& skins = Skins();
+    skins.push_back(std::make_unique<Skin>(static_cast<int>(skins.size()) + 1, file, folder, std::move(document)));
+    return skins.back().get();
+}
+
+void ORVMsgLookWork() {
+    AdvanceClockFromRealTime();
+    for (SkinWindow* window : AllWindows()) WindowWork(window);
+}
+
+namespace ORV {
+
+StrWrapper SetORVDllLocale(const char* locale) {
+    StrWrapper previous(g_locale);
+    if (locale) g_locale = locale;
+    return previous;
+}
+
+int CORVWindow::GetSkinId() const {
+    SkinWindow* window = FindWindow(m_handle);
+    return window ? window->skinId : 0;
+}
+
+CCtrlBase CORVWindow::GetCtrlByName(const StrWrapper& name) const {
+    SkinWindow* window = FindWindow(m_handle);
+    Control* control = window ? FindInWindow(window->root, name.ToStdString()) : nullptr;
+    return control ? CCtrlBase(control->handle) : CCtrlBase();
+}
+
+CORVWindow CCtrlBase::GetORVWindow() const {
+    Control* control = FindControl(m_handle);
+    SkinWindow* window = WindowOf(control);
+    return window ? CORVWindow(window->handle) : CORVWindow();
+}
+
+}  // namespace ORV

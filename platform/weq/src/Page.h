@@ -1,0 +1,100 @@
+#pragma once
+// One page: a Duktape heap with the page globals ($, window, document, console, timers,
+// weqCallback, weqCanvas), the page's scripts and one global object per element.
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Handles.h"
+
+struct duk_hthread;
+typedef struct duk_hthread duk_context;
+
+namespace weq {
+
+class Page;
+
+// What a page's globals reach outside the heap. Texts are UTF-8.
+class PageHost {
+public:
+    virtual void SetStyle(const Page& page, const std::string& id, const std::string& property,
+                          const std::string& value) = 0;
+    virtual std::optional<std::string> GetStyle(const Page& page, const std::string& id,
+                                                const std::string& property) = 0;
+    virtual Var Callback(const Page& page, int event, std::vector<Var> args) = 0;
+    virtual void Log(const Page& page, const std::string& level, const std::string& text) = 0;
+    virtual std::pair<int, int> Size(const Page& page) = 0;
+    virtual std::string Title(const Page& page) = 0;
+    // weqCanvas: "clear" (color), "fillRect" (x, y, w, h, color), "fillText" (text, x, y, color,
+    // size, family).
+    virtual void Draw(const Page& page, const std::string& operation, const std::vector<double>& numbers,
+                      const std::vector<std::string>& texts) = 0;
+
+protected:
+    ~PageHost() = default;
+};
+
+struct RecordedCall {
+    std::string method;
+    std::string argsJson;  // the arguments as a JSON array
+};
+
+class Page {
+public:
+    Page(int windowId, PageHost& host);
+    ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    int WindowId() const { return m_windowId; }
+
+    // Runs source as global eval code. result (when given) receives the completion value; error
+    // the message of a failure.
+    bool Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error);
+
+    // Builds the element's global object: from the type's control page (loaded once per page
+    // from ctrlPagePath when the file exists) or a recording object. Returns "page",
+    // "recorder" or "recorder (" + the reason the control page failed + ")".
+    std::string CreateElementObject(const std::string& name, const std::string& type, const std::string& parent,
+                                    const std::string& ctrlPagePath);
+    void RemoveElementObject(const std::string& name);
+
+    // The page's scripts have run: queued ready functions run now.
+    void MarkLoaded();
+    void RunTimers();
+    // Calls window["on" + type](event) when the page defines it; true when it did.
+    bool DispatchMouse(const std::string& type, int x, int y, int button, int delta);
+
+    // The calls a recording object kept; nothing when name is no recording object.
+    std::optional<std::vector<RecordedCall>> RecordedCalls(const std::string& name);
+    // Runs source; text is a string result as it is, anything else as JSON ("undefined" for
+    // undefined); type is its typeof.
+    bool Evaluate(std::u16string_view source, std::string& type, std::string& text, std::string& error);
+
+private:
+    static Page* From(duk_context* ctx);
+    void InstallGlobals();
+    bool CallHelper(const char* name, int argumentCount, std::string* error);
+    std::string ErrorText(int index);
+    Var ReadVar(int index, int depth);
+    void PushVar(const Var& value, int depth);
+    void PushText(const std::string& utf8);
+    std::string ReadText(int index);  // a string argument as UTF-8 ("" otherwise)
+
+    static int NativeSetStyle(duk_context* ctx);
+    static int NativeGetStyle(duk_context* ctx);
+    static int NativeCallback(duk_context* ctx);
+    static int NativeLog(duk_context* ctx);
+    static int NativeSize(duk_context* ctx);
+    static int NativeTitle(duk_context* ctx);
+    static int NativeDraw(duk_context* ctx);
+
+    int m_windowId;
+    PageHost& m_host;
+    duk_context* m_ctx;
+    std::set<std::string> m_loadedTypes;
+};
+
+}  // namespace weq

@@ -1,0 +1,225 @@
+#include "Text.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "win/Crt.h"
+
+namespace weq {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Decodes one well-formed UTF-8 sequence at text[i]; returns its length, or the length of the
+// maximal ill-formed subpart (at least 1) with codePoint = -1.
+size_t DecodeUtf8(std::string_view text, size_t i, int32_t& codePoint) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    codePoint = -1;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 1;
+    }
+    int32_t value = lead & (0xFF >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+        if (i + k >= text.size()) return k;
+        const unsigned char byte = static_cast<unsigned char>(text[i + k]);
+        const unsigned char min = k == 1 ? low : 0x80, max = k == 1 ? high : 0xBF;
+        if (byte < min || byte > max) return k;
+        value = (value << 6) | (byte & 0x3F);
+    }
+    codePoint = value;
+    return length;
+}
+
+void AppendCodePoint(std::u16string& out, int32_t codePoint) {
+    if (codePoint >= 0x10000) {
+        codePoint -= 0x10000;
+        out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
+        out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+    } else {
+        out += static_cast<char16_t>(codePoint);
+    }
+}
+
+void AppendUtf8(std::string& out, uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        out += static_cast<char>(0xC0 | (codePoint >> 6));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += static_cast<char>(0xE0 | (codePoint >> 12));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (codePoint >> 18));
+        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+}
+
+bool IsLead(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsTrail(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+}  // namespace
+
+bool IsWellFormedUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        int32_t codePoint;
+        i += DecodeUtf8(text, i, codePoint);
+        if (codePoint < 0) return false;
+    }
+    return true;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        int32_t codePoint;
+        i += DecodeUtf8(text, i, codePoint);
+        if (codePoint < 0)
+            out += kReplacement;
+        else
+            AppendCodePoint(out, codePoint);
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (IsLead(unit) && i + 1 < text.size() && IsTrail(text[i + 1])) {
+            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else if (IsLead(unit) || IsTrail(unit)) {
+            AppendUtf8(out, kReplacement);
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToCesu8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (char16_t unit : text) AppendUtf8(out, unit);
+    return out;
+}
+
+std::u16string Cesu8ToUtf16(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                                                      : lead >= 0xF0 && lead < 0xF8 ? 4 : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k) valid = IsContinuation(static_cast<unsigned char>(text[i + k]));
+        if (!valid) {
+            out += kReplacement;
+            ++i;
+            continue;
+        }
+        int32_t value = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (value > 0x10FFFF) value = kReplacement;
+        AppendCodePoint(out, value);
+        i += length;
+    }
+    return out;
+}
+
+bool CodePageToUtf16(const char* text, std::u16string& out) {
+    out.clear();
+    if (!text || !*text) return true;
+    const size_t length = win::mbstowcs(nullptr, text, 0);
+    if (length == static_cast<size_t>(-1)) return false;
+    std::vector<char16_t> buffer(length + 1);
+    const size_t written = win::mbstowcs(buffer.data(), text, buffer.size());
+    if (written == static_cast<size_t>(-1)) return false;
+    out.assign(buffer.data(), written);
+    return true;
+}
+
+std::u16string FromUtf8(const char* text) { return text ? Utf8ToUtf16(text) : std::u16string(); }
+
+std::u16string FromCodePage(const char* text) {
+    std::u16string out;
+    if (CodePageToUtf16(text, out)) return out;
+    return FromUtf8(text);
+}
+
+std::u16string FromScriptText(const char* text) {
+    if (!text) return {};
+    if (IsWellFormedUtf8(text)) return Utf8ToUtf16(text);
+    std::u16string out;
+    if (CodePageToUtf16(text, out)) return out;
+    return Utf8ToUtf16(text);
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string ToLinuxPath(std::string path) {
+    if (path.size() >= 7 && (path.compare(0, 7, "file://") == 0 || path.compare(0, 7, "FILE://") == 0)) {
+        path = PercentDecode(path.substr(7));
+        // "file://host/x": only the local host; "file:///C:/x" keeps its drive.
+        if (path.compare(0, 9, "localhost") == 0) path.erase(0, 9);
+        if (path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':') path.erase(0, 1);
+    }
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    if (path.compare(0, 4, "//?/") == 0) path.erase(0, 4);
+    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':') {
+        const char drive = static_cast<char>(path[0] | 0x20);
+        std::string rest = path.substr(2);
+        if (rest.empty() || rest[0] != '/') rest.insert(0, "/");
+        path = (drive == 'c' ? std::string() : std::string("/mnt/") + drive) + rest;
+    }
+    return path;
+}
+
+}  // namespace weq

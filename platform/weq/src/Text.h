@@ -1,0 +1,38 @@
+#pragma once
+// Text at the library's boundary: UTF-8 and code-page text in, UTF-16 inside, and the script
+// engine's internal encoding (CESU-8: every UTF-16 unit, surrogates included, as its own
+// 1-3 byte sequence), which converts to and from UTF-16 exactly.
+#include <string>
+#include <string_view>
+
+namespace weq {
+
+bool IsWellFormedUtf8(std::string_view text);
+// Each ill-formed subsequence becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view text);
+// Unpaired surrogates become U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
+
+std::string Utf16ToCesu8(std::u16string_view text);
+// Also takes 4-byte UTF-8 sequences (as a surrogate pair); a byte that starts no sequence
+// becomes U+FFFD.
+std::u16string Cesu8ToUtf16(std::string_view text);
+inline std::string Cesu8ToUtf8(std::string_view text) { return Utf16ToUtf8(Cesu8ToUtf16(text)); }
+inline std::string Utf8ToCesu8(std::string_view text) { return Utf16ToCesu8(Utf8ToUtf16(text)); }
+
+// Narrow text in the runtime locale's code page; false when the code page rejects it.
+bool CodePageToUtf16(const char* text, std::u16string& out);
+
+// The two readings of narrow text that callers hand the library (null reads as empty).
+std::u16string FromUtf8(const char* text);
+std::u16string FromCodePage(const char* text);    // code page, else UTF-8
+std::u16string FromScriptText(const char* text);  // well-formed UTF-8, else code page
+
+// A Windows path or file:// URL as a Linux path (UTF-8): backslashes become "/", "C:" is the
+// root, another drive letter d is /mnt/d, "file://" URLs lose their scheme and host and are
+// percent-decoded.
+std::string ToLinuxPath(std::string path);
+// Percent-decoding of %XX (other text unchanged).
+std::string PercentDecode(std::string_view text);
+
+}  // namespace weq

@@ -1,0 +1,550 @@
+// Layout of controls and areas: sizes and alignments, whole-pixel rounding, flows, hidden and
+// template areas, auto-resize, nested controls and the report of what changed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "Area.h"
+#include "Control.h"
+#include "Layout.h"
+#include "Skin.h"
+
+namespace ORV {
+void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+}  // namespace ORV
+
+namespace {
+
+using orvengine::Area;
+using orvengine::Control;
+using orvengine::FlowType;
+using orvengine::LayoutChanges;
+using ORV::Rect;
+
+constexpr int Left = CRelativeLayout::ALIGN_NEAR, Top = CRelativeLayout::ALIGN_NEAR;
+constexpr int Center = CRelativeLayout::ALIGN_CENTER, Middle = CRelativeLayout::ALIGN_CENTER;
+constexpr int Right = CRelativeLayout::ALIGN_FAR, Bottom = CRelativeLayout::ALIGN_FAR;
+constexpr int Fastness = CRelativeLayout::SPACE_FASTNESS;
+constexpr int Percent = CRelativeLayout::SPACE_PERCENT;
+constexpr int RightWidth = CRelativeLayout::SPACE_FAR;  // "bottomHeight" vertically
+constexpr int LeftWidth = CRelativeLayout::SPACE_LEFTWIDTH;
+constexpr int32_t Max32 = std::numeric_limits<int32_t>::max();
+constexpr int32_t Min32 = std::numeric_limits<int32_t>::min();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+// One direction of a layout.
+struct Side {
+    int align = Left;
+    double value = 0;
+    int spaceType = Fastness;
+    double size = 0;
+};
+
+const Side Fill{Left, 0, RightWidth, 0};
+
+void Apply(CRelativeLayout& layout, const Side& hor, const Side& ver) {
+    layout.SetHorAlign(hor.align);
+    layout.SetHorValue(hor.value);
+    layout.SetHorSpaceType(hor.spaceType);
+    layout.SetWidthValue(hor.size);
+    layout.SetVerAlign(ver.align);
+    layout.SetVerValue(ver.value);
+    layout.SetVerSpaceType(ver.spaceType);
+    layout.SetHeightValue(ver.size);
+}
+
+Control* NewControl(const char* name, Control* parent = nullptr) {
+    auto* control = new Control(nullptr, "T");
+    control->name = name;
+    control->layout = std::make_unique<CRelativeLayout>(control->handle, ORV::StrWrapper("layout"));
+    if (parent) {
+        control->parent = parent;
+        parent->children.push_back(control);
+    }
+    return control;
+}
+
+std::vector<uint64_t> Ids(const std::vector<ORV::ORVJSObject>& handles) {
+    std::vector<uint64_t> ids;
+    for (const auto& handle : handles) ids.push_back(handle.GetId());
+    return ids;
+}
+
+// A host control that fills the rectangle it is laid out in, with areas built in each test.
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host = NewControl("host");
+        Apply(*host->layout, Fill, Fill);
+    }
+    void TearDown() override { orvengine::DestroyControl(host); }
+
+    Area* TopArea(const char* name, const Side& hor, const Side& ver) {
+        auto* area = new Area(host, name);
+        Apply(*area->layout, hor, ver);
+        orvengine::AttachTopArea(host, area);
+        return area;
+    }
+    Area* ChildArea(Area* parent, const char* name, const Side& hor, const Side& ver) {
+        auto* area = new Area(host, name);
+        Apply(*area->layout, hor, ver);
+        parent->AddChild(area);
+        return area;
+    }
+    // A top-level area that fills the host and places its children by flow.
+    Area* Container(FlowType flow, int gap) {
+        Area* area = TopArea("container", Fill, Fill);
+        area->flow = flow;
+        area->gap = gap;
+        return area;
+    }
+    LayoutChanges Run(const Rect& where) {
+        LayoutChanges changes;
+        orvengine::LayoutControl(host, where, &changes);
+        return changes;
+    }
+
+    Control* host = nullptr;
+};
+
+// ---- sizes and alignments ----
+
+struct AxisCase {
+    const char* what;
+    Side side;
+    int32_t nearEdge, farEdge;
+};
+
+TEST_F(LayoutTest, HorizontalSizeByEverySpaceTypeAndAlignment) {
+    const AxisCase cases[] = {
+        {"left fastness", {Left, 5, Fastness, 50}, 15, 65},
+        {"center fastness", {Center, 0, Fastness, 50}, 85, 135},
+        {"center with offset", {Center, 10, Fastness, 50}, 95, 145},
+        {"right fastness", {Right, 5, Fastness, 50}, 155, 205},
+        {"left percent", {Left, 0, Percent, 50}, 10, 110},
+        {"right percent", {Right, 0, Percent, 25}, 160, 210},
+        {"center full percent", {Center, 0, Percent, 100}, 10, 210},
+        {"rightWidth margins", {Left, 10, RightWidth, 20}, 20, 190},
+        {"rightWidth fills", {Left, 0, RightWidth, 0}, 10, 210},
+        {"leftWidth keeps the near edge free", {Right, 0, LeftWidth, 30}, 40, 210},
+        {"leftWidth with an offset", {Right, 5, LeftWidth, 30}, 40, 205},
+        {"leftWidth aligned left", {Left, 0, LeftWidth, 30}, 10, 180},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area* area = TopArea("a", c.side, {Top, 0, Fastness, 10});
+        Run(Rect(10, 20, 210, 120));
+        EXPECT_EQ(area->rect, Rect(c.nearEdge, 20, c.farEdge, 30));
+        orvengine::RemoveArea(area);
+    }
+}
+
+TEST_F(LayoutTest, VerticalSizeByEverySpaceTypeAndAlignment) {
+    const AxisCase cases[] = {
+        {"top fastness", {Top, 5, Fastness, 30}, 25, 55},
+        {"middle fastness", {Middle, 0, Fastness, 30}, 55, 85},
+        {"middle with offset", {Middle, -5, Fastness, 30}, 50, 80},
+        {"bottom fastness", {Bottom, 5, Fastness, 30}, 85, 115},
+        {"top percent", {Top, 0, Percent, 50}, 20, 70},
+        {"bottom percent", {Bottom, 0, Percent, 50}, 70, 120},
+        {"bottomHeight margins", {Top, 10, RightWidth, 20}, 30, 100},
+        {"top margin aligned bottom", {Bottom, 0, LeftWidth, 30}, 50, 120},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area* area = TopArea("a", {Left, 0, Fastness, 10}, c.side);
+        Run(Rect(10, 20, 210, 120));
+        EXPECT_EQ(area->rect, Rect(10, c.nearEdge, 20, c.farEdge));
+        orvengine::RemoveArea(area);
+    }
+}
+
+// Sizes are truncated toward zero first; positions are computed with the whole size and
+// truncated toward zero too.
+TEST_F(LayoutTest, FractionalValuesRoundTowardZero) {
+    const AxisCase cases[] = {
+        {"fraction of size and offset", {Left, 0.5, Fastness, 10.7}, 0, 10},
+        {"larger offset fraction", {Left, 2.9, Fastness, 10.2}, 2, 12},
+        {"negative position", {Left, -2.7, Fastness, 10}, -2, 8},
+        {"centre of an odd width", {Center, 0, Fastness, 20}, 40, 60},
+        {"right-aligned percent stays flush", {Right, 0, Percent, 33.3}, 68, 101},
+        {"left percent", {Left, 0, Percent, 33.3}, 0, 33},
+        {"fractional margins", {Left, 0.5, RightWidth, 0.4}, 0, 100},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area* area = TopArea("a", c.side, {Top, 0, Fastness, 10});
+        Run(Rect(0, 0, 101, 100));
+        EXPECT_EQ(area->rect, Rect(c.nearEdge, 0, c.farEdge, 10));
+        orvengine::RemoveArea(area);
+    }
+}
+
+TEST_F(LayoutTest, ZeroNegativeHugeAndNaNValuesStayInRange) {
+    const double nan = std::nan("");
+    const AxisCase cases[] = {
+        {"zero size", {Left, 0, Fastness, 0}, 0, 0},
+        {"negative size", {Left, 0, Fastness, -5}, 0, 0},
+        {"negative size aligned right", {Right, 0, Fastness, -5}, 200, 200},
+        {"margin wider than the parent", {Left, 0, RightWidth, 300}, 0, 0},
+        {"leftWidth wider than the parent", {Right, 0, LeftWidth, 300}, 200, 200},
+        {"negative percent", {Left, 0, Percent, -50}, 0, 0},
+        {"huge size", {Left, 0, Fastness, 1e12}, 0, Max32},
+        {"infinite size", {Left, 0, Fastness, Inf}, 0, Max32},
+        {"huge offset", {Left, 1e15, Fastness, 10}, Max32, Max32},
+        {"huge negative offset", {Left, -1e15, Fastness, 10}, Min32, Min32 + 10},
+        {"infinite negative offset", {Left, -Inf, Fastness, 10}, Min32, Min32 + 10},
+        {"huge size aligned right", {Right, 0, Fastness, 1e300}, 200 - Max32, 200},
+        {"overflowing percent centred", {Center, 0, Percent, 1e308}, -1073741723, 1073741924},
+        {"NaN offset and size", {Left, nan, Fastness, nan}, 0, 0},
+        {"NaN margin", {Left, 0, RightWidth, nan}, 0, 200},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area* area = TopArea("a", c.side, {Top, 0, Fastness, 10});
+        Run(Rect(0, 0, 200, 100));
+        EXPECT_EQ(area->rect, Rect(c.nearEdge, 0, c.farEdge, 10));
+        orvengine::RemoveArea(area);
+    }
+}
+
+TEST_F(LayoutTest, InvertedParentCountsAsEmpty) {
+    Area* area = TopArea("a", {Left, 0, Percent, 100}, {Top, 0, RightWidth, 0});
+    Run(Rect(100, 50, 40, 10));
+    EXPECT_EQ(host->rect, Rect(100, 50, 100, 50));
+    EXPECT_EQ(area->rect, Rect(100, 50, 100, 50));
+}
+
+TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMinusItsScrolling) {
+    Area* panel = TopArea("panel", {Left, 10, Fastness, 100}, {Top, 10, Fastness, 100});
+    Area* item = ChildArea(panel, "item", {Left, 5, Fastness, 30}, {Top, 5, Fastness, 30});
+    Area* inner = ChildArea(item, "inner", {Right, 0, Percent, 50}, {Bottom, 0, Percent, 50});
+    panel->horOffset = 10;
+    panel->verOffset = 20;
+    Run(Rect(0, 0, 300, 300));
+    EXPECT_EQ(panel->rect, Rect(10, 10, 110, 110));
+    EXPECT_EQ(item->rect, Rect(5, -5, 35, 25));
+    EXPECT_EQ(inner->rect, Rect(20, 10, 35, 25));
+}
+
+// ---- flows ----
+
+class FlowLayoutTest : public LayoutTest {
+protected:
+    // A rectangle no layout produces, to see which areas were left alone.
+    static inline const Rect Untouched{-7, -7, -7, -7};
+    Area* Skipped(Area* area) {
+        area->rect = Untouched;
+        return area;
+    }
+};
+
+TEST_F(FlowLayoutTest, HorizontalFlowPlacesChildrenAfterEachOtherWithGap) {
+    Area* row = Container(FlowType::Horizontal, 5);
+    Area* a = ChildArea(row, "a", {Left, 0, Fastness, 40}, {Top, 0, Percent, 100});
+    Area* hidden = Skipped(ChildArea(row, "hidden", {Left, 0, Fastness, 100}, {Top, 0, Fastness, 10}));
+    Area* hiddenChild = Skipped(ChildArea(hidden, "hiddenChild", Fill, Fill));
+    Area* b = ChildArea(row, "b", {Right, 3, Fastness, 60}, {Middle, 0, Fastness, 20});
+    Area* pattern = Skipped(ChildArea(row, "pattern", {Left, 0, Fastness, 100}, {Top, 0, Fastness, 10}));
+    Area* patternChild = Skipped(ChildArea(pattern, "patternChild", Fill, Fill));
+    Area* rest = ChildArea(row, "rest", {Left, 0, RightWidth, 10}, {Bottom, 0, Fastness, 10});
+    hidden->visible = false;
+    pattern->templateArea = true;
+
+    Run(Rect(0, 0, 300, 50));
+    EXPECT_EQ(a->rect, Rect(0, 0, 40, 50));
+    EXPECT_EQ(b->rect, Rect(48, 15, 108, 35));  // its horValue is an extra offset; alignment only across
+    EXPECT_EQ(rest->rect, Rect(113, 40, 290, 50));  // the far margin counts from its start
+    for (Area* skipped : {hidden, hiddenChild, pattern, patternChild}) {
+        EXPECT_EQ(skipped->rect, Untouched) << skipped->name;
+        EXPECT_TRUE(skipped->needResize) << skipped->name;
+        EXPECT_TRUE(skipped->layout->IsChanged()) << skipped->name;
+    }
+}
+
+TEST_F(FlowLayoutTest, VerticalFlowPlacesChildrenBelowEachOtherWithGap) {
+    Area* column = Container(FlowType::Vertical, 4);
+    Area* a = ChildArea(column, "a", {Right, 0, Percent, 50}, {Top, 0, Fastness, 30});
+    Area* hidden = Skipped(ChildArea(column, "hidden", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 100}));
+    Area* b = ChildArea(column, "b", {Center, 0, Fastness, 10}, {Bottom, 2, Fastness, 20});
+    Area* rest = ChildArea(column, "rest", Fill, {Top, 0, RightWidth, 0});
+    hidden->visible = false;
+
+    Run(Rect(0, 0, 100, 200));
+    EXPECT_EQ(a->rect, Rect(50, 0, 100, 30));
+    EXPECT_EQ(b->rect, Rect(45, 36, 55, 56));
+    EXPECT_EQ(rest->rect, Rect(0, 60, 100, 200));
+    EXPECT_EQ(hidden->rect, Untouched);
+}
+
+TEST_F(FlowLayoutTest, BothSideWrapsToANewRowAtTheRightEdge) {
+    Area* grid = Container(FlowType::BothSide, 4);
+    auto cell = [&](const char* name, double width, double height, double verValue = 0) {
+        return ChildArea(grid, name, {Left, 0, Fastness, width}, {Top, verValue, Fastness, height});
+    };
+    Area* a = cell("a", 40, 10);
+    Area* b = cell("b", 40, 20);
+    Area* hidden = Skipped(cell("hidden", 10, 10));
+    Area* c = cell("c", 40, 10);
+    Area* wide = cell("wide", 120, 5);
+    Area* e = cell("e", 10, 10);
+    Area* f = cell("f", 10, 10, 3);
+    hidden->visible = false;
+
+    Run(Rect(0, 0, 100, 100));
+    EXPECT_EQ(a->rect, Rect(0, 0, 40, 10));
+    EXPECT_EQ(b->rect, Rect(44, 0, 84, 20));
+    EXPECT_EQ(c->rect, Rect(0, 24, 40, 34));     // 88 + 40 passes 100: next row, below the tallest
+    EXPECT_EQ(wide->rect, Rect(0, 38, 120, 43)); // too wide for any row: alone in its own
+    EXPECT_EQ(e->rect, Rect(0, 47, 10, 57));
+    EXPECT_EQ(f->rect, Rect(14, 50, 24, 60));    // its verValue offsets it within the row
+    EXPECT_EQ(hidden->rect, Untouched);
+}
+
+TEST_F(FlowLayoutTest, HiddenAndTemplateTopLevelAreasAreNotLaidOut) {
+    Area* hidden = Skipped(TopArea("hidden", Fill, Fill));
+    Area* pattern = Skipped(TopArea("pattern", Fill, Fill));
+    hidden->visible = false;
+    pattern->templateArea = true;
+    Run(Rect(0, 0, 100, 100));
+    EXPECT_EQ(hidden->rect, Untouched);
+    EXPECT_EQ(pattern->rect, Untouched);
+}
+
+// ---- auto-resize ----
+
+TEST_F(LayoutTest, AutoResizeTakesTheChildrenExtentInTheFlowDirection) {
+    struct Case {
+        const char* what;
+        FlowType flow;
+        Rect expected;
+    } cases[] = {
+        {"no flow: both directions", FlowType::None, Rect(0, 0, 30, 20)},
+        {"horizontal: width", FlowType::Horizontal, Rect(0, 0, 65, 100)},
+        {"vertical: height", FlowType::Vertical, Rect(0, 0, 50, 35)},
+        {"both sides: height of the rows", FlowType::BothSide, Rect(0, 0, 50, 35)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area* box = TopArea("box", {Left, 0, Fastness, 50}, {Top, 0, Fastness, 100});
+        box->flow = c.flow;
+        box->gap = 5;
+        box->autoResize = true;
+        ChildArea(box, "a", {Left, 0, Fastness, 30}, {Top, 0, Fastness, 10});
+        ChildArea(box, "b", {Left, 0, Fastness, 30}, {Top, 0, Fastness, 20});
+        Run(Rect(0, 0, 300, 300));
+        EXPECT_EQ(box->rect, c.expected);
+        orvengine::RemoveArea(box);
+    }
+}
+
+TEST_F(LayoutTest, AutoResizeKeepsAlignmentAndMovesChildrenAlong) {
+    Area* box = TopArea("box", {Right, 10, Fastness, 200}, {Top, 0, Fastness, 50});
+    box->autoResize = true;
+    Area* child = ChildArea(box, "child", {Left, 5, Fastness, 20}, {Top, 5, Fastness, 10});
+    Area* grandchild = ChildArea(child, "grandchild", {Left, 1, Fastness, 5}, {Top, 1, Fastness, 5});
+    Run(Rect(0, 0, 300, 100));
+    EXPECT_EQ(box->rect, Rect(265, 0, 290, 15));  // right edge stays 10 from the parent's
+    EXPECT_EQ(child->rect, Rect(270, 5, 290, 15));
+    EXPECT_EQ(grandchild->rect, Rect(271, 6, 276, 11));
+}
+
+TEST_F(LayoutTest, AutoResizeWithoutVisibleChildrenKeepsItsLayoutSize) {
+    Area* empty = TopArea("empty", {Left, 0, RightWidth, 0}, {Top, 0, Percent, 100});
+    empty->autoResize = true;
+    Area* box = TopArea("box", {Left, 0, Fastness, 200}, {Top, 0, Fastness, 50});
+    box->autoResize = true;
+    ChildArea(box, "hidden", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10})->visible = false;
+    Run(Rect(0, 0, 300, 100));
+    EXPECT_EQ(empty->rect, Rect(0, 0, 300, 100));
+    EXPECT_EQ(box->rect, Rect(0, 0, 200, 50));
+}
+
+// An auto-resized area moves what follows it in its parent's flow, and the parent's own
+// auto-resize sees the final sizes: one pass settles it, and another changes nothing.
+TEST_F(LayoutTest, NestedAutoResizeSettlesInOnePass) {
+    Area* outer = TopArea("outer", {Left, 0, Fastness, 300}, {Top, 0, Fastness, 40});
+    outer->flow = FlowType::Horizontal;
+    outer->gap = 10;
+    outer->autoResize = true;
+    Area* inner = ChildArea(outer, "inner", {Left, 0, Fastness, 100}, {Top, 0, Percent, 100});
+    inner->flow = FlowType::Horizontal;
+    inner->gap = 2;
+    inner->autoResize = true;
+    ChildArea(inner, "x", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 5});
+    Area* y = ChildArea(inner, "y", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 5});
+    Area* next = ChildArea(outer, "next", {Left, 0, Fastness, 50}, {Top, 0, Fastness, 5});
+
+    Run(Rect(0, 0, 400, 100));
+    EXPECT_EQ(inner->rect, Rect(0, 0, 32, 40));
+    EXPECT_EQ(y->rect, Rect(12, 0, 32, 5));
+    EXPECT_EQ(next->rect, Rect(42, 0, 92, 5));
+    EXPECT_EQ(outer->rect, Rect(0, 0, 92, 40));
+
+    LayoutChanges again = Run(Rect(0, 0, 400, 100));
+    EXPECT_FALSE(again.Any());
+    EXPECT_EQ(outer->rect, Rect(0, 0, 92, 40));
+}
+
+// ---- what a pass reports and clears ----
+
+TEST_F(LayoutTest, ReportsChangedRectanglesParentsFirstAndClearsFlags) {
+    Area* row = Container(FlowType::Horizontal, 0);
+    Area* a = ChildArea(row, "a", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
+    Area* b = ChildArea(row, "b", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
+    Area* c = ChildArea(row, "c", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
+    Area* zero = ChildArea(row, "zero", {Left, 0, Fastness, 0}, {Top, 0, Fastness, 0});
+    zero->rect = Rect(30, 0, 30, 0);  // already where it goes
+
+    LayoutChanges first = Run(Rect(0, 0, 100, 100));
+    EXPECT_EQ(Ids(first.controls), std::vector<uint64_t>{host->handle.GetId()});
+    EXPECT_EQ(Ids(first.areas), (std::vector<uint64_t>{row->handle.GetId(), a->handle.GetId(),
+                                                       b->handle.GetId(), c->handle.GetId()}));
+    for (Area* area : {row, a, b, c, zero}) {
+        EXPECT_FALSE(area->needResize) << area->name;
+        EXPECT_FALSE(area->layout->IsChanged()) << area->name;
+    }
+    EXPECT_FALSE(host->layout->IsChanged());
+
+    EXPECT_FALSE(Run(Rect(0, 0, 100, 100)).Any());
+
+    b->layout->SetWidthValue(15);  // moves c along
+    EXPECT_TRUE(b->layout->IsChanged());
+    LayoutChanges third = Run(Rect(0, 0, 100, 100));
+    EXPECT_TRUE(third.controls.empty());
+    EXPECT_EQ(Ids(third.areas), (std::vector<uint64_t>{b->handle.GetId(), c->handle.GetId(),
+                                                       zero->handle.GetId()}));
+    EXPECT_FALSE(b->layout->IsChanged());
+}
+
+TEST_F(LayoutTest, LayoutAreasKeepsTheControlsRectangle) {
+    Area* area = TopArea("a", {Left, 0, RightWidth, 10}, Fill);
+    Control* child = NewControl("child", host);
+    Apply(*child->layout, {Left, 0, Fastness, 5}, {Top, 0, Fastness, 5});
+    host->rect = Rect(10, 10, 60, 60);
+    LayoutChanges changes;
+    orvengine::LayoutAreas(host, &changes);
+    EXPECT_EQ(host->rect, Rect(10, 10, 60, 60));
+    EXPECT_EQ(area->rect, Rect(10, 10, 50, 60));
+    EXPECT_EQ(child->rect, Rect());  // child controls are not part of it
+    EXPECT_EQ(Ids(changes.areas), std::vector<uint64_t>{area->handle.GetId()});
+    EXPECT_TRUE(changes.controls.empty());
+}
+
+// ---- controls ----
+
+class ControlLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.width = 400;
+        window.height = 300;
+        root = NewControl("root");
+        Apply(*root->layout, {Left, 0, Fastness, 100}, {Top, 0, Fastness, 100});  // the window decides
+        root->window = &window;
+        window.root = root;  // the window destroys it
+        child = NewControl("child", root);
+        Apply(*child->layout, {Right, 10, Fastness, 100}, {Bottom, 10, Fastness, 50});
+        grandchild = NewControl("grandchild", child);
+        Apply(*grandchild->layout, {Center, 0, Percent, 50}, {Middle, 0, Percent, 50});
+        background = new Area(child, "background");
+        Apply(*background->layout, Fill, Fill);
+        orvengine::AttachTopArea(child, background);
+    }
+
+    orvengine::SkinWindow window;
+    Control* root = nullptr;
+    Control* child = nullptr;
+    Control* grandchild = nullptr;
+    Area* background = nullptr;
+};
+
+TEST_F(ControlLayoutTest, WindowLaysOutTheTreeInWindowCoordinates) {
+    window.needDraw = false;
+    LayoutChanges changes;
+    orvengine::LayoutWindow(&window, &changes);
+    EXPECT_EQ(root->rect, Rect(0, 0, 400, 300));
+    EXPECT_EQ(child->rect, Rect(290, 240, 390, 290));
+    EXPECT_EQ(grandchild->rect, Rect(315, 252, 365, 277));
+    EXPECT_EQ(background->rect, Rect(290, 240, 390, 290));
+    EXPECT_FALSE(window.needLayout);
+    EXPECT_TRUE(window.needDraw);
+    EXPECT_EQ(Ids(changes.controls), (std::vector<uint64_t>{root->handle.GetId(), child->handle.GetId(),
+                                                           grandchild->handle.GetId()}));
+    EXPECT_EQ(Ids(changes.areas), std::vector<uint64_t>{background->handle.GetId()});
+
+    window.needDraw = false;
+    window.needLayout = true;
+    LayoutChanges again;
+    orvengine::LayoutWindow(&window, &again);
+    EXPECT_FALSE(again.Any());
+    EXPECT_FALSE(window.needDraw);
+    EXPECT_FALSE(window.needLayout);
+
+    window.width = 500;
+    window.height = -20;  // a negative size counts as 0
+    orvengine::LayoutWindow(&window);
+    EXPECT_EQ(root->rect, Rect(0, 0, 500, 0));
+    EXPECT_EQ(child->rect, Rect(390, -60, 490, -10));
+}
+
+TEST_F(ControlLayoutTest, RelayoutKeepsTheParentsRectangle) {
+    orvengine::LayoutWindow(&window);
+    child->layout->SetHorValue(20);
+    root->rect = Rect(0, 0, 200, 100);  // as a parent it is used, not laid out again
+    LayoutChanges changes;
+    orvengine::RelayoutControl(child, &changes);
+    EXPECT_EQ(root->rect, Rect(0, 0, 200, 100));
+    EXPECT_EQ(child->rect, Rect(80, 40, 180, 90));
+    EXPECT_EQ(grandchild->rect, Rect(105, 52, 155, 77));
+    EXPECT_EQ(background->rect, Rect(80, 40, 180, 90));
+    EXPECT_EQ(changes.controls.size(), 2u);
+
+    orvengine::RelayoutControl(root);  // the root goes back over the whole window
+    EXPECT_EQ(root->rect, Rect(0, 0, 400, 300));
+    EXPECT_EQ(child->rect, Rect(280, 240, 380, 290));
+}
+
+TEST_F(ControlLayoutTest, MinimumAndMaximumSizesLimitAControl) {
+    child->maxWidth = 60;
+    child->minHeight = 80;
+    orvengine::LayoutWindow(&window);
+    EXPECT_EQ(child->rect, Rect(330, 210, 390, 290));
+}
+
+TEST(LooseControlLayoutTest, ParentlessControlOrOneWithoutLayoutKeepsItsRectangle) {
+    Control* loose = NewControl("loose");
+    loose->rect = Rect(5, 5, 55, 55);
+    auto* area = new Area(loose, "a");
+    Apply(*area->layout, {Left, 0, RightWidth, 5}, Fill);
+    orvengine::AttachTopArea(loose, area);
+    orvengine::RelayoutControl(loose);
+    EXPECT_EQ(loose->rect, Rect(5, 5, 55, 55));
+    EXPECT_EQ(area->rect, Rect(5, 5, 50, 55));
+
+    auto* bare = new Control(nullptr, "T");  // built without a layout
+    bare->rect = Rect(1, 2, 3, 4);
+    orvengine::LayoutControl(bare, Rect(0, 0, 100, 100));
+    EXPECT_EQ(bare->rect, Rect(1, 2, 3, 4));
+
+    orvengine::DestroyControl(bare);
+    orvengine::DestroyControl(loose);
+}
+
+TEST(LooseControlLayoutTest, NullArgumentsDoNothing) {
+    orvengine::LayoutControl(nullptr, Rect(0, 0, 10, 10));
+    orvengine::LayoutWindow(nullptr);
+    orvengine::RelayoutControl(nullptr);
+    orvengine::LayoutAreas(nullptr);
+    orvengine::SkinWindow empty;
+    orvengine::LayoutWindow(&empty);
+    EXPECT_FALSE(empty.needLayout);
+}
+
+}  // namespace

@@ -1,0 +1,1173 @@
+// Drawing of skin windows: the walk over controls and areas, colour, image, text, GIF, custom-draw
+// and wormhole graphics, the drawing surface of draw functions, text and picture measurement,
+// and snapshots. Pixel checks on small offscreen windows.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Area.h"
+#include "Control.h"
+#include "Graphic.h"
+#include "Images.h"
+#include "Render.h"
+#include "Skin.h"
+#include "Text.h"
+#include "orv/CORVCtrl.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/Render.h"
+#include "orv/ScriptFunction.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using orvengine::Area;
+using orvengine::Control;
+using orvengine::Graphic;
+using orvengine::GraphicType;
+using orvengine::SkinWindow;
+using ORV::Color;
+using ORV::Rect;
+
+constexpr uint32_t kClear = 0x00000000;
+constexpr uint32_t kRed = 0xffff0000;
+constexpr uint32_t kGreen = 0xff00ff00;
+constexpr uint32_t kBlue = 0xff0000ff;
+constexpr uint32_t kWhite = 0xffffffff;
+constexpr uint32_t kBlack = 0xff000000;
+
+// A control class whose draw functions the tests give a body.
+class DrawCtrl : public ORV::CORVCtrl<DrawCtrl> {
+public:
+    ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("DrawCtrl"); }
+
+    void Draw(ORV::CRender render, ORV::CArea area) {
+        ++drawCalls;
+        lastRender = render.GetJSObject();
+        lastArea = area.GetJSObject();
+        if (onDraw) onDraw(render, area);
+    }
+    void DrawOther(ORV::CRender render, ORV::CArea area) {
+        ++otherCalls;
+        if (onDraw) onDraw(render, area);
+    }
+
+    std::function<void(ORV::CRender&, ORV::CArea&)> onDraw;
+    int drawCalls = 0;
+    int otherCalls = 0;
+    ORV::ORVJSObject lastRender;
+    ORV::ORVJSObject lastArea;
+};
+
+const ORV::ScriptTable<DrawCtrl> s_drawScripts{
+    {"Draw", ORV::script<&DrawCtrl::Draw>},
+    {"DrawOther", ORV::script<&DrawCtrl::DrawOther>},
+};
+
+uint32_t Premultiplied(uint32_t argb) {
+    const uint32_t a = argb >> 24;
+    auto channel = [&](int shift) { return ((argb >> shift & 0xff) * a + 127) / 255; };
+    return a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+}
+
+struct Box {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;  // inclusive
+    int pixels = 0;
+    bool Empty() const { return pixels == 0; }
+    int Width() const { return Empty() ? 0 : right - left + 1; }
+    int Height() const { return Empty() ? 0 : bottom - top + 1; }
+};
+
+// Pixels with any coverage.
+Box InkBox(cairo_surface_t* surface) {
+    Box box;
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+                ++box.pixels;
+            }
+    return box;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        orvengine::ClearImageCache();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(::testing::TempDir()) /
+                 ("orv-render-" + std::to_string(getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        window = new SkinWindow;
+        window->width = 40;
+        window->height = 30;
+        window->skinFolder = folder.string();
+        window->root = orvengine::CreateControl(nullptr, "Form", "form", nullptr, nullptr);
+        window->root->window = window;
+    }
+
+    void TearDown() override {
+        delete window;
+        fs::remove_all(folder);
+        orvengine::RecordRenderCalls(false);
+        orvengine::ClearRenderLog();
+    }
+
+    Area* AddArea(Control* control, const Rect& rect, bool drawColor = false, Area* parent = nullptr) {
+        auto* area = new Area(control, "area" + std::to_string(++areaCount));
+        area->rect = rect;
+        area->drawColor = drawColor;
+        if (parent)
+            parent->AddChild(area);
+        else
+            orvengine::AttachTopArea(control, area);
+        return area;
+    }
+
+    Graphic* AddGraphic(Area* area, GraphicType type, const std::string& name = "g", int uiState = ORV::UISTATE_NORMAL) {
+        auto* graphic = new Graphic(area, type, name);
+        auto& states = area->StatesFor("DefaultValue").states;
+        auto found = std::find_if(states.begin(), states.end(), [&](auto& s) { return s.uiState == uiState; });
+        if (found == states.end()) {
+            states.push_back(orvengine::UIStateGraphics{uiState, {}});
+            found = states.end() - 1;
+        }
+        found->graphics.push_back(graphic);
+        return graphic;
+    }
+
+    Graphic* AddFill(Area* area, uint32_t argb) {
+        Graphic* graphic = AddGraphic(area, GraphicType::Color);
+        graphic->hasFill = true;
+        graphic->fillColor = Color(argb);
+        return graphic;
+    }
+
+    Graphic* AddImage(Area* area, const std::string& path) {
+        Graphic* graphic = AddGraphic(area, GraphicType::Image);
+        graphic->image.path = path;
+        return graphic;
+    }
+
+    Graphic* AddText(Area* area, const std::string& text, int size = 12) {
+        Graphic* graphic = AddGraphic(area, GraphicType::Text);
+        graphic->textStyle.text = text;
+        graphic->textStyle.fontSize = size;
+        return graphic;
+    }
+
+    // A control of the draw class under the form, with one area filling rect.
+    Control* AddDrawControl(DrawCtrl& object, const Rect& rect) {
+        Control* control =
+            orvengine::CreateControl(&object, "DrawCtrl", "draw", window->root, ORV::GetScriptFunctionMap<DrawCtrl>);
+        control->rect = rect;
+        return control;
+    }
+
+    // Writes a PNG of the given size, each pixel's colour (0xAARRGGBB) from colorAt.
+    std::string WritePicture(const std::string& name, int width, int height,
+                             const std::function<uint32_t(int, int)>& colorAt) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                reinterpret_cast<uint32_t*>(data + y * stride)[x] = Premultiplied(colorAt(x, y));
+        cairo_surface_mark_dirty(surface);
+        const std::string path = (folder / name).string();
+        EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+        return path;
+    }
+
+    // 4 x 4: red, green / blue, white quadrants of 2 x 2.
+    std::string Quadrants() {
+        return WritePicture("quadrants.png", 4, 4, [](int x, int y) {
+            return y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kWhite);
+        });
+    }
+
+    void Draw() { orvengine::RenderWindow(window); }
+    uint32_t Pixel(int x, int y) { return orvengine::SnapshotPixel(window->handle, x, y); }
+    Box Ink() { return InkBox(window->surface); }
+
+    fs::path folder;
+    SkinWindow* window = nullptr;
+    int areaCount = 0;
+};
+
+// ---- the walk over the tree ----
+
+TEST_F(RenderTest, SurfaceIsRecreatedAtTheWindowSizeAndCleared) {
+    Area* area = AddArea(window->root, Rect(0, 0, 40, 30), true);
+    Graphic* fill = AddFill(area, kRed);
+    Draw();
+    ASSERT_NE(window->surface, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_format(window->surface), CAIRO_FORMAT_ARGB32);
+    EXPECT_EQ(Pixel(39, 29), kRed);
+    EXPECT_FALSE(window->needDraw);
+
+    fill->visible = false;
+    window->width = 50;
+    window->height = 20;
+    Draw();
+    EXPECT_EQ(cairo_image_surface_get_width(window->surface), 50);
+    EXPECT_EQ(cairo_image_surface_get_height(window->surface), 20);
+    EXPECT_TRUE(Ink().Empty());
+
+    window->width = 0;
+    window->height = -5;
+    Draw();
+    EXPECT_EQ(cairo_image_surface_get_width(window->surface), 0);
+    EXPECT_EQ(Pixel(0, 0), kClear);
+}
+
+TEST_F(RenderTest, AreasClipToTheirRectangleAndChildrenToTheirParents) {
+    Area* parent = AddArea(window->root, Rect(5, 5, 20, 20), true);
+    AddFill(parent, kRed);
+    Area* child = AddArea(window->root, Rect(15, 15, 35, 25), true, parent);
+    AddFill(child, kBlue);
+    Draw();
+    EXPECT_EQ(Pixel(4, 4), kClear);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(16, 16), kBlue);  // children after the parent's graphics
+    EXPECT_EQ(Pixel(19, 19), kBlue);
+    EXPECT_EQ(Pixel(20, 20), kClear);  // the child's part outside its parent
+    EXPECT_EQ(Pixel(30, 22), kClear);
+}
+
+TEST_F(RenderTest, GraphicsAreasAndControlsAreDrawnInOrderLastOnTop) {
+    Area* area = AddArea(window->root, Rect(0, 0, 10, 10), true);
+    AddFill(area, kRed);
+    AddFill(area, kGreen);
+    DrawCtrl first, second;
+    Control* a = AddDrawControl(first, Rect(0, 0, 40, 30));
+    AddFill(AddArea(a, Rect(5, 0, 20, 10), true), kBlue);
+    Control* b = AddDrawControl(second, Rect(0, 0, 40, 30));
+    AddFill(AddArea(b, Rect(15, 0, 30, 10), true), kWhite);
+    Draw();
+    EXPECT_EQ(Pixel(2, 2), kGreen);
+    EXPECT_EQ(Pixel(7, 2), kBlue);   // child controls over the parent's areas
+    EXPECT_EQ(Pixel(17, 2), kWhite);  // the later sibling over the earlier
+    orvengine::DestroyControl(a);
+    orvengine::DestroyControl(b);
+}
+
+TEST_F(RenderTest, HiddenTemplateAndEmptyPartsAreSkipped) {
+    struct Case {
+        const char* what;
+        std::function<void(Control*, Area*, Graphic*)> hide;
+    };
+    const Case cases[] = {
+        {"hidden graphic", [](Control*, Area*, Graphic* g) { g->visible = false; }},
+        {"hidden area", [](Control*, Area* a, Graphic*) { a->visible = false; }},
+        {"template area", [](Control*, Area* a, Graphic*) { a->templateArea = true; }},
+        {"empty area rectangle", [](Control*, Area* a, Graphic*) { a->rect = Rect(10, 10, 10, 20); }},
+        {"hidden control", [](Control* c, Area*, Graphic*) { c->visible = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        Area* parent = AddArea(control, Rect(0, 0, 40, 30), true);
+        Graphic* fill = AddFill(parent, kRed);
+        AddFill(AddArea(control, Rect(0, 0, 40, 30), true, parent), kBlue);
+        c.hide(control, parent, fill);
+        Draw();
+        if (c.what == std::string("hidden graphic"))
+            EXPECT_EQ(Pixel(1, 1), kBlue);  // only that graphic goes; the child area still draws
+        else
+            EXPECT_TRUE(Ink().Empty());
+        orvengine::DestroyControl(control);
+    }
+}
+
+TEST_F(RenderTest, DrawColorChoosesColourGraphicsOverImageGraphics) {
+    const std::string red = WritePicture("red.png", 2, 2, [](int, int) { return kRed; });
+    for (bool drawColor : {true, false}) {
+        SCOPED_TRACE(drawColor);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        Area* area = AddArea(control, Rect(0, 0, 20, 20), drawColor);
+        AddFill(area, kBlue);
+        AddImage(area, red);
+        AddText(area, "Xy")->textStyle.horAlign = 1;
+        AddGraphic(area, GraphicType::CustomDraw)->drawFun = "Draw";
+        Draw();
+        const uint32_t background = drawColor ? kBlue : kRed;
+        EXPECT_EQ(Pixel(0, 0), background);
+        EXPECT_EQ(object.drawCalls, 1);  // other graphic types either way
+        int textPixels = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) textPixels += Pixel(x, y) != background;
+        EXPECT_GT(textPixels, 10);
+        orvengine::DestroyControl(control);
+    }
+}
+
+// ---- colour graphics ----
+
+TEST_F(RenderTest, ColourFillsHonourAlpha) {
+    const uint32_t fills[] = {kRed, 0x80ff0000, 0x4000ff00, 0x00353b49};
+    for (uint32_t fill : fills) {
+        SCOPED_TRACE(fill);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        AddFill(AddArea(control, Rect(0, 0, 10, 10), true), fill);
+        Draw();
+        EXPECT_EQ(Pixel(5, 5), (fill >> 24) ? fill : kClear);
+        orvengine::DestroyControl(control);
+    }
+    // Semi-transparent over opaque blends.
+    Area* area = AddArea(window->root, Rect(0, 0, 10, 10), true);
+    AddFill(area, kBlue);
+    AddFill(area, 0x80ff0000);
+    Draw();
+    const uint32_t blend = Pixel(5, 5);
+    EXPECT_EQ(blend >> 24, 0xffu);
+    EXPECT_NEAR(static_cast<int>(blend >> 16 & 0xff), 128, 1);
+    EXPECT_NEAR(static_cast<int>(blend & 0xff), 127, 1);
+}
+
+TEST_F(RenderTest, BordersLieInsideTheRectangle) {
+    Area* area = AddArea(window->root, Rect(10, 10, 30, 30), true);
+    Graphic* box = AddGraphic(area, GraphicType::Color);
+    box->hasBorder = true;
+    box->borderColor = Color(kRed);
+    box->borderSize = 2;
+    Draw();
+    EXPECT_EQ(Pixel(10, 10), kRed);
+    EXPECT_EQ(Pixel(11, 20), kRed);
+    EXPECT_EQ(Pixel(29, 29), kRed);
+    EXPECT_EQ(Pixel(12, 12), kClear);
+    EXPECT_EQ(Pixel(9, 9), kClear);
+
+    box->hasFill = true;
+    box->fillColor = Color(kBlue);
+    Draw();
+    EXPECT_EQ(Pixel(20, 20), kBlue);
+    EXPECT_EQ(Pixel(10, 20), kRed);  // the border over the fill
+
+    box->borderSize = 0;  // no border at all
+    Draw();
+    EXPECT_EQ(Pixel(10, 10), kBlue);
+
+    box->hasFill = false;
+    box->borderSize = 100;  // wider than half the rectangle: fills it
+    Draw();
+    EXPECT_EQ(Pixel(20, 20), kRed);
+}
+
+TEST_F(RenderTest, RoundCornersLeaveTheCornersOut) {
+    Area* area = AddArea(window->root, Rect(0, 0, 20, 20), true);
+    Graphic* box = AddFill(area, kRed);
+    box->roundSize = 8;
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kClear);
+    EXPECT_EQ(Pixel(19, 19), kClear);
+    EXPECT_EQ(Pixel(10, 0), kRed);
+    EXPECT_EQ(Pixel(0, 10), kRed);
+    EXPECT_EQ(Pixel(10, 10), kRed);
+
+    box->roundSize = 1000;  // clamped to half the side: a circle
+    Draw();
+    EXPECT_EQ(Pixel(1, 1), kClear);
+    EXPECT_EQ(Pixel(10, 10), kRed);
+}
+
+// ---- image graphics ----
+
+TEST_F(RenderTest, SourceRectanglesPickAPartOfThePicture) {
+    const std::string quadrants = Quadrants();
+    struct Case {
+        std::array<int, 4> source;
+        uint32_t topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, kRed, kWhite},          // all zero: the whole picture
+        {{2, 0, 4, 2}, kGreen, kGreen},        // one quadrant stretched
+        {{2, 2, 100, 100}, kWhite, kWhite},    // clamped to the picture
+        {{-5, -5, 2, 2}, kRed, kRed},
+        {{3, 3, 1, 1}, kClear, kClear},        // empty: nothing
+        {{10, 10, 20, 20}, kClear, kClear},    // outside the picture: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source[0] << " " << c.source[1] << " " << c.source[2] << " " << c.source[3]);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        AddImage(AddArea(control, Rect(0, 0, 8, 8)), quadrants)->image.source = c.source;
+        Draw();
+        EXPECT_EQ(Pixel(0, 0), c.topLeft);
+        EXPECT_EQ(Pixel(7, 7), c.bottomRight);
+        orvengine::DestroyControl(control);
+    }
+}
+
+TEST_F(RenderTest, WholePictureIsStretchedOverTheArea) {
+    AddImage(AddArea(window->root, Rect(0, 0, 8, 8)), Quadrants());
+    Draw();
+    EXPECT_EQ(Pixel(1, 1), kRed);
+    EXPECT_EQ(Pixel(6, 1), kGreen);
+    EXPECT_EQ(Pixel(1, 6), kBlue);
+    EXPECT_EQ(Pixel(6, 6), kWhite);
+    EXPECT_EQ(Pixel(8, 8), kClear);
+}
+
+// 6 x 6 picture: blue corners, green edges, red centre, each 2 x 2.
+class NineSplitTest : public RenderTest {
+protected:
+    std::string Picture() {
+        return WritePicture("nine.png", 6, 6, [](int x, int y) {
+            const bool midX = x >= 2 && x < 4, midY = y >= 2 && y < 4;
+            return midX && midY ? kRed : (midX || midY) ? kGreen : kBlue;
+        });
+    }
+};
+
+TEST_F(NineSplitTest, CornersStayEdgesStretchCentreFills) {
+    Graphic* image = AddImage(AddArea(window->root, Rect(0, 0, 20, 12)), Picture());
+    image->image.nineSplit = {2, 2, 2, 2};
+    Draw();
+    for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {18, 0}, {19, 11}, {0, 10}}) EXPECT_EQ(Pixel(x, y), kBlue) << x << "," << y;
+    for (auto [x, y] : {std::pair{2, 0}, {10, 1}, {17, 0}, {0, 2}, {1, 6}, {19, 9}, {10, 11}})
+        EXPECT_EQ(Pixel(x, y), kGreen) << x << "," << y;
+    for (auto [x, y] : {std::pair{2, 2}, {10, 6}, {17, 9}}) EXPECT_EQ(Pixel(x, y), kRed) << x << "," << y;
+}
+
+TEST_F(NineSplitTest, MarginsTooLargeShrinkSafely) {
+    const std::string picture = Picture();
+    struct Case {
+        Rect dest;
+        std::array<int, 4> margins;
+        bool blueCorner;
+    };
+    const Case cases[] = {
+        {Rect(0, 0, 3, 3), {2, 2, 2, 2}, true},          // wider than the destination
+        {Rect(0, 0, 10, 10), {50, 50, 50, 50}, true},    // wider than the picture
+        {Rect(0, 0, 10, 10), {-3, -3, 9, 9}, true},      // negative and oversized
+        {Rect(0, 0, 20, 20), {3, 3, 3, 3}, true},        // no middle left in the picture
+        {Rect(0, 0, 1, 1), {1000000000, 1000000000, 2000000000, 2000000000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dest.right);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        AddImage(AddArea(control, c.dest), picture)->image.nineSplit = c.margins;
+        Draw();
+        if (c.blueCorner) { EXPECT_EQ(Pixel(0, 0), kBlue); }  // a corner still starts the picture
+        const Box ink = Ink();
+        EXPECT_EQ(ink.right, c.dest.right - 1);
+        EXPECT_EQ(ink.bottom, c.dest.bottom - 1);
+        orvengine::DestroyControl(control);
+    }
+}
+
+TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
+    // 2 x 1: red, blue.
+    const std::string stripe = WritePicture("stripe.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+    Graphic* image = AddImage(AddArea(window->root, Rect(0, 0, 8, 1)), stripe);
+    image->image.repeat = {1, 1, 1, 1, 2};
+    Draw();
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 ? kBlue : kRed) << x;
+
+    image->image.repeat = {1, 1, 1, 1, 1};
+    Draw();
+    EXPECT_EQ(Pixel(0, 0), kRed);
+    EXPECT_EQ(Pixel(1, 0), kRed);
+    EXPECT_EQ(Pixel(7, 0), kBlue);
+
+    // A middle that tiles between two caps: 3 x 1, green between blue.
+    const std::string frame = WritePicture("frame.png", 3, 1, [](int x, int) { return x == 1 ? kGreen : kBlue; });
+    Graphic* edged = AddImage(AddArea(window->root, Rect(0, 5, 10, 6)), frame);
+    edged->image.nineSplit = {1, 0, 1, 0};
+    edged->image.repeat = {1, 1, 1, 1, 2};
+    Draw();
+    EXPECT_EQ(Pixel(0, 5), kBlue);
+    EXPECT_EQ(Pixel(5, 5), kGreen);
+    EXPECT_EQ(Pixel(9, 5), kBlue);
+}
+
+TEST_F(RenderTest, IconsIgnoreNineSplitAndStretch) {
+    Graphic* icon = AddImage(AddArea(window->root, Rect(0, 0, 8, 8)), Quadrants());
+    icon->image.nineSplit = {1, 1, 1, 1};
+    icon->image.repeat = {2, 2, 2, 2, 2};
+    icon->isIcon = true;
+    Draw();
+    EXPECT_EQ(Pixel(2, 2), kRed);
+    EXPECT_EQ(Pixel(5, 5), kWhite);
+}
+
+TEST_F(RenderTest, PicturePathsAreResolvedByOneRule) {
+    fs::create_directories(folder / "module" / "images");
+    WritePicture("module/images/dot.png", 1, 1, [](int, int) { return kGreen; });
+    const std::string absolute = (folder / "module" / "images" / "dot.png").string();
+    struct Case {
+        const char* path;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"module/images/dot.png", kGreen},     // relative: in the skin folder
+        {"module\\images\\dot.png", kGreen},   // Windows separators
+        {"", kClear},
+        {"module/images/missing.png", kClear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        AddImage(AddArea(control, Rect(0, 0, 4, 4)), c.path);
+        Draw();
+        EXPECT_EQ(Pixel(1, 1), c.expected);
+        orvengine::DestroyControl(control);
+    }
+    EXPECT_EQ(orvengine::ResolveImagePath(absolute, "/elsewhere"), absolute);
+    EXPECT_EQ(orvengine::ResolveImagePath("a\\b.png", "C:\\skins\\"), "C:/skins/a/b.png");
+    EXPECT_EQ(orvengine::ResolveImagePath("b.png", ""), "b.png");
+}
+
+TEST_F(RenderTest, MissingOrBrokenPicturesDrawNothing) {
+    std::ofstream(folder / "broken.png") << "not a picture";
+    std::ofstream(folder / "truncated.png") << "\x89PNG\r\n\x1a\n";
+    Area* area = AddArea(window->root, Rect(0, 0, 40, 30));
+    for (const char* path : {"nowhere.png", "broken.png", "truncated.png", "/", "no/such/dir/x.png"}) {
+        AddImage(area, path)->isIcon = true;
+        AddImage(area, path)->image.nineSplit = {1, 1, 1, 1};
+        Graphic* gif = AddGraphic(area, GraphicType::Gif);
+        gif->image.path = path;
+    }
+    Draw();
+    EXPECT_TRUE(Ink().Empty());
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper((folder / "broken.png").string()), 0).empty());
+}
+
+TEST_F(RenderTest, GetImageWHGivesThePictureSize) {
+    const std::string picture = WritePicture("size.png", 7, 3, [](int, int) { return kRed; });
+    ORV::ORVArray size = ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper(picture), 0);
+    ASSERT_EQ(size.GetCount(), 2);
+    EXPECT_EQ(size[0].GetDataType(), CORVValue::DT_INT);
+    EXPECT_EQ(size[0].AsInt(), 7);
+    EXPECT_EQ(size[1].AsInt(), 3);
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper((folder / "none.png").string()), 0).empty());
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper(""), 3).empty());
+}
+
+// ---- GIF graphics ----
+
+// Two 1 x 1 frames, red (100 ms) then blue (200 ms), looping.
+std::vector<unsigned char> TwoFrameGif() {
+    return {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,  // screen, 2-colour table
+            0xff, 0, 0, 0, 0, 0xff,                                   // red, blue
+            0x21, 0xff, 0x0b, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+            0x21, 0xf9, 4, 0, 10, 0, 0, 0,  // 10 cs
+            0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+            0x21, 0xf9, 4, 0, 20, 0, 0, 0,  // 20 cs
+            0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4c, 0x01, 0,
+            0x3b};
+}
+
+TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
+    const std::vector<unsigned char> bytes = TwoFrameGif();
+    std::ofstream(folder / "blink.gif", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string path = (folder / "blink.gif").string();
+    EXPECT_EQ(orvengine::AnimationFrameCount(path), 2);
+    EXPECT_EQ(orvengine::AnimationFrameDelay(path, 0), 100);
+    EXPECT_EQ(orvengine::AnimationFrameDelay(path, 1), 200);
+    EXPECT_EQ(orvengine::AnimationFrameDelay(path, 2), 0);
+    EXPECT_EQ(orvengine::AnimationFrame(path, 2), nullptr);
+
+    Graphic* gif = AddGraphic(AddArea(window->root, Rect(0, 0, 4, 4)), GraphicType::Gif);
+    gif->image.path = "blink.gif";
+    EXPECT_EQ(orvengine::GifFrameCount(*gif), 2);
+    const std::pair<int, uint32_t> frames[] = {{0, kRed}, {1, kBlue}, {2, kRed}, {-1, kBlue}};
+    for (auto [frame, colour] : frames) {
+        gif->gifFrame = frame;
+        Draw();
+        EXPECT_EQ(Pixel(2, 2), colour) << frame;
+    }
+}
+
+TEST_F(RenderTest, GifStripModeCutsThePictureByXOffset) {
+    WritePicture("strip.png", 6, 2, [](int x, int) { return x < 2 ? kRed : x < 4 ? kGreen : kBlue; });
+    Graphic* gif = AddGraphic(AddArea(window->root, Rect(0, 0, 4, 4)), GraphicType::Gif);
+    gif->image.path = "strip.png";
+    gif->gifXOffset = 2;
+    gif->gifInterval = 40;
+    EXPECT_EQ(orvengine::GifFrameCount(*gif), 3);
+    EXPECT_EQ(orvengine::GifFrameDelay(*gif, 1), 40);
+    for (auto [frame, colour] : {std::pair{0, kRed}, {1, kGreen}, {2, kBlue}, {3, kRed}}) {
+        gif->gifFrame = frame;
+        Draw();
+        EXPECT_EQ(Pixel(0, 0), colour) << frame;
+        EXPECT_EQ(Pixel(3, 3), colour) << frame;
+    }
+}
+
+// ---- text graphics ----
+
+TEST_F(RenderTest, FontSizesArePointsAt96Dpi) {
+    EXPECT_DOUBLE_EQ(orvengine::FontPixelSize(12), 16);
+    EXPECT_DOUBLE_EQ(orvengine::FontPixelSize(9), 12);
+    EXPECT_DOUBLE_EQ(orvengine::FontPixelSize(0), 16);
+    EXPECT_DOUBLE_EQ(orvengine::FontPixelSize(-4), 16);
+    EXPECT_DOUBLE_EQ(orvengine::FontPixelSize(100000), 1000 * 96.0 / 72.0);
+}
+
+TEST_F(RenderTest, TextIsPlacedByItsAlignmentInsideItsRectangle) {
+    window->width = 160;
+    window->height = 60;
+    const Rect box(10, 10, 150, 50);
+    struct Case {
+        int hor, ver;
+    };
+    for (Case c : {Case{0, 0}, {1, 1}, {2, 2}, {0, 2}, {2, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.hor << " " << c.ver);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 160, 60));
+        Graphic* text = AddText(AddArea(control, box), "Hello");
+        text->textStyle.horAlign = c.hor;
+        text->textStyle.verAlign = c.ver;
+        Draw();
+        const Box ink = Ink();
+        ASSERT_FALSE(ink.Empty());
+        EXPECT_GE(ink.left, box.left);
+        EXPECT_LT(ink.right, box.right);
+        EXPECT_GE(ink.top, box.top);
+        EXPECT_LT(ink.bottom, box.bottom);
+        const int inkCentre = (ink.left + ink.right) / 2;
+        if (c.hor == 0) { EXPECT_LE(ink.left, box.left + 3); }
+        if (c.hor == 1) { EXPECT_NEAR(inkCentre, box.GetCenterX(), 3); }
+        if (c.hor == 2) { EXPECT_GE(ink.right, box.right - 4); }
+        if (c.ver == 0) { EXPECT_LE(ink.top, box.top + 6); }
+        if (c.ver == 1) { EXPECT_NEAR((ink.top + ink.bottom) / 2, box.GetCenterY(), 4); }
+        if (c.ver == 2) { EXPECT_GE(ink.bottom, box.bottom - 6); }
+        orvengine::DestroyControl(control);
+    }
+}
+
+TEST_F(RenderTest, TextOffsetsAndColourApply) {
+    window->width = 100;
+    Area* area = AddArea(window->root, Rect(0, 0, 100, 30));
+    Graphic* text = AddText(area, "Ab");
+    text->textStyle.color = Color(kRed);
+    Draw();
+    const Box plain = Ink();
+    bool sawRed = false;
+    for (int x = plain.left; x <= plain.right; ++x)
+        for (int y = plain.top; y <= plain.bottom; ++y) sawRed |= Pixel(x, y) == kRed;
+    EXPECT_TRUE(sawRed);
+
+    text->textStyle.horOffset = 20;
+    text->textStyle.verOffset = 3;
+    Draw();
+    const Box shifted = Ink();
+    EXPECT_EQ(shifted.left, plain.left + 20);
+    EXPECT_EQ(shifted.top, plain.top + 3);
+
+    text->textStyle.color = Color(0x00ff0000);  // transparent text draws nothing
+    Draw();
+    EXPECT_TRUE(Ink().Empty());
+}
+
+TEST_F(RenderTest, StylesChangeTheInk) {
+    window->width = 120;
+    auto inkOf = [&](const std::function<void(orvengine::TextStyle&)>& style) {
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 120, 30));
+        Graphic* text = AddText(AddArea(control, Rect(0, 0, 120, 30)), "acemno");
+        style(text->textStyle);
+        Draw();
+        orvengine::DestroyControl(control);
+        return Ink();
+    };
+    const Box plain = inkOf([](orvengine::TextStyle&) {});
+    const Box bold = inkOf([](orvengine::TextStyle& s) { s.bold = true; });
+    const Box italic = inkOf([](orvengine::TextStyle& s) { s.italic = true; });
+    const Box underline = inkOf([](orvengine::TextStyle& s) { s.underline = true; });
+    const Box strike = inkOf([](orvengine::TextStyle& s) { s.strikeOut = true; });
+    const Box bigger = inkOf([](orvengine::TextStyle& s) { s.fontSize = 20; });
+    EXPECT_GT(bold.pixels, plain.pixels);
+    EXPECT_NE(italic.pixels, plain.pixels);
+    EXPECT_GT(underline.bottom, plain.bottom);  // below the baseline of letters without descenders
+    EXPECT_GT(strike.pixels, plain.pixels);
+    EXPECT_EQ(strike.bottom, plain.bottom);
+    EXPECT_GT(bigger.Height(), plain.Height());
+}
+
+TEST_F(RenderTest, ChineseTextIsDrawnWithTheAliasedFont) {
+    EXPECT_FALSE(orvengine::FontAliasFile().empty());
+    for (const char* family : {"微软雅黑", "Microsoft YaHei", "宋体", "SimSun", "MS Shell Dlg"})
+        EXPECT_EQ(orvengine::ResolvedFamily(family, "中文"), "WenQuanYi Micro Hei") << family;
+    // Latin text in an aliased family uses the alias as well.
+    EXPECT_EQ(orvengine::ResolvedFamily("微软雅黑", "Label"), "WenQuanYi Micro Hei");
+
+    orvengine::TextStyle style;
+    style.text = "确定取消";
+    orvengine::TextLayout layout(style, Rect(0, 0, 100, 30));
+    EXPECT_EQ(layout.UnknownGlyphs(), 0);
+
+    window->width = 100;
+    AddText(AddArea(window->root, Rect(0, 0, 100, 30)), "确定取消");
+    Draw();
+    const Box ink = Ink();
+    EXPECT_GT(ink.Width(), 40);  // four wide characters of a 16 px font
+    EXPECT_GT(ink.pixels, 100);
+}
+
+TEST_F(RenderTest, MeasurementMatchesDrawing) {
+    window->width = 200;
+    window->height = 100;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool wrap, ellipsis;
+        Rect box;
+    };
+    const Case cases[] = {
+        {"one line", "Measure me", false, false, Rect(0, 0, 200, 100)},
+        {"Chinese", "中文标签", false, false, Rect(0, 0, 200, 100)},
+        {"wrapped", "one two three four five six seven eight", true, false, Rect(0, 0, 80, 100)},
+        {"line breaks", "first\nsecond\nthird", false, false, Rect(0, 0, 200, 100)},
+        {"ellipsis", "a rather long text that does not fit", false, true, Rect(0, 0, 60, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawCtrl object;
+        Control* control = AddDrawControl(object, Rect(0, 0, 200, 100));
+        Graphic* text = AddText(AddArea(control, c.box), c.text);
+        text->textStyle.verAlign = 0;
+        text->textStyle.wordWrap = c.wrap;
+        text->textStyle.ellipsis = c.ellipsis;
+        ORV::CTextGraphic wrapper(CORVValue(text->handle));
+        ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, wrapper);
+        ASSERT_EQ(size.GetCount(), 3);
+        const int width = size[0].AsInt(), height = size[1].AsInt(), lines = size[2].AsInt();
+        Draw();
+        const Box ink = Ink();
+        ASSERT_FALSE(ink.Empty());
+        // The ink lies inside the measured box, which it nearly fills.
+        EXPECT_GE(ink.left, c.box.left);
+        EXPECT_LE(ink.right, c.box.left + width);
+        EXPECT_GE(ink.top, c.box.top);
+        EXPECT_LE(ink.bottom, c.box.top + height);
+        EXPECT_GE(ink.Width(), width - 6);  // side bearings of the first and last glyph
+        EXPECT_GT(ink.Height(), height - 16);
+        if (c.wrap) {
+            EXPECT_GE(lines, 3);
+            EXPECT_LE(width, c.box.GetWidth());
+        }
+        if (c.ellipsis) {
+            EXPECT_EQ(lines, 1);
+            EXPECT_LE(width, c.box.GetWidth());
+        }
+        if (std::string(c.what) == "line breaks") { EXPECT_EQ(lines, 3); }
+        if (!c.wrap && !c.ellipsis && c.text.find('\n') == std::string::npos) { EXPECT_EQ(lines, 1); }
+        orvengine::DestroyControl(control);
+    }
+}
+
+TEST_F(RenderTest, MeasurementOfWhatIsNoText) {
+    Area* area = AddArea(window->root, Rect(0, 0, 40, 30));
+    Graphic* empty = AddText(area, "");
+    Graphic* fill = AddFill(area, kRed);
+    ORV::ORVArray none = ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(empty->handle)));
+    ASSERT_EQ(none.GetCount(), 3);
+    EXPECT_EQ(none[0].AsInt(), 0);
+    EXPECT_EQ(none[1].AsInt(), 0);
+    EXPECT_EQ(none[2].AsInt(), 0);
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(fill->handle))).empty());
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic()).empty());
+    // Invalid UTF-8 is measured and drawn as replacement characters, never read past.
+    empty->textStyle.text = std::string("ab\xff\xfe", 4);
+    ORV::ORVArray bad = ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(empty->handle)));
+    EXPECT_GT(bad[0].AsInt(), 0);
+}
+
+TEST_F(RenderTest, EditGraphicsDrawTheirText) {
+    Graphic* edit = AddGraphic(AddArea(window->root, Rect(0, 0, 40, 30)), GraphicType::Edit);
+    edit->textStyle.text = "ed";
+    Draw();
+    EXPECT_FALSE(Ink().Empty());
+}
+
+// ---- custom-draw graphics and the drawing surface ----
+
+class CustomDrawTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        control = AddDrawControl(object, Rect(0, 0, 40, 30));
+        area = AddArea(control, Rect(5, 5, 35, 25));
+        graphic = AddGraphic(area, GraphicType::CustomDraw);
+        graphic->drawFun = "Draw";
+    }
+    // Draws once with body as the draw function.
+    void DrawWith(std::function<void(ORV::CRender&, ORV::CArea&)> body) {
+        object.onDraw = std::move(body);
+        Draw();
+    }
+
+    DrawCtrl object;
+    Control* control = nullptr;
+    Area* area = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+TEST_F(CustomDrawTest, DrawFunctionIsCalledOncePerPaintWithSurfaceAndArea) {
+    DrawWith([](ORV::CRender& render, ORV::CArea&) { render.FillRectWithColor(Rect(0, 0, 40, 30), Color(kRed), 0); });
+    EXPECT_EQ(object.drawCalls, 1);
+    EXPECT_EQ(object.lastArea, area->handle);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(34, 24), kRed);
+    EXPECT_EQ(Pixel(4, 4), kClear);  // clipped to the area
+    EXPECT_EQ(Pixel(35, 25), kClear);
+    Draw();
+    EXPECT_EQ(object.drawCalls, 2);
+
+    // The surface is valid only during the call.
+    ORV::CRender stale(CORVValue(object.lastRender));
+    stale.FillRectWithColor(Rect(0, 0, 40, 30), Color(kBlue), 0);
+    EXPECT_FALSE(stale.IsExistCacheImage(1));
+    EXPECT_EQ(Pixel(10, 10), kRed);
+}
+
+TEST_F(CustomDrawTest, DrawFunPtrWinsOverDrawFun) {
+    graphic->drawFunPtr = reinterpret_cast<void*>(&ORV::script<&DrawCtrl::DrawOther>);
+    DrawWith([](ORV::CRender& render, ORV::CArea&) { render.FillRect(Rect(5, 5, 10, 10), ORV::StrWrapper("0xff00ff00"), 1); });
+    EXPECT_EQ(object.drawCalls, 0);
+    EXPECT_EQ(object.otherCalls, 1);
+    EXPECT_EQ(Pixel(6, 6), kGreen);
+
+    graphic->drawFunPtr = nullptr;
+    graphic->drawFun = "NoSuchFunction";  // not registered: not called, nothing drawn
+    DrawWith(nullptr);
+    EXPECT_EQ(object.drawCalls + object.otherCalls, 1);
+    EXPECT_TRUE(Ink().Empty());
+}
+
+TEST_F(CustomDrawTest, StateLeftOpenByTheFunctionIsUndone) {
+    Area* after = AddArea(control, Rect(0, 0, 40, 30), true);
+    AddFill(after, 0xff0000ff);
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        render.SaveState();
+        render.SaveState();
+        render.SetClipRect(Rect(0, 0, 1, 1));
+        render.RestoreState();
+        render.RestoreState();
+        render.RestoreState();  // one too many: ignored
+        render.SaveState();
+        render.SetClipRect(Rect(30, 20, 31, 21));  // left open
+    });
+    EXPECT_EQ(Pixel(0, 0), kBlue);  // the next area draws unclipped
+    EXPECT_EQ(Pixel(39, 29), kBlue);
+}
+
+TEST_F(CustomDrawTest, SurfaceMethodsDraw) {
+    const std::string quadrants = Quadrants();
+    DrawWith([&](ORV::CRender& render, ORV::CArea&) {
+        render.FillRectWithColor(Rect(5, 5, 10, 10), Color(kRed), 0);
+        render.DrawRectWithColor(Rect(10, 5, 16, 11), Color(kGreen), 1);
+        render.DrawLineWithColor(5, 12, 20, 12, Color(kBlue), 1, ORV::LINETYPE_SOLID);
+        render.DrawLine(5, 14, 30, 14, ORV::StrWrapper("0xffff0000"), 1, ORV::LINETYPE_DASH);
+        render.DrawImage(Rect(20, 5, 24, 9), Rect(2, 2, 4, 4), ORV::StrWrapper("quadrants.png"), 0);
+        render.DrawImage(Rect(26, 5, 30, 9), Rect(0, 0, 0, 0), ORV::StrWrapper(quadrants), 0);
+        render.FillEllipseWithColor(10, 20, Color(kBlue), 3);
+        ORV::ORVArray triangle;
+        for (int v : {20, 24, 30, 24, 25, 16}) triangle.push_back(CORVValue(v));
+        render.FillPolygonWithColor(triangle, Color(kGreen));
+    });
+    EXPECT_EQ(Pixel(7, 7), kRed);
+    EXPECT_EQ(Pixel(10, 8), kGreen);  // outline, one pixel inside the rectangle
+    EXPECT_EQ(Pixel(15, 8), kGreen);
+    EXPECT_EQ(Pixel(13, 8), kClear);
+    for (int x = 5; x < 20; ++x) EXPECT_EQ(Pixel(x, 12), kBlue) << x;
+    EXPECT_EQ(Pixel(5, 13), kClear);
+    // Dashes: three on, one off, scaled by the width.
+    EXPECT_EQ(Pixel(6, 14), kRed);
+    EXPECT_EQ(Pixel(8, 14), kClear);
+    EXPECT_EQ(Pixel(9, 14), kRed);
+    EXPECT_EQ(Pixel(21, 6), kWhite);  // the white quadrant stretched
+    EXPECT_EQ(Pixel(26, 5), kRed);
+    EXPECT_EQ(Pixel(29, 8), kWhite);
+    EXPECT_EQ(Pixel(10, 20), kBlue);
+    EXPECT_EQ(Pixel(10, 24), kClear);
+    EXPECT_EQ(Pixel(25, 21), kGreen);
+    EXPECT_EQ(Pixel(21, 17), kClear);
+}
+
+TEST_F(CustomDrawTest, ClipsNarrowDrawing) {
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        render.SaveState();
+        render.SetClipRound(20, 15, 5, 1);
+        render.FillRectWithColor(Rect(0, 0, 40, 30), Color(kRed), 0);
+        render.RestoreState();
+        render.SaveState();
+        render.SetClipRect(Rect(30, 20, 50, 50));  // cannot widen the area's clip
+        render.FillRectWithColor(Rect(0, 0, 40, 30), Color(kBlue), 0);
+        render.RestoreState();
+    });
+    EXPECT_EQ(Pixel(20, 15), kRed);
+    EXPECT_EQ(Pixel(16, 15), kRed);
+    EXPECT_EQ(Pixel(15, 10), kClear);  // outside the circle
+    EXPECT_EQ(Pixel(31, 21), kBlue);
+    EXPECT_EQ(Pixel(36, 26), kClear);  // outside the area
+}
+
+TEST_F(CustomDrawTest, PolygonPointsMayBePointsOrPairsOfNumbers) {
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        ORV::ORVArray points;
+        points.push_back(CORVValue(ORV::Point(5, 5)));
+        points.push_back(CORVValue(ORV::Point(15, 5)));
+        points.push_back(CORVValue(15));
+        points.push_back(CORVValue(15));
+        points.push_back(CORVValue("text"));  // not a coordinate
+        render.FillPolygonWithColor(points, Color(kRed));
+        ORV::ORVArray tooFew;
+        tooFew.push_back(CORVValue(ORV::Point(20, 20)));
+        tooFew.push_back(CORVValue(ORV::Point(30, 20)));
+        tooFew.push_back(CORVValue(30));
+        render.FillPolygonWithColor(tooFew, Color(kBlue));
+    });
+    EXPECT_EQ(Pixel(13, 7), kRed);
+    EXPECT_EQ(Pixel(7, 13), kClear);
+    const Box ink = Ink();
+    EXPECT_LT(ink.bottom, 16);
+}
+
+TEST_F(CustomDrawTest, TextOfTheFontRecordIsPlacedByItsAlignment) {
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        ORV::ORVFont font;
+        font.SetTo(ORV::StrWrapper("宋体"), 12, 255, 0, 0, 255, false, false, false, false, ORV::ALIGN_FAR, ORV::ALIGN_NEAR);
+        render.DrawORVText(Rect(5, 5, 35, 25), ORV::StrWrapper("确定"), font);
+    });
+    const Box ink = Ink();
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_GE(ink.right, 30);
+    EXPECT_LE(ink.top, 9);
+}
+
+TEST_F(CustomDrawTest, CachedRegionsAreRecordedAndShownAgain) {
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        EXPECT_FALSE(render.IsExistCacheImage(7));
+        render.CacheImage(5, 5, 10, 10, 7);
+        render.FillRectWithColor(Rect(5, 5, 15, 15), Color(kGreen), 0);
+        render.EndCacheImage(7);
+        EXPECT_TRUE(render.IsExistCacheImage(7));
+    });
+    EXPECT_EQ(Pixel(10, 10), kGreen);
+
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {  // nothing drawn in between: shown again
+        render.CacheImage(5, 5, 10, 10, 7);
+        render.EndCacheImage(7);
+    });
+    EXPECT_EQ(Pixel(10, 10), kGreen);
+
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        render.DestroyCacheImage(7);
+        EXPECT_FALSE(render.IsExistCacheImage(7));
+        render.CacheImage(5, 5, 10, 10, 7);
+        render.EndCacheImage(7);
+        render.EndCacheImage(8);  // never begun: nothing
+        render.CacheImage(0, 0, -4, 0, 9);
+        render.EndCacheImage(9);  // empty region: nothing recorded
+        EXPECT_FALSE(render.IsExistCacheImage(9));
+    });
+    EXPECT_EQ(Pixel(10, 10), kClear);
+
+    // Cached regions belong to their control and go with it.
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        render.CacheImage(5, 5, 10, 10, 3);
+        render.FillRectWithColor(Rect(5, 5, 15, 15), Color(kRed), 0);
+        render.EndCacheImage(3);
+    });
+    DrawCtrl otherObject;
+    Control* other = AddDrawControl(otherObject, Rect(0, 0, 40, 30));
+    AddGraphic(AddArea(other, Rect(0, 0, 40, 30)), GraphicType::CustomDraw)->drawFun = "Draw";
+    bool otherSees = true;
+    otherObject.onDraw = [&](ORV::CRender& render, ORV::CArea&) { otherSees = render.IsExistCacheImage(3); };
+    Draw();
+    EXPECT_FALSE(otherSees);
+    orvengine::DestroyControl(other);
+}
+
+TEST_F(CustomDrawTest, CallsAreRecordedWhenAskedFor) {
+    orvengine::RecordRenderCalls(true);
+    DrawWith([](ORV::CRender& render, ORV::CArea&) {
+        render.DrawImage(Rect(0, 0, 10, 10), Rect(0, 0, 0, 0), ORV::StrWrapper("a.png"), 0);
+        render.FillRect(Rect(1, 2, 3, 4), ORV::StrWrapper("0x80FF0000"), 1);
+    });
+    const std::vector<std::string> expected{"DrawImage dest=0,0,10,10 source=0,0,0,0 path=a.png mode=0",
+                                            "FillRect rect=1,2,3,4 color=0x80ff0000 mode=1"};
+    EXPECT_EQ(orvengine::RenderLog(), expected);
+    orvengine::ClearRenderLog();
+    orvengine::RecordRenderCalls(false);
+    Draw();
+    EXPECT_TRUE(orvengine::RenderLog().empty());
+}
+
+TEST_F(CustomDrawTest, TheFunctionMayChangeTheTree) {
+    Area* second = AddArea(control, Rect(0, 0, 40, 30), true);
+    AddFill(second, kRed);
+    Area* child = AddArea(control, Rect(0, 0, 40, 30), true, area);
+    AddFill(child, kBlue);
+    Graphic* later = AddFill(area, kGreen);
+    DrawWith([&](ORV::CRender&, ORV::CArea&) {
+        orvengine::RemoveArea(second);
+        orvengine::RemoveArea(child);
+        auto& graphics = area->StatesFor("DefaultValue").states[0].graphics;
+        graphics.erase(std::find(graphics.begin(), graphics.end(), later));
+        delete later;
+    });
+    EXPECT_EQ(object.drawCalls, 1);
+    EXPECT_TRUE(Ink().Empty());
+}
+
+TEST_F(CustomDrawTest, DrawingAgainFromTheFunctionOnlyMarksTheWindow) {
+    DrawWith([&](ORV::CRender& render, ORV::CArea&) {
+        orvengine::RenderWindow(window);
+        render.FillRectWithColor(Rect(5, 5, 10, 10), Color(kRed), 0);
+    });
+    EXPECT_EQ(object.drawCalls, 1);
+    EXPECT_TRUE(window->needDraw);
+    EXPECT_EQ(Pixel(6, 6), kRed);  // the pending frame is drawn on the next read
+    EXPECT_EQ(object.drawCalls, 2);
+}
+
+TEST_F(CustomDrawTest, ExtremeValuesAreHarmless) {
+    const int big = INT_MAX, small = INT_MIN;
+    area->rect = Rect(small, small, big, big);
+    area->drawColor = true;
+    Graphic* box = AddFill(area, 0x20ff0000);
+    box->roundSize = big;
+    box->hasBorder = true;
+    box->borderColor = Color(kBlue);
+    box->borderSize = big;
+    Graphic* text = AddText(area, "extreme", big);
+    text->textStyle.horOffset = big;
+    text->textStyle.verOffset = small;
+    text->textStyle.wordWrap = text->textStyle.ellipsis = true;
+    Graphic* gif = AddGraphic(area, GraphicType::Gif);
+    gif->image.path = Quadrants();
+    gif->gifXOffset = big;
+    gif->gifFrame = small;
+    DrawWith([&](ORV::CRender& render, ORV::CArea&) {
+        render.DrawLine(small, small, big, big, ORV::StrWrapper("0xff000000"), big, 7);
+        render.DrawLineWithColor(big, 0, big, 0, Color(kRed), small, ORV::LINETYPE_DOT);
+        render.FillEllipseWithColor(big, small, Color(kRed), big);
+        render.DrawRectWithColor(Rect(small, small, big, big), Color(kRed), big);
+        render.CacheImage(big, big, big, big, 1);
+        render.EndCacheImage(1);
+        render.CacheImage(small, small, big, big, 2);
+        render.EndCacheImage(2);
+        render.DrawImage(Rect(small, small, big, big), Rect(small, small, big, big), ORV::StrWrapper(gif->image.path), 0);
+        ORV::ORVFont font;
+        font.SetTo(ORV::StrWrapper(""), small, 0, 0, 0, 255, true, true, true, true, small, big);
+        render.DrawORVText(Rect(big, big, small, small), ORV::StrWrapper("x"), font);
+        render.SetClipRound(small, small, small, 0);
+        render.FillRectWithColor(Rect(0, 0, 40, 30), Color(kRed), 0);
+    });
+    EXPECT_EQ(object.drawCalls, 1);
+    ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, ORV::CTextGraphic(CORVValue(text->handle)));
+    EXPECT_EQ(size.GetCount(), 3);
+}
+
+TEST(RenderFontTest, FontRecordSetters) {
+    ORV::ORVFont font;
+    EXPECT_EQ(font.family, "微软雅黑");
+    EXPECT_EQ(font.size, 12);
+    EXPECT_EQ(font.horAlign, ORV::ALIGN_NOTSET);
+    font.SetTo(ORV::StrWrapper("宋体"), 14, 150, 300, -5, 255, true, false, true, true, 1, 7);
+    EXPECT_EQ(font.family, "宋体");
+    EXPECT_EQ(font.size, 14);
+    EXPECT_EQ(font.color, Color(150, 255, 0, 255));
+    EXPECT_TRUE(font.bold && font.underline && font.wordWrap && !font.italic);
+    EXPECT_EQ(font.horAlign, ORV::ALIGN_CENTER);
+    EXPECT_EQ(font.verAlign, ORV::ALIGN_NOTSET);  // out of range
+    font.SetTextColor(ORV::StrWrapper("0x800000ff"));
+    EXPECT_EQ(font.color, Color(0, 0, 255, 128));
+    font.SetFontColor(Color(1, 2, 3, 4));
+    EXPECT_EQ(font.color, Color(1, 2, 3, 4));
+    font.SetBold(false);
+    font.SetVerAlign(ORV::ALIGN_FAR);
+    EXPECT_FALSE(font.bold);
+    EXPECT_EQ(font.verAlign, ORV::ALIGN_FAR);
+}
+
+// ---- wormhole graphics ----
+
+TEST_F(RenderTest, WormholeShowsTheBitmapElseItsBackground) {
+    Area* area = AddArea(window->root, Rect(0, 0, 8, 8));
+    Graphic* hole = AddGraphic(area, GraphicType::Wormhole);
+    hole->whDrawColor = true;
+    hole->whBackColor = Color(kGreen);
+    Draw();
+    EXPECT_EQ(Pixel(4, 4), kGreen);
+
+    hole->whDrawColor = false;
+    hole->whBackImage = WritePicture("back.png", 1, 1, [](int, int) { return kBlue; });
+    Draw();
+    EXPECT_EQ(Pixel(4, 4), kBlue);
+
+    // 2 x 2 BGRA, top-down: red, green / blue, white; scaled to the area.
+    hole->bitmapWidth = 2;
+    hole->bitmapHeight = 2;
+    hole->bitmap = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
+    Draw();
+    EXPECT_EQ(Pixel(1, 1), kRed);
+    EXPECT_EQ(Pixel(6, 1), kGreen);
+    EXPECT_EQ(Pixel(1, 6), kBlue);
+    EXPECT_EQ(Pixel(6, 6), kWhite);
+
+    hole->bitmap.resize(12);  // shorter than its size says: not used
+    Draw();
+    EXPECT_EQ(Pixel(1, 1), kBlue);
+}
+
+// ---- snapshots ----
+
+TEST_F(RenderTest, SnapshotsAreWrittenAsPng) {
+    AddFill(AddArea(window->root, Rect(0, 0, 20, 30), true), 0x80ff0000);
+    window->needDraw = true;
+    const std::string path = (folder / "shot.png").string();
+    ASSERT_TRUE(orvengine::WriteSnapshot(window->handle, path.c_str()));
+    cairo_surface_t* read = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(read), 40);
+    EXPECT_EQ(cairo_image_surface_get_height(read), 30);
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(read))[0];
+    EXPECT_EQ(pixel, Premultiplied(0x80ff0000));
+    cairo_surface_destroy(read);
+
+    EXPECT_EQ(orvengine::SnapshotPixel(window->handle, 5, 5), 0x80ff0000u);
+    EXPECT_EQ(orvengine::SnapshotPixel(window->handle, 30, 5), kClear);
+    EXPECT_EQ(orvengine::SnapshotPixel(window->handle, -1, 5), kClear);
+    EXPECT_EQ(orvengine::SnapshotPixel(window->handle, 40, 5), kClear);
+    EXPECT_FALSE(orvengine::WriteSnapshot(window->handle, (folder / "no" / "dir.png").string().c_str()));
+    EXPECT_FALSE(orvengine::WriteSnapshot(window->handle, nullptr));
+    EXPECT_FALSE(orvengine::WriteSnapshot(ORV::ORVJSObject(), path.c_str()));
+    EXPECT_EQ(orvengine::SnapshotPixel(ORV::ORVJSObject(), 0, 0), kClear);
+}
+
+TEST_F(RenderTest, SnapshotDrawsAWindowThatWasNeverDrawn) {
+    AddFill(AddArea(window->root, Rect(0, 0, 40, 30), true), kBlack);
+    ASSERT_EQ(window->surface, nullptr);
+    EXPECT_EQ(orvengine::SnapshotPixel(window->handle, 1, 1), kBlack);
+}
+
+}  // namespace
