@@ -15,9 +15,9 @@ const char kBackground[] = "Background";
 const char kCheckIcon[] = "CheckIcon";
 const char kText[] = "Text";
 const char kTextGraphic[] = "checkboxText";
-const char kUnchecked[] = "Unchecked";
-const char kChecked[] = "Checked";
-const char kHalfChecked[] = "HalfChecked";
+const char kUncheckedName[] = "Unchecked";
+const char kCheckedName[] = "Checked";
+const char kHalfCheckedName[] = "HalfChecked";
 
 const ORV::ScriptTable<CORVCheckbox> s_checkboxScripts{
     {"SetBgDrawColor", ORV::script<&CORVCheckbox::SetBgDrawColor>},
@@ -156,17 +156,17 @@ std::string CORVCheckbox::ValueStateName() { return GetCtrlBase()->GetCurValueSt
 
 void CORVCheckbox::SetSelectState(Enum<ORV::VALUESTATE> state) {
     switch (static_cast<int>(state)) {
-        case kUnchecked: SetValueStateName(kUnchecked); break;
-        case kChecked: SetValueStateName(kChecked); break;
-        case kHalfChecked: SetValueStateName(IsUseThreeState() ? kHalfChecked : kUnchecked); break;
+        case kUnchecked: SetValueStateName(kUncheckedName); break;
+        case kChecked: SetValueStateName(kCheckedName); break;
+        case kHalfChecked: SetValueStateName(IsUseThreeState() ? kHalfCheckedName : kUncheckedName); break;
         default: break;  // any other number changes nothing
     }
 }
 
 Enum<ORV::VALUESTATE> CORVCheckbox::GetSelectState() {
     std::string name = ValueStateName();
-    if (name == kChecked) return kChecked;
-    if (name == kHalfChecked) return kHalfChecked;
+    if (name == kCheckedName) return kChecked;
+    if (name == kHalfCheckedName) return kHalfChecked;
     return kUnchecked;
 }
 
@@ -174,9 +174,9 @@ void CORVCheckbox::SetUseThreeState(bool threeState) {
     SetPropValue(StrWrapper("bThreeState"), CORVValue(threeState), true);
     // Leaving three-state mode moves a half-checked box to unchecked, for the control and its
     // background area alike, so the state it reports is the state it shows.
-    if (!threeState && ValueStateName() == kHalfChecked) {
-        SetValueStateName(kUnchecked);
-        ORV::AreaOf(*this, kBackground).SetCurAreaValueState(m_handle, StrWrapper(kUnchecked));
+    if (!threeState && ValueStateName() == kHalfCheckedName) {
+        SetValueStateName(kUncheckedName);
+        ORV::AreaOf(*this, kBackground).SetCurAreaValueState(m_handle, StrWrapper(kUncheckedName));
     }
 }
 
@@ -189,14 +189,14 @@ void CORVCheckbox::BgMouseUp(ORV::CArea, int, int) {
     bool threeState = IsUseThreeState();
     std::string name = ValueStateName();
     int next = kUnchecked;
-    if (name == kUnchecked) {
-        SetValueStateName(kChecked);
+    if (name == kUncheckedName) {
+        SetValueStateName(kCheckedName);
         next = kChecked;
-    } else if (name == kChecked) {
-        SetValueStateName(threeState ? kHalfChecked : kUnchecked);
+    } else if (name == kCheckedName) {
+        SetValueStateName(threeState ? kHalfCheckedName : kUncheckedName);
         next = threeState ? kHalfChecked : kUnchecked;
-    } else if (name == kHalfChecked && threeState) {
-        SetValueStateName(kUnchecked);
+    } else if (name == kHalfCheckedName && threeState) {
+        SetValueStateName(kUncheckedName);
     }
     uint64_t value = static_cast<uint64_t>(next);
     DispatchCustomEvent(kClickEvent, value, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue);

@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "basic/Button.h"
+#include "basic/Checkbox.h"
 #include "frame/CtrlRegistry.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
@@ -30,7 +32,8 @@ namespace {
 //   31 CORVZoomBrokenLine (135)
 // The extended button (CORVButtonEx) is a class only, not a registered type.
 const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
-    // ORV::RegistryEntry::Of<CORVAnimate>(),
+    ORV::RegistryEntry::Of<CORVButton>(),
+    ORV::RegistryEntry::Of<CORVCheckbox>(),
 };
 
 ORV::CtrlRegistry& Registry() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "orv/PlugInContract.h"
@@ -54,18 +55,45 @@ TEST_F(KernelPlugInTest, ExportsTheContract) {
         EXPECT_EQ(win::GetProcAddress(module, name), nullptr) << name;
 }
 
-TEST_F(KernelPlugInTest, HasNoTypesYet) {
+// The registry's fixed order; the names registered so far appear in it in this order.
+const char* const kRegistryOrder[] = {
+    "ORVAnimate", "ORVButton", "ORVCheckbox", "ORVComboBox", "ORVPopupList", "ORVLabel", "ORVRadiobox",
+    "ORVSliderBar", "ORVVerSliderBar", "ORVProgressBar", "ORVScrollBar", "ORVHScrollBar", "ORVForm", "ORVHwndObj",
+    "ORVEditCtrl", "ORVNumberEdit", "ORVSplitterBar", "ORVLinkLabel", "ORVRoundPicture", "ORVTitleForm", "ORVList",
+    "ORVLed", "ORVTab", "ORVOutLookBar", "ORVDataGrid", "ORVCustomListView", "ORVScrollContainer", "ORVUserDraw",
+    "ORVTextList", "ORVDragFoldLine", "ORVZoomBrokenLine",
+};
+
+TEST_F(KernelPlugInTest, NamesFollowTheFixedOrder) {
     auto count = Export<GetControlCountProc>("GetControlCount");
     auto nameAt = Export<GetControlNameProc>("GetControlName");
     ASSERT_TRUE(count && nameAt);
-    EXPECT_EQ(count(), 0u);
-    EXPECT_TRUE(nameAt(0).IsEmpty());
+    size_t position = 0;
+    for (uint64_t i = 0; i < count(); ++i) {
+        std::string name = nameAt(i).ToStdString();
+        while (position < std::size(kRegistryOrder) && name != kRegistryOrder[position]) ++position;
+        ASSERT_LT(position, std::size(kRegistryOrder)) << name << " is out of order or unknown";
+    }
+    EXPECT_GE(count(), 2u);  // grows to 31 as the controls arrive
+    EXPECT_TRUE(nameAt(count()).IsEmpty());
     EXPECT_TRUE(nameAt(UINT64_MAX).IsEmpty());
+}
+
+TEST_F(KernelPlugInTest, LookupsAreExactAndCaseSensitive) {
     auto factory = Export<GetCtrlFactoryProc>("GetCtrlFactory");
     auto functions = Export<GetCtrlFunsProc>("GetCtrlFuns");
     auto json = Export<GetJsonDataFunsProc>("GetJsonDataFuns");
     ASSERT_TRUE(factory && functions && json);
-    for (const char* type : {"ORVButton", "ORVAnimate", "orvbutton", ""}) {
+    CtrlFactory button = factory(ORV::StrWrapper("ORVButton"));
+    ASSERT_NE(button, nullptr);
+    // Like the engine, the test keeps the factory's object: the interface cannot delete it.
+    static IORVCtrlPlugIn* object = button();
+    EXPECT_EQ(object->GetTypeName().ToStdString(), "ORVButton");
+    EXPECT_NE(object->GetMemberVarDefIndex(), -1);
+    EXPECT_NE(functions(ORV::StrWrapper("ORVButton")), nullptr);
+    ORV::StrWrapper text = json(ORV::StrWrapper("ORVButton"))();
+    EXPECT_EQ(text.GetText()[0], '{');  // the byte-order mark is gone
+    for (const char* type : {"orvbutton", "ORVButtonEx", "ORVButton ", ""}) {
         const ORV::StrWrapper name(type);
         EXPECT_EQ(factory(name), nullptr) << type;
         EXPECT_EQ(functions(name), nullptr) << type;
@@ -77,9 +105,10 @@ TEST_F(KernelPlugInTest, EntryPointAcceptsEveryReason) {
     auto entry = Export<win::DllEntryProc>("DllMain");
     auto count = Export<GetControlCountProc>("GetControlCount");
     ASSERT_TRUE(entry && count);
+    const uint64_t before = count();
     for (win::DWORD reason : {win::DLL_THREAD_ATTACH, win::DLL_THREAD_DETACH, win::DLL_PROCESS_ATTACH})
         EXPECT_TRUE(entry(module, reason, nullptr)) << reason;
-    EXPECT_EQ(count(), 0u);
+    EXPECT_EQ(count(), before);  // built once: no duplicates
     auto setPlatform = Export<SetPlatformProc>("SetPlatform");
     ASSERT_NE(setPlatform, nullptr);
     setPlatform(nullptr);  // ignored

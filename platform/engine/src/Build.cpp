@@ -2,7 +2,9 @@
 
 #include "Area.h"
 #include "Control.h"
+#include "Input.h"
 #include "Layout.h"
+#include "Render.h"
 #include "PlugIns.h"
 #include "Skin.h"
 #include "Template.h"
@@ -61,8 +63,6 @@ void CompleteTree(Control* control) {
 
 namespace orvengine {
 
-void RenderWindow(SkinWindow* window);
-
 namespace {
 
 void SendResize(Area* area) {
@@ -100,7 +100,9 @@ void WindowWork(SkinWindow* window) {
         LayoutWindow(window, &changes);
         SendResizeEvents(changes);
     }
-    if (window->needDraw && FindWindow(window->handle)) RenderWindow(window);
+    if (!FindWindow(window->handle)) return;
+    RefreshUIStates(window);  // disabled states and mouse-state changes since the last input
+    if (window->needDraw) RenderWindow(window);
 }
 
 }  // namespace orvengine

@@ -53,7 +53,8 @@ bool LoadPlugIn(const std::string& path, std::string* error) {
         if (loaded == canonical) return true;
     win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(canonical).c_str());
     if (!module) {
-        if (error) *error = path + ": cannot be loaded: " + (dlerror() ? dlerror() : "unknown reason");
+        const char* reason = dlerror();
+        if (error) *error = path + ": cannot be loaded: " + (reason ? reason : "its entry point refused the load");
         return false;
     }
     auto count = Resolve<GetControlCountProc>(module, "GetControlCount");

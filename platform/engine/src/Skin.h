@@ -30,12 +30,7 @@ struct SkinWindow : EngineObject {
     bool needLayout = true;
     bool needDraw = true;
 
-    // Input state.
-    Control* capture = nullptr;  // control that holds the mouse
-    Area* captureArea = nullptr;
-    Area* hotArea = nullptr;
-    Area* pressArea = nullptr;
-    Control* focus = nullptr;
+    // What the input routing shows (its own state is kept by handle in Input.cpp).
     std::string cursor = "Arrow";
     std::string tooltip;
     int mouseX = -1;
@@ -46,6 +41,8 @@ struct SkinWindow : EngineObject {
 };
 
 SkinWindow* FindWindow(const ORV::ORVJSObject& handle);
+// Every live skin window, oldest first.
+std::vector<SkinWindow*> AllWindows();
 SkinWindow* WindowOf(const Control* control);
 
 }  // namespace orvengine

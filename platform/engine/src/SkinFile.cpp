@@ -15,12 +15,12 @@
 #include "PlugIns.h"
 #include "Skin.h"
 #include "Template.h"
+#include "Timers.h"
 #include "WrapperAccess.h"
 #include "orv/Skin.h"
 
 namespace orvengine {
 
-void AdvanceClockFromRealTime();
 
 namespace {
 
@@ -191,7 +191,6 @@ Control* FindInWindow(Control* control, const std::string& name) {
     return nullptr;
 }
 
-std::vector<SkinWindow*> AllWindows();
 
 }  // namespace orvengine
 

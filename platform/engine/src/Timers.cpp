@@ -15,7 +15,6 @@
 namespace orvengine {
 
 // Every skin window, in creation order (Skin.cpp).
-std::vector<SkinWindow*> AllWindows();
 
 namespace {
 

@@ -1,0 +1,68 @@
+#include "Files.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "Text.h"
+
+namespace weq {
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+    if (!IsRegularFile(path)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = content.str();
+    return true;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsDirectory(const std::string& path) {
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string JoinPath(const std::string& base, const std::string& relative) {
+    if (!relative.empty() && relative[0] == '/') return relative;
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream segments(relative);
+    while (std::getline(segments, part, '/')) {
+        if (part.empty() || part == ".") continue;
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+    }
+    std::string out = base;
+    for (const std::string& segment : parts) {
+        if (!out.empty() && out.back() != '/') out += '/';
+        out += segment;
+    }
+    return out.empty() ? "." : out;
+}
+
+std::u16string DecodeSource(const std::string& bytes) {
+    std::string_view text(bytes);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    return Utf8ToUtf16(text);
+}
+
+}  // namespace weq

@@ -1,0 +1,345 @@
+#include "Page.h"
+
+#include <duktape.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Files.h"
+#include "Prelude.h"
+#include "Text.h"
+
+namespace weq {
+
+namespace {
+
+constexpr const char* kPageKey = "weqPage";
+constexpr const char* kHelpersKey = "weqHelpers";
+constexpr int kMaxDepth = 32;
+constexpr size_t kMaxErrorLength = 2000;
+
+// Duktape ends the process on a fatal error (out of memory, an error outside any protected
+// call); nothing can continue after one.
+void Fatal(void*, const char* message) {
+    std::fprintf(stderr, "weq: fatal script engine error: %s\n", message ? message : "");
+    std::abort();
+}
+
+bool IsInt32(double number) {
+    return std::trunc(number) == number && number >= -2147483648.0 && number <= 2147483647.0;
+}
+
+}  // namespace
+
+Page::Page(int windowId, PageHost& host)
+    : m_windowId(windowId), m_host(host), m_ctx(duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal)) {
+    if (!m_ctx) Fatal(nullptr, "cannot create a heap");
+    duk_push_global_stash(m_ctx);
+    duk_push_pointer(m_ctx, this);
+    duk_put_prop_string(m_ctx, -2, kPageKey);
+    duk_pop(m_ctx);
+    InstallGlobals();
+}
+
+Page::~Page() { duk_destroy_heap(m_ctx); }
+
+Page* Page::From(duk_context* ctx) {
+    duk_push_global_stash(ctx);
+    duk_get_prop_string(ctx, -1, kPageKey);
+    Page* page = static_cast<Page*>(duk_get_pointer(ctx, -1));
+    duk_pop_2(ctx);
+    return page;
+}
+
+void Page::InstallGlobals() {
+    static const duk_function_list_entry natives[] = {
+        {"setStyle", NativeSetStyle, 3}, {"getStyle", NativeGetStyle, 2}, {"callback", NativeCallback, 2},
+        {"log", NativeLog, 2},           {"size", NativeSize, 0},         {"title", NativeTitle, 0},
+        {"draw", NativeDraw, 3},         {nullptr, nullptr, 0}};
+    duk_push_string(m_ctx, "prelude");
+    if (duk_pcompile_string_filename(m_ctx, DUK_COMPILE_EVAL, kPrelude) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
+    duk_push_global_object(m_ctx);
+    if (duk_pcall_method(m_ctx, 0) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
+    // [installer] -> installer(global, natives)
+    duk_push_global_object(m_ctx);
+    duk_push_object(m_ctx);
+    duk_put_function_list(m_ctx, -1, natives);
+    if (duk_pcall(m_ctx, 2) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
+    duk_push_global_stash(m_ctx);
+    duk_swap_top(m_ctx, -2);
+    duk_put_prop_string(m_ctx, -2, kHelpersKey);
+    duk_pop(m_ctx);
+}
+
+// [args...] -> [result] or [error]; the helpers get primitives or plain values only.
+bool Page::CallHelper(const char* name, int argumentCount, std::string* error) {
+    duk_push_global_stash(m_ctx);
+    duk_get_prop_string(m_ctx, -1, kHelpersKey);
+    duk_get_prop_string(m_ctx, -1, name);
+    duk_remove(m_ctx, -2);
+    duk_remove(m_ctx, -2);
+    duk_insert(m_ctx, -(argumentCount + 1));
+    if (duk_pcall(m_ctx, argumentCount) == 0) return true;
+    const std::string text = ErrorText(-1);
+    if (error) *error = text;
+    return false;
+}
+
+std::string Page::ErrorText(int index) {
+    duk_safe_to_stacktrace(m_ctx, index);
+    duk_size_t length = 0;
+    const char* text = duk_get_lstring(m_ctx, index, &length);
+    std::string out = Cesu8ToUtf8(std::string_view(text ? text : "", text ? length : 0));
+    if (out.size() > kMaxErrorLength) out.resize(kMaxErrorLength);
+    return out;
+}
+
+bool Page::Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error) {
+    if (result) *result = Var::Null();
+    const std::string code = Utf16ToCesu8(source);
+    PushText(fileName);
+    if (duk_pcompile_lstring_filename(m_ctx, DUK_COMPILE_EVAL, code.data(), code.size()) != 0) {
+        if (error) *error = ErrorText(-1);
+        duk_pop(m_ctx);
+        return false;
+    }
+    duk_push_global_object(m_ctx);
+    if (duk_pcall_method(m_ctx, 0) != 0) {
+        if (error) *error = ErrorText(-1);
+        duk_pop(m_ctx);
+        return false;
+    }
+    if (!result) {
+        duk_pop(m_ctx);
+        return true;
+    }
+    const bool ok = CallHelper("snapshot", 1, error);
+    if (ok) *result = ReadVar(-1, 0);
+    duk_pop(m_ctx);
+    return ok;
+}
+
+std::string Page::CreateElementObject(const std::string& name, const std::string& type, const std::string& parent,
+                                      const std::string& ctrlPagePath) {
+    std::string pageError;
+    if (!ctrlPagePath.empty() && m_loadedTypes.insert(ctrlPagePath).second) {
+        std::string bytes;
+        if (ReadFile(ctrlPagePath, bytes) && !Run(DecodeSource(bytes), ctrlPagePath, nullptr, &pageError))
+            m_host.Log(*this, "error", "control page " + ctrlPagePath + ": " + pageError);
+    }
+    PushText(name);
+    PushText(type);
+    PushText(parent);
+    std::string error;
+    std::string status = CallHelper("makeElement", 3, &error) ? ReadText(-1) : "recorder (" + error + ")";
+    duk_pop(m_ctx);
+    if (status == "recorder" && !pageError.empty()) status = "recorder (" + pageError + ")";
+    return status;
+}
+
+void Page::RemoveElementObject(const std::string& name) {
+    PushText(name);
+    CallHelper("removeElement", 1, nullptr);
+    duk_pop(m_ctx);
+}
+
+void Page::MarkLoaded() {
+    CallHelper("pageLoaded", 0, nullptr);
+    duk_pop(m_ctx);
+}
+
+void Page::RunTimers() {
+    CallHelper("runTimers", 0, nullptr);
+    duk_pop(m_ctx);
+}
+
+bool Page::DispatchMouse(const std::string& type, int x, int y, int button, int delta) {
+    PushText(type);
+    duk_push_int(m_ctx, x);
+    duk_push_int(m_ctx, y);
+    duk_push_int(m_ctx, button);
+    duk_push_int(m_ctx, delta);
+    const bool handled = CallHelper("dispatch", 5, nullptr) && duk_get_boolean(m_ctx, -1);
+    duk_pop(m_ctx);
+    return handled;
+}
+
+std::optional<std::vector<RecordedCall>> Page::RecordedCalls(const std::string& name) {
+    PushText(name);
+    std::optional<std::vector<RecordedCall>> calls;
+    if (CallHelper("recordedCalls", 1, nullptr) && duk_is_array(m_ctx, -1)) {
+        calls.emplace();
+        const duk_size_t count = duk_get_length(m_ctx, -1);
+        for (duk_size_t i = 0; i < count; ++i) {
+            duk_get_prop_index(m_ctx, -1, static_cast<duk_uarridx_t>(i));
+            duk_get_prop_index(m_ctx, -1, 0);
+            duk_get_prop_index(m_ctx, -2, 1);
+            calls->push_back({ReadText(-2), ReadText(-1)});
+            duk_pop_3(m_ctx);
+        }
+    }
+    duk_pop(m_ctx);
+    return calls;
+}
+
+bool Page::Evaluate(std::u16string_view source, std::string& type, std::string& text, std::string& error) {
+    const std::string code = Utf16ToCesu8(source);
+    PushText("inspect");
+    bool ok = duk_pcompile_lstring_filename(m_ctx, DUK_COMPILE_EVAL, code.data(), code.size()) == 0;
+    if (ok) {
+        duk_push_global_object(m_ctx);
+        ok = duk_pcall_method(m_ctx, 0) == 0;
+    }
+    if (!ok) {
+        error = ErrorText(-1);
+        duk_pop(m_ctx);
+        return false;
+    }
+    ok = CallHelper("describe", 1, &error);
+    if (ok) {
+        duk_get_prop_index(m_ctx, -1, 0);
+        duk_get_prop_index(m_ctx, -2, 1);
+        type = ReadText(-2);
+        text = ReadText(-1);
+        duk_pop_2(m_ctx);
+    }
+    duk_pop(m_ctx);
+    return ok;
+}
+
+// ---- values across the boundary ----
+
+Var Page::ReadVar(int index, int depth) {
+    index = duk_normalize_index(m_ctx, index);
+    switch (duk_get_type(m_ctx, index)) {
+        case DUK_TYPE_BOOLEAN: return Var::Bool(duk_get_boolean(m_ctx, index));
+        case DUK_TYPE_NUMBER: {
+            const double number = duk_get_number(m_ctx, index);
+            return IsInt32(number) ? Var::Int(static_cast<int32_t>(number)) : Var::Double(number);
+        }
+        case DUK_TYPE_STRING: {
+            if (duk_is_symbol(m_ctx, index)) return Var::Null();
+            duk_size_t length = 0;
+            const char* text = duk_get_lstring(m_ctx, index, &length);
+            return Var::String(Cesu8ToUtf16(std::string_view(text, length)));
+        }
+        case DUK_TYPE_OBJECT: {
+            if (!duk_is_array(m_ctx, index) || depth >= kMaxDepth) return Var::Null();
+            std::vector<Var> items;
+            const duk_size_t count = duk_get_length(m_ctx, index);
+            items.reserve(count);
+            for (duk_size_t i = 0; i < count; ++i) {
+                duk_get_prop_index(m_ctx, index, static_cast<duk_uarridx_t>(i));
+                items.push_back(ReadVar(-1, depth + 1));
+                duk_pop(m_ctx);
+            }
+            return Var::Array(std::move(items));
+        }
+        default: return Var::Null();
+    }
+}
+
+void Page::PushVar(const Var& value, int depth) {
+    switch (value.type) {
+        case WEQ_VALUE_BOOL: duk_push_boolean(m_ctx, value.boolean); break;
+        case WEQ_VALUE_INT: duk_push_int(m_ctx, value.integer); break;
+        case WEQ_VALUE_DOUBLE: duk_push_number(m_ctx, value.number); break;
+        case WEQ_VALUE_STRING: {
+            const std::string text = Utf16ToCesu8(value.text);
+            duk_push_lstring(m_ctx, text.data(), text.size());
+            break;
+        }
+        case WEQ_VALUE_ARRAY: {
+            duk_push_array(m_ctx);
+            if (depth >= kMaxDepth) break;
+            for (size_t i = 0; i < value.items.size(); ++i) {
+                PushVar(value.items[i], depth + 1);
+                duk_put_prop_index(m_ctx, -2, static_cast<duk_uarridx_t>(i));
+            }
+            break;
+        }
+        case WEQ_VALUE_NULL: duk_push_null(m_ctx); break;
+    }
+}
+
+void Page::PushText(const std::string& utf8) {
+    const std::string text = Utf8ToCesu8(utf8);
+    duk_push_lstring(m_ctx, text.data(), text.size());
+}
+
+std::string Page::ReadText(int index) {
+    if (!duk_is_string(m_ctx, index) || duk_is_symbol(m_ctx, index)) return "";
+    duk_size_t length = 0;
+    const char* text = duk_get_lstring(m_ctx, index, &length);
+    return Cesu8ToUtf8(std::string_view(text, length));
+}
+
+// ---- natives: they get primitives and plain arrays from the prelude ----
+
+int Page::NativeSetStyle(duk_context* ctx) {
+    Page* page = From(ctx);
+    page->m_host.SetStyle(*page, page->ReadText(0), page->ReadText(1), page->ReadText(2));
+    return 0;
+}
+
+int Page::NativeGetStyle(duk_context* ctx) {
+    Page* page = From(ctx);
+    const std::optional<std::string> value = page->m_host.GetStyle(*page, page->ReadText(0), page->ReadText(1));
+    if (!value) return 0;
+    page->PushText(*value);
+    return 1;
+}
+
+int Page::NativeCallback(duk_context* ctx) {
+    Page* page = From(ctx);
+    const int event = duk_get_int(ctx, 0);
+    Var args = page->ReadVar(1, 0);
+    const Var answer = page->m_host.Callback(*page, event, std::move(args.items));
+    page->PushVar(answer, 0);
+    return 1;
+}
+
+int Page::NativeLog(duk_context* ctx) {
+    Page* page = From(ctx);
+    page->m_host.Log(*page, page->ReadText(0), page->ReadText(1));
+    return 0;
+}
+
+int Page::NativeSize(duk_context* ctx) {
+    Page* page = From(ctx);
+    const auto [width, height] = page->m_host.Size(*page);
+    duk_push_array(ctx);
+    duk_push_int(ctx, width);
+    duk_put_prop_index(ctx, -2, 0);
+    duk_push_int(ctx, height);
+    duk_put_prop_index(ctx, -2, 1);
+    return 1;
+}
+
+int Page::NativeTitle(duk_context* ctx) {
+    Page* page = From(ctx);
+    page->PushText(page->m_host.Title(*page));
+    return 1;
+}
+
+int Page::NativeDraw(duk_context* ctx) {
+    Page* page = From(ctx);
+    const std::string operation = page->ReadText(0);
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+    for (duk_size_t i = 0, n = duk_is_array(ctx, 1) ? duk_get_length(ctx, 1) : 0; i < n; ++i) {
+        duk_get_prop_index(ctx, 1, static_cast<duk_uarridx_t>(i));
+        numbers.push_back(duk_get_number(ctx, -1));
+        duk_pop(ctx);
+    }
+    for (duk_size_t i = 0, n = duk_is_array(ctx, 2) ? duk_get_length(ctx, 2) : 0; i < n; ++i) {
+        duk_get_prop_index(ctx, 2, static_cast<duk_uarridx_t>(i));
+        texts.push_back(page->ReadText(-1));
+        duk_pop(ctx);
+    }
+    page->m_host.Draw(*page, operation, numbers, texts);
+    return 0;
+}
+
+}  // namespace weq
