@@ -2,7 +2,7 @@
 // Member variables: named per-instance values of a control class, registered with the engine once
 // per process and then read and written by the index the engine assigns.
 //
-// A class declares its variables as one table next to the class:
+// A class declares its variables as one table next to the class, in its .cpp:
 //
 //   int CORVLed::s_numberHeight = -1;
 //   ORV::MemberVarList& CORVLed::MemberVars() { return s_ledVars; }
@@ -10,6 +10,9 @@
 //       {"NumberHeight", &CORVLed::s_numberHeight, CORVValue(48)},
 //       {"TextHorAlign", &CORVLed::s_textHorAlign, CORVValue("left")},
 //   };
+//
+// Keep the index variables private to the class: a plug-in is linked -Bsymbolic, so a program
+// that read a public static of an exported class would read a copy of its own that stays -1.
 //
 // The table registers its fields when the plug-in is loaded; the class's first object registers
 // the list and keeps the definition index.

@@ -252,6 +252,12 @@ public:
     // Alignments by number: 0 near, 1 centre, 2 far.
     void SetHorAlign(const ORVJSObject& owner, int align);
     void SetVerAlign(const ORVJSObject& owner, int align);
+    // Alignments by the words of the packed text style: "left", "center", "right" and "top",
+    // "middle", "bottom" (read as the template reads them).
+    void SetHorAlign(const ORVJSObject& owner, const StrWrapper& align);
+    void SetVerAlign(const ORVJSObject& owner, const StrWrapper& align);
+    StrWrapper GetHorAlign(const ORVJSObject& owner) const;
+    StrWrapper GetVerAlign(const ORVJSObject& owner) const;
     void SetHorOffset(const ORVJSObject& owner, int offset);
     void SetVerOffset(const ORVJSObject& owner, int offset);
     void SetMultiLine(const ORVJSObject& owner, bool multiLine);
@@ -262,11 +268,16 @@ public:
     bool IsItalic(const ORVJSObject& owner) const;
     void SetBold(const ORVJSObject& owner, bool bold);
     bool IsBold(const ORVJSObject& owner) const;
-    // Hyperlink attributes; a press on a hyperlink text with useShellExecute opens the URL.
+    // Hyperlink attributes; a click on a hyperlink text with useShellExecute opens the URL.
     void SetHyperlink(const ORVJSObject& owner, bool hyperlink);
     bool IsHyperlink(const ORVJSObject& owner) const;
     void SetURL(const ORVJSObject& owner, const StrWrapper& url);
     StrWrapper GetURL(const ORVJSObject& owner) const;
+    void SetUseShellExcute(const ORVJSObject& owner, bool use);
+    bool GetUseShellExcute(const ORVJSObject& owner) const;
+    // Omit: a text too long for its area ends with an ellipsis (the style's last field).
+    void SetOmit(const ORVJSObject& owner, bool omit);
+    bool IsOmit(const ORVJSObject& owner) const;
 };
 
 // A skin window.

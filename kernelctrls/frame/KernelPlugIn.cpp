@@ -5,6 +5,9 @@
 
 #include "basic/Button.h"
 #include "basic/Checkbox.h"
+#include "basic/Label.h"
+#include "basic/LinkLabel.h"
+#include "basic/Radiobox.h"
 #include "frame/CtrlRegistry.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
@@ -34,6 +37,9 @@ namespace {
 const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVButton>(),
     ORV::RegistryEntry::Of<CORVCheckbox>(),
+    ORV::RegistryEntry::Of<CORVLabel>(),
+    ORV::RegistryEntry::Of<CORVRadiobox>(),
+    ORV::RegistryEntry::Of<CORVLinkLabel>(),
 };
 
 ORV::CtrlRegistry& Registry() {

@@ -227,6 +227,8 @@ CORVValue Graphic::GetAttr(const std::string& key) const {
     if (key == "borderSize") return CORVValue(borderSize);
     if (key == "roundSize") return CORVValue(roundSize);
     if (key == "text") return CORVValue(textStyle.Format().c_str());
+    if (key == "HorAlign") return CORVValue(HorAlignName(textStyle.horAlign));
+    if (key == "VerAlign") return CORVValue(VerAlignName(textStyle.verAlign));
     if (key == "URL") return CORVValue(url.c_str());
     if (key == "drawFun") return CORVValue(drawFun.c_str());
     auto it = extra.find(key);

@@ -148,6 +148,18 @@ StrWrapper CTextGraphic::GetFontColorStr(const ORVJSObject&) const {
 }
 void CTextGraphic::SetHorAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.horAlign = std::clamp(align, 0, 2); }); }
 void CTextGraphic::SetVerAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.verAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetHorAlign(const ORVJSObject&, const StrWrapper& align) {
+    Change(this, [&](Graphic& g) { g.SetAttr("HorAlign", CORVValue(align)); });
+}
+void CTextGraphic::SetVerAlign(const ORVJSObject&, const StrWrapper& align) {
+    Change(this, [&](Graphic& g) { g.SetAttr("VerAlign", CORVValue(align)); });
+}
+StrWrapper CTextGraphic::GetHorAlign(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return g.GetAttr("HorAlign").AsString(); });
+}
+StrWrapper CTextGraphic::GetVerAlign(const ORVJSObject&) const {
+    return Read(this, StrWrapper(""), [](Graphic& g) { return g.GetAttr("VerAlign").AsString(); });
+}
 void CTextGraphic::SetHorOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.horOffset = offset; }); }
 void CTextGraphic::SetVerOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.verOffset = offset; }); }
 void CTextGraphic::SetMultiLine(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.wordWrap = on; }); }
@@ -164,6 +176,12 @@ void CTextGraphic::SetURL(const ORVJSObject&, const StrWrapper& url) { Change(th
 StrWrapper CTextGraphic::GetURL(const ORVJSObject&) const {
     return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.url); });
 }
+void CTextGraphic::SetUseShellExcute(const ORVJSObject&, bool use) { Change(this, [&](Graphic& g) { g.useShellExecute = use; }); }
+bool CTextGraphic::GetUseShellExcute(const ORVJSObject&) const {
+    return Read(this, false, [](Graphic& g) { return g.useShellExecute; });
+}
+void CTextGraphic::SetOmit(const ORVJSObject&, bool omit) { Change(this, [&](Graphic& g) { g.textStyle.ellipsis = omit; }); }
+bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.ellipsis; }); }
 
 // ---- CArea: lookups and value states ----
 

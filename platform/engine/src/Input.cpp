@@ -9,6 +9,7 @@
 #include "Area.h"
 #include "Control.h"
 #include "Events.h"
+#include "Hyperlinks.h"
 #include "Skin.h"
 #include "orv/Types.h"
 
@@ -26,6 +27,7 @@ struct InputState {
     bool leftDown = false;
     ORVJSObject pressControl;
     ORVJSObject pressArea;
+    ORVJSObject pressLink;  // the hyperlink text graphic the press landed on
     ORVJSObject dragArea;  // the area a drag-move moves while the left button is held
     int dragStartX = 0, dragStartY = 0;
     double dragStartHor = 0, dragStartVer = 0;
@@ -364,6 +366,7 @@ void LeftPress(SkinWindow* window, int x, int y, bool doubleClick) {
     if (Control* control = InputControl(target.control, window)) MoveFocus(window, control);
     if (!(window = FindWindow(windowHandle))) return;
     RefreshUIStates(window);
+    StateOf(window).pressLink = HyperlinkAt(LiveArea(target.area, window));
 
     AreaMouseEvent(target.area, window, doubleClick ? "mouseDoubleClick" : "mouseDown", x, y);
     if (!(window = FindWindow(windowHandle))) return;
@@ -387,8 +390,9 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     if (!grabbed && target.control != state.pressControl) target = Target();
     ORVJSObject pressControl = state.pressControl;
     ORVJSObject pressArea = state.pressArea;
+    ORVJSObject pressLink = state.pressLink;
     state.leftDown = false;
-    state.pressControl = state.pressArea = state.dragArea = ORVJSObject();
+    state.pressControl = state.pressArea = state.dragArea = state.pressLink = ORVJSObject();
     RefreshUIStates(window);
 
     Area* pressed = LiveArea(pressArea, window);
@@ -404,6 +408,7 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     if (!(window = FindWindow(windowHandle))) return;
     if (controlClick) HostMouse(pressControl, window, ORV::MOUSE_CLICK, x, y);
     if (!(window = FindWindow(windowHandle))) return;
+    if (areaClick) OpenHyperlink(pressLink);
     if (!Arrive(window, x, y)) return;
     Finish(windowHandle);
 }

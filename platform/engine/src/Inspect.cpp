@@ -26,24 +26,20 @@ void DestroyTestControl(const ORV::ORVJSObject& handle) { DestroyControl(FindCon
 #include "Area.h"
 #include "Layout.h"
 #include "PlugIns.h"
+#include "Report.h"
 #include "Skin.h"
 
 namespace orvengine {
 
-const std::string& LastSkinError();
-
-namespace {
-std::string g_inspectError;
-}
 
 bool LoadPlugIn(const char* path) {
     std::string error;
     bool ok = LoadPlugIn(std::string(path ? path : ""), &error);
-    if (!ok) g_inspectError = error;
+    if (!ok) ReportError(error);
     return ok;
 }
 
-std::string LastError() { return g_inspectError.empty() ? LastSkinError() : g_inspectError; }
+std::string LastError() { return LastReportedError(); }
 
 ORV::ORVJSObject CreateTestWindow(int width, int height, const char* skinFolder) {
     auto* window = new SkinWindow;
@@ -72,7 +68,7 @@ ORV::ORVJSObject AddControl(const ORV::ORVJSObject& handle, const ORV::ORVJSObje
     std::string error;
     Control* control = CreateControlOfType(type ? type : "", name ? name : "", under, window, &error);
     if (!control) {
-        g_inspectError = error;
+        ReportError(error);
         return ORV::ORVJSObject();
     }
     ORV::ORVJSObject created = control->handle;

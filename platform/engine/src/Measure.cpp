@@ -9,15 +9,18 @@
 
 namespace ORV {
 
-// [width, height, lines] of the graphic's text laid out in its area's rectangle, exactly as it is
-// drawn; an empty array when the handle names no text or edit graphic.
+// [width, height, lines] of the graphic's text laid out in its area's rectangle as it is drawn,
+// except that a line cut with an ellipsis is measured at its full length (so a control sizing
+// itself to its text can grow); an empty array when the handle names no text or edit graphic.
 ORVArray CJsCppAPIs::GetTextWH(const ORVJSObject&, const CBase& textGraphic) {
     ORVArray result;
     orvengine::Graphic* graphic = orvengine::FindGraphic(textGraphic.GetJSObject());
     if (!graphic || (graphic->type != orvengine::GraphicType::Text && graphic->type != orvengine::GraphicType::Edit))
         return result;
     const Rect box = graphic->area ? graphic->area->rect : Rect();
-    const orvengine::TextMetrics metrics = orvengine::TextLayout(graphic->textStyle, box).Metrics();
+    orvengine::TextStyle style = graphic->textStyle;
+    style.ellipsis = false;
+    const orvengine::TextMetrics metrics = orvengine::TextLayout(style, box).Metrics();
     result.push_back(CORVValue(metrics.width));
     result.push_back(CORVValue(metrics.height));
     result.push_back(CORVValue(metrics.lines));

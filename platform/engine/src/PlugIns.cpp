@@ -1,4 +1,5 @@
 #include "PlugIns.h"
+#include "Report.h"
 
 #include <dlfcn.h>
 
@@ -89,7 +90,7 @@ void LoadDefaultPlugIns() {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::string error;
-        if (!LoadPlugIn(file.string(), &error)) std::fprintf(stderr, "orvengine: %s\n", error.c_str());
+        if (!LoadPlugIn(file.string(), &error)) ReportError(error);
     }
 }
 
@@ -115,7 +116,7 @@ const ControlTemplate* TemplateOf(const ControlType& type) {
                               type.plugInPath + " (template of " + type.name + ")", &error);
     if (!tmpl) {
         registry.templateFailed[type.name] = true;
-        std::fprintf(stderr, "orvengine: %s\n", error.c_str());
+        ReportError(error);
         return nullptr;
     }
     return (registry.templates[type.name] = std::move(tmpl)).get();

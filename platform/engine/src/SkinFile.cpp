@@ -13,6 +13,7 @@
 #include "Graphic.h"
 #include "Layout.h"
 #include "PlugIns.h"
+#include "Report.h"
 #include "Skin.h"
 #include "Template.h"
 #include "Timers.h"
@@ -24,12 +25,7 @@ namespace orvengine {
 
 namespace {
 
-std::string g_lastError;
-
-void Report(const std::string& message) {
-    g_lastError = message;
-    std::fprintf(stderr, "orvengine: %s\n", message.c_str());
-}
+void Report(const std::string& message) { ReportError(message); }
 
 std::string LineOf(const std::string& text, size_t offset) {
     size_t line = 1, column = 1;
@@ -180,7 +176,16 @@ std::string SkinFolderOf(int skinId) {
     return std::string();
 }
 
-const std::string& LastSkinError() { return g_lastError; }
+namespace {
+std::string g_lastError;
+}
+
+void ReportError(const std::string& message) {
+    g_lastError = message;
+    std::fprintf(stderr, "orvengine: %s\n", message.c_str());
+}
+
+const std::string& LastReportedError() { return g_lastError; }
 
 Control* FindInWindow(Control* control, const std::string& name) {
     if (!control) return nullptr;

@@ -54,8 +54,8 @@ constexpr int kMaxDepth = 64;
 enum class Holder { Caller, Library, Parent };
 
 struct Entry {
-    Kind kind;
-    Holder holder;
+    Kind kind = Kind::Value;
+    Holder holder = Holder::Caller;
     // Value
     WEQValueType type = WEQ_VALUE_NULL;
     bool boolean = false;
@@ -86,7 +86,10 @@ public:
 
     uint64_t Create(Kind kind, Holder holder) {
         const uint64_t handle = (uint64_t(kind) << kKindShift) | m_nextSerial++;
-        m_entries.emplace(handle, Entry{kind, holder});
+        Entry entry;
+        entry.kind = kind;
+        entry.holder = holder;
+        m_entries.emplace(handle, std::move(entry));
         return handle;
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "win/Crt.h"
+#include "win/Path.h"
 
 namespace weq {
 
@@ -206,20 +207,11 @@ std::string PercentDecode(std::string_view text) {
 std::string ToLinuxPath(std::string path) {
     if (path.size() >= 7 && (path.compare(0, 7, "file://") == 0 || path.compare(0, 7, "FILE://") == 0)) {
         path = PercentDecode(path.substr(7));
-        // "file://host/x": only the local host; "file:///C:/x" keeps its drive.
+        // "file://localhost/x" is local; "file:///C:/x" keeps its drive.
         if (path.compare(0, 9, "localhost") == 0) path.erase(0, 9);
         if (path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':') path.erase(0, 1);
     }
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    if (path.compare(0, 4, "//?/") == 0) path.erase(0, 4);
-    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':') {
-        const char drive = static_cast<char>(path[0] | 0x20);
-        std::string rest = path.substr(2);
-        if (rest.empty() || rest[0] != '/') rest.insert(0, "/");
-        path = (drive == 'c' ? std::string() : std::string("/mnt/") + drive) + rest;
-    }
-    return path;
+    return win::ToLinuxPath(Utf8ToUtf16(path));
 }
 
 }  // namespace weq

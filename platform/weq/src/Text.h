@@ -28,9 +28,9 @@ std::u16string FromUtf8(const char* text);
 std::u16string FromCodePage(const char* text);    // code page, else UTF-8
 std::u16string FromScriptText(const char* text);  // well-formed UTF-8, else code page
 
-// A Windows path or file:// URL as a Linux path (UTF-8): backslashes become "/", "C:" is the
-// root, another drive letter d is /mnt/d, "file://" URLs lose their scheme and host and are
-// percent-decoded.
+// A Windows path or file:// URL as a Linux path (UTF-8), by the Windows stand-in's rule
+// (win::ToLinuxPath: backslashes become "/", "C:" is the root, another drive d: is /mnt/d);
+// "file://" URLs lose their scheme and local host and are percent-decoded first.
 std::string ToLinuxPath(std::string path);
 // Percent-decoding of %XX (other text unchanged).
 std::string PercentDecode(std::string_view text);

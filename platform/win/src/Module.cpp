@@ -1,8 +1,6 @@
 // Modules with Windows semantics on top of the dynamic loader. A module handle is the base
 // address of the loaded object (dladdr's dli_fbase), so it is the same whichever way the module
-// came into the process. Windows paths are mapped to Linux paths at this boundary (docs/win.md):
-// backslashes are separators, the drive "C:" is the Linux root and any other drive letter X: is
-// "/mnt/x"; a Linux path is shown as "C:" followed by the path with backslashes.
+// came into the process. Windows paths are mapped to Linux paths at this boundary (win/Path.h).
 #include "win/Module.h"
 
 #include <dlfcn.h>
@@ -15,116 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "win/Path.h"
+
 namespace win {
 namespace {
-
-constexpr char16_t kReplacementCharacter = 0xFFFD;
-
-// ---- UTF-8 and UTF-16 (file names; the framework's conversions live above this library) ----
-
-std::string Utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = kReplacementCharacter;  // unpaired surrogate
-        }
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-// Length of the well-formed UTF-8 sequence at text[i] and its code point; 0 when ill-formed.
-size_t DecodeUtf8(std::string_view text, size_t i, char32_t& c) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    size_t length;
-    char32_t minimum;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    return length;
-}
-
-// Linux file names are bytes; one that is not UTF-8 shows U+FFFD for each bad byte.
-std::u16string Utf8ToUtf16(std::string_view text) {
-    std::u16string out;
-    for (size_t i = 0; i < text.size();) {
-        char32_t c;
-        size_t length = DecodeUtf8(text, i, c);
-        if (length == 0) {
-            c = kReplacementCharacter;
-            length = 1;
-        }
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-        i += length;
-    }
-    return out;
-}
-
-// ---- path mapping ----
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// "C:\opt\x" -> "/opt/x"; "D:\data" -> "/mnt/d/data"; "\\?\C:\x" -> "/x"; "dir\file" -> "dir/file".
-// A Linux path passes unchanged.
-std::string ToLinuxPath(std::u16string_view windowsPath) {
-    std::string path = Utf16ToUtf8(windowsPath);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    if (path.starts_with("//?/")) path.erase(0, 4);  // the long-path prefix changes nothing here
-    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':') {
-        const char drive = static_cast<char>(path[0] | 0x20);  // lower case
-        std::string rest = path.substr(2);
-        if (rest.empty() || rest[0] != '/') rest.insert(0, "/");
-        path = (drive == 'c' ? std::string() : std::string("/mnt/") + drive) + rest;
-    }
-    return path;
-}
-
-// "/opt/x/Tarnby" -> "C:\opt\x\Tarnby"; a relative path only changes its separators.
-std::u16string ToWindowsPath(std::string path) {
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    if (path.starts_with('\\')) path.insert(0, "C:");
-    return Utf8ToUtf16(path);
-}
 
 // ---- modules ----
 

@@ -1,0 +1,272 @@
+#include "basic/Label.h"
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+namespace {
+
+const char kText[] = "Text";
+
+constexpr void (CORVLabel::*kOnFinishCreateArea)(ORV::CArea) = &CORVLabel::OnFinishCreate;
+constexpr void (CORVLabel::*kAutoSize)() = &CORVLabel::ReSize;
+
+const ORV::ScriptTable<CORVLabel> s_labelScripts{
+    {"SetAutoResize", ORV::script<&CORVLabel::SetAutoResize>},
+    {"GetWidth", ORV::script<&CORVLabel::GetWidth>},
+    {"GetHeight", ORV::script<&CORVLabel::GetHeight>},
+    {"SetDrawColor", ORV::script<&CORVLabel::SetDrawColor>},
+    {"IsDrawColor", ORV::script<&CORVLabel::IsDrawColor>},
+    {"SetBackGroundColor", ORV::script<&CORVLabel::SetBackGroundColor>},
+    {"GetBackGroundColor", ORV::script<&CORVLabel::GetBackGroundColor>},
+    {"SetBackGroundImage", ORV::script<&CORVLabel::SetBackGroundImage>},
+    {"GetBackGroundImage", ORV::script<&CORVLabel::GetBackGroundImage>},
+    {"SetText", ORV::script<&CORVLabel::SetText>},
+    {"GetText", ORV::script<&CORVLabel::GetText>},
+    {"SetMultiLine", ORV::script<&CORVLabel::SetMultiLine>},
+    {"IsMultiLine", ORV::script<&CORVLabel::IsMultiLine>},
+    {"SetFontSize", ORV::script<&CORVLabel::SetFontSize>},
+    {"GetFontSize", ORV::script<&CORVLabel::GetFontSize>},
+    {"SetFontColor", ORV::script<&CORVLabel::SetFontColor>},
+    {"GetFontColor", ORV::script<&CORVLabel::GetFontColor>},
+    {"SetFontFamily", ORV::script<&CORVLabel::SetFontFamily>},
+    {"GetFontFamily", ORV::script<&CORVLabel::GetFontFamily>},
+    {"SetUnderline", ORV::script<&CORVLabel::SetUnderline>},
+    {"IsUnderline", ORV::script<&CORVLabel::IsUnderline>},
+    {"SetItalic", ORV::script<&CORVLabel::SetItalic>},
+    {"IsItalic", ORV::script<&CORVLabel::IsItalic>},
+    {"SetBold", ORV::script<&CORVLabel::SetBold>},
+    {"IsBold", ORV::script<&CORVLabel::IsBold>},
+    {"SetAlignType", ORV::script<&CORVLabel::SetAlignType>},
+    {"GetAlignType", ORV::script<&CORVLabel::GetAlignType>},
+    {"SetHyperLink", ORV::script<&CORVLabel::SetHyperLink>},
+    {"IsHyperLink", ORV::script<&CORVLabel::IsHyperLink>},
+    {"SetHyperLinkUrl", ORV::script<&CORVLabel::SetHyperLinkUrl>},
+    {"GetHyperLinkUrl", ORV::script<&CORVLabel::GetHyperLinkUrl>},
+    {"SetUseShellExcute", ORV::script<&CORVLabel::SetUseShellExcute>},
+    {"IsUseShellExcute", ORV::script<&CORVLabel::IsUseShellExcute>},
+    {"SetOmit", ORV::script<&CORVLabel::SetOmit>},
+    {"IsOmit", ORV::script<&CORVLabel::IsOmit>},
+    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
+    {"ReSize", ORV::script<kAutoSize>},
+    {"itemId", ORV::script<&CORVLabel::itemId>},
+    {"GetTextLineCount", ORV::script<&CORVLabel::GetTextLineCount>},
+};
+
+}  // namespace
+
+int CORVLabel::s_widthVar = -1;
+int CORVLabel::s_heightVar = -1;
+int CORVLabel::s_autoWidthVar = -1;
+int CORVLabel::s_autoHeightVar = -1;
+
+ORV::MemberVarList CORVLabel::s_vars{
+    {"Width", &s_widthVar, CORVValue(0)},
+    {"Height", &s_heightVar, CORVValue(0)},
+    {"AutoWidth", &s_autoWidthVar, CORVValue(false)},
+    {"AutoHeight", &s_autoHeightVar, CORVValue(false)},
+};
+
+ORV::MemberVarList& CORVLabel::MemberVars() { return s_vars; }
+
+CORVLabel& CORVLabel::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVLabel::~CORVLabel() = default;
+
+StrWrapper CORVLabel::GetTypeName() { return StrWrapper("ORVLabel"); }
+int CORVLabel::GetWidth() { return GetRect().GetWidth(); }
+int CORVLabel::GetHeight() { return GetRect().GetHeight(); }
+int CORVLabel::GetPreStyleType() { return 1; }
+
+ORV::CTextGraphic CORVLabel::TextGraphic() {
+    return ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, "text", ORV::UISTATE_NORMAL);
+}
+
+// ---- auto size ----
+
+void CORVLabel::SetAutoResize(bool width, bool height) {
+    SetPropValue(StrWrapper("bWidthAutoSize"), CORVValue(width), true);
+    SetPropValue(StrWrapper("bHeightAutoSize"), CORVValue(height), true);
+    ORV::WriteMemberVar(m_handle, s_autoWidthVar, CORVValue(width));
+    ORV::WriteMemberVar(m_handle, s_autoHeightVar, CORVValue(height));
+    ReSize();
+}
+
+void CORVLabel::RelayoutControl() {
+    if (ORV::CCtrlBase* control = GetCtrlBaseWithFlag()) control->ReSize(false);
+}
+
+// The control gets exactly the measured size in each direction that follows the text. A
+// measurement without width and height (no text graphic) changes nothing.
+void CORVLabel::ReSize() {
+    RelayoutControl();
+    const bool autoWidth = ORV::ReadMemberVar(m_handle, s_autoWidthVar).AsBool();
+    const bool autoHeight = ORV::ReadMemberVar(m_handle, s_autoHeightVar).AsBool();
+    if (!autoWidth && !autoHeight) return;
+    const ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(m_handle, TextGraphic());
+    if (size.GetCount() < 2) return;
+    ORV::WriteMemberVar(m_handle, s_widthVar, CORVValue(size[0].AsInt()));
+    ORV::WriteMemberVar(m_handle, s_heightVar, CORVValue(size[1].AsInt()));
+    CRelativeLayout* layout = GetLayout();
+    if (!layout) return;
+    if (autoWidth) {
+        layout->SetHorSpaceType(CRelativeLayout::SPACE_FASTNESS);
+        layout->SetWidthValue(ORV::ReadMemberVar(m_handle, s_widthVar).AsInt());
+    }
+    if (autoHeight) {
+        layout->SetVerSpaceType(CRelativeLayout::SPACE_FASTNESS);
+        layout->SetHeightValue(ORV::ReadMemberVar(m_handle, s_heightVar).AsInt());
+    }
+    RelayoutControl();
+}
+
+// The template's auto-size properties switch auto size on; false leaves the flags as they are.
+// Nothing is measured here: the first SetText, SetAutoResize or ReSize() does that.
+void CORVLabel::OnFinishCreate(ORV::CArea) {
+    const StrWrapper tooltip = GetPropValue(StrWrapper("ToolTip")).AsString();
+    if (!tooltip.IsEmpty()) SetTooltip(tooltip);
+    const bool widthAutoSize = GetPropValue(StrWrapper("bWidthAutoSize")).AsBool();
+    const bool heightAutoSize = GetPropValue(StrWrapper("bHeightAutoSize")).AsBool();
+    if (widthAutoSize) ORV::WriteMemberVar(m_handle, s_autoWidthVar, CORVValue(true));
+    if (heightAutoSize) ORV::WriteMemberVar(m_handle, s_autoHeightVar, CORVValue(true));
+}
+
+// 0 lines (an empty text) and a measurement without a line count both count as one line.
+int CORVLabel::GetTextLineCount() {
+    const ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(m_handle, TextGraphic());
+    const int lines = size.GetCount() >= 3 ? size[2].AsInt() : 0;
+    return lines > 0 ? lines : 1;
+}
+
+// The text stays alive until the dispatch returns; the event carries its address.
+void CORVLabel::itemId(ORV::CArea, int, int) {
+    const StrWrapper text = GetText();
+    DispatchCustomEvent(kClickEvent, reinterpret_cast<uintptr_t>(text.GetText()), kUnusedEventValue,
+                        kUnusedEventValue, kUnusedEventValue);
+}
+
+// ---- background ----
+
+void CORVLabel::SetDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
+bool CORVLabel::IsDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+
+void CORVLabel::SetBackGroundColor(const ORV::Color& color) {
+    SetDrawColor(true);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, kText, "bgColor", ORV::UISTATE_NORMAL).SetColor(m_handle, color);
+}
+ORV::Color CORVLabel::GetBackGroundColor() {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, kText, "bgColor", ORV::UISTATE_NORMAL).GetColor(m_handle);
+}
+
+void CORVLabel::SetBackGroundImage(const StrWrapper& path) {
+    SetDrawColor(false);
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, kText, "ImageBg", ORV::UISTATE_NORMAL).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVLabel::GetBackGroundImage() {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, kText, "ImageBg", ORV::UISTATE_NORMAL).GetPicturePath(m_handle);
+}
+
+// ---- text ----
+
+void CORVLabel::SetText(const StrWrapper& text) {
+    TextGraphic().SetText(m_handle, text);
+    if (ORV::ReadMemberVar(m_handle, s_autoWidthVar).AsBool() || ORV::ReadMemberVar(m_handle, s_autoHeightVar).AsBool())
+        ReSize();
+}
+StrWrapper CORVLabel::GetText() { return TextGraphic().GetText(m_handle); }
+
+void CORVLabel::SetMultiLine(bool multiLine) { TextGraphic().SetMultiLine(m_handle, multiLine); }
+bool CORVLabel::IsMultiLine() { return TextGraphic().IsMultiLine(m_handle); }
+void CORVLabel::SetFontSize(int size) { TextGraphic().SetFontSize(m_handle, size); }
+int CORVLabel::GetFontSize() { return TextGraphic().GetFontSize(m_handle); }
+void CORVLabel::SetFontColor(const ORV::Color& color) { TextGraphic().SetFontColor(m_handle, color); }
+ORV::Color CORVLabel::GetFontColor() {
+    const ORV::Color* color = TextGraphic().GetFontColor(m_handle);
+    return color ? *color : ORV::Color(0u);
+}
+void CORVLabel::SetFontFamily(const StrWrapper& family) { TextGraphic().SetFontFamily(m_handle, family); }
+StrWrapper CORVLabel::GetFontFamily() { return TextGraphic().GetFontFamily(m_handle); }
+void CORVLabel::SetUnderline(bool underline) { TextGraphic().SetUnderline(m_handle, underline); }
+bool CORVLabel::IsUnderline() { return TextGraphic().IsUnderline(m_handle); }
+void CORVLabel::SetItalic(bool italic) { TextGraphic().SetItalic(m_handle, italic); }
+bool CORVLabel::IsItalic() { return TextGraphic().IsItalic(m_handle); }
+void CORVLabel::SetBold(bool bold) { TextGraphic().SetBold(m_handle, bold); }
+bool CORVLabel::IsBold() { return TextGraphic().IsBold(m_handle); }
+
+void CORVLabel::SetAlignType(bool horizontal, const StrWrapper& align) {
+    if (horizontal)
+        TextGraphic().SetHorAlign(m_handle, align);
+    else
+        TextGraphic().SetVerAlign(m_handle, align);
+}
+StrWrapper CORVLabel::GetAlignType(bool horizontal) {
+    return horizontal ? TextGraphic().GetHorAlign(m_handle) : TextGraphic().GetVerAlign(m_handle);
+}
+
+// ---- hyperlink ----
+
+void CORVLabel::SetHyperLink(bool hyperlink) { TextGraphic().SetHyperlink(m_handle, hyperlink); }
+bool CORVLabel::IsHyperLink() { return TextGraphic().IsHyperlink(m_handle); }
+void CORVLabel::SetHyperLinkUrl(const StrWrapper& url) { TextGraphic().SetURL(m_handle, url); }
+StrWrapper CORVLabel::GetHyperLinkUrl() { return TextGraphic().GetURL(m_handle); }
+void CORVLabel::SetUseShellExcute(bool use) { TextGraphic().SetUseShellExcute(m_handle, use); }
+bool CORVLabel::IsUseShellExcute() { return TextGraphic().GetUseShellExcute(m_handle); }
+void CORVLabel::SetOmit(bool omit) { TextGraphic().SetOmit(m_handle, omit); }
+bool CORVLabel::IsOmit() { return TextGraphic().IsOmit(m_handle); }
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(Label, CORVLabel)
+
+extern "C" {
+ORVKERNEL_API void Label_SetAutoResize(CORVLabel* l, int32_t width, int32_t height) {
+    l->SetAutoResize(InBool(width), InBool(height));
+}
+ORVKERNEL_API int32_t Label_GetWidth(CORVLabel* l) { return l->GetWidth(); }
+ORVKERNEL_API int32_t Label_GetHeight(CORVLabel* l) { return l->GetHeight(); }
+ORVKERNEL_API int32_t Label_GetTextLineCount(CORVLabel* l) { return l->GetTextLineCount(); }
+ORVKERNEL_API void Label_SetDrawColor(CORVLabel* l, int32_t drawColor) { l->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API int32_t Label_IsDrawColor(CORVLabel* l) { return OutBool(l->IsDrawColor()); }
+ORVKERNEL_API void Label_SetBackGroundColor(CORVLabel* l, ORVColor color) { l->SetBackGroundColor(InColor(color)); }
+ORVKERNEL_API ORVColor Label_GetBackGroundColor(CORVLabel* l) { return OutColor(l->GetBackGroundColor()); }
+ORVKERNEL_API void Label_SetBackGroundImage(CORVLabel* l, const ORVStrRecord* path) { l->SetBackGroundImage(InText(path)); }
+ORVKERNEL_API void Label_GetBackGroundImage(CORVLabel* l, ORVOutStrRecord* path) { OutText(path, l->GetBackGroundImage()); }
+ORVKERNEL_API void Label_SetText(CORVLabel* l, const ORVStrRecord* text) { l->SetText(InText(text)); }
+ORVKERNEL_API void Label_GetText(CORVLabel* l, ORVOutStrRecord* text) { OutText(text, l->GetText()); }
+ORVKERNEL_API void Label_SetMultiLine(CORVLabel* l, int32_t multiLine) { l->SetMultiLine(InBool(multiLine)); }
+ORVKERNEL_API int32_t Label_IsMultiLine(CORVLabel* l) { return OutBool(l->IsMultiLine()); }
+ORVKERNEL_API void Label_SetFontSize(CORVLabel* l, int32_t size) { l->SetFontSize(size); }
+ORVKERNEL_API int32_t Label_GetFontSize(CORVLabel* l) { return l->GetFontSize(); }
+ORVKERNEL_API void Label_SetFontColor(CORVLabel* l, ORVColor color) { l->SetFontColor(InColor(color)); }
+ORVKERNEL_API ORVColor Label_GetFontColor(CORVLabel* l) { return OutColor(l->GetFontColor()); }
+ORVKERNEL_API void Label_SetFontFamily(CORVLabel* l, const ORVStrRecord* family) { l->SetFontFamily(InText(family)); }
+ORVKERNEL_API void Label_GetFontFamily(CORVLabel* l, ORVOutStrRecord* family) { OutText(family, l->GetFontFamily()); }
+ORVKERNEL_API void Label_SetUnderline(CORVLabel* l, int32_t underline) { l->SetUnderline(InBool(underline)); }
+ORVKERNEL_API int32_t Label_IsUnderline(CORVLabel* l) { return OutBool(l->IsUnderline()); }
+ORVKERNEL_API void Label_SetItalic(CORVLabel* l, int32_t italic) { l->SetItalic(InBool(italic)); }
+ORVKERNEL_API int32_t Label_IsItalic(CORVLabel* l) { return OutBool(l->IsItalic()); }
+ORVKERNEL_API void Label_SetBold(CORVLabel* l, int32_t bold) { l->SetBold(InBool(bold)); }
+ORVKERNEL_API int32_t Label_IsBold(CORVLabel* l) { return OutBool(l->IsBold()); }
+ORVKERNEL_API void Label_SetAlignType(CORVLabel* l, int32_t horizontal, const ORVStrRecord* align) {
+    l->SetAlignType(InBool(horizontal), InText(align));
+}
+ORVKERNEL_API void Label_GetAlignType(CORVLabel* l, int32_t horizontal, ORVOutStrRecord* align) {
+    OutText(align, l->GetAlignType(InBool(horizontal)));
+}
+ORVKERNEL_API void Label_SetHyperLink(CORVLabel* l, int32_t hyperlink) { l->SetHyperLink(InBool(hyperlink)); }
+ORVKERNEL_API int32_t Label_IsHyperLink(CORVLabel* l) { return OutBool(l->IsHyperLink()); }
+ORVKERNEL_API void Label_SetHyperLinkUrl(CORVLabel* l, const ORVStrRecord* url) { l->SetHyperLinkUrl(InText(url)); }
+ORVKERNEL_API void Label_GetHyperLinkUrl(CORVLabel* l, ORVOutStrRecord* url) { OutText(url, l->GetHyperLinkUrl()); }
+ORVKERNEL_API void Label_SetUseShellExcute(CORVLabel* l, int32_t use) { l->SetUseShellExcute(InBool(use)); }
+ORVKERNEL_API int32_t Label_IsUseShellExcute(CORVLabel* l) { return OutBool(l->IsUseShellExcute()); }
+ORVKERNEL_API void Label_SetOmit(CORVLabel* l, int32_t omit) { l->SetOmit(InBool(omit)); }
+ORVKERNEL_API int32_t Label_IsOmit(CORVLabel* l) { return OutBool(l->IsOmit()); }
+}

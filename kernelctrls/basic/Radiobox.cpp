@@ -1,0 +1,406 @@
+#include "basic/Radiobox.h"
+
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/Alloc.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+namespace {
+
+const char kBackground[] = "Background";
+const char kIcon[] = "RadioIcon";
+const char kText[] = "Text";
+const char kTextGraphic[] = "radioText";
+
+// One member of a radio group.
+struct RadioRecord {
+    int key;    // root id of the control
+    int group;  // "radioId" at registration
+    ORV::CCtrlBase control;  // does not own the engine control
+};
+
+// The plug-in-wide list of radio groups, in registration order. Records are destroyed last
+// first when the plug-in unloads; after that the list reads as empty, so a control destroyed
+// later finds nothing to remove.
+class RadioGroupRegistry {
+public:
+    ~RadioGroupRegistry() {
+        while (!m_records.empty()) m_records.pop_back();
+        s_gone = true;
+    }
+    static std::deque<RadioRecord>* Records() {
+        static RadioGroupRegistry registry;
+        return s_gone ? nullptr : &registry.m_records;
+    }
+
+private:
+    std::deque<RadioRecord> m_records;
+    static inline bool s_gone = false;
+};
+
+bool SameControl(const ORV::CCtrlBase& a, const ORV::CCtrlBase& b) { return a.GetJSObject() == b.GetJSObject(); }
+
+// Removes the records for which matches is true.
+template <class Match>
+void RemoveRecords(Match matches) {
+    std::deque<RadioRecord>* records = RadioGroupRegistry::Records();
+    if (!records) return;
+    for (auto it = records->begin(); it != records->end();) it = matches(*it) ? records->erase(it) : it + 1;
+}
+
+// Calls call(radio box) on the own object of the radio box that control names, bound to that
+// control's instance for the call. Nothing happens for a control that is gone or is no radio box.
+template <class Call>
+void WithRadioObject(const ORV::CCtrlBase& control, Call call) {
+    const ORV::ORVJSObject& handle = control.GetJSObject();
+    if (handle.IsNull()) return;
+    tagInstance* instance = nullptr;
+    IORVCtrlPlugIn* object = ORV::AttachSibling(handle, &instance);
+    ORV::DetachCloneInsGuard guard(object, instance);
+    if (object && object->GetTypeName() == "ORVRadiobox") call(*static_cast<CORVRadiobox*>(object));
+}
+
+constexpr void (CORVRadiobox::*kOnFinishCreateArea)(ORV::CArea) = &CORVRadiobox::OnFinishCreate;
+
+const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{
+    {"SetData", ORV::script<&CORVRadiobox::SetData>},
+    {"GetData", ORV::script<&CORVRadiobox::GetData>},
+    {"SetBGDrawImgMode", ORV::script<&CORVRadiobox::SetBGDrawImgMode>},
+    {"IsBGDrawImgMode", ORV::script<&CORVRadiobox::IsBGDrawImgMode>},
+    {"SetBackgroundImage", ORV::script<&CORVRadiobox::SetBackgroundImage>},
+    {"GetBackgroundImage", ORV::script<&CORVRadiobox::GetBackgroundImage>},
+    {"SetBackgroundColor", ORV::script<&CORVRadiobox::SetBackgroundColor>},
+    {"GetBackgroundColor", ORV::script<&CORVRadiobox::GetBackgroundColor>},
+    {"SetTextVisible", ORV::script<&CORVRadiobox::SetTextVisible>},
+    {"IsTextVisible", ORV::script<&CORVRadiobox::IsTextVisible>},
+    {"SetText", ORV::script<&CORVRadiobox::SetText>},
+    {"GetText", ORV::script<&CORVRadiobox::GetText>},
+    {"SetTextColor", ORV::script<&CORVRadiobox::SetTextColor>},
+    {"SetTextSize", ORV::script<&CORVRadiobox::SetTextSize>},
+    {"SetIconImage", ORV::script<&CORVRadiobox::SetIconImage>},
+    {"GetIconImage", ORV::script<&CORVRadiobox::GetIconImage>},
+    {"SetIconOffset", ORV::script<&CORVRadiobox::SetIconOffset>},
+    {"GetIconOffset", ORV::script<&CORVRadiobox::GetIconOffset>},
+    {"SetIconSize", ORV::script<&CORVRadiobox::SetIconSize>},
+    {"GetIconWidth", ORV::script<&CORVRadiobox::GetIconWidth>},
+    {"GetIconHeight", ORV::script<&CORVRadiobox::GetIconHeight>},
+    {"SetIconVisible", ORV::script<&CORVRadiobox::SetIconVisible>},
+    {"IsIconVisible", ORV::script<&CORVRadiobox::IsIconVisible>},
+    {"SetGroupID", ORV::script<&CORVRadiobox::SetGroupID>},
+    {"GetGroupID", ORV::script<&CORVRadiobox::GetGroupID>},
+    {"SelectRadio", ORV::script<&CORVRadiobox::SelectRadio>},
+    {"SetSelectState", ORV::script<&CORVRadiobox::SetSelectState>},
+    {"GetSelectState", ORV::script<&CORVRadiobox::GetSelectState>},
+    {"SetUsePushLike", ORV::script<&CORVRadiobox::SetUsePushLike>},
+    {"IsUsePushLike", ORV::script<&CORVRadiobox::IsUsePushLike>},
+    {"SetPushLike", ORV::script<&CORVRadiobox::SetPushLike>},
+    {"DestroyCtrl", ORV::script<&CORVRadiobox::DestroyCtrl>},
+    {"BgMouseUp", ORV::script<&CORVRadiobox::BgMouseUp>},
+    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
+    {"OnIconMouseMoveIn", ORV::script<&CORVRadiobox::OnIconMouseMoveIn>},
+    {"OnTextMouseMoveIn", ORV::script<&CORVRadiobox::OnTextMouseMoveIn>},
+    {"OnIconMouseMoveOut", ORV::script<&CORVRadiobox::OnIconMouseMoveOut>},
+    {"OnTextMouseMoveOut", ORV::script<&CORVRadiobox::OnTextMouseMoveOut>},
+};
+
+}  // namespace
+
+int CORVRadiobox::s_dataVar = -1;
+
+ORV::MemberVarList CORVRadiobox::s_vars{
+    {"Data", &s_dataVar, CORVValue("")},
+};
+
+ORV::MemberVarList& CORVRadiobox::MemberVars() { return s_vars; }
+
+CORVRadiobox& CORVRadiobox::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVRadiobox::~CORVRadiobox() = default;
+
+StrWrapper CORVRadiobox::GetTypeName() { return StrWrapper("ORVRadiobox"); }
+int CORVRadiobox::GetPreStyleType() { return 4; }
+
+// The engine ends an instance: whatever group or root it was registered under, no record may
+// keep pointing at it.
+void CORVRadiobox::Destroy(tagInstance* instance) {
+    const ORV::ORVJSObject* handle = instance ? instance->GetJSObject() : nullptr;
+    if (handle) UnregisterControl(ORV::CCtrlBase(*handle));
+}
+
+ORV::CCtrlBase CORVRadiobox::Self() { return ORV::CCtrlBase(m_handle); }
+
+// ---- data and background ----
+
+void CORVRadiobox::SetData(StrWrapper data) { ORV::WriteMemberVar(m_handle, s_dataVar, CORVValue(data)); }
+StrWrapper CORVRadiobox::GetData() { return ORV::ReadMemberVar(m_handle, s_dataVar).AsString(); }
+
+void CORVRadiobox::SetBGDrawImgMode(bool imageMode) {
+    SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true);
+}
+bool CORVRadiobox::IsBGDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+
+void CORVRadiobox::SetBackgroundImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    SetBGDrawImgMode(true);
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, kBackground, "bgImage", state).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVRadiobox::GetBackgroundImage(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, kBackground, "bgImage", state).GetPicturePath(m_handle);
+}
+
+void CORVRadiobox::SetBackgroundColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    SetBGDrawImgMode(false);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, kBackground, "bgColor", state).SetColor(m_handle, color);
+}
+ORV::Color CORVRadiobox::GetBackgroundColor(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, kBackground, "bgColor", state).GetColor(m_handle);
+}
+
+// ---- text ----
+
+void CORVRadiobox::SetTextVisible(bool visible) { SetPropValue(StrWrapper("bTextVisible"), CORVValue(visible), true); }
+bool CORVRadiobox::IsTextVisible() { return GetPropValue(StrWrapper("bTextVisible")).AsBool(); }
+
+void CORVRadiobox::SetText(Enum<ORV::UISTATE> state, const StrWrapper& text) {
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, kTextGraphic, state).SetText(m_handle, text);
+}
+StrWrapper CORVRadiobox::GetText(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, kTextGraphic, state).GetText(m_handle);
+}
+void CORVRadiobox::SetTextColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, kTextGraphic, state).SetFontColor(m_handle, color);
+}
+void CORVRadiobox::SetTextSize(Enum<ORV::UISTATE> state, int size) {
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, kTextGraphic, state).SetFontSize(m_handle, size);
+}
+
+// ---- icon ----
+
+void CORVRadiobox::SetIconImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, kIcon, "image", state).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVRadiobox::GetIconImage(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, kIcon, "image", state).GetPicturePath(m_handle);
+}
+
+void CORVRadiobox::SetIconOffset(bool horizontal, int offset) {
+    SetPropValue(StrWrapper(horizontal ? "iconHorOffset" : "iconVerOffset"), CORVValue(offset), true);
+}
+int CORVRadiobox::GetIconOffset(bool horizontal) {
+    return GetPropValue(StrWrapper(horizontal ? "iconHorOffset" : "iconVerOffset")).AsInt();
+}
+
+void CORVRadiobox::SetIconSize(int width, int height) {
+    SetPropValue(StrWrapper("iconWidth"), CORVValue(width), true);
+    SetPropValue(StrWrapper("iconHeight"), CORVValue(height), true);
+}
+int CORVRadiobox::GetIconWidth() { return GetPropValue(StrWrapper("iconWidth")).AsInt(); }
+int CORVRadiobox::GetIconHeight() { return GetPropValue(StrWrapper("iconHeight")).AsInt(); }
+
+void CORVRadiobox::SetIconVisible(bool visible) { SetPropValue(StrWrapper("showIcon"), CORVValue(visible), true); }
+bool CORVRadiobox::IsIconVisible() { return GetPropValue(StrWrapper("showIcon")).AsBool(); }
+
+// ---- group and selection ----
+
+void CORVRadiobox::SetGroupID(int group) {
+    SetPropValue(StrWrapper("radioId"), CORVValue(group), true);
+    RegisterRadio(GetRootORVId(), group, Self());
+}
+int CORVRadiobox::GetGroupID() { return GetPropValue(StrWrapper("radioId")).AsInt(); }
+
+void CORVRadiobox::ShowSelected(bool select) {
+    ORV::CArea areas[] = {ORV::AreaOf(*this, kBackground), ORV::AreaOf(*this, kIcon), ORV::AreaOf(*this, kText)};
+    // Selected areas are fixed in state 6 and leave the mouse alone; deselected ones go back to
+    // normal and follow the mouse again.
+    for (ORV::CArea& area : areas) area.SetCurUIState(m_handle, select ? ORV::UISTATE_SELECTED : ORV::UISTATE_NORMAL);
+    for (ORV::CArea& area : areas) area.SetMouseState(m_handle, !select);
+}
+
+void CORVRadiobox::SelectRadio(bool select) {
+    if (IsDisabled()) return;
+    ShowSelected(select);
+    if (select) {
+        // The event carries a copy of "Data" that lives only while the event is dispatched.
+        const StrWrapper data = GetData();
+        auto* copy = static_cast<char*>(ORV::Alloc(data.GetLength() + 1));
+        std::memcpy(copy, data.GetText(), data.GetLength() + 1);
+        DispatchCustomEvent(kSelectEvent, reinterpret_cast<uintptr_t>(copy), kUnusedEventValue, kUnusedEventValue,
+                            kUnusedEventValue);
+        ORV::Free(copy);
+    }
+    SetNeedDraw(true);
+    ReDraw();
+}
+
+void CORVRadiobox::SetSelectState(bool select) {
+    if (select)
+        SelectRadioInGroup(GetRootORVId(), Self());
+    else
+        SelectRadio(false);
+    SetNeedDraw(true);
+    ReDraw();
+}
+
+bool CORVRadiobox::GetSelectState() {
+    return ORV::AreaOf(*this, kBackground).GetCurUIState(m_handle) == ORV::UISTATE_SELECTED;
+}
+
+void CORVRadiobox::SetUsePushLike(bool pushLike) { SetPropValue(StrWrapper("bPushLike"), CORVValue(pushLike), true); }
+bool CORVRadiobox::IsUsePushLike() { return GetPropValue(StrWrapper("bPushLike")).AsBool(); }
+
+// ---- script functions of the template ----
+
+// Push-like, the text starts where the icon was (at the left edge); otherwise it starts at
+// "iTextHorValue", and the icon follows "showIcon".
+void CORVRadiobox::SetPushLike(bool pushLike) {
+    ORV::CArea background = ORV::AreaOf(*this, kBackground);
+    if (background.GetJSObject().IsNull()) return;
+    ORV::CArea icon = ORV::AreaOf(*this, kIcon);
+    ORV::CArea text = ORV::AreaOf(*this, kText);
+    CRelativeLayout* textLayout = text.GetLayout(m_handle, true);
+    if (!textLayout) return;
+    if (pushLike) {
+        icon.SetVisible(m_handle, false);
+        textLayout->SetHorValue(0);
+    } else {
+        icon.SetVisible(m_handle, IsIconVisible());
+        textLayout->SetHorValue(GetPropValue(StrWrapper("iTextHorValue")).AsDouble());
+    }
+    background.ReSize(m_handle);
+}
+
+void CORVRadiobox::DestroyCtrl() { UnregisterRadio(GetRootORVId(), Self()); }
+
+void CORVRadiobox::BgMouseUp(ORV::CArea, int, int) { SelectRadioInGroup(GetRootORVId(), Self()); }
+
+void CORVRadiobox::OnFinishCreate(ORV::CArea) {
+    RegisterRadio(GetRootORVId(), GetPropValue(StrWrapper("radioId")).AsInt(), Self());
+}
+
+void CORVRadiobox::MirrorHover(const char* source, const char* target, bool entering) {
+    const int state = ORV::AreaOf(*this, source).GetCurUIState(m_handle);
+    ORV::CArea to = ORV::AreaOf(*this, target);
+    to.SetCurUIState(m_handle, state);
+    // A selected radio box keeps its areas off the mouse.
+    if (entering)
+        to.SetMouseState(m_handle, false);
+    else if (state != ORV::UISTATE_SELECTED)
+        to.SetMouseState(m_handle, true);
+    SetNeedDraw(true);
+    ReDraw();
+}
+
+void CORVRadiobox::OnIconMouseMoveIn(ORV::CArea) { MirrorHover(kIcon, kText, true); }
+void CORVRadiobox::OnTextMouseMoveIn(ORV::CArea) { MirrorHover(kText, kIcon, true); }
+void CORVRadiobox::OnIconMouseMoveOut(ORV::CArea) { MirrorHover(kIcon, kText, false); }
+void CORVRadiobox::OnTextMouseMoveOut(ORV::CArea) { MirrorHover(kText, kIcon, false); }
+
+// ---- the registry ----
+
+void CORVRadiobox::RegisterRadio(int key, int group, const ORV::CCtrlBase& control) {
+    std::deque<RadioRecord>* records = RadioGroupRegistry::Records();
+    if (!records) return;
+    for (auto it = records->rbegin(); it != records->rend(); ++it) {
+        if (it->key == key && SameControl(it->control, control)) {
+            it->group = group;
+            return;
+        }
+    }
+    records->push_back(RadioRecord{key, group, ORV::CCtrlBase(control.GetJSObject())});
+}
+
+void CORVRadiobox::UnregisterRadio(int key, const ORV::CCtrlBase& control) {
+    RemoveRecords([&](const RadioRecord& record) { return record.key == key && SameControl(record.control, control); });
+}
+
+void CORVRadiobox::UnregisterControl(const ORV::CCtrlBase& control) {
+    RemoveRecords([&](const RadioRecord& record) { return SameControl(record.control, control); });
+}
+
+int CORVRadiobox::CountRadioRecords(const ORV::CCtrlBase& control) {
+    std::deque<RadioRecord>* records = RadioGroupRegistry::Records();
+    int count = 0;
+    if (records)
+        for (const RadioRecord& record : *records) count += SameControl(record.control, control) ? 1 : 0;
+    return count;
+}
+
+// Event 464 is raised once, by the final selection, after every member was deselected (the
+// control itself among them when it is registered).
+void CORVRadiobox::SelectRadioInGroup(int key, const ORV::CCtrlBase& control) {
+    int group = 0;
+    bool isRadio = false;
+    WithRadioObject(control, [&](CORVRadiobox& radio) {
+        group = radio.GetGroupID();
+        isRadio = true;
+    });
+    if (!isRadio) return;
+    // The members are taken first: the calls below run other controls' code.
+    std::vector<ORV::ORVJSObject> members;
+    if (std::deque<RadioRecord>* records = RadioGroupRegistry::Records())
+        for (const RadioRecord& record : *records)
+            if (record.key == key && record.group == group) members.push_back(record.control.GetJSObject());
+    for (const ORV::ORVJSObject& member : members)
+        WithRadioObject(ORV::CCtrlBase(member), [](CORVRadiobox& radio) { radio.SelectRadio(false); });
+    WithRadioObject(control, [](CORVRadiobox& radio) { radio.SelectRadio(true); });
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(Radiobox, CORVRadiobox)
+
+extern "C" {
+ORVKERNEL_API void Radiobox_SetData(CORVRadiobox* r, const ORVStrRecord* data) { r->SetData(InText(data)); }
+ORVKERNEL_API void Radiobox_GetData(CORVRadiobox* r, ORVOutStrRecord* data) { OutText(data, r->GetData()); }
+ORVKERNEL_API void Radiobox_SetBGDrawImgMode(CORVRadiobox* r, int32_t imageMode) { r->SetBGDrawImgMode(InBool(imageMode)); }
+ORVKERNEL_API int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* r) { return OutBool(r->IsBGDrawImgMode()); }
+ORVKERNEL_API void Radiobox_SetBackgroundImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) {
+    r->SetBackgroundImage(state, InText(path));
+}
+ORVKERNEL_API void Radiobox_GetBackgroundImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) {
+    OutText(path, r->GetBackgroundImage(state));
+}
+ORVKERNEL_API void Radiobox_SetBackgroundColor(CORVRadiobox* r, int32_t state, ORVColor color) {
+    r->SetBackgroundColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* r, int32_t state) { return OutColor(r->GetBackgroundColor(state)); }
+ORVKERNEL_API void Radiobox_SetTextVisible(CORVRadiobox* r, int32_t visible) { r->SetTextVisible(InBool(visible)); }
+ORVKERNEL_API int32_t Radiobox_IsTextVisible(CORVRadiobox* r) { return OutBool(r->IsTextVisible()); }
+ORVKERNEL_API void Radiobox_SetText(CORVRadiobox* r, int32_t state, const ORVStrRecord* text) { r->SetText(state, InText(text)); }
+ORVKERNEL_API void Radiobox_GetText(CORVRadiobox* r, int32_t state, ORVOutStrRecord* text) { OutText(text, r->GetText(state)); }
+ORVKERNEL_API void Radiobox_SetTextColor(CORVRadiobox* r, int32_t state, ORVColor color) { r->SetTextColor(state, InColor(color)); }
+ORVKERNEL_API void Radiobox_SetTextSize(CORVRadiobox* r, int32_t state, int32_t size) { r->SetTextSize(state, size); }
+ORVKERNEL_API void Radiobox_SetIconImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) {
+    r->SetIconImage(state, InText(path));
+}
+ORVKERNEL_API void Radiobox_GetIconImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) {
+    OutText(path, r->GetIconImage(state));
+}
+ORVKERNEL_API void Radiobox_SetIconOffset(CORVRadiobox* r, int32_t horizontal, int32_t offset) {
+    r->SetIconOffset(InBool(horizontal), offset);
+}
+ORVKERNEL_API int32_t Radiobox_GetIconOffset(CORVRadiobox* r, int32_t horizontal) { return r->GetIconOffset(InBool(horizontal)); }
+ORVKERNEL_API void Radiobox_SetIconSize(CORVRadiobox* r, int32_t width, int32_t height) { r->SetIconSize(width, height); }
+ORVKERNEL_API int32_t Radiobox_GetIconWidth(CORVRadiobox* r) { return r->GetIconWidth(); }
+ORVKERNEL_API int32_t Radiobox_GetIconHeight(CORVRadiobox* r) { return r->GetIconHeight(); }
+ORVKERNEL_API void Radiobox_SetIconVisible(CORVRadiobox* r, int32_t visible) { r->SetIconVisible(InBool(visible)); }
+ORVKERNEL_API int32_t Radiobox_IsIconVisible(CORVRadiobox* r) { return OutBool(r->IsIconVisible()); }
+ORVKERNEL_API void Radiobox_SetGroupID(CORVRadiobox* r, int32_t group) { r->SetGroupID(group); }
+ORVKERNEL_API int32_t Radiobox_GetGroupID(CORVRadiobox* r) { return r->GetGroupID(); }
+ORVKERNEL_API void Radiobox_SelectRadio(CORVRadiobox* r, int32_t select) { r->SelectRadio(InBool(select)); }
+ORVKERNEL_API void Radiobox_SetSelectState(CORVRadiobox* r, int32_t select) { r->SetSelectState(InBool(select)); }
+ORVKERNEL_API int32_t Radiobox_GetSelectState(CORVRadiobox* r) { return OutBool(r->GetSelectState()); }
+ORVKERNEL_API void Radiobox_SetUsePushLike(CORVRadiobox* r, int32_t pushLike) { r->SetUsePushLike(InBool(pushLike)); }
+ORVKERNEL_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* r) { return OutBool(r->IsUsePushLike()); }
+}

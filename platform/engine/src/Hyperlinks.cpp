@@ -1,0 +1,39 @@
+#include "Hyperlinks.h"
+
+#include <string>
+
+#include "Area.h"
+#include "Graphic.h"
+#include "orv/TextConversion.h"
+#include "win/Shell.h"
+
+namespace orvengine {
+
+namespace {
+
+bool IsShownHyperlink(const Graphic* graphic) {
+    return graphic->type == GraphicType::Text && graphic->visible && graphic->hyperlink;
+}
+
+}  // namespace
+
+ORV::ORVJSObject HyperlinkAt(const Area* area) {
+    for (; area; area = area->parent) {
+        const std::vector<Graphic*>* shown = area->ActiveGraphics();
+        if (!shown) continue;
+        for (const Graphic* graphic : *shown)
+            if (IsShownHyperlink(graphic)) return graphic->handle;
+    }
+    return ORV::ORVJSObject();
+}
+
+bool OpenHyperlink(const ORV::ORVJSObject& handle) {
+    if (handle.IsNull()) return false;
+    const Graphic* graphic = FindGraphic(handle);
+    if (!graphic || !graphic->hyperlink || !graphic->useShellExecute || graphic->url.empty()) return false;
+    std::u16string url = ORV::Utf8ToUtf16(graphic->url);
+    win::ShellExecuteW(nullptr, u"open", url.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
+    return true;
+}
+
+}  // namespace orvengine

@@ -1,0 +1,127 @@
+#pragma once
+// Inspection interface of the browser-window library, for tests and tools only; kept apart from
+// the library interface (weq.h) that the system uses. Texts are UTF-8. Call it on the
+// user-interface thread, like the library.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "weq/weq.h"
+
+namespace weq::inspect {
+
+// ---- handles ----
+struct HandleCounts {
+    size_t values = 0, arrays = 0, rects = 0, layouts = 0;  // live handles that callers must delete
+    size_t libraryOwned = 0;                                // live handles the library owns
+    size_t doubleDeletes = 0;   // deletes of handles deleted already
+    size_t staleUses = 0;       // other uses of deleted handles
+    size_t invalidUses = 0;     // handles never issued, or of the wrong kind
+    size_t foreignDeletes = 0;  // deletes of handles that the library or another handle owns
+};
+WEQ_API HandleCounts Handles();
+// One line per misuse, in order (the first 1000).
+WEQ_API std::vector<std::string> HandleProblems();
+// Clears the misuse counters and lines (live handles stay).
+WEQ_API void ResetHandleDiagnostics();
+
+// ---- the library ----
+struct LibraryState {
+    bool initialized = false;
+    std::string subprocessPath;
+    bool webSecurityDisabled = false;
+    std::string ctrlDir, imageDir;
+    std::vector<int> windowIds;
+};
+WEQ_API LibraryState Library();
+// Shuts the library down and clears its settings (folders, subprocess path, web security) and
+// the handle diagnostics: a clean start for the next test. Handles stay.
+WEQ_API void Reset();
+
+// ---- windows ----
+struct ScriptRun {
+    std::string source;  // the script's file, "inline #n", or the src that was not run
+    bool ran = false;
+    std::string error;   // why it failed or was not run
+};
+struct WindowState {
+    bool exists = false;
+    bool widget = false;  // CreateWEQWidget has run
+    WEQNativeWindow native = nullptr;
+    bool offscreen = false, popup = false, transparent = false;
+    int frameRate = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string title;
+    uint8_t bgRed = 0, bgGreen = 0, bgBlue = 0;
+    float bgAlpha = 0;
+    bool drawColor = false;
+    std::string bgImagePath;
+    bool bgImageLoaded = false;
+    void* userData = nullptr;
+    std::string url;       // the last URL given to LoadURL, as UTF-8
+    std::string pagePath;  // the file it named
+    std::vector<std::string> packages;
+    std::vector<ScriptRun> scripts;  // the page's scripts in document order
+    std::vector<std::string> errors;   // script errors and refused calls, in order
+    std::vector<std::string> console;  // "level: text" lines from console.* and the page globals
+    int paintCount = 0;                // paint callbacks made
+    size_t canvasOps = 0;
+    bool hasBitmap = false;
+    int callbackCount = 0;  // registered page callbacks
+};
+WEQ_API WindowState Window(int id);
+// A pixel of the window's bitmap as 0xAARRGGBB (premultiplied); 0 outside it or without one.
+WEQ_API uint32_t Pixel(int id, int x, int y);
+
+struct Layout {
+    int horAlign = 0, horValue = 0, horSpaceType = 0, widthValue = 0;
+    int verAlign = 0, verValue = 0, verSpaceType = 0, heightValue = 0;
+};
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+struct Element {
+    std::string name, type, parent;
+    Layout layout;
+    Rect rect;
+    bool hasRect = false;
+    std::string propsScript;
+    bool hasPropsScript = false;
+    std::string engineName, parentEngineName;
+    bool fusionChild = false;
+    std::string object;  // "page", "recorder" or "recorder (why the control page failed)"
+};
+// The window's elements in the order they were added.
+WEQ_API std::vector<Element> Elements(int id);
+
+struct RecordedCall {
+    std::string method;
+    std::string argsJson;  // the arguments as a JSON array
+};
+// The calls that the element's recording object kept; nothing when the element's object is no
+// recording object.
+WEQ_API std::optional<std::vector<RecordedCall>> RecordedCalls(int id, const std::string& name);
+
+// The style record of a page element id: properties in the order first set.
+WEQ_API std::vector<std::pair<std::string, std::string>> Style(int id, const std::string& elementId);
+
+struct ScriptResult {
+    bool ok = false;
+    std::string type;   // typeof the result ("string", "number", "object", "undefined", ...)
+    std::string text;   // a string as it is; anything else as JSON (String() when JSON has none)
+    std::string error;
+};
+// Runs a script (UTF-8) in the window's page.
+WEQ_API ScriptResult RunScript(int id, const std::string& script);
+
+struct HandlerState {
+    bool exists = false;
+    bool hasPaintCallback = false;
+    size_t messages = 0;  // messages its window procedure received
+};
+WEQ_API HandlerState Handler(WEQNativeWindow native);
+
+}  // namespace weq::inspect

@@ -1,0 +1,293 @@
+// Message boxes and the common dialogs, answered as DialogAnswers.h gives.
+#include "win/Dialogs.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "DialogAnswers.h"
+#include "Utf.h"
+#include "Windows.h"
+#include "win/App.h"
+#include "win/Path.h"
+
+namespace win {
+
+struct ITEMIDLIST {
+    std::u16string path;  // the Windows way
+};
+
+namespace {
+
+using automation::DialogKind;
+using automation::ShownDialog;
+
+struct Answer {
+    bool cancel = false;
+    int result = 0;
+    std::u16string path;
+    COLORREF color = 0;
+};
+
+struct Automation {
+    std::mutex mutex;
+    std::map<DialogKind, std::deque<Answer>> queues;
+    std::vector<ShownDialog> shown;
+    std::set<const ITEMIDLIST*> items;
+};
+
+Automation& TheAutomation() {
+    static Automation automation;
+    return automation;
+}
+
+std::optional<Answer> TakeAnswer(DialogKind kind) {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    std::deque<Answer>& queue = automation.queues[kind];
+    if (queue.empty()) return std::nullopt;
+    Answer answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
+}
+
+void Queue(DialogKind kind, Answer answer) {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    automation.queues[kind].push_back(std::move(answer));
+}
+
+void Record(ShownDialog shown) {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    automation.shown.push_back(std::move(shown));
+}
+
+ShownDialog Shown(DialogKind kind, HWND owner) {
+    ShownDialog shown{};
+    shown.kind = kind;
+    shown.owner = owner;
+    return shown;
+}
+
+thread_local DWORD t_commonDialogError = 0;
+
+// A chosen path the Windows way: "/tmp/a" and "C:\tmp\a" both give "C:\tmp\a".
+std::u16string WindowsForm(const std::u16string& path) {
+    std::error_code error;
+    const std::filesystem::path linux = std::filesystem::absolute(ToLinuxPath(path), error);
+    return ToWindowsPath((error ? std::filesystem::path(ToLinuxPath(path)) : linux).lexically_normal().string());
+}
+
+// "a\0b\0c\0d\0\0" -> {"a", "b", "c", "d"}.
+std::vector<std::u16string> FilterPairs(LPCWSTR filter) {
+    std::vector<std::u16string> parts;
+    for (const char16_t* p = filter; p && *p; p += parts.back().size() + 1) parts.emplace_back(p);
+    return parts;
+}
+
+std::vector<std::pair<int, std::u16string>> MessageBoxButtons(UINT type, int& cancelId) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        cancelId = IDCANCEL;
+        return {{IDOK, u"确定"}, {IDCANCEL, u"取消"}};
+    case MB_YESNO:
+        cancelId = IDNO;
+        return {{IDYES, u"是(Y)"}, {IDNO, u"否(N)"}};
+    case MB_YESNOCANCEL:
+        cancelId = IDCANCEL;
+        return {{IDYES, u"是(Y)"}, {IDNO, u"否(N)"}, {IDCANCEL, u"取消"}};
+    default:
+        cancelId = IDOK;
+        return {{IDOK, u"确定"}};
+    }
+}
+
+}  // namespace
+
+int AskBox(const BoxRequest& request) {
+    ShownDialog shown = Shown(request.kind, request.owner);
+    shown.caption = request.caption;
+    shown.text = request.text;
+    shown.type = request.type;
+    for (const auto& button : request.buttons) shown.buttons.push_back(button.second);
+    const auto isButton = [&](int id) {
+        return id == request.cancelId ||
+               std::any_of(request.buttons.begin(), request.buttons.end(), [&](const auto& b) { return b.first == id; });
+    };
+    int result = request.cancelId;
+    if (std::optional<Answer> answer = TakeAnswer(request.kind)) {
+        shown.automated = true;
+        // An answer that the box has no button for gives the cancel answer.
+        if (!answer->cancel && isButton(answer->result)) result = answer->result;
+    } else if (DisplayInUse()) {
+        const int chosen = NativeMessageBox(request.caption, request.text, request.buttons, request.returnId,
+                                            request.cancelId);
+        if (chosen >= 0 && isButton(chosen)) result = chosen;
+    }
+    shown.result = result;
+    Record(std::move(shown));
+    return result;
+}
+
+int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+    BoxRequest request{DialogKind::MessageBox, owner, {}, std::u16string(View(text)), type, {}, 0, 0};
+    request.caption = caption && *caption ? std::u16string(caption) : std::u16string(View(AfxGetAppName()));
+    request.buttons = MessageBoxButtons(type, request.cancelId);
+    request.returnId = request.buttons.front().first;
+    return AskBox(request);
+}
+
+BOOL ChooseColorW(CHOOSECOLORW* choose) {
+    t_commonDialogError = 0;
+    if (!choose) return FALSE;
+    ShownDialog shown = Shown(DialogKind::ColorDialog, choose->hwndOwner);
+    shown.flags = choose->Flags;
+    shown.initialColor = (choose->Flags & CC_RGBINIT) ? choose->rgbResult : 0;
+    shown.result = IDCANCEL;
+    std::optional<Answer> answer = TakeAnswer(DialogKind::ColorDialog);
+    shown.automated = answer.has_value();
+    if (answer && !answer->cancel) {
+        shown.result = IDOK;
+        shown.color = answer->color & 0x00FFFFFF;
+        choose->rgbResult = shown.color;
+    }
+    Record(shown);
+    return shown.result == IDOK ? TRUE : FALSE;
+}
+
+BOOL GetOpenFileNameW(OPENFILENAMEW* open) {
+    t_commonDialogError = 0;
+    if (!open) return FALSE;
+    ShownDialog shown = Shown(DialogKind::FileDialog, open->hwndOwner);
+    shown.flags = open->Flags;
+    shown.caption = View(open->lpstrTitle);
+    shown.filter = FilterPairs(open->lpstrFilter);
+    shown.result = IDCANCEL;
+    std::optional<Answer> answer = TakeAnswer(DialogKind::FileDialog);
+    shown.automated = answer.has_value();
+    if (answer && !answer->cancel && !answer->path.empty()) {
+        const std::u16string path = WindowsForm(answer->path);
+        shown.path = path;
+        if (!open->lpstrFile || path.size() + 1 > open->nMaxFile) {
+            t_commonDialogError = FNERR_BUFFERTOOSMALL;
+            if (open->lpstrFile && open->nMaxFile >= 1)  // Windows puts the size needed in the first unit
+                open->lpstrFile[0] = static_cast<char16_t>(std::min<size_t>(path.size() + 1, 0xFFFF));
+        } else {
+            path.copy(open->lpstrFile, path.size());
+            open->lpstrFile[path.size()] = u'\0';
+            const size_t nameStart = path.rfind(u'\\') + 1;  // there is always one: the path is absolute
+            const size_t dot = path.rfind(u'.');
+            open->nFileOffset = static_cast<WORD>(std::min<size_t>(nameStart, 0xFFFF));
+            open->nFileExtension =
+                static_cast<WORD>(std::min<size_t>(dot != std::u16string::npos && dot > nameStart ? dot + 1 : path.size(), 0xFFFF));
+            if (open->lpstrFileTitle && open->nMaxFileTitle > 0) {
+                const std::u16string name = path.substr(nameStart);
+                const size_t units = std::min<size_t>(name.size(), open->nMaxFileTitle - 1);
+                name.copy(open->lpstrFileTitle, units);
+                open->lpstrFileTitle[units] = u'\0';
+            }
+            shown.result = IDOK;
+        }
+    }
+    Record(shown);
+    return shown.result == IDOK ? TRUE : FALSE;
+}
+
+DWORD CommDlgExtendedError() { return t_commonDialogError; }
+
+PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* browse) {
+    if (!browse) return nullptr;
+    ShownDialog shown = Shown(DialogKind::FolderBrowser, browse->hwndOwner);
+    shown.caption = View(browse->lpszTitle);
+    shown.flags = browse->ulFlags;
+    shown.result = IDCANCEL;
+    std::optional<Answer> answer = TakeAnswer(DialogKind::FolderBrowser);
+    shown.automated = answer.has_value();
+    PIDLIST_ABSOLUTE item = nullptr;
+    if (answer && !answer->cancel && !answer->path.empty()) {
+        shown.result = IDOK;
+        shown.path = WindowsForm(answer->path);
+        item = new ITEMIDLIST{shown.path};
+        {
+            Automation& automation = TheAutomation();
+            std::lock_guard lock(automation.mutex);
+            automation.items.insert(item);
+        }
+        if (browse->pszDisplayName) {
+            const std::u16string name = shown.path.substr(shown.path.rfind(u'\\') + 1);
+            const size_t units = std::min<size_t>(name.size(), MAX_PATH - 1);
+            name.copy(browse->pszDisplayName, units);
+            browse->pszDisplayName[units] = u'\0';
+        }
+    }
+    Record(shown);
+    return item;
+}
+
+BOOL SHGetPathFromIDListW(PCIDLIST_ABSOLUTE item, LPWSTR path) {
+    if (!path) return FALSE;
+    path[0] = u'\0';
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    if (!item || !automation.items.count(item) || item->path.size() >= MAX_PATH) return FALSE;
+    item->path.copy(path, item->path.size());
+    path[item->path.size()] = u'\0';
+    return TRUE;
+}
+
+// Only items of the folder browser come from the task allocator here; anything else is left.
+void CoTaskMemFree(void* memory) {
+    auto* item = static_cast<ITEMIDLIST*>(memory);
+    {
+        Automation& automation = TheAutomation();
+        std::lock_guard lock(automation.mutex);
+        if (!automation.items.erase(item)) return;
+    }
+    delete item;
+}
+
+namespace automation {
+
+void AnswerNextMessageBox(int button) { Queue(DialogKind::MessageBox, {false, button, {}, 0}); }
+void AnswerNextDialog(int result) { Queue(DialogKind::Dialog, {false, result, {}, 0}); }
+void AnswerNextColorDialog(COLORREF color) { Queue(DialogKind::ColorDialog, {false, IDOK, {}, color}); }
+void AnswerNextFileDialog(std::u16string path) { Queue(DialogKind::FileDialog, {false, IDOK, std::move(path), 0}); }
+void AnswerNextFolderBrowser(std::u16string path) {
+    Queue(DialogKind::FolderBrowser, {false, IDOK, std::move(path), 0});
+}
+void CancelNext(DialogKind kind) { Queue(kind, {true, IDCANCEL, {}, 0}); }
+
+void ClearAnswers() {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    automation.queues.clear();
+}
+
+size_t PendingAnswers(DialogKind kind) {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    auto it = automation.queues.find(kind);
+    return it == automation.queues.end() ? 0 : it->second.size();
+}
+
+std::vector<ShownDialog> ShownDialogs() {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    return automation.shown;
+}
+
+void ClearShownDialogs() {
+    Automation& automation = TheAutomation();
+    std::lock_guard lock(automation.mutex);
+    automation.shown.clear();
+}
+
+bool UsesDisplay() { return DisplayInUse(); }
+
+}  // namespace automation
+}  // namespace win

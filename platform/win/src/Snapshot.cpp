@@ -1,0 +1,88 @@
+// Process snapshots from /proc, with executable names shown the Windows way.
+#include <unistd.h>
+
+#include <mutex>
+#include <vector>
+
+#include "Handles.h"
+#include "ProcFs.h"
+#include "Processes.h"
+#include "Utf.h"
+
+namespace win {
+namespace {
+
+struct SnapshotObject : KernelObject {
+    std::mutex mutex;
+    std::vector<PROCESSENTRY32W> entries;
+    size_t next = 0;
+};
+
+bool EndsWithExeNoCase(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string end = name.substr(name.size() - 4);
+    for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return end == ".exe";
+}
+
+// "node" -> "node.exe", "nodejs" -> "node.exe", the shell of a process started as cmd.exe ->
+// "cmd.exe"; every other name gets ".exe" unless it ends with it already.
+std::string WindowsExecutableName(const ProcStat& process) {
+    std::string name = ExecutableBaseName(process);
+    if (IsCommandProcessorProcess(process.pid) && (name == "sh" || name == "dash" || name == "bash")) return "cmd.exe";
+    if (name == "nodejs") name = "node";
+    if (!EndsWithExeNoCase(name)) name += ".exe";
+    return name;
+}
+
+bool CopyEntry(HANDLE snapshot, PROCESSENTRY32W* entry, bool first) {
+    std::shared_ptr<SnapshotObject> object = FindHandleOf<SnapshotObject>(snapshot);
+    if (!object) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    if (!entry || entry->dwSize < sizeof(PROCESSENTRY32W)) {
+        SetLastError(ERROR_BAD_LENGTH);
+        return false;
+    }
+    std::lock_guard lock(object->mutex);
+    if (first) object->next = 0;
+    if (object->next >= object->entries.size()) {
+        SetLastError(ERROR_NO_MORE_FILES);
+        return false;
+    }
+    const DWORD size = entry->dwSize;
+    *entry = object->entries[object->next++];
+    entry->dwSize = size;
+    return true;
+}
+
+}  // namespace
+
+HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD /*processId*/) {
+    auto snapshot = std::make_shared<SnapshotObject>();
+    if (flags & TH32CS_SNAPPROCESS) {
+        const std::vector<ProcStat> processes = ReadAllProcesses();
+        if (processes.empty()) {  // this process at least runs: /proc cannot be read
+            SetLastError(ERROR_ACCESS_DENIED);
+            return INVALID_HANDLE_VALUE;
+        }
+        for (const ProcStat& process : processes) {
+            if (process.state == 'Z' || process.state == 'X') continue;
+            PROCESSENTRY32W entry{};
+            entry.dwSize = sizeof entry;
+            entry.th32ProcessID = static_cast<DWORD>(process.pid);
+            entry.th32ParentProcessID = static_cast<DWORD>(process.parent);
+            entry.cntThreads = static_cast<DWORD>(process.threads);
+            const std::u16string name = Utf8ToUtf16(WindowsExecutableName(process));
+            name.copy(entry.szExeFile, std::min<size_t>(name.size(), MAX_PATH - 1));
+            snapshot->entries.push_back(entry);
+        }
+    }
+    return AddHandle(std::move(snapshot));
+}
+
+BOOL Process32FirstW(HANDLE snapshot, PROCESSENTRY32W* entry) { return CopyEntry(snapshot, entry, true); }
+BOOL Process32NextW(HANDLE snapshot, PROCESSENTRY32W* entry) { return CopyEntry(snapshot, entry, false); }
+
+}  // namespace win

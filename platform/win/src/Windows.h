@@ -1,0 +1,80 @@
+#pragma once
+// Window internals: the window table, the message queue, and the display backend's side.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "win/Automation.h"
+#include "win/Window.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace win {
+
+using WindowProcedure = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+
+enum class State { Normal, Maximized, Minimized };
+
+struct ClientSizeAndType {
+    int width = 0;
+    int height = 0;
+    WPARAM type = SIZE_RESTORED;
+    bool operator==(const ClientSizeAndType&) const = default;
+};
+
+// One top-level window. Its fields change on the user-interface thread only.
+struct WindowRecord {
+    HWND handle = nullptr;
+    std::u16string title;
+    DWORD style = 0;
+    bool visible = false;
+    State state = State::Normal;
+    State beforeMinimize = State::Normal;  // what SW_RESTORE gives back
+    RECT normal{};                          // the normal state's place on the screen
+    WindowProcedure procedure;
+    WindowInputHandler inputHandler = nullptr;
+    void* inputContext = nullptr;
+    std::vector<automation::MenuItem> systemMenu;
+    HICON icons[2] = {nullptr, nullptr};  // ICON_SMALL, ICON_BIG
+    bool paintPending = false;
+    bool sizeSent = false;
+    ClientSizeAndType lastSize;  // what the last WM_SIZE told
+    automation::Frame frame;
+
+    // With a display.
+    SDL_Window* sdlWindow = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+};
+
+// Makes a hidden window; the procedure gets every message that reaches the window.
+HWND CreateWindowRecord(std::u16string title, DWORD style, const RECT& normal, WindowProcedure procedure);
+std::shared_ptr<WindowRecord> FindWindowRecord(HWND hwnd);
+std::vector<std::shared_ptr<WindowRecord>> AllWindowRecords();
+ClientSizeAndType ClientSizeOf(const WindowRecord& window);
+// Sends WM_SIZE when the client's size or state differs from what the window was last told.
+void TellSize(HWND hwnd);
+RECT WorkArea();
+
+// ---- the display backend (Display.cpp); only used when DisplayInUse() ----
+bool DisplayInUse();
+void CreateNativeWindow(WindowRecord& window);
+void DestroyNativeWindow(WindowRecord& window);
+void ApplyNativeState(WindowRecord& window);
+void PresentNative(WindowRecord& window);
+void SetNativeTitle(WindowRecord& window);
+void SetNativeCapture(bool capture);
+// Turns the display's events into queued messages.
+void PumpNativeEvents();
+bool NativeWorkArea(RECT& area);
+// A modal box with the buttons (id, label); the id chosen, or -1 when no box could be shown.
+int NativeMessageBox(const std::u16string& caption, const std::u16string& text,
+                     const std::vector<std::pair<int, std::u16string>>& buttons, int returnId, int escapeId);
+
+}  // namespace win

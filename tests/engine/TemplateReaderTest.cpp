@@ -1,0 +1,90 @@
+// Reading control templates: value kinds, key order, duplicate keys, bodies, references, errors.
+#include <gtest/gtest.h>
+
+#include "Template.h"
+
+namespace {
+
+using orvengine::ParseTemplate;
+
+std::unique_ptr<orvengine::ControlTemplate> Parse(const std::string& text, std::string* error = nullptr) {
+    return ParseTemplate("T", text, "t.json", error);
+}
+
+TEST(TemplateReaderTest, PropertiesKeepTheirOrderAndKinds) {
+    auto tmpl = Parse(R"({"type": "T", "Control": {"Props": {
+        "z": {"type": "Number", "value": 3},
+        "a": {"type": "Float", "value": 2},
+        "m": {"type": "Bool", "value": true},
+        "s": {"type": "String", "value": 12},
+        "i": {"type": "ImageProp", "value": "a.png;1 1 1 1"},
+        "c": {"type": "Collection", "value": ["x", 1]}}}})");
+    ASSERT_TRUE(tmpl);
+    const char* order[] = {"z", "a", "m", "s", "i", "c"};
+    ASSERT_EQ(tmpl->properties.size(), std::size(order));
+    for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(tmpl->properties[i]->name, order[i]);
+    EXPECT_EQ(tmpl->properties[0]->defaultValue.GetDataType(), CORVValue::DT_INT);
+    EXPECT_EQ(tmpl->properties[1]->defaultValue.GetDataType(), CORVValue::DT_DOUBLE);  // an integer given to a float
+    EXPECT_EQ(tmpl->properties[2]->defaultValue.GetDataType(), CORVValue::DT_BOOL);
+    EXPECT_EQ(tmpl->properties[3]->defaultValue.AsString().ToStdString(), "12");      // a number given to a text
+    EXPECT_EQ(tmpl->properties[4]->defaultValue.GetDataType(), CORVValue::DT_IMAGEPATH);
+    ASSERT_NE(tmpl->properties[5]->defaultValue.AsArray(), nullptr);
+    EXPECT_TRUE(tmpl->properties[5]->defaultValue.AsArray()->IsCollection());
+}
+
+TEST(TemplateReaderTest, DataTypeCodes) {
+    struct Case {
+        const char* type;
+        int code;
+    } cases[] = {{"Bool", 1},   {"Boolean", 1},   {"String", 2},    {"string", 8}, {"Color", 8},      {"Combo", 8},
+                 {"TextStyle", 8}, {"ImageProp", 14}, {"Number", 3}, {"number", 3}, {"int", 4},     {"Int", 5},
+                 {"NumberF", 6}, {"Float", 6},    {"Double", 7},    {"Array", 10}, {"Collection", 10}};
+    for (const Case& c : cases) EXPECT_EQ(orvengine::DataTypeOf(c.type), c.code) << c.type;
+}
+
+TEST(TemplateReaderTest, LaterDuplicateKeyWinsAtTheFirstPlace) {
+    auto tmpl = Parse(R"({"Control": {"Props": {"a": {"type": "Number", "value": 1}, "b": {"type": "Number", "value": 2},
+                                                 "a": {"type": "Number", "value": 9}}}})");
+    ASSERT_TRUE(tmpl);
+    ASSERT_EQ(tmpl->properties.size(), 2u);
+    EXPECT_EQ(tmpl->properties[0]->name, "a");
+    EXPECT_EQ(tmpl->properties[0]->defaultValue.AsInt(), 9);
+}
+
+TEST(TemplateReaderTest, ModesGiveTheBodyAndValueStatesAreRead) {
+    auto tmpl = Parse(R"({"Modes": {"Classic": {"ValueState": {"DefaultValue": 0, "Open": 7}, "DefaultValueState": "7",
+                                              "Props": {}}}})");
+    ASSERT_TRUE(tmpl);
+    EXPECT_EQ(tmpl->valueStates.at("Open"), 7);
+    EXPECT_EQ(tmpl->defaultValueState, "Open");  // given by its number
+}
+
+TEST(TemplateReaderTest, ReferencesAreWholeValuesOnly) {
+    struct Case {
+        const char* json;
+        const char* name;
+    } cases[] = {{"\"#bDraw#\"", "bDraw"}, {"\"#a#b#\"", ""}, {"\"x#a#\"", ""}, {"\"##\"", ""}, {"\"#\"", ""},
+                 {"5", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(orvengine::ReferencedProperty(orvengine::Json::parse(c.json)), c.name) << c.json;
+}
+
+TEST(TemplateReaderTest, MalformedTemplatesAreReportedWithLineAndReason) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"{\n \"Control\": {\n  \"Props\": {,}\n }\n}", "t.json: line 3"},
+        {"[1]", "not a JSON object"},
+        {"{\"type\": \"T\"}", "neither \"Control\" nor \"Modes\""},
+        {"", "line 1"},
+        {"\xEF\xBB\xBF{}", "t.json"},  // a byte-order mark is the plug-in's to remove
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
