@@ -3,6 +3,7 @@
 // (property groups, relative layouts, member-variable storage), and the engine's records of
 // registered fields.
 #include <cstdint>
+#include <vector>
 
 #include "orv/Export.h"
 #include "orv/Handle.h"
@@ -13,7 +14,11 @@
 namespace ORV {
 class CCtrlBase;
 class CBase;
+class CObjectBase;
+class CArea;
+class CGraphicBase;
 }  // namespace ORV
+class CPropGroup;
 
 class ORV_ENGINE_API CORVComponentBase {
 public:
@@ -30,6 +35,21 @@ public:
     // value, or null when the handle or the index names nothing.
     CORVValueEx* SetVarPropValue(const ORV::ORVJSObject& handle, int index, const CORVValue& value,
                                  bool notify, bool markChanged);
+
+    // The component's operations for one control instance. A component may serve several
+    // instances (clones share their source's components through their member variables); it
+    // keeps one component object per instance, which these operations take. The defaults do
+    // nothing; GetComponentObject's default is the component's own handle.
+    virtual void HandleMouseEvent(const ORV::ORVJSObject& object, int type, int x, int y);
+    virtual void SetComponentDisabled(const ORV::ORVJSObject& object, bool disabled);
+    // The handle of the component object for the instance; with existingOnly false it is made
+    // when the instance has none yet. A null handle for no instance.
+    virtual ORV::ORVJSObject GetComponentObject(tagInstance* instance, bool existingOnly);
+
+    // An engine function by name, as a value to attach to a property (CPropComp::AddObjORVFun);
+    // a null value for a name the engine does not have. "SetShowVisible" shows or hides the area
+    // of a UI-state component's object as the property's value says.
+    static CORVValue GetORVFun(const ORV::StrWrapper& name);
 
 protected:
     CORVComponentBase(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
@@ -110,6 +130,22 @@ public:
     bool IsChanged() const { return m_bChanged; }
     void SetChanged(bool changed) { m_bChanged = changed; }
 
+    // The layout of area, which is laid out in parent (the control or the area's parent area),
+    // set up by mode and renamed name; the area keeps it (its GetLayout gives it). Modes: 0 fills
+    // the parent, value pixels free on every side; 10 is a value x value square at the parent's
+    // left edge, centred vertically; any other mode counts as 0. Null when handle names no
+    // control or area is none of its areas.
+    static CRelativeLayout* CreateRelativeLayoutComponent(const ORV::ORVJSObject& handle, const ORV::StrWrapper& name,
+                                                          int mode, int value, ORV::CObjectBase* parent,
+                                                          ORV::CArea* area);
+    // Declares the property prop (titled title; value is its first value unless the instance has
+    // it already) of the instance, which drives the layout's attribute attr by its template key
+    // ("horValue", "verValue", "widthValue", "heightValue", the alignments, the space types).
+    // Returns the property's stored value; null when the layout is not an area's of the instance.
+    CORVValueEx* SetPropNameAndValue(tagInstance* instance, const ORV::StrWrapper& attr, const ORV::StrWrapper& prop,
+                                     const ORV::StrWrapper& title, const CORVValue& value, bool show,
+                                     CPropGroup* group);
+
 private:
     void Touch();
 
@@ -135,6 +171,22 @@ protected:
     int m_dataType;
 };
 
+// The design field of a template property as the plug-ins read it: a view of the field that a
+// stored property value carries (CORVValueEx::GetDesignPropField).
+class ORV_ENGINE_API CDesignerPropField {
+public:
+    explicit CDesignerPropField(const CPropFieldBase* field) : m_pField(field) {}
+
+    // The data-type code of the template type (0 for no field).
+    int GetDataType() const { return m_pField ? m_pField->GetDataType() : 0; }
+    // The name of the script function that applies the property (its "setFun"); "" for a field
+    // that is no template property's, or a property without one.
+    ORV::StrWrapper GetSetFun() const;
+
+private:
+    const CPropFieldBase* m_pField;
+};
+
 // The field list of one control class's member variables, in registration order.
 class ORV_ENGINE_API CAutoVarPropRelease {
 public:
@@ -157,4 +209,102 @@ class ORV_ENGINE_API CPropsReference {
 public:
     virtual ~CPropsReference();
     virtual const CORVValue* GetTemplateVar() const = 0;
+};
+
+// The text style of a text graphic, reached through its style object's handle
+// (CObjectBase::GetStyleObject); each method acts on the style that handle names.
+class ORV_ENGINE_API CTextStyle {
+public:
+    // The text style that a style object's handle leads to; null for a handle of anything else.
+    static CTextStyle* FromHandle(const ORV::ORVJSObject& handle);
+
+    // The offsets of the text within its area, in pixels.
+    void SetHorzOffset(const ORV::ORVJSObject& handle, int offset);
+    int GetHorzOffset(const ORV::ORVJSObject& handle) const;
+    void SetVertOffset(const ORV::ORVJSObject& handle, int offset);
+    int GetVertOffset(const ORV::ORVJSObject& handle) const;
+
+protected:
+    CTextStyle() = default;
+    ~CTextStyle() = default;
+    CTextStyle(const CTextStyle&) = delete;
+    CTextStyle& operator=(const CTextStyle&) = delete;
+};
+
+// A property's stored value (as CObjectBase::SetPropNameAndValue returns it) as the source of
+// links: engine functions that run whenever the property is set.
+class ORV_ENGINE_API CPropComp {
+public:
+    explicit CPropComp(CORVValueEx* value) : m_pValue(value) {}
+
+    // From now on function (a value of CORVComponentBase::GetORVFun) runs with the component
+    // object and the property's new value whenever the instance's property is set; it also runs
+    // once now, so the object starts as the value says. The two flags are accepted and not used.
+    void AddObjORVFun(const ORV::ORVJSObject& object, const CORVValue& function, bool, bool);
+
+private:
+    CORVValueEx* m_pValue;
+};
+
+// One per-state property of a UI-state component: a property for each of the component's UI
+// states, each driving one attribute of that state's graphic.
+struct tagState_PropItem {
+    ORV::StrWrapper names;        // the properties' names in the component's state order, ";" between
+    ORV::StrWrapper title;
+    ORV::StrWrapper styleAttr;    // "imageStyle" (the picture), "textStyle" (the packed text style),
+                                  // "fillColor", or a graphic attribute by its template key
+    ORV::StrWrapper graphicKind;  // "Image", "Text", "Rectangle"; "" for the component's first graphic
+    bool colorGraphic = false;    // the colour graphic of the state (whatever graphicKind says)
+    CORVValue defaultValue;       // one value for every state, or an array of one per state
+    int typeCode = 0;             // the property's type code (12 picture, 13 text style, 5 colour)
+};
+
+struct tagState_Group {
+    std::vector<tagState_PropItem> items;
+};
+
+// A UI-state component (type "UIStateComponent"): per-state graphics in the area that its object
+// is attached to (CArea::AddRectObj), switched between the UI states 1 normal, 2 hot, 3 press and
+// 4 disable by the mouse events and the disabled state it is given.
+class ORV_ENGINE_API CUIStateComp : public CORVComponentBase {
+public:
+    CUIStateComp(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name);
+    ~CUIStateComp() override;
+
+    // Mouse event codes as the host handlers get them: press, click, move, move in and move out
+    // change the object's state (press over its rectangle; hot while the mouse is over it).
+    void HandleMouseEvent(const ORV::ORVJSObject& object, int type, int x, int y) override;
+    // Disabled: state 4 until enabled again (then normal).
+    void SetComponentDisabled(const ORV::ORVJSObject& object, bool disabled) override;
+    ORV::ORVJSObject GetComponentObject(tagInstance* instance, bool existingOnly) override;
+
+    // What the object of the instance that handle names places its graphics in, for
+    // CArea::AddRectObj: the object itself.
+    ORV::ORVJSObject GetRectObj(const ORV::ORVJSObject& handle);
+    // Makes a graphic of type ("Image", "Color", "Text"; shape for a colour graphic) named name
+    // for each of the count states, in the area the object is attached to; the states become the
+    // component's states, in this order. isIcon marks pictures as icons.
+    void CreateGraphicBases(const ORV::ORVJSObject& object, const ORV::StrWrapper& type, const ORV::StrWrapper& shape,
+                            const ORV::StrWrapper& name, const int* states, int count, bool isIcon);
+    // The graphic of a UI state (of the instance that made the component): with color, the colour
+    // graphic; otherwise the first other graphic. A null wrapper when there is none.
+    ORV::CGraphicBase GetGraphicBaseById(int state, bool color);
+
+    // Declares the per-state properties of every item of group (index and show are accepted;
+    // the properties go at the end). Each one takes its default and drives its state's graphic.
+    void SetPropNameAndValue(const ORV::ORVJSObject& object, CPropGroup* group, const tagState_Group* items,
+                             int index, bool show);
+    // A property of the component as a whole: attr "stateDrawColor" chooses between the colour
+    // graphics (true) and the pictures of the object's area. Returns the stored value.
+    CORVValueEx* SetPropNameAndValue(const ORV::ORVJSObject& object, const ORV::StrWrapper& attr,
+                                     const ORV::StrWrapper& prop, const ORV::StrWrapper& title, const CORVValue& value,
+                                     bool show, CPropGroup* group);
+    // Per-state properties of one graphic attribute (names separated by ";"), all with the same
+    // default; color picks the colour graphics, else the component's first graphics.
+    void SetPropNameAndValue(const ORV::ORVJSObject& object, CPropGroup* group, const ORV::StrWrapper& names,
+                             int index, bool show, const ORV::StrWrapper& attr, const CORVValue& value, bool color);
+
+private:
+    struct Objects;
+    Objects* m_pObjects;
 };

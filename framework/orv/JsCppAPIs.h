@@ -22,6 +22,12 @@ public:
     // Width and height of a picture (path as a skin names it).
     static ORVArray GetImageWH(const StrWrapper& path, int skinId);
     static void SetFocus(const ORVJSObject& control, bool focus);
+    // Native windows, named by their window handle as a number. ShowCtrl: show is a Windows show
+    // command (5 shows the window, 0 hides it). MoveCtrl: places the window at left, top with
+    // that size, in the coordinates of the window's parent (the screen for a top-level window).
+    // A number that names no window changes nothing.
+    static void ShowCtrl(double window, int show);
+    static void MoveCtrl(double window, int left, int top, int width, int height);
 };
 
 }  // namespace ORV

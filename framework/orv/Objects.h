@@ -73,9 +73,16 @@ public:
                                      const CORVValue& value, bool show, CPropGroup* group);
     void AccessConfig(const ORVJSObject& handle, bool write, const CORVValue& value, bool full);
     tagInstance* GetCtrlHandle(const ORVJSObject& handle) const;
+    // The control that owns the object handle names: a control itself, or the control of an area
+    // or a graphic; a control with a null handle for anything else.
+    CCtrlBase GetOwnerControl(const ORVJSObject& handle) const;
     // Components attached to the object.
     void AddComponent(CORVComponentBase* component);
     CORVComponentBase* GetComponent(const StrWrapper& name) const;
+    // The object's style object by name: "TextStyleName" for a text graphic's text style (see
+    // CTextStyle), "ImageStyle" for an image graphic's picture. A pointer to the style object's
+    // handle, valid while the graphic exists; null for another name or object.
+    ORVJSObject* GetStyleObject(const ORVJSObject& handle, const StrWrapper& styleName);
 };
 
 class ORV_ENGINE_API CArea : public CObjectBase {
@@ -136,6 +143,9 @@ public:
     void SetLimitVerDragMove(const ORVJSObject& owner, int min, int max);
     // The current left-button press started a drag-move of this area.
     bool GetStartDrag(const ORVJSObject& owner) const;
+    // Attaches a component's rectangle object (CUIStateComp::GetRectObj): the component then
+    // places its graphics in this area and sets the state the area shows.
+    void AddRectObj(const ORVJSObject& owner, const ORVJSObject& rectObj);
 
 protected:
     ORVArray m_items;
@@ -209,6 +219,22 @@ class ORV_ENGINE_API CGifGraphic : public CGraphicBase {
 public:
     CGifGraphic() { m_nKind = 4; }
     explicit CGifGraphic(const CBase& other) { Rebind(other, 4); }
+
+    // Gif mode (true) plays the GIF file's frames; picture mode (false) cuts the picture into a
+    // strip of frames xOffset pixels wide (or, with no xOffset, plays the picture's own frames).
+    bool IsGif(const ORVJSObject& owner) const;
+    void SetIsGif(const ORVJSObject& owner, bool isGif);
+    // The frame shown, counted from 0; a position past the last frame wraps.
+    int GetFramePos(const ORVJSObject& owner) const;
+    void SetFramePos(const ORVJSObject& owner, int frame);
+    // The graphic's timer on the engine clock: while it runs, the graphic steps one frame per
+    // timeInterval ms shown. Starting counts the interval from now; a new graphic is stopped.
+    void StartTimer(const ORVJSObject& owner);
+    void ClearTimer(const ORVJSObject& owner);
+    // True (the default): after the last frame the timer goes on from the first; false: it stops
+    // on the last frame.
+    void SetLoopUpdateFramePos(const ORVJSObject& owner, bool loop);
+    bool IsLoopUpdateFramePos(const ORVJSObject& owner) const;
 };
 
 class ORV_ENGINE_API CImageGraphic : public CGraphicBase {
@@ -280,6 +306,50 @@ public:
     bool IsOmit(const ORVJSObject& owner) const;
 };
 
+// A graphic that shows a bitmap handed in from outside (a browser window's page), or, while it
+// has none, its background: the colour when it draws with colour, else its picture.
+class ORV_ENGINE_API CWormholeGraphic : public CGraphicBase {
+public:
+    CWormholeGraphic() { m_nKind = 6; }
+    explicit CWormholeGraphic(const CBase& other) { Rebind(other, 6); }
+    // A wrapper of the graphic that handle names (not owned).
+    explicit CWormholeGraphic(const ORVJSObject& handle) {
+        m_handle = handle;
+        m_nKind = 6;
+    }
+
+    // The browser library's memory device context (its WEQMemDC record: width, height, stride,
+    // a reserved field, the bits): the graphic keeps a copy of its bitmap. Null drops the bitmap.
+    void SetMemDC(const ORVJSObject& owner, const void* memDC);
+    // The bitmap's bits: null drops the bitmap (the background shows again); the pixels
+    // themselves come with the device context.
+    void SetBitmapData(const ORVJSObject& owner, const void* bits);
+    bool IsBackDrawColor(const ORVJSObject& owner) const;
+    void SetBackDrawColor(const ORVJSObject& owner, bool drawColor);
+    // The background colour record (valid while the graphic exists), or null when it has none.
+    const Color* GetBgColor(const ORVJSObject& owner) const;
+    StrWrapper GetBackImage(const ORVJSObject& owner) const;
+    void SetBackImage(const ORVJSObject& owner, const StrWrapper& path);
+};
+
+// The engine object behind a skin window, as the browser library's binding needs it: the
+// native window it draws into and the library's window procedure and client handler for it.
+// The engine keeps one per skin window for the window's lifetime.
+class ORV_ENGINE_API CORVWindowBase {
+public:
+    void* GetHWND() const;
+    void SetWEQWindowProc(void* procedure);
+    void* GetWEQWindowProc() const;
+    void SetWEQClientHandler(void* handler);
+    void* GetWEQClientHandler() const;
+
+protected:
+    CORVWindowBase() = default;
+    ~CORVWindowBase() = default;
+    CORVWindowBase(const CORVWindowBase&) = delete;
+    CORVWindowBase& operator=(const CORVWindowBase&) = delete;
+};
+
 // A skin window.
 class ORV_ENGINE_API CORVWindow : public CObjectBase {
 public:
@@ -288,6 +358,8 @@ public:
     CORVWindow(const CORVWindow& other) : CObjectBase(other) {}
 
     int GetSkinId() const;
+    // The window's base object; null for a window that is gone.
+    CORVWindowBase* GetWindowBase() const;
     // The named control of the window's form; a control with a null handle when there is none.
     CCtrlBase GetCtrlByName(const StrWrapper& name) const;
 };
@@ -394,6 +466,8 @@ public:
     int GetRootORVId() const;
     CORVWindow GetORVWindow() const;
     StrWrapper ToJsonStr() const;
+    // Marked to be left out when the tree is saved (the engine saves no trees: always false).
+    bool IsCancelSave() const;
 
     // Drawing and layout.
     void ReDraw();

@@ -17,6 +17,13 @@ bool ReturnTrue(void* object, int argc, CORVValue* argv, CORVValue* result);
 // separates two fields once, a leading delimiter gives an empty first field, trailing delimiters
 // add nothing; an empty source gives one empty field.
 void SplitString(const std::string& source, const std::string& delimiters, std::vector<std::string>& fields);
+// The first field that SplitString gives: the picture path of a packed picture text, the text of
+// a packed text style. Empty when the source is empty or starts with a delimiter.
+inline std::string FirstField(const std::string& source, const std::string& delimiters) {
+    std::vector<std::string> fields;
+    SplitString(source, delimiters, fields);
+    return fields.front();  // SplitString always gives at least one field
+}
 
 // Calling the own object of another control: bind it to that control's instance, call it, undo
 // the binding on every way out. One guard per way of undoing.

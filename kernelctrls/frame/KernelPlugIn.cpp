@@ -3,11 +3,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "basic/Animate.h"
 #include "basic/Button.h"
 #include "basic/Checkbox.h"
+#include "basic/HwndObj.h"
 #include "basic/Label.h"
+#include "basic/Led.h"
 #include "basic/LinkLabel.h"
+#include "basic/ProgressBar.h"
 #include "basic/Radiobox.h"
+#include "basic/RoundPicture.h"
+#include "basic/UserDraw.h"
 #include "frame/CtrlRegistry.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
@@ -35,11 +41,17 @@ namespace {
 //   31 CORVZoomBrokenLine (135)
 // The extended button (CORVButtonEx) is a class only, not a registered type.
 const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
+    ORV::RegistryEntry::Of<CORVAnimate>(),
     ORV::RegistryEntry::Of<CORVButton>(),
     ORV::RegistryEntry::Of<CORVCheckbox>(),
     ORV::RegistryEntry::Of<CORVLabel>(),
     ORV::RegistryEntry::Of<CORVRadiobox>(),
+    ORV::RegistryEntry::Of<CORVProgressBar>(),
+    ORV::RegistryEntry::Of<CORVHwndObj>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
+    ORV::RegistryEntry::Of<CORVRoundPicture>(),
+    ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVUserDraw>(),
 };
 
 ORV::CtrlRegistry& Registry() {

@@ -651,6 +651,7 @@ TEST_F(TimerTest, ShownGifGraphicsStepOnTheirInterval) {
     gif->image.path = path;
     gif->gifXOffset = 10;
     gif->gifInterval = 100;
+    gif->gifTimerOn = true;  // a GIF graphic steps only while its timer runs
     icon->StatesFor("DefaultValue").states.push_back(orvengine::UIStateGraphics{N, {gif}});
 
     orvengine::AdvanceEngineClock(250);

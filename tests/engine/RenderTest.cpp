@@ -744,7 +744,6 @@ TEST_F(RenderTest, MeasurementMatchesDrawing) {
         {"Chinese", "中文标签", false, false, Rect(0, 0, 200, 100)},
         {"wrapped", "one two three four five six seven eight", true, false, Rect(0, 0, 80, 100)},
         {"line breaks", "first\nsecond\nthird", false, false, Rect(0, 0, 200, 100)},
-        {"ellipsis", "a rather long text that does not fit", false, true, Rect(0, 0, 60, 100)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -772,14 +771,29 @@ TEST_F(RenderTest, MeasurementMatchesDrawing) {
             EXPECT_GE(lines, 3);
             EXPECT_LE(width, c.box.GetWidth());
         }
-        if (c.ellipsis) {
-            EXPECT_EQ(lines, 1);
-            EXPECT_LE(width, c.box.GetWidth());
-        }
         if (std::string(c.what) == "line breaks") { EXPECT_EQ(lines, 3); }
         if (!c.wrap && !c.ellipsis && c.text.find('\n') == std::string::npos) { EXPECT_EQ(lines, 1); }
         orvengine::DestroyControl(control);
     }
+}
+
+// A line cut with an ellipsis is drawn inside its area but measured at its full length, so a
+// control sizing itself to its text can grow.
+TEST_F(RenderTest, EllipsisLineIsMeasuredAtItsFullLength) {
+    window->width = 200;
+    window->height = 100;
+    DrawCtrl object;
+    Control* control = AddDrawControl(object, Rect(0, 0, 200, 100));
+    Graphic* text = AddText(AddArea(control, Rect(0, 0, 60, 100)), "a rather long text that does not fit");
+    text->textStyle.verAlign = 0;
+    text->textStyle.ellipsis = true;
+    ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, ORV::CTextGraphic(CORVValue(text->handle)));
+    ASSERT_EQ(size.GetCount(), 3);
+    EXPECT_GT(size[0].AsInt(), 60);
+    EXPECT_EQ(size[2].AsInt(), 1);
+    Draw();
+    EXPECT_LE(Ink().right, 60);
+    orvengine::DestroyControl(control);
 }
 
 TEST_F(RenderTest, MeasurementOfWhatIsNoText) {

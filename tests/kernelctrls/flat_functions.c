@@ -1,7 +1,7 @@
 /* The flat function interface from a plain C host: the kernel plug-in opened with dlopen, every
- * flat function of the first five basic controls found by name with dlsym, and one control of
- * each kind driven through _New, a text setter, a text getter into an out-string record and
- * _Delete. The engine controls come from the small host in FlatHost.h. Exits 0 when every check
+ * flat function of the basic controls found by name with dlsym, and one control of each kind
+ * driven through _New, a setter, a getter (a text getter into an out-string record where the
+ * control has one) and _Delete. The engine controls come from the small host in FlatHost.h. Exits 0 when every check
  * holds; each failed check prints a line. */
 #include <dlfcn.h>
 #include <stdint.h>
@@ -56,9 +56,30 @@ static const char* const kFlatNames[] = {
     "LinkLabel_GetIsItalic", "LinkLabel_SetIsBold", "LinkLabel_GetIsBold", "LinkLabel_SetIsHyperLinkStyle",
     "LinkLabel_GetIsHyperLinkStyle", "LinkLabel_SetHyperLinkUrl", "LinkLabel_GetHyperLinkUrl",
     "LinkLabel_SetIsAutoOpenUrl", "LinkLabel_GetIsAutoOpenUrl",
+    /* LED: 8 */
+    "Led_New", "Led_Delete", "Led_SetDrawColor", "Led_SetBgColor", "Led_SetBgImage", "Led_SetLEDText",
+    "Led_SetLetterDictionary", "Led_SetLetterImagePath",
+    /* progress bar: 21 */
+    "ProgressBar_New", "ProgressBar_Delete", "ProgressBar_SetBackColor", "ProgressBar_GetBackColor",
+    "ProgressBar_SetForeColor", "ProgressBar_GetForeColor", "ProgressBar_SetBackImage", "ProgressBar_GetBackImage",
+    "ProgressBar_SetForeImage", "ProgressBar_GetForeImage", "ProgressBar_SetTextVisible",
+    "ProgressBar_GetTextVisible", "ProgressBar_SetFontSize", "ProgressBar_GetFontSize", "ProgressBar_SetFontColor",
+    "ProgressBar_GetFontColor", "ProgressBar_SetGap", "ProgressBar_GetGap", "ProgressBar_SetProgress",
+    "ProgressBar_GetProgress", "ProgressBar_SetRange",
+    /* round picture: 6 */
+    "RoundPicture_New", "RoundPicture_Delete", "RoundPicture_SetRadius", "RoundPicture_SetAutoSize",
+    "RoundPicture_SetPicturePath", "RoundPicture_GetPicturePath",
+    /* animation: 10 */
+    "Animate_New", "Animate_Delete", "Animate_IsGifState", "Animate_SetGifState", "Animate_GetCurFramePos",
+    "Animate_SetCurFramePos", "Animate_SetGifStart", "Animate_SetGifPause", "Animate_SetGifPath",
+    "Animate_SetPicPath",
+    /* native-window host: 11 */
+    "HwndObj_New", "HwndObj_Delete", "HwndObj_SetBackColor", "HwndObj_GetBackColor", "HwndObj_Attach",
+    "HwndObj_Detach", "HwndObj_DetachAll", "HwndObj_IsAttachedHandleExits", "HwndObj_SetWinObjVisible",
+    "HwndObj_SetVisible", "HwndObj_ReSize",
 };
 
-enum { kFlatNameCount = sizeof kFlatNames / sizeof kFlatNames[0], kExpectedNames = 149 };
+enum { kFlatNameCount = sizeof kFlatNames / sizeof kFlatNames[0], kExpectedNames = 149 + 45 + 11 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -69,6 +90,15 @@ typedef void (*SetTextFunction)(void* object, const ORVStrRecord* text);
 typedef void (*GetTextFunction)(void* object, ORVOutStrRecord* text);
 typedef void (*SetStateTextFunction)(void* object, int32_t state, const ORVStrRecord* text);
 typedef void (*GetStateTextFunction)(void* object, int32_t state, ORVOutStrRecord* text);
+typedef void (*SetColorFunction)(void* object, ORVColor color);
+typedef void (*SetIntFunction)(void* object, int32_t value);
+typedef int32_t (*GetIntFunction)(void* object);
+typedef void (*SetRangeFunction)(void* object, int32_t minimum, int32_t maximum);
+typedef ORVColor (*GetColorFunction)(void* object);
+typedef void (*ObjectFunction)(void* object);
+typedef void (*WindowFunction)(void* object, double window);
+typedef void (*WindowFlagFunction)(void* object, double window, int32_t flag);
+typedef int32_t (*WindowQueryFunction)(void* object, double window);
 
 static int g_failures = 0;
 
@@ -159,13 +189,115 @@ static void DriveControl(void* plugIn, const struct ControlKind* kind) {
     Check(FlatHostLiveBlocks() == blocksBefore, "the buffer and the object leave nothing behind", kind->prefix);
 }
 
+/* The controls without a text getter: each is made with _New, given a value by one setter, read
+ * back by one getter (or, for the LED, which has none, through its template property) and
+ * destroyed with _Delete. */
+struct Driven {
+    void* object;
+    void* handle;
+    long blocksBefore;
+};
+
+static struct Driven NewDriven(void* plugIn, const char* type, const char* prefix) {
+    struct Driven driven = {NULL, FlatHostAddControl(type), FlatHostLiveBlocks()};
+    NewFunction create = (NewFunction)FindMember(plugIn, prefix, "New");
+    Check(driven.handle != NULL, "the host makes an engine control of the type", type);
+    if (driven.handle && create) driven.object = create(driven.handle);
+    Check(driven.object != NULL, "_New gives an object", prefix);
+    return driven;
+}
+
+static void DeleteDriven(void* plugIn, const char* prefix, const struct Driven* driven) {
+    DeleteFunction destroy = (DeleteFunction)FindMember(plugIn, prefix, "Delete");
+    if (!destroy) return;
+    destroy(driven->object);
+    destroy(NULL);
+    Check(FlatHostLiveBlocks() == driven->blocksBefore, "the buffers and the object leave nothing behind", prefix);
+}
+
+static void DriveLed(void* plugIn) {
+    struct Driven led = NewDriven(plugIn, "ORVLed", "Led");
+    if (!led.object) return;
+    ((SetColorFunction)FindMember(plugIn, "Led", "SetBgColor"))(led.object, 0xff336699u);
+    char color[16];
+    Check(FlatHostPropertyText(led.handle, "sBgColor", color, sizeof color) && strcmp(color, "0xff336699") == 0,
+          "Led_SetBgColor sets the fill's property", color);
+    DeleteDriven(plugIn, "Led", &led);
+}
+
+static void DriveProgressBar(void* plugIn) {
+    struct Driven bar = NewDriven(plugIn, "ORVProgressBar", "ProgressBar");
+    if (!bar.object) return;
+    ((SetRangeFunction)FindMember(plugIn, "ProgressBar", "SetRange"))(bar.object, 0, 200);
+    ((SetIntFunction)FindMember(plugIn, "ProgressBar", "SetProgress"))(bar.object, 250);
+    Check(((GetIntFunction)FindMember(plugIn, "ProgressBar", "GetProgress"))(bar.object) == 200,
+          "ProgressBar_GetProgress gives the value clamped into the range", "200");
+    ORVOutStrRecord out = {NULL, 0};
+    ((GetTextFunction)FindMember(plugIn, "ProgressBar", "GetBackImage"))(bar.object, &out);
+    CheckReadBack(&out, "module/images/ProgressBar_Border.png", "ProgressBar");
+    FlatHostFree(out.text);
+    DeleteDriven(plugIn, "ProgressBar", &bar);
+}
+
+static void DriveRoundPicture(void* plugIn) {
+    struct Driven picture = NewDriven(plugIn, "ORVRoundPicture", "RoundPicture");
+    if (!picture.object) return;
+    const char* path = "module/images/\xe5\x9b\xbe.png"; /* a name in UTF-8 */
+    ORVStrRecord record = {path, 0};
+    ((SetTextFunction)FindMember(plugIn, "RoundPicture", "SetPicturePath"))(picture.object, &record);
+    ORVOutStrRecord out = {NULL, 0};
+    ((GetTextFunction)FindMember(plugIn, "RoundPicture", "GetPicturePath"))(picture.object, &out);
+    CheckReadBack(&out, path, "RoundPicture");
+    FlatHostFree(out.text);
+    DeleteDriven(plugIn, "RoundPicture", &picture);
+}
+
+static void DriveAnimate(void* plugIn) {
+    struct Driven animate = NewDriven(plugIn, "ORVAnimate", "Animate");
+    if (!animate.object) return;
+    ((SetIntFunction)FindMember(plugIn, "Animate", "SetGifState"))(animate.object, 2);
+    Check(((GetIntFunction)FindMember(plugIn, "Animate", "IsGifState"))(animate.object) == 1,
+          "Animate_IsGifState gives 1 in gif mode", "Animate");
+    DeleteDriven(plugIn, "Animate", &animate);
+}
+
+/* The host with one native window of the stand-in: shown on attach, hidden and shown again, moved
+ * onto the host's rectangle (the template's 400 x 400 at the window's top left). */
+static void DriveHwndObj(void* plugIn) {
+    const double window = FlatHostNewNativeWindow();
+    Check(window != 0, "the host makes a native window", "HwndObj");
+    struct Driven host = NewDriven(plugIn, "ORVHwndObj", "HwndObj");
+    if (!host.object || window == 0) return;
+    ((SetColorFunction)FindMember(plugIn, "HwndObj", "SetBackColor"))(host.object, 0xff336699u);
+    Check(((GetColorFunction)FindMember(plugIn, "HwndObj", "GetBackColor"))(host.object) == 0xff336699u,
+          "HwndObj_GetBackColor gives the colour set", "HwndObj");
+    ((WindowFlagFunction)FindMember(plugIn, "HwndObj", "Attach"))(host.object, window, 1);
+    Check(FlatHostNativeWindowVisible(window), "HwndObj_Attach shows the window", "HwndObj");
+    Check(((WindowQueryFunction)FindMember(plugIn, "HwndObj", "IsAttachedHandleExits"))(host.object, window) == 1,
+          "HwndObj_IsAttachedHandleExits gives 1 for an attached window", "HwndObj");
+    ((WindowFlagFunction)FindMember(plugIn, "HwndObj", "SetWinObjVisible"))(host.object, window, 0);
+    Check(!FlatHostNativeWindowVisible(window), "HwndObj_SetWinObjVisible hides the window", "HwndObj");
+    ((SetIntFunction)FindMember(plugIn, "HwndObj", "SetVisible"))(host.object, 2); /* 2 counts as true */
+    Check(FlatHostNativeWindowVisible(window), "HwndObj_SetVisible shows every window", "HwndObj");
+    ((ObjectFunction)FindMember(plugIn, "HwndObj", "ReSize"))(host.object);
+    int place[4] = {0, 0, 0, 0};
+    Check(FlatHostNativeWindowPlace(window, place) && place[0] == 0 && place[1] == 0 && place[2] == 400 &&
+              place[3] == 400,
+          "HwndObj_ReSize moves the window onto the host", "HwndObj");
+    ((WindowFunction)FindMember(plugIn, "HwndObj", "Detach"))(host.object, window);
+    Check(((WindowQueryFunction)FindMember(plugIn, "HwndObj", "IsAttachedHandleExits"))(host.object, window) == 0,
+          "HwndObj_Detach forgets the window", "HwndObj");
+    ((ObjectFunction)FindMember(plugIn, "HwndObj", "DetachAll"))(host.object);
+    DeleteDriven(plugIn, "HwndObj", &host);
+}
+
 int main(void) {
     void* plugIn = dlopen(ORV_KERNEL_PLUGIN, RTLD_NOW);
     if (!plugIn) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatNameCount == kExpectedNames, "the list holds every flat name", "149");
+    Check(kFlatNameCount == kExpectedNames, "the list holds every flat name", "205");
     for (int i = 0; i < kFlatNameCount; ++i) Check(Find(plugIn, kFlatNames[i]) != NULL, "dlsym finds the name", kFlatNames[i]);
 
     if (!FlatHostOpen(ORV_KERNEL_PLUGIN)) {
@@ -173,9 +305,14 @@ int main(void) {
         return 1;
     }
     for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i) DriveControl(plugIn, &kKinds[i]);
+    DriveLed(plugIn);
+    DriveProgressBar(plugIn);
+    DriveRoundPicture(plugIn);
+    DriveAnimate(plugIn);
+    DriveHwndObj(plugIn);
     FlatHostClose();
 
     if (g_failures) fprintf(stderr, "%d check(s) failed\n", g_failures);
-    else printf("%d flat names found; five controls driven\n", kFlatNameCount);
+    else printf("%d flat names found; every control driven\n", kFlatNameCount);
     return g_failures ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "Control.h"
 #include "Input.h"
 #include "Layout.h"
+#include "NativeWindow.h"
 #include "Render.h"
 #include "PlugIns.h"
 #include "Skin.h"
@@ -102,7 +103,10 @@ void WindowWork(SkinWindow* window) {
     }
     if (!FindWindow(window->handle)) return;
     RefreshUIStates(window);  // disabled states and mouse-state changes since the last input
-    if (window->needDraw) RenderWindow(window);
+    if (window->needDraw) {
+        RenderWindow(window);
+        PresentNativeWindow(window->handle);
+    }
 }
 
 }  // namespace orvengine

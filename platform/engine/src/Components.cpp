@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ComponentHooks.h"
 #include "Control.h"
 
 // ---- CORVComponentBase ----
@@ -180,6 +181,7 @@ CORVComponentBase* MakeComponent(const ORV::ORVJSObject& owner, const ORV::StrWr
                                  const ORV::StrWrapper& type) {
     Control* control = FindControl(owner);
     if (!control) return nullptr;
+    if (type == "UIStateComponent") return MakeUIStateComponent(owner, name);
     CORVComponentBase* component = nullptr;
     if (type == "RelativeLayout" || type == "RelativeLayoutComponent") component = new CRelativeLayout(owner, name);
     if (component) control->components.emplace_back(component);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Area.h"
+#include "ComponentHooks.h"
 #include "Components.h"
 #include "Graphic.h"
 #include "Skin.h"
@@ -75,6 +76,7 @@ void Control::ApplyBindings(const std::string& propertyName, const CORVValue& va
                 break;
         }
     }
+    RunPropertyLinks(this, propertyName, value);
     if (window) window->needLayout = window->needDraw = true;
 }
 

@@ -208,7 +208,7 @@ void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
     } else if (key == "WHBackDrawColor") {
         whDrawColor = value.AsBool();
     } else if (key == "WHBackColor") {
-        ReadColor(value, whBackColor);
+        whHasBackColor = ReadColor(value, whBackColor);
     } else if (key == "WHBackImg") {
         whBackImage = text;
     } else {

@@ -67,6 +67,11 @@ struct GraphicData {
     int gifInterval = 100;  // ms per frame
     int gifXOffset = 0;
     int gifFrame = 0;
+    bool gifIsGif = false;       // gif mode: the file's frames, whatever gifXOffset says
+    bool gifTimerOn = false;     // steps on the engine clock only while its timer runs
+    bool gifLoop = true;         // false: the timer stops on the last frame
+    // Picture mode with an xOffset: the picture is a strip of frames gifXOffset pixels wide.
+    bool ShowsStrip() const { return !gifIsGif && gifXOffset > 0; }
 
     // Color
     std::string shape = "Rectangle";
@@ -92,6 +97,7 @@ struct GraphicData {
     // Wormhole: a bitmap handed in from outside (BGRA, top-down), else the background.
     bool whDrawColor = false;
     ORV::Color whBackColor = ORV::Color(0, 0, 0, 0);
+    bool whHasBackColor = false;  // "WHBackColor" held a colour ("" holds none)
     std::string whBackImage;
     std::vector<uint8_t> bitmap;
     int bitmapWidth = 0;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "Area.h"
+#include "ComponentHooks.h"
 #include "Control.h"
 #include "Events.h"
 #include "Hyperlinks.h"
@@ -141,8 +142,13 @@ void Notify(const ORVJSObject& control, SkinWindow* window, F&& call) {
     if (Control* target = InputControl(control, window)) target->WithPlugIn(call);
 }
 
+// Through the control's object, so that a control that overrides DispatchMouseEvent sees the
+// event; the default hands it to the engine control, which tells the host handlers.
 void HostMouse(const ORVJSObject& control, SkinWindow* window, int code, int x, int y) {
-    if (Control* target = InputControl(control, window)) DispatchMouse(target, code, x, y);
+    Control* target = InputControl(control, window);
+    if (!target) return;
+    if (!target->plugIn) return DispatchMouse(target, code, x, y);
+    target->WithPlugIn([&](IORVCtrlPlugIn* object) { object->DispatchMouseEvent(code, x, y); });
 }
 
 // ---- where an event goes ----
@@ -315,6 +321,8 @@ void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, b
         state = area->fixedUIState;
     else if (!area->mouseState)
         state = parent.state;
+    else if (int fromComponent = ComponentUIState(area))
+        state = fromComponent;  // a UI-state component switches this area's graphics
     else
         state = pressed ? ORV::UISTATE_PRESS : hot ? ORV::UISTATE_HOT : ORV::UISTATE_NORMAL;
     if (state != area->uiState) {

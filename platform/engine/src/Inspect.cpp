@@ -46,6 +46,10 @@ ORV::ORVJSObject CreateTestWindow(int width, int height, const char* skinFolder)
     window->width = std::max(0, width);
     window->height = std::max(0, height);
     window->skinFolder = skinFolder ? skinFolder : "";
+    // A skin id of its own (below 0, apart from the opened skins' 1, 2, ...), so that pictures
+    // looked up by the window's skin id (GetImageWH) are found in its folder.
+    static int lastTestSkinId = 0;
+    window->skinId = --lastTestSkinId;
     window->root = CreateControl(nullptr, "ORVSkinForm", "", nullptr, nullptr);
     window->root->window = window;
     window->root->layout->SetRelayout(ORV::ORVReLayout{0, 0, CRelativeLayout::SPACE_PERCENT, 100, 0, 0,

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Area.h"
+#include "ComponentHooks.h"
 #include "Components.h"
 #include "Control.h"
 #include "Skin.h"
@@ -48,7 +49,7 @@ void* CObjectBase::GetUserData(const ORVJSObject& handle) const {
     return control ? control->userData : nullptr;
 }
 
-CORVValueEx* CObjectBase::SetPropNameAndValue(const ORVJSObject& handle, const StrWrapper&, const StrWrapper& prop,
+CORVValueEx* CObjectBase::SetPropNameAndValue(const ORVJSObject& handle, const StrWrapper& attr, const StrWrapper& prop,
                                               const StrWrapper&, const CORVValue& value, bool, CPropGroup*) {
     Control* control = FindControl(handle);
     if (!control) {
@@ -58,6 +59,7 @@ CORVValueEx* CObjectBase::SetPropNameAndValue(const ORVJSObject& handle, const S
     if (!control) return nullptr;
     std::string name = prop.ToStdString();
     if (!control->FindProperty(name)) control->SetProperty(name, value);
+    orvengine::BindObjectAttr(control, m_handle, attr.ToStdString(), name, value);
     return &control->FindProperty(name)->value;
 }
 
@@ -66,6 +68,7 @@ void CObjectBase::AccessConfig(const ORVJSObject&, bool, const CORVValue&, bool)
 tagInstance* CObjectBase::GetCtrlHandle(const ORVJSObject& handle) const { return handle.GetCtrlHandle(); }
 
 void CObjectBase::AddComponent(CORVComponentBase* component) {
+    if (Area* area = FindArea(m_handle); area && component) return orvengine::AddAreaComponent(area, component);
     Control* control = FindControl(m_handle);
     if (!control || !component) return;
     auto& order = control->componentOrder;
@@ -73,6 +76,7 @@ void CObjectBase::AddComponent(CORVComponentBase* component) {
 }
 
 CORVComponentBase* CObjectBase::GetComponent(const StrWrapper& name) const {
+    if (Area* area = FindArea(m_handle)) return orvengine::FindAreaComponent(area, name);
     Control* control = FindControl(m_handle);
     if (!control) return nullptr;
     for (CORVComponentBase* component : control->componentOrder)

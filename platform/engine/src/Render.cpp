@@ -137,7 +137,7 @@ private:
 
     void DrawGif(const Graphic& graphic, const ORV::Rect& rect) {
         const std::string path = ResolveImagePath(graphic.image.path, m_skinFolder);
-        if (graphic.gifXOffset > 0) {
+        if (graphic.ShowsStrip()) {
             cairo_surface_t* strip = LoadImage(path);
             if (!strip) return;
             const int frames = std::max(1, cairo_image_surface_get_width(strip) / graphic.gifXOffset);
@@ -284,7 +284,7 @@ void RenderWindow(SkinWindow* window) {
 
 int GifFrameCount(const Graphic& graphic) {
     const std::string path = ResolveImagePath(graphic.image.path, FolderOf(graphic));
-    if (graphic.gifXOffset > 0) {
+    if (graphic.ShowsStrip()) {
         cairo_surface_t* strip = LoadImage(path);
         return strip ? std::max(1, cairo_image_surface_get_width(strip) / graphic.gifXOffset) : 0;
     }
@@ -292,7 +292,7 @@ int GifFrameCount(const Graphic& graphic) {
 }
 
 int GifFrameDelay(const Graphic& graphic, int frame) {
-    if (graphic.gifXOffset > 0) return graphic.gifInterval;
+    if (graphic.ShowsStrip()) return graphic.gifInterval;
     return AnimationFrameDelay(ResolveImagePath(graphic.image.path, FolderOf(graphic)), frame);
 }
 

@@ -24,8 +24,8 @@ struct SkinWindow;
 // function) only marks the window to be drawn again.
 void RenderWindow(SkinWindow* window);
 
-// The frames a Gif graphic shows: those of its animation, or, when its xOffset is above 0, the
-// picture cut into a strip of frames xOffset pixels wide. At least 1 when the picture can be read,
+// The frames a Gif graphic shows: those of its animation, or, in picture mode with an xOffset
+// above 0, the picture cut into a strip of frames xOffset pixels wide. At least 1 when the picture can be read,
 // else 0. The delay of a frame in ms (-1: the last frame of a one-shot animation stays; for a
 // strip, the graphic's interval).
 int GifFrameCount(const Graphic& graphic);

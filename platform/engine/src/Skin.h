@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Objects.h"
+#include "orv/Objects.h"
 #include "orv/Types.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -16,7 +17,7 @@ namespace orvengine {
 struct Control;
 struct Area;
 
-struct SkinWindow : EngineObject {
+struct SkinWindow : EngineObject, ORV::CORVWindowBase {
     SkinWindow();
     ~SkinWindow() override;
 
@@ -25,6 +26,8 @@ struct SkinWindow : EngineObject {
     std::string formName;
     Control* root = nullptr;  // the form's root control
     void* nativeParent = nullptr;  // the native window the skin window draws into
+    void* weqWindowProc = nullptr;     // the browser library's window procedure for it
+    void* weqClientHandler = nullptr;  // and its client handler (CORVWindowBase)
     int width = 0;
     int height = 0;
     bool needLayout = true;

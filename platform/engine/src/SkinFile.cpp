@@ -12,6 +12,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Layout.h"
+#include "NativeWindow.h"
 #include "PlugIns.h"
 #include "Report.h"
 #include "Skin.h"
@@ -75,6 +76,7 @@ public:
         window->nativeParent = parent;
         window->width = Int(*form, "width", 800);
         window->height = Int(*form, "height", 600);
+        AttachNativeWindow(window);  // the native window's client size wins over the form's
         window->root = BuildRoot(window, *form);
         if (const Json* controls = Find(*form, "controls"); controls && controls->is_array())
             for (const Json& entry : *controls) BuildControl(entry, window->root, window, formName.ToStdString());
@@ -173,6 +175,10 @@ std::string g_locale = "C";
 std::string SkinFolderOf(int skinId) {
     for (const auto& skin : Skins())
         if (skin->GetSkinId() == skinId) return skin->Folder();
+    // Test windows (Inspect.h) have negative skin ids and only a folder.
+    if (skinId < 0)
+        for (SkinWindow* window : AllWindows())
+            if (window->skinId == skinId) return window->skinFolder;
     return std::string();
 }
 
@@ -232,6 +238,7 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
 void ORVMsgLookWork() {
     AdvanceClockFromRealTime();
     for (SkinWindow* window : AllWindows()) WindowWork(window);
+    RunNativeAutorun();
 }
 
 namespace ORV {

@@ -95,7 +95,14 @@ void StepGif(Graphic& gif, int ms, Clock& clock, std::unordered_map<uint64_t, in
     int64_t steps = elapsed / interval;
     seen[id] = elapsed % interval;
     if (steps == 0) return;
-    gif.gifFrame = static_cast<int>((((gif.gifFrame % frames) + frames) % frames + steps % frames) % frames);
+    const int64_t current = ((gif.gifFrame % frames) + frames) % frames;
+    if (gif.gifLoop) {
+        gif.gifFrame = static_cast<int>((current + steps % frames) % frames);
+    } else {
+        // Without looping the timer ends on the last frame.
+        gif.gifFrame = static_cast<int>(std::min<int64_t>(current + steps, frames - 1));
+        if (gif.gifFrame == frames - 1) gif.gifTimerOn = false;
+    }
     window->needDraw = true;
 }
 
@@ -103,7 +110,8 @@ void StepAreaGifs(Area* area, int ms, Clock& clock, std::unordered_map<uint64_t,
     if (!area->visible || area->templateArea) return;
     if (const std::vector<Graphic*>* graphics = area->ActiveGraphics())
         for (Graphic* graphic : *graphics)
-            if (graphic->type == GraphicType::Gif && graphic->visible) StepGif(*graphic, ms, clock, seen, window);
+            if (graphic->type == GraphicType::Gif && graphic->visible && graphic->gifTimerOn)
+                StepGif(*graphic, ms, clock, seen, window);
     for (Area* child : area->children) StepAreaGifs(child, ms, clock, seen, window);
 }
 
@@ -114,8 +122,8 @@ void StepControlGifs(Control* control, int ms, Clock& clock, std::unordered_map<
     for (Control* child : control->children) StepControlGifs(child, ms, clock, seen, window);
 }
 
-// Every shown GIF steps on its own interval; a GIF that is not shown keeps its frame and starts
-// its interval again when it shows.
+// Every shown GIF whose timer runs steps on its own interval; a GIF that is not shown, or whose
+// timer is stopped, keeps its frame and starts its interval again when it steps again.
 void StepGifs(Clock& clock, int ms) {
     std::unordered_map<uint64_t, int64_t> seen;
     for (SkinWindow* window : AllWindows())
@@ -143,6 +151,8 @@ void ClearInterval(const ORV::ORVJSObject& control, int id) {
 }
 
 size_t PendingTimerCount() { return TheClock().timers.size(); }
+
+void RestartGifInterval(const ORV::ORVJSObject& graphic) { TheClock().gifElapsed.erase(graphic.GetId()); }
 
 int64_t ClockNow() { return TheClock().now; }
 

@@ -20,11 +20,13 @@ void SetInterval(const ORV::ORVJSObject& control, int interval, ORV::ScriptFunct
 void ClearInterval(const ORV::ORVJSObject& control, int id);
 // Timers waiting (those of destroyed controls included until they would have run).
 size_t PendingTimerCount();
+// A GIF graphic's interval counts again from now (its timer was started).
+void RestartGifInterval(const ORV::ORVJSObject& graphic);
 
 int64_t ClockNow();
 // Moves the clock forward by ms, running every timer that falls due on the way in time order
 // (a repeating timer as many times as its interval fits), then steps the GIF graphics that are
-// shown (each by its own interval). A call made by a timer while the clock is moving does nothing.
+// shown and whose timer runs (each by its own interval). A call made by a timer while the clock is moving does nothing.
 void AdvanceClock(int ms);
 // Moves the clock by the real time passed since the previous call (the first call only starts
 // the count).

@@ -82,10 +82,7 @@ bool TakeStopRequest() {
 // The pump without an application object: the same steps as CWinApp::PumpMessage.
 BOOL PlainPump() {
     MSG msg;
-    if (!GetMessageW(&msg, nullptr, 0, 0)) {
-        PostQuitMessage(static_cast<int>(msg.wParam));  // left for the loop that ends the program
-        return FALSE;
-    }
+    if (!GetMessageW(&msg, nullptr, 0, 0)) return FALSE;
     if (msg.message == WM_NULL && !msg.hwnd) return TRUE;
     CWnd* target = CWnd::FromHandle(msg.hwnd);
     if (!(target && target->PreTranslateMessage(&msg))) {
@@ -143,6 +140,7 @@ BOOL CMenu::AppendMenu(UINT flags, uintptr_t id, LPCWSTR text) { return AppendMe
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
+    m_messageMap.clear();  // mapped handlers may refer to the derived object, which is gone
     if (m_hWnd) win::DestroyWindow(m_hWnd);
 }
 
@@ -212,7 +210,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return 0;
     case WM_PAINT: OnPaint(); return 0;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(OnQueryDragIcon());
-    case WM_SIZE: OnSize(static_cast<UINT>(wParam), LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam))); return 0;
+    case WM_SIZE: {
+        const auto size = static_cast<uintptr_t>(lParam);
+        OnSize(static_cast<UINT>(wParam), LOWORD(size), HIWORD(size));
+        return 0;
+    }
     default: return DefWindowProc(message, wParam, lParam);
     }
 }
@@ -290,8 +292,8 @@ INT_PTR CDialog::DoModal() {
             EndDialog(IDCANCEL);
             break;
         }
-        if (!AfxPumpMessage()) {  // WM_QUIT: left in the queue for the program's own loop
-            PostQuitMessage(0);
+        if (!AfxPumpMessage()) {  // WM_QUIT: posted again for the program's own loop
+            PostQuitMessage(LastQuitCode());
             m_result = -1;
             break;
         }

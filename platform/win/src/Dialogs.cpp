@@ -183,8 +183,8 @@ BOOL GetOpenFileNameW(OPENFILENAMEW* open) {
             const size_t nameStart = path.rfind(u'\\') + 1;  // there is always one: the path is absolute
             const size_t dot = path.rfind(u'.');
             open->nFileOffset = static_cast<WORD>(std::min<size_t>(nameStart, 0xFFFF));
-            open->nFileExtension =
-                static_cast<WORD>(std::min<size_t>(dot != std::u16string::npos && dot > nameStart ? dot + 1 : path.size(), 0xFFFF));
+            const size_t extension = dot != std::u16string::npos && dot > nameStart ? dot + 1 : path.size();
+            open->nFileExtension = static_cast<WORD>(std::min<size_t>(extension, 0xFFFF));
             if (open->lpstrFileTitle && open->nMaxFileTitle > 0) {
                 const std::u16string name = path.substr(nameStart);
                 const size_t units = std::min<size_t>(name.size(), open->nMaxFileTitle - 1);

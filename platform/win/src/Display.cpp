@@ -2,6 +2,7 @@
 // (DISPLAY or WAYLAND_DISPLAY set and SDL's video starts); every call runs on the user-interface
 // thread, which is the thread that first asked for a window or box.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <map>
@@ -12,6 +13,61 @@
 
 namespace win {
 namespace {
+
+// SDL is loaded when a display is there, not linked: a process without a display never has it
+// (nor the audio and X libraries it brings), and linking it would make every program export
+// symbols that SDL's dependencies refer to.
+#define ORV_SDL_FUNCTIONS(X) \
+    X(SDL_SetHint) \
+    X(SDL_Quit) \
+    X(SDL_Init) \
+    X(SDL_CreateWindow) \
+    X(SDL_CreateRenderer) \
+    X(SDL_GetWindowID) \
+    X(SDL_DestroyTexture) \
+    X(SDL_DestroyRenderer) \
+    X(SDL_DestroyWindow) \
+    X(SDL_HideWindow) \
+    X(SDL_ShowWindow) \
+    X(SDL_MinimizeWindow) \
+    X(SDL_RestoreWindow) \
+    X(SDL_SetWindowPosition) \
+    X(SDL_SetWindowSize) \
+    X(SDL_CreateTexture) \
+    X(SDL_UpdateTexture) \
+    X(SDL_SetRenderDrawColor) \
+    X(SDL_RenderClear) \
+    X(SDL_RenderCopy) \
+    X(SDL_RenderPresent) \
+    X(SDL_SetWindowTitle) \
+    X(SDL_CaptureMouse) \
+    X(SDL_PollEvent) \
+    X(SDL_GetDisplayUsableBounds) \
+    X(SDL_ShowMessageBox) \
+    X(SDL_GetModState) \
+    X(SDL_GetMouseState) \
+    X(SDL_GetGlobalMouseState)
+
+struct SdlFunctions {
+#define ORV_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    ORV_SDL_FUNCTIONS(ORV_SDL_POINTER)
+#undef ORV_SDL_POINTER
+};
+
+SdlFunctions sdlTable;
+
+// Loads the library and every function; false when any is missing.
+bool LoadSdl() {
+    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+#define ORV_SDL_LOAD(name) \
+    sdlTable.name = reinterpret_cast<decltype(sdlTable.name)>(dlsym(library, #name)); \
+    if (!sdlTable.name) return false;
+    ORV_SDL_FUNCTIONS(ORV_SDL_LOAD)
+#undef ORV_SDL_LOAD
+    return true;
+}
+
 
 std::map<Uint32, HWND>& NativeIds() {
     static std::map<Uint32, HWND> ids;
@@ -66,7 +122,7 @@ WPARAM MouseKeys(Uint32 buttons) {
     if (buttons & SDL_BUTTON_LMASK) keys |= MK_LBUTTON;
     if (buttons & SDL_BUTTON_RMASK) keys |= MK_RBUTTON;
     if (buttons & SDL_BUTTON_MMASK) keys |= MK_MBUTTON;
-    const SDL_Keymod mods = SDL_GetModState();
+    const SDL_Keymod mods = sdlTable.SDL_GetModState();
     if (mods & KMOD_SHIFT) keys |= MK_SHIFT;
     if (mods & KMOD_CTRL) keys |= MK_CONTROL;
     return keys;
@@ -136,7 +192,8 @@ void HandleEvent(const SDL_Event& event) {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         const UINT message = ButtonMessage(event.button.button, down, down && event.button.clicks == 2);
         if (message)
-            PostMessageW(WindowOfEvent(event.button.windowID), message, MouseKeys(SDL_GetMouseState(nullptr, nullptr)),
+            PostMessageW(WindowOfEvent(event.button.windowID), message,
+                         MouseKeys(sdlTable.SDL_GetMouseState(nullptr, nullptr)),
                          MAKELPARAM(event.button.x, event.button.y));
         break;
     }
@@ -144,9 +201,9 @@ void HandleEvent(const SDL_Event& event) {
         HWND hwnd = WindowOfEvent(event.wheel.windowID);
         int y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
         int screenX = 0, screenY = 0;
-        SDL_GetGlobalMouseState(&screenX, &screenY);
+        sdlTable.SDL_GetGlobalMouseState(&screenX, &screenY);
         const WPARAM delta = static_cast<WPARAM>(static_cast<uint16_t>(static_cast<int16_t>(y * WHEEL_DELTA))) << 16;
-        PostMessageW(hwnd, WM_MOUSEWHEEL, delta | MouseKeys(SDL_GetMouseState(nullptr, nullptr)),
+        PostMessageW(hwnd, WM_MOUSEWHEEL, delta | MouseKeys(sdlTable.SDL_GetMouseState(nullptr, nullptr)),
                      MAKELPARAM(screenX, screenY));
         break;
     }
@@ -160,7 +217,8 @@ void HandleEvent(const SDL_Event& event) {
             break;
         }
         if (!key) break;
-        const LPARAM flags = down ? (event.key.repeat ? static_cast<LPARAM>(0x40000001) : 1) : static_cast<LPARAM>(0xC0000001u);
+        // Repeat count 1; bit 30 for a repeated key, bits 30 and 31 for a release.
+        const LPARAM flags = !down ? static_cast<LPARAM>(0xC0000001u) : event.key.repeat ? 0x40000001 : 1;
         PostMessageW(hwnd, down ? WM_KEYDOWN : WM_KEYUP, key, flags);
         if (down && ControlCharacter(key)) PostMessageW(hwnd, WM_CHAR, ControlCharacter(key), 1);
         break;
@@ -182,27 +240,31 @@ bool DisplayInUse() {
         const char* x = getenv("DISPLAY");
         const char* wayland = getenv("WAYLAND_DISPLAY");
         if (!(x && *x) && !(wayland && *wayland)) return false;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
-        return SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (!LoadSdl()) return false;
+        sdlTable.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
+        if (sdlTable.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+        std::atexit([] { sdlTable.SDL_Quit(); });
+        return true;
     }();
     return inUse;
 }
 
 void CreateNativeWindow(WindowRecord& window) {
     const RECT& r = window.normal;
-    window.sdlWindow = SDL_CreateWindow(Utf16ToUtf8(window.title).c_str(), r.left, r.top, std::max(r.right - r.left, 1),
-                                        std::max(r.bottom - r.top, 1), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window.sdlWindow =
+        sdlTable.SDL_CreateWindow(Utf16ToUtf8(window.title).c_str(), r.left, r.top, std::max(r.right - r.left, 1),
+                                  std::max(r.bottom - r.top, 1), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window.sdlWindow) return;  // the window then lives offscreen
-    window.renderer = SDL_CreateRenderer(window.sdlWindow, -1, 0);
-    if (!window.renderer) window.renderer = SDL_CreateRenderer(window.sdlWindow, -1, SDL_RENDERER_SOFTWARE);
-    NativeIds()[SDL_GetWindowID(window.sdlWindow)] = window.handle;
+    window.renderer = sdlTable.SDL_CreateRenderer(window.sdlWindow, -1, 0);
+    if (!window.renderer) window.renderer = sdlTable.SDL_CreateRenderer(window.sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    NativeIds()[sdlTable.SDL_GetWindowID(window.sdlWindow)] = window.handle;
 }
 
 void DestroyNativeWindow(WindowRecord& window) {
-    NativeIds().erase(SDL_GetWindowID(window.sdlWindow));
-    if (window.texture) SDL_DestroyTexture(window.texture);
-    if (window.renderer) SDL_DestroyRenderer(window.renderer);
-    SDL_DestroyWindow(window.sdlWindow);
+    NativeIds().erase(sdlTable.SDL_GetWindowID(window.sdlWindow));
+    if (window.texture) sdlTable.SDL_DestroyTexture(window.texture);
+    if (window.renderer) sdlTable.SDL_DestroyRenderer(window.renderer);
+    sdlTable.SDL_DestroyWindow(window.sdlWindow);
     window.texture = nullptr;
     window.renderer = nullptr;
     window.sdlWindow = nullptr;
@@ -214,26 +276,26 @@ void ApplyNativeState(WindowRecord& window) {
     SDL_Window* native = window.sdlWindow;
     if (!native) return;
     if (!window.visible) {
-        SDL_HideWindow(native);
+        sdlTable.SDL_HideWindow(native);
         return;
     }
-    SDL_ShowWindow(native);
+    sdlTable.SDL_ShowWindow(native);
     switch (window.state) {
     case State::Minimized:
-        SDL_MinimizeWindow(native);
+        sdlTable.SDL_MinimizeWindow(native);
         break;
     case State::Maximized: {
         const RECT area = WorkArea();
-        SDL_RestoreWindow(native);
-        SDL_SetWindowPosition(native, area.left, area.top);
-        SDL_SetWindowSize(native, area.right - area.left, area.bottom - area.top);
+        sdlTable.SDL_RestoreWindow(native);
+        sdlTable.SDL_SetWindowPosition(native, area.left, area.top);
+        sdlTable.SDL_SetWindowSize(native, area.right - area.left, area.bottom - area.top);
         break;
     }
     case State::Normal: {
         const RECT& r = window.normal;
-        SDL_RestoreWindow(native);
-        SDL_SetWindowPosition(native, r.left, r.top);
-        SDL_SetWindowSize(native, std::max(r.right - r.left, 1), std::max(r.bottom - r.top, 1));
+        sdlTable.SDL_RestoreWindow(native);
+        sdlTable.SDL_SetWindowPosition(native, r.left, r.top);
+        sdlTable.SDL_SetWindowSize(native, std::max(r.right - r.left, 1), std::max(r.bottom - r.top, 1));
         break;
     }
     }
@@ -243,35 +305,35 @@ void PresentNative(WindowRecord& window) {
     const automation::Frame& frame = window.frame;
     if (!window.renderer || frame.pixels.empty()) return;
     if (!window.texture || window.textureWidth != frame.width || window.textureHeight != frame.height) {
-        if (window.texture) SDL_DestroyTexture(window.texture);
-        window.texture = SDL_CreateTexture(window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        if (window.texture) sdlTable.SDL_DestroyTexture(window.texture);
+        window.texture = sdlTable.SDL_CreateTexture(window.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                            frame.width, frame.height);
         window.textureWidth = frame.width;
         window.textureHeight = frame.height;
         if (!window.texture) return;
     }
-    SDL_UpdateTexture(window.texture, nullptr, frame.pixels.data(), frame.width * 4);
-    SDL_SetRenderDrawColor(window.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(window.renderer);
+    sdlTable.SDL_UpdateTexture(window.texture, nullptr, frame.pixels.data(), frame.width * 4);
+    sdlTable.SDL_SetRenderDrawColor(window.renderer, 0, 0, 0, 255);
+    sdlTable.SDL_RenderClear(window.renderer);
     const SDL_Rect target{0, 0, frame.width, frame.height};
-    SDL_RenderCopy(window.renderer, window.texture, nullptr, &target);
-    SDL_RenderPresent(window.renderer);
+    sdlTable.SDL_RenderCopy(window.renderer, window.texture, nullptr, &target);
+    sdlTable.SDL_RenderPresent(window.renderer);
 }
 
 void SetNativeTitle(WindowRecord& window) {
-    if (window.sdlWindow) SDL_SetWindowTitle(window.sdlWindow, Utf16ToUtf8(window.title).c_str());
+    if (window.sdlWindow) sdlTable.SDL_SetWindowTitle(window.sdlWindow, Utf16ToUtf8(window.title).c_str());
 }
 
-void SetNativeCapture(bool capture) { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
+void SetNativeCapture(bool capture) { sdlTable.SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
 
 void PumpNativeEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    while (sdlTable.SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 bool NativeWorkArea(RECT& area) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return false;
+    if (sdlTable.SDL_GetDisplayUsableBounds(0, &bounds) != 0) return false;
     area = RECT{bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
     return true;
 }
@@ -292,7 +354,7 @@ int NativeMessageBox(const std::u16string& caption, const std::u16string& text,
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), message.c_str(),
                                  static_cast<int>(data.size()), data.data(), nullptr};
     int chosen = -1;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) return -1;
+    if (sdlTable.SDL_ShowMessageBox(&box, &chosen) != 0) return -1;
     return chosen;  // -1 when the box was closed without a button
 }
 

@@ -43,6 +43,7 @@ struct MessageQueue {
     std::deque<MSG> messages;
     bool quit = false;
     int quitCode = 0;
+    int lastQuitCode = 0;  // of the WM_QUIT last taken
 };
 
 MessageQueue& Queue() {
@@ -89,7 +90,10 @@ bool TakeMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
         }
         if (queue.quit && Matches(MakeMessage(nullptr, WM_QUIT, 0, 0), nullptr, filterMin, filterMax)) {
             msg = MakeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(queue.quitCode), 0);
-            if (remove) queue.quit = false;
+            if (remove) {
+                queue.quit = false;
+                queue.lastQuitCode = queue.quitCode;
+            }
             return true;
         }
     }
@@ -191,6 +195,12 @@ void TellSize(HWND hwnd) {
 }
 
 // ---- the queue ----
+
+int LastQuitCode() {
+    MessageQueue& queue = Queue();
+    std::lock_guard lock(queue.mutex);
+    return queue.lastQuitCode;
+}
 
 BOOL GetMessageW(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (!msg) return -1;

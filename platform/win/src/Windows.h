@@ -61,6 +61,8 @@ ClientSizeAndType ClientSizeOf(const WindowRecord& window);
 // Sends WM_SIZE when the client's size or state differs from what the window was last told.
 void TellSize(HWND hwnd);
 RECT WorkArea();
+// The exit code of the last WM_QUIT that GetMessageW returned.
+int LastQuitCode();
 
 // ---- the display backend (Display.cpp); only used when DisplayInUse() ----
 bool DisplayInUse();

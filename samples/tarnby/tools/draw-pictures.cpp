@@ -1,15 +1,20 @@
 // Draws the pictures of the Tarnby sample skin that the kernel controls' templates name under
-// "module/images/": the button's background strip and the check and radio box icons. Each strip
-// holds one cell per UI state, at the x offsets that the templates' source rectangles give.
+// "module/images/": the button's background strip, the check and radio box icons, the LED's
+// character sprite, the progress bar's two nine-split pictures, the round picture's default
+// picture and the animation's GIF (with the same frames as a picture strip). Each strip holds
+// one cell per UI state, at the x offsets that the templates' source rectangles give.
 //
 //   tarnby_draw_pictures <skin folder>    writes <skin folder>/module/images/...
 //
 // The generated pictures are kept in the repository, so the sample runs without this program.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,6 +106,118 @@ struct Picture {
     std::function<void(cairo_t*)> draw;
 };
 
+// ---- LED ----
+
+// The LED's sprite: one 24 x 48 cell per character of the template's dictionary "0123456789:-",
+// side by side. Digits are seven segments, lit ones bright, the others faint.
+constexpr int kLedCellWidth = 24, kLedCellHeight = 48;
+const char kLedDictionary[] = "0123456789:-";
+
+void LedSegment(cairo_t* cr, double x, double y, double w, double h, bool lit) {
+    RoundedRect(cr, x, y, w, h, std::min(w, h) / 2);
+    if (lit)
+        cairo_set_source_rgb(cr, 1.0, 0.27, 0.2);
+    else
+        cairo_set_source_rgba(cr, 1.0, 0.27, 0.2, 0.12);
+    cairo_fill(cr);
+}
+
+// Segments a to g (top, top right, bottom right, bottom, bottom left, top left, middle) of a
+// digit, as bits 0 to 6.
+constexpr unsigned kDigitSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+
+void LedDigit(cairo_t* cr, double x, unsigned segments) {
+    const double t = 4, left = x + 2, right = x + kLedCellWidth - 2 - t, top = 2, middle = 22, bottom = 42;
+    auto lit = [segments](int bit) { return (segments >> bit & 1) != 0; };
+    LedSegment(cr, left + t - 1, top, right - left - t + 2, t, lit(0));
+    LedSegment(cr, right, top + t - 1, t, middle - top - t + 2, lit(1));
+    LedSegment(cr, right, middle + t - 1, t, bottom - middle - t + 2, lit(2));
+    LedSegment(cr, left + t - 1, bottom, right - left - t + 2, t, lit(3));
+    LedSegment(cr, left, middle + t - 1, t, bottom - middle - t + 2, lit(4));
+    LedSegment(cr, left, top + t - 1, t, middle - top - t + 2, lit(5));
+    LedSegment(cr, left + t - 1, middle, right - left - t + 2, t, lit(6));
+}
+
+void LedSprite(cairo_t* cr) {
+    for (int cell = 0; kLedDictionary[cell]; ++cell) {
+        const double x = cell * kLedCellWidth;
+        const char c = kLedDictionary[cell];
+        if (c >= '0' && c <= '9') {
+            LedDigit(cr, x, kDigitSegments[c - '0']);
+        } else if (c == ':') {
+            LedSegment(cr, x + 9, 13, 6, 6, true);
+            LedSegment(cr, x + 9, 29, 6, 6, true);
+        } else if (c == '-') {
+            LedDigit(cr, x, 0x40);
+        }
+    }
+}
+
+// ---- progress bar ----
+
+// The progress bar's pictures, nine-split by 2 pixels on every side: a light trough and a blue
+// bar.
+void ProgressPicture(cairo_t* cr, const Rgb& border, const Rgb& top, const Rgb& bottom) {
+    RoundedRect(cr, 0.5, 0.5, 11, 11, 2);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, 12);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+    SetColor(cr, border);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// ---- round picture ----
+
+// A small landscape that fills the whole square, so that the circle's clip shows at its corners.
+void Landscape(cairo_t* cr) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 100);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.25, 0.55, 0.9);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.75, 0.88, 1.0);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    cairo_arc(cr, 70, 30, 13, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 1.0, 0.84, 0.2);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0, 75);
+    cairo_curve_to(cr, 25, 50, 45, 55, 60, 68);
+    cairo_curve_to(cr, 75, 58, 90, 55, 100, 62);
+    cairo_line_to(cr, 100, 100);
+    cairo_line_to(cr, 0, 100);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.22, 0.6, 0.3);
+    cairo_fill(cr);
+}
+
+// ---- animation ----
+
+// The animation's frames: a row of dots of which one after the other lights up, at the
+// template's size of 120 x 40.
+constexpr int kAnimationWidth = 120, kAnimationHeight = 40, kAnimationFrames = 6;
+
+void AnimationFrame(cairo_t* cr, int frame) {
+    for (int dot = 0; dot < kAnimationFrames; ++dot) {
+        const bool lit = dot == frame;
+        cairo_arc(cr, 15 + dot * 18, 20, lit ? 7 : 5, 0, 2 * M_PI);
+        SetColor(cr, lit ? Hex(0x1f4e8c) : Hex(0xb8c4d0));
+        cairo_fill(cr);
+    }
+}
+
+// The same frames side by side, for the animation's picture mode (an xOffset of 120).
+void AnimationStrip(cairo_t* cr) {
+    for (int frame = 0; frame < kAnimationFrames; ++frame) {
+        cairo_save(cr);
+        cairo_translate(cr, frame * kAnimationWidth, 0);
+        AnimationFrame(cr, frame);
+        cairo_restore(cr);
+    }
+}
+
 // Check-box icons: cells of 15 x 15 for normal (x 0), hot and press (x 15), disable (x 30).
 Picture CheckStrip(const std::string& path, void (*mark)(cairo_t*, double, const Look&)) {
     return {path, 45, 15, [mark](cairo_t* cr) {
@@ -143,7 +260,154 @@ std::vector<Picture> SkinPictures() {
              Circle(cr, 0, kNormal);
              Dot(cr, 0, kNormal);
          }},
+        {"module/images/LED.png", kLedCellWidth * 12, kLedCellHeight, LedSprite},
+        {"module/images/ProgressBar_Border.png", 12, 12,
+         [](cairo_t* cr) { ProgressPicture(cr, Hex(0x8a949e), Hex(0xe6eaee), Hex(0xffffff)); }},
+        {"module/images/ProgressBar_Client.png", 12, 12,
+         [](cairo_t* cr) { ProgressPicture(cr, Hex(0x24629f), Hex(0x5aa2e8), Hex(0x2f74c0)); }},
+        {"module/images/CustomIcon.png", 100, 100, Landscape},
+        {"module/images/animation_strip.png", kAnimationWidth * kAnimationFrames, kAnimationHeight, AnimationStrip},
     };
+}
+
+// ---- GIF ----
+
+// Cairo writes no GIF, so the animation's GIF is written here: a global palette, every frame the
+// whole picture, its pixels mapped to the nearest palette colour (index 0 transparent), and the
+// LZW data sent as plain codes with a clear code often enough that the code width never grows.
+struct GifFrames {
+    std::string path;
+    int width, height, frames, delayCentiseconds;
+    std::function<void(cairo_t*, int)> draw;
+    std::vector<Rgb> palette;  // colours 1 to 15; 0 is transparent
+};
+
+class BitWriter {
+public:
+    void Put(unsigned code, int bits) {
+        m_buffer |= code << m_count;
+        m_count += bits;
+        while (m_count >= 8) {
+            m_bytes.push_back(static_cast<uint8_t>(m_buffer & 0xff));
+            m_buffer >>= 8;
+            m_count -= 8;
+        }
+    }
+    std::vector<uint8_t> Finish() {
+        if (m_count > 0) m_bytes.push_back(static_cast<uint8_t>(m_buffer & 0xff));
+        return m_bytes;
+    }
+
+private:
+    std::vector<uint8_t> m_bytes;
+    unsigned m_buffer = 0;
+    int m_count = 0;
+};
+
+// Code size 4: clear is 16, end 17, codes are 5 bits wide. Each literal after the first of a
+// run adds a table entry from 18 on; the width would grow at entry 32, so a run stays shorter.
+std::vector<uint8_t> LzwPlain(const std::vector<uint8_t>& indices) {
+    constexpr unsigned kClear = 16, kEnd = 17;
+    constexpr int kBits = 5, kRun = 12;
+    BitWriter out;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (i % kRun == 0) out.Put(kClear, kBits);
+        out.Put(indices[i], kBits);
+    }
+    out.Put(kEnd, kBits);
+    return out.Finish();
+}
+
+uint8_t NearestIndex(uint32_t argb, const std::vector<Rgb>& palette) {
+    const unsigned alpha = argb >> 24;
+    if (alpha < 128) return 0;
+    // Cairo's pixels are premultiplied.
+    const double r = ((argb >> 16) & 0xff) / double(alpha), g = ((argb >> 8) & 0xff) / double(alpha),
+                 b = (argb & 0xff) / double(alpha);
+    size_t best = 0;
+    double bestDistance = 1e9;
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const double d = (palette[i].r - r) * (palette[i].r - r) + (palette[i].g - g) * (palette[i].g - g) +
+                         (palette[i].b - b) * (palette[i].b - b);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = i;
+        }
+    }
+    return static_cast<uint8_t>(best + 1);
+}
+
+std::vector<uint8_t> FrameIndices(const GifFrames& gif, int frame) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, gif.width, gif.height);
+    cairo_t* cr = cairo_create(surface);
+    gif.draw(cr, frame);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<uint8_t> indices;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < gif.height; ++y)
+        for (int x = 0; x < gif.width; ++x)
+            indices.push_back(NearestIndex(reinterpret_cast<const uint32_t*>(data + y * stride)[x], gif.palette));
+    cairo_surface_destroy(surface);
+    return indices;
+}
+
+void PutWord(std::vector<uint8_t>& out, int value) {
+    out.push_back(static_cast<uint8_t>(value & 0xff));
+    out.push_back(static_cast<uint8_t>((value >> 8) & 0xff));
+}
+
+std::vector<uint8_t> EncodeGif(const GifFrames& gif) {
+    std::vector<uint8_t> out = {'G', 'I', 'F', '8', '9', 'a'};
+    PutWord(out, gif.width);
+    PutWord(out, gif.height);
+    out.insert(out.end(), {0xf3, 0, 0});  // a global table of 16 colours
+    out.insert(out.end(), {0, 0, 0});     // 0: transparent
+    for (size_t i = 0; i < 15; ++i) {
+        const Rgb c = i < gif.palette.size() ? gif.palette[i] : Rgb{0, 0, 0};
+        for (double channel : {c.r, c.g, c.b}) out.push_back(static_cast<uint8_t>(std::lround(channel * 255)));
+    }
+    // Loop for ever.
+    out.insert(out.end(), {0x21, 0xff, 0x0b, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0});
+    for (int frame = 0; frame < gif.frames; ++frame) {
+        // Graphic control: restore to the background after the frame, colour 0 transparent.
+        out.insert(out.end(), {0x21, 0xf9, 4, 0x09});
+        PutWord(out, gif.delayCentiseconds);
+        out.insert(out.end(), {0, 0});
+        out.push_back(0x2c);
+        PutWord(out, 0);
+        PutWord(out, 0);
+        PutWord(out, gif.width);
+        PutWord(out, gif.height);
+        out.push_back(0);
+        out.push_back(4);  // LZW code size
+        const std::vector<uint8_t> data = LzwPlain(FrameIndices(gif, frame));
+        for (size_t start = 0; start < data.size(); start += 255) {
+            const size_t length = std::min<size_t>(255, data.size() - start);
+            out.push_back(static_cast<uint8_t>(length));
+            out.insert(out.end(), data.begin() + static_cast<long>(start), data.begin() + static_cast<long>(start + length));
+        }
+        out.push_back(0);
+    }
+    out.push_back(0x3b);
+    return out;
+}
+
+std::vector<GifFrames> SkinAnimations() {
+    return {{"module/images/icon1.gif", kAnimationWidth, kAnimationHeight, kAnimationFrames, 10, AnimationFrame,
+             {Hex(0x1f4e8c), Hex(0xb8c4d0)}}};
+}
+
+bool WriteGif(const GifFrames& gif, const std::filesystem::path& skinFolder) {
+    const std::filesystem::path file = skinFolder / gif.path;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    const std::vector<uint8_t> bytes = EncodeGif(gif);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    return static_cast<bool>(out);
 }
 
 bool Write(const Picture& picture, const std::filesystem::path& skinFolder) {
@@ -169,5 +433,6 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const Picture& picture : SkinPictures()) ok = Write(picture, argv[1]) && ok;
+    for (const GifFrames& gif : SkinAnimations()) ok = WriteGif(gif, argv[1]) && ok;
     return ok ? 0 : 1;
 }

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FileTest, WideOpenWritesAndReadsFilesWithChineseNames) {
     const std::u16string path = folder.Windows("场景 页面.html");
-    const std::string bytes("<html>\r\n页面\0尾", 20);
+    const std::string bytes = std::string("<html>\r\n页面") + '\0' + "尾";
     FILE* out = win::_wfopen(path.c_str(), u"wb+");
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), out), bytes.size());

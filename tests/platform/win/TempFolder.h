@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "orv/TextConversion.h"
 #include "win/Path.h"
 
 namespace testing_support {

@@ -1,0 +1,183 @@
+// Open, new and export of the editor's project: the page of the work folder with its scripts,
+// models and images.
+#include "ProjectFiles.h"
+
+#include <vector>
+
+#include "Files.h"
+#include "PageActions.h"
+#include "TarnbyDlg.h"
+#include "weq/weq.h"
+#include "win/Dialogs.h"
+#include "win/File.h"
+
+namespace {
+
+constexpr win::DWORD kReadOnlyHidden = win::OFN_READONLY | win::OFN_HIDEREADONLY;
+constexpr win::UINT kFolderBrowserFlags = win::BIF_NEWDIALOGSTYLE | win::BIF_EDITBOX;
+
+// Inserts the tag with its carriage return before the first components tag, when it is missing.
+bool InsertMissingTag(std::string& page, const std::string& tag) {
+    if (page.find(tag) != std::string::npos) return true;
+    const size_t components = page.find(kComponentsTag);
+    if (components == std::string::npos) return false;
+    page.insert(components, TagWithCarriageReturn(tag));
+    return true;
+}
+
+void RemoveTag(std::string& page, const std::string& tag) {
+    const size_t at = page.find(tag);
+    if (at == std::string::npos) return;
+    const size_t end = at + tag.size();
+    page.erase(at, end < page.size() && page[end] == '\r' ? tag.size() + 1 : tag.size());
+}
+
+std::u16string WithoutTrailingSeparators(std::u16string path) {
+    while (!path.empty() && (path.back() == u'\\' || path.back() == u'/')) path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+std::string TagWithCarriageReturn(const std::string& tag) { return tag + '\r'; }
+
+bool InsertEditorTags(std::string& page, const std::string& inspectorTag, const std::string& modelPathTag) {
+    std::string result = page;
+    if (!InsertMissingTag(result, inspectorTag) || !InsertMissingTag(result, modelPathTag)) return false;
+    page = std::move(result);
+    return true;
+}
+
+void RemoveEditorTags(std::string& page, const std::string& inspectorTag, const std::string& modelPathTag) {
+    RemoveTag(page, inspectorTag);
+    RemoveTag(page, modelPathTag);
+}
+
+std::u16string ModelSubfolder(const std::u16string& name) {
+    if (name.empty() || name.front() == u'\\' || name.front() == u'/' || name.find(u':') != std::u16string::npos)
+        return {};
+    std::vector<std::u16string> parts;
+    std::u16string part;
+    auto takePart = [&]() -> bool {
+        if (part == u"..") {
+            if (parts.empty()) return false;  // above "model"
+            parts.pop_back();
+        } else if (!part.empty() && part != u".") {
+            parts.push_back(part);
+        }
+        part.clear();
+        return true;
+    };
+    for (char16_t c : name) {
+        if (c != u'\\' && c != u'/') {
+            part += c;
+        } else if (!takePart()) {
+            return {};
+        }
+    }
+    if (!takePart()) return {};
+    std::u16string folder;
+    for (const std::u16string& p : parts) folder += (folder.empty() ? u"" : u"\\") + p;
+    return folder;
+}
+
+// ---- open ----
+
+void CTarnbyDlg::OnOpenClicked(void* context, int code, const ORV::CCtrlBase&) {
+    if (code == ORV::MOUSE_CLICK) static_cast<CTarnbyDlg*>(context)->OpenPage();
+}
+
+void CTarnbyDlg::OpenPage() {
+    win::CFileDialog dialog(win::TRUE, u"", u"", kReadOnlyHidden, u"(*.html)|*.html||");
+    if (dialog.DoModal() != win::IDOK) return;
+    m_openedPagePath = dialog.GetPathName();
+    std::string page;
+    ReadWholeFile(m_openedPagePath, u"rb", page);
+    if (!InsertEditorTags(page, m_inspectorTag, m_modelPathTag)) {
+        // Without the components tag the editor's scripts have no place in the page: the work
+        // page stays as it is.
+        MessageBox(u"页面缺少 components.js 脚本，未打开！", nullptr, win::MB_OK);
+        return;
+    }
+    WriteWholeFile(m_pagePath, u"wb+", page);
+    Refresh(editorWindowId);
+}
+
+// ---- new ----
+
+void CTarnbyDlg::OnNewClicked(void* context, int code, const ORV::CCtrlBase&) {
+    if (code == ORV::MOUSE_CLICK) static_cast<CTarnbyDlg*>(context)->NewProject();
+}
+
+void CTarnbyDlg::NewProject() {
+    if (MessageBox(u"是否新建", nullptr, win::MB_YESNO) != win::IDYES) return;
+    std::string page;
+    ReadWholeFile(m_workFolder + u"\\js\\index.orv3d", u"rb", page);
+    WriteWholeFile(m_pagePath, u"wb+", page);
+    Refresh(editorWindowId);
+}
+
+// ---- export ----
+
+void CTarnbyDlg::OnExportClicked(void* context, int code, const ORV::CCtrlBase&) {
+    if (code == ORV::MOUSE_CLICK) static_cast<CTarnbyDlg*>(context)->ExportProject();
+}
+
+void CTarnbyDlg::ExportProject() {
+    win::BROWSEINFOW browse{};
+    browse.lpszTitle = u"请选择文件夹";
+    browse.ulFlags = kFolderBrowserFlags;
+    win::PIDLIST_ABSOLUTE item = win::SHBrowseForFolderW(&browse);
+    if (!item) return;
+    char16_t chosen[win::MAX_PATH] = {};
+    const bool hasPath = win::SHGetPathFromIDListW(item, chosen);
+    win::CoTaskMemFree(item);
+    // An item without a file-system path gives nowhere to export to (an empty path would put
+    // the export at the root of the drive).
+    if (!hasPath || !chosen[0]) return;
+
+    const std::u16string exportFolder = WithoutTrailingSeparators(chosen) + u"\\ExportFile";
+    if (win::PathIsDirectoryW(exportFolder.c_str())) {
+        MessageBox(u"文件已存在!", nullptr, win::MB_OK);
+        return;
+    }
+    if (!win::CreateDirectoryW(exportFolder.c_str(), nullptr)) return;
+
+    const std::u16string scripts = exportFolder + u"\\js";
+    if (win::CreateDirectoryW(scripts.c_str(), nullptr)) {
+        for (const char16_t* file : {u"\\components.js", u"\\orv3d_master.min.js"})
+            win::CopyFileW((m_workFolder + u"\\js" + file).c_str(), (scripts + file).c_str(), win::FALSE);
+    }
+    const std::u16string models = exportFolder + u"\\model";
+    if (win::CreateDirectoryW(models.c_str(), nullptr)) ExportModelFolders(models);
+    const std::u16string images = exportFolder + u"\\images";
+    if (win::CreateDirectoryW(images.c_str(), nullptr))
+        win::CopyFolderW((m_workFolder + u"\\images").c_str(), images.c_str());
+
+    std::string page;
+    ReadWholeFile(m_pagePath, u"rb", page);
+    RemoveEditorTags(page, m_inspectorTag, m_modelPathTag);
+    WriteWholeFile(exportFolder + u"\\index.html", u"wb+", page);
+    MessageBox(u"导出成功!", nullptr, win::MB_OK);
+}
+
+// Copies the model folders that the page's scene uses ("modelsPath()": names relative to the
+// work folder's "model" folder). Names that lead anywhere else are skipped.
+void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder) {
+    CWEQValue result(WEQ_Value_CreateNull());
+    ExecuteJavaScript(editorWindowId, "modelsPath()", true, result.Address());
+    const WEQArray names = WEQ_Value_GetArray(result.Get());
+    if (!names) return;  // no array: nothing is named
+    const CWEQArray folders(WEQ_Array_CreateArrayByAnother(names));
+    const int count = WEQ_Array_GetLength(folders.Get());
+    for (int i = 0; i < count; ++i) {
+        std::u16string name;
+        {
+            const CWEQValue element(WEQ_Value_CreateValue(WEQ_Array_GetValue(folders.Get(), i)));
+            if (const char16_t* text = WEQ_Value_GetWString(element.Get())) name = text;
+        }
+        const std::u16string folder = ModelSubfolder(name);
+        if (folder.empty()) continue;
+        win::CopyFolderW((m_workFolder + u"\\model\\" + folder).c_str(), (exportModelFolder + u"\\" + folder).c_str());
+    }
+}

@@ -1,0 +1,182 @@
+// The main window: creation and binding, the window's own messages, and the close, minimise and
+// maximise handlers.
+#include "TarnbyDlg.h"
+
+#include "PageActions.h"
+#include "TarnbyApp.h"
+#include "TextForLibrary.h"
+#include "Watcher.h"
+#include "orv/StrWrapper.h"
+#include "weq/weq.h"
+
+namespace {
+
+constexpr win::UINT IDR_MAINFRAME = 128;
+constexpr win::UINT IDM_ABOUTBOX = 0x0010;
+constexpr win::UINT IDS_ABOUTBOX = 101;
+// GetModuleFileNameW's buffer: at most 255 characters of path.
+constexpr win::DWORD kModulePathUnits = 256;
+
+CTarnbyDlg* Dialog(void* context) { return static_cast<CTarnbyDlg*>(context); }
+
+// Looks the named control of the form up and binds the wrapper to it; true when the form has it.
+template <class Wrapper>
+bool Bind(ORV::CORVWindow& form, Wrapper& wrapper, const char16_t* name) {
+    wrapper = form.GetCtrlByName(ORV::MakeStrWrapper(name));
+    return wrapper.GetJSObject()->IsNotNull();
+}
+
+}  // namespace
+
+CTarnbyDlg::CTarnbyDlg()
+    : win::CDialogEx(IDD),
+      m_hIcon(win::AfxGetApp()->LoadIcon(IDR_MAINFRAME)),
+      m_watcher{},
+      m_inspectorTag("<script src=\"./`101`/dataSrc/orv3d_inspector.js\"></script>"),
+      m_modelPathTag("<script src=\"./`101`/dataSrc/getModelPath.js\"></script>") {
+    MapMessage(WM_BROWSER_READY, [this](win::WPARAM wParam, win::LPARAM lParam) { return OnBrowserReady(wParam, lParam); });
+}
+
+// ---- creation ----
+
+int CTarnbyDlg::OnCreate(win::LPCREATESTRUCT create) {
+    if (win::CDialogEx::OnCreate(create) == -1) return -1;
+    ORV::CORVWindow* form = nullptr;
+    if (IORVResource* skin = TheTarnbyApp()->GetSkin())
+        form = skin->CreateSkinWindow(ORV::MakeStrWrapper(u"Tarnby_UI"), GetSafeHwnd(), 0);
+    if (!form) {
+        MessageBox(u"TarnbyDlg 创建失败！", u"提示", win::MB_OK);
+        return 0;  // the window stays empty: nothing is bound, started or loaded
+    }
+    BindControls(*form);
+    ReadFolders();
+    StartWatcherAndWait(m_watcher, m_workFolder);
+    LoadEditorPage(*form);
+    ShowWindow(win::SW_SHOWMAXIMIZED);
+    return 0;
+}
+
+// Binds the controls in the order of their handlers; a control that the form lacks gets none,
+// and the others do not depend on it.
+void CTarnbyDlg::BindControls(ORV::CORVWindow& form) {
+    struct Binding {
+        CORVButton* button;
+        const char16_t* name;
+        Handler handler;
+    };
+    auto registerMouse = [this](CORVButton& button, Handler handler) {
+        CtrlEventHandler record{this, handler};  // the engine keeps its own copy
+        button.SetMouseEvent(&record);
+    };
+
+    if (Bind(form, m_closeButton, u"ORVButton_8")) registerMouse(m_closeButton, &OnCloseClicked);
+    if (Bind(form, m_maximizeBox, u"ORVCheckbox_1")) {
+        m_maximizeBox.SetSelectState(CORVCheckbox::kChecked);  // the window starts maximised
+        CtrlEventHandler record{this, &OnMaximizeToggled};
+        m_maximizeBox.SetCustomEvent(&record);
+    }
+    const Binding buttons[] = {
+        {&m_minimizeButton, u"ORVButton_6", &OnMinimizeClicked},
+        {&m_exportButton, u"ORVButton_0ut", &OnExportClicked},
+        {&m_editCodeButton, u"ORVButton_Vscode", &OnEditCodeClicked},
+        {&m_openButton, u"ORVButton_Open", &OnOpenClicked},
+        {&m_newButton, u"ORVButton_Create", &OnNewClicked},
+        {&m_saveButton, u"ORVButton_Save", &OnSaveClicked},
+        {&m_entityNewButton, u"ORVButton_EntityNew", &OnEntityNewClicked},
+        {&m_playButton, u"ORVButton_Play", &OnPlayClicked},
+        {&m_gltfButton, u"ORVButton_Gltf", &OnGltfClicked},
+    };
+    for (const Binding& binding : buttons)
+        if (Bind(form, *binding.button, binding.name)) registerMouse(*binding.button, binding.handler);
+}
+
+// The work folder is "Tarnby" in the executable's folder, whatever the current directory is.
+void CTarnbyDlg::ReadFolders() {
+    char16_t path[kModulePathUnits] = {};
+    win::GetModuleFileNameW(nullptr, path, kModulePathUnits);
+    std::u16string folder(path);
+    const size_t separator = folder.rfind(u'\\');
+    if (separator != std::u16string::npos) folder.resize(separator);
+    m_workFolder = folder + u"\\Tarnby";
+    m_pagePath = m_workFolder + u"\\index.html";
+}
+
+// Binds the browser window control, gives the library the editor's package and loads the page.
+void CTarnbyDlg::LoadEditorPage(ORV::CORVWindow& form) {
+    Bind(form, m_editorWindow, u"ORVWEQWindow1");
+    editorWindowId = m_editorWindow.GetWEQWindowID();
+    SetWEQPackageFiles(editorWindowId, TextForLibrary(m_workFolder + u"\\dataSrc.weq").c_str());
+    // The page path travels in the code page, its bytes copied unchanged into the string.
+    m_editorWindow.LoadURL(ORV::StrWrapper(TextForLibrary(m_pagePath)));
+}
+
+// ---- the window's own messages ----
+
+win::BOOL CTarnbyDlg::OnInitDialog() {
+    win::CDialogEx::OnInitDialog();
+    if (win::CMenu* systemMenu = GetSystemMenu(win::FALSE)) {
+        char16_t about[256] = {};
+        if (win::LoadStringW(win::AfxGetResourceHandle(), IDS_ABOUTBOX, about, 256) > 0) {
+            systemMenu->AppendMenu(win::MF_SEPARATOR);
+            systemMenu->AppendMenu(win::MF_STRING, IDM_ABOUTBOX, about);
+        }
+    }
+    SetIcon(m_hIcon, win::TRUE);
+    SetIcon(m_hIcon, win::FALSE);
+    return win::TRUE;
+}
+
+void CTarnbyDlg::OnSysCommand(win::UINT id, win::LPARAM lParam) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    win::CDialogEx::OnSysCommand(id, lParam);
+}
+
+void CTarnbyDlg::OnPaint() {
+    if (!IsIconic()) {
+        win::CDialogEx::OnPaint();
+        return;
+    }
+    win::CPaintDC dc(this);
+    SendMessage(win::WM_ICONERASEBKGND, reinterpret_cast<win::WPARAM>(dc.GetSafeHdc()), 0);
+    win::RECT client{};
+    GetClientRect(&client);
+    const int x = (client.right - client.left - win::GetSystemMetrics(win::SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - client.top - win::GetSystemMetrics(win::SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+win::HCURSOR CTarnbyDlg::OnQueryDragIcon() { return static_cast<win::HCURSOR>(m_hIcon); }
+
+void CTarnbyDlg::OnSize(win::UINT type, int cx, int cy) { win::CDialogEx::OnSize(type, cx, cy); }
+
+// Escape and Enter never end the dialog.
+win::BOOL CTarnbyDlg::PreTranslateMessage(win::MSG* msg) {
+    if (msg->message == win::WM_KEYDOWN && (msg->wParam == win::VK_ESCAPE || msg->wParam == win::VK_RETURN))
+        return win::TRUE;
+    return win::CDialogEx::PreTranslateMessage(msg);
+}
+
+// ---- close, minimise, maximise ----
+
+void CTarnbyDlg::OnCloseClicked(void* context, int code, const ORV::CCtrlBase&) {
+    if (code != ORV::MOUSE_CLICK) return;
+    CTarnbyDlg* dialog = Dialog(context);
+    if (dialog->m_watcher.hProcess) EndWatcher(dialog->m_watcher);
+    if (win::CWnd* main = win::AfxGetMainWnd()) main->SendMessage(win::WM_CLOSE);
+}
+
+void CTarnbyDlg::OnMinimizeClicked(void* context, int code, const ORV::CCtrlBase&) {
+    if (code == ORV::MOUSE_CLICK) Dialog(context)->ShowWindow(win::SW_MINIMIZE);
+}
+
+// The window follows the check box's state after each click (checked: maximised).
+void CTarnbyDlg::OnMaximizeToggled(void* context, int code, const ORV::CCtrlBase& sender) {
+    if (code != CORVCheckbox::kClickEvent) return;
+    CORVCheckbox box(sender);
+    const bool checked = box.GetSelectState() == CORVCheckbox::kChecked;
+    Dialog(context)->ShowWindow(checked ? win::SW_SHOWMAXIMIZED : win::SW_SHOWNORMAL);
+}

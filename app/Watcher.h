@@ -1,0 +1,40 @@
+#pragma once
+// The editor's watcher (a Node.js program in the work folder, started through the command
+// processor) and the code editor's launch.
+#include <string>
+
+#include "win/Shell.h"
+
+// The command processor's parameters that change to the work folder and run its watcher
+// "npm\orv-watcher": /c cd "<folder>" && "<folder>\npm\orv-watcher". The folder is quoted, a quote
+// in it doubled, so that any folder name is one word and nothing else runs.
+std::u16string WatcherParameters(const std::u16string& workFolder);
+
+// Fills the launch record and starts the watcher, hidden; hProcess is the command processor, or
+// null when the launch failed.
+void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
+
+// An executable name that is exactly "node.exe" (whole name, case-sensitive).
+bool IsNodeExecutableName(const char16_t* exeFile);
+// Whether any process named "node.exe" runs now; a snapshot that cannot be taken counts as none.
+bool IsNodeProcessRunning();
+
+// Waits, checking at intervals for a bounded time, until a "node.exe" process runs; then pauses
+// one second for the watcher to settle. Blocks the calling thread.
+void WaitForWatcher();
+
+// Starts the watcher of the work folder and waits for it (the main window's creation).
+void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
+
+// Ends the watcher's command processor and every process that descends from it, and clears the
+// process handle. Nothing when there is none.
+void EndWatcher(win::SHELLEXECUTEINFOW& record);
+
+// Starts application with the file as its one argument ("<application>" "<file>"), hidden, its
+// standard output and error on a pipe that nobody reads: the pipe is closed at once, so the
+// program's writes fail instead of filling it and it never stalls. Does not wait for the program.
+// False when a path is empty or the program cannot be started.
+bool RunCommandCaptured(const std::u16string& application, const std::u16string& file);
+
+// The fixed path of the code editor.
+inline constexpr char16_t kCodeEditorPath[] = u"C:\\Program Files\\Microsoft VS Code\\Code.exe";

@@ -1,0 +1,108 @@
+// Script calls of a browser-drawn control: a typical five-argument method (a text, an int, a bool,
+// a double and an image path) from the call until the script has run in the page, and its parts
+// on their own: building the script's text, and the page running the finished script.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "WebProbe.h"
+#include "frame/WEQHost.h"
+#include "frame/WEQScriptCall.h"
+#include "orvengine/Inspect.h"
+#include "weq/weq.h"
+
+namespace {
+
+const ORV::StrWrapper kName("销量 \"Q3\"");
+const ORV::StrWrapper kIcon("icons/series.png");
+
+// A browser window control with one probe in an offscreen skin window. The probe's control page
+// accepts the calls and keeps nothing, so that the page's work stays the same call after call.
+struct Page {
+    Page() {
+        if (!orvengine::LoadPlugIn(ORV_WEB_PLUGIN) || !orvengine::LoadPlugIn(ORV_WEB_TEST_PLUGIN)) std::abort();
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orv_bench_web_ctrls";
+        std::filesystem::create_directories(folder / "WEQProbe");
+        std::ofstream(folder / "WEQProbe" / "WEQProbe.js")
+            << "function WEQProbe(name, parent) {\n"
+               "  var last = null;\n"
+               "  this.SetSeries = function (name, index, shown, ratio, icon) { last = name; };\n"
+               "  this.Echo = function (text) { return text; };\n"
+               "}\n";
+        InitWEQ();
+        SetWEQCtrlPath(folder.c_str());
+        SetWEQCtrlImagePath("D:/images");
+        window = orvengine::CreateTestWindow(800, 600);
+        const ORV::ORVJSObject web = orvengine::AddControl(window, {}, "ORVWEQWindow", "web");
+        control = orvengine::AddControl(window, web, "ORVWEQProbe", "probe");
+        probe.emplace(ORV::CCtrlBase(control));
+        id = probe->WindowId();
+        element = probe->ElementName().ToStdString();
+        if (id == -1 || element.empty()) std::abort();
+    }
+
+    ORV::ORVJSObject window, control;
+    std::optional<CORVWEQProbe> probe;
+    int id = -1;
+    std::string element;
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+// The text of the five-argument call as the control writes it.
+std::string SeriesScript(const std::string& element, int index) {
+    ORV::WEQScriptCall call("SetSeries");
+    call.AddText(std::string_view(kName.GetText(), kName.GetLength()));
+    call.AddInt(index);
+    call.AddBool(true);
+    call.AddDouble(0.5);
+    call.AddImagePath("D:/images", std::string_view(kIcon.GetText(), kIcon.GetLength()));
+    call.Finish();
+    return ORV::ControlScript(call.Prefix(), element, call.Call());
+}
+
+// Calls per second: the method, from the call to the script having run in the page.
+void BM_FiveArgumentCallToThePage(benchmark::State& state) {
+    Page& page = ThePage();
+    int index = 0;
+    for (auto _ : state) page.probe->SetSeries(kName, ++index, true, 0.5, kIcon);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FiveArgumentCallToThePage);
+
+// Calls per second with the page's run excluded: only the script's text is built.
+void BM_FiveArgumentCallText(benchmark::State& state) {
+    const std::string element = "WEQProbe1";
+    int index = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(SeriesScript(element, ++index));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FiveArgumentCallText);
+
+// The page's part alone: the finished script run in the window without waiting.
+void BM_FiveArgumentCallPageRun(benchmark::State& state) {
+    Page& page = ThePage();
+    const std::string script = SeriesScript(page.element, 7);
+    for (auto _ : state) ExecuteJavaScript(page.id, script.c_str(), false, nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FiveArgumentCallPageRun);
+
+// A method with a text result: waits for the page and reads the text back.
+void BM_TextResultCall(benchmark::State& state) {
+    Page& page = ThePage();
+    for (auto _ : state) benchmark::DoNotOptimize(page.probe->Echo(kName));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TextResultCall);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,90 @@
+#include "basic/Animate.h"
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+namespace {
+
+const ORV::ScriptTable<CORVAnimate> s_animateScripts{
+    {"IsGifState", ORV::script<&CORVAnimate::IsGifState>},
+    {"SetGifState", ORV::script<&CORVAnimate::SetGifState>},
+    {"GetCurFramePos", ORV::script<&CORVAnimate::GetCurFramePos>},
+    {"SetCurFramePos", ORV::script<&CORVAnimate::SetCurFramePos>},
+    {"Start", ORV::script<&CORVAnimate::Start>},
+    {"Stop", ORV::script<&CORVAnimate::Stop>},
+    {"SetGifPath", ORV::script<&CORVAnimate::SetGifPath>},
+    {"SetPicPath", ORV::script<&CORVAnimate::SetPicPath>},
+    {"bgFinishCreate", ORV::script<&CORVAnimate::bgFinishCreate>},
+};
+
+}  // namespace
+
+CORVAnimate& CORVAnimate::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVAnimate::~CORVAnimate() = default;
+
+StrWrapper CORVAnimate::GetTypeName() { return StrWrapper("ORVAnimate"); }
+
+ORV::CGifGraphic CORVAnimate::Gif() {
+    return ORV::GraphicOf<ORV::CGifGraphic>(*this, "Background", "gif", ORV::UISTATE_NORMAL);
+}
+
+bool CORVAnimate::IsGifState() { return Gif().IsGif(m_handle); }
+void CORVAnimate::SetGifState(bool isGif) { Gif().SetIsGif(m_handle, isGif); }
+int CORVAnimate::GetCurFramePos() { return Gif().GetFramePos(m_handle); }
+void CORVAnimate::SetCurFramePos(int frame) { Gif().SetFramePos(m_handle, frame); }
+
+// A hidden control does not start; showing or hiding it later neither starts nor stops the timer.
+void CORVAnimate::Start() {
+    if (IsVisible()) Gif().StartTimer(m_handle);
+}
+
+void CORVAnimate::Stop() { Gif().ClearTimer(m_handle); }
+
+void CORVAnimate::SetGifPath(const StrWrapper& path) {
+    SetGifState(true);
+    SetPropValue(StrWrapper("imagePath"), CORVValue(path), true);
+}
+
+// The properties feed the graphic's "src", "xOffset" and "timeInterval".
+void CORVAnimate::SetPicPath(const StrWrapper& path, int offset, int interval) {
+    SetGifState(false);
+    SetPropValue(StrWrapper("imagePath"), CORVValue(path), true);
+    SetPropValue(StrWrapper("xOffset"), CORVValue(offset), true);
+    SetPropValue(StrWrapper("Time"), CORVValue(interval), true);
+    Stop();
+    Start();
+}
+
+void CORVAnimate::SetLoopUpdateFramePos(bool loop) { Gif().SetLoopUpdateFramePos(m_handle, loop); }
+bool CORVAnimate::IsLoopUpdateFramePos() { return Gif().IsLoopUpdateFramePos(m_handle); }
+
+void CORVAnimate::bgFinishCreate(ORV::CArea) {
+    SetGifState(GetPropValue(StrWrapper("IsGif")).AsBool());
+    if (GetPropValue(StrWrapper("AutoStart")).AsBool()) Start();
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(Animate, CORVAnimate)
+
+extern "C" {
+ORVKERNEL_API int32_t Animate_IsGifState(CORVAnimate* a) { return OutBool(a->IsGifState()); }
+ORVKERNEL_API void Animate_SetGifState(CORVAnimate* a, int32_t isGif) { a->SetGifState(InBool(isGif)); }
+ORVKERNEL_API int32_t Animate_GetCurFramePos(CORVAnimate* a) { return a->GetCurFramePos(); }
+ORVKERNEL_API void Animate_SetCurFramePos(CORVAnimate* a, int32_t frame) { a->SetCurFramePos(frame); }
+ORVKERNEL_API void Animate_SetGifStart(CORVAnimate* a) { a->Start(); }
+ORVKERNEL_API void Animate_SetGifPause(CORVAnimate* a) { a->Stop(); }
+ORVKERNEL_API void Animate_SetGifPath(CORVAnimate* a, const ORVStrRecord* path) { a->SetGifPath(InText(path)); }
+ORVKERNEL_API void Animate_SetPicPath(CORVAnimate* a, const ORVStrRecord* path, int32_t offset, int32_t interval) {
+    a->SetPicPath(InText(path), offset, interval);
+}
+}

@@ -1,0 +1,138 @@
+#include "basic/HwndObj.h"
+
+#include <algorithm>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVHwndObj::s_vecHwnds = -1;
+
+ORV::MemberVarList& CORVHwndObj::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"vecHwnds", &s_vecHwnds, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<WindowList>},
+    };
+    return vars;
+}
+
+namespace {
+
+// The fields are registered when the plug-in is loaded, as every class's table is.
+const ORV::MemberVarList& s_hwndObjVars = CORVHwndObj::MemberVars();
+
+const ORV::ScriptTable<CORVHwndObj> s_hwndObjScripts{
+    {"SetBackColor", ORV::script<&CORVHwndObj::SetBackColor>},
+    {"GetBackColor", ORV::script<&CORVHwndObj::GetBackColor>},
+    {"Attach", ORV::script<&CORVHwndObj::Attach>},
+    {"Detach", ORV::script<&CORVHwndObj::Detach>},
+    {"DetachAll", ORV::script<&CORVHwndObj::DetachAll>},
+    {"IsAttachedHandleExits", ORV::script<&CORVHwndObj::IsAttachedHandleExits>},
+    {"SetWinObjVisible", ORV::script<&CORVHwndObj::SetWinObjVisible>},
+    {"SetVisible", ORV::script<&CORVHwndObj::SetVisible>},
+    {"ReSize", ORV::script<static_cast<void (CORVHwndObj::*)()>(&CORVHwndObj::ReSize)>},
+};
+
+void ShowOrHide(double window, bool visible) {
+    ORV::CJsCppAPIs::ShowCtrl(window, visible ? CORVHwndObj::kShow : CORVHwndObj::kHide);
+}
+
+}  // namespace
+
+CORVHwndObj& CORVHwndObj::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVHwndObj::~CORVHwndObj() = default;
+
+StrWrapper CORVHwndObj::GetTypeName() { return StrWrapper("ORVHwndObj"); }
+
+CORVHwndObj::WindowList& CORVHwndObj::Windows() { return *ORV::AccessPointerVar<WindowList>(m_handle, s_vecHwnds); }
+
+// ---- background ----
+
+void CORVHwndObj::SetBackColor(const ORV::Color& color) {
+    SetPropValue(StrWrapper("DrawColor"), CORVValue(true), true);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Background", "bgColor", ORV::UISTATE_NORMAL).SetColor(m_handle, color);
+}
+
+ORV::Color CORVHwndObj::GetBackColor() {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Background", "bgColor", ORV::UISTATE_NORMAL).GetColor(m_handle);
+}
+
+// ---- the window list ----
+
+void CORVHwndObj::Attach(double window, bool visible) {
+    WindowList& windows = Windows();
+    bool known = std::any_of(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.window == window; });
+    if (!known) windows.push_back(WindowEntry{window, visible});
+    ShowOrHide(window, true);
+}
+
+void CORVHwndObj::Detach(double window) {
+    WindowList& windows = Windows();
+    auto entry = std::find_if(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.window == window; });
+    if (entry != windows.end()) windows.erase(entry);
+}
+
+void CORVHwndObj::DetachAll() { Windows().clear(); }
+
+bool CORVHwndObj::IsAttachedHandleExits(double window) {
+    const WindowList& windows = Windows();
+    return std::any_of(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.window == window; });
+}
+
+void CORVHwndObj::SetWinObjVisible(double window, bool visible) {
+    for (WindowEntry& entry : Windows()) {
+        if (entry.window == window) {
+            entry.visible = visible;
+            ShowOrHide(entry.window, visible);
+        } else if (visible) {
+            ShowOrHide(entry.window, false);  // the other windows keep their flags
+        }
+    }
+}
+
+void CORVHwndObj::SetVisible(bool visible) {
+    GetCtrlBase()->SetVisible(visible);
+    for (WindowEntry& entry : Windows()) {
+        entry.visible = visible;
+        ShowOrHide(entry.window, visible);
+    }
+}
+
+// Reads the list without making one: a host that never had windows only lays itself out.
+void CORVHwndObj::ReSize() {
+    ORV::CCtrlBase* control = GetCtrlBase();
+    control->ReSize(true);
+    const ORV::Rect rect = control->GetRect(m_handle);
+    const WindowList* windows = ORV::AccessPointerVar<WindowList>(m_handle, s_vecHwnds, false);
+    if (!windows) return;
+    for (const WindowEntry& entry : *windows)
+        if (entry.visible) ORV::CJsCppAPIs::MoveCtrl(entry.window, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(HwndObj, CORVHwndObj)
+
+extern "C" {
+ORVKERNEL_API void HwndObj_SetBackColor(CORVHwndObj* h, ORVColor color) { h->SetBackColor(InColor(color)); }
+ORVKERNEL_API ORVColor HwndObj_GetBackColor(CORVHwndObj* h) { return OutColor(h->GetBackColor()); }
+ORVKERNEL_API void HwndObj_Attach(CORVHwndObj* h, double window, int32_t visible) { h->Attach(window, InBool(visible)); }
+ORVKERNEL_API void HwndObj_Detach(CORVHwndObj* h, double window) { h->Detach(window); }
+ORVKERNEL_API void HwndObj_DetachAll(CORVHwndObj* h) { h->DetachAll(); }
+ORVKERNEL_API int32_t HwndObj_IsAttachedHandleExits(CORVHwndObj* h, double window) {
+    return OutBool(h->IsAttachedHandleExits(window));
+}
+ORVKERNEL_API void HwndObj_SetWinObjVisible(CORVHwndObj* h, double window, int32_t visible) {
+    h->SetWinObjVisible(window, InBool(visible));
+}
+ORVKERNEL_API void HwndObj_SetVisible(CORVHwndObj* h, int32_t visible) { h->SetVisible(InBool(visible)); }
+ORVKERNEL_API void HwndObj_ReSize(CORVHwndObj* h) { h->ReSize(); }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The native-window host: holds windows that the engine does not draw, named by their window
+// handles (as numbers). It shows and hides them, moves the visible ones onto its own rectangle
+// when asked to resize, and makes them follow its own visibility; several windows can share one
+// host, which then switches between them. It draws only a background colour.
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+
+class ORVKERNEL_API CORVHwndObj : public ORV::CORVCtrl<CORVHwndObj> {
+public:
+    static constexpr int kTemplateIds[] = {114, -1};
+    // Show commands of the engine's ShowCtrl.
+    static constexpr int kShow = 5;
+    static constexpr int kHide = 0;
+
+    // One attached window; visible: it belongs to the visible set, which ReSize moves.
+    struct WindowEntry {
+        double window;
+        bool visible;
+    };
+    using WindowList = std::vector<WindowEntry>;
+
+    CORVHwndObj() = default;
+    explicit CORVHwndObj(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVHwndObj(const CORVHwndObj& other) = default;
+    CORVHwndObj& operator=(const ORV::CCtrlBase& control);
+
+    ORV::StrWrapper GetTypeName() override;
+    // The control's own visibility, and every attached window's with it.
+    void SetVisible(bool visible) override;
+
+    void SetBackColor(const ORV::Color& color);
+    ORV::Color GetBackColor();
+    // Adds the window (once) and shows it, whatever visible says.
+    void Attach(double window, bool visible);
+    // Forgets the window; it is neither hidden nor moved.
+    void Detach(double window);
+    void DetachAll();
+    bool IsAttachedHandleExits(double window);
+    // Showing one window hides every other; hiding one leaves the others alone.
+    void SetWinObjVisible(double window, bool visible);
+    // Lays the control out again, then moves every window of the visible set onto its rectangle.
+    // (The control interface's ReSize(bool) stays the engine control's.)
+    using CORVCtrl::ReSize;
+    void ReSize();
+
+    static ORV::MemberVarList& MemberVars();
+
+    virtual ~CORVHwndObj();
+
+private:
+    // The instance's own window list (made on first use; a clone's first use copies its source's).
+    WindowList& Windows();
+
+    static int s_vecHwnds;
+};

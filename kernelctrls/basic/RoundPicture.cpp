@@ -1,0 +1,99 @@
+#include "basic/RoundPicture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+namespace {
+
+const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{
+    {"SetRadius", ORV::script<&CORVRoundPicture::SetRadius>},
+    {"SetAutoSize", ORV::script<&CORVRoundPicture::SetAutoSize>},
+    {"SetPicturePath", ORV::script<&CORVRoundPicture::SetPicturePath>},
+    {"GetPicturePath", ORV::script<&CORVRoundPicture::GetPicturePath>},
+    {"OnFinishCreate", ORV::CallOnFinishCreate},
+    {"DrawRoundPicture", ORV::script<&CORVRoundPicture::DrawRoundPicture>},
+};
+
+}  // namespace
+
+int CORVRoundPicture::s_radiusVar = -1;
+int CORVRoundPicture::s_imagePathVar = -1;
+int CORVRoundPicture::s_autoSizeVar = -1;
+
+ORV::MemberVarList CORVRoundPicture::s_vars{
+    {"Radius", &s_radiusVar, CORVValue(200)},
+    {"ImagePath", &s_imagePathVar, CORVValue("")},
+    {"AutoSize", &s_autoSizeVar, CORVValue(true)},
+};
+
+ORV::MemberVarList& CORVRoundPicture::MemberVars() { return s_vars; }
+
+CORVRoundPicture& CORVRoundPicture::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVRoundPicture::~CORVRoundPicture() = default;
+
+StrWrapper CORVRoundPicture::GetTypeName() { return StrWrapper("ORVRoundPicture"); }
+int CORVRoundPicture::GetPreStyleType() { return 6; }
+
+// Radius and AutoSize come from the template through their setters, not from here.
+void CORVRoundPicture::OnFinishCreate() {
+    const std::string path = ORV::FirstField(GetPropValue(StrWrapper("sPictureNormalPath")).AsString().ToStdString(), ";");
+    ORV::WriteMemberVar(m_handle, s_imagePathVar, CORVValue(path.c_str()));
+}
+
+void CORVRoundPicture::SetRadius(int radius) { ORV::WriteMemberVar(m_handle, s_radiusVar, CORVValue(radius)); }
+void CORVRoundPicture::SetAutoSize(bool autoSize) { ORV::WriteMemberVar(m_handle, s_autoSizeVar, CORVValue(autoSize)); }
+void CORVRoundPicture::SetPicturePath(const StrWrapper& path) {
+    ORV::WriteMemberVar(m_handle, s_imagePathVar, CORVValue(path));
+}
+StrWrapper CORVRoundPicture::GetPicturePath() { return ORV::ReadMemberVar(m_handle, s_imagePathVar).AsString(); }
+
+// Nothing is drawn without a picture, without the picture's size (the engine cannot read it) or
+// without a positive radius. The picture is stretched to the square; its aspect is not kept.
+void CORVRoundPicture::DrawRoundPicture(ORV::CRender render, ORV::CArea) {
+    const ORV::Rect rect = GetRect();
+    const StrWrapper path = GetPicturePath();
+    if (path.IsEmpty()) return;
+    const ORV::ORVArray size = ORV::CJsCppAPIs::GetImageWH(path, GetSkinId());
+    if (size.GetCount() < 2) return;
+    int radius = std::min(rect.GetWidth(), rect.GetHeight()) / 2;
+    if (!ORV::ReadMemberVar(m_handle, s_autoSizeVar).AsBool())
+        radius = std::min(radius, ORV::ReadMemberVar(m_handle, s_radiusVar).AsInt());
+    if (radius <= 0) return;
+
+    const int centerX = rect.GetCenterX(), centerY = rect.GetCenterY();
+    ORV::Rect square, source;
+    square.SetRect(centerX - radius, centerY - radius, 2 * radius, 2 * radius);
+    source.SetRect(0, 0, size[0].AsInt(), size[1].AsInt());
+    render.SaveState();
+    render.SetClipRound(centerX, centerY, radius, 1);
+    render.DrawImage(square, source, path, 0);
+    render.RestoreState();
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(RoundPicture, CORVRoundPicture)
+
+extern "C" {
+ORVKERNEL_API void RoundPicture_SetRadius(CORVRoundPicture* r, int32_t radius) { r->SetRadius(radius); }
+ORVKERNEL_API void RoundPicture_SetAutoSize(CORVRoundPicture* r, int32_t autoSize) { r->SetAutoSize(InBool(autoSize)); }
+ORVKERNEL_API void RoundPicture_SetPicturePath(CORVRoundPicture* r, const ORVStrRecord* path) {
+    r->SetPicturePath(InText(path));
+}
+ORVKERNEL_API void RoundPicture_GetPicturePath(CORVRoundPicture* r, ORVOutStrRecord* path) {
+    OutText(path, r->GetPicturePath());
+}
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The round picture: one picture clipped to a circle in the middle of the control. The radius is
+// half the control's smaller side, or, when AutoSize is false, at most Radius; the whole picture
+// is stretched into the square around the circle. Picture path, radius and sizing mode are
+// member variables; the drawing is the template's custom-draw graphic.
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+#include "orv/Render.h"
+
+class ORVKERNEL_API CORVRoundPicture : public ORV::CORVCtrl<CORVRoundPicture> {
+public:
+    static constexpr int kTemplateIds[] = {119, -1};
+
+    CORVRoundPicture() = default;
+    explicit CORVRoundPicture(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVRoundPicture(const CORVRoundPicture& other) = default;
+    CORVRoundPicture& operator=(const ORV::CCtrlBase& control);
+
+    ORV::StrWrapper GetTypeName() override;
+    // The picture path from the template's "sPictureNormalPath" (its first ";"-field).
+    void OnFinishCreate() override;
+    int GetPreStyleType() override;
+
+    void SetRadius(int radius);
+    void SetAutoSize(bool autoSize);
+    // The picture's path, taken whole.
+    void SetPicturePath(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetPicturePath();
+
+    // "DrawRoundPicture", the draw function of the graphic "drawRoundPicture".
+    void DrawRoundPicture(ORV::CRender render, ORV::CArea area);
+
+    static ORV::MemberVarList& MemberVars();
+
+    virtual ~CORVRoundPicture();
+
+private:
+    static ORV::MemberVarList s_vars;
+    static int s_radiusVar;
+    static int s_imagePathVar;
+    static int s_autoSizeVar;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Inspection of components built in code (UI-state components), for tests and tools only; kept
+// apart from the engine interface that the system uses.
+#include <string>
+#include <vector>
+
+#include "orv/Export.h"
+
+namespace orvengine {
+
+// Recording of the calls that reach UI-state components while on: one line per call,
+// "HandleMouseEvent <component> type=<code> x=<x> y=<y>" and
+// "SetComponentDisabled <component> disabled=<0|1> controlDisabled=<the control's own flag then>".
+ORV_EXPORT void RecordComponentCalls(bool on);
+ORV_EXPORT std::vector<std::string> ComponentCallLog();
+ORV_EXPORT void ClearComponentCallLog();
+
+}  // namespace orvengine

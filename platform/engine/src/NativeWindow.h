@@ -1,0 +1,24 @@
+#pragma once
+// The native window that a skin window draws into: the parent handed to
+// IORVResource::CreateSkinWindow (SkinWindow::nativeParent). The skin window takes the native
+// window's client size, gets its mouse and keyboard input, and shows each frame in it.
+// docs/engine.md ("Native windows") gives the rules.
+#include "orv/Handle.h"
+
+namespace orvengine {
+
+struct SkinWindow;
+
+// Sizes the skin window to its native window's client area and routes that window's input to
+// it. Nothing for a skin window without a native window.
+void AttachNativeWindow(SkinWindow* window);
+
+// Shows the skin window's frame in its native window (after it was drawn). Nothing for a window
+// that is gone, has no native window or no frame.
+void PresentNativeWindow(const ORV::ORVJSObject& window);
+
+// The scripted run of the environment settings ORV_AUTORUN_* (docs/engine.md): one check per turn
+// of the message loop; nothing when they are not set.
+void RunNativeAutorun();
+
+}  // namespace orvengine

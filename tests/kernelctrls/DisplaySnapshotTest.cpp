@@ -1,0 +1,92 @@
+// What the LED, the progress bar and the round picture look like with the Tarnby sample skin:
+// each is drawn into a PNG file in the build tree and compared with its reviewed reference in
+// tests/kernelctrls/reference/ within a tolerance (SnapshotCompare.h).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "OneControlWindow.h"
+#include "SnapshotCompare.h"
+#include "basic/Led.h"
+#include "basic/ProgressBar.h"
+#include "orv/Objects.h"
+
+namespace {
+
+using skintest::OneControlWindow;
+using ORV::StrWrapper;
+
+struct Shot {
+    friend void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
+
+    const char* name;  // file names: <name>.png
+    const char* type;
+    int width, height;  // the window's, and the control's
+    std::function<void(OneControlWindow&)> prepare;
+};
+
+// The control fills the window.
+void FillWindow(OneControlWindow& ui, int width, int height) {
+    CRelativeLayout* layout = ui.Ctrl().GetLayout();
+    layout->SetWidthValue(width);
+    layout->SetHeightValue(height);
+    ui.Ctrl().ReSize(true);
+}
+
+// "12:30" centred on a dark background.
+void Clock(OneControlWindow& ui) {
+    FillWindow(ui, 160, 60);
+    CORVLed led;
+    led = ui.Ctrl();
+    led.SetPropValue(StrWrapper("sTextHorAlign"), CORVValue("center"), true);
+    led.SetPropValue(StrWrapper("sTextVerAlign"), CORVValue("middle"), true);
+    led.OnFinishCreate();
+    led.SetLEDText(StrWrapper("12:30"));
+    led.SetBgColor(ORV::Color(0xff202428u));
+    led.SetDrawColor(true);
+}
+
+std::function<void(OneControlWindow&)> Progress(int value) {
+    return [value](OneControlWindow& ui) {
+        CORVProgressBar bar;
+        bar = ui.Ctrl();
+        bar.SetProgress(value);
+    };
+}
+
+std::vector<Shot> AllShots() {
+    return {
+        {"led", "ORVLed", 160, 60, Clock},
+        {"progressbar_0", "ORVProgressBar", 300, 15, Progress(0)},
+        {"progressbar_50", "ORVProgressBar", 300, 15, Progress(50)},
+        {"progressbar_100", "ORVProgressBar", 300, 15, Progress(100)},
+        // The template's picture clipped to the circle of radius 50 in the middle.
+        {"roundpicture", "ORVRoundPicture", 300, 100, [](OneControlWindow&) {}},
+    };
+}
+
+class DisplaySnapshotTest : public ::testing::TestWithParam<Shot> {};
+
+TEST_P(DisplaySnapshotTest, MatchesItsReference) {
+    const Shot& shot = GetParam();
+    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
+    const std::filesystem::path snapshot = std::filesystem::path(ORV_SNAPSHOT_DIR) / (std::string(shot.name) + ".png");
+    {
+        OneControlWindow ui(shot.type, shot.width, shot.height);
+        ASSERT_FALSE(ui.control.IsNull());
+        shot.prepare(ui);
+        ui.Ctrl().ReDraw();
+        ui.Work();
+        ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));
+    }
+    snapshottest::ExpectMatchesReference(snapshot, std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shot.name) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayControls, DisplaySnapshotTest, ::testing::ValuesIn(AllShots()),
+                         [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+
+}  // namespace

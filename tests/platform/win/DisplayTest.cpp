@@ -1,0 +1,56 @@
+// The same window on a real display (SDL): show states, pictures and the modal loop. Runs only
+// where a display is set (for example under xvfb-run); elsewhere every test is skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "win/App.h"
+#include "win/Automation.h"
+
+namespace {
+
+namespace automation = win::automation;
+using automation::ShowState;
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+TEST(DisplayTest, AWindowOnTheDisplayKeepsItsStatesAndPictures) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(automation::UsesDisplay());
+    class Dialog : public win::CDialogEx {
+    public:
+        Dialog() : win::CDialogEx(102) {}
+        win::BOOL OnInitDialog() override {
+            ShowWindow(win::SW_SHOWMAXIMIZED);
+            maximized = automation::GetShowState(m_hWnd) == ShowState::Maximized;
+            win::RECT client;
+            GetClientRect(&client);
+            std::vector<uint32_t> pixels(static_cast<size_t>(client.right) * client.bottom, 0xFF336699);
+            presented = win::PresentPixels(m_hWnd, pixels.data(), client.right, client.bottom, client.right * 4);
+            ShowWindow(win::SW_MINIMIZE);
+            ShowWindow(win::SW_RESTORE);
+            restored = automation::GetShowState(m_hWnd) == ShowState::Maximized;
+            ShowWindow(win::SW_SHOWNORMAL);
+            GetClientRect(&client);
+            normal = client.right == 560 && client.bottom == 375;
+            automation::StopModalLoop();
+            return win::TRUE;
+        }
+        bool maximized = false, presented = false, restored = false, normal = false;
+    } dialog;
+    win::CWinApp app;
+    EXPECT_EQ(dialog.DoModal(), win::IDCANCEL);
+    EXPECT_TRUE(dialog.maximized);
+    EXPECT_TRUE(dialog.presented);
+    EXPECT_TRUE(dialog.restored);
+    EXPECT_TRUE(dialog.normal);
+}
+
+// A message box answered by the automation interface does not wait for a user, display or not.
+TEST(DisplayTest, AnAnsweredMessageBoxDoesNotWait) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    automation::AnswerNextMessageBox(win::IDYES);
+    EXPECT_EQ(win::MessageBoxW(nullptr, u"是否新建", nullptr, win::MB_YESNO), win::IDYES);
+}
+
+}  // namespace

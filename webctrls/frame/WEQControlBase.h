@@ -1,0 +1,309 @@
+#pragma once
+// The base of every browser-drawn control. Such a control keeps no property values of its own:
+// it is an element of the page of its nearest enclosing browser window control (WEQWindow.h),
+// and each of its methods is one script call on the element's page object:
+//
+//   class ORVWEQ_API CORVWEQLabel : public CORVWEQControlBase<CORVWEQLabel> {
+//   public:
+//       static constexpr char kControlName[] = "Label";   // "ORVWEQLabel", browser type "WEQLabel"
+//       static constexpr int kTemplateIds[] = {129, -1};
+//       using CORVWEQControlBase::CORVWEQControlBase;
+//       using CORVWEQControlBase::operator=;
+//       void SetText(const ORV::StrWrapper& text);
+//       ORV::StrWrapper GetText();
+//   };
+//
+//   // Label.cpp: the class's script functions (the four shared ones come first by themselves)
+//   const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{
+//       {"SetText", ORV::script<&CORVWEQLabel::SetText>},
+//       {"GetText", ORV::script<&CORVWEQLabel::GetText>},
+//   };
+//   void CORVWEQLabel::SetText(const ORV::StrWrapper& text) { call("SetText", text); }
+//   ORV::StrWrapper CORVWEQLabel::GetText() { return call<ORV::StrWrapper>("GetText"); }
+//
+// call<R>(method, arguments...) writes the call (WEQScriptCall.h): texts as literals, ints in
+// decimal, bools as 1 or 0, doubles with two decimals, image(path) under the image folder,
+// array("arrData", items) as a page variable declared in front of the call. A method with a
+// result (bool, int or ORV::StrWrapper) waits for the page and reads the result; a void method
+// does not wait. A class whose runner never waits declares
+// `static constexpr bool kRunsWithoutWaiting = true;`. Outside a browser window (window id -1)
+// nothing runs and results read false, 0 and "".
+//
+// Call a control's methods through its class's exported, out-of-line methods (or through the
+// control interface of the object its factory made): the class's statics (variable indices)
+// belong to the plug-in that defines the class.
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+#include "frame/WEQHolders.h"
+#include "frame/WEQScriptCall.h"
+#include "frame/WEQWindow.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+#include "orv/ScriptFunction.h"
+#include "weq/weq.h"
+
+namespace ORV {
+
+// An image-path argument: written as the image folder, "/" and the path.
+struct WEQImagePath {
+    const StrWrapper& path;
+};
+
+// An array argument: the page variable of that name, declared in front of the call.
+struct WEQArrayArg {
+    const char* variable;
+    const ORVArray& items;
+};
+
+template <class>
+inline constexpr bool kUnsupportedArgument = false;
+
+}  // namespace ORV
+
+template <class T>
+class CORVWEQControlBase : public ORV::CORVCtrl<T> {
+    using Base = ORV::CORVCtrl<T>;
+
+public:
+    // The first object of the class registers its member variables (CORVCtrl).
+    CORVWEQControlBase() = default;
+    // Takes the control's handle; registers nothing.
+    explicit CORVWEQControlBase(const ORV::CCtrlBase& control) : Base(control) {}
+    CORVWEQControlBase(const CORVWEQControlBase& other) = default;
+    T& operator=(const ORV::CCtrlBase& control) {
+        Base::operator=(control);
+        return static_cast<T&>(*this);
+    }
+    // Not virtual: the engine never deletes a control object, and the plug-in never deletes
+    // what its factories made.
+    ~CORVWEQControlBase() = default;
+
+    ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper(std::string("ORVWEQ") + T::kControlName); }
+    static std::string BrowserType() { return std::string("WEQ") + T::kControlName; }
+
+    // Shows or hides the element in the page (in a browser window), and the engine control.
+    void SetVisible(bool visible) override {
+        const int id = GetWEQWindowId_(&this->m_handle);
+        if (id != -1) RunWithoutResult(id, ORV::VisibilityScript(ElementName(), visible));
+        this->Ctrl()->SetVisible(visible);
+    }
+
+    // Adds the control to the page of its nearest browser window control. A control that is in
+    // a page already stays as it is: a second add would leave its element behind in the page
+    // and make it the owner of a new one.
+    void OnFinishCreate() override {
+        if (ElementName().empty()) CreateInWindow(BrowserType());
+    }
+
+    // Script function "SetFusion": the element's fusion flag.
+    void SetFusion(bool fusion) {
+        SetFusionChild_(&this->m_handle, CORVValue(fusion));
+        const int id = GetWEQWindowId_(&this->m_handle);
+        const std::string element = ElementName();
+        if (id != -1 && !element.empty()) SetWEQCtrlFusionChild(id, element.c_str(), fusion);
+    }
+
+    // Script function "OnBgResized" (the "resize" event of "Background"): gives the element the
+    // control's rectangle when it has another one. (The engine sends "resize" after the layout
+    // pass, which has cleared the layout's changed mark; comparing the rectangles is what keeps
+    // an unchanged control from sending anything.)
+    void OnBgResized(ORV::CArea) {
+        ORV::CCtrlBase window = FindParentWEQWindow(*this->Ctrl());
+        if (window.GetJSObject().IsNull()) return;
+        const int id = CORVWEQWindow(window).GetWEQWindowID();
+        if (id == -1) return;
+        const std::string element = ElementName();
+        const WEQRect current = GetWEQCtrlRect(id, element.c_str());
+        if (!current) return;  // the page has no such element
+        const ORV::Rect rect = this->GetRect();
+        const CWEQRect wanted(WEQ_Rect_Create(rect.left, rect.top, rect.right, rect.bottom));
+        const CWEQRect before(WEQ_Rect_CreateByAnother(current));
+        if (WEQ_Rect_EqualAnother(wanted.Get(), before.Get())) return;
+        SetWEQCtrlRect(id, element.c_str(), wanted);
+        ResizeWEQCtrlByName(GetWEQWindowFromId(id), element.c_str());
+    }
+
+    // The nearest browser window control among the control's ancestors; a null control when
+    // there is none.
+    static ORV::CCtrlBase FindParentWEQWindow(const ORV::CCtrlBase& control) {
+        for (ORV::CCtrlBase parent = control.GetParent(); !parent.GetJSObject().IsNull(); parent = parent.GetParent())
+            if (parent.GetType() == "ORVWEQWindow") return parent;
+        return ORV::CCtrlBase();
+    }
+
+    // A double argument's text ("%.2f"-style, "." whatever the locale).
+    static std::string FormatDouble(double value) { return ORV::FormatDouble(value); }
+
+    static ORV::MemberVarList& MemberVars() { return s_vars; }
+
+protected:
+    // One method call on the element's page object.
+    template <class R = void, class... A>
+    R call(const char* method, const A&... arguments) {
+        static_assert(std::is_void_v<R> || std::is_same_v<R, bool> || std::is_same_v<R, int> ||
+                          std::is_same_v<R, ORV::StrWrapper>,
+                      "a browser-drawn method returns nothing, a bool, an int or a text");
+        ORV::WEQScriptCall script(method);
+        (AddArgument(script, arguments), ...);
+        script.Finish();
+        const CWEQValue result = RunScript(script.Call(), script.Prefix(), WaitsFor<R>());
+        if constexpr (!std::is_void_v<R>) return ReadResult<R>(result);
+    }
+
+    static ORV::WEQImagePath image(const ORV::StrWrapper& path) { return {path}; }
+    static ORV::WEQArrayArg array(const char* variable, const ORV::ORVArray& items) { return {variable, items}; }
+
+    // Runs prefix, the element name, "." and call in the control's browser window. Outside one
+    // nothing runs and the result holds no value.
+    CWEQValue RunScript(const std::string& call, const std::string& prefix, bool wait) {
+        const int id = GetWEQWindowId_(&this->m_handle);
+        if (id == -1) return CWEQValue();
+        const std::string script = ORV::ControlScript(prefix, ElementName(), call);
+        if (!wait) {
+            ExecuteJavaScript(id, script.c_str(), false, nullptr);
+            return CWEQValue();
+        }
+        CWEQValue result(WEQ_Value_CreateNull());
+        ExecuteJavaScript(id, script.c_str(), true, result.Address());
+        return result;
+    }
+
+    // The member variables of an instance, by its engine handle.
+    static void SetCtrlName_(ORV::ORVJSObject* handle, const CORVValue& value) { Write(handle, s_ctrlNameVar, value); }
+    static void SetWEQWindowId_(ORV::ORVJSObject* handle, const CORVValue& value) { Write(handle, s_windowIdVar, value); }
+    static void SetFusionChild_(ORV::ORVJSObject* handle, const CORVValue& value) { Write(handle, s_fusionChildVar, value); }
+    static ORV::StrWrapper GetCtrlName_(ORV::ORVJSObject* handle) { return s_CtrlName(handle).AsString(); }
+    static int GetWEQWindowId_(ORV::ORVJSObject* handle) {
+        const CORVValue& id = s_WEQWindowId(handle);
+        return id.IsNull() ? -1 : id.AsInt();
+    }
+    static bool IsFusionChild_(ORV::ORVJSObject* handle) { return Stored(handle, s_fusionChildVar).AsBool(); }
+    // The stored value itself; a null value when the handle names no such instance.
+    static const CORVValue& s_CtrlName(ORV::ORVJSObject* handle) { return Stored(handle, s_ctrlNameVar); }
+    static const CORVValue& s_WEQWindowId(ORV::ORVJSObject* handle) { return Stored(handle, s_windowIdVar); }
+
+private:
+    std::string ElementName() { return GetCtrlName_(&this->m_handle).ToStdString(); }
+
+    static const CORVValue& Stored(ORV::ORVJSObject* handle, int index) {
+        static const CORVValue none;
+        const CORVValueEx* value = handle ? GetMemberVarValue(*handle, GetMemberVarComponent(*handle), index) : nullptr;
+        return value ? *value : none;
+    }
+    static void Write(ORV::ORVJSObject* handle, int index, const CORVValue& value) {
+        if (handle) ORV::WriteMemberVar(*handle, index, value);
+    }
+
+    // Adds the control to the page of its nearest browser window as an element of its browser
+    // type, under its parent's element, and replays its properties there.
+    void CreateInWindow(const std::string& browserType) {
+        ORV::CCtrlBase self = *this->Ctrl();
+        ORV::CCtrlBase windowControl = FindParentWEQWindow(self);
+        if (windowControl.GetJSObject().IsNull()) return;  // in no page: every method runs nothing
+        CORVWEQWindow window(windowControl);
+        const ORV::ORVReLayout layout = this->GetReLayout();
+        ORV::CCtrlBase parent = self.GetParent();
+        const ORV::StrWrapper parentElement = window.GetWEQCtrlName(parent.GetJSObjectPtr());
+        const std::string element =
+            window.AddCtrl(ORV::StrWrapper(browserType), parentElement, layout);
+        const int id = window.GetWEQWindowID();
+
+        ORV::ORVJSObject* handle = &this->m_handle;
+        SetWEQWindowId_(handle, CORVValue(id));
+        SetCtrlName_(handle, CORVValue(element.c_str()));
+        window.SetWEQCtrlName(handle, ORV::StrWrapper(element));
+        windowControl.ReSize(true);
+
+        const ORV::StrWrapper replay = window.GetWEQCtrlPropStr(handle, false);
+        SetCtrlPropsByName(id, element.c_str(), replay.GetText());
+        ExcuteCtrlPropsByName(id, element.c_str());
+
+        const ORV::StrWrapper parentName = parent.GetName(parent.GetJSObject());
+        const ORV::StrWrapper ownName = self.GetName(*handle);
+        SetWEQCtrlParentORVName(id, element.c_str(), parentName.GetText());
+        SetWEQCtrlORVName(id, ownName.GetText(), element.c_str());
+        if (IsFusionChild_(handle)) SetWEQCtrlFusionChild(id, element.c_str(), true);
+    }
+
+    static void RunWithoutResult(int id, const std::string& script) {
+        ExecuteJavaScript(id, script.c_str(), false, nullptr);
+    }
+
+    template <class R>
+    static constexpr bool WaitsFor() {
+        if constexpr (std::is_void_v<R>) {
+            return false;
+        } else if constexpr (requires { T::kRunsWithoutWaiting; }) {
+            return !T::kRunsWithoutWaiting;
+        } else {
+            return true;
+        }
+    }
+
+    template <class A>
+    static void AddArgument(ORV::WEQScriptCall& script, const A& argument) {
+        if constexpr (std::is_same_v<A, ORV::StrWrapper>) {
+            script.AddText(std::string_view(argument.GetText(), argument.GetLength()));
+        } else if constexpr (std::is_same_v<A, bool>) {
+            script.AddBool(argument);
+        } else if constexpr (std::is_same_v<A, int>) {
+            script.AddInt(argument);
+        } else if constexpr (std::is_same_v<A, double>) {
+            script.AddDouble(argument);
+        } else if constexpr (std::is_same_v<A, ORV::WEQImagePath>) {
+            const ORV::StrWrapper folder = CORVWEQWindow::GetImageDir();
+            script.AddImagePath(std::string_view(folder.GetText(), folder.GetLength()),
+                                std::string_view(argument.path.GetText(), argument.path.GetLength()));
+        } else if constexpr (std::is_same_v<A, ORV::WEQArrayArg>) {
+            script.AddArray(argument.variable, argument.items);
+        } else {
+            static_assert(ORV::kUnsupportedArgument<A>,
+                          "a browser-drawn method argument is a text, an int, a bool, a double, image() or array()");
+        }
+    }
+
+    template <class R>
+    static R ReadResult(const CWEQValue& result) {
+        if constexpr (std::is_same_v<R, bool>) {
+            return WEQ_Value_GetBool(result.Get());
+        } else if constexpr (std::is_same_v<R, int>) {
+            return WEQ_Value_GetInt(result.Get());
+        } else {
+            const char16_t* text = WEQ_Value_GetWString(result.Get());
+            return text ? ORV::MakeStrWrapper(text) : ORV::StrWrapper("");
+        }
+    }
+
+    // The three member variables of every browser-drawn class, registered when the plug-in
+    // loads; the engine fills the indices in when the class's first object registers the list.
+    static inline int s_ctrlNameVar = -1;
+    static inline int s_windowIdVar = -1;
+    static inline int s_fusionChildVar = -1;
+    static inline ORV::MemberVarList s_vars{
+        {"CtrlName", &s_ctrlNameVar, CORVValue("")},
+        {"WEQWindowId", &s_windowIdVar, CORVValue(-1)},
+        {"FusionChild", &s_fusionChildVar, CORVValue(false)},
+    };
+};
+
+namespace ORV {
+
+// The script functions of a browser-drawn class: the four that every such class has
+// ("SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"), then the class's own, each
+// under its method's name, filled into the class's map when the plug-in loads.
+template <class T>
+struct WEQScriptTable {
+    WEQScriptTable(std::initializer_list<ScriptEntry> own) {
+        const ScriptTable<T> shared{
+            {"SetVisible", script<&IORVCtrlPlugIn::SetVisible>},
+            {"SetFusion", script<&CORVWEQControlBase<T>::SetFusion>},
+            {"OnBgResized", script<&CORVWEQControlBase<T>::OnBgResized>},
+            {"OnFinishCreate", script<&IORVCtrlPlugIn::OnFinishCreate>},
+        };
+        const ScriptTable<T> ownTable(own);
+    }
+};
+
+}  // namespace ORV

@@ -1,0 +1,90 @@
+// The browser-drawn plug-in's entry point, its six contract exports and its class table.
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+#include "frame/CtrlRegistry.h"
+#include "frame/WEQWindow.h"
+#include "orv/Export.h"
+#include "orv/PlugInContract.h"
+
+// GetControlName returns the framework string by value, as the engine expects; clang would warn
+// about a C++ class in a C-linkage result.
+#ifdef __clang__
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
+namespace {
+
+// The registered classes in registration order, which is the order of GetControlName. The
+// class of control name N is CORVWEQ<N>, its type name "ORVWEQ<N>", its browser type "WEQ<N>".
+// Each control class adds its line at its own position (template resource in brackets):
+//    1 Window (103)                   2 DashBoard (104)                3 RBands (106)
+//    4 PolarBrokenLine (111)          5 LabelCarousel (110)            6 ChinaMap (107)
+//    7 Histogram (108)                8 HistogramAndBrokenLine (109)   9 HorzBar (112)
+//   10 Radar (113)                   11 ProgressBar (114)             12 SinglePolarBrokenLine (115)
+//   13 TriangleBar (116)             14 RightProgressBarHalf (117)    15 MultiPie (118)
+//   16 OverlayCarousel (119)         17 EquiqTable (121)              18 RotatePie (122)
+//   19 CrossWiseBar (123)            20 StackedBarChart (125)         21 DashBoardHalf (126)
+//   22 Satisfaction (127)            23 Form (128)                    24 Label (129)
+//   25 RotateMenu (130)              26 HorProgressBar (131)          27 HighBasicPie (150)
+//   28 LabelRoundPie (139)           29 PolarBar (140)                30 ThreeChinaMap (142)
+//   31 PipeGalleryMap (143)          32 GouldMap (144)                33 Earth (145)
+//   34 RotatingPlatform (146)        35 Soldier (147)                 36 Tank (148)
+//   37 AnnularPie (151)              38 LineLogar (152)               39 BarYears (153)
+//   40 GaugeSimple (154)             41 NightingaleRoseDiagram (155)  42 GaugeComplex (157)
+//   43 GaugePerfect (158)            44 LineConsumption (159)         45 LineStepLine (160)
+//   46 ScatterMap (161)              47 LineCategory (162)            48 Button (149)
+//   49 Table (163)                   50 NumericalLCD (164)            51 PieChartAnimation (165)
+//   52 DutySystemAnimation (166)     53 3DRingPieChart (169)          54 3DTimeBrokenLine (170)
+//   55 3DCtrlContainer (171)         56 Animation (175)               57 AnimationContainer (172)
+//   58 LineMobile (173)              59 LineDouble (174)              60 LineUpdate (186)
+//   61 Checkbox (176)                62 CustomList (177)              63 Radiobox (178)
+//   64 RosePie (179)                 65 KeyValuePair (187)            66 KeyValuePairList (180)
+//   67 BaseScatterChart (183)        68 BubbleChart (184)             69 AnscombeQuartet (185)
+//   70 ComboBox (181)                71 Tab (182)
+// Position 1 is the browser window control; the other 70 are browser-drawn controls
+// (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
+const std::vector<ORV::RegistryEntry> kWebCtrlTable{
+    ORV::RegistryEntry::Of<CORVWEQWindow>(),
+};
+
+ORV::CtrlRegistry& Registry() {
+    static ORV::CtrlRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+extern "C" {
+
+ORV_EXPORT win::BOOL DllMain(win::HINSTANCE module, win::DWORD reason, win::LPVOID) {
+    return ORV::RunPlugInEntry(Registry(), kWebCtrlTable, module, reason);
+}
+
+// The plug-in reaches the engine through GetPlatform at every use; what the engine passes here
+// is not needed.
+ORV_EXPORT void SetPlatform(void*) {}
+
+ORV_EXPORT uint64_t GetControlCount() { return Registry().GetControlCount(); }
+
+ORV_EXPORT ORV::StrWrapper GetControlName(uint64_t index) { return Registry().GetControlName(index); }
+
+ORV_EXPORT CtrlFactory GetCtrlFactory(const ORV::StrWrapper& name) { return Registry().GetCtrlFactory(name); }
+
+ORV_EXPORT ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name) {
+    return Registry().GetCtrlFuns(name);
+}
+
+ORV_EXPORT JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name) { return Registry().GetJsonDataFuns(name); }
+
+}  // extern "C"
+
+// The exports have exactly the signatures through which the engine calls them.
+static_assert(std::is_same_v<decltype(&DllMain), win::DllEntryProc>);
+static_assert(std::is_same_v<decltype(&SetPlatform), SetPlatformProc>);
+static_assert(std::is_same_v<decltype(&GetControlCount), GetControlCountProc>);
+static_assert(std::is_same_v<decltype(&GetControlName), GetControlNameProc>);
+static_assert(std::is_same_v<decltype(&GetCtrlFactory), GetCtrlFactoryProc>);
+static_assert(std::is_same_v<decltype(&GetCtrlFuns), GetCtrlFunsProc>);
+static_assert(std::is_same_v<decltype(&GetJsonDataFuns), GetJsonDataFunsProc>);
