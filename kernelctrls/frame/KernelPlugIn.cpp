@@ -14,15 +14,9 @@
 #include "basic/Radiobox.h"
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
-#include "frame/CtrlRegistry.h"
+#include "frame/PlugInExports.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
-
-// GetControlName returns the framework string by value, as the engine expects; clang would warn
-// about a C++ class in a C-linkage result.
-#ifdef __clang__
-#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
-#endif
 
 namespace {
 
@@ -54,42 +48,6 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVUserDraw>(),
 };
 
-ORV::CtrlRegistry& Registry() {
-    static ORV::CtrlRegistry registry;
-    return registry;
-}
-
 }  // namespace
 
-extern "C" {
-
-ORV_EXPORT win::BOOL DllMain(win::HINSTANCE module, win::DWORD reason, win::LPVOID) {
-    return ORV::RunPlugInEntry(Registry(), kKernelCtrlTable, module, reason);
-}
-
-// The plug-in reaches the engine through GetPlatform at every use; what the engine passes here
-// is not needed.
-ORV_EXPORT void SetPlatform(void*) {}
-
-ORV_EXPORT uint64_t GetControlCount() { return Registry().GetControlCount(); }
-
-ORV_EXPORT ORV::StrWrapper GetControlName(uint64_t index) { return Registry().GetControlName(index); }
-
-ORV_EXPORT CtrlFactory GetCtrlFactory(const ORV::StrWrapper& name) { return Registry().GetCtrlFactory(name); }
-
-ORV_EXPORT ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name) {
-    return Registry().GetCtrlFuns(name);
-}
-
-ORV_EXPORT JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name) { return Registry().GetJsonDataFuns(name); }
-
-}  // extern "C"
-
-// The exports have exactly the signatures through which the engine calls them.
-static_assert(std::is_same_v<decltype(&DllMain), win::DllEntryProc>);
-static_assert(std::is_same_v<decltype(&SetPlatform), SetPlatformProc>);
-static_assert(std::is_same_v<decltype(&GetControlCount), GetControlCountProc>);
-static_assert(std::is_same_v<decltype(&GetControlName), GetControlNameProc>);
-static_assert(std::is_same_v<decltype(&GetCtrlFactory), GetCtrlFactoryProc>);
-static_assert(std::is_same_v<decltype(&GetCtrlFuns), GetCtrlFunsProc>);
-static_assert(std::is_same_v<decltype(&GetJsonDataFuns), GetJsonDataFunsProc>);
+ORV_PLUGIN_EXPORTS(kKernelCtrlTable)

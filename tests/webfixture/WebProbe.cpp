@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/CtrlRegistry.h"
+#include "frame/PlugInExports.h"
 #include "orv/PlugInContract.h"
 
 using ORV::StrWrapper;
@@ -64,21 +64,6 @@ const std::vector<ORV::RegistryEntry> kWebProbeTable{
     ORV::RegistryEntry::Of<CORVWEQProbe>(),
 };
 
-ORV::CtrlRegistry& Registry() {
-    static ORV::CtrlRegistry registry;
-    return registry;
-}
-
 }  // namespace
 
-extern "C" {
-ORV_EXPORT win::BOOL DllMain(win::HINSTANCE module, win::DWORD reason, win::LPVOID) {
-    return ORV::RunPlugInEntry(Registry(), kWebProbeTable, module, reason);
-}
-ORV_EXPORT void SetPlatform(void*) {}
-ORV_EXPORT uint64_t GetControlCount() { return Registry().GetControlCount(); }
-ORV_EXPORT ORV::StrWrapper GetControlName(uint64_t index) { return Registry().GetControlName(index); }
-ORV_EXPORT CtrlFactory GetCtrlFactory(const ORV::StrWrapper& name) { return Registry().GetCtrlFactory(name); }
-ORV_EXPORT ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name) { return Registry().GetCtrlFuns(name); }
-ORV_EXPORT JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name) { return Registry().GetJsonDataFuns(name); }
-}
+ORV_PLUGIN_EXPORTS(kWebProbeTable)
