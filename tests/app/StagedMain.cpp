@@ -24,8 +24,9 @@ constexpr char kStageVariable[] = "TARNBY_TEST_STAGE";
 
 fs::path OwnExecutable() { return fs::read_symlink("/proc/self/exe"); }
 
+// In the build tree, on the executable's file system, so that a hard link can be made.
 fs::path MakeStage() {
-    std::string pattern = (fs::temp_directory_path() / "tarnby e2e & $x `q` \"q\"-XXXXXX").string();
+    std::string pattern = (fs::path(ORV_TARNBY_STAGE_PARENT) / "tarnby e2e & $x `q` \"q\"-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }

@@ -100,8 +100,7 @@ Step WaitUntilVisible() {
     return [] {
         const win::HWND hwnd = MainWindow();
         const automation::ShowState state = automation::GetShowState(hwnd);
-        return (state == automation::ShowState::Normal || state == automation::ShowState::Maximized) &&
-               ShowsFullFrame(hwnd);
+        return state == automation::ShowState::Normal || state == automation::ShowState::Maximized;
     };
 }
 
@@ -132,6 +131,17 @@ Step ClickControl(const std::string& name) {
         const ORV::Rect rect = orvengine::NativeControlRect(MainWindow(), name.c_str());
         ASSERT_FALSE(rect.IsEmpty()) << "the form has no control " << name;
         automation::InjectClick(MainWindow(), rect.GetCenterX(), rect.GetCenterY());
+    });
+}
+
+Step PostToMainWindow(win::UINT message) {
+    return InjectThenDrain([message] { win::PostMessageW(MainWindow(), message, 0, 0); });
+}
+
+Step PressKey(win::WPARAM virtualKey) {
+    return InjectThenDrain([virtualKey] {
+        automation::InjectKey(MainWindow(), virtualKey, true);
+        automation::InjectKey(MainWindow(), virtualKey, false);
     });
 }
 
@@ -242,15 +252,21 @@ std::vector<std::u16string> TarnbyRun::MessageTexts() {
 
 namespace {
 
-std::multimap<win::DWORD, win::DWORD> ChildrenByParent() {
-    std::multimap<win::DWORD, win::DWORD> children;
+std::vector<win::PROCESSENTRY32W> Snapshot() {
+    std::vector<win::PROCESSENTRY32W> processes;
     win::HANDLE snapshot = win::CreateToolhelp32Snapshot(win::TH32CS_SNAPPROCESS, 0);
-    if (snapshot == win::INVALID_HANDLE_VALUE) return children;
+    if (snapshot == win::INVALID_HANDLE_VALUE) return processes;
     win::PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (win::BOOL more = win::Process32FirstW(snapshot, &entry); more; more = win::Process32NextW(snapshot, &entry))
-        children.emplace(entry.th32ParentProcessID, entry.th32ProcessID);
+        processes.push_back(entry);
     win::CloseHandle(snapshot);
+    return processes;
+}
+
+std::multimap<win::DWORD, win::DWORD> ChildrenByParent() {
+    std::multimap<win::DWORD, win::DWORD> children;
+    for (const win::PROCESSENTRY32W& entry : Snapshot()) children.emplace(entry.th32ParentProcessID, entry.th32ProcessID);
     return children;
 }
 
@@ -277,11 +293,13 @@ std::vector<win::DWORD> DescendantsOf(win::DWORD pid) {
     return found;
 }
 
-bool IsRunning(win::DWORD pid) {
-    for (const auto& [parent, child] : ChildrenByParent())
-        if (child == pid) return true;
-    return false;
+std::u16string ProcessName(win::DWORD pid) {
+    for (const win::PROCESSENTRY32W& entry : Snapshot())
+        if (entry.th32ProcessID == pid) return entry.szExeFile;
+    return {};
 }
+
+bool IsRunning(win::DWORD pid) { return !ProcessName(pid).empty(); }
 
 long long NowMs() { return ClockMs(CLOCK_REALTIME); }
 

@@ -33,7 +33,6 @@ public:
 
     // Turns of the modal loop so far.
     int Turns() const { return m_turns; }
-    bool StepsDone() const { return m_steps.empty(); }
 
     win::BOOL PumpMessage() override;
 
@@ -51,7 +50,7 @@ win::HWND MainWindow();
 // Done when the main window is maximised, shows a frame of its whole client and the editor page
 // has been painted into it.
 Step WaitUntilShown();
-// Done when the main window is shown (normal or maximised) with a frame of its client's size.
+// Done when the main window is shown (normal or maximised).
 Step WaitUntilVisible();
 // Done after the given number of turns (each turn handles one queued message).
 Step WaitTurns(int turns);
@@ -61,6 +60,10 @@ Step WaitFor(std::function<bool()> predicate);
 Step ClickControl(const std::string& name);
 // A click at a point of the main window's client.
 Step ClickAt(int x, int y);
+// Posts the message to the main window and waits until it has been handled.
+Step PostToMainWindow(win::UINT message);
+// Queues a key press and release for the main window and waits until both have been handled.
+Step PressKey(win::WPARAM virtualKey);
 // Runs the action once.
 Step Do(std::function<void()> action);
 // Ends the modal loop without the close button (for a window that has none).
@@ -108,6 +111,8 @@ private:
 
 // The process ids whose parent links lead to pid (not pid itself), from a process snapshot.
 std::vector<win::DWORD> DescendantsOf(win::DWORD pid);
+// The process's executable name as a process snapshot gives it ("node.exe"); empty when none.
+std::u16string ProcessName(win::DWORD pid);
 // Whether the process runs (ended and not yet reaped counts as ended).
 bool IsRunning(win::DWORD pid);
 // Wall-clock milliseconds at which the process started.
