@@ -17,19 +17,12 @@
 #include <vector>
 
 #include "OneControlWindow.h"
+#include "SnapshotCompare.h"
 #include "orv/Objects.h"
 
 namespace {
 
 using skintest::OneControlWindow;
-
-// Two pixels differ when a channel (premultiplied) differs by more than this.
-constexpr int kChannelTolerance = 48;
-// At most one in kDifferingDivisor of the drawn pixels (not transparent in either picture) may
-// differ, and kDifferingFloor at least: the edges of a few glyphs. A check mark (some 30 pixels)
-// or a state's other picture is well beyond that.
-constexpr long kDifferingDivisor = 200;
-constexpr long kDifferingFloor = 12;
 
 // Puts the window's one control into a state, as a user's mouse would.
 using StateSetup = std::function<void(OneControlWindow&)>;
@@ -96,55 +89,6 @@ std::filesystem::path ReferencePath(const ControlShots& shots) {
     return std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shots.name) + ".png");
 }
 
-struct Comparison {
-    long differing = -1;  // pixels beyond the tolerance; -1: unreadable, or not the same size
-    long drawn = 0;       // pixels not transparent in either picture
-};
-
-Comparison Compare(const std::filesystem::path& a, const std::filesystem::path& b) {
-    cairo_surface_t* first = cairo_image_surface_create_from_png(a.c_str());
-    cairo_surface_t* second = cairo_image_surface_create_from_png(b.c_str());
-    Comparison result;
-    auto readable = [](cairo_surface_t* s) { return cairo_surface_status(s) == CAIRO_STATUS_SUCCESS; };
-    if (readable(first) && readable(second)) {
-        cairo_surface_t* images[] = {first, second};
-        for (cairo_surface_t*& image : images) {
-            // Every PNG as 32-bit ARGB, whatever format cairo read it in.
-            cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(image),
-                                                               cairo_image_surface_get_height(image));
-            cairo_t* cr = cairo_create(argb);
-            cairo_set_source_surface(cr, image, 0, 0);
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(cr);
-            cairo_destroy(cr);
-            cairo_surface_destroy(image);
-            image = argb;
-        }
-        first = images[0];
-        second = images[1];
-        const int width = cairo_image_surface_get_width(first), height = cairo_image_surface_get_height(first);
-        if (width == cairo_image_surface_get_width(second) && height == cairo_image_surface_get_height(second)) {
-            cairo_surface_flush(first);
-            cairo_surface_flush(second);
-            result.differing = 0;
-            for (int y = 0; y < height; ++y) {
-                auto* rowA = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(first) + y * cairo_image_surface_get_stride(first));
-                auto* rowB = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(second) + y * cairo_image_surface_get_stride(second));
-                for (int x = 0; x < width; ++x) {
-                    int worst = 0;
-                    for (int shift = 0; shift < 32; shift += 8)
-                        worst = std::max(worst, std::abs(int((rowA[x] >> shift) & 0xff) - int((rowB[x] >> shift) & 0xff)));
-                    if (worst > kChannelTolerance) ++result.differing;
-                    if ((rowA[x] | rowB[x]) >> 24) ++result.drawn;
-                }
-            }
-        }
-    }
-    cairo_surface_destroy(first);
-    cairo_surface_destroy(second);
-    return result;
-}
-
 class SnapshotTest : public ::testing::TestWithParam<ControlShots> {};
 
 TEST_P(SnapshotTest, StatesAreDrawnAndTheReviewedOneMatchesItsReference) {
@@ -160,17 +104,9 @@ TEST_P(SnapshotTest, StatesAreDrawnAndTheReviewedOneMatchesItsReference) {
     }
 
     const std::filesystem::path snapshot = SnapshotPath(shots, shots.reviewed), reference = ReferencePath(shots);
-    const char* update = std::getenv("ORV_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        std::filesystem::copy_file(snapshot, reference, std::filesystem::copy_options::overwrite_existing);
-        GTEST_SKIP() << "reference written: " << reference;
-    }
-    const Comparison result = Compare(snapshot, reference);
-    ASSERT_GE(result.differing, 0) << "cannot compare " << snapshot << " with " << reference
-                                   << " (missing, or another size)";
-    EXPECT_LE(result.differing, std::max(kDifferingFloor, result.drawn / kDifferingDivisor))
-        << snapshot << " differs from " << reference << " in " << result.differing << " of " << result.drawn
-        << " drawn pixels";
+    // The tolerance lets a few glyph edges differ; a check mark (some 30 pixels) or a state's
+    // other picture is well beyond it.
+    snapshottest::ExpectMatchesReference(snapshot, reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(BasicControls, SnapshotTest, ::testing::ValuesIn(AllShots()),

@@ -28,19 +28,6 @@ namespace {
 
 void Report(const std::string& message) { ReportError(message); }
 
-std::string LineOf(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 class Skin final : public IORVResource {
 public:
     Skin(int id, std::string path, std::string folder, Json document)
@@ -193,6 +180,19 @@ void ReportError(const std::string& message) {
 
 const std::string& LastReportedError() { return g_lastError; }
 
+std::string TextPosition(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
 Control* FindInWindow(Control* control, const std::string& name) {
     if (!control) return nullptr;
     for (Control* child : control->children) {
@@ -222,7 +222,7 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
     try {
         document = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        Report(file + ": " + LineOf(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
+        Report(file + ": " + TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
         return nullptr;
     }
     if (!document.is_object() || !document.contains("forms") || !document["forms"].is_object()) {

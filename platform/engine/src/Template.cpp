@@ -5,6 +5,7 @@
 #include "Area.h"
 #include "Control.h"
 #include "Graphic.h"
+#include "Report.h"
 
 namespace orvengine {
 
@@ -37,20 +38,6 @@ CORVValue::DataType TextKindOf(const std::string& type) {
     if (type == "String") return CORVValue::DT_STRING;
     if (type == "ImageProp") return CORVValue::DT_IMAGEPATH;
     return CORVValue::DT_TEXT;
-}
-
-// Line and column of a byte offset, counted from 1.
-std::string Where(const std::string& text, size_t offset) {
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 }  // namespace
@@ -165,7 +152,7 @@ std::unique_ptr<ControlTemplate> ParseTemplate(const std::string& typeName, cons
     try {
         tmpl->root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        return fail(Where(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
+        return fail(TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
     }
     if (!tmpl->root.is_object()) return fail("line 1, column 1: the template is not a JSON object");
     tmpl->body = Member(tmpl->root, "Control");
