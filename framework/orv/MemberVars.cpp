@@ -38,13 +38,14 @@ bool DeleteObjectVarValue(void* object, bool isArray) {
 
 namespace detail {
 
-void StoreOwnedPointer(const ORVJSObject& handle, int index, void* object) {
+bool StoreOwnedPointer(const ORVJSObject& handle, int index, void* object) {
     CORVComponentBase* storage = GetMemberVarComponent(handle);
     CORVValueEx* stored = storage ? storage->SetVarPropValue(handle, index, CORVValue(object), false, true) : nullptr;
-    if (!stored) return;
+    if (!stored) return false;
     stored->SetCopyedValue(false);
     stored->SetShouldDelPtr(true);
     if (!stored->IsPropFieldInherit()) stored->SetValueCopy(true, true);
+    return true;
 }
 
 }  // namespace detail

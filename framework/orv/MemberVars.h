@@ -89,8 +89,9 @@ bool DeleteObjectVarValue(void* object, bool isArray);
 // ---- implementation of the accessor ----
 
 namespace detail {
-// Stores a freshly made object in the variable and marks it as this instance's own.
-void StoreOwnedPointer(const ORVJSObject& handle, int index, void* object);
+// Stores a freshly made object in the variable and marks it as this instance's own. False when
+// the handle or the index names no variable (the object is then not stored).
+bool StoreOwnedPointer(const ORVJSObject& handle, int index, void* object);
 }  // namespace detail
 
 template <class V>
@@ -107,7 +108,14 @@ V* AccessPointerVar(const ORVJSObject& handle, int index, bool create) {
     }
     V* object = new V;
     if (source) *object = *source;
-    detail::StoreOwnedPointer(handle, index, object);
+    if (!detail::StoreOwnedPointer(handle, index, object)) {
+        // Nowhere to keep it (no instance, or no such variable): callers still get an empty
+        // object to act on, one scratch object per type, rather than a leak.
+        delete object;
+        static V scratch;
+        scratch = V();
+        return &scratch;
+    }
     return object;
 }
 

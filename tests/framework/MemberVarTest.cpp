@@ -99,3 +99,18 @@ TEST(MemberVarTest, DeletersHandleNullSingleAndArrayForms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MemberVarTest, AccessorWithoutAnInstanceGivesAnEmptyObjectAndKeepsNothing) {
+    orvtest::VarCtrl unbound;
+    long allocations = orvengine::LiveAllocations();
+    std::vector<int>* items = unbound.Items();
+    ASSERT_NE(items, nullptr);
+    EXPECT_TRUE(items->empty());
+    items->push_back(1);
+    EXPECT_TRUE(unbound.Items()->empty());  // a fresh empty object every time
+    EXPECT_EQ(orvengine::LiveAllocations(), allocations);
+}
+
+}  // namespace
