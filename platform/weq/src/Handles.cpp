@@ -312,56 +312,59 @@ bool ReadArray(WEQArray array, std::vector<Var>& out, const char* operation) {
     return true;
 }
 
-WEQRect NewRect(const RectFields& fields, Owner owner) {
+namespace {
+
+// Rectangles and layouts are plain records kept in their entries: one way to make, read and write
+// each.
+template <class Fields, Fields Entry::*Member>
+uint64_t NewRecord(Kind kind, const Fields& fields, Owner owner, const char* operation) {
     Registry& registry = Handles();
     Lock lock(registry.mutex);
-    const uint64_t handle = registry.Create(Kind::Rect, ToHolder(owner));
-    registry.Find(handle, Kind::Rect, "NewRect")->rect = fields;
+    const uint64_t handle = registry.Create(kind, ToHolder(owner));
+    registry.Find(handle, kind, operation)->*Member = fields;
     return handle;
 }
 
-bool ReadRect(WEQRect rect, RectFields& out, const char* operation) {
+template <class Fields, Fields Entry::*Member>
+bool ReadRecord(uint64_t handle, Kind kind, Fields& out, const char* operation) {
     Registry& registry = Handles();
     Lock lock(registry.mutex);
-    const Entry* entry = registry.Find(rect, Kind::Rect, operation);
+    const Entry* entry = registry.Find(handle, kind, operation);
     if (!entry) return false;
-    out = entry->rect;
+    out = entry->*Member;
     return true;
 }
 
-bool WriteRect(WEQRect rect, const RectFields& fields, const char* operation) {
+template <class Fields, Fields Entry::*Member>
+bool WriteRecord(uint64_t handle, Kind kind, const Fields& fields, const char* operation) {
     Registry& registry = Handles();
     Lock lock(registry.mutex);
-    Entry* entry = registry.Find(rect, Kind::Rect, operation);
+    Entry* entry = registry.Find(handle, kind, operation);
     if (!entry) return false;
-    entry->rect = fields;
+    entry->*Member = fields;
     return true;
+}
+
+}  // namespace
+
+WEQRect NewRect(const RectFields& fields, Owner owner) {
+    return NewRecord<RectFields, &Entry::rect>(Kind::Rect, fields, owner, "NewRect");
+}
+bool ReadRect(WEQRect rect, RectFields& out, const char* operation) {
+    return ReadRecord<RectFields, &Entry::rect>(rect, Kind::Rect, out, operation);
+}
+bool WriteRect(WEQRect rect, const RectFields& fields, const char* operation) {
+    return WriteRecord<RectFields, &Entry::rect>(rect, Kind::Rect, fields, operation);
 }
 
 WEQLayout NewLayout(const LayoutFields& fields, Owner owner) {
-    Registry& registry = Handles();
-    Lock lock(registry.mutex);
-    const uint64_t handle = registry.Create(Kind::Layout, ToHolder(owner));
-    registry.Find(handle, Kind::Layout, "NewLayout")->layout = fields;
-    return handle;
+    return NewRecord<LayoutFields, &Entry::layout>(Kind::Layout, fields, owner, "NewLayout");
 }
-
 bool ReadLayout(WEQLayout layout, LayoutFields& out, const char* operation) {
-    Registry& registry = Handles();
-    Lock lock(registry.mutex);
-    const Entry* entry = registry.Find(layout, Kind::Layout, operation);
-    if (!entry) return false;
-    out = entry->layout;
-    return true;
+    return ReadRecord<LayoutFields, &Entry::layout>(layout, Kind::Layout, out, operation);
 }
-
 bool WriteLayout(WEQLayout layout, const LayoutFields& fields, const char* operation) {
-    Registry& registry = Handles();
-    Lock lock(registry.mutex);
-    Entry* entry = registry.Find(layout, Kind::Layout, operation);
-    if (!entry) return false;
-    entry->layout = fields;
-    return true;
+    return WriteRecord<LayoutFields, &Entry::layout>(layout, Kind::Layout, fields, operation);
 }
 
 void ReleaseLibraryHandle(uint64_t handle) {
