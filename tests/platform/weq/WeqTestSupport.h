@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "orv/TextConversion.h"
 #include "weq/Inspect.h"
 #include "weq/weq.h"
 
@@ -108,29 +109,7 @@ private:
     std::optional<std::filesystem::path> m_folder;
 };
 
-// The UTF-8 of UTF-16 text (tests only; pairs combine, nothing else is checked).
-inline std::string ToUtf8(const std::u16string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+// The UTF-8 of UTF-16 text: the framework's own encoder.
+inline std::string ToUtf8(const std::u16string& text) { return ORV::Utf16ToUtf8(text); }
 
 }  // namespace weqtest
