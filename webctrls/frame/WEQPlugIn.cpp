@@ -5,6 +5,19 @@
 
 #include "frame/PlugInExports.h"
 #include "frame/WEQWindow.h"
+#include "linebar/BarYears.h"
+#include "linebar/CrossWiseBar.h"
+#include "linebar/Histogram.h"
+#include "linebar/HistogramAndBrokenLine.h"
+#include "linebar/LineCategory.h"
+#include "linebar/LineConsumption.h"
+#include "linebar/LineDouble.h"
+#include "linebar/LineLogar.h"
+#include "linebar/LineMobile.h"
+#include "linebar/LineStepLine.h"
+#include "linebar/LineUpdate.h"
+#include "linebar/StackedBarChart.h"
+#include "linebar/TriangleBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -41,6 +54,19 @@ namespace {
 // (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogram>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQTriangleBar>(),
+    ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
+    ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
+    ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
+    ORV::RegistryEntry::Of<CORVWEQBarYears>(),
+    ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
+    ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
+    ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
+    ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
+    ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
+    ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
 };
 
 }  // namespace
