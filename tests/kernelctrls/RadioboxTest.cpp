@@ -8,25 +8,11 @@
 #include <vector>
 
 #include "EventProbe.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/Radiobox.h"
 #include "frame/CtrlAccess.h"
-#include "frame/FlatRecords.h"
 #include "orv/Alloc.h"
 
-extern "C" {
-CORVRadiobox* Radiobox_New(ORV::ORVJSObject* handle);
-void Radiobox_Delete(void* object);
-void Radiobox_SetData(CORVRadiobox* r, const ORVStrRecord* data);
-void Radiobox_GetData(CORVRadiobox* r, ORVOutStrRecord* data);
-void Radiobox_SetBGDrawImgMode(CORVRadiobox* r, int32_t imageMode);
-int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* r);
-void Radiobox_SetBackgroundColor(CORVRadiobox* r, int32_t state, ORVColor color);
-ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* r, int32_t state);
-void Radiobox_SetIconSize(CORVRadiobox* r, int32_t width, int32_t height);
-int32_t Radiobox_GetIconWidth(CORVRadiobox* r);
-void Radiobox_SetSelectState(CORVRadiobox* r, int32_t select);
-int32_t Radiobox_GetSelectState(CORVRadiobox* r);
-}
 
 namespace {
 
