@@ -207,6 +207,26 @@ TEST_F(RadioboxTest, SetGroupIDMovesTheRecordToTheNewGroup) {
     EXPECT_EQ(Selection(boxes), (std::vector<bool>{false, true, true}));
 }
 
+// An object that outlives its control (and one that never had one) changes no group: however
+// often it is asked, the plug-in's list gains no record.
+TEST_F(RadioboxTest, SetGroupIDOfAnObjectWithoutItsControlDoesNothing) {
+    ORV::ORVJSObject gone = AddRadio("gone", 0);
+    CORVRadiobox* radio = Radiobox_New(&gone);
+    CORVRadiobox* empty = Radiobox_New(nullptr);
+    ORV::CCtrlBase(orvengine::WindowRoot(ui.handle)).RemoveChild(ORV::CCtrlBase(gone));
+    ASSERT_TRUE(gone.IsNull());
+    ASSERT_EQ(Records(gone), 0);
+
+    for (int i = 0; i < 1000; ++i) {
+        Radiobox_SetGroupID(radio, i);
+        Radiobox_SetGroupID(empty, i);
+    }
+    EXPECT_EQ(Records(gone), 0);
+    EXPECT_EQ(Records(ORV::ORVJSObject()), 0);
+    Radiobox_Delete(radio);
+    Radiobox_Delete(empty);
+}
+
 TEST_F(RadioboxTest, SelectRadioTouchesOnlyItselfAndSetSelectStateTheGroup) {
     const std::vector<ORV::ORVJSObject> boxes{AddRadio("a", 0), AddRadio("b", 40), AddRadio("c", 80)};
     const struct {
