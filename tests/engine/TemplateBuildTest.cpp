@@ -311,12 +311,20 @@ TEST_F(SkinFileTest, FormIsBuiltAndItsControlsFoundByName) {
 TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* expected;
     } cases[] = {
         {"broken.orv", "{\n  \"forms\": {\n    \"Main\": [1, 2,,]\n  }\n}", "line 3"},
         {"notaskin.orv", "[1, 2, 3]", "not a skin"},
         {"empty.orv", "", "line 1"},
+        // Extreme input: a number beyond the doubles, nesting past the reader's limit (here in a
+        // property value, which the engine converts recursively).
+        {"huge.orv", "{\"forms\": {\"Main\": {\"width\": 1e999}}}", "line 1, column 30: "},
+        {"deep.orv",
+         R"({"forms": {"Main": {"controls": [{"type": "ORVProbe", "props": {"sTitle": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}}]}}}",
+         "line 1, column 325: arrays and objects nested deeper than 256 levels"},
+        {"spaced.orv", "\n\n   [1]", "line 3, column 4: not a skin"},
     };
     for (const Case& c : cases) {
         std::string path = Write(c.file, c.text);

@@ -11,6 +11,7 @@
 #include "Build.h"
 #include "Control.h"
 #include "Graphic.h"
+#include "JsonReader.h"
 #include "Layout.h"
 #include "NativeWindow.h"
 #include "PlugIns.h"
@@ -219,17 +220,19 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
     std::string text = buffer.str();
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Report(file + ": " + TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
+    JsonProblem problem;
+    if (!ReadJson(text, document, problem)) {
+        Report(file + ": " + TextPosition(text, problem.offset) + ": " + problem.reason);
         return nullptr;
     }
     if (!document.is_object() || !document.contains("forms") || !document["forms"].is_object()) {
-        Report(file + ": line 1, column 1: not a skin (an object with \"forms\" is expected)");
+        Report(file + ": " + TextPosition(text, OffsetOfValue(text, Json::json_pointer())) +
+               ": not a skin (an object with \"forms\" is expected)");
         return nullptr;
     }
-    std::string folder = std::filesystem::absolute(std::filesystem::path(file)).parent_path().string();
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
+    std::string folder = (ec ? std::filesystem::path(file) : absolute).parent_path().string();
     auto& skins = Skins();
     skins.push_back(std::make_unique<Skin>(static_cast<int>(skins.size()) + 1, file, folder, std::move(document)));
     return skins.back().get();
