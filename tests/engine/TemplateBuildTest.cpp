@@ -336,4 +336,22 @@ TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
     EXPECT_EQ(OpenSkin(StrWrapper((folder / "absent.orv").string()), 0), nullptr);
 }
 
+TEST_F(SkinFileTest, PlugInsThatCannotBeLoadedAreReportedAndTheRestLoads) {
+    const std::string tooLong(300, 'n');  // a path component longer than a file name can be
+    std::string path = Write("plugins.orv", R"({"plugins": [")" + tooLong + R"(/x.octrl", "missing.octrl", ")" +
+                                                std::string(ORV_TEST_PLUGIN) +
+                                                R"("], "forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p"}]}}})");
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(skin->PrepareSkin(0), 2);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reports.find(tooLong + "/x.octrl: cannot be loaded: File name too long"), std::string::npos) << reports;
+    EXPECT_NE(reports.find("missing.octrl: cannot be loaded"), std::string::npos) << reports;
+    ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper("Main"), nullptr, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->GetCtrlByName(StrWrapper("p")).GetJSObject().IsNull());
+    orvengine::DestroyWindow(window->GetJSObject());
+}
+
 }  // namespace
