@@ -21,6 +21,7 @@
 #include "Timers.h"
 #include "WrapperAccess.h"
 #include "orv/Skin.h"
+#include "orvengine/Inspect.h"
 
 namespace orvengine {
 
@@ -172,12 +173,17 @@ std::string SkinFolderOf(int skinId) {
 
 namespace {
 std::string g_lastError;
+bool g_echoReports = true;
 }
 
 void ReportError(const std::string& message) {
     g_lastError = message;
-    std::fprintf(stderr, "orvengine: %s\n", message.c_str());
+    if (g_echoReports) std::fprintf(stderr, "orvengine: %s\n", message.c_str());
 }
+
+void EchoReports(bool on) { g_echoReports = on; }
+
+void CloseAllSkins() { Skins().clear(); }
 
 const std::string& LastReportedError() { return g_lastError; }
 
