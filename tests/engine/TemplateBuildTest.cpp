@@ -336,6 +336,27 @@ TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
     EXPECT_EQ(OpenSkin(StrWrapper((folder / "absent.orv").string()), 0), nullptr);
 }
 
+// A form's window is drawn in memory at its size: sizes past 8192 are reported and held there.
+TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
+    std::string path = Write("large.orv", "{\"forms\": {\"Main\": {\"width\": 30000,\n \"height\": 1e300},\n"
+                                          " \"Small\": {\"width\": 8192, \"height\": 12}}}");
+    testing::internal::CaptureStderr();
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(reports.find("line 1, column 30: the width of the form \"Main\" is 30000, more than 8192"), std::string::npos)
+        << reports;
+    EXPECT_NE(reports.find("line 2, column 12: the height of the form \"Main\" is 1e+300"), std::string::npos) << reports;
+    EXPECT_EQ(reports.find("Small"), std::string::npos) << reports;
+    for (auto [form, size] : {std::pair{"Main", ORV::Rect(0, 0, 8192, 8192)}, {"Small", ORV::Rect(0, 0, 8192, 12)}}) {
+        ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper(form), nullptr, 0);
+        ASSERT_NE(window, nullptr);
+        const ORV::CCtrlBase root(orvengine::WindowRoot(window->GetJSObject()));
+        EXPECT_EQ(root.GetRect(root.GetJSObject()), size) << form;
+        orvengine::DestroyWindow(window->GetJSObject());
+    }
+}
+
 TEST_F(SkinFileTest, PlugInsThatCannotBeLoadedAreReportedAndTheRestLoads) {
     const std::string tooLong(300, 'n');  // a path component longer than a file name can be
     std::string path = Write("plugins.orv", R"({"plugins": [")" + tooLong + R"(/x.octrl", "missing.octrl", ")" +

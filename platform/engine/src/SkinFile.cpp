@@ -159,6 +159,27 @@ std::vector<std::unique_ptr<Skin>>& Skins() {
 
 std::string g_locale = "C";
 
+// The largest width and height of a form: its window's picture is drawn in memory at that size,
+// so a few bytes of skin could otherwise ask for gigabytes.
+constexpr double kMaxFormSide = 8192;
+
+// Reports each form width or height past kMaxFormSide, with its place, and holds it there.
+void LimitFormSizes(Json& document, const std::string& file, const std::string& text) {
+    Json& forms = document["forms"];
+    for (auto form = forms.begin(); form != forms.end(); ++form) {
+        if (!form->is_object()) continue;
+        for (const char* key : {"width", "height"}) {
+            auto size = form->find(key);
+            if (size == form->end() || !size->is_number() || size->get<double>() <= kMaxFormSide) continue;
+            const Json::json_pointer at = Json::json_pointer("/forms") / form.key() / key;
+            Report(file + ": " + TextPosition(text, OffsetOfValue(text, at)) + ": the " + key + " of the form \"" +
+                   form.key() + "\" is " + size->dump() + ", more than " + std::to_string(int(kMaxFormSide)) +
+                   "; " + std::to_string(int(kMaxFormSide)) + " is used");
+            *size = static_cast<int>(kMaxFormSide);
+        }
+    }
+}
+
 }  // namespace
 
 std::string SkinFolderOf(int skinId) {
@@ -236,6 +257,7 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
                ": not a skin (an object with \"forms\" is expected)");
         return nullptr;
     }
+    LimitFormSizes(document, file, text);
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
     std::string folder = (ec ? std::filesystem::path(file) : absolute).parent_path().string();
