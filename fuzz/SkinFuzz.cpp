@@ -1,5 +1,7 @@
 // Skin files from outside: the reader, the plug-in list, and every form the file names built
-// from the real plug-ins' templates, laid out, drawn, clicked and torn down.
+// from the real plug-ins' templates, laid out, drawn, clicked and torn down. (The browser
+// library's paints, whole-window bitmaps that the skin does not shape, are left out: they would
+// take most of the time.)
 #include <unistd.h>
 
 #include <cstdint>
@@ -65,7 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             orvengine::InjectMouseUp(handle, x, x / 2);
         }
         orvengine::RunWindowWork(handle);
-        WEQ_DoMessageLoopWork();
         orvengine::DestroyWindow(handle);
     }
     orvengine::CloseAllSkins();
