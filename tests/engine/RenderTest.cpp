@@ -3,6 +3,7 @@
 // and snapshots. Pixel checks on small offscreen windows.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -566,6 +567,50 @@ TEST_F(RenderTest, GetImageWHGivesThePictureSize) {
     EXPECT_EQ(size[1].AsInt(), 3);
     EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper((folder / "none.png").string()), 0).empty());
     EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper(""), 3).empty());
+}
+
+// A GIF whose logical screen is width x height, with one 1 x 1 red image in its corner: a few
+// bytes that declare a picture of any size.
+std::vector<unsigned char> GifWithScreen(int width, int height) {
+    auto low = [](int v) { return static_cast<unsigned char>(v & 0xff); };
+    auto high = [](int v) { return static_cast<unsigned char>(v >> 8); };
+    return {'G', 'I', 'F', '8', '9', 'a', low(width), high(width), low(height), high(height), 0x80, 0, 0,
+            0xff, 0, 0, 0, 0, 0xff,
+            0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+            0x3b};
+}
+
+TEST_F(RenderTest, PicturesPastTheLimitsAreRefusedBeforeTheyAreDecoded) {
+    struct Case {
+        int width, height;
+        bool read;
+    } cases[] = {
+        {32767, 1, true}, {1, 32767, true}, {2048, 2048, true},  // within: sides up to 32767, 16 M pixels
+        {32768, 1, false}, {1, 32768, false}, {4097, 4096, false},
+        {16384, 16384, false},  // 35 bytes that would cost a gigabyte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const std::vector<unsigned char> bytes = GifWithScreen(c.width, c.height);
+        const std::string path = (folder / ("screen" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".gif")).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_EQ(orvengine::LoadImage(path) != nullptr, c.read);
+        EXPECT_EQ(orvengine::AnimationFrameCount(path), c.read ? 1 : 0);
+        EXPECT_EQ(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper(path), 0).GetCount(), c.read ? 2 : 0);
+    }
+    orvengine::ClearImageCache();
+}
+
+TEST_F(RenderTest, OnlyRegularFilesAreReadAsPictures) {
+    const fs::path fifo = folder / "pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(folder / "dir.png");
+    for (const fs::path& path : {fifo, folder / "dir.png", fs::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_EQ(orvengine::LoadImage(path.string()), nullptr);  // returns at once: no writer is waited for
+        EXPECT_EQ(orvengine::AnimationFrameCount(path.string()), 0);
+        EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper(path.string()), 0).empty());
+    }
 }
 
 // ---- GIF graphics ----

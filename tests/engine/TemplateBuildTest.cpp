@@ -311,12 +311,20 @@ TEST_F(SkinFileTest, FormIsBuiltAndItsControlsFoundByName) {
 TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* expected;
     } cases[] = {
         {"broken.orv", "{\n  \"forms\": {\n    \"Main\": [1, 2,,]\n  }\n}", "line 3"},
         {"notaskin.orv", "[1, 2, 3]", "not a skin"},
         {"empty.orv", "", "line 1"},
+        // Extreme input: a number beyond the doubles, nesting past the reader's limit (here in a
+        // property value, which the engine converts recursively).
+        {"huge.orv", "{\"forms\": {\"Main\": {\"width\": 1e999}}}", "line 1, column 30: "},
+        {"deep.orv",
+         R"({"forms": {"Main": {"controls": [{"type": "ORVProbe", "props": {"sTitle": )" + std::string(100000, '[') +
+             std::string(100000, ']') + "}}]}}}",
+         "line 1, column 325: arrays and objects nested deeper than 256 levels"},
+        {"spaced.orv", "\n\n   [1]", "line 3, column 4: not a skin"},
     };
     for (const Case& c : cases) {
         std::string path = Write(c.file, c.text);
@@ -326,6 +334,45 @@ TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
     EXPECT_EQ(OpenSkin(StrWrapper((folder / "absent.orv").string()), 0), nullptr);
+}
+
+// A form's window is drawn in memory at its size: sizes past 8192 are reported and held there.
+TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
+    std::string path = Write("large.orv", "{\"forms\": {\"Main\": {\"width\": 30000,\n \"height\": 1e300},\n"
+                                          " \"Small\": {\"width\": 8192, \"height\": 12}}}");
+    testing::internal::CaptureStderr();
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_NE(reports.find("line 1, column 30: the width of the form \"Main\" is 30000, more than 8192"), std::string::npos)
+        << reports;
+    EXPECT_NE(reports.find("line 2, column 12: the height of the form \"Main\" is 1e+300"), std::string::npos) << reports;
+    EXPECT_EQ(reports.find("Small"), std::string::npos) << reports;
+    for (auto [form, size] : {std::pair{"Main", ORV::Rect(0, 0, 8192, 8192)}, {"Small", ORV::Rect(0, 0, 8192, 12)}}) {
+        ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper(form), nullptr, 0);
+        ASSERT_NE(window, nullptr);
+        const ORV::CCtrlBase root(orvengine::WindowRoot(window->GetJSObject()));
+        EXPECT_EQ(root.GetRect(root.GetJSObject()), size) << form;
+        orvengine::DestroyWindow(window->GetJSObject());
+    }
+}
+
+TEST_F(SkinFileTest, PlugInsThatCannotBeLoadedAreReportedAndTheRestLoads) {
+    const std::string tooLong(300, 'n');  // a path component longer than a file name can be
+    std::string path = Write("plugins.orv", R"({"plugins": [")" + tooLong + R"(/x.octrl", "missing.octrl", ")" +
+                                                std::string(ORV_TEST_PLUGIN) +
+                                                R"("], "forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p"}]}}})");
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(skin->PrepareSkin(0), 2);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reports.find(tooLong + "/x.octrl: cannot be loaded: File name too long"), std::string::npos) << reports;
+    EXPECT_NE(reports.find("missing.octrl: cannot be loaded"), std::string::npos) << reports;
+    ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper("Main"), nullptr, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->GetCtrlByName(StrWrapper("p")).GetJSObject().IsNull());
+    orvengine::DestroyWindow(window->GetJSObject());
 }
 
 }  // namespace

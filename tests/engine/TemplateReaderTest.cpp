@@ -87,4 +87,56 @@ TEST(TemplateReaderTest, MalformedTemplatesAreReportedWithLineAndReason) {
     }
 }
 
+// Text nested depth levels deep: arrays, with a value in the innermost one.
+std::string Nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+// Extreme input is a malformed template like any other: reported with its place, never a crash.
+TEST(TemplateReaderTest, ExtremeInputIsReportedWithItsPlace) {
+    const std::string deepValue = R"({"Control": {"Props": {"a": {"type": "Array", "value": )" + Nested(100000) + "}}}}";
+    struct Case {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        // Numbers beyond the range of doubles.
+        {R"({"Control": {"Props": {"a": {"type": "Double", "value": 1e999}}}})", "line 1, column 57: "},
+        {"{\n \"Control\": {\"index\": -1e999}}", "line 2, column 23: "},
+        // Value-state numbers that no int holds, in the body and in an area's own states.
+        {"{\"Control\": {\"ValueState\": {\"DefaultValue\": 0,\n  \"Big\": 1e300}}}",
+         "t.json: line 2, column 10: the value state \"Big\" is 1e+300"},
+        {R"({"Control": {"ValueState": {"Over": 2147483648}}})", "column 37: the value state \"Over\""},
+        {R"({"Control": {"ValueState": {"Under": -2147483649}}})", "the value state \"Under\""},
+        {R"({"Control": {"ValueState": {"Half": 1.5}}})", "the value state \"Half\""},
+        {R"({"Modes": {"Classic": {"Area": {"A": {"info": {"child": {"B": {"ValueState": {"X": 1e300}}}}}}}}})",
+         "column 84: the value state \"X\""},
+        // A later duplicate is the value that counts, and the place reported.
+        {R"({"Control": {"ValueState": {"D": 1, "D": 5e9}}})", "column 42: the value state \"D\""},
+        // Nesting past the limit, wherever it is: the bracket that goes past it is reported.
+        {Nested(20000), "line 1, column 257: arrays and objects nested deeper than 256 levels"},
+        {deepValue, "nested deeper than 256 levels"},
+        // Neither body: the root object's place.
+        {"\n  {\"type\": \"T\"}", "t.json: line 2, column 3: the template has neither"},
+        // Text that is not UTF-8.
+        {"{\"Control\": {\"tooltip\": \"\xC3\x28\"}}", "t.json: line 1, column 27: "},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.text, &error)) << c.text.substr(0, 80);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST(TemplateReaderTest, NumbersThatFitAreRead) {
+    auto tmpl = Parse(R"({"Control": {"ValueState": {"Low": -2147483648, "High": 2147483647, "Whole": 3.0},
+        "Area": {"A": {"ValueState": {"Own": 9}}},
+        "Props": {"d": {"type": "Double", "value": 1e308}, "n": {"type": "Number", "value": 1e300},
+                  "deep": {"type": "Array", "value": )" + Nested(250) + "}}}}");
+    ASSERT_TRUE(tmpl);
+    EXPECT_EQ(tmpl->valueStates.at("Low"), -2147483648);
+    EXPECT_EQ(tmpl->valueStates.at("High"), 2147483647);
+    EXPECT_EQ(tmpl->valueStates.at("Whole"), 3);
+    EXPECT_EQ(tmpl->Find("d")->defaultValue.AsDouble(), 1e308);
+    EXPECT_EQ(tmpl->Find("n")->defaultValue.AsInt(), 2147483647);  // an integer property holds it clamped
+    EXPECT_NE(tmpl->Find("deep")->defaultValue.AsArray(), nullptr);
+}
+
 }  // namespace

@@ -1,12 +1,16 @@
 #include "Images.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace orvengine {
@@ -16,10 +20,14 @@ __attribute__((weak)) std::string SkinFolderOf(int) { return std::string(); }
 
 namespace {
 
-// Limits that keep a hostile or broken file from exhausting memory.
+// Limits that keep a hostile or broken file from exhausting memory or time. The size limits are
+// checked against what a file declares, before its pixels are decoded: a few bytes of GIF can
+// declare a screen of 65,535 x 65,535 pixels, which the decoder would allocate and fill.
+constexpr off_t kMaxPictureBytes = 64 * 1024 * 1024;
+constexpr int kMaxPictureSide = 32767;                     // what a cairo surface can hold
+constexpr int64_t kMaxPicturePixels = 16 * 1024 * 1024;    // one picture, or a GIF's screen
 constexpr int kMaxFrames = 4096;
 constexpr int64_t kMaxAnimationPixels = 64 * 1024 * 1024;  // all frames together
-constexpr std::streamsize kMaxGifBytes = 64 * 1024 * 1024;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
@@ -70,9 +78,75 @@ SurfacePtr SurfaceFromPixbuf(const GdkPixbuf* pixbuf) {
     return surface;
 }
 
-void SkipSubBlocks(const std::vector<unsigned char>& data, size_t& pos) {
+// The bytes of a picture file. Only a regular file is read (a FIFO or a device could keep the
+// user-interface thread waiting for ever), and only one of at most kMaxPictureBytes.
+std::optional<std::string> ReadPictureFile(const std::string& path) {
+    // Not blocking: opening a FIFO that nobody writes to would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxPictureBytes) {
+        std::string data(static_cast<size_t>(info.st_size), '\0');
+        size_t done = 0;
+        while (done < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        data.resize(done);  // a file that shrank meanwhile gives what it had
+        bytes = std::move(data);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+bool WithinPictureLimits(int width, int height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           static_cast<int64_t>(width) * height <= kMaxPicturePixels;
+}
+
+// The decoder tells the declared size (a GIF's logical screen) before it decodes any pixel; a
+// size of 0 x 0 asked for then makes it stop with an error.
+void CheckDeclaredSize(GdkPixbufLoader* loader, int width, int height, gpointer refused) {
+    if (WithinPictureLimits(width, height)) return;
+    *static_cast<bool*>(refused) = true;
+    gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+struct AnimationDeleter {
+    void operator()(GdkPixbufAnimation* animation) const { g_object_unref(animation); }
+};
+using AnimationPtr = std::unique_ptr<GdkPixbufAnimation, AnimationDeleter>;
+
+// Decodes a picture file's bytes (every format gdk-pixbuf reads), or null when they are no
+// picture or declare one past the limits.
+AnimationPtr DecodePicture(const std::string& bytes) {
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    bool refused = false;
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
+    GError* error = nullptr;
+    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
+    g_clear_error(&error);
+    ok = gdk_pixbuf_loader_close(loader, &error) && ok;  // always closed, even after a failed write
+    g_clear_error(&error);
+    GdkPixbufAnimation* animation = ok && !refused ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
+    if (animation) {
+        g_object_ref(animation);
+        // A decoder that does not tell its size before decoding is held to the limits afterwards.
+        if (!WithinPictureLimits(gdk_pixbuf_animation_get_width(animation), gdk_pixbuf_animation_get_height(animation))) {
+            g_object_unref(animation);
+            animation = nullptr;
+        }
+    }
+    g_object_unref(loader);
+    return AnimationPtr(animation);
+}
+
+void SkipSubBlocks(const std::string& data, size_t& pos) {
     while (pos < data.size()) {
-        const size_t length = data[pos++];
+        const size_t length = static_cast<unsigned char>(data[pos++]);
         if (length == 0) return;
         pos += length;
     }
@@ -80,33 +154,36 @@ void SkipSubBlocks(const std::vector<unsigned char>& data, size_t& pos) {
 
 size_t ColorTableSize(unsigned char flags) { return flags & 0x80 ? 3u * (1u << ((flags & 7) + 1)) : 0; }
 
-// The number of images in a GIF file (its frames), by walking its blocks; 0 for anything else.
-int CountGifFrames(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamsize size = std::min<std::streamsize>(in ? static_cast<std::streamsize>(in.tellg()) : 0, kMaxGifBytes);
-    if (size <= 0) return 0;
-    std::vector<unsigned char> data(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(data.data()), size);
-    data.resize(static_cast<size_t>(in.gcount()));
-    if (data.size() < 13 || (data[0] != 'G' || data[1] != 'I' || data[2] != 'F')) return 0;
-    size_t pos = 13 + ColorTableSize(data[10]);
+// The number of images in a GIF file's bytes (its frames), by walking its blocks; 0 for anything
+// else.
+int CountGifFrames(const std::string& data) {
+    if (data.size() < 13 || data.compare(0, 3, "GIF") != 0) return 0;
+    size_t pos = 13 + ColorTableSize(static_cast<unsigned char>(data[10]));
     int frames = 0;
     while (pos < data.size()) {
-        const unsigned char block = data[pos++];
+        const unsigned char block = static_cast<unsigned char>(data[pos++]);
         if (block == 0x21) {  // extension: label, then data sub-blocks
             ++pos;
             SkipSubBlocks(data, pos);
         } else if (block == 0x2C) {  // image: descriptor, local colour table, code size, data
             if (pos + 9 > data.size()) break;
             ++frames;
-            pos += 9 + ColorTableSize(data[pos + 8]) + 1;
+            pos += 9 + ColorTableSize(static_cast<unsigned char>(data[pos + 8])) + 1;
             SkipSubBlocks(data, pos);
         } else {  // the trailer, or bytes that are no block
             break;
         }
     }
     return frames;
+}
+
+// How many frames of an animation to decode: every frame is composited at the animation's size,
+// so the pixel budget bounds their number as well as kMaxFrames does.
+int FramesToDecode(GdkPixbufAnimation* animation, int declaredFrames) {
+    const int64_t framePixels = std::max<int64_t>(
+        1, static_cast<int64_t>(gdk_pixbuf_animation_get_width(animation)) * gdk_pixbuf_animation_get_height(animation));
+    const int64_t affordable = std::max<int64_t>(1, kMaxAnimationPixels / framePixels);
+    return static_cast<int>(std::clamp<int64_t>(declaredFrames, 1, std::min<int64_t>(kMaxFrames, affordable)));
 }
 
 // Steps an animation iterator by each frame's own delay, taking one composited frame per step.
@@ -135,22 +212,18 @@ void DecodeFrames(GdkPixbufAnimation* animation, int frameCount, CachedAnimation
 
 CachedAnimation ReadAnimation(const std::string& path) {
     CachedAnimation result;
-    GError* error = nullptr;
-    GdkPixbufAnimation* animation = gdk_pixbuf_animation_new_from_file(path.c_str(), &error);
-    if (!animation) {
-        if (error) g_error_free(error);
-        return result;
-    }
-    if (gdk_pixbuf_animation_is_static_image(animation)) {
-        if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation))) {
+    const std::optional<std::string> bytes = ReadPictureFile(path);
+    const AnimationPtr animation = bytes ? DecodePicture(*bytes) : nullptr;
+    if (!animation) return result;
+    if (gdk_pixbuf_animation_is_static_image(animation.get())) {
+        if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation.get()))) {
             result.view.frames.push_back(surface.get());
             result.view.delays.push_back(-1);
             result.owned.push_back(std::move(surface));
         }
     } else {
-        DecodeFrames(animation, std::clamp(CountGifFrames(path), 1, kMaxFrames), result);
+        DecodeFrames(animation.get(), FramesToDecode(animation.get(), CountGifFrames(*bytes)), result);
     }
-    g_object_unref(animation);
     return result;
 }
 
@@ -234,14 +307,11 @@ cairo_surface_t* LoadImage(const std::string& resolvedPath) {
     auto& cache = ImageCache();
     auto found = cache.find(resolvedPath);
     if (found != cache.end()) return found->second.get();
-    GError* error = nullptr;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(resolvedPath.c_str(), &error);
-    if (!pixbuf) {
-        if (error) g_error_free(error);
-        return nullptr;
-    }
-    SurfacePtr surface = SurfaceFromPixbuf(pixbuf);
-    g_object_unref(pixbuf);
+    const std::optional<std::string> bytes = ReadPictureFile(resolvedPath);
+    const AnimationPtr picture = bytes ? DecodePicture(*bytes) : nullptr;
+    // An animation's still picture is its first frame.
+    GdkPixbuf* pixbuf = picture ? gdk_pixbuf_animation_get_static_image(picture.get()) : nullptr;
+    SurfacePtr surface = pixbuf ? SurfaceFromPixbuf(pixbuf) : nullptr;
     if (!surface) return nullptr;
     return cache.emplace(resolvedPath, std::move(surface)).first->second.get();
 }

@@ -1,7 +1,6 @@
 // The platform interface, member-variable registration entry points and template merging.
-#include <nlohmann/json.hpp>
-
 #include "Components.h"
+#include "JsonReader.h"
 #include "MemberVars.h"
 #include "Objects.h"
 #include "orv/Platform.h"
@@ -27,7 +26,7 @@ public:
     }
 };
 
-using Json = nlohmann::ordered_json;
+using orvengine::Json;
 
 void MergeInto(Json& base, const Json& further) {
     for (auto it = further.begin(); it != further.end(); ++it) {
@@ -49,8 +48,11 @@ IORVPlatform* GetPlatform() {
 namespace ORV {
 
 StrWrapper MergeJson(const StrWrapper& base, const StrWrapper& further) {
-    Json merged = Json::parse(base.ToStdString(), nullptr, false);
-    Json extra = Json::parse(further.ToStdString(), nullptr, false);
+    // Documents the engine's reader refuses (not JSON, nested too deep) merge like non-objects.
+    Json merged, extra;
+    orvengine::JsonProblem problem;
+    if (!orvengine::ReadJson(base.ToStdString(), merged, problem) || !orvengine::ReadJson(further.ToStdString(), extra, problem))
+        return base;
     if (!merged.is_object() || !extra.is_object()) return base;
     MergeInto(merged, extra);
     return StrWrapper(merged.dump());

@@ -49,7 +49,12 @@ std::string EngineFolder() {
 
 bool LoadPlugIn(const std::string& path, std::string* error) {
     Registry& registry = TheRegistry();
-    std::string canonical = std::filesystem::weakly_canonical(path).string();
+    std::error_code ec;
+    std::string canonical = std::filesystem::weakly_canonical(path, ec).string();
+    if (ec) {  // a name too long for the file system, a folder that cannot be searched, ...
+        if (error) *error = path + ": cannot be loaded: " + ec.message();
+        return false;
+    }
     for (const std::string& loaded : registry.loaded)
         if (loaded == canonical) return true;
     win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(canonical).c_str());

@@ -11,6 +11,7 @@
 #include "Build.h"
 #include "Control.h"
 #include "Graphic.h"
+#include "JsonReader.h"
 #include "Layout.h"
 #include "NativeWindow.h"
 #include "PlugIns.h"
@@ -20,6 +21,7 @@
 #include "Timers.h"
 #include "WrapperAccess.h"
 #include "orv/Skin.h"
+#include "orvengine/Inspect.h"
 
 namespace orvengine {
 
@@ -157,6 +159,27 @@ std::vector<std::unique_ptr<Skin>>& Skins() {
 
 std::string g_locale = "C";
 
+// The largest width and height of a form: its window's picture is drawn in memory at that size,
+// so a few bytes of skin could otherwise ask for gigabytes.
+constexpr double kMaxFormSide = 8192;
+
+// Reports each form width or height past kMaxFormSide, with its place, and holds it there.
+void LimitFormSizes(Json& document, const std::string& file, const std::string& text) {
+    Json& forms = document["forms"];
+    for (auto form = forms.begin(); form != forms.end(); ++form) {
+        if (!form->is_object()) continue;
+        for (const char* key : {"width", "height"}) {
+            auto size = form->find(key);
+            if (size == form->end() || !size->is_number() || size->get<double>() <= kMaxFormSide) continue;
+            const Json::json_pointer at = Json::json_pointer("/forms") / form.key() / key;
+            Report(file + ": " + TextPosition(text, OffsetOfValue(text, at)) + ": the " + key + " of the form \"" +
+                   form.key() + "\" is " + size->dump() + ", more than " + std::to_string(int(kMaxFormSide)) +
+                   "; " + std::to_string(int(kMaxFormSide)) + " is used");
+            *size = static_cast<int>(kMaxFormSide);
+        }
+    }
+}
+
 }  // namespace
 
 std::string SkinFolderOf(int skinId) {
@@ -171,12 +194,17 @@ std::string SkinFolderOf(int skinId) {
 
 namespace {
 std::string g_lastError;
+bool g_echoReports = true;
 }
 
 void ReportError(const std::string& message) {
     g_lastError = message;
-    std::fprintf(stderr, "orvengine: %s\n", message.c_str());
+    if (g_echoReports) std::fprintf(stderr, "orvengine: %s\n", message.c_str());
 }
+
+void EchoReports(bool on) { g_echoReports = on; }
+
+void CloseAllSkins() { Skins().clear(); }
 
 const std::string& LastReportedError() { return g_lastError; }
 
@@ -219,17 +247,20 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
     std::string text = buffer.str();
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Report(file + ": " + TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
+    JsonProblem problem;
+    if (!ReadJson(text, document, problem)) {
+        Report(file + ": " + TextPosition(text, problem.offset) + ": " + problem.reason);
         return nullptr;
     }
     if (!document.is_object() || !document.contains("forms") || !document["forms"].is_object()) {
-        Report(file + ": line 1, column 1: not a skin (an object with \"forms\" is expected)");
+        Report(file + ": " + TextPosition(text, OffsetOfValue(text, Json::json_pointer())) +
+               ": not a skin (an object with \"forms\" is expected)");
         return nullptr;
     }
-    std::string folder = std::filesystem::absolute(std::filesystem::path(file)).parent_path().string();
+    LimitFormSizes(document, file, text);
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
+    std::string folder = (ec ? std::filesystem::path(file) : absolute).parent_path().string();
     auto& skins = Skins();
     skins.push_back(std::make_unique<Skin>(static_cast<int>(skins.size()) + 1, file, folder, std::move(document)));
     return skins.back().get();

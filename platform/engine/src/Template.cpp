@@ -1,6 +1,9 @@
 #include "Template.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
 
 #include "Area.h"
 #include "Control.h"
@@ -32,6 +35,53 @@ const Json* Member(const Json& object, const char* key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);
     return it == object.end() ? nullptr : &*it;
+}
+
+// A value-state number as the int it is read as; none for a number that no int holds (too large,
+// or not whole).
+std::optional<int> ValueStateNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<Json::number_unsigned_t>();
+        return number <= INT_MAX ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<Json::number_integer_t>();
+        return number >= INT_MIN && number <= INT_MAX ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (number >= INT_MIN && number <= INT_MAX && std::trunc(number) == number) return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+// Reads an object's "ValueState" (name to number) into states; entries that are no numbers are
+// left out.
+void ReadValueStates(const Json& owner, std::map<std::string, int>& states) {
+    if (const Json* declared = Member(owner, "ValueState"); declared && declared->is_object())
+        for (auto it = declared->begin(); it != declared->end(); ++it)
+            if (std::optional<int> number = ValueStateNumber(*it)) states[it.key()] = *number;
+}
+
+// The place of the first value-state number that no int holds, in owner's "ValueState", or null.
+std::optional<Json::json_pointer> BadValueState(const Json& owner, const Json::json_pointer& at) {
+    if (const Json* declared = Member(owner, "ValueState"); declared && declared->is_object())
+        for (auto it = declared->begin(); it != declared->end(); ++it)
+            if (it->is_number() && !ValueStateNumber(*it)) return at / "ValueState" / it.key();
+    return std::nullopt;
+}
+
+// The same over a set of areas (name to area object) and their child areas.
+std::optional<Json::json_pointer> BadValueStateInAreas(const Json& areas, const Json::json_pointer& at) {
+    if (!areas.is_object()) return std::nullopt;
+    for (auto it = areas.begin(); it != areas.end(); ++it) {
+        const Json::json_pointer area = at / it.key();
+        if (auto bad = BadValueState(*it, area)) return bad;
+        if (const Json* info = Member(*it, "info"))
+            if (const Json* children = Member(*info, "child"))
+                if (auto bad = BadValueStateInAreas(*children, area / "info" / "child")) return bad;
+    }
+    return std::nullopt;
 }
 
 CORVValue::DataType TextKindOf(const std::string& type) {
@@ -143,29 +193,36 @@ std::unique_ptr<PropertyDef> ReadProperty(const std::string& name, const Json& o
 
 std::unique_ptr<ControlTemplate> ParseTemplate(const std::string& typeName, const std::string& text,
                                                const std::string& source, std::string* error) {
-    auto fail = [&](const std::string& reason) {
-        if (error) *error = source + ": " + reason;
+    auto fail = [&](size_t offset, const std::string& reason) {
+        if (error) *error = source + ": " + TextPosition(text, offset) + ": " + reason;
         return nullptr;
     };
     auto tmpl = std::make_unique<ControlTemplate>();
     tmpl->typeName = typeName;
-    try {
-        tmpl->root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return fail(TextPosition(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
-    }
-    if (!tmpl->root.is_object()) return fail("line 1, column 1: the template is not a JSON object");
+    JsonProblem problem;
+    if (!ReadJson(text, tmpl->root, problem)) return fail(problem.offset, problem.reason);
+    const Json::json_pointer root;
+    if (!tmpl->root.is_object()) return fail(OffsetOfValue(text, root), "the template is not a JSON object");
+    Json::json_pointer body = root / "Control";
     tmpl->body = Member(tmpl->root, "Control");
     if (!tmpl->body) {
         const Json* modes = Member(tmpl->root, "Modes");
-        if (modes && modes->is_object() && !modes->empty()) tmpl->body = &*modes->begin();
+        if (modes && modes->is_object() && !modes->empty()) {
+            tmpl->body = &*modes->begin();
+            body = root / "Modes" / modes->begin().key();
+        }
     }
-    if (!tmpl->body || !tmpl->body->is_object()) return fail("the template has neither \"Control\" nor \"Modes\"");
+    if (!tmpl->body || !tmpl->body->is_object())
+        return fail(OffsetOfValue(text, root), "the template has neither \"Control\" nor \"Modes\"");
+    std::optional<Json::json_pointer> bad = BadValueState(*tmpl->body, body);
+    if (const Json* areas = Member(*tmpl->body, "Area"); areas && !bad) bad = BadValueStateInAreas(*areas, body / "Area");
+    if (bad)
+        return fail(OffsetOfValue(text, *bad), "the value state \"" + bad->back() + "\" is " + tmpl->root.at(*bad).dump() +
+                                                   ", which is no whole number from " + std::to_string(INT_MIN) + " to " +
+                                                   std::to_string(INT_MAX));
 
     tmpl->valueStates = kKnownValueStates;
-    if (const Json* states = Member(*tmpl->body, "ValueState"); states && states->is_object())
-        for (auto it = states->begin(); it != states->end(); ++it)
-            if (it->is_number()) tmpl->valueStates[it.key()] = it->get<int>();
+    ReadValueStates(*tmpl->body, tmpl->valueStates);
     if (const Json* state = Member(*tmpl->body, "DefaultValueState"); state && state->is_string()) {
         std::string name = state->get<std::string>();
         // A number names the state by its number ("0").
@@ -247,9 +304,7 @@ void BuildChildren(Control* control, Area* area, const Json& children) {
 
 Area* BuildArea(Control* control, const std::string& name, const Json& object) {
     auto* area = new Area(control, name);
-    if (const Json* states = Member(object, "ValueState"); states && states->is_object())
-        for (auto it = states->begin(); it != states->end(); ++it)
-            if (it->is_number()) area->ownValueStates[it.key()] = it->get<int>();
+    ReadValueStates(object, area->ownValueStates);
     if (const Json* state = Member(object, "DefaultValueState"); state && state->is_string())
         area->ownValueState = state->get<std::string>();
     if (const Json* info = Member(object, "info"); info && info->is_object()) {

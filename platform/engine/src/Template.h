@@ -6,15 +6,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "JsonReader.h"
 #include "orv/Components.h"
 #include "orv/Value.h"
 
 namespace orvengine {
 
 struct Control;
-using Json = nlohmann::ordered_json;
 
 // The design field of a template property: what the property editor and the property replay read.
 class DesignField : public CPropFieldBase {
@@ -66,7 +64,9 @@ CORVValue ConvertToPropertyType(const PropertyDef& def, const CORVValue& value);
 CORVValue JsonToValue(const Json& value);
 
 // Reads a template. On malformed input returns null and describes the problem ("<source>: line
-// L, column C: reason"). Duplicate keys: the last value wins, at the place of the first.
+// L, column C: reason"): text that ReadJson refuses, a root that is no object or has no body, a
+// value-state number that no int holds. Duplicate keys: the last value wins, at the place of the
+// first.
 std::unique_ptr<ControlTemplate> ParseTemplate(const std::string& typeName, const std::string& text,
                                                const std::string& source, std::string* error);
 

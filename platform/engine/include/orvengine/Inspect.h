@@ -33,6 +33,13 @@ ORV_EXPORT void DestroyTestControl(const ORV::ORVJSObject& handle);
 ORV_EXPORT bool LoadPlugIn(const char* path);
 // The last problem the engine reported (skin or template file, line and reason; plug-in loading).
 ORV_EXPORT std::string LastError();
+// Whether reports also go to standard error (on at first); LastError keeps them either way. A
+// fuzzer, which feeds the engine nothing but bad files, turns it off.
+ORV_EXPORT void EchoReports(bool on);
+// Ends every skin that OpenSkin opened, for tools that open skins by the thousand (a skin
+// otherwise lives until the process ends). The windows made from them stay until DestroyWindow;
+// the skin and window pointers that OpenSkin and CreateSkinWindow gave are gone.
+ORV_EXPORT void CloseAllSkins();
 // An offscreen skin window with an empty form of the given size; pictures with relative paths
 // are looked up in skinFolder.
 ORV_EXPORT ORV::ORVJSObject CreateTestWindow(int width, int height, const char* skinFolder = "");

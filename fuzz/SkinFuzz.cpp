@@ -1,0 +1,74 @@
+// Skin files from outside: the reader, the plug-in list, and every form the file names built
+// from the real plug-ins' templates, laid out, drawn, clicked and torn down. (The browser
+// library's paints, whole-window bitmaps that the skin does not shape, are left out: they would
+// take most of the time.)
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/WEQHost.h"
+#include "orv/Skin.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+constexpr size_t kMaxForms = 4;  // forms built per input
+
+// The input is written where a skin lives: a folder of this process's own.
+const std::string& SkinPath() {
+    static const std::string path = [] {
+        std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orv-fuzz-skin-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return (folder / "fuzz.orv").string();
+    }();
+    return path;
+}
+
+// The names of the forms a skin text has, when it is JSON at all (the engine's interface lists none).
+std::vector<std::string> FormNames(const std::string& text) {
+    std::vector<std::string> names;
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (!document.is_object()) return names;
+    auto forms = document.find("forms");
+    if (forms == document.end() || !forms->is_object()) return names;
+    for (auto it = forms->begin(); it != forms->end() && names.size() < kMaxForms; ++it) names.push_back(it.key());
+    return names;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    orvengine::EchoReports(false);
+    InitWEQ();  // the browser window control needs the browser library
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::ofstream(SkinPath(), std::ios::binary | std::ios::trunc) << text;
+    IORVResource* skin = OpenSkin(ORV::StrWrapper(SkinPath()), 0);
+    if (!skin) return 0;
+    skin->PrepareSkin(0);
+    for (const std::string& name : FormNames(text)) {
+        ORV::CORVWindow* window = skin->CreateSkinWindow(ORV::StrWrapper(name), nullptr, 0);
+        if (!window) continue;
+        const ORV::ORVJSObject handle = window->GetJSObject();
+        orvengine::RunWindowWork(handle);
+        for (int x : {5, 40, 400}) {
+            orvengine::InjectMouseMove(handle, x, x / 2);
+            orvengine::InjectMouseDown(handle, x, x / 2);
+            orvengine::InjectMouseUp(handle, x, x / 2);
+        }
+        orvengine::RunWindowWork(handle);
+        orvengine::DestroyWindow(handle);
+    }
+    orvengine::CloseAllSkins();
+    return 0;
+}
