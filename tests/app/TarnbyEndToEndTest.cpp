@@ -145,6 +145,28 @@ TEST_F(TarnbyRun, AControlThatTheFormLacksTakesNoOtherControlsHandlerAway) {
         << "the new button works without the open button";
 }
 
+// The stage's name holds U+1F600, which code page 936 cannot represent: the page and package
+// paths reach the library as file URLs and name the real files.
+TEST_F(TarnbyRun, TheEditorPageLoadsFromAWorkFolderOutsideTheCodePage) {
+    ASSERT_NE(Stage().string().find("\xF0\x9F\x98\x80"), std::string::npos);
+    weq::inspect::WindowState page;
+    std::string inspector;
+    app.Then(WaitUntilShown())
+        .Then(Do([&] {
+            page = weq::inspect::Window(editorWindowId);
+            inspector = PageEval("[ORV3D.inspector, typeof getModelPath].join()");
+        }))
+        .Then(ClickControl("ORVButton_8"));
+    app.Run();
+
+    EXPECT_EQ(page.pagePath, (WorkFolder() / "index.html").string());
+    EXPECT_EQ(page.packages, std::vector<std::string>{(WorkFolder() / "dataSrc.weq").string()});
+    EXPECT_TRUE(page.errors.empty()) << page.errors.front();
+    for (const weq::inspect::ScriptRun& script : page.scripts)
+        EXPECT_TRUE(script.ran) << script.source << ": " << script.error;
+    EXPECT_EQ(inspector, "true,function") << "the package's two scripts ran";
+}
+
 // ---- the watcher ----
 
 TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnlyTheWatcher) {
@@ -276,6 +298,9 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
         .Then(ClickPageColorButton())
         .Then(Do([&] { automation::AnswerNextFileDialog(work + u"\\model\\duck\\duck.gltf"); }))
         .Then(ClickPageModelButton())
+        // 模 is C4 A3 in code page 936, which is also well-formed UTF-8 (for "ģ").
+        .Then(Do([&] { automation::AnswerNextFileDialog(work + u"\\model\\模\\模.gltf"); }))
+        .Then(ClickPageModelButton())
         .Then(Do([] { automation::AnswerNextFileDialog(u"C:\\projects\\assets\\tree.gltf"); }))
         .Then(ClickPageModelButton())
         .Then(Do([] { automation::AnswerNextFileDialog(u"C:\\x\\my models\\it's \"模型\"\\a.gltf"); }))
@@ -288,6 +313,7 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
 
     EXPECT_EQ(calls, (std::vector<std::string>{Call("SetModelColor", "#ff0000"),
                                                Call("SetModelPath", "model//duck//duck.gltf"),
+                                               Call("SetModelPath", "model//模//模.gltf"),
                                                Call("SetModelPath", "models//it's \"模型\"//a.gltf")}));
     const auto colors = Shown(DialogKind::ColorDialog);
     ASSERT_EQ(colors.size(), 2u);
@@ -296,7 +322,7 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
     EXPECT_EQ(colors[0].flags & (win::CC_RGBINIT | win::CC_FULLOPEN), win::CC_RGBINIT | win::CC_FULLOPEN);
     EXPECT_EQ(lastModelColor, win::RGB(255, 0, 0)) << "a cancel keeps it";
     const auto files = Shown(DialogKind::FileDialog);
-    ASSERT_EQ(files.size(), 4u);
+    ASSERT_EQ(files.size(), 5u);
     EXPECT_EQ(files[0].filter,
               (std::vector<std::u16string>{u"gltf Files (*.gltf)", u"*.gltf", u"All Files (*.*)", u"*.*"}));
     EXPECT_NE(files[0].flags & win::OFN_HIDEREADONLY, 0u);
