@@ -535,5 +535,39 @@ TEST_F(TarnbyRun, ExportCopiesTheScriptsImagesAndPageAndOnlyTheModelFoldersThePa
     EXPECT_EQ(MessageTexts(), (std::vector<std::u16string>{u"导出成功!", u"导出成功!", u"导出成功!", u"文件已存在!"}));
 }
 
+// Links in the work folder lead anywhere; the export follows none of them: a link named by the
+// page, a link on the way to a named folder, links inside a copied folder, a linked script and a
+// linked picture are all skipped, and nothing outside the work folder is copied.
+TEST_F(TarnbyRun, ExportFollowsNoLink) {
+    const fs::path outside = Stage() / "outside";
+    fs::create_directories(outside / "sub");
+    WriteFile(outside / "secret.txt", "secret");
+    WriteFile(outside / "sub" / "secret.gltf", "secret");
+    const fs::path model = WorkFolder() / "model";
+    fs::create_directory_symlink(outside, model / "linked");
+    fs::create_directory_symlink(outside, model / "duck" / "linked");
+    fs::create_symlink(outside / "secret.txt", model / "duck" / "secret.txt");
+    fs::create_symlink(outside / "secret.txt", WorkFolder() / "images" / "secret.png");
+    fs::rename(WorkFolder() / "js" / "orv3d_master.min.js", outside / "orv3d_master.min.js");
+    fs::create_symlink(outside / "orv3d_master.min.js", WorkFolder() / "js" / "orv3d_master.min.js");
+    const fs::path target = Stage() / "target";
+    fs::create_directories(target);
+    app.Then(WaitUntilShown())
+        .Then(Do([] {
+            EXPECT_EQ(PageEval("modelsPath = function () { return ['linked', 'linked/sub', 'duck']; }; true"), "true");
+        }))
+        .Then(Do([&] { automation::AnswerNextFolderBrowser(Windows(target)); }))
+        .Then(ClickControl("ORVButton_0ut"))
+        .Then(ClickControl("ORVButton_8"));
+    app.Run();
+
+    const fs::path exported = target / "ExportFile";
+    EXPECT_EQ(FilesBelow(exported),
+              (std::vector<std::string>{"images/", "images/background.png", "index.html", "js/", "js/components.js",
+                                        "model/", "model/duck/", "model/duck/duck.gltf", "model/duck/textures/",
+                                        "model/duck/textures/README.txt"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"导出成功!"});
+}
+
 }  // namespace
 }  // namespace tarnby_test
