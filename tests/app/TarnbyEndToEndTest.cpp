@@ -171,7 +171,9 @@ TEST_F(TarnbyRun, TheEditorPageLoadsFromAWorkFolderOutsideTheCodePage) {
 // ---- the watcher ----
 
 TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnlyTheWatcher) {
-    const bool otherNodeRuns = IsNodeProcessRunning();
+    // Snapshots show this program's processes only (TarnbyRun::SetUp): no other "node.exe" can
+    // end the application's wait before its watcher's one runs.
+    ASSERT_FALSE(IsNodeProcessRunning());
     // A probe in the page notes when the page's scripts ran.
     std::string page = ReadFile(WorkFolder() / "index.html");
     page.insert(page.find("<head>") + 6, "<script>var tarnbyTestLoadedAt = Date.now();</script>");
@@ -206,10 +208,7 @@ TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnl
     EXPECT_EQ(launch.parameters, WatcherParameters(Windows(WorkFolder())));
     EXPECT_EQ(launch.show, win::SW_HIDE);
     EXPECT_TRUE(launch.succeeded);
-    if (otherNodeRuns)
-        std::printf("note: another node.exe ran before the test, so the wait could end early\n");
-    else
-        EXPECT_GE(pageLoadedAt - nodeStartedAt, 900) << "the page loads after node runs and the second's pause";
+    EXPECT_GE(pageLoadedAt - nodeStartedAt, 900) << "the page loads after node runs and the second's pause";
     // A killed process takes a moment to go.
     EXPECT_TRUE(EndsSoon(launch.processId));
     for (win::DWORD pid : watcherTree) EXPECT_TRUE(EndsSoon(pid)) << "descendant " << pid;
