@@ -5,6 +5,19 @@
 
 #include "frame/PlugInExports.h"
 #include "frame/WEQWindow.h"
+#include "linebar/BarYears.h"
+#include "linebar/CrossWiseBar.h"
+#include "linebar/Histogram.h"
+#include "linebar/HistogramAndBrokenLine.h"
+#include "linebar/LineCategory.h"
+#include "linebar/LineConsumption.h"
+#include "linebar/LineDouble.h"
+#include "linebar/LineLogar.h"
+#include "linebar/LineMobile.h"
+#include "linebar/LineStepLine.h"
+#include "linebar/LineUpdate.h"
+#include "linebar/StackedBarChart.h"
+#include "linebar/TriangleBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 #include "pie/AnnularPie.h"
@@ -57,16 +70,29 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
     ORV::RegistryEntry::Of<CORVWEQRBands>(),
     ORV::RegistryEntry::Of<CORVWEQPolarBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogram>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQRadar>(),
     ORV::RegistryEntry::Of<CORVWEQSinglePolarBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQTriangleBar>(),
     ORV::RegistryEntry::Of<CORVWEQMultiPie>(),
     ORV::RegistryEntry::Of<CORVWEQRotatePie>(),
+    ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
+    ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
     ORV::RegistryEntry::Of<CORVWEQSatisfaction>(),
     ORV::RegistryEntry::Of<CORVWEQHighBasicPie>(),
     ORV::RegistryEntry::Of<CORVWEQLabelRoundPie>(),
     ORV::RegistryEntry::Of<CORVWEQPolarBar>(),
     ORV::RegistryEntry::Of<CORVWEQAnnularPie>(),
+    ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
+    ORV::RegistryEntry::Of<CORVWEQBarYears>(),
     ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
+    ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
+    ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
+    ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
+    ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
+    ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
+    ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
     ORV::RegistryEntry::Of<CORVWEQRosePie>(),
     ORV::RegistryEntry::Of<CORVWEQAnscombeQuartet>(),
 };
