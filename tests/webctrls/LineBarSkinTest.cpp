@@ -2,6 +2,9 @@
 // chart inside the yearly bar chart, some properties changed), built headless as a host builds
 // it: every chart is an element of the page under its parent's element, and the replays ran in
 // the page without an error.
+#include <map>
+
+#include "LineBarSpec.h"
 #include "WebTestSupport.h"
 #include "orv/Skin.h"
 
@@ -10,6 +13,15 @@ namespace {
 using webtest::PageCall;
 using webtest::WebTest;
 using Json = nlohmann::json;
+
+// The engine names of the charts in the skin, by control name.
+const std::map<std::string, std::string> kNames{
+    {"Histogram", "histogram"}, {"HistogramAndBrokenLine", "brokenLine"}, {"TriangleBar", "triangle"},
+    {"CrossWiseBar", "crossWise"}, {"StackedBarChart", "stacked"}, {"LineLogar", "logar"},
+    {"BarYears", "barYears"}, {"LineUpdate", "update"}, {"LineConsumption", "consumption"},
+    {"LineStepLine", "stepLine"}, {"LineCategory", "category"}, {"LineMobile", "mobile"},
+    {"LineDouble", "double"},
+};
 
 class WebLineBarSkinTest : public WebTest {};
 
@@ -57,6 +69,21 @@ TEST_F(WebLineBarSkinTest, EveryChartIsAnElementAndItsReplayRan) {
         const ORV::Rect rect = form->GetCtrlByName(ORV::StrWrapper(chart.name)).GetRect(
             form->GetCtrlByName(ORV::StrWrapper(chart.name)).GetJSObject());
         EXPECT_EQ(element->rect.right - element->rect.left, rect.GetWidth()) << chart.name;
+    }
+    EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>{});
+
+    // Every method of every chart, as a script function with canonical values: each script runs
+    // in the page without an error.
+    SetWEQCtrlImagePath("D:/img");
+    for (const linebar::ClassSpec& spec : linebar::Classes()) {
+        const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.control))).GetJSObject();
+        ClearCalls(id, spec.BrowserType() + "1");
+        for (const linebar::MethodSpec& method : spec.methods) {
+            std::vector<CORVValue> args;
+            for (size_t k = 0; k < method.codes.size(); ++k) args.push_back(linebar::CanonicalFor(method.codes[k], k).value);
+            linebar::CallWith(chart, ObjectOf(chart), method.name, args);
+        }
+        EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.control;
     }
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>{});
     orvengine::DestroyWindow(form->GetJSObject());

@@ -332,8 +332,9 @@ TEST_F(WebLineBarRegistryTest, EveryClassIsRegisteredWithItsFactoryFunctionsAndT
         CtrlFactory make = factory(type);
         ASSERT_NE(make, nullptr) << spec.TypeName();
         // Like the engine, the test keeps what the factory made: nothing may delete it.
-        IORVCtrlPlugIn* first = make();
-        IORVCtrlPlugIn* second = make();
+        static auto* kept = new std::vector<IORVCtrlPlugIn*>;
+        IORVCtrlPlugIn* first = kept->emplace_back(make());
+        IORVCtrlPlugIn* second = kept->emplace_back(make());
         EXPECT_NE(first, second);
         EXPECT_EQ(first->GetTypeName().ToStdString(), spec.TypeName());
         EXPECT_NE(first->GetMemberVarDefIndex(), -1) << spec.TypeName();

@@ -19,17 +19,14 @@ namespace {
 
 using linebar::ClassSpec;
 using linebar::Classes;
+using linebar::CanonicalFor;
 using linebar::MethodSpec;
 using webtest::PageCall;
 using webtest::Texts;
 using webtest::WebTest;
 using Json = nlohmann::json;
 
-ORV::ORVArray ArrayOf(std::initializer_list<CORVValue> values) {
-    ORV::ORVArray array;
-    for (const CORVValue& value : values) array.push_back(value);
-    return array;
-}
+using linebar::ArrayOf;
 
 class WebLineBarTest : public WebTest {
 protected:
@@ -50,14 +47,8 @@ protected:
     }
     std::vector<PageCall> CallsOf(const ORV::ORVJSObject& chart) { return Calls(id, Element(chart)); }
 
-    // Runs a script function with exactly these argument values, as the engine does.
     static CORVValue CallWith(const ORV::ORVJSObject& control, const std::string& name, std::vector<CORVValue> args) {
-        CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-        auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-        CORVValue result;
-        EXPECT_NE(script, nullptr) << name;
-        if (script) EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
-        return result;
+        return linebar::CallWith(control, ObjectOf(control), name, std::move(args));
     }
 
     ORV::ORVJSObject web;
@@ -66,25 +57,6 @@ protected:
 private:
     int m_charts = 0;
 };
-
-// The canonical argument of a parameter code at a position, and what the page receives of it.
-struct Canonical {
-    CORVValue value;
-    Json received;
-};
-Canonical CanonicalFor(char code, size_t position) {
-    const int n = static_cast<int>(position) + 1;
-    switch (code) {
-        case 's': return {CORVValue(("文本" + std::to_string(n)).c_str()), "文本" + std::to_string(n)};
-        case 'i': return {CORVValue(-7 * n), -7 * n};
-        case 'b': return {CORVValue(true), 1};
-        case 'd': return {CORVValue(1.25 * n), 1.25 * n};
-        case 'p': return {CORVValue("p.png"), "D:/img/p.png"};
-        case 'a': return {CORVValue(ArrayOf({CORVValue("x"), CORVValue(n)})), Json::array({"x", std::to_string(n)})};
-    }
-    ADD_FAILURE() << "unknown code " << code;
-    return {};
-}
 
 // Every own script function, called with canonical values of its parameter codes, reaches the
 // element's page object as that method with the converted arguments; a method with a result
@@ -104,7 +76,7 @@ TEST_F(WebLineBarTest, EveryScriptFunctionReachesThePageAsItsMethod) {
             std::vector<CORVValue> args;
             Json received = Json::array();
             for (size_t k = 0; k < method.codes.size(); ++k) {
-                Canonical canonical = CanonicalFor(method.codes[k], k);
+                const linebar::Canonical canonical = CanonicalFor(method.codes[k], k);
                 args.push_back(canonical.value);
                 received.push_back(canonical.received);
             }
