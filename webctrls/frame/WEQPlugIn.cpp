@@ -20,6 +20,20 @@
 #include "linebar/TriangleBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
+#include "pie/AnnularPie.h"
+#include "pie/HighBasicPie.h"
+#include "pie/LabelRoundPie.h"
+#include "pie/MultiPie.h"
+#include "pie/NightingaleRoseDiagram.h"
+#include "pie/PolarBar.h"
+#include "pie/PolarBrokenLine.h"
+#include "pie/RBands.h"
+#include "pie/Radar.h"
+#include "pie/RosePie.h"
+#include "pie/RotatePie.h"
+#include "pie/Satisfaction.h"
+#include "pie/SinglePolarBrokenLine.h"
+#include "scatter/AnscombeQuartet.h"
 
 namespace {
 
@@ -54,19 +68,33 @@ namespace {
 // (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
+    ORV::RegistryEntry::Of<CORVWEQRBands>(),
+    ORV::RegistryEntry::Of<CORVWEQPolarBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQHistogram>(),
     ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQRadar>(),
+    ORV::RegistryEntry::Of<CORVWEQSinglePolarBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQTriangleBar>(),
+    ORV::RegistryEntry::Of<CORVWEQMultiPie>(),
+    ORV::RegistryEntry::Of<CORVWEQRotatePie>(),
     ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
     ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
+    ORV::RegistryEntry::Of<CORVWEQSatisfaction>(),
+    ORV::RegistryEntry::Of<CORVWEQHighBasicPie>(),
+    ORV::RegistryEntry::Of<CORVWEQLabelRoundPie>(),
+    ORV::RegistryEntry::Of<CORVWEQPolarBar>(),
+    ORV::RegistryEntry::Of<CORVWEQAnnularPie>(),
     ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
     ORV::RegistryEntry::Of<CORVWEQBarYears>(),
+    ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
     ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
     ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
     ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
     ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
     ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
     ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
+    ORV::RegistryEntry::Of<CORVWEQRosePie>(),
+    ORV::RegistryEntry::Of<CORVWEQAnscombeQuartet>(),
 };
 
 }  // namespace
