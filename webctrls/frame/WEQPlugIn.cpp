@@ -5,6 +5,26 @@
 
 #include "frame/PlugInExports.h"
 #include "frame/WEQWindow.h"
+#include "indicators/EquiqTable.h"
+#include "indicators/HorProgressBar.h"
+#include "indicators/HorzBar.h"
+#include "indicators/KeyValuePair.h"
+#include "indicators/KeyValuePairList.h"
+#include "indicators/LabelCarousel.h"
+#include "indicators/NumericalLCD.h"
+#include "indicators/OverlayCarousel.h"
+#include "indicators/ProgressBar.h"
+#include "indicators/RightProgressBarHalf.h"
+#include "indicators/Table.h"
+#include "widgets/Button.h"
+#include "widgets/Checkbox.h"
+#include "widgets/ComboBox.h"
+#include "widgets/CustomList.h"
+#include "widgets/Form.h"
+#include "widgets/Label.h"
+#include "widgets/Radiobox.h"
+#include "widgets/RotateMenu.h"
+#include "widgets/Tab.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -41,6 +61,26 @@ namespace {
 // (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
+    ORV::RegistryEntry::Of<CORVWEQLabelCarousel>(),
+    ORV::RegistryEntry::Of<CORVWEQHorzBar>(),
+    ORV::RegistryEntry::Of<CORVWEQProgressBar>(),
+    ORV::RegistryEntry::Of<CORVWEQRightProgressBarHalf>(),
+    ORV::RegistryEntry::Of<CORVWEQOverlayCarousel>(),
+    ORV::RegistryEntry::Of<CORVWEQEquiqTable>(),
+    ORV::RegistryEntry::Of<CORVWEQForm>(),
+    ORV::RegistryEntry::Of<CORVWEQLabel>(),
+    ORV::RegistryEntry::Of<CORVWEQRotateMenu>(),
+    ORV::RegistryEntry::Of<CORVWEQHorProgressBar>(),
+    ORV::RegistryEntry::Of<CORVWEQButton>(),
+    ORV::RegistryEntry::Of<CORVWEQTable>(),
+    ORV::RegistryEntry::Of<CORVWEQNumericalLCD>(),
+    ORV::RegistryEntry::Of<CORVWEQCheckbox>(),
+    ORV::RegistryEntry::Of<CORVWEQCustomList>(),
+    ORV::RegistryEntry::Of<CORVWEQRadiobox>(),
+    ORV::RegistryEntry::Of<CORVWEQKeyValuePair>(),
+    ORV::RegistryEntry::Of<CORVWEQKeyValuePairList>(),
+    ORV::RegistryEntry::Of<CORVWEQComboBox>(),
+    ORV::RegistryEntry::Of<CORVWEQTab>(),
 };
 
 }  // namespace
