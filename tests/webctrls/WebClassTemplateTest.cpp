@@ -230,6 +230,16 @@ TEST_F(WebClassReplayTest, ExactReplays) {
          {{"test", CORVValue(3)}},
          "    WEQCustomList1.test(3);\n"},
         {"ORVWEQEquiqTable", {{"Index", CORVValue(4)}}, "    WEQEquiqTable2.DeleteByIndex(4);\n"},
+        {"ORVWEQProgressBar",
+         {{"ScaleMarkLength", CORVValue(7)},
+          {"IconImage", CORVValue("X\\images\\b.png;0 0 0 0")},
+          {"ValueRange", CORVValue(ArrayOf({CORVValue(10), CORVValue(300)}))}},
+         "    WEQProgressBar1.SetScaleMarkLength(7);\n    WEQProgressBar1.SetIconImage('D:/img/X/images/b.png');\n"
+         "    WEQProgressBar1.SetValueRange(10,300);\n"},
+        {"ORVWEQRightProgressBarHalf", {{"Radius", CORVValue("90%")}, {"StartAngle", CORVValue(ArrayOf({CORVValue(90), CORVValue(45)}))}},
+         "    WEQRightProgressBarHalf1.SetRadius('90%');\n    WEQRightProgressBarHalf1.SetStartAndEndAngle(90,45);\n"},
+        {"ORVWEQTable", {{"ImageAlign", CORVValue("right")}, {"BgImage", CORVValue("images/a.png")}},
+         "    WEQTable1.SetImageAlign('right');\n    WEQTable1.SetBgImage('D:/img/images/a.png');\n"},
         {"ORVWEQNumericalLCD", {{"HorAlign", CORVValue("left")}, {"ShowBgText", CORVValue(false)}},
          "    WEQNumericalLCD1.SetTextHorAlign('left');\n    WEQNumericalLCD1.ShowBgText(false);\n"},
     };

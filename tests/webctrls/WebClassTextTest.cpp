@@ -266,3 +266,45 @@ TEST_F(WebClassResultTest, ResultsAreThePagesAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control page of the table that keeps its rows computes the answers from the arguments.
+TEST_F(WebClassResultTest, TableAnswersComputedByItsControlPage) {
+    WriteFile("ctrls/WEQTable/WEQTable.js",
+              "function WEQTable(name, parent) {\n"
+              "  var rows = [], drawColor = true;\n"
+              "  this.InsertRow = function (index, cells, height) { rows.splice(index, 0, cells.slice()); return rows.length; };\n"
+              "  this.RemoveRowByIndex = function (index) { return rows.splice(index, 1).length ? rows.length : -1; };\n"
+              "  this.SetItemData = function (row, column, text) {\n"
+              "    if (!rows[row]) return false;\n"
+              "    rows[row][column] = text;\n"
+              "    return true;\n"
+              "  };\n"
+              "  this.SetBgDrawColor = function (on) { drawColor = on === 1; };\n"
+              "  this.IsDrawColor = function () { return drawColor; };\n"
+              "  this.Cell = function (row, column) { return rows[row][column]; };\n"
+              "}\n");
+    SetWEQCtrlPath((Folder() / "ctrls").c_str());
+    const ORV::ORVJSObject web = AddWebWindow();
+    CORVWEQTable table(ORV::CCtrlBase(Add("ORVWEQTable", "table", web)));
+    const int id = IdOf(web);
+    ASSERT_EQ(ElementNamed(id, "WEQTable1")->object, "page");
+    ORV::ORVArray cells = Texts({"a", "b\"c"});
+    cells.push_back(CORVValue(12));
+    EXPECT_EQ(table.InsertRow(0, cells, 20), 1);
+    EXPECT_EQ(table.InsertRow(0, Texts({"first"}), 20), 2);
+    EXPECT_EQ(Eval(id, "WEQTable1.Cell(1, 1) + '|' + WEQTable1.Cell(1, 2) + '|' + WEQTable1.Cell(0, 0)"), "b\"c|12|first");
+    EXPECT_TRUE(table.SetItemData(1, 0, StrWrapper("汉 \"x\" \\ \xF0\x9F\x98\x80")));
+    EXPECT_EQ(Eval(id, "WEQTable1.Cell(1, 0)"), "汉 \"x\" \\ \xF0\x9F\x98\x80");
+    EXPECT_FALSE(table.SetItemData(7, 0, StrWrapper("x")));
+    EXPECT_EQ(table.RemoveRowByIndex(0), 1);
+    EXPECT_EQ(table.RemoveRowByIndex(5), -1);
+    table.SetBgDrawColor(false);
+    EXPECT_FALSE(table.IsDrawColor());
+    table.SetBgDrawColor(true);
+    EXPECT_TRUE(table.IsDrawColor());
+    EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
+}
+
+}  // namespace
