@@ -83,8 +83,9 @@ TEST_F(WebClassRegistryTest, FactoriesTemplatesAndFunctionMaps) {
         CtrlFactory make = factory(type);
         ASSERT_NE(make, nullptr);
         // Like the engine, the test keeps what the factory made: nothing may delete it.
-        IORVCtrlPlugIn* object = make();
-        EXPECT_NE(object, make());
+        static std::vector<IORVCtrlPlugIn*> made;
+        IORVCtrlPlugIn* object = made.emplace_back(make());
+        EXPECT_NE(object, made.emplace_back(make()));
         EXPECT_EQ(object->GetTypeName().ToStdString(), TypeName(row));
         EXPECT_NE(object->GetMemberVarDefIndex(), -1);
 
