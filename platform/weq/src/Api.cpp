@@ -267,6 +267,7 @@ void SetWEQImageDir(const char* path) { Lib().imageDir = Utf8(path); }
 
 bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value) {
     Library& library = Lib();
+    library.LogScriptCall(id, script, wait, value != nullptr);
     Window* window = library.Find(id);
     Var result;
     bool ok = false;
