@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/PlugInExports.h"
+#include "frame/WEQControlDefinition.h"
 #include "orv/PlugInContract.h"
 
 using ORV::StrWrapper;
@@ -20,6 +21,8 @@ const ORV::WEQScriptTable<CORVWEQProbe> s_probeScripts{
     {"SetFields", ORV::script<&CORVWEQProbe::SetFields>},
     {"SetSeries", ORV::script<&CORVWEQProbe::SetSeries>},
     {"SetMatrix", ORV::script<&CORVWEQProbe::SetMatrix>},
+    {"SetIconSize", ORV::script<&CORVWEQProbe::SetIconSize>},
+    {"SetShown", ORV::script<&CORVWEQProbe::SetShown>},
     {"Refresh", ORV::script<&CORVWEQProbe::Refresh>},
     {"GetLater", ORV::script<&CORVWEQProbe::GetLater>},
     {"GetTitle", ORV::script<&CORVWEQProbe::GetTitle>},
@@ -44,6 +47,8 @@ void CORVWEQProbe::SetSeries(const StrWrapper& name, int index, bool shown, doub
 void CORVWEQProbe::SetMatrix(const ORV::ORVArray& rows, const ORV::ORVArray& columns) {
     call("SetMatrix", array("arrRows", rows), array("arrColumns", columns));
 }
+void CORVWEQProbe::SetIconSize(int width, int height) { call("SetIconSize", width, height); }
+void CORVWEQProbe::SetShown(bool shown) { call("SetShown", shown); }
 void CORVWEQProbe::Refresh() { call("Refresh"); }
 void CORVWEQProbe::GetLater() { call("GetLater"); }
 

@@ -30,6 +30,10 @@ public:
     void SetSeries(const ORV::StrWrapper& name, int index, bool shown, double ratio, const ORV::StrWrapper& icon);
     // Two arrays: two declarations in parameter order (arrRows, arrColumns).
     void SetMatrix(const ORV::ORVArray& rows, const ORV::ORVArray& columns);
+    // The setter of a Collection of two numbers: its parameters are the collection's elements.
+    void SetIconSize(int width, int height);
+    // The setter of a "Combo" of true and false.
+    void SetShown(bool shown);
     void Refresh();
     // Named like a getter but without a result: does not wait.
     void GetLater();
