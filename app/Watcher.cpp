@@ -55,8 +55,13 @@ std::vector<win::HANDLE>& RunningWatchers() {
     return running;
 }
 
+// Only a command processor that still runs: the number of one that has ended may name another
+// process by now.
 void EndRunningWatchers() {
-    for (win::HANDLE process : RunningWatchers()) win::TerminateProcess(process, 0);
+    for (win::HANDLE process : RunningWatchers()) {
+        win::DWORD code = 0;
+        if (win::GetExitCodeProcess(process, &code) && code == win::STILL_ACTIVE) win::TerminateProcess(process, 0);
+    }
 }
 
 void NoteRunningWatcher(win::HANDLE process) {
