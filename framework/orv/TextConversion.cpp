@@ -275,7 +275,7 @@ void CodePage::BuildEncoder() const {
     for (char32_t unit = 1; unit < 0x10000; ++unit) {
         if (IsLeadSurrogate(unit) || IsTrailSurrogate(unit)) continue;
         const char16_t wide[] = {static_cast<char16_t>(unit), u'\0'};
-        char bytes[8];
+        char bytes[8] = {};
         const size_t count = win::wcstombs(bytes, wide, sizeof bytes);
         const auto lead = static_cast<uint8_t>(bytes[0]), trail = static_cast<uint8_t>(bytes[1]);
         if (count == 1) e.codes[unit] = lead;

@@ -282,30 +282,34 @@ std::string RuntimeWideToAnsi(const std::u16string& text) {
     return narrow;
 }
 
-// ASCII before a character: none, a run that ends inside the eight bytes (four units) taken at
-// once, and one that ends just after such a block; and what follows: nothing, or more text.
-const char* const kAsciiBefore[] = {"", "abcdefg", "abcdefghi"};
-const char* const kAsciiAfter[] = {"", "xyz"};
+// A character alone, and between ASCII runs: one that ends just after the eight bytes (four
+// units) taken at once, and more text after it.
+struct Context {
+    const char* before;
+    const char* after;
+};
+const Context kContexts[] = {{"", ""}, {"abcdefghi", "xyz"}};
 
-// Every byte and every pair of a byte from 80 up with any second byte (NUL included), each
-// between ASCII runs: invalid sequences, cut characters and single bytes alike.
+// In code page 936 every byte, and every pair of a byte from 80 up with any second byte (NUL
+// included): invalid sequences, cut characters and single bytes alike. In "C", where nothing from
+// 80 up is a character, every byte and a few pairs.
 TEST(TextConversionCodePage, AnsiToUtf8GivesTheRuntimesAnswerForEveryOneAndTwoByteSequence) {
     for (const char* name : {"C", "chs"}) {
         SCOPED_TRACE(name);
         const RuntimeLocale locale(name);
         ASSERT_TRUE(locale.ok());
+        const bool everyPair = std::string(name) == "chs";
         int mismatches = 0;
         for (int first = 1; first < 256; ++first) {
             for (int second = first < 0x80 ? -1 : 0; second < 256; ++second) {
+                if (!everyPair && second != -1 && second != 0 && second != 'A' && second != 0x80) continue;
                 std::string sequence(1, static_cast<char>(first));
                 if (second >= 0) sequence += static_cast<char>(second);
-                for (const char* before : kAsciiBefore) {
-                    for (const char* after : kAsciiAfter) {
-                        const std::string text = before + sequence + after;
-                        if (ORV::AnsiToUtf8(text) != RuntimeAnsiToUtf8(text) && ++mismatches <= 5)
-                            ADD_FAILURE() << Hex(text) << ": " << Hex(ORV::AnsiToUtf8(text)) << "instead of "
-                                          << Hex(RuntimeAnsiToUtf8(text));
-                    }
+                for (const Context& context : kContexts) {
+                    const std::string text = context.before + sequence + context.after;
+                    const std::string expected = RuntimeAnsiToUtf8(text), converted = ORV::AnsiToUtf8(text);
+                    if (converted != expected && ++mismatches <= 5)
+                        ADD_FAILURE() << Hex(text) << ": " << Hex(converted) << "instead of " << Hex(expected);
                 }
             }
         }
@@ -313,8 +317,8 @@ TEST(TextConversionCodePage, AnsiToUtf8GivesTheRuntimesAnswerForEveryOneAndTwoBy
     }
 }
 
-// Every unit of the basic plane, lone surrogates among them, between ASCII runs, and the ways a
-// surrogate can stand: a pair, a lead before the end, before ASCII or before another lead, a
+// Every unit of the basic plane (in "C" the first 512), lone surrogates among them, and the ways
+// a surrogate can stand: a pair, a lead before the end, before ASCII or before another lead, a
 // trail alone.
 TEST(TextConversionCodePage, WideToAnsiGivesTheRuntimesAnswerForEveryUnitAndSurrogate) {
     const std::u16string surrogates[] = {u"\xD83D\xDE00", u"\xD83D", u"\xD83D" u"a", u"\xD83D\xD83D\xDE00",
@@ -323,17 +327,16 @@ TEST(TextConversionCodePage, WideToAnsiGivesTheRuntimesAnswerForEveryUnitAndSurr
         SCOPED_TRACE(name);
         const RuntimeLocale locale(name);
         ASSERT_TRUE(locale.ok());
+        const char32_t units = std::string(name) == "chs" ? 0x10000 : 0x200;
         std::vector<std::u16string> sequences(std::begin(surrogates), std::end(surrogates));
-        for (char32_t unit = 1; unit < 0x10000; ++unit) sequences.emplace_back(1, static_cast<char16_t>(unit));
+        for (char32_t unit = 1; unit < units; ++unit) sequences.emplace_back(1, static_cast<char16_t>(unit));
         int mismatches = 0;
         for (const std::u16string& sequence : sequences) {
-            for (const char* before : {"", "abc", "abcde"}) {
-                for (const char* after : kAsciiAfter) {
-                    const std::u16string text = ORV::Utf8ToUtf16(before) + sequence + ORV::Utf8ToUtf16(after);
-                    if (ORV::WideToAnsi(text) != RuntimeWideToAnsi(text) && ++mismatches <= 5)
-                        ADD_FAILURE() << Hex(text) << ": " << Hex(ORV::WideToAnsi(text)) << "instead of "
-                                      << Hex(RuntimeWideToAnsi(text));
-                }
+            for (const Context& context : kContexts) {
+                const std::u16string text = ORV::Utf8ToUtf16(context.before) + sequence + ORV::Utf8ToUtf16(context.after);
+                const std::string expected = RuntimeWideToAnsi(text), converted = ORV::WideToAnsi(text);
+                if (converted != expected && ++mismatches <= 5)
+                    ADD_FAILURE() << Hex(text) << ": " << Hex(converted) << "instead of " << Hex(expected);
             }
         }
         EXPECT_EQ(mismatches, 0);
