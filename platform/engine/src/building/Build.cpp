@@ -2,11 +2,13 @@
 
 #include "Area.h"
 #include "Control.h"
+#include "Events.h"
 #include "Input.h"
 #include "Layout.h"
 #include "NativeWindow.h"
 #include "Render.h"
 #include "PlugIns.h"
+#include "Scrolling.h"
 #include "Skin.h"
 #include "Template.h"
 
@@ -23,11 +25,22 @@ Control* CreateControlOfType(const std::string& typeName, const std::string& nam
     RetainFactoryObject(object);
     Control* control = CreateControl(object, typeName, name, parent, type->scripts);
     control->window = parent ? parent->window : window;
+    const ORV::ORVJSObject self = control->handle;
     if (const ControlTemplate* tmpl = TemplateOf(*type)) BuildFromTemplate(control, *tmpl);
-    return control;
+    if ((control = FindControl(self))) CreateAreaScrollBars(control);
+    return FindControl(self);
 }
 
 namespace {
+
+// An area of the tree binds "finishCreate" to a script function the class has.
+bool BindsFinishCreate(Control* control, const Area* area) {
+    auto it = area->events.find("finishCreate");
+    if (it != area->events.end() && FindScript(control, it->second)) return true;
+    for (const Area* child : area->children)
+        if (BindsFinishCreate(control, child)) return true;
+    return false;
+}
 
 void SendFinishCreate(Control* control, Area* area) {
     ORV::ORVJSObject self = control->handle;
@@ -45,13 +58,17 @@ void CompleteTree(Control* control) {
     ORV::ORVJSObject self = control->handle;
     if (!control->finished) {
         control->finished = true;
+        // A template that binds "finishCreate" completes through its own function; the
+        // operation is called only for a control that binds none.
+        bool bound = false;
+        for (const Area* area : control->areas) bound = bound || BindsFinishCreate(control, area);
         std::vector<Area*> areas = control->areas;
         for (Area* area : areas) {
             if (!FindControl(self)) return;
             if (FindArea(area->handle)) SendFinishCreate(control, area);
         }
         if (!FindControl(self)) return;
-        control->WithPlugIn([](IORVCtrlPlugIn* object) { object->OnFinishCreate(); });
+        if (!bound) control->WithPlugIn([](IORVCtrlPlugIn* object) { object->OnFinishCreate(); });
     }
     if (!FindControl(self)) return;
     std::vector<ORV::ORVJSObject> children;

@@ -187,7 +187,7 @@ void ApplyOrBind(Control* control, const Json& value, Binding::Target target, co
                  const std::string& key, Apply apply) {
     std::string property = ReferencedProperty(value);
     if (!property.empty() && control->FindProperty(property)) {
-        control->bindings.push_back(Binding{property, target, object, key});
+        control->AddBinding(Binding{property, target, object, key});
         apply(CORVValue(control->FindProperty(property)->value));
     } else {
         apply(JsonToValue(value));

@@ -32,7 +32,7 @@ bool IsTextGraphic(const Graphic* graphic) {
 CORVValueEx* DeclareBoundProperty(Control* control, const std::string& name, const CORVValue& value,
                                   const Binding& binding) {
     if (!control->FindProperty(name)) control->SetProperty(name, value);
-    control->bindings.push_back(binding);
+    control->AddBinding(binding);
     Property* property = control->FindProperty(name);
     control->ApplyBindings(name, CORVValue(property->value));
     return &property->value;
@@ -44,7 +44,7 @@ void BindObjectAttr(Control* control, const ORV::ORVJSObject& object, const std:
     if (!control || !area || area->owner != control) return;
     // Several areas may declare the same property (each its own "mouseState"): each takes the
     // value it declares now, and all follow the property when it is set later.
-    control->bindings.push_back(Binding{prop, Binding::Target::AreaInfo, area->handle, attr});
+    control->AddBinding(Binding{prop, Binding::Target::AreaInfo, area->handle, attr});
     area->SetInfoAttr(attr, value);
     MarkLayout(control);
 }

@@ -4,6 +4,7 @@
 
 #include "Control.h"
 #include "Graphic.h"
+#include "Skin.h"
 
 namespace orvengine {
 
@@ -13,29 +14,20 @@ Area::Area(Control* o, std::string n)
 }
 
 Area::~Area() {
+    if (owner) owner->ForgetBindings(handle.GetId());
+    if (Control* bound = FindControl(bindCtrl)) bound->boundArea.SetNull();
     for (Area* child : children) delete child;
     for (auto& valueStateGraphics : valueStates)
         for (auto& uiStateGraphics : valueStateGraphics.states)
             for (Graphic* graphic : uiStateGraphics.graphics) delete graphic;
 }
 
-void Area::AddChild(Area* child, int position) {
-    if (!child || child == this) return;
-    for (Area* up = this; up; up = up->parent)
-        if (up == child) return;  // an area cannot hold one of its ancestors
-    if (child->parent) child->parent->DetachChild(child);
-    child->parent = this;
-    child->attached = true;
-    if (position < 0 || position > static_cast<int>(children.size()))
-        children.push_back(child);
-    else
-        children.insert(children.begin() + position, child);
-}
+void Area::AddChild(Area* child) { InsertListed(child, -1); }
 
 void Area::DetachChild(Area* child) {
-    auto it = std::find(children.begin(), children.end(), child);
-    if (it == children.end()) return;
-    children.erase(it);
+    if (!child || child->parent != this) return;
+    entries.erase(std::remove(entries.begin(), entries.end(), child), entries.end());
+    SyncChildren();
     child->parent = nullptr;
     child->attached = false;
 }
@@ -47,10 +39,91 @@ Area* Area::FindByName(const std::string& wanted) {
     return nullptr;
 }
 
-int Area::IndexInParent() const {
-    if (!parent) return 0;
-    auto& siblings = parent->children;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+// children follows entries: the same list while no area is listed twice (the common case, kept
+// in step by the callers without a copy), else each child once at its first entry.
+void Area::SyncChildren() {
+    std::vector<Area*> unique;
+    unique.reserve(entries.size());
+    for (Area* entry : entries)
+        if (std::find(unique.begin(), unique.end(), entry) == unique.end()) unique.push_back(entry);
+    children = std::move(unique);
+}
+
+int Area::ListedCount() const {
+    int count = 0;
+    for (const Area* entry : entries) count += entry->templateArea ? 0 : 1;
+    return count;
+}
+
+namespace {
+// The position in entries of the index-th listed (non-template) entry, or -1.
+int EntryOfListed(const std::vector<Area*>& entries, int index) {
+    if (index < 0) return -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i]->templateArea && index-- == 0) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+Area* Area::ListedAt(int index) const {
+    int at = EntryOfListed(entries, index);
+    return at < 0 ? nullptr : entries[at];
+}
+
+std::vector<Area*> Area::Listed() const {
+    std::vector<Area*> listed;
+    listed.reserve(entries.size());
+    for (Area* entry : entries)
+        if (!entry->templateArea) listed.push_back(entry);
+    return listed;
+}
+
+int Area::ListedIndexOf(const Area* child) const {
+    int index = 0;
+    for (const Area* entry : entries) {
+        if (entry == child) return entry->templateArea ? -1 : index;
+        if (!entry->templateArea) ++index;
+    }
+    return -1;
+}
+
+void Area::InsertListed(Area* child, int index) {
+    if (!child || child == this) return;
+    for (Area* up = this; up; up = up->parent)
+        if (up == child) return;  // an area cannot hold one of its ancestors
+    if (child->parent && child->parent != this) child->parent->DetachChild(child);
+    bool second = child->parent == this;
+    child->parent = this;
+    child->attached = true;
+    int at = EntryOfListed(entries, index);
+    bool appended = at < 0;
+    if (appended)
+        entries.push_back(child);
+    else
+        entries.insert(entries.begin() + at, child);
+    if (second || children.size() + 1 != entries.size())
+        SyncChildren();
+    else if (appended)
+        children.push_back(child);
+    else
+        children.insert(children.begin() + at, child);
+}
+
+Area* Area::RemoveListedAt(int index) {
+    int at = EntryOfListed(entries, index);
+    if (at < 0) return nullptr;
+    Area* child = entries[at];
+    bool plain = children.size() == entries.size();
+    entries.erase(entries.begin() + at);
+    if (plain)
+        children.erase(children.begin() + at);
+    else
+        SyncChildren();
+    if (std::find(entries.begin(), entries.end(), child) == entries.end()) {
+        child->parent = nullptr;
+        child->attached = false;
+    }
+    return child;
 }
 
 const std::string& Area::ActiveValueState() const {
@@ -110,7 +183,7 @@ std::vector<Graphic*> Area::AllGraphics() const {
     return all;
 }
 
-Area* Area::CloneTree(Control* control, std::map<uint64_t, uint64_t>* idMap) const {
+Area* Area::CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* idMap) const {
     auto* copy = new Area(control, name);
     if (idMap) (*idMap)[handle.GetId()] = copy->handle.GetId();
     copy->attached = true;
@@ -139,15 +212,110 @@ void AttachTopArea(Control* control, Area* area) {
     control->areas.push_back(area);
 }
 
-void RemoveArea(Area* area) {
+namespace {
+bool Unpark(Area* area);
+}
+
+// Takes the area out of its parent or its control's top-level areas; nothing is destroyed.
+void TakeOut(Area* area) {
     if (area->parent) {
         area->parent->DetachChild(area);
-    } else if (area->attached) {
+    } else if (area->attached && area->owner) {
         auto& top = area->owner->areas;
         top.erase(std::remove(top.begin(), top.end(), area), top.end());
         area->attached = false;
     }
-    if (!area->wrapperOwned) delete area;
+}
+
+void RemoveArea(Area* area) {
+    TakeOut(area);
+    DestroyDetached(area);
+}
+
+void DestroyDetached(Area* area) {
+    if (!area || area->attached || area->wrapperOwned) return;
+    Unpark(area);
+    delete area;
+}
+
+bool IsShown(const Area* area) {
+    const Area* top = area;
+    for (; area; area = area->parent) {
+        if (!area->visible || area->templateArea || !area->attached) return false;
+        top = area;
+    }
+    return top && top->owner && std::find(top->owner->areas.begin(), top->owner->areas.end(), top) != top->owner->areas.end();
+}
+
+ORV::Rect ClipOf(const Area* area) {
+    ORV::Rect clip = area->rect;
+    for (const Area* up = area->parent; up; up = up->parent) {
+        clip.left = std::max(clip.left, up->rect.left);
+        clip.top = std::max(clip.top, up->rect.top);
+        clip.right = std::min(clip.right, up->rect.right);
+        clip.bottom = std::min(clip.bottom, up->rect.bottom);
+    }
+    if (clip.right < clip.left) clip.right = clip.left;
+    if (clip.bottom < clip.top) clip.bottom = clip.top;
+    return clip;
+}
+
+namespace {
+
+void MarkLayout(Control* control) {
+    if (SkinWindow* window = WindowOf(control)) window->needLayout = window->needDraw = true;
+}
+
+bool Unpark(Area* area) {
+    if (!area->owner) return false;
+    auto& parked = area->owner->parkedAreas;
+    auto it = std::find(parked.begin(), parked.end(), area);
+    if (it == parked.end()) return false;
+    parked.erase(it);
+    return true;
+}
+
+}  // namespace
+
+void ParkArea(Area* area) {
+    TakeOut(area);
+    if (area->attached || area->wrapperOwned || !area->owner) return;
+    auto& parked = area->owner->parkedAreas;
+    if (std::find(parked.begin(), parked.end(), area) == parked.end()) parked.push_back(area);
+}
+
+void ListChild(Area* parent, Area* child, int index) {
+    if (!parent || !child || parent->owner != child->owner) return;
+    Unpark(child);
+    parent->InsertListed(child, index);
+    if (!child->attached) ParkArea(child);  // refused (an ancestor): keep it
+    MarkLayout(parent->owner);
+}
+
+void LiveInsert(LiveChildList& live, int index, const CORVValue& item) {
+    Area* area = FindArea(live.area);
+    Area* child = FindArea(item.AsObject());
+    if (!area || !child) return;
+    ListChild(area, child, index);
+    if (child->parent == area)
+        live.removed.erase(std::remove(live.removed.begin(), live.removed.end(), child->handle), live.removed.end());
+}
+
+void LiveRemove(LiveChildList& live, int index) {
+    Area* area = FindArea(live.area);
+    Area* child = area ? area->RemoveListedAt(index) : nullptr;
+    if (!child) return;
+    MarkLayout(area->owner);
+    if (child->attached) return;  // still listed at another entry
+    ParkArea(child);
+    live.removed.push_back(child->handle);
+}
+
+LiveChildList::~LiveChildList() {
+    for (const ORV::ORVJSObject& handle : removed) {
+        Area* area = FindArea(handle);
+        if (area && !area->attached && Unpark(area)) delete area;
+    }
 }
 
 }  // namespace orvengine
@@ -163,14 +331,14 @@ int SpaceTypeOf(const std::string& name) {
     return CRelativeLayout::SPACE_FASTNESS;  // "fastness" and anything unknown
 }
 
+}  // namespace
+
 FlowType FlowOf(const std::string& name) {
     if (name == "horizontal" || name == "horFloat") return FlowType::Horizontal;
     if (name == "vertical" || name == "verFloat") return FlowType::Vertical;
-    if (name == "bothSide") return FlowType::BothSide;
+    if (name == "bothSide" || name == "grid") return FlowType::BothSide;
     return FlowType::None;
 }
-
-}  // namespace
 
 void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     std::string text = value.AsString().ToStdString();
@@ -196,6 +364,7 @@ void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     else if (key == "scrollBarType") scrollBarType = text;
     else if (key == "autoResize") autoResize = value.AsBool();
     else if (key == "globalEvent") globalEvent = value.AsBool();
+    else if (key == "topLayerDraw") topLayerDraw = value.AsBool();
     else if (key == "tooltip") tooltip = text;
     needResize = true;
 }

@@ -4,11 +4,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Objects.h"
 #include "orv/Components.h"
 #include "orv/Types.h"
+#include "orv/Value.h"
 
 namespace orvengine {
 
@@ -53,25 +55,50 @@ struct AreaInfo {
     std::string scrollBarType;
     bool autoResize = false;
     bool globalEvent = false;
+    bool topLayerDraw = false;  // drawn after the control's other areas
     std::string tooltip;
 
     // Results of layout, in the skin window's coordinates.
     ORV::Rect rect;
-    int horOffset = 0;  // scrolling of the content
+    // The children's displacement: 0 at the top (left), negative when scrolled.
+    int horOffset = 0;
     int verOffset = 0;
     bool needResize = true;
+};
+
+// What a live child list (CArea::GetChildAreaItems) shares between the copies of its value: the
+// area it lists and the areas taken out through it, which are destroyed when the last copy goes
+// unless they were put back.
+struct LiveChildList {
+    explicit LiveChildList(const ORV::ORVJSObject& listed) : area(listed) {}
+    ~LiveChildList();
+    ORV::ORVJSObject area;
+    std::vector<ORV::ORVJSObject> removed;
 };
 
 struct Area : EngineObject, AreaInfo {
     Area(Control* owner, std::string name);
     ~Area() override;
 
-    // Adds child (taking it over) at position (-1: the end).
-    void AddChild(Area* child, int position = -1);
-    // Takes child out of the tree; it then belongs to the wrapper that owns it, if any.
+    // Adds child (taking it over, out of its former parent) at the end of the list.
+    void AddChild(Area* child);
+    // Takes every entry of child out of the list; it then belongs to the wrapper that owns it, if
+    // any.
     void DetachChild(Area* child);
     Area* FindByName(const std::string& name);  // this area or one below it
-    int IndexInParent() const;
+
+    // The list as controls see it: non-template entries only (an area may be listed twice).
+    int ListedCount() const;
+    Area* ListedAt(int index) const;
+    std::vector<Area*> Listed() const;
+    // The first listed position of child, or -1.
+    int ListedIndexOf(const Area* child) const;
+    // Lists child before the index-th listed entry (negative or past the end: at the end); a
+    // child of another area is taken out of it first, a child of this one gets a second entry.
+    void InsertListed(Area* child, int index);
+    // Takes the index-th listed entry out; the area stays a child while it has another entry.
+    // The area of the entry, or null.
+    Area* RemoveListedAt(int index);
 
     // Applies one "info" setting by its template key; layout keys go to the layout.
     void SetInfoAttr(const std::string& key, const CORVValue& value);
@@ -89,13 +116,25 @@ struct Area : EngineObject, AreaInfo {
 
     // A deep copy (children, graphics, states, events) owned by control; idMap, when given,
     // receives old id -> new id for every area and graphic copied.
-    Area* CloneTree(Control* control, std::map<uint64_t, uint64_t>* idMap = nullptr) const;
+    Area* CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* idMap = nullptr) const;
 
     Control* owner;
     Area* parent = nullptr;
-    std::vector<Area*> children;  // ordered
+    // Each child once, at its first entry: what layout, drawing and input walk.
+    std::vector<Area*> children;
+    // Every entry, templates included; differs from children only when an area is listed twice.
+    std::vector<Area*> entries;
+    // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
+    ORV::ORVJSObject bindCtrl;
+    ORV::ORVJSObject verBar, horBar;
+    // What the bars were last told (content, visible), to tell them only of changes.
+    int reportedVer[2] = {-1, -1};
+    int reportedHor[2] = {-1, -1};
     std::vector<ValueStateGraphics> valueStates;
     std::unique_ptr<CRelativeLayout> layout;
+
+private:
+    void SyncChildren();
 };
 
 Area* FindArea(const ORV::ORVJSObject& handle);
@@ -103,5 +142,30 @@ Area* FindArea(const ORV::ORVJSObject& handle);
 void AttachTopArea(Control* control, Area* area);
 // Takes area out of its control's tree; destroys it unless a wrapper owns it.
 void RemoveArea(Area* area);
+// Takes area out of its parent (or its control's top-level areas) without destroying it.
+void TakeOut(Area* area);
+// The engine's side of ORV::ORVArray: binding an array to the children it lists.
+struct ArrayAccess {
+    static void Bind(ORV::ORVArray& array, std::shared_ptr<LiveChildList> live);
+    static LiveChildList* LiveOf(const ORV::ORVArray& array);
+    // The items become the listed children as they are now (none once the area is gone).
+    static void Refresh(ORV::ORVArray& array);
+};
+// A live child list's insert and removal (CORVValue::InsertArrayItem, RemoveArrayItem).
+void LiveInsert(LiveChildList& live, int index, const CORVValue& item);
+void LiveRemove(LiveChildList& live, int index);
+// Lists child in parent before the index-th listed entry, taking it back from the control's
+// parked areas when it was there.
+void ListChild(Area* parent, Area* child, int index);
+// Takes area out of the tree and keeps it with its control (or its owning wrapper).
+void ParkArea(Area* area);
+// The flow a "layoutType" names ("static" and unknown names: none).
+FlowType FlowOf(const std::string& layoutType);
+// Destroys a detached area unless a wrapper owns it.
+void DestroyDetached(Area* area);
+// The area and every ancestor are shown: visible, not templates, attached to their control.
+bool IsShown(const Area* area);
+// The area's rectangle cut by its ancestors' (what it is drawn and hit in).
+ORV::Rect ClipOf(const Area* area);
 
 }  // namespace orvengine

@@ -6,6 +6,7 @@
 #include "ComponentHooks.h"
 #include "Components.h"
 #include "Graphic.h"
+#include "Scrolling.h"
 #include "Skin.h"
 #include "Template.h"
 #include "MemberVars.h"
@@ -24,7 +25,10 @@ Control::Control(IORVCtrlPlugIn* object, std::string type)
 
 Control::~Control() {
     for (auto& value : memberVars) ReleaseValue(*value);
-    for (Area* area : areas) delete area;
+    std::vector<Area*> owned = std::move(areas);
+    owned.insert(owned.end(), parkedAreas.begin(), parkedAreas.end());
+    parkedAreas.clear();
+    for (Area* area : owned) delete area;
 }
 
 bool Control::CallScript(const std::string& function, std::vector<CORVValue> args, CORVValue* result) {
@@ -63,8 +67,49 @@ void Control::SetProperty(const std::string& propertyName, const CORVValue& valu
     }
 }
 
+void Control::AddBinding(const Binding& binding) {
+    if (binding.object.GetId()) bindingIndex.emplace(binding.object.GetId(), bindings.size());
+    bindings.push_back(binding);
+}
+
+void Control::CopyBindings(const std::unordered_map<uint64_t, uint64_t>& idMap) {
+    if (bindingIndex.empty()) return;
+    for (const auto& [from, to] : idMap) {
+        auto [first, last] = bindingIndex.equal_range(from);
+        std::vector<size_t> positions;
+        for (auto it = first; it != last; ++it) positions.push_back(it->second);
+        std::sort(positions.begin(), positions.end());  // the original's order
+        for (size_t position : positions) {
+            Binding copy = bindings[position];
+            copy.object = ORV::ORVJSObject(to);
+            AddBinding(copy);
+        }
+    }
+}
+
+void Control::ForgetBindings(uint64_t objectId) {
+    auto [first, last] = bindingIndex.equal_range(objectId);
+    if (first == last) return;
+    for (auto it = first; it != last; ++it) {
+        bindings[it->second].property.clear();
+        bindings[it->second].object.SetNull();
+        ++deadBindings;
+    }
+    bindingIndex.erase(first, last);
+    if (deadBindings < 256 || deadBindings * 2 < bindings.size()) return;
+    std::vector<Binding> live;
+    live.reserve(bindings.size() - deadBindings);
+    for (Binding& binding : bindings)
+        if (!binding.property.empty()) live.push_back(std::move(binding));
+    bindings.clear();
+    bindingIndex.clear();
+    deadBindings = 0;
+    for (const Binding& binding : live) AddBinding(binding);
+}
+
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
-    for (const Binding& binding : bindings) {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding binding = bindings[i];  // an attribute's effect may add references
         if (binding.property != propertyName) continue;
         switch (binding.target) {
             case Binding::Target::RootDisable: disabled = value.AsBool(); break;
@@ -165,12 +210,13 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
         to.SetCopyedValue(from.AsPtr() != nullptr);
     }
     // Areas and graphics are copied; the clone's property references point at its own copies.
-    std::map<uint64_t, uint64_t> idMap;
+    std::unordered_map<uint64_t, uint64_t> idMap;
     for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap));
     for (Binding binding : source->bindings) {
+        if (binding.property.empty()) continue;
         auto it = idMap.find(binding.object.GetId());
         if (it != idMap.end()) binding.object = ORV::ORVJSObject(it->second);
-        clone->bindings.push_back(binding);
+        clone->AddBinding(binding);
     }
     Control* home = parent ? parent : source->parent;
     if (home) {
@@ -179,8 +225,10 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
     }
     if (withChildren) {
         std::vector<Control*> children = source->children;
-        for (Control* child : children) CloneControl(child, clone, child->name, true);
+        for (Control* child : children)
+            if (!child->barOfArea.GetId()) CloneControl(child, clone, child->name, true);  // bars are made anew
     }
+    CreateAreaScrollBars(clone);
     return clone;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Objects.h"
@@ -62,6 +63,8 @@ struct Binding {
     std::string key;          // the attribute's template key
 };
 
+Control* FindControl(const ORV::ORVJSObject& handle);
+
 struct Control : EngineObject, tagInstance {
     Control(IORVCtrlPlugIn* object, std::string typeName);
     ~Control() override;
@@ -72,9 +75,12 @@ struct Control : EngineObject, tagInstance {
     void WithPlugIn(F&& call) {
         IORVCtrlPlugIn* object = plugIn;
         if (!object) return;
-        object->PushJSObject(handle);
+        const ORV::ORVJSObject self = handle;
+        ++running;
+        object->PushJSObject(self);
         call(object);
         object->PopJSObject();
+        if (Control* alive = FindControl(self)) --alive->running;
     }
     // Runs a script function of the control's class with this instance bound. False when the
     // class has no function of that name.
@@ -85,6 +91,13 @@ struct Control : EngineObject, tagInstance {
     // applies it to every place that refers to it, and, when callSetter, calls its setFun.
     void SetProperty(const std::string& name, const CORVValue& value, bool callSetter = false);
     void ApplyBindings(const std::string& name, const CORVValue& value);
+    // Property references, indexed by the object that takes the value so that clones copy theirs
+    // in time proportional to what they copy.
+    void AddBinding(const Binding& binding);
+    // Gives every object copied (old id -> new id) the references of its original.
+    void CopyBindings(const std::unordered_map<uint64_t, uint64_t>& idMap);
+    // Drops the references of an object that goes.
+    void ForgetBindings(uint64_t objectId);
 
     IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
     ORV::ScriptFunctionMapGetter scripts = nullptr;
@@ -107,7 +120,9 @@ struct Control : EngineObject, tagInstance {
     void* userData = nullptr;
 
     std::vector<std::unique_ptr<Property>> properties;
-    std::vector<Binding> bindings;
+    std::vector<Binding> bindings;                          // in the order they were made
+    std::unordered_multimap<uint64_t, size_t> bindingIndex;  // object id -> position in bindings
+    size_t deadBindings = 0;
     std::map<std::string, int> valueStateNumbers;  // the template's "ValueState"
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
@@ -118,6 +133,15 @@ struct Control : EngineObject, tagInstance {
     std::vector<CORVComponentBase*> componentOrder;               // AddComponent order
     std::unique_ptr<CRelativeLayout> layout;
     std::vector<Area*> areas;  // top-level areas, owned
+    std::vector<Area*> parkedAreas;  // taken out with CArea::RemoveChildArea(..., false), owned
+
+    // The area this control is bound to (CArea::SetBindCtrl), and the area whose scroll bar the
+    // engine made it (with its direction).
+    ORV::ORVJSObject boundArea;
+    ORV::ORVJSObject barOfArea;
+    bool barVertical = true;
+    bool dragMoving = false;
+    int running = 0;  // calls into the plug-in object for this instance under way  // CCtrlBase::SetDragMoving; cleared at the next left release
 
     std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
     std::vector<HostCallback> mouseCallbacks, customCallbacks;

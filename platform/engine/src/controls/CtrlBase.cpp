@@ -8,7 +8,9 @@
 #include "Control.h"
 #include "Events.h"
 #include "Graphic.h"
+#include "Input.h"
 #include "Layout.h"
+#include "Render.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
 #include "orv/Objects.h"
@@ -159,6 +161,10 @@ void CCtrlBase::SetDisposeMouse(bool dispose) { if (Control* c = Self(this)) c->
 bool CCtrlBase::DisposeMouse() const { Control* c = Self(this); return c && c->disposeMouse; }
 void CCtrlBase::SetNeedDraw(bool needDraw) { if (Control* c = Self(this)) c->needDraw = needDraw; }
 void CCtrlBase::SetCurCursor(const StrWrapper& cursor) { if (Control* c = Self(this)) c->cursor = cursor.ToStdString(); }
+void CCtrlBase::mouseUp(int, int) { if (Control* c = Self(this)) orvengine::EndPointer(c, true); }
+void CCtrlBase::mouseMoveOut(int, int) { if (Control* c = Self(this)) orvengine::EndPointer(c, false); }
+void CCtrlBase::SetDragMoving(bool moving) { if (Control* c = Self(this)) c->dragMoving = moving; }
+bool CCtrlBase::IsDragMoving() const { Control* c = Self(this); return c && c->dragMoving; }
 
 // ---- properties ----
 
@@ -384,7 +390,12 @@ StrWrapper CCtrlBase::ToJsonStr() const { return StrWrapper(""); }
 
 // ---- drawing and layout ----
 
-void CCtrlBase::ReDraw() { MarkWindow(Self(this), false); }
+// A redraw that a control asks for while its own draw function runs is dropped: the frame being
+// drawn already shows it, and asking again from every draw would repaint without end.
+void CCtrlBase::ReDraw() {
+    Control* c = Self(this);
+    if (c && !orvengine::InOwnDraw(c)) MarkWindow(c, false);
+}
 
 void CCtrlBase::ReSize(bool) {
     Control* c = Self(this);
@@ -397,6 +408,7 @@ void CCtrlBase::ReSize(bool) {
 
 void CCtrlBase::ReDrawImmediately() {
     Control* c = Self(this);
+    if (c && orvengine::InOwnDraw(c)) return;
     if (orvengine::SkinWindow* window = orvengine::WindowOf(c)) {
         window->needDraw = true;
         orvengine::WindowWork(window);

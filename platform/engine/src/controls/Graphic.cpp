@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "Area.h"
+#include "Control.h"
 
 namespace orvengine {
 
@@ -149,7 +150,9 @@ Graphic::Graphic(Area* a, const GraphicData& data) : EngineObject(ObjectKind::Gr
     attached = true;
 }
 
-Graphic::~Graphic() = default;
+Graphic::~Graphic() {
+    if (area && area->owner) area->owner->ForgetBindings(handle.GetId());
+}
 
 void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
     std::string text = value.AsString().ToStdString();

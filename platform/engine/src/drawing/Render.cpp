@@ -20,6 +20,23 @@ namespace {
 
 constexpr int kMaxSurfaceSide = 32767;  // cairo's limit for image surfaces
 
+// Controls whose draw function runs, innermost last.
+std::vector<uint64_t>& ControlsDrawingThemselves() {
+    static std::vector<uint64_t> controls;
+    return controls;
+}
+
+bool Intersects(const ORV::Rect& a, const ORV::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+ORV::Rect Intersection(const ORV::Rect& a, const ORV::Rect& b) {
+    ORV::Rect r(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom));
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
 std::unordered_set<const SkinWindow*>& WindowsBeingDrawn() {
     static std::unordered_set<const SkinWindow*> windows;
     return windows;
@@ -51,23 +68,77 @@ std::string FolderOf(const Graphic& graphic) {
 // dangling pointer.
 class Painter {
 public:
-    Painter(cairo_t* cr, std::string skinFolder) : m_cr(cr), m_skinFolder(std::move(skinFolder)) {}
+    Painter(cairo_t* cr, std::string skinFolder, const ORV::Rect& frame)
+        : m_cr(cr), m_skinFolder(std::move(skinFolder)), m_clip(frame) {}
 
+    // The control's areas (those drawn on the top layer last), then its child controls. A control
+    // attached to an area (bound to it, or its scroll bar) is drawn only while the area shows,
+    // within the area's clip.
     void DrawControl(const ORV::ORVJSObject& handle) {
         Control* control = FindControl(handle);
         if (!control || !control->visible) return;
+        const ORV::Rect outer = m_clip;
+        bool clipped = false;
+        if (control->boundArea.GetId() || control->barOfArea.GetId()) {
+            const Area* area = FindArea(control->boundArea.GetId() ? control->boundArea : control->barOfArea);
+            if (!area || !IsShown(area)) return;
+            m_clip = Intersection(m_clip, ClipOf(area));
+            if (m_clip.IsEmpty()) {
+                m_clip = outer;
+                return;
+            }
+            cairo_save(m_cr);
+            cairo_rectangle(m_cr, m_clip.left, m_clip.top, m_clip.GetWidth(), m_clip.GetHeight());
+            cairo_clip(m_cr);
+            clipped = true;
+        }
+        std::vector<ORV::ORVJSObject> topLayer;
+        std::swap(topLayer, m_topLayer);
         for (const ORV::ORVJSObject& area : HandlesOf(control->areas)) DrawArea(area);
-        control = FindControl(handle);
-        if (!control) return;
-        for (const ORV::ORVJSObject& child : HandlesOf(control->children)) DrawControl(child);
+        std::swap(topLayer, m_topLayer);
+        for (const ORV::ORVJSObject& area : topLayer) DrawTopLayerArea(area);
+        if ((control = FindControl(handle)))
+            for (const ORV::ORVJSObject& child : HandlesOf(control->children)) DrawControl(child);
+        if (clipped) cairo_restore(m_cr);
+        m_clip = outer;
     }
 
 private:
+    // An area on the top layer, in the clip its ancestors give it.
+    void DrawTopLayerArea(const ORV::ORVJSObject& handle) {
+        Area* area = FindArea(handle);
+        if (!area || !IsShown(area)) return;
+        const ORV::Rect outer = m_clip;
+        ORV::Rect clip = area->parent ? ClipOf(area->parent) : m_clip;
+        m_clip = Intersection(m_clip, clip);
+        cairo_save(m_cr);
+        cairo_rectangle(m_cr, m_clip.left, m_clip.top, m_clip.GetWidth(), m_clip.GetHeight());
+        cairo_clip(m_cr);
+        m_onTopLayer = true;
+        DrawArea(handle);
+        m_onTopLayer = false;
+        cairo_restore(m_cr);
+        m_clip = outer;
+    }
+
+    // An area and its children, clipped to its rectangle. Areas outside the clip are skipped
+    // with their subtrees: nothing of them would show.
     void DrawArea(const ORV::ORVJSObject& handle) {
         Area* area = FindArea(handle);
         if (!area || !area->visible || area->templateArea) return;
+        if (area->topLayerDraw && !m_onTopLayer) {
+            m_topLayer.push_back(handle);
+            return;
+        }
+        const bool wasOnTop = m_onTopLayer;
+        m_onTopLayer = false;  // areas on the top layer below this one wait for their own turn
         const ORV::Rect rect = area->rect;
-        if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0) return;  // nothing of it or its children shows
+        if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0 || !Intersects(rect, m_clip)) {
+            m_onTopLayer = wasOnTop;
+            return;  // nothing of it or its children shows
+        }
+        const ORV::Rect outer = m_clip;
+        m_clip = Intersection(m_clip, rect);
         cairo_save(m_cr);
         cairo_rectangle(m_cr, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
         cairo_clip(m_cr);
@@ -79,9 +150,25 @@ private:
                 if (graphic && graphic->visible) DrawGraphic(*graphic, *area);
             }
         }
-        if ((area = FindArea(handle)))
-            for (const ORV::ORVJSObject& child : HandlesOf(area->children)) DrawArea(child);
+        if ((area = FindArea(handle))) DrawChildren(*area);
         cairo_restore(m_cr);
+        m_clip = outer;
+        m_onTopLayer = wasOnTop;
+    }
+
+    // The children in the clip. Children laid out one after another (a flow) are in order along
+    // it, so the walk stops once a child starts past the clip; a long list costs what shows.
+    void DrawChildren(const Area& area) {
+        const bool vertical = area.flow == FlowType::Vertical || area.flow == FlowType::BothSide;
+        const bool horizontal = area.flow == FlowType::Horizontal;
+        for (const ORV::ORVJSObject& child : HandlesOf(area.children)) {
+            const Area* placed = FindArea(child);
+            if (placed && placed->visible && !placed->templateArea && area.gap >= 0) {
+                if (vertical && placed->rect.top >= m_clip.bottom) break;
+                if (horizontal && placed->rect.left >= m_clip.right) break;
+            }
+            DrawArea(child);
+        }
     }
 
     void DrawGraphic(Graphic& graphic, const Area& area) {
@@ -93,7 +180,10 @@ private:
                 if (area.drawColor) DrawColor(graphic, area.rect);
                 break;
             case GraphicType::Text:
-            case GraphicType::Edit: TextLayout(graphic.textStyle, area.rect).Draw(m_cr); break;
+            case GraphicType::Edit:
+                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle.text);
+                TextLayout(graphic.textStyle, area.rect).Draw(m_cr);
+                break;
             case GraphicType::Gif: DrawGif(graphic, area.rect); break;
             case GraphicType::CustomDraw: DrawCustom(graphic, area); break;
             case GraphicType::Wormhole: DrawWormhole(graphic, area.rect); break;
@@ -161,6 +251,7 @@ private:
         if (!function && name.empty()) return;
         cairo_save(m_cr);
         auto* surface = new RenderSurface(m_cr, m_skinFolder, control->handle.GetId());
+        ControlsDrawingThemselves().push_back(control->handle.GetId());
         std::vector<CORVValue> args{CORVValue(surface->handle), CORVValue(area.handle)};
         if (function) {
             IORVCtrlPlugIn* object = control->plugIn;  // plug-in objects outlive their instances
@@ -171,6 +262,7 @@ private:
         } else {
             control->CallScript(name, args);
         }
+        ControlsDrawingThemselves().pop_back();
         surface->UnwindSaves();
         delete surface;
         cairo_restore(m_cr);
@@ -198,6 +290,9 @@ private:
 
     cairo_t* m_cr;
     std::string m_skinFolder;
+    ORV::Rect m_clip;  // what the current area may draw in
+    std::vector<ORV::ORVJSObject> m_topLayer;  // the control's areas drawn after the others
+    bool m_onTopLayer = false;
 };
 
 void PrepareSurface(SkinWindow* window) {
@@ -275,11 +370,17 @@ void RenderWindow(SkinWindow* window) {
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     drawing.insert(window);
-    if (window->root) Painter(cr, window->skinFolder).DrawControl(window->root->handle);
+    const ORV::Rect frame(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    if (window->root) Painter(cr, window->skinFolder, frame).DrawControl(window->root->handle);
     drawing.erase(window);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+}
+
+bool InOwnDraw(const Control* control) {
+    const auto& drawing = ControlsDrawingThemselves();
+    return control && std::find(drawing.begin(), drawing.end(), control->handle.GetId()) != drawing.end();
 }
 
 int GifFrameCount(const Graphic& graphic) {

@@ -53,6 +53,14 @@ struct RenderSurface : EngineObject {
     std::vector<PendingCache> pendingCaches;
 };
 
+// The control's own draw function is running (a redraw it asks for then is dropped).
+struct Control;
+bool InOwnDraw(const Control* control);
+
+// The render log of the inspection interface: whether it records, and a line for it.
+bool RecordingRenderCalls();
+void RecordRenderLine(const std::string& line);
+
 // Forgets the cached regions of controls that are gone.
 void PruneCacheImages();
 

@@ -104,6 +104,11 @@ void PruneCacheImages() {
     }
 }
 
+bool RecordingRenderCalls() { return g_recording; }
+void RecordRenderLine(const std::string& line) {
+    if (g_recording) Record(line);
+}
+
 void RecordRenderCalls(bool on) { g_recording = on; }
 std::vector<std::string> RenderLog() { return Log(); }
 void ClearRenderLog() { Log().clear(); }

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <list>
+#include <unordered_map>
+
+#include "orvengine/Inspect.h"
 
 namespace orvengine {
 
@@ -116,32 +120,120 @@ double FontPixelSize(int size) {
     return std::min(size, 1000) * 96.0 / 72.0;
 }
 
-TextLayout::TextLayout(const TextStyle& style, const ORV::Rect& box) : m_color(style.color) {
-    m_layout = pango_layout_new(TheFonts().context);
-    std::string text = ValidUtf8(style.text);
-    m_empty = text.empty();
-    pango_layout_set_text(m_layout, text.c_str(), static_cast<int>(text.size()));
-    PangoFontDescription* font = FontOf(style);
-    pango_layout_set_font_description(m_layout, font);
-    pango_font_description_free(font);
-    ApplyDecorations(m_layout, style);
-    pango_layout_set_alignment(m_layout, PangoAlignOf(style.horAlign));
+namespace {
 
+// What a text's layout depends on (its place does not count).
+struct LayoutKey {
+    std::string text;
+    const TextStyle& style;
+    int width;   // the box's width when it wraps or cuts the text, else -1
+    int height;  // the box's height when wrapped text is cut, else -1
+
+    std::string Flat() const {
+        std::string key;
+        key.reserve(text.size() + style.fontFamily.size() + 40);
+        key += text;
+        key += '\0';
+        key += style.fontFamily;
+        key += '\0';
+        for (int number : {style.fontSize, style.horAlign, width, height}) key += std::to_string(number) + ',';
+        for (bool flag : {style.bold, style.italic, style.underline, style.strikeOut, style.wordWrap, style.ellipsis})
+            key += flag ? '1' : '0';
+        return key;
+    }
+};
+
+// Layouts kept between frames, the least recently used going first beyond the capacity: a
+// long list redrawn as it scrolls lays each of its texts out once.
+class LayoutCache {
+public:
+    static constexpr size_t kCapacity = 4096;
+
+    struct Entry {
+        PangoLayout* layout;
+        PangoRectangle logical;
+    };
+
+    const Entry* Find(const std::string& key) {
+        auto it = m_index.find(key);
+        if (it == m_index.end()) {
+            ++m_misses;
+            return nullptr;
+        }
+        ++m_hits;
+        m_order.splice(m_order.begin(), m_order, it->second);
+        return &it->second->second;
+    }
+
+    const Entry& Add(const std::string& key, PangoLayout* layout, const PangoRectangle& logical) {
+        m_order.emplace_front(key, Entry{layout, logical});
+        m_index[m_order.front().first] = m_order.begin();
+        while (m_order.size() > kCapacity) {
+            g_object_unref(m_order.back().second.layout);
+            m_index.erase(m_order.back().first);
+            m_order.pop_back();
+        }
+        return m_order.front().second;
+    }
+
+    TextLayoutCacheStats Stats() const { return {m_order.size(), kCapacity, m_hits, m_misses}; }
+
+private:
+    std::list<std::pair<std::string, Entry>> m_order;  // most recent first
+    std::unordered_map<std::string, std::list<std::pair<std::string, Entry>>::iterator> m_index;
+    uint64_t m_hits = 0, m_misses = 0;
+};
+
+LayoutCache& TheLayoutCache() {
+    static auto* cache = new LayoutCache;  // kept for the life of the process, like the fonts
+    return *cache;
+}
+
+PangoLayout* MakeLayout(const LayoutKey& key, int boxHeight) {
+    const TextStyle& style = key.style;
+    PangoLayout* layout = pango_layout_new(TheFonts().context);
+    pango_layout_set_text(layout, key.text.c_str(), static_cast<int>(key.text.size()));
+    PangoFontDescription* font = FontOf(style);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    ApplyDecorations(layout, style);
+    pango_layout_set_alignment(layout, PangoAlignOf(style.horAlign));
+    if (key.width >= 0) {
+        pango_layout_set_width(layout, key.width * PANGO_SCALE);
+        if (style.wordWrap) pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        if (style.ellipsis) {
+            pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+            // Wrapped text keeps the lines that fit the box; the last one ends with the ellipsis.
+            if (style.wordWrap && boxHeight > 0) pango_layout_set_height(layout, boxHeight * PANGO_SCALE);
+        }
+    }
+    return layout;
+}
+
+}  // namespace
+
+TextLayoutCacheStats TextLayoutCache() { return TheLayoutCache().Stats(); }
+
+TextLayout::TextLayout(const TextStyle& style, const ORV::Rect& box) : m_color(style.color) {
     // Pango measures in 1/1024 pixel in 32 bits: boxes beyond a million pixels count as that;
     // an inverted box has no size.
     const int boxWidth = std::clamp(box.GetWidth(), 0, kMaxExtent);
     const int boxHeight = std::clamp(box.GetHeight(), 0, kMaxExtent);
     const bool limited = boxWidth > 0 && (style.wordWrap || style.ellipsis);
-    if (limited) pango_layout_set_width(m_layout, boxWidth * PANGO_SCALE);
-    if (limited && style.wordWrap) pango_layout_set_wrap(m_layout, PANGO_WRAP_WORD_CHAR);
-    if (limited && style.ellipsis) {
-        pango_layout_set_ellipsize(m_layout, PANGO_ELLIPSIZE_END);
-        // Wrapped text keeps the lines that fit the box; the last one ends with the ellipsis.
-        if (style.wordWrap && boxHeight > 0) pango_layout_set_height(m_layout, boxHeight * PANGO_SCALE);
+    const LayoutKey key{ValidUtf8(style.text), style, limited ? boxWidth : -1,
+                        limited && style.ellipsis && style.wordWrap ? boxHeight : -1};
+    m_empty = key.text.empty();
+    const std::string flat = key.Flat();
+    LayoutCache& cache = TheLayoutCache();
+    const LayoutCache::Entry* entry = cache.Find(flat);
+    if (!entry) {
+        PangoLayout* made = MakeLayout(key, boxHeight);
+        PangoRectangle measured;
+        pango_layout_get_pixel_extents(made, nullptr, &measured);
+        entry = &cache.Add(flat, made, measured);
     }
-
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(m_layout, nullptr, &logical);
+    m_layout = PANGO_LAYOUT(g_object_ref(entry->layout));
+    const PangoRectangle logical = entry->logical;
     // A layout with a width aligns its lines within the box itself; otherwise the block is
     // placed by the alignment.
     double freeWidth = limited ? 0 : boxWidth - logical.width;

@@ -79,7 +79,8 @@ void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& 
         if (!listener || !FindControl(sender)) continue;
         ORV::ORVArray array;
         array.push_back(CORVValue(event));
-        for (uint64_t value : values) array.push_back(CORVValue(static_cast<unsigned long>(value)));
+        // Signed, so that a sign-extended negative value reads back as its 32-bit number.
+        for (uint64_t value : values) array.push_back(CORVValue(static_cast<long>(value)));
         CORVValue args[2] = {CORVValue(sender), CORVValue(array)};
         CORVValue result;
         listener->WithPlugIn([&](IORVCtrlPlugIn* object) { subscription.function(object, 2, args, &result); });

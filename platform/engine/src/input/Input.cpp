@@ -11,6 +11,7 @@
 #include "Control.h"
 #include "Events.h"
 #include "Hyperlinks.h"
+#include "Scrolling.h"
 #include "Skin.h"
 #include "orv/Types.h"
 
@@ -36,6 +37,7 @@ struct InputState {
     ORVJSObject captureControl;
     ORVJSObject captureArea;  // chosen with SetCaptureArea
     bool captureToArea = false;
+    bool captureUntilRelease = false;  // SetCaptureArea alone: ends at the next left release
     ORVJSObject focus;
 };
 
@@ -106,8 +108,18 @@ bool Contains(const std::vector<ORVJSObject>& list, const ORVJSObject& handle) {
     return std::find(list.begin(), list.end(), handle) != list.end();
 }
 
+// A control attached to an area (bound to it, or its scroll bar) shows only while the area does,
+// and only within the area's clip.
+bool AttachedHides(const Control& control, int x, int y) {
+    const ORVJSObject& handle = control.boundArea.GetId() ? control.boundArea : control.barOfArea;
+    if (!handle.GetId()) return false;
+    const Area* area = FindArea(handle);
+    if (!area) return control.barOfArea.GetId() != 0;  // a bar whose area is gone
+    return !IsShown(area) || !ClipOf(area).PtInRect(x, y);
+}
+
 Control* TopControlAt(Control* control, int x, int y) {
-    if (!control->visible || !control->rect.PtInRect(x, y)) return nullptr;
+    if (!control->visible || !control->rect.PtInRect(x, y) || AttachedHides(*control, x, y)) return nullptr;
     for (auto it = control->children.rbegin(); it != control->children.rend(); ++it)
         if (Control* hit = TopControlAt(*it, x, y)) return hit;
     return control;
@@ -132,9 +144,12 @@ void MarkRedraw(Control* control) {
 
 std::vector<CORVValue> MouseArgs(int x, int y) { return {CORVValue(), CORVValue(x), CORVValue(y)}; }
 
-void AreaMouseEvent(const ORVJSObject& area, SkinWindow* window, const char* event, int x, int y,
-                    bool passThrough = true) {
-    if (Area* target = InputArea(area, window)) DeliverAreaEvent(target, event, MouseArgs(x, y), passThrough);
+// The name of the function that ran, or "".
+std::string AreaMouseEvent(const ORVJSObject& area, SkinWindow* window, const char* event, int x, int y,
+                           bool passThrough = true) {
+    std::string called;
+    if (Area* target = InputArea(area, window)) DeliverAreaEvent(target, event, MouseArgs(x, y), passThrough, &called);
+    return called;
 }
 
 template <class F>
@@ -150,6 +165,9 @@ void HostMouse(const ORVJSObject& control, SkinWindow* window, int code, int x, 
     if (!target->plugIn) return DispatchMouse(target, code, x, y);
     target->WithPlugIn([&](IORVCtrlPlugIn* object) { object->DispatchMouseEvent(code, x, y); });
 }
+
+// The script function that the control which took the press gets after every left release.
+constexpr const char* kReleaseFunction = "mouseUp";
 
 // ---- where an event goes ----
 
@@ -399,8 +417,17 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     ORVJSObject pressControl = state.pressControl;
     ORVJSObject pressArea = state.pressArea;
     ORVJSObject pressLink = state.pressLink;
+    // The control that took the press, or the capture holder, hears of the release wherever it is.
+    Control* holder = CaptureControl(window);
+    ORVJSObject releaseControl = holder ? holder->handle : pressControl;
     state.leftDown = false;
     state.pressControl = state.pressArea = state.dragArea = state.pressLink = ORVJSObject();
+    if (state.captureUntilRelease) {
+        state.captureControl = state.captureArea = ORVJSObject();
+        state.captureToArea = state.captureUntilRelease = false;
+    }
+    for (const ORVJSObject& handle : {pressControl, releaseControl})
+        if (Control* control = FindControl(handle)) control->dragMoving = false;
     RefreshUIStates(window);
 
     Area* pressed = LiveArea(pressArea, window);
@@ -408,11 +435,15 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     Control* over = ControlAt(window, x, y);
     bool controlClick = over && over->handle == pressControl;
 
-    AreaMouseEvent(target.area, window, "mouseUp", x, y);
+    std::string ran = AreaMouseEvent(target.area, window, "mouseUp", x, y);
     if (!(window = FindWindow(windowHandle))) return;
-    if (areaClick) AreaMouseEvent(pressArea, window, "mouseClick", x, y);
+    if (areaClick && AreaMouseEvent(pressArea, window, "mouseClick", x, y) == kReleaseFunction) ran = kReleaseFunction;
     if (!(window = FindWindow(windowHandle))) return;
     Notify(target.control, window, [&](IORVCtrlPlugIn* object) { object->OnLButtonUp(x, y); });
+    if (!(window = FindWindow(windowHandle))) return;
+    if (ran != kReleaseFunction)
+        if (Control* control = InputControl(releaseControl, window))
+            control->CallScript(kReleaseFunction, {CORVValue(x), CORVValue(y)});
     if (!(window = FindWindow(windowHandle))) return;
     if (controlClick) HostMouse(pressControl, window, ORV::MOUSE_CLICK, x, y);
     if (!(window = FindWindow(windowHandle))) return;
@@ -439,7 +470,16 @@ void DeliverWheel(Control* control, Area* area, int x, int y, int delta) {
     while (control && !IsDisabledForInput(control)) {
         for (Area* current = area; current; current = current->parent) {
             if (DeliverAreaEvent(current, "wheelEvent", args, false)) return;
-            if (current->enableMouseWheel) return;
+            if (!current->enableMouseWheel && !current->useScrollBar) continue;
+            // An area that takes the wheel without a binding: the class's "wheelEvent" by name,
+            // else the engine scrolls an area with scroll bars itself.
+            if (FindScript(control, "wheelEvent")) {
+                args[0] = CORVValue(current->handle);
+                control->CallScript("wheelEvent", args);
+            } else if (current->useScrollBar) {
+                WheelScroll(current, delta);
+            }
+            return;
         }
         control = control->parent;
         area = control ? AreaAt(control, x, y) : nullptr;
@@ -489,13 +529,15 @@ void FixUIState(Area* area, int state) {
 
 // ---- area events ----
 
-bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValue> args, bool passThrough) {
+bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValue> args, bool passThrough,
+                      std::string* called) {
     if (args.empty()) args.emplace_back();
     for (; area; area = passThrough ? area->parent : nullptr) {
         auto it = area->events.find(event);
         if (it == area->events.end() || !area->owner || !FindScript(area->owner, it->second)) continue;
         std::string function = it->second;
         args[0] = CORVValue(area->handle);
+        if (called) *called = function;
         return area->owner->CallScript(function, std::move(args));
     }
     return false;
@@ -581,13 +623,47 @@ void ReleaseCapture(Control* control) {
     InputState& state = StateOf(window);
     if (state.captureControl != control->handle) return;
     state.captureControl = ORVJSObject();
-    state.captureToArea = false;
+    state.captureToArea = state.captureUntilRelease = false;
 }
 
 void SetCaptureArea(Control* control, Area* area) {
     SkinWindow* window = WindowOf(control);
     if (!window || (area && area->owner != control)) return;
-    StateOf(window).captureArea = area ? area->handle : ORVJSObject();
+    InputState& state = StateOf(window);
+    state.captureArea = area ? area->handle : ORVJSObject();
+    // Alone (no capture held by the control) it captures the mouse to the area until the next
+    // left release.
+    if (area && LiveControl(state.captureControl, window) != control) {
+        state.captureControl = control->handle;
+        state.captureToArea = true;
+        state.captureUntilRelease = true;
+    }
+}
+
+void EndPointer(Control* control, bool releaseCapture) {
+    SkinWindow* window = WindowOf(control);
+    if (!window) return;
+    InputState& state = StateOf(window);
+    auto owns = [&](const ORVJSObject& area) {
+        Area* a = FindArea(area);
+        return a && a->owner == control;
+    };
+    if (state.pressControl == control->handle || owns(state.pressArea)) {
+        state.leftDown = false;
+        state.pressControl = state.pressArea = state.pressLink = ORVJSObject();
+    }
+    if (owns(state.dragArea)) state.dragArea = ORVJSObject();
+    if (state.hoverControl == control->handle) {
+        state.hoverControl = ORVJSObject();
+        state.hoverChain.clear();
+    }
+    control->dragMoving = false;
+    if (releaseCapture && state.captureControl == control->handle) {
+        state.captureControl = state.captureArea = ORVJSObject();
+        state.captureToArea = state.captureUntilRelease = false;
+    }
+    RefreshUIStates(control);
+    UpdatePointerInfo(window);
 }
 
 Control* CaptureControl(SkinWindow* window) {

@@ -53,14 +53,21 @@ void FixUIState(Area* area, int state);
 // Calls the control's script function that area binds to event, with args (argument 0 is
 // replaced by the area). With passThrough, an area without a binding to a registered function
 // hands the event to its parent area. True when a function was called.
-bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValue> args, bool passThrough = true);
+// called, when given, receives the name of the function that ran.
+bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValue> args, bool passThrough = true,
+                      std::string* called = nullptr);
 
 // ---- capture, focus, cursor, tooltip ----
 
 void SetCapture(Control* control, bool toArea);
 void ReleaseCapture(Control* control);
 // The area that SetCapture with toArea true routes the mouse to (null clears it).
+// Alone (the control holds no capture) it captures the mouse to the area until the next left
+// release.
 void SetCaptureArea(Control* control, Area* area);
+// CCtrlBase::mouseUp and mouseMoveOut: the control's press, drag and hover end (with
+// releaseCapture, its capture too); no script is called.
+void EndPointer(Control* control, bool releaseCapture);
 Control* CaptureControl(SkinWindow* window);
 // The capture area when the capture routes to one, else null.
 Area* CaptureArea(SkinWindow* window);

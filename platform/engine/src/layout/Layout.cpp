@@ -13,6 +13,7 @@
 
 #include "Area.h"
 #include "Control.h"
+#include "Scrolling.h"
 #include "Skin.h"
 
 namespace orvengine {
@@ -92,6 +93,14 @@ int32_t Start(const Axis& axis, const Room& room, int32_t length) {
     }
 }
 
+// A control's own width (height) by its layout's fixed value.
+int32_t LayoutWidth(const Control& control) {
+    return control.layout ? std::max(ToPixel(Finite(control.layout->GetWidthValue())), 0) : control.rect.GetWidth();
+}
+int32_t LayoutHeight(const Control& control) {
+    return control.layout ? std::max(ToPixel(Finite(control.layout->GetHeightValue())), 0) : control.rect.GetHeight();
+}
+
 int32_t Limit(int32_t length, int minimum, int maximum) {
     if (minimum > 0) length = std::max(length, minimum);
     if (maximum > 0) length = std::min(length, maximum);
@@ -106,13 +115,92 @@ ORV::Rect Shift(const ORV::Rect& r, int64_t dx, int64_t dy) {
     return ORV::Rect(Clamp32(r.left + dx), Clamp32(r.top + dy), Clamp32(r.right + dx), Clamp32(r.bottom + dy));
 }
 
-// The area's children sit in its rectangle moved back by its scrolling.
+// The room an area gives its children: its rectangle less the scroll bars that show, moved
+// by its displacement.
 ORV::Rect ContentRect(const Area& area) {
-    return Shift(area.rect, -int64_t(area.horOffset), -int64_t(area.verOffset));
+    ORV::Rect room = area.rect;
+    if (area.verBar.GetId() || area.horBar.GetId()) {
+        if (const Control* bar = ShownBar(&area, true)) room.right = std::max(room.left, room.right - LayoutWidth(*bar));
+        if (const Control* bar = ShownBar(&area, false)) room.bottom = std::max(room.top, room.bottom - LayoutHeight(*bar));
+    }
+    return Shift(room, area.horOffset, area.verOffset);
+}
+
+// What a control attached to an area (bound to it, or its scroll bar) takes: the area's
+// rectangle, or the bar's strip along its right (bottom) edge at the bar's own width (height).
+ORV::Rect AttachedRect(const Control& control, const Area& area) {
+    if (area.bindCtrl == control.handle) return area.rect;
+    const ORV::Rect& r = area.rect;
+    if (control.barVertical) {
+        int32_t bottom = r.bottom;
+        if (const Control* other = ShownBar(&area, false)) bottom = std::max(r.top, bottom - LayoutHeight(*other));
+        return ORV::Rect(std::max(r.left, r.right - LayoutWidth(control)), r.top, r.right, bottom);
+    }
+    int32_t right = r.right;
+    if (const Control* other = ShownBar(&area, true)) right = std::max(r.left, right - LayoutWidth(*other));
+    return ORV::Rect(r.left, std::max(r.top, r.bottom - LayoutHeight(control)), right, r.bottom);
+}
+
+// The area a control is attached to, when it is one of its control's areas.
+Area* AttachedArea(const Control& control) {
+    const ORV::ORVJSObject& handle = control.boundArea.GetId() ? control.boundArea : control.barOfArea;
+    if (!handle.GetId()) return nullptr;
+    Area* area = FindArea(handle);
+    return area && area->owner == control.parent ? area : nullptr;
 }
 
 // Hidden areas and templates are neither laid out nor take space.
 bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
+
+// Places a sequence of items one after another along one direction, `gap` apart; across it each
+// item follows its own alignment. place(item, roomX, roomY) lays an item out and gives its rectangle.
+template <class Item, class Place>
+void FlowInLine(const std::vector<Item*>& items, const ORV::Rect& content, bool horizontal, int gap, Place place) {
+    double next = horizontal ? content.left : content.top;
+    for (Item* item : items) {
+        if (horizontal) {
+            const ORV::Rect r = place(item, InFlow(HorizontalRoom(content), next), VerticalRoom(content));
+            next = double(r.right) + gap;
+        } else {
+            const ORV::Rect r = place(item, HorizontalRoom(content), InFlow(VerticalRoom(content), next));
+            next = double(r.bottom) + gap;
+        }
+    }
+}
+
+// Left to right in rows, `gap` apart; an item that would pass the right edge starts the next
+// row, `gap` below the lowest item of the row, unless it is the first of its row (then it is
+// laid out again at its new place).
+template <class Item, class Place>
+void FlowInRows(const std::vector<Item*>& items, const ORV::Rect& content, int gap, Place place) {
+    double left = content.left, rowTop = content.top;
+    int64_t rowBottom = content.top;
+    bool rowEmpty = true;
+    for (Item* item : items) {
+        ORV::Rect r = place(item, InFlow(HorizontalRoom(content), left), InFlow(VerticalRoom(content), rowTop));
+        if (!rowEmpty && r.right > content.right) {
+            left = content.left;
+            rowTop = double(rowBottom) + gap;
+            rowBottom = ToPixel(rowTop);
+            r = place(item, InFlow(HorizontalRoom(content), left), InFlow(VerticalRoom(content), rowTop));
+        }
+        rowEmpty = false;
+        rowBottom = std::max<int64_t>(rowBottom, r.bottom);
+        left = double(r.right) + gap;
+    }
+}
+
+template <class Item, class Place>
+void Flow(FlowType flow, const std::vector<Item*>& items, const ORV::Rect& content, int gap, Place place) {
+    switch (flow) {
+        case FlowType::Horizontal: FlowInLine(items, content, true, gap, place); break;
+        case FlowType::Vertical: FlowInLine(items, content, false, gap, place); break;
+        case FlowType::BothSide: FlowInRows(items, content, gap, place); break;
+        case FlowType::None:
+            for (Item* item : items) place(item, HorizontalRoom(content), VerticalRoom(content));
+            break;
+    }
+}
 
 // One layout pass: remembers every rectangle before, so that it can tell afterwards which
 // changed however often the pass placed an area.
@@ -126,17 +214,13 @@ public:
     void RecordTopAreas(Control* control) {
         for (Area* area : control->areas) RecordArea(area);
     }
+    void RecordAttached(Control* control) {
+        for (Control* child : control->children)
+            if (AttachedArea(*child)) RecordControl(child);
+    }
 
     void PlaceControl(Control* control, const ORV::Rect& parent) {
-        if (control->layout) {
-            Axis x = HorizontalAxis(*control->layout), y = VerticalAxis(*control->layout);
-            Room roomX = HorizontalRoom(parent), roomY = VerticalRoom(parent);
-            int32_t width = Limit(Length(x, roomX), control->minWidth, control->maxWidth);
-            int32_t height = Limit(Length(y, roomY), control->minHeight, control->maxHeight);
-            control->rect = MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height);
-            control->layout->SetChanged(false);
-        }
-        LayoutContents(control);
+        PlaceControlIn(control, HorizontalRoom(parent), VerticalRoom(parent));
     }
 
     void PlaceRoot(Control* root, const ORV::Rect& window) {
@@ -145,15 +229,41 @@ public:
         LayoutContents(root);
     }
 
-    // The control's areas and child controls inside its current rectangle.
+    // The control's areas and child controls inside its current rectangle. Controls attached to
+    // an area take their place from it; the others follow the flow of the control's first
+    // top-level area when it has one, else their own layouts.
     void LayoutContents(Control* control) {
         LayoutTopAreas(control);
-        for (Control* child : control->children) PlaceControl(child, control->rect);
+        std::vector<Control*> flowing;
+        Area* first = control->areas.empty() ? nullptr : control->areas.front();
+        const bool flows = first && first->flow != FlowType::None && IsPlaced(*first);
+        for (Control* child : control->children) {
+            if (Area* area = AttachedArea(*child)) {
+                PlaceAttached(child, *area);
+            } else if (flows) {
+                if (child->visible) flowing.push_back(child);
+                else PlaceControl(child, control->rect);
+            } else {
+                PlaceControl(child, control->rect);
+            }
+        }
+        if (flowing.empty()) return;
+        Flow(first->flow, flowing, ContentRect(*first), first->gap, [&](Control* child, const Room& x, const Room& y) {
+            PlaceControlIn(child, x, y);
+            return child->rect;
+        });
     }
 
     void LayoutTopAreas(Control* control) {
         for (Area* area : control->areas)
             if (IsPlaced(*area)) PlaceArea(area, HorizontalRoom(control->rect), VerticalRoom(control->rect));
+    }
+
+    // The areas again, and the controls attached to them (which follow their areas).
+    void LayoutAreasOf(Control* control) {
+        LayoutTopAreas(control);
+        for (Control* child : control->children)
+            if (Area* area = AttachedArea(*child)) PlaceAttached(child, *area);
     }
 
     void Report(LayoutChanges* changes) const {
@@ -172,10 +282,34 @@ public:
         return false;
     }
 
+    // The areas with engine scroll bars that the pass placed.
+    const std::vector<ORV::ORVJSObject>& ScrollAreas() const { return m_scrollAreas; }
+
 private:
     void RecordArea(Area* area) {
         m_areas.emplace_back(area, area->rect);
         for (Area* child : area->children) RecordArea(child);
+    }
+
+    void PlaceControlIn(Control* control, const Room& roomX, const Room& roomY) {
+        if (control->layout) {
+            Axis x = HorizontalAxis(*control->layout), y = VerticalAxis(*control->layout);
+            int32_t width = Limit(Length(x, roomX), control->minWidth, control->maxWidth);
+            int32_t height = Limit(Length(y, roomY), control->minHeight, control->maxHeight);
+            control->rect = MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height);
+            control->layout->SetChanged(false);
+        }
+        LayoutContents(control);
+    }
+
+public:
+    void PlaceAttachedControl(Control* control, const Area& area) { PlaceAttached(control, area); }
+
+private:
+    void PlaceAttached(Control* control, const Area& area) {
+        control->rect = AttachedRect(*control, area);
+        if (control->layout) control->layout->SetChanged(false);
+        LayoutContents(control);
     }
 
     // Places the area in the room its parent gives, lays its children out, then fits it to
@@ -188,56 +322,18 @@ private:
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
         area->layout->SetChanged(false);
+        if (area->verBar.GetId() || area->horBar.GetId()) m_scrollAreas.push_back(area->handle);
     }
 
     void LayoutChildren(Area* area) {
-        ORV::Rect content = ContentRect(*area);
-        switch (area->flow) {
-            case FlowType::None:
-                for (Area* child : area->children)
-                    if (IsPlaced(*child)) PlaceArea(child, HorizontalRoom(content), VerticalRoom(content));
-                break;
-            case FlowType::Horizontal: FlowInLine(area, content, true); break;
-            case FlowType::Vertical: FlowInLine(area, content, false); break;
-            case FlowType::BothSide: FlowInRows(area, content); break;
-        }
-    }
-
-    // One after another along one direction, `gap` apart; across it each child follows its own
-    // alignment.
-    void FlowInLine(Area* area, const ORV::Rect& content, bool horizontal) {
-        double next = horizontal ? content.left : content.top;
-        for (Area* child : area->children) {
-            if (!IsPlaced(*child)) continue;
-            if (horizontal) {
-                PlaceArea(child, InFlow(HorizontalRoom(content), next), VerticalRoom(content));
-                next = double(child->rect.right) + area->gap;
-            } else {
-                PlaceArea(child, HorizontalRoom(content), InFlow(VerticalRoom(content), next));
-                next = double(child->rect.bottom) + area->gap;
-            }
-        }
-    }
-
-    // Left to right in rows, `gap` apart; a child that would pass the right edge starts the next
-    // row, `gap` below the lowest child of the row, unless it is the first of its row.
-    void FlowInRows(Area* area, const ORV::Rect& content) {
-        double left = content.left, rowTop = content.top;
-        int64_t rowBottom = content.top;
-        bool rowEmpty = true;
-        for (Area* child : area->children) {
-            if (!IsPlaced(*child)) continue;
-            PlaceArea(child, InFlow(HorizontalRoom(content), left), InFlow(VerticalRoom(content), rowTop));
-            if (!rowEmpty && child->rect.right > content.right) {
-                left = content.left;
-                rowTop = double(rowBottom) + area->gap;
-                rowBottom = ToPixel(rowTop);
-                PlaceArea(child, InFlow(HorizontalRoom(content), left), InFlow(VerticalRoom(content), rowTop));
-            }
-            rowEmpty = false;
-            rowBottom = std::max<int64_t>(rowBottom, child->rect.bottom);
-            left = double(child->rect.right) + area->gap;
-        }
+        std::vector<Area*> placed;
+        placed.reserve(area->children.size());
+        for (Area* child : area->children)
+            if (IsPlaced(*child)) placed.push_back(child);
+        Flow(area->flow, placed, ContentRect(*area), area->gap, [&](Area* child, const Room& x, const Room& y) {
+            PlaceArea(child, x, y);
+            return child->rect;
+        });
     }
 
     // The area takes the extent of its placed children (from its content's near edge to their
@@ -279,6 +375,7 @@ private:
 
     std::vector<std::pair<Control*, ORV::Rect>> m_controls;
     std::vector<std::pair<Area*, ORV::Rect>> m_areas;
+    std::vector<ORV::ORVJSObject> m_scrollAreas;
 };
 
 ORV::Rect WindowRect(const SkinWindow& window) {
@@ -292,44 +389,63 @@ void LayoutWindow(SkinWindow* window) { LayoutWindow(window, nullptr); }
 void RelayoutControl(Control* control) { RelayoutControl(control, nullptr); }
 void LayoutAreas(Control* control) { LayoutAreas(control, nullptr); }
 
+// Every pass ends by telling the scroll bars of the areas it placed what changed; that may lay a
+// control out once more.
+static void FinishPass(const Pass& pass, LayoutChanges* changes) {
+    pass.Report(changes);
+    if (!pass.ScrollAreas().empty()) SyncScrollBars(pass.ScrollAreas(), changes);
+}
+
 void LayoutControl(Control* control, const ORV::Rect& parent, LayoutChanges* changes) {
     if (!control) return;
     Pass pass;
     pass.RecordControl(control);
     pass.PlaceControl(control, parent);
-    pass.Report(changes);
+    FinishPass(pass, changes);
 }
 
 void LayoutWindow(SkinWindow* window, LayoutChanges* changes) {
     if (!window) return;
+    const ORV::ORVJSObject handle = window->handle;
     if (Control* root = window->root) {
         Pass pass;
         pass.RecordControl(root);
         pass.PlaceRoot(root, WindowRect(*window));
-        pass.Report(changes);
-        if (pass.Changed()) window->needDraw = true;
+        const bool changed = pass.Changed();
+        FinishPass(pass, changes);
+        if (!(window = FindWindow(handle))) return;
+        if (changed) window->needDraw = true;
     }
     window->needLayout = false;
 }
 
 void RelayoutControl(Control* control, LayoutChanges* changes) {
     if (!control) return;
-    if (control->parent) return LayoutControl(control, control->parent->rect, changes);
+    if (control->parent) {
+        if (Area* area = AttachedArea(*control)) {
+            Pass pass;
+            pass.RecordControl(control);
+            pass.PlaceAttachedControl(control, *area);
+            return FinishPass(pass, changes);
+        }
+        return LayoutControl(control, control->parent->rect, changes);
+    }
     SkinWindow* window = WindowOf(control);
     if (window && window->root == control) return LayoutWindow(window, changes);
     Pass pass;
     pass.RecordControl(control);
     if (control->layout) control->layout->SetChanged(false);
     pass.LayoutContents(control);
-    pass.Report(changes);
+    FinishPass(pass, changes);
 }
 
 void LayoutAreas(Control* control, LayoutChanges* changes) {
     if (!control) return;
     Pass pass;
     pass.RecordTopAreas(control);
-    pass.LayoutTopAreas(control);
-    pass.Report(changes);
+    pass.RecordAttached(control);
+    pass.LayoutAreasOf(control);
+    FinishPass(pass, changes);
 }
 
 }  // namespace orvengine

@@ -122,28 +122,6 @@ CArea CArea::GetParentArea(const ORVJSObject&) const {
     if (area && area->parent) result.m_handle = area->parent->handle;
     return result;
 }
-int CArea::GetChildAreaCount(const ORVJSObject&) const {
-    Area* area = FindArea(m_handle);
-    return area ? static_cast<int>(area->children.size()) : 0;
-}
-CArea CArea::GetChildAreaByIndex(const ORVJSObject&, int index) const {
-    CArea result;
-    Area* area = FindArea(m_handle);
-    if (area && index >= 0 && index < static_cast<int>(area->children.size()))
-        result.m_handle = area->children[index]->handle;
-    return result;
-}
-void CArea::AddChildArea(const ORVJSObject&, const CArea& child) {
-    Area* area = FindArea(m_handle);
-    Area* added = FindArea(child.GetJSObject());
-    if (area && added && area->owner == added->owner) area->AddChild(added);
-}
-void CArea::RemoveChildArea(const ORVJSObject&, const CArea& child) {
-    Area* area = FindArea(m_handle);
-    Area* removed = FindArea(child.GetJSObject());
-    if (area && removed && removed->parent == area) area->DetachChild(removed);
-}
-
 // ---- resources ----
 
 CArea CORVRes::CreateArea(const ORVJSObject& ctrl, const StrWrapper& name, const ORVJSObject& parent) {

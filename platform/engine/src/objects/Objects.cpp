@@ -19,10 +19,19 @@ ObjectTable& ObjectTable::Instance() {
 uint64_t ObjectTable::Add(EngineObject* object) {
     uint64_t id = m_nextId++;
     m_objects.emplace(id, object);
+    m_byHandle.emplace(&object->handle, object);
     return id;
 }
 
-void ObjectTable::Remove(EngineObject* object) { m_objects.erase(object->handle.GetId()); }
+void ObjectTable::Remove(EngineObject* object) {
+    m_objects.erase(object->handle.GetId());
+    m_byHandle.erase(&object->handle);
+}
+
+EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {
+    auto it = m_byHandle.find(address);
+    return it == m_byHandle.end() ? nullptr : it->second;
+}
 
 EngineObject* ObjectTable::Find(uint64_t id) const {
     if (id == 0) return nullptr;

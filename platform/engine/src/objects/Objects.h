@@ -40,10 +40,13 @@ public:
         EngineObject* object = Find(handle.GetId());
         return object && object->kind == kind ? static_cast<T*>(object) : nullptr;
     }
+    // The live object whose own handle is at address (compared, never read), or null.
+    EngineObject* FindByHandleAddress(const void* address) const;
     size_t LiveCount() const { return m_objects.size(); }
 
 private:
     std::unordered_map<uint64_t, EngineObject*> m_objects;
+    std::unordered_map<const void*, EngineObject*> m_byHandle;
     uint64_t m_nextId = 1;
 };
 

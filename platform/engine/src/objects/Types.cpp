@@ -68,6 +68,20 @@ int32_t Rect::GetWidth() const { return Clamp32(int64_t(right) - left); }
 int32_t Rect::GetHeight() const { return Clamp32(int64_t(bottom) - top); }
 int32_t Rect::GetCenterX() const { return Clamp32((int64_t(left) + right) / 2); }
 int32_t Rect::GetCenterY() const { return Clamp32((int64_t(top) + bottom) / 2); }
+void Rect::SetTo(int32_t l, int32_t t, int32_t r, int32_t b) {
+    left = l;
+    top = t;
+    right = r;
+    bottom = b;
+}
+void Rect::SetX(int32_t x) {
+    right = Clamp32(int64_t(right) - left + x);
+    left = x;
+}
+void Rect::SetY(int32_t y) {
+    bottom = Clamp32(int64_t(bottom) - top + y);
+    top = y;
+}
 void Rect::SetWidth(int32_t width) { right = Clamp32(int64_t(left) + width); }
 void Rect::SetHeight(int32_t height) { bottom = Clamp32(int64_t(top) + height); }
 bool Rect::IsEmpty() const { return right <= left || bottom <= top; }

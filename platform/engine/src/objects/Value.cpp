@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Area.h"
 #include "orv/Alloc.h"
 #include "orv/Handle.h"
 #include "orv/Value.h"
@@ -292,13 +294,26 @@ void* CORVValue::AsPtr() const {
     return (m_type == DT_POINTER || m_type == DT_INSTANCE || m_type == DT_COMPONENT) ? m_u.pointer : nullptr;
 }
 
+// A value that lists an area's children (CArea::GetChildAreaItems) changes the children; its
+// items then show the children as they are.
 void CORVValue::InsertArrayItem(int index, const CORVValue& item) {
     if (m_type != DT_ARRAY) return;
+    if (orvengine::LiveChildList* live = orvengine::ArrayAccess::LiveOf(*m_u.array)) {
+        orvengine::LiveInsert(*live, index, item);
+        orvengine::ArrayAccess::Refresh(*m_u.array);
+        return;
+    }
     m_u.array->insert(index, item);
 }
 
 void CORVValue::RemoveArrayItem(int index) {
-    if (m_type == DT_ARRAY) m_u.array->erase(index);
+    if (m_type != DT_ARRAY) return;
+    if (orvengine::LiveChildList* live = orvengine::ArrayAccess::LiveOf(*m_u.array)) {
+        orvengine::LiveRemove(*live, index);
+        orvengine::ArrayAccess::Refresh(*m_u.array);
+        return;
+    }
+    m_u.array->erase(index);
 }
 
 bool CORVValue::operator==(const CORVValue& other) const {
@@ -342,6 +357,7 @@ namespace ORV {
 
 struct ORVArray::Impl {
     std::vector<CORVValue> items;
+    std::shared_ptr<orvengine::LiveChildList> live;  // shared by the copies of a live child list
 };
 
 ORVArray::ORVArray() : m_pImpl(new Impl), m_bCollection(false) {}
@@ -369,6 +385,13 @@ void ORVArray::erase(int index) {
     if (index >= 0 && index < static_cast<int>(items.size())) items.erase(items.begin() + index);
 }
 void ORVArray::clear() { m_pImpl->items.clear(); }
+
+void ORVArray::splice(int index, int count) {
+    auto& items = m_pImpl->items;
+    if (index < 0 || index >= static_cast<int>(items.size()) || count <= 0) return;
+    count = std::min(count, static_cast<int>(items.size()) - index);
+    items.erase(items.begin() + index, items.begin() + index + count);
+}
 
 void ORVArray::splice(int index, ORVArray& other, int from, int count) {
     auto& source = other.m_pImpl->items;
@@ -407,3 +430,22 @@ bool ORVArray::operator==(const ORVArray& other) const {
 }
 
 }  // namespace ORV
+
+namespace orvengine {
+
+void ArrayAccess::Bind(ORV::ORVArray& array, std::shared_ptr<LiveChildList> live) {
+    array.m_pImpl->live = std::move(live);
+    Refresh(array);
+}
+
+LiveChildList* ArrayAccess::LiveOf(const ORV::ORVArray& array) { return array.m_pImpl->live.get(); }
+
+void ArrayAccess::Refresh(ORV::ORVArray& array) {
+    auto& items = array.m_pImpl->items;
+    items.clear();
+    if (LiveChildList* live = array.m_pImpl->live.get())
+        if (Area* area = FindArea(live->area))
+            for (Area* child : area->Listed()) items.emplace_back(child->handle);
+}
+
+}  // namespace orvengine
