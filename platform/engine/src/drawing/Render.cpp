@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Area.h"
@@ -63,13 +64,91 @@ std::string FolderOf(const Graphic& graphic) {
     return window ? window->skinFolder : std::string();
 }
 
+// What later drawing hides. Controls are drawn in tree order (a control's areas, then its
+// children), so walking that order backwards, a control's own areas show only outside the
+// opaque fills of everything drawn after it: a form of many overlapping controls paints each
+// pixel about once.
+class Occlusion {
+public:
+    Occlusion(Control* root, const ORV::Rect& frame) {
+        std::vector<Control*> order;
+        Collect(root, order);
+        cairo_region_t* covered = cairo_region_create();
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            Control* control = *it;
+            ORV::Rect bounds;
+            bool any = false;
+            for (const Area* area : control->areas) {
+                if (!area->visible || area->templateArea || area->rect.IsEmpty()) continue;
+                bounds = any ? Union(bounds, area->rect) : area->rect;
+                any = true;
+            }
+            if (!any) continue;
+            bounds = Intersection(bounds, frame);
+            cairo_rectangle_int_t box{bounds.left, bounds.top, bounds.GetWidth(), bounds.GetHeight()};
+            if (cairo_region_contains_rectangle(covered, &box) != CAIRO_REGION_OVERLAP_OUT) {
+                cairo_region_t* visible = cairo_region_create_rectangle(&box);
+                cairo_region_subtract(visible, covered);
+                m_visible.emplace(control->handle.GetId(), visible);
+            }
+            ORV::Rect opaque;
+            if (!control->boundArea.GetId() && !control->barOfArea.GetId() && OpaqueFill(*control, opaque)) {
+                cairo_rectangle_int_t fill{opaque.left, opaque.top, opaque.GetWidth(), opaque.GetHeight()};
+                cairo_region_union_rectangle(covered, &fill);
+            }
+        }
+        cairo_region_destroy(covered);
+    }
+    ~Occlusion() {
+        for (auto& [id, region] : m_visible) cairo_region_destroy(region);
+    }
+    Occlusion(const Occlusion&) = delete;
+    Occlusion& operator=(const Occlusion&) = delete;
+
+    // Where the control's areas may show; null: wherever they are.
+    const cairo_region_t* VisibleOf(const Control& control) const {
+        auto it = m_visible.find(control.handle.GetId());
+        return it == m_visible.end() ? nullptr : it->second;
+    }
+
+private:
+    static void Collect(Control* control, std::vector<Control*>& order) {
+        if (!control->visible) return;
+        order.push_back(control);
+        for (Control* child : control->children) Collect(child, order);
+    }
+
+    static ORV::Rect Union(const ORV::Rect& a, const ORV::Rect& b) {
+        return ORV::Rect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                         std::max(a.bottom, b.bottom));
+    }
+
+    // A top-level area that fills its whole rectangle with an opaque colour.
+    static bool OpaqueFill(const Control& control, ORV::Rect& rect) {
+        for (const Area* area : control.areas) {
+            if (!area->visible || area->templateArea || !area->drawColor || area->rect.IsEmpty()) continue;
+            const std::vector<Graphic*>* graphics = area->ActiveGraphics();
+            if (!graphics) continue;
+            for (const Graphic* graphic : *graphics)
+                if (graphic->visible && graphic->type == GraphicType::Color && graphic->hasFill &&
+                    graphic->fillColor.a == 255 && graphic->roundSize <= 0) {
+                    rect = area->rect;
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    std::unordered_map<uint64_t, cairo_region_t*> m_visible;
+};
+
 // Walks one window's tree. Every object is looked up again by its handle before it is used, so
 // a draw function that changes the tree (or destroys the control) cannot leave the walk holding a
 // dangling pointer.
 class Painter {
 public:
-    Painter(cairo_t* cr, std::string skinFolder, const ORV::Rect& frame)
-        : m_cr(cr), m_skinFolder(std::move(skinFolder)), m_clip(frame) {}
+    Painter(cairo_t* cr, std::string skinFolder, const ORV::Rect& frame, const Occlusion& occlusion)
+        : m_cr(cr), m_skinFolder(std::move(skinFolder)), m_clip(frame), m_occlusion(occlusion) {}
 
     // The control's areas (those drawn on the top layer last), then its child controls. A control
     // attached to an area (bound to it, or its scroll bar) is drawn only while the area shows,
@@ -92,11 +171,7 @@ public:
             cairo_clip(m_cr);
             clipped = true;
         }
-        std::vector<ORV::ORVJSObject> topLayer;
-        std::swap(topLayer, m_topLayer);
-        for (const ORV::ORVJSObject& area : HandlesOf(control->areas)) DrawArea(area);
-        std::swap(topLayer, m_topLayer);
-        for (const ORV::ORVJSObject& area : topLayer) DrawTopLayerArea(area);
+        DrawOwnAreas(*control);
         if ((control = FindControl(handle)))
             for (const ORV::ORVJSObject& child : HandlesOf(control->children)) DrawControl(child);
         if (clipped) cairo_restore(m_cr);
@@ -104,6 +179,32 @@ public:
     }
 
 private:
+    // The control's areas (those on the top layer last), where later controls leave them showing.
+    void DrawOwnAreas(const Control& control) {
+        const cairo_region_t* visible = m_occlusion.VisibleOf(control);
+        if (visible && cairo_region_is_empty(visible)) return;
+        const ORV::Rect outer = m_clip;
+        if (visible) {
+            cairo_save(m_cr);
+            for (int i = 0, n = cairo_region_num_rectangles(visible); i < n; ++i) {
+                cairo_rectangle_int_t r;
+                cairo_region_get_rectangle(visible, i, &r);
+                cairo_rectangle(m_cr, r.x, r.y, r.width, r.height);
+            }
+            cairo_clip(m_cr);
+            cairo_rectangle_int_t extents;
+            cairo_region_get_extents(visible, &extents);
+            m_clip = Intersection(m_clip, ORV::Rect(extents.x, extents.y, extents.x + extents.width, extents.y + extents.height));
+        }
+        std::vector<ORV::ORVJSObject> topLayer;
+        std::swap(topLayer, m_topLayer);
+        for (const ORV::ORVJSObject& area : HandlesOf(control.areas)) DrawArea(area);
+        std::swap(topLayer, m_topLayer);
+        for (const ORV::ORVJSObject& area : topLayer) DrawTopLayerArea(area);
+        if (visible) cairo_restore(m_cr);
+        m_clip = outer;
+    }
+
     // An area on the top layer, in the clip its ancestors give it.
     void DrawTopLayerArea(const ORV::ORVJSObject& handle) {
         Area* area = FindArea(handle);
@@ -293,6 +394,7 @@ private:
     ORV::Rect m_clip;  // what the current area may draw in
     std::vector<ORV::ORVJSObject> m_topLayer;  // the control's areas drawn after the others
     bool m_onTopLayer = false;
+    const Occlusion& m_occlusion;
 };
 
 void PrepareSurface(SkinWindow* window) {
@@ -371,7 +473,10 @@ void RenderWindow(SkinWindow* window) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     drawing.insert(window);
     const ORV::Rect frame(0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-    if (window->root) Painter(cr, window->skinFolder, frame).DrawControl(window->root->handle);
+    if (window->root) {
+        const Occlusion occlusion(window->root, frame);
+        Painter(cr, window->skinFolder, frame, occlusion).DrawControl(window->root->handle);
+    }
     drawing.erase(window);
     cairo_destroy(cr);
     cairo_surface_flush(surface);

@@ -326,6 +326,7 @@ private:
     }
 
     void LayoutChildren(Area* area) {
+        if (area->children.empty()) return;
         std::vector<Area*> placed;
         placed.reserve(area->children.size());
         for (Area* child : area->children)
