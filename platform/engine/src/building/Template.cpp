@@ -1,6 +1,7 @@
 #include "Template.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Area.h"
 #include "Control.h"
@@ -292,10 +293,9 @@ void ApplyRootLayout(Control* control, const Json& layout) {
 
 }  // namespace
 
-void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
-    control->tmpl = &tmpl;
-    control->valueStateNumbers = tmpl.valueStates;
-    control->valueState = tmpl.defaultValueState;
+namespace {
+
+void AddPropertiesAtDefaults(Control* control, const ControlTemplate& tmpl) {
     for (const auto& def : tmpl.properties) {
         control->properties.push_back(std::make_unique<Property>());
         Property& property = *control->properties.back();
@@ -305,16 +305,52 @@ void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
         property.value.SetField(def->field.get());
         property.value.SetPropsRef(def->defaultRef.get());
     }
+}
+
+// The template's area tree with its property references at the defaults, built from the document
+// once, in a control of no window that the object table does not list (nothing can reach it).
+const Control& PrototypeOf(const ControlTemplate& tmpl) {
+    if (tmpl.prototype) return *tmpl.prototype;
+    const uint64_t first = ObjectTable::Instance().NextId();
+    auto* prototype = new Control(nullptr, tmpl.typeName);
+    AddPropertiesAtDefaults(prototype, tmpl);
+    if (const Json* areas = Member(*tmpl.body, "Area"); areas && areas->is_object()) {
+        std::vector<Area*> built;
+        for (auto it = areas->begin(); it != areas->end(); ++it)
+            if (it->is_object()) built.push_back(BuildArea(prototype, it.key(), *it));
+        std::stable_sort(built.begin(), built.end(), [](const Area* a, const Area* b) { return a->index < b->index; });
+        for (Area* area : built) AttachTopArea(prototype, area);
+    }
+    ObjectTable::Instance().Unlist(first, ObjectTable::Instance().NextId());
+    tmpl.prototype = prototype;
+    return *prototype;
+}
+
+}  // namespace
+
+void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
+    control->tmpl = &tmpl;
+    control->valueStateNumbers = tmpl.valueStates;
+    control->valueState = tmpl.defaultValueState;
+    AddPropertiesAtDefaults(control, tmpl);
     if (const Json* layout = Member(tmpl.root, "layout"); layout && layout->is_object()) ApplyRootLayout(control, *layout);
     if (const Json* cursor = Member(tmpl.root, "Cursor"); cursor && cursor->is_string()) control->cursor = cursor->get<std::string>();
     if (const Json* tooltip = Member(*tmpl.body, "tooltip"); tooltip && tooltip->is_string())
         control->tooltip = tooltip->get<std::string>();
-    if (const Json* areas = Member(*tmpl.body, "Area"); areas && areas->is_object()) {
-        std::vector<Area*> built;
-        for (auto it = areas->begin(); it != areas->end(); ++it)
-            if (it->is_object()) built.push_back(BuildArea(control, it.key(), *it));
-        std::stable_sort(built.begin(), built.end(), [](const Area* a, const Area* b) { return a->index < b->index; });
-        for (Area* area : built) AttachTopArea(control, area);
+    // The areas are copies of the prototype's, with its references (the properties are at their
+    // defaults, as the prototype's were when it was built).
+    const Control& prototype = PrototypeOf(tmpl);
+    std::unordered_map<uint64_t, uint64_t> copied;
+    for (const Area* area : prototype.areas) {
+        Area* copy = area->CloneTree(control, &copied);
+        copy->attached = false;
+        AttachTopArea(control, copy);
+    }
+    for (Binding binding : prototype.bindings) {
+        auto it = copied.find(binding.object.GetId());
+        if (it == copied.end()) continue;
+        binding.object = ORV::ORVJSObject(it->second);
+        control->AddBinding(binding);
     }
     if (const Json* disable = Member(tmpl.root, "Disable"))
         ApplyOrBind(control, *disable, Binding::Target::RootDisable, ORV::ORVJSObject(), "Disable",

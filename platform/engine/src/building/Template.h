@@ -56,6 +56,8 @@ struct ControlTemplate {
     std::map<std::string, int> valueStates;
     std::string defaultValueState = "DefaultValue";
     const PropertyDef* Find(const std::string& name) const;
+    // The area tree built once from the document, copied into every control of the type.
+    mutable Control* prototype = nullptr;
 };
 
 // The data-type code and value kind of a template property type.

@@ -28,6 +28,11 @@ void ObjectTable::Remove(EngineObject* object) {
     m_byHandle.erase(&object->handle);
 }
 
+void ObjectTable::Unlist(uint64_t first, uint64_t last) {
+    for (uint64_t id = first; id < last; ++id)
+        if (EngineObject* object = Find(id)) Remove(object);
+}
+
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {
     auto it = m_byHandle.find(address);
     return it == m_byHandle.end() ? nullptr : it->second;

@@ -43,6 +43,11 @@ public:
     // The live object whose own handle is at address (compared, never read), or null.
     EngineObject* FindByHandleAddress(const void* address) const;
     size_t LiveCount() const { return m_objects.size(); }
+    // The id the next object gets.
+    uint64_t NextId() const { return m_nextId; }
+    // Takes the objects made with ids from first up to (not including) last out of the table,
+    // for objects kept where no handle may reach them.
+    void Unlist(uint64_t first, uint64_t last);
 
 private:
     std::unordered_map<uint64_t, EngineObject*> m_objects;
