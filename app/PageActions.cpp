@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "TarnbyDlg.h"
-#include "TextForLibrary.h"
 #include "orv/ScriptText.h"
+#include "orv/TextConversion.h"
 #include "weq/weq.h"
 #include "win/App.h"
 #include "win/Dialogs.h"
@@ -49,8 +49,8 @@ std::u16string ModelPathOf(const std::u16string& chosenFile) {
 }
 
 std::string SetModelPathScript(const std::u16string& modelPath) {
-    const std::string script = "SetModelPath(" + ORV::ScriptLiteral(ORV::Utf16ToUtf8(modelPath)) + ")";
-    return TextForLibrary(ORV::Utf8ToUtf16(script));
+    // In ASCII: the script reads the same whatever encoding it is taken in.
+    return "SetModelPath(" + ORV::ScriptLiteral(ORV::Utf16ToUtf8(modelPath), '"', ORV::ScriptCharset::Ascii) + ")";
 }
 
 // ---- buttons ----

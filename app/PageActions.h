@@ -20,8 +20,8 @@ std::string ModelColorText(win::COLORREF color);
 // The model path that the page gets for a chosen file: the path with every backslash as "//",
 // from its first "model" on; empty when it has no "model".
 std::u16string ModelPathOf(const std::u16string& chosenFile);
-// The page call SetModelPath("<path>") in the code page, the path a string literal of exactly
-// its text.
+// The page call SetModelPath("<path>"), the path a string literal of exactly its text in ASCII
+// (every other character a \u escape), so the call reads the same in UTF-8 and in the code page.
 std::string SetModelPathScript(const std::u16string& modelPath);
 
 // Browser callbacks 1 and 2: a colour dialog, a glTF file dialog; each answers the integer 0.

@@ -2,6 +2,7 @@
 // models and images.
 #include "ProjectFiles.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Files.h"
@@ -30,6 +31,21 @@ void RemoveTag(std::string& page, const std::string& tag) {
     if (at == std::string::npos) return;
     const size_t end = at + tag.size();
     page.erase(at, end < page.size() && page[end] == '\r' ? tag.size() + 1 : tag.size());
+}
+
+// Whether base\relative leads through no symbolic link (no reparse point) at any of relative's
+// names: the export copies nothing that a link leads to, inside the work folder or outside it.
+bool LeadsThroughNoLink(const std::u16string& base, const std::u16string& relative) {
+    std::u16string path = base;
+    for (size_t start = 0; start <= relative.size();) {
+        const size_t end = std::min(relative.find(u'\\', start), relative.size());
+        path += u'\\' + relative.substr(start, end - start);
+        const win::DWORD attributes = win::GetFileAttributesW(path.c_str());
+        const bool exists = attributes != win::INVALID_FILE_ATTRIBUTES;
+        if (exists && (attributes & win::FILE_ATTRIBUTE_REPARSE_POINT)) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 std::u16string WithoutTrailingSeparators(std::u16string path) {
@@ -145,13 +161,16 @@ void CTarnbyDlg::ExportProject() {
 
     const std::u16string scripts = exportFolder + u"\\js";
     if (win::CreateDirectoryW(scripts.c_str(), nullptr)) {
-        for (const char16_t* file : {u"\\components.js", u"\\orv3d_master.min.js"})
-            win::CopyFileW((m_workFolder + u"\\js" + file).c_str(), (scripts + file).c_str(), win::FALSE);
+        for (const char16_t* file : {u"components.js", u"orv3d_master.min.js"}) {
+            const std::u16string name = std::u16string(u"js\\") + file;
+            if (LeadsThroughNoLink(m_workFolder, name))
+                win::CopyFileW((m_workFolder + u"\\" + name).c_str(), (scripts + u"\\" + file).c_str(), win::FALSE);
+        }
     }
     const std::u16string models = exportFolder + u"\\model";
     if (win::CreateDirectoryW(models.c_str(), nullptr)) ExportModelFolders(models);
     const std::u16string images = exportFolder + u"\\images";
-    if (win::CreateDirectoryW(images.c_str(), nullptr))
+    if (win::CreateDirectoryW(images.c_str(), nullptr) && LeadsThroughNoLink(m_workFolder, u"images"))
         win::CopyFolderW((m_workFolder + u"\\images").c_str(), images.c_str());
 
     std::string page;
@@ -162,7 +181,7 @@ void CTarnbyDlg::ExportProject() {
 }
 
 // Copies the model folders that the page's scene uses ("modelsPath()": names relative to the
-// work folder's "model" folder). Names that lead anywhere else are skipped.
+// work folder's "model" folder). Names that lead anywhere else, also through a link, are skipped.
 void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder) {
     CWEQValue result(WEQ_Value_CreateNull());
     ExecuteJavaScript(editorWindowId, "modelsPath()", true, result.Address());
@@ -177,7 +196,7 @@ void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder) {
             if (const char16_t* text = WEQ_Value_GetWString(element.Get())) name = text;
         }
         const std::u16string folder = ModelSubfolder(name);
-        if (folder.empty()) continue;
+        if (folder.empty() || !LeadsThroughNoLink(m_workFolder, u"model\\" + folder)) continue;
         win::CopyFolderW((m_workFolder + u"\\model\\" + folder).c_str(), (exportModelFolder + u"\\" + folder).c_str());
     }
 }

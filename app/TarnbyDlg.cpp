@@ -4,7 +4,7 @@
 
 #include "PageActions.h"
 #include "TarnbyApp.h"
-#include "TextForLibrary.h"
+#include "LibraryText.h"
 #include "Watcher.h"
 #include "orv/StrWrapper.h"
 #include "weq/weq.h"
@@ -105,9 +105,10 @@ void CTarnbyDlg::ReadFolders() {
 void CTarnbyDlg::LoadEditorPage(ORV::CORVWindow& form) {
     Bind(form, m_editorWindow, u"ORVWEQWindow1");
     editorWindowId = m_editorWindow.GetWEQWindowID();
-    SetWEQPackageFiles(editorWindowId, TextForLibrary(m_workFolder + u"\\dataSrc.weq").c_str());
-    // The page path travels in the code page, its bytes copied unchanged into the string.
-    m_editorWindow.LoadURL(ORV::StrWrapper(TextForLibrary(m_pagePath)));
+    SetWEQPackageFiles(editorWindowId, PathForLibrary(m_workFolder + u"\\dataSrc.weq").c_str());
+    // The page path travels in the code page (or as a file URL), its bytes copied unchanged into
+    // the string.
+    m_editorWindow.LoadURL(ORV::StrWrapper(PathForLibrary(m_pagePath)));
 }
 
 // ---- the window's own messages ----

@@ -1,6 +1,8 @@
 // The watcher, the code editor and the processes they run as.
 #include "Watcher.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "TarnbyDlg.h"
@@ -45,6 +47,31 @@ std::u16string QuotedArgument(const std::u16string& text) {
     return quoted + u"\"";
 }
 
+// The command processors of the watchers that run. The program can end without its close button:
+// ReadWholeFile ends it through exit() when a page cannot be read. An exit handler then ends every
+// watcher still running, so none is left behind.
+std::vector<win::HANDLE>& RunningWatchers() {
+    static std::vector<win::HANDLE> running;
+    return running;
+}
+
+void EndRunningWatchers() {
+    for (win::HANDLE process : RunningWatchers()) win::TerminateProcess(process, 0);
+}
+
+void NoteRunningWatcher(win::HANDLE process) {
+    std::vector<win::HANDLE>& running = RunningWatchers();
+    // Registered once the list exists, so that the handler runs before the list is destroyed.
+    static const bool endAtExit = std::atexit(&EndRunningWatchers) == 0;
+    (void)endAtExit;
+    running.push_back(process);
+}
+
+void ForgetRunningWatcher(win::HANDLE process) {
+    std::vector<win::HANDLE>& running = RunningWatchers();
+    running.erase(std::remove(running.begin(), running.end(), process), running.end());
+}
+
 }  // namespace
 
 std::u16string WatcherParameters(const std::u16string& workFolder) {
@@ -65,6 +92,7 @@ void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFol
     record.nShow = win::SW_HIDE;
     win::ShellExecuteExW(&record);  // a failed launch leaves hProcess null; the wait runs to its bound
     record.lpParameters = nullptr;  // the text lived for the call only
+    if (record.hProcess) NoteRunningWatcher(record.hProcess);
 }
 
 bool IsNodeExecutableName(const char16_t* exeFile) {
@@ -99,6 +127,7 @@ void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& w
 
 void EndWatcher(win::SHELLEXECUTEINFOW& record) {
     if (!record.hProcess) return;
+    ForgetRunningWatcher(record.hProcess);
     // Ends the command processor with its whole tree of processes, and no other.
     win::TerminateProcess(record.hProcess, 0);
     win::CloseHandle(record.hProcess);

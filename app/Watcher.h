@@ -11,7 +11,8 @@
 std::u16string WatcherParameters(const std::u16string& workFolder);
 
 // Fills the launch record and starts the watcher, hidden; hProcess is the command processor, or
-// null when the launch failed.
+// null when the launch failed. A watcher that is not ended with EndWatcher is ended, with its
+// tree, when the program exits (also through exit(), as ReadWholeFile does).
 void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
 
 // An executable name that is exactly "node.exe" (whole name, case-sensitive).

@@ -57,10 +57,35 @@ const char* AsciiEscape(char c) {
     }
 }
 
+// The code point of one well-formed multi-byte UTF-8 sequence.
+char32_t CodePointOf(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    char32_t codePoint = lead & (0x7F >> sequence.size());
+    for (size_t i = 1; i < sequence.size(); ++i)
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    return codePoint;
+}
+
+// \uXXXX for a character of the basic plane, its surrogate pair (two escapes) beyond it.
+void AppendUnicodeEscape(std::string& out, char32_t codePoint) {
+    auto appendUnit = [&out](unsigned unit) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
+    };
+    if (codePoint < 0x10000) {
+        appendUnit(codePoint);
+        return;
+    }
+    appendUnit(0xD800 + ((codePoint - 0x10000) >> 10));
+    appendUnit(0xDC00 + (codePoint & 0x3FF));
+}
+
 }  // namespace
 
-void AppendScriptEscaped(std::string& out, std::string_view text) {
+void AppendScriptEscaped(std::string& out, std::string_view text, ScriptCharset charset) {
     out.reserve(out.size() + text.size());
+    const bool ascii = charset == ScriptCharset::Ascii;
     size_t plainStart = 0;  // start of the run of bytes copied as they are
     size_t i = 0;
     auto flushPlain = [&](size_t end) { out.append(text.data() + plainStart, end - plainStart); };
@@ -78,7 +103,11 @@ void AppendScriptEscaped(std::string& out, std::string_view text) {
         const Sequence sequence = ReadSequence(text.substr(i));
         if (!sequence.wellFormed) {
             flushPlain(i);
-            out += kReplacementCharacter;
+            out += ascii ? "\\ufffd" : kReplacementCharacter;
+            plainStart = i + sequence.length;
+        } else if (ascii) {
+            flushPlain(i);
+            AppendUnicodeEscape(out, CodePointOf(text.substr(i, sequence.length)));
             plainStart = i + sequence.length;
         } else if (sequence.length == 3 && text.compare(i, 2, "\xE2\x80") == 0 &&
                    (text[i + 2] == '\xA8' || text[i + 2] == '\xA9')) {
@@ -91,21 +120,21 @@ void AppendScriptEscaped(std::string& out, std::string_view text) {
     flushPlain(text.size());
 }
 
-std::string EscapeScriptText(std::string_view text) {
+std::string EscapeScriptText(std::string_view text, ScriptCharset charset) {
     std::string out;
-    AppendScriptEscaped(out, text);
+    AppendScriptEscaped(out, text, charset);
     return out;
 }
 
-void AppendScriptLiteral(std::string& out, std::string_view text, char quote) {
+void AppendScriptLiteral(std::string& out, std::string_view text, char quote, ScriptCharset charset) {
     out += quote;
-    AppendScriptEscaped(out, text);
+    AppendScriptEscaped(out, text, charset);
     out += quote;
 }
 
-std::string ScriptLiteral(std::string_view text, char quote) {
+std::string ScriptLiteral(std::string_view text, char quote, ScriptCharset charset) {
     std::string out;
-    AppendScriptLiteral(out, text, quote);
+    AppendScriptLiteral(out, text, quote, charset);
     return out;
 }
 

@@ -9,17 +9,24 @@
 
 namespace ORV {
 
+// The characters an escaped text is written in. Utf8 keeps every other character as its UTF-8
+// bytes. Ascii writes every character from U+0080 up as a \uXXXX escape (a character beyond
+// U+FFFF as its surrogate pair), so the script is plain ASCII and reads the same whether it is
+// taken as UTF-8 or in a code page.
+enum class ScriptCharset { Utf8, Ascii };
+
 // Appends text with every character that could end or break a string literal written as its
 // escape sequence: backslash, both quote characters, carriage return, line feed, U+2028, U+2029
 // (line terminators to the script engine) and NUL. Bytes that are not well-formed UTF-8 become
-// U+FFFD, so the script stays UTF-8 (the library reads a script that is not UTF-8 in the code
-// page, which would garble every other text of it).
-void AppendScriptEscaped(std::string& out, std::string_view text);
-std::string EscapeScriptText(std::string_view text);
+// U+FFFD, so the script stays well-formed UTF-8, the one encoding the browser library reads
+// scripts in.
+void AppendScriptEscaped(std::string& out, std::string_view text, ScriptCharset charset = ScriptCharset::Utf8);
+std::string EscapeScriptText(std::string_view text, ScriptCharset charset = ScriptCharset::Utf8);
 
 // A string literal of text between two quote characters (' or ").
-void AppendScriptLiteral(std::string& out, std::string_view text, char quote = '"');
-std::string ScriptLiteral(std::string_view text, char quote = '"');
+void AppendScriptLiteral(std::string& out, std::string_view text, char quote = '"',
+                         ScriptCharset charset = ScriptCharset::Utf8);
+std::string ScriptLiteral(std::string_view text, char quote = '"', ScriptCharset charset = ScriptCharset::Utf8);
 
 // A number in fixed-point notation with exactly decimals digits after "." (rounded as printf's
 // "%.<decimals>f" rounds), whatever the C locale; NaN, infinity and minus infinity as NaN,

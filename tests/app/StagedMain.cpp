@@ -2,8 +2,9 @@
 // executable's folder. So the program first stages itself: it makes a fresh folder, links (or
 // copies) its own executable into it as "Tarnby.exe", and runs that with the same arguments; the
 // staged run (TARNBY_TEST_STAGE set) is the one that runs the tests, each with a fresh copy of
-// the sample beside the executable. The folder's name holds blanks, a quote, "&", "$" and a
-// backquote, so every run also shows that such a folder works.
+// the sample beside the executable. The folder's name holds blanks, a quote, "&", "$", a
+// backquote and a character that code page 936 cannot represent (U+1F600), so every run also
+// shows that such a folder works: its watcher starts and its editor page loads.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -26,7 +27,8 @@ fs::path OwnExecutable() { return fs::read_symlink("/proc/self/exe"); }
 
 // In the build tree, on the executable's file system, so that a hard link can be made.
 fs::path MakeStage() {
-    std::string pattern = (fs::path(ORV_TARNBY_STAGE_PARENT) / "tarnby e2e & $x `q` \"q\"-XXXXXX").string();
+    std::string pattern =
+        (fs::path(ORV_TARNBY_STAGE_PARENT) / "tarnby e2e stage \xF0\x9F\x98\x80 & $x `q` \"q\"-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
 }

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "PageActions.h"
@@ -145,10 +146,34 @@ TEST_F(TarnbyRun, AControlThatTheFormLacksTakesNoOtherControlsHandlerAway) {
         << "the new button works without the open button";
 }
 
+// The stage's name holds U+1F600, which code page 936 cannot represent: the page and package
+// paths reach the library as file URLs and name the real files.
+TEST_F(TarnbyRun, TheEditorPageLoadsFromAWorkFolderOutsideTheCodePage) {
+    ASSERT_NE(Stage().string().find("\xF0\x9F\x98\x80"), std::string::npos);
+    weq::inspect::WindowState page;
+    std::string inspector;
+    app.Then(WaitUntilShown())
+        .Then(Do([&] {
+            page = weq::inspect::Window(editorWindowId);
+            inspector = PageEval("[ORV3D.inspector, typeof getModelPath].join()");
+        }))
+        .Then(ClickControl("ORVButton_8"));
+    app.Run();
+
+    EXPECT_EQ(page.pagePath, (WorkFolder() / "index.html").string());
+    EXPECT_EQ(page.packages, std::vector<std::string>{(WorkFolder() / "dataSrc.weq").string()});
+    EXPECT_TRUE(page.errors.empty()) << page.errors.front();
+    for (const weq::inspect::ScriptRun& script : page.scripts)
+        EXPECT_TRUE(script.ran) << script.source << ": " << script.error;
+    EXPECT_EQ(inspector, "true,function") << "the package's two scripts ran";
+}
+
 // ---- the watcher ----
 
 TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnlyTheWatcher) {
-    const bool otherNodeRuns = IsNodeProcessRunning();
+    // Snapshots show this program's processes only (TarnbyRun::SetUp): no other "node.exe" can
+    // end the application's wait before its watcher's one runs.
+    ASSERT_FALSE(IsNodeProcessRunning());
     // A probe in the page notes when the page's scripts ran.
     std::string page = ReadFile(WorkFolder() / "index.html");
     page.insert(page.find("<head>") + 6, "<script>var tarnbyTestLoadedAt = Date.now();</script>");
@@ -183,10 +208,7 @@ TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnl
     EXPECT_EQ(launch.parameters, WatcherParameters(Windows(WorkFolder())));
     EXPECT_EQ(launch.show, win::SW_HIDE);
     EXPECT_TRUE(launch.succeeded);
-    if (otherNodeRuns)
-        std::printf("note: another node.exe ran before the test, so the wait could end early\n");
-    else
-        EXPECT_GE(pageLoadedAt - nodeStartedAt, 900) << "the page loads after node runs and the second's pause";
+    EXPECT_GE(pageLoadedAt - nodeStartedAt, 900) << "the page loads after node runs and the second's pause";
     // A killed process takes a moment to go.
     EXPECT_TRUE(EndsSoon(launch.processId));
     for (win::DWORD pid : watcherTree) EXPECT_TRUE(EndsSoon(pid)) << "descendant " << pid;
@@ -195,6 +217,39 @@ TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnl
     if (ownNode > 0) {
         kill(ownNode, SIGKILL);
         waitpid(ownNode, nullptr, 0);
+    }
+}
+
+// ReadWholeFile ends the program through exit() when the template of new is missing. The
+// watcher's command processor and its Node.js program go with it; the run is a death test of its
+// own process, which notes the watcher's processes in a file before the click.
+TEST_F(TarnbyRun, AProgramThatEndsOnAFileErrorLeavesNoWatcherBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path noted = Stage() / "watcher-processes";
+    fs::remove(noted);
+    auto run = [&] {
+        fs::remove(WorkFolder() / "js" / "index.orv3d");
+        app.Then(WaitUntilShown())
+            .Then(Do([&] {
+                const win::DWORD commandProcessor = automation::OpenedByShell().at(0).processId;
+                std::ofstream out(noted);
+                out << commandProcessor;
+                for (win::DWORD pid : DescendantsOf(commandProcessor))
+                    if (ProcessName(pid) == u"node.exe") out << ' ' << pid;
+                automation::AnswerNextMessageBox(win::IDYES);
+            }))
+            .Then(ClickControl("ORVButton_Create"));
+        app.Run();
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "File error");
+
+    std::vector<win::DWORD> processes;
+    std::ifstream in(noted);
+    for (win::DWORD pid = 0; in >> pid;) processes.push_back(pid);
+    ASSERT_EQ(processes.size(), 2u) << "the command processor and the watcher's Node.js program were noted";
+    for (win::DWORD pid : processes) {
+        EXPECT_TRUE(EndsSoon(pid)) << "process " << pid << " of the watcher outlived the program";
+        if (IsRunning(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
     }
 }
 
@@ -276,6 +331,9 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
         .Then(ClickPageColorButton())
         .Then(Do([&] { automation::AnswerNextFileDialog(work + u"\\model\\duck\\duck.gltf"); }))
         .Then(ClickPageModelButton())
+        // 模 is C4 A3 in code page 936, which is also well-formed UTF-8 (for "ģ").
+        .Then(Do([&] { automation::AnswerNextFileDialog(work + u"\\model\\模\\模.gltf"); }))
+        .Then(ClickPageModelButton())
         .Then(Do([] { automation::AnswerNextFileDialog(u"C:\\projects\\assets\\tree.gltf"); }))
         .Then(ClickPageModelButton())
         .Then(Do([] { automation::AnswerNextFileDialog(u"C:\\x\\my models\\it's \"模型\"\\a.gltf"); }))
@@ -288,6 +346,7 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
 
     EXPECT_EQ(calls, (std::vector<std::string>{Call("SetModelColor", "#ff0000"),
                                                Call("SetModelPath", "model//duck//duck.gltf"),
+                                               Call("SetModelPath", "model//模//模.gltf"),
                                                Call("SetModelPath", "models//it's \"模型\"//a.gltf")}));
     const auto colors = Shown(DialogKind::ColorDialog);
     ASSERT_EQ(colors.size(), 2u);
@@ -296,7 +355,7 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
     EXPECT_EQ(colors[0].flags & (win::CC_RGBINIT | win::CC_FULLOPEN), win::CC_RGBINIT | win::CC_FULLOPEN);
     EXPECT_EQ(lastModelColor, win::RGB(255, 0, 0)) << "a cancel keeps it";
     const auto files = Shown(DialogKind::FileDialog);
-    ASSERT_EQ(files.size(), 4u);
+    ASSERT_EQ(files.size(), 5u);
     EXPECT_EQ(files[0].filter,
               (std::vector<std::u16string>{u"gltf Files (*.gltf)", u"*.gltf", u"All Files (*.*)", u"*.*"}));
     EXPECT_NE(files[0].flags & win::OFN_HIDEREADONLY, 0u);
@@ -473,6 +532,40 @@ TEST_F(TarnbyRun, ExportCopiesTheScriptsImagesAndPageAndOnlyTheModelFoldersThePa
                                         "tree/tree.gltf"}));
     EXPECT_TRUE(FilesBelow(targets / "none" / "ExportFile" / "model").empty());
     EXPECT_EQ(MessageTexts(), (std::vector<std::u16string>{u"导出成功!", u"导出成功!", u"导出成功!", u"文件已存在!"}));
+}
+
+// Links in the work folder lead anywhere; the export follows none of them: a link named by the
+// page, a link on the way to a named folder, links inside a copied folder, a linked script and a
+// linked picture are all skipped, and nothing outside the work folder is copied.
+TEST_F(TarnbyRun, ExportFollowsNoLink) {
+    const fs::path outside = Stage() / "outside";
+    fs::create_directories(outside / "sub");
+    WriteFile(outside / "secret.txt", "secret");
+    WriteFile(outside / "sub" / "secret.gltf", "secret");
+    const fs::path model = WorkFolder() / "model";
+    fs::create_directory_symlink(outside, model / "linked");
+    fs::create_directory_symlink(outside, model / "duck" / "linked");
+    fs::create_symlink(outside / "secret.txt", model / "duck" / "secret.txt");
+    fs::create_symlink(outside / "secret.txt", WorkFolder() / "images" / "secret.png");
+    fs::rename(WorkFolder() / "js" / "orv3d_master.min.js", outside / "orv3d_master.min.js");
+    fs::create_symlink(outside / "orv3d_master.min.js", WorkFolder() / "js" / "orv3d_master.min.js");
+    const fs::path target = Stage() / "target";
+    fs::create_directories(target);
+    app.Then(WaitUntilShown())
+        .Then(Do([] {
+            EXPECT_EQ(PageEval("modelsPath = function () { return ['linked', 'linked/sub', 'duck']; }; true"), "true");
+        }))
+        .Then(Do([&] { automation::AnswerNextFolderBrowser(Windows(target)); }))
+        .Then(ClickControl("ORVButton_0ut"))
+        .Then(ClickControl("ORVButton_8"));
+    app.Run();
+
+    const fs::path exported = target / "ExportFile";
+    EXPECT_EQ(FilesBelow(exported),
+              (std::vector<std::string>{"images/", "images/background.png", "index.html", "js/", "js/components.js",
+                                        "model/", "model/duck/", "model/duck/duck.gltf", "model/duck/textures/",
+                                        "model/duck/textures/README.txt"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"导出成功!"});
 }
 
 }  // namespace

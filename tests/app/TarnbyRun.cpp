@@ -204,11 +204,15 @@ void TarnbyRun::SetUp() {
     automation::ClearShownDialogs();
     automation::ClearOpenedByShell();
     automation::SetScreenSize(kScreenWidth, kScreenHeight);
+    // The application sees the processes of this test program only (it waits for any
+    // "node.exe"), whatever else runs on the machine.
+    automation::LimitProcessSnapshots(win::GetCurrentProcessId());
     weq::inspect::Reset();
     lastModelColor = 0;  // a new run of the program starts on black
 }
 
 void TarnbyRun::TearDown() {
+    automation::LimitProcessSnapshots(0);
     // A watcher that a failed run left behind.
     for (const automation::ShellExecution& launch : automation::OpenedByShell())
         if (launch.processId && IsRunning(launch.processId))

@@ -55,6 +55,30 @@ TEST(WebScriptText, LiteralsInBothQuoteStylesEscapeBothQuotes) {
     EXPECT_EQ(out, "f('a\\nb'");
 }
 
+// In ASCII form every character from U+0080 up is an escape, and the escapes of the UTF-8 form
+// stay what they are.
+const EscapeCase kAsciiCases[] = {
+    {"plain", "abc 123", "abc 123"},
+    {"quotes, backslash, line ends", "'\"\\\r\n", "\\'\\\"\\\\\\r\\n"},
+    {"two-byte character", "\xC4\xA3", "\\u0123"},
+    {"Chinese (mo, GBK C4 A3)", "model//\xE6\xA8\xA1", "model//\\u6a21"},
+    {"line separator U+2028", "\xE2\x80\xA8", "\\u2028"},
+    {"U+FFFF", "\xEF\xBF\xBF", "\\uffff"},
+    {"beyond the basic plane: a surrogate pair", "stage \xF0\x9F\x98\x80", "stage \\ud83d\\ude00"},
+    {"U+10FFFF", "\xF4\x8F\xBF\xBF", "\\udbff\\udfff"},
+    {"ill-formed bytes", "a\x80\xE6\xB1", "a\\ufffd\\ufffd"},
+    {"NUL", std::string("\0", 1), "\\u0000"},
+};
+
+TEST(WebScriptText, TheAsciiFormWritesEveryOtherCharacterAsAnEscape) {
+    for (const EscapeCase& c : kAsciiCases) {
+        const std::string escaped = ORV::EscapeScriptText(c.text, ORV::ScriptCharset::Ascii);
+        EXPECT_EQ(escaped, c.escaped) << c.name;
+        for (char byte : escaped) EXPECT_LT(static_cast<unsigned char>(byte), 0x80) << c.name;
+    }
+    EXPECT_EQ(ORV::ScriptLiteral("\xE6\xA8\xA1'", '\'', ORV::ScriptCharset::Ascii), "'\\u6a21\\''");
+}
+
 struct FixedCase {
     double value;
     int decimals;

@@ -4,9 +4,34 @@
 // properties cover every replayed type. Its methods are script calls on its page object like
 // those of every browser-drawn control.
 #include "frame/WEQControlBase.h"
+#include "frame/WEQMethodList.h"
 #include "orv/Export.h"
 
 #define ORVWEBTEST_API ORV_EXPORT
+
+// One method per argument kind of the contract (SetSeries: a typical five-argument method;
+// SetMatrix: two arrays, declared in parameter order; GetLater: named like a getter but without a
+// result, so it does not wait), and one per result kind, read from what the page returns.
+#define ORV_WEQ_PROBE_METHODS(M)                                                                   \
+    M(void, SetTitle, (const ORV::StrWrapper& title), (title))                                     \
+    M(void, SetCount, (int count), (count))                                                        \
+    M(void, SetEnabled, (bool enabled), (enabled))                                                 \
+    M(void, SetRatio, (double ratio), (ratio))                                                     \
+    M(void, SetIcon, (const ORV::StrWrapper& path), (image(path)))                                 \
+    M(void, SetTint, (const ORV::StrWrapper& color), (color))                                      \
+    M(void, SetItems, (const ORV::ORVArray& items), (array("arrData", items)))                     \
+    M(void, SetFields, (const ORV::ORVArray& fields), (array("arrFields", fields)))                \
+    M(void, SetSeries,                                                                             \
+      (const ORV::StrWrapper& name, int index, bool shown, double ratio, const ORV::StrWrapper& icon), \
+      (name, index, shown, ratio, image(icon)))                                                    \
+    M(void, SetMatrix, (const ORV::ORVArray& rows, const ORV::ORVArray& columns),                  \
+      (array("arrRows", rows), array("arrColumns", columns)))                                      \
+    M(void, Refresh, (), ())                                                                       \
+    M(void, GetLater, (), ())                                                                      \
+    M(ORV::StrWrapper, GetTitle, (), ())                                                           \
+    M(int, GetCount, (), ())                                                                       \
+    M(bool, IsEnabled, (), ())                                                                     \
+    M(ORV::StrWrapper, Echo, (const ORV::StrWrapper& text), (text))
 
 class ORVWEBTEST_API CORVWEQProbe : public CORVWEQControlBase<CORVWEQProbe> {
 public:
@@ -17,28 +42,7 @@ public:
     explicit CORVWEQProbe(const ORV::CCtrlBase& control) : CORVWEQControlBase(control) {}
     using CORVWEQControlBase::operator=;
 
-    // Property setters and methods of each argument kind.
-    void SetTitle(const ORV::StrWrapper& title);
-    void SetCount(int count);
-    void SetEnabled(bool enabled);
-    void SetRatio(double ratio);
-    void SetIcon(const ORV::StrWrapper& path);  // an image path
-    void SetTint(const ORV::StrWrapper& color);
-    void SetItems(const ORV::ORVArray& items);    // array variable arrData
-    void SetFields(const ORV::ORVArray& fields);  // array variable arrFields
-    // A typical five-argument method: name, index, shown, ratio and an icon path.
-    void SetSeries(const ORV::StrWrapper& name, int index, bool shown, double ratio, const ORV::StrWrapper& icon);
-    // Two arrays: two declarations in parameter order (arrRows, arrColumns).
-    void SetMatrix(const ORV::ORVArray& rows, const ORV::ORVArray& columns);
-    void Refresh();
-    // Named like a getter but without a result: does not wait.
-    void GetLater();
-
-    // Results, read from what the page returns.
-    ORV::StrWrapper GetTitle();
-    int GetCount();
-    bool IsEnabled();
-    ORV::StrWrapper Echo(const ORV::StrWrapper& text);
+    ORV_WEQ_PROBE_METHODS(ORV_WEQ_DECLARE)
 
     // For the tests: the member variables as the control keeps them.
     int WindowId();

@@ -5,8 +5,55 @@
 
 #include "frame/PlugInExports.h"
 #include "frame/WEQWindow.h"
+#include "indicators/EquiqTable.h"
+#include "indicators/HorProgressBar.h"
+#include "indicators/HorzBar.h"
+#include "indicators/KeyValuePair.h"
+#include "indicators/KeyValuePairList.h"
+#include "indicators/LabelCarousel.h"
+#include "indicators/NumericalLCD.h"
+#include "indicators/OverlayCarousel.h"
+#include "indicators/ProgressBar.h"
+#include "indicators/RightProgressBarHalf.h"
+#include "indicators/Table.h"
+#include "linebar/BarYears.h"
+#include "linebar/CrossWiseBar.h"
+#include "linebar/Histogram.h"
+#include "linebar/HistogramAndBrokenLine.h"
+#include "linebar/LineCategory.h"
+#include "linebar/LineConsumption.h"
+#include "linebar/LineDouble.h"
+#include "linebar/LineLogar.h"
+#include "linebar/LineMobile.h"
+#include "linebar/LineStepLine.h"
+#include "linebar/LineUpdate.h"
+#include "linebar/StackedBarChart.h"
+#include "linebar/TriangleBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
+#include "pie/AnnularPie.h"
+#include "pie/HighBasicPie.h"
+#include "pie/LabelRoundPie.h"
+#include "pie/MultiPie.h"
+#include "pie/NightingaleRoseDiagram.h"
+#include "pie/PolarBar.h"
+#include "pie/PolarBrokenLine.h"
+#include "pie/RBands.h"
+#include "pie/Radar.h"
+#include "pie/RosePie.h"
+#include "pie/RotatePie.h"
+#include "pie/Satisfaction.h"
+#include "pie/SinglePolarBrokenLine.h"
+#include "scatter/AnscombeQuartet.h"
+#include "widgets/Button.h"
+#include "widgets/Checkbox.h"
+#include "widgets/ComboBox.h"
+#include "widgets/CustomList.h"
+#include "widgets/Form.h"
+#include "widgets/Label.h"
+#include "widgets/Radiobox.h"
+#include "widgets/RotateMenu.h"
+#include "widgets/Tab.h"
 
 namespace {
 
@@ -41,6 +88,53 @@ namespace {
 // (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
+    ORV::RegistryEntry::Of<CORVWEQRBands>(),
+    ORV::RegistryEntry::Of<CORVWEQPolarBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQLabelCarousel>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogram>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQHorzBar>(),
+    ORV::RegistryEntry::Of<CORVWEQRadar>(),
+    ORV::RegistryEntry::Of<CORVWEQProgressBar>(),
+    ORV::RegistryEntry::Of<CORVWEQSinglePolarBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQTriangleBar>(),
+    ORV::RegistryEntry::Of<CORVWEQRightProgressBarHalf>(),
+    ORV::RegistryEntry::Of<CORVWEQMultiPie>(),
+    ORV::RegistryEntry::Of<CORVWEQOverlayCarousel>(),
+    ORV::RegistryEntry::Of<CORVWEQEquiqTable>(),
+    ORV::RegistryEntry::Of<CORVWEQRotatePie>(),
+    ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
+    ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
+    ORV::RegistryEntry::Of<CORVWEQSatisfaction>(),
+    ORV::RegistryEntry::Of<CORVWEQForm>(),
+    ORV::RegistryEntry::Of<CORVWEQLabel>(),
+    ORV::RegistryEntry::Of<CORVWEQRotateMenu>(),
+    ORV::RegistryEntry::Of<CORVWEQHorProgressBar>(),
+    ORV::RegistryEntry::Of<CORVWEQHighBasicPie>(),
+    ORV::RegistryEntry::Of<CORVWEQLabelRoundPie>(),
+    ORV::RegistryEntry::Of<CORVWEQPolarBar>(),
+    ORV::RegistryEntry::Of<CORVWEQAnnularPie>(),
+    ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
+    ORV::RegistryEntry::Of<CORVWEQBarYears>(),
+    ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
+    ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
+    ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
+    ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
+    ORV::RegistryEntry::Of<CORVWEQButton>(),
+    ORV::RegistryEntry::Of<CORVWEQTable>(),
+    ORV::RegistryEntry::Of<CORVWEQNumericalLCD>(),
+    ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
+    ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
+    ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
+    ORV::RegistryEntry::Of<CORVWEQCheckbox>(),
+    ORV::RegistryEntry::Of<CORVWEQCustomList>(),
+    ORV::RegistryEntry::Of<CORVWEQRadiobox>(),
+    ORV::RegistryEntry::Of<CORVWEQRosePie>(),
+    ORV::RegistryEntry::Of<CORVWEQKeyValuePair>(),
+    ORV::RegistryEntry::Of<CORVWEQKeyValuePairList>(),
+    ORV::RegistryEntry::Of<CORVWEQAnscombeQuartet>(),
+    ORV::RegistryEntry::Of<CORVWEQComboBox>(),
+    ORV::RegistryEntry::Of<CORVWEQTab>(),
 };
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
     // Removes the element and those of the control's engine descendants, deepest first.
     void RemoveCtrl(ORV::ORVJSObject* handle, const ORV::StrWrapper& name);
     void SetCtrlLayout(const ORV::StrWrapper& name, const ORV::ORVReLayout& layout);
+    // The URL's bytes go to the library unchanged: code-page text, as the library takes page
+    // paths (a path the code page cannot represent as an ASCII file URL; docs/weq.md, "Text").
     void LoadURL(const ORV::StrWrapper& url);
     void SetWEQCtrlRect(const ORV::StrWrapper& name, const CWEQRect& rect);
     void SetWEQCtrlParent(const ORV::StrWrapper& name, const ORV::StrWrapper& parentName);

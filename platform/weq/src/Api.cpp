@@ -241,7 +241,13 @@ int GetWEQWindowBmpHeight(WEQWindow handle) {
 
 bool LoadURL(int id, const char* url) {
     if (!url) return false;
-    return Lib().Load(id, Utf16ToUtf8(FromCodePage(url)));
+    std::u16string text;
+    if (!CodePageToUtf16(url, text)) {
+        // Refused rather than read another way: the page stays as it is.
+        if (Lib().Find(id)) Lib().AddError(id, "LoadURL: the URL is not valid in the code page");
+        return false;
+    }
+    return Lib().Load(id, Utf16ToUtf8(text));
 }
 
 bool Refresh(int id) {
@@ -256,7 +262,12 @@ bool Reload(int id) { return Refresh(id); }
 bool SetWEQPackageFiles(int id, const char* path) {
     Window* window = Lib().Find(id);
     if (!window || !path) return false;
-    const std::string folder = ToLinuxPath(Utf16ToUtf8(FromCodePage(path)));
+    std::u16string text;
+    if (!CodePageToUtf16(path, text)) {
+        Lib().AddError(id, "SetWEQPackageFiles: the path is not valid in the code page");
+        return false;
+    }
+    const std::string folder = ToLinuxPath(Utf16ToUtf8(text));
     if (std::find(window->packages.begin(), window->packages.end(), folder) == window->packages.end())
         window->packages.push_back(folder);
     return IsDirectory(folder);
@@ -273,7 +284,7 @@ bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value) {
     if (window && script) {
         std::shared_ptr<Page> page = window->page;
         std::string error;
-        ok = page->Run(FromScriptText(script), "script", wait ? &result : nullptr, &error);
+        ok = page->Run(FromUtf8(script), "script", wait ? &result : nullptr, &error);
         if (!ok) library.AddError(id, "ExecuteJavaScript: " + error);
     }
     if (wait && value) {

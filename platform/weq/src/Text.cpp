@@ -92,15 +92,6 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 }  // namespace
 
-bool IsWellFormedUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        int32_t codePoint;
-        i += DecodeUtf8(text, i, codePoint);
-        if (codePoint < 0) return false;
-    }
-    return true;
-}
-
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -175,20 +166,6 @@ bool CodePageToUtf16(const char* text, std::u16string& out) {
 }
 
 std::u16string FromUtf8(const char* text) { return text ? Utf8ToUtf16(text) : std::u16string(); }
-
-std::u16string FromCodePage(const char* text) {
-    std::u16string out;
-    if (CodePageToUtf16(text, out)) return out;
-    return FromUtf8(text);
-}
-
-std::u16string FromScriptText(const char* text) {
-    if (!text) return {};
-    if (IsWellFormedUtf8(text)) return Utf8ToUtf16(text);
-    std::u16string out;
-    if (CodePageToUtf16(text, out)) return out;
-    return Utf8ToUtf16(text);
-}
 
 std::string PercentDecode(std::string_view text) {
     std::string out;

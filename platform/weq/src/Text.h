@@ -7,7 +7,6 @@
 
 namespace weq {
 
-bool IsWellFormedUtf8(std::string_view text);
 // Each ill-formed subsequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
@@ -20,13 +19,12 @@ std::u16string Cesu8ToUtf16(std::string_view text);
 inline std::string Cesu8ToUtf8(std::string_view text) { return Utf16ToUtf8(Cesu8ToUtf16(text)); }
 inline std::string Utf8ToCesu8(std::string_view text) { return Utf16ToCesu8(Utf8ToUtf16(text)); }
 
-// Narrow text in the runtime locale's code page; false when the code page rejects it.
+// Narrow text in the runtime locale's code page; false when the code page rejects it (null reads
+// as empty). Never read any other way: text that is not valid in the code page is refused.
 bool CodePageToUtf16(const char* text, std::u16string& out);
 
-// The two readings of narrow text that callers hand the library (null reads as empty).
+// UTF-8 from a caller (null reads as empty); each ill-formed subsequence becomes U+FFFD.
 std::u16string FromUtf8(const char* text);
-std::u16string FromCodePage(const char* text);    // code page, else UTF-8
-std::u16string FromScriptText(const char* text);  // well-formed UTF-8, else code page
 
 // A Windows path or file:// URL as a Linux path (UTF-8), by the Windows stand-in's rule
 // (win::ToLinuxPath: backslashes become "/", "C:" is the root, another drive d: is /mnt/d);

@@ -56,10 +56,7 @@ bool CopyEntry(const fs::directory_entry& entry, const fs::path& target, int dep
     const fs::path to = target / entry.path().filename();
     const fs::file_status status = entry.symlink_status(error);
     if (error) return false;
-    if (fs::is_symlink(status)) {
-        if (fs::is_directory(entry.status(error))) return true;  // links to folders are not followed
-        return CopyOneFile(entry.path(), to, false, error);
-    }
+    if (fs::is_symlink(status)) return true;  // links are not followed: nothing is copied through one
     if (fs::is_directory(status)) return CopyTree(entry.path(), to, depth + 1);
     if (fs::is_regular_file(status)) return CopyOneFile(entry.path(), to, false, error);
     return true;  // devices, sockets, pipes: nothing to copy
@@ -94,14 +91,24 @@ BOOL PathIsDirectoryW(LPCWSTR path) {
     return fs::is_directory(LinuxPath(path), error) ? static_cast<BOOL>(FILE_ATTRIBUTE_DIRECTORY) : FALSE;
 }
 
+// The attributes of the name itself, as Windows gives them: a symbolic link is a reparse point
+// (with the directory bit when it leads to a folder), not what it leads to.
 DWORD GetFileAttributesW(LPCWSTR path) {
     struct stat info;
-    if (!path || !*path || stat(LinuxPath(path).c_str(), &info) != 0) {
+    if (!path || !*path || lstat(LinuxPath(path).c_str(), &info) != 0) {
         SetLastError(errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
         return INVALID_FILE_ATTRIBUTES;
     }
-    DWORD attributes = S_ISDIR(info.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : 0;
-    if (access(LinuxPath(path).c_str(), W_OK) != 0) attributes |= FILE_ATTRIBUTE_READONLY;
+    DWORD attributes = 0;
+    if (S_ISLNK(info.st_mode)) {
+        attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+        struct stat target;
+        if (stat(LinuxPath(path).c_str(), &target) == 0 && S_ISDIR(target.st_mode))
+            attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    } else if (S_ISDIR(info.st_mode)) {
+        attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    }
+    if (!S_ISLNK(info.st_mode) && access(LinuxPath(path).c_str(), W_OK) != 0) attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 

@@ -1,13 +1,17 @@
 // Process snapshots from /proc, with executable names shown the Windows way.
 #include <unistd.h>
 
+#include <atomic>
+#include <map>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include "Handles.h"
 #include "ProcFs.h"
 #include "Processes.h"
 #include "Utf.h"
+#include "win/Automation.h"
 
 namespace win {
 namespace {
@@ -33,6 +37,24 @@ std::string WindowsExecutableName(const ProcStat& process) {
     if (name == "nodejs") name = "node";
     if (!EndsWithExeNoCase(name)) name += ".exe";
     return name;
+}
+
+// The process whose tree the snapshots show (automation::LimitProcessSnapshots); 0: all.
+std::atomic<DWORD> g_snapshotRoot{0};
+
+// The processes of the root's tree (the root among them), by the parent links of the list.
+std::set<pid_t> TreeOf(pid_t root, const std::vector<ProcStat>& processes) {
+    std::multimap<pid_t, pid_t> children;
+    for (const ProcStat& process : processes) children.emplace(process.parent, process.pid);
+    std::set<pid_t> tree{root};
+    std::vector<pid_t> pending{root};
+    while (!pending.empty()) {
+        const pid_t parent = pending.back();
+        pending.pop_back();
+        for (auto [it, end] = children.equal_range(parent); it != end; ++it)
+            if (tree.insert(it->second).second) pending.push_back(it->second);
+    }
+    return tree;
 }
 
 bool CopyEntry(HANDLE snapshot, PROCESSENTRY32W* entry, bool first) {
@@ -67,8 +89,11 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD /*processId*/) {
             SetLastError(ERROR_ACCESS_DENIED);
             return INVALID_HANDLE_VALUE;
         }
+        const pid_t root = static_cast<pid_t>(g_snapshotRoot.load());
+        const std::set<pid_t> tree = root ? TreeOf(root, processes) : std::set<pid_t>();
         for (const ProcStat& process : processes) {
             if (process.state == 'Z' || process.state == 'X') continue;
+            if (root && !tree.count(process.pid)) continue;
             PROCESSENTRY32W entry{};
             entry.dwSize = sizeof entry;
             entry.th32ProcessID = static_cast<DWORD>(process.pid);
@@ -81,6 +106,10 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD /*processId*/) {
     }
     return AddHandle(std::move(snapshot));
 }
+
+namespace automation {
+void LimitProcessSnapshots(DWORD rootProcessId) { g_snapshotRoot = rootProcessId; }
+}  // namespace automation
 
 BOOL Process32FirstW(HANDLE snapshot, PROCESSENTRY32W* entry) { return CopyEntry(snapshot, entry, true); }
 BOOL Process32NextW(HANDLE snapshot, PROCESSENTRY32W* entry) { return CopyEntry(snapshot, entry, false); }

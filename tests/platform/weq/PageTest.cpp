@@ -3,6 +3,7 @@
 // records, ready functions, console, timers, window and document).
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -83,14 +84,54 @@ TEST_F(WeqPageTest, FileUrlsAndWindowsPathsNameLocalFiles) {
     EXPECT_EQ(weq::inspect::Window(m_id).pagePath, "/mnt/d/work/index.html");
 }
 
-TEST_F(WeqPageTest, CodePagePathsAreReadInTheRuntimeLocale) {
-    const std::string page = WriteFile("\xE4\xB8\xAD/index.html", "<script>var where = 'zh';</script>");  // 中/
-    std::string gbk = page;
+// Paths are code-page text and nothing else: GBK in "chs", and a path the code page cannot
+// represent only as an ASCII file URL. UTF-8 bytes are never taken for what they would be in
+// UTF-8.
+TEST_F(WeqPageTest, PathsAreReadInTheCodePageOnly) {
+    const std::string zh = WriteFile("\xE4\xB8\xAD/index.html", "<script>var where = 'zh';</script>");  // 中/
+    std::string gbk = zh;
     gbk.replace(gbk.find("\xE4\xB8\xAD"), 3, "\xD6\xD0");
+    const std::string stage =
+        WriteFile("stage \xF0\x9F\x98\x80/index.html", "<script>var where = 'stage';</script>");
+    const std::string stageUrl = "file://" + (Folder() / "stage%20%F0%9F%98%80/index.html").string();
+    const struct {
+        const char* name;
+        const char* locale;
+        std::string url;
+        const char* where;  // null: refused or not found
+    } cases[] = {
+        {"GBK path", "chs", gbk, "zh"},
+        {"a path outside the code page as a file URL", "chs", stageUrl, "stage"},
+        {"the same file URL in the C locale", "C", stageUrl, "stage"},
+        {"UTF-8 bytes read as GBK name another folder", "chs", stage, nullptr},
+        {"UTF-8 bytes in the C locale are refused", "C", zh, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteJavaScript(m_id, "var where = 'before';", false, nullptr);
+        ASSERT_NE(win::setlocale(LC_ALL, c.locale), nullptr);
+        const bool loaded = LoadURL(m_id, c.url.c_str());
+        win::setlocale(LC_ALL, "C");
+        EXPECT_EQ(loaded, c.where != nullptr);
+        if (c.where) {
+            EXPECT_EQ(Eval(m_id, "where"), c.where);
+        }
+    }
+    // A refused URL leaves the page as it was and says why.
+    EXPECT_EQ(Eval(m_id, "where"), "before");
+    const auto errors = weq::inspect::Window(m_id).errors;
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "LoadURL: the URL is not valid in the code page");
+    // The same rule for package folders.
+    EXPECT_FALSE(SetWEQPackageFiles(m_id, (Folder() / "\xE4\xB8\xAD").string().c_str()));
+    EXPECT_TRUE(weq::inspect::Window(m_id).packages.empty());
     ASSERT_NE(win::setlocale(LC_ALL, "chs"), nullptr);
-    EXPECT_TRUE(LoadURL(m_id, gbk.c_str()));
+    EXPECT_TRUE(SetWEQPackageFiles(m_id, gbk.substr(0, gbk.rfind('/')).c_str()));
     win::setlocale(LC_ALL, "C");
-    EXPECT_EQ(Eval(m_id, "where"), "zh");
+    EXPECT_TRUE(SetWEQPackageFiles(m_id, ("file://" + (Folder() / "stage%20%F0%9F%98%80").string()).c_str()));
+    const auto packages = weq::inspect::Window(m_id).packages;
+    EXPECT_EQ(packages, (std::vector<std::string>{(Folder() / "\xE4\xB8\xAD").string(),
+                                                  (Folder() / "stage \xF0\x9F\x98\x80").string()}));
 }
 
 TEST_F(WeqPageTest, PackageFoldersServeNumberedSources) {

@@ -1,6 +1,6 @@
 // Scripts in a window's page: results of every kind, exact text in both directions (quotes,
-// backslashes, line breaks, U+2028/U+2029, Chinese, characters beyond U+FFFF), code-page
-// scripts, failures, the wait flag and calls on unknown windows.
+// backslashes, line breaks, U+2028/U+2029, Chinese, characters beyond U+FFFF), UTF-8 in every
+// locale, failures, the wait flag and calls on unknown windows.
 #include <clocale>
 #include <string>
 #include <vector>
@@ -140,12 +140,19 @@ TEST_F(WeqScriptTest, ScriptTextReachesThePageUnitForUnit) {
     EXPECT_EQ(Eval(m_id, "'\xF0\x9F\x98\x80'.length"), "2");  // a non-BMP character is two units
 }
 
-TEST_F(WeqScriptTest, CodePageScriptsAreReadInTheRuntimeLocale) {
-    ASSERT_NE(win::setlocale(LC_ALL, "chs"), nullptr);
-    // "'中文'" in code page 936: not UTF-8, so read as GBK.
-    EXPECT_EQ(TextResult("'\xD6\xD0\xCE\xC4'"), u"中文");
-    // UTF-8 stays UTF-8 in any locale.
-    EXPECT_EQ(TextResult("'\xE4\xB8\xAD\xE6\x96\x87'"), u"中文");
+// Scripts are UTF-8 in every locale: code-page bytes are never taken for code-page text, and a
+// script in ASCII with \u escapes reads the same everywhere.
+TEST_F(WeqScriptTest, ScriptsAreUtf8InEveryLocale) {
+    for (const char* locale : {"C", "chs"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_NE(win::setlocale(LC_ALL, locale), nullptr);
+        EXPECT_EQ(TextResult("'\xE6\xA8\xA1\xE5\x9E\x8B'"), u"模型");
+        // C4 A3 is 模 in code page 936 and well-formed UTF-8 for U+0123.
+        EXPECT_EQ(TextResult("'\xC4\xA3'"), u"\u0123");
+        // "中文" in code page 936 is no UTF-8: four replacement characters.
+        EXPECT_EQ(TextResult("'\xD6\xD0\xCE\xC4'"), u"\uFFFD\uFFFD\uFFFD\uFFFD");
+        EXPECT_EQ(TextResult("'model//\\u6a21 \\ud83d\\ude00'"), u"model//模 \U0001F600");
+    }
     win::setlocale(LC_ALL, "C");
 }
 

@@ -72,6 +72,26 @@ TEST_F(FileTest, PathIsDirectoryTellsFoldersFromFiles) {
     EXPECT_EQ(win::GetLastError(), win::ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(FileTest, AttributesDescribeALinkItselfAsAReparsePoint) {
+    fs::create_directory(folder.Path() / "模型");
+    WriteBytes(folder.Path() / "文件.txt", "x");
+    fs::create_directory_symlink(folder.Path() / "模型", folder.Path() / "folder link");
+    fs::create_symlink(folder.Path() / "文件.txt", folder.Path() / "file link");
+    fs::create_symlink(folder.Path() / "缺少", folder.Path() / "dangling link");
+    const struct {
+        const char* name;
+        win::DWORD attributes;
+    } cases[] = {
+        {"模型", win::FILE_ATTRIBUTE_DIRECTORY},
+        {"文件.txt", win::FILE_ATTRIBUTE_NORMAL},
+        {"folder link", win::FILE_ATTRIBUTE_REPARSE_POINT | win::FILE_ATTRIBUTE_DIRECTORY},
+        {"file link", win::FILE_ATTRIBUTE_REPARSE_POINT},
+        {"dangling link", win::FILE_ATTRIBUTE_REPARSE_POINT},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(win::GetFileAttributesW(folder.Windows(c.name).c_str()), c.attributes) << c.name;
+}
+
 TEST_F(FileTest, CreateDirectoryMakesOneFolder) {
     const std::u16string path = folder.Windows("导出 File");
     EXPECT_TRUE(win::CreateDirectoryW(path.c_str(), nullptr));
@@ -108,6 +128,8 @@ TEST_F(FileTest, CopyFolderCopiesTheWholeTreeAndOverwrites) {
     WriteBytes(source / "车" / "纹理" / "a.png", "png");
     fs::create_directories(source / "空的");
     fs::create_directory_symlink(folder.Path(), source / "向上");  // would loop if followed
+    WriteBytes(folder.Path() / "外面.txt", "outside");
+    fs::create_symlink(folder.Path() / "外面.txt", source / "车" / "外面.txt");
     const fs::path target = folder.Path() / "导出" / "model";
     WriteBytes(target / "车" / "车.gltf", "old");
 
@@ -116,6 +138,7 @@ TEST_F(FileTest, CopyFolderCopiesTheWholeTreeAndOverwrites) {
     EXPECT_EQ(ReadBytes(target / "车" / "纹理" / "a.png"), "png");
     EXPECT_TRUE(fs::is_directory(target / "空的"));
     EXPECT_FALSE(fs::exists(target / "向上"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target / "车" / "外面.txt"))) << "a link to a file is skipped";
 }
 
 TEST_F(FileTest, CopyFolderRefusesWhatCannotBeCopied) {

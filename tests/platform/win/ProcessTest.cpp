@@ -8,6 +8,7 @@
 
 #include "ProcessSupport.h"
 #include "TempFolder.h"
+#include "win/Automation.h"
 #include "win/Path.h"
 #include "win/Process.h"
 #include "win/Shell.h"
@@ -229,6 +230,23 @@ TEST_F(ProcessTest, SnapshotsShowExecutablesTheWindowsWay) {
     EXPECT_FALSE(Snapshot().count(node.dwProcessId));  // ended processes are not listed
     EXPECT_FALSE(win::TerminateProcess(node.hProcess, 0));
     EXPECT_EQ(win::GetLastError(), win::ERROR_ACCESS_DENIED);
+    win::CloseHandle(node.hProcess);
+    win::CloseHandle(node.hThread);
+}
+
+// Limited to this process's tree, a snapshot shows this process and its children only.
+TEST_F(ProcessTest, SnapshotsCanBeLimitedToTheTreeOfOneProcess) {
+    win::PROCESS_INFORMATION node = Start(kNodeSleeps);
+    const win::DWORD self = win::GetCurrentProcessId();
+    win::automation::LimitProcessSnapshots(self);
+    const auto limited = Snapshot();
+    win::automation::LimitProcessSnapshots(0);
+    EXPECT_TRUE(limited.count(self));
+    EXPECT_TRUE(limited.count(node.dwProcessId));
+    for (const auto& [pid, entry] : limited)
+        EXPECT_TRUE(pid == self || entry.th32ParentProcessID == self) << "process " << pid;
+    EXPECT_GT(Snapshot().size(), limited.size()) << "init at least runs outside the tree";
+    win::TerminateProcess(node.hProcess, 0);
     win::CloseHandle(node.hProcess);
     win::CloseHandle(node.hThread);
 }

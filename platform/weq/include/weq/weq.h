@@ -7,10 +7,12 @@
 // WEQ_Layout_*) is called on one thread, the user-interface thread; callbacks run on it.
 // The handle functions may be called from any thread.
 //
-// Text: the functions marked "UTF-8" take UTF-8; "code page" means narrow text in the runtime
-// locale's code page (win::setlocale), read as UTF-8 when the code page rejects it; "script text"
-// is UTF-8, read in the code page when it is not well-formed UTF-8. Paths may be Windows paths
-// (backslashes, drive letters); they are mapped to Linux paths.
+// Text: every function takes one encoding, never guessed. LoadURL and SetWEQPackageFiles take
+// "code page" text: narrow text in the runtime locale's code page (win::setlocale), refused when
+// it is not valid there; a path that the code page cannot represent is passed as a file:// URL
+// whose other bytes are percent-encoded UTF-8. Every other text, scripts included, is UTF-8
+// (ill-formed sequences become U+FFFD). Paths may be Windows paths (backslashes, drive letters);
+// they are mapped to Linux paths.
 //
 // Handles are 64-bit values, 0 is "no handle". Whoever creates a handle deletes it; a handle that
 // a getter returns belongs to the library (or to the handle it came from) and is copied for later
@@ -114,14 +116,14 @@ WEQ_API int GetWEQWindowBmpHeight(WEQWindow window);
 // ---- pages ----
 // Loads a local HTML file (a path or a file:// URL, code page) and runs its scripts; nothing is
 // ever fetched from the network. False when the page cannot be read (the window then shows an
-// empty page).
+// empty page) or the URL is not valid in the code page (the page stays as it was).
 WEQ_API bool LoadURL(int id, const char* url);
 WEQ_API bool Refresh(int id);  // loads the last page again, from its file
 WEQ_API bool Reload(int id);   // the same as Refresh
-WEQ_API bool SetWEQPackageFiles(int id, const char* path);  // code page; a package folder (docs/weq.md)
+WEQ_API bool SetWEQPackageFiles(int id, const char* path);  // code page (or a file:// URL); a package folder
 WEQ_API void SetWEQCtrlDir(const char* path);    // UTF-8; the control-page folder
 WEQ_API void SetWEQImageDir(const char* path);   // UTF-8; the image folder
-// Runs a script (script text) in the window's page before returning. With wait, *value (a value
+// Runs a script (UTF-8) in the window's page before returning. With wait, *value (a value
 // handle; 0 makes a new one) receives the result; a failed script leaves null. Without wait
 // *value is not touched. False when the script failed or the id is unknown.
 WEQ_API bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value);

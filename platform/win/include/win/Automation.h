@@ -26,6 +26,12 @@ struct ShellExecution {
 ORV_EXPORT std::vector<ShellExecution> OpenedByShell();
 ORV_EXPORT void ClearOpenedByShell();
 
+// ---- process snapshots ----
+// Makes process snapshots (CreateToolhelp32Snapshot) show only the process with this id and its
+// descendants, as if the machine ran nothing else, so that a test sees only the processes it
+// started; 0 shows every process again. TerminateProcess and the rest are not affected.
+ORV_EXPORT void LimitProcessSnapshots(DWORD rootProcessId);
+
 // ---- display ----
 // Whether windows and message boxes use a display (decided once, at the first window or box:
 // DISPLAY or WAYLAND_DISPLAY set and SDL's video starting).

@@ -12,6 +12,7 @@ namespace win {
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
+constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x00000400;
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 
 // The C runtime's wide open: mode as fopen takes it ("rb", "wb+", ...; ",ccs=..." is not
@@ -20,6 +21,8 @@ ORV_EXPORT FILE* _wfopen(const char16_t* path, const char16_t* mode);
 
 // FILE_ATTRIBUTE_DIRECTORY when the path names a folder (a link to a folder counts), else FALSE.
 ORV_EXPORT BOOL PathIsDirectoryW(LPCWSTR path);
+// The attributes of the name itself: a symbolic link gives FILE_ATTRIBUTE_REPARSE_POINT (and
+// FILE_ATTRIBUTE_DIRECTORY when it leads to a folder), not the attributes of what it leads to.
 // INVALID_FILE_ATTRIBUTES (last error ERROR_FILE_NOT_FOUND) when nothing is there.
 ORV_EXPORT DWORD GetFileAttributesW(LPCWSTR path);
 // Creates one folder. FALSE with ERROR_ALREADY_EXISTS when something of that name is there,
@@ -31,8 +34,9 @@ ORV_EXPORT BOOL CopyFileW(LPCWSTR source, LPCWSTR target, BOOL failIfExists);
 ORV_EXPORT BOOL DeleteFileW(LPCWSTR path);
 
 // Copies a folder with all its files and subfolders (empty ones too) into target, creating
-// target and its folders as needed and overwriting files of the same name. Links to folders are
-// not followed (nothing under them is copied); links to files are copied as the files' bytes.
+// target and its folders as needed and overwriting files of the same name. Links inside the
+// source, to files or folders, are not followed: they are skipped (the source path itself is
+// taken as it is given).
 // TRUE when everything was copied; FALSE (last error set) when the source is no folder, the
 // target lies inside the source, or anything could not be copied: what could be is.
 ORV_EXPORT BOOL CopyFolderW(LPCWSTR source, LPCWSTR target);

@@ -1,0 +1,11 @@
+#include "indicators/HorProgressBar.h"
+
+#define ORV_WEQ_CLASS CORVWEQHorProgressBar
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQHorProgressBar> s_horProgressBarScripts{ORV_WEQ_HORPROGRESSBAR_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_HORPROGRESSBAR_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "indicators/KeyValuePair.h"
+
+#define ORV_WEQ_CLASS CORVWEQKeyValuePair
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQKeyValuePair> s_keyValuePairScripts{ORV_WEQ_KEYVALUEPAIR_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_KEYVALUEPAIR_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "indicators/KeyValuePairList.h"
+
+#define ORV_WEQ_CLASS CORVWEQKeyValuePairList
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQKeyValuePairList> s_keyValuePairListScripts{ORV_WEQ_KEYVALUEPAIRLIST_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_KEYVALUEPAIRLIST_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

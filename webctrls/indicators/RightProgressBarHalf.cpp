@@ -1,0 +1,11 @@
+#include "indicators/RightProgressBarHalf.h"
+
+#define ORV_WEQ_CLASS CORVWEQRightProgressBarHalf
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQRightProgressBarHalf> s_rightProgressBarHalfScripts{ORV_WEQ_RIGHTPROGRESSBARHALF_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_RIGHTPROGRESSBARHALF_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "pie/AnnularPie.h"
+
+#define ORV_WEQ_CLASS CORVWEQAnnularPie
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQAnnularPie> s_annularPieScripts{ORV_WEQ_ANNULARPIE_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_ANNULARPIE_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

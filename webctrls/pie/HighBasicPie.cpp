@@ -1,0 +1,9 @@
+#include "pie/HighBasicPie.h"
+
+#define ORV_WEQ_CLASS CORVWEQHighBasicPie
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQHighBasicPie> s_highBasicPieScripts{ORV_WEQ_HIGHBASICPIE_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "pie/LabelRoundPie.h"
+
+#define ORV_WEQ_CLASS CORVWEQLabelRoundPie
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQLabelRoundPie> s_labelRoundPieScripts{ORV_WEQ_LABELROUNDPIE_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_LABELROUNDPIE_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

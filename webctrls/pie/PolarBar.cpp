@@ -1,0 +1,11 @@
+#include "pie/PolarBar.h"
+
+#define ORV_WEQ_CLASS CORVWEQPolarBar
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQPolarBar> s_polarBarScripts{ORV_WEQ_POLARBAR_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_POLARBAR_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "pie/PolarBrokenLine.h"
+
+#define ORV_WEQ_CLASS CORVWEQPolarBrokenLine
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQPolarBrokenLine> s_polarBrokenLineScripts{ORV_WEQ_POLARBROKENLINE_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_POLARBROKENLINE_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

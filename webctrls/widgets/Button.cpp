@@ -1,0 +1,11 @@
+#include "widgets/Button.h"
+
+#define ORV_WEQ_CLASS CORVWEQButton
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQButton> s_buttonScripts{ORV_WEQ_BUTTON_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_BUTTON_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "widgets/Checkbox.h"
+
+#define ORV_WEQ_CLASS CORVWEQCheckbox
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQCheckbox> s_checkboxScripts{ORV_WEQ_CHECKBOX_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_CHECKBOX_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "widgets/ComboBox.h"
+
+#define ORV_WEQ_CLASS CORVWEQComboBox
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQComboBox> s_comboBoxScripts{ORV_WEQ_COMBOBOX_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_COMBOBOX_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

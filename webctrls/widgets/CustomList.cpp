@@ -1,0 +1,11 @@
+#include "widgets/CustomList.h"
+
+#define ORV_WEQ_CLASS CORVWEQCustomList
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQCustomList> s_customListScripts{ORV_WEQ_CUSTOMLIST_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_CUSTOMLIST_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "widgets/Label.h"
+
+#define ORV_WEQ_CLASS CORVWEQLabel
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{ORV_WEQ_LABEL_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_LABEL_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

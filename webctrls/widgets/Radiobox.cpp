@@ -1,0 +1,11 @@
+#include "widgets/Radiobox.h"
+
+#define ORV_WEQ_CLASS CORVWEQRadiobox
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQRadiobox> s_radioboxScripts{ORV_WEQ_RADIOBOX_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_RADIOBOX_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS
