@@ -1,11 +1,15 @@
-// Building controls from their template into one skin window, laying them out and drawing a frame.
+// Building controls from their template into one skin window, laying them out and drawing a
+// frame; cloning, scrolling, laying out and drawing long lists; custom drawing of many cells.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "orv/Objects.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
 
@@ -65,6 +69,105 @@ void BM_DrawFrame(benchmark::State& state) {
     orvengine::DestroyWindow(window);
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// ---- long lists: the test plug-in's list, a 200 x 300 area of 50-pixel rows cloned from its
+// template row, with the engine's scroll bar ----
+
+struct ListWindow {
+    explicit ListWindow(int rows) {
+        LoadTestPlugIn();
+        window = orvengine::CreateTestWindow(600, 500);
+        handle = orvengine::AddControl(window, {}, "ORVProbeList", "list");
+        ORV::CCtrlBase ctrl(handle);
+        list = ctrl.GetArea(ORV::StrWrapper("List"), 6);
+        row = ctrl.GetArea(ORV::StrWrapper("Row"), 6);
+        AddRows(rows);
+        orvengine::RunWindowWork(window);
+    }
+    ~ListWindow() { orvengine::DestroyWindow(window); }
+    void AddRows(int rows) {
+        for (int i = 0; i < rows; ++i) row.Clone(handle, ORV::StrWrapper("R" + std::to_string(i)), list, false, -1);
+    }
+
+    ORV::ORVJSObject window, handle;
+    ORV::CArea list, row;
+};
+
+// Cloning N rows from the template (no layout runs per clone).
+void BM_CloneRows(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto lists = std::make_unique<ListWindow>(0);
+        state.ResumeTiming();
+        lists->AddRows(rows);
+        state.PauseTiming();
+        lists.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(rows);
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CloneRows)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// One wheel notch over the list (scrolling and laying it out at once), down and up in turn.
+void BM_WheelStep(benchmark::State& state) {
+    ListWindow lists(static_cast<int>(state.range(0)));
+    int delta = -120;
+    for (auto _ : state) {
+        orvengine::InjectWheel(lists.window, 50, 50, delta);
+        delta = -delta;
+    }
+}
+BENCHMARK(BM_WheelStep)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Laying the list's control out again.
+void BM_ListLayout(benchmark::State& state) {
+    ListWindow lists(static_cast<int>(state.range(0)));
+    ORV::CCtrlBase ctrl(lists.handle);
+    for (auto _ : state) ctrl.ReSize(true);
+}
+BENCHMARK(BM_ListLayout)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A whole frame of the window holding the list.
+void BM_ListFrame(benchmark::State& state) {
+    ListWindow lists(static_cast<int>(state.range(0)));
+    ORV::CCtrlBase ctrl(lists.handle);
+    for (auto _ : state) {
+        ctrl.ReDraw();
+        orvengine::RunWindowWork(lists.window);
+    }
+}
+BENCHMARK(BM_ListFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ---- custom drawing: 10,000 cells of a fill, a line and a text each ----
+
+struct CanvasWindow {
+    CanvasWindow() {
+        LoadTestPlugIn();
+        window = orvengine::CreateTestWindow(1000, 800);
+        handle = orvengine::AddControl(window, {}, "ORVProbeCanvas", "canvas");
+    }
+    ~CanvasWindow() { orvengine::DestroyWindow(window); }
+    double Frame() {
+        const auto start = std::chrono::steady_clock::now();
+        ORV::CCtrlBase(handle).ReDraw();
+        orvengine::RunWindowWork(window);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    ORV::ORVJSObject window, handle;
+};
+
+// Warm frames; the first frame (every text laid out anew) is reported as a counter.
+void BM_CustomDrawCells(benchmark::State& state) {
+    CanvasWindow canvas;
+    static const double first = canvas.Frame();  // the process's first: no text laid out yet
+    canvas.Frame();
+    for (auto _ : state) canvas.Frame();
+    state.counters["first_frame_ms"] = first;
+    state.counters["cells"] = 10000;
+}
+BENCHMARK(BM_CustomDrawCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

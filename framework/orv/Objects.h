@@ -83,6 +83,15 @@ public:
     // CTextStyle), "ImageStyle" for an image graphic's picture. A pointer to the style object's
     // handle, valid while the graphic exists; null for another name or object.
     ORVJSObject* GetStyleObject(const ORVJSObject& handle, const StrWrapper& styleName);
+    // The object's own rectangle (a control's or an area's), valid while its control lives; a
+    // write through it lasts until the next layout. Null for other objects.
+    Rect* GetRectObject(const ORVJSObject& handle) const;
+    // The engine's own handle object of an area, a control or a graphic: one address while the
+    // object lives (flat functions hand it out). Null for anything else.
+    const ORVJSObject* GetHandleObject(const ORVJSObject& handle) const;
+    // The object whose handle object is at address, when it is a live area, control or graphic;
+    // a null handle otherwise. The address is compared with the live objects', never read.
+    static ORVJSObject FromHandleObject(const void* address);
 };
 
 class ORV_ENGINE_API CArea : public CObjectBase {
@@ -116,12 +125,56 @@ public:
     bool IsVisible(const ORVJSObject& owner) const;
     CRelativeLayout* GetLayout(const ORVJSObject& owner, bool create);
     CArea GetParentArea(const ORVJSObject& owner) const;
+
+    // The area tree. Child lists, indices and deletions count the non-template children only
+    // (templates stay where they are); the kind argument is accepted and not read. An area may
+    // be listed twice in its parent's list (then it is laid out, drawn and hit at its first entry).
     int GetChildAreaCount(const ORVJSObject& owner) const;
-    CArea GetChildAreaByIndex(const ORVJSObject& owner, int index) const;
+    CArea GetChildAreaByIndex(const ORVJSObject& owner, int index, int kind = 3) const;
+    // The children as an array of area values. Inserting into or removing from this value
+    // (CORVValue::InsertArrayItem, RemoveArrayItem) changes the children at once; an area removed
+    // that way and inserted again before the value (and its copies) goes survives.
+    CORVValue GetChildAreaItems(const ORVJSObject& owner, int kind) const;
+    // The area's position in its parent's list (its first entry); -1 when detached or gone.
+    int GetAreaIndexInParent(const ORVJSObject& owner, int kind) const;
     void AddChildArea(const ORVJSObject& owner, const CArea& child);
-    void RemoveChildArea(const ORVJSObject& owner, const CArea& child);
+    // Takes child out of this area: destroyed with destroy, else kept by the control for a later
+    // AddChildArea (until the control ends).
+    void RemoveChildArea(const ORVJSObject& owner, const CArea& child, int kind = 3, bool destroy = false);
+    void DeleteAreaByIndex(const ORVJSObject& owner, int index, int kind);
+    // Deletes the named area below this one (templates are found too).
+    void DeleteAreaByName(const ORVJSObject& owner, const StrWrapper& name, int kind);
+    void DeleteAllAreas(const ORVJSObject& owner, int kind);
+    // A deep copy of this area (any area of the control, template or not) with its children,
+    // graphics of every state, value states, events and live property references, named name:
+    // not a template, placed among parentArea's non-template children at position (-1, negative
+    // or past the end: appended). The flag is accepted and not read.
+    CArea Clone(const ORVJSObject& owner, const StrWrapper& name, const CArea& parentArea, bool flag, int position);
+    // Made by Clone.
+    bool IsCloneArea(const ORVJSObject& owner) const;
     // A child area (any depth) by name.
     CArea GetArea(const ORVJSObject& owner, const StrWrapper& name) const;
+
+    // The children's displacement: 0 at the top (left), negative when scrolled. The Offset forms
+    // take effect at the next layout, the Scroll forms lay the area out at once.
+    int GetVerOffset(const ORVJSObject& owner) const;
+    void SetVerOffset(const ORVJSObject& owner, int offset);
+    int GetHorOffset(const ORVJSObject& owner) const;
+    void SetHorOffset(const ORVJSObject& owner, int offset);
+    void SetVerScroll(const ORVJSObject& owner, double offset);
+    void SetHorScroll(const ORVJSObject& owner, double offset);
+    // A control bound to the area takes the area's rectangle at every layout, shows only while
+    // the area shows, and is drawn and hit only within the area's clip.
+    void SetBindCtrl(const ORVJSObject& owner, const CObjectBase& control);
+    CObjectBase GetBindCtrl(const ORVJSObject& owner) const;
+    // Drawn after the control's other areas.
+    void SetTopLayerDraw(const ORVJSObject& owner, bool topLayer);
+    bool IsTopLayerDraw(const ORVJSObject& owner) const;
+    // The flow of the children ("static", "horizontal", "vertical", "bothSide", ...).
+    void SetLayoutType(const ORVJSObject& owner, const StrWrapper& layoutType);
+    // The scroll bars the engine made for an area with "useScrollBar"; empty when there is none.
+    CCtrlBase GetVerScrollBar(const ORVJSObject& owner) const;
+    CCtrlBase GetHorScrollBar(const ORVJSObject& owner) const;
     // A graphic by name, UI-state name ("normal", ...) and value-state name ("DefaultValue", ...).
     CGraphicBase GetGraphicByStateAndName(const ORVJSObject& owner, const StrWrapper& graphic,
                                           const StrWrapper& uiState, const StrWrapper& valueState) const;
@@ -411,6 +464,13 @@ public:
     bool DisposeMouse() const;
     void SetNeedDraw(bool needDraw);
     void SetCurCursor(const StrWrapper& cursor);
+    // The engine's own release and leave handling of the control: its press, drag and hover end
+    // (mouseUp also releases its capture). No script is called.
+    void mouseUp(int x, int y);
+    void mouseMoveOut(int x, int y);
+    // A flag the control keeps while it drags; the engine clears it at the next left release.
+    void SetDragMoving(bool moving);
+    bool IsDragMoving() const;
 
     // Properties (template properties, or stored values for properties not in the template).
     // Setting one applies it wherever the template refers to it and, with callSetter, calls its
@@ -507,6 +567,8 @@ public:
     // A new area named name for the control ctrl, under parent (the control itself or one of its
     // areas). The wrapper returned owns the area until it is added to the control.
     static CArea CreateArea(const ORVJSObject& ctrl, const StrWrapper& name, const ORVJSObject& parent);
+    // The engine's test state: false unless a test sets it.
+    static bool IsTestState();
 };
 
 }  // namespace ORV

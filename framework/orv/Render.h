@@ -30,6 +30,16 @@ public:
     void SetVerAlign(int align);
     void SetBold(bool bold);
 
+    const std::string& GetFontFamily() const { return family; }
+    int GetFontSize() const { return size; }
+    const Color& GetFontColor() const { return color; }
+    int GetHorAlign() const { return horAlign; }
+    int GetVerAlign() const { return verAlign; }
+    bool IsBold() const { return bold; }
+    bool IsItalic() const { return italic; }
+    bool IsUnderline() const { return underline; }
+    bool IsWordWrap() const { return wordWrap; }
+
     std::string family;
     int size;
     Color color;

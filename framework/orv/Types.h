@@ -104,6 +104,15 @@ public:
     int32_t GetHeight() const;
     int32_t GetCenterX() const;
     int32_t GetCenterY() const;
+    // Edges; SetWidth and SetHeight keep the left and top edges, SetX and SetY move the
+    // rectangle keeping its size.
+    void SetTo(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void SetLeft(int32_t value) { left = value; }
+    void SetTop(int32_t value) { top = value; }
+    void SetRight(int32_t value) { right = value; }
+    void SetBottom(int32_t value) { bottom = value; }
+    void SetX(int32_t x);
+    void SetY(int32_t y);
     void SetWidth(int32_t width);
     void SetHeight(int32_t height);
     bool IsEmpty() const;

@@ -159,6 +159,10 @@ private:
     bool m_bValueCopy = true;
 };
 
+namespace orvengine {
+struct ArrayAccess;  // the engine's way to bind an array to what it lists
+}
+
 namespace ORV {
 
 // The engine's sequence of values. A collection is an array whose elements are the fields of a
@@ -179,6 +183,8 @@ public:
     void clear();
     // Moves count elements starting at from of other to position index of this array.
     void splice(int index, ORVArray& other, int from, int count);
+    // Removes count elements from index (clamped to the array).
+    void splice(int index, int count);
     // Index of the first element equal to value, or -1.
     int find(const CORVValue& value) const;
     // Out-of-range indices read as a shared null value and write to a scratch value.
@@ -190,6 +196,7 @@ public:
     bool operator==(const ORVArray& other) const;
 
 private:
+    friend struct orvengine::ArrayAccess;
     struct Impl;
     Impl* m_pImpl;
     bool m_bCollection;

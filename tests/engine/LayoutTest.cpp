@@ -222,12 +222,12 @@ TEST_F(LayoutTest, InvertedParentCountsAsEmpty) {
     EXPECT_EQ(area->rect, Rect(100, 50, 100, 50));
 }
 
-TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMinusItsScrolling) {
+TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMovedByItsDisplacement) {
     Area* panel = TopArea("panel", {Left, 10, Fastness, 100}, {Top, 10, Fastness, 100});
     Area* item = ChildArea(panel, "item", {Left, 5, Fastness, 30}, {Top, 5, Fastness, 30});
     Area* inner = ChildArea(item, "inner", {Right, 0, Percent, 50}, {Bottom, 0, Percent, 50});
-    panel->horOffset = 10;
-    panel->verOffset = 20;
+    panel->horOffset = -10;  // scrolled 10 to the right and 20 down
+    panel->verOffset = -20;
     Run(Rect(0, 0, 300, 300));
     EXPECT_EQ(panel->rect, Rect(10, 10, 110, 110));
     EXPECT_EQ(item->rect, Rect(5, -5, 35, 25));

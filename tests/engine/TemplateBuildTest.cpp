@@ -52,14 +52,12 @@ TEST_F(TemplateBuildTest, SettersRunInTemplateOrderThenCompletion) {
     EXPECT_EQ(log[0], "SetTitle(probe)");
     EXPECT_EQ(log[1], "SetItemWidth(40)");
     EXPECT_EQ(log[2], "SetRatio(0.5)");
-    // Completion: the area's "finishCreate" first, then OnFinishCreate, once each.
-    long finish = IndexOf(log, "finishCreate(Background)");
-    long onFinish = IndexOf(log, "OnFinishCreate(probe)");
-    ASSERT_GE(finish, 0);
-    EXPECT_LT(finish, onFinish);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "OnFinishCreate(probe)"), 1);
+    // Completion, once: the template binds "finishCreate", so it completes through that
+    // function and the OnFinishCreate operation is not called besides.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "finishCreate(Background)"), 1);
+    EXPECT_EQ(IndexOf(log, "OnFinishCreate(probe)"), -1);
     ctrl.FinishCreate();
-    EXPECT_EQ(std::count(log.begin(), log.end(), "OnFinishCreate(probe)"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "finishCreate(Background)"), 1);
 }
 
 TEST_F(TemplateBuildTest, PropertiesAreTypedAndListedInTemplateOrder) {
@@ -230,7 +228,7 @@ TEST_F(TemplateBuildTest, ChildrenCompleteAfterTheirParent) {
     ORV::ORVJSObject parentAgain = orvengine::AddControl(window, {}, "ORVProbe", "parent");
     orvengine::AddControl(window, parentAgain, "ORVProbe", "kid");
     const auto& log = probe::Log();
-    EXPECT_LT(IndexOf(log, "OnFinishCreate(parent)"), IndexOf(log, "OnFinishCreate(kid)"));
+    EXPECT_LT(IndexOf(log, "completed(parent)"), IndexOf(log, "completed(kid)"));
     EXPECT_EQ(ctrl.GetChildByName(StrWrapper("child")).GetType().ToStdString(), "ORVProbe");
 }
 
@@ -304,7 +302,7 @@ TEST_F(SkinFileTest, FormIsBuiltAndItsControlsFoundByName) {
     EXPECT_EQ(inner.GetParent().GetJSObject(), first.GetJSObject());
     EXPECT_EQ(first.GetORVWindow().GetSkinId(), skin->GetSkinId());
     EXPECT_TRUE(Contains(probe::Log(), "SetTitle(from skin)"));
-    EXPECT_LT(IndexOf(probe::Log(), "OnFinishCreate(first)"), IndexOf(probe::Log(), "OnFinishCreate(second)"));
+    EXPECT_LT(IndexOf(probe::Log(), "completed(first)"), IndexOf(probe::Log(), "completed(second)"));
     orvengine::DestroyWindow(window->GetJSObject());
 }
 

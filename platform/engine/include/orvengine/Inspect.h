@@ -71,6 +71,23 @@ ORV_EXPORT uint32_t SnapshotPixel(const ORV::ORVJSObject& window, int x, int y);
 ORV_EXPORT void RecordRenderCalls(bool on);
 ORV_EXPORT std::vector<std::string> RenderLog();
 ORV_EXPORT void ClearRenderLog();
+// The text layouts kept between frames (bounded), and how often a draw or measurement found its
+// layout there.
+struct TextLayoutCacheStats {
+    size_t entries = 0;
+    size_t capacity = 0;
+    uint64_t hits = 0;
+    uint64_t misses = 0;
+};
+ORV_EXPORT TextLayoutCacheStats TextLayoutCache();
+
+// ---- area trees ----
+
+// The names of an area's listed (non-template) children, in list order, an area listed twice
+// appearing twice; empty when there is no such area.
+ORV_EXPORT std::vector<std::string> ChildAreaNames(const ORV::ORVJSObject& control, const char* area);
+// The engine's test state (ORV::CORVRes::IsTestState), false until set here.
+ORV_EXPORT void SetEngineTestState(bool on);
 
 // ---- input, UI states and the engine clock ----
 

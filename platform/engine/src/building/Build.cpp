@@ -1,0 +1,129 @@
+#include "Build.h"
+
+#include "Area.h"
+#include "Control.h"
+#include "Events.h"
+#include "Input.h"
+#include "Layout.h"
+#include "NativeWindow.h"
+#include "Render.h"
+#include "PlugIns.h"
+#include "Scrolling.h"
+#include "Skin.h"
+#include "Template.h"
+
+namespace orvengine {
+
+Control* CreateControlOfType(const std::string& typeName, const std::string& name, Control* parent,
+                             SkinWindow* window, std::string* error) {
+    const ControlType* type = FindType(typeName);
+    if (!type || !type->factory) {
+        if (error) *error = "no plug-in registers the control type \"" + typeName + "\"";
+        return nullptr;
+    }
+    IORVCtrlPlugIn* object = type->factory();
+    RetainFactoryObject(object);
+    Control* control = CreateControl(object, typeName, name, parent, type->scripts);
+    control->window = parent ? parent->window : window;
+    const ORV::ORVJSObject self = control->handle;
+    if (const ControlTemplate* tmpl = TemplateOf(*type)) BuildFromTemplate(control, *tmpl);
+    if ((control = FindControl(self))) CreateAreaScrollBars(control);
+    return FindControl(self);
+}
+
+namespace {
+
+// An area of the tree binds "finishCreate" to a script function the class has.
+bool BindsFinishCreate(Control* control, const Area* area) {
+    auto it = area->events.find("finishCreate");
+    if (it != area->events.end() && FindScript(control, it->second)) return true;
+    for (const Area* child : area->children)
+        if (BindsFinishCreate(control, child)) return true;
+    return false;
+}
+
+void SendFinishCreate(Control* control, Area* area) {
+    ORV::ORVJSObject self = control->handle;
+    auto it = area->events.find("finishCreate");
+    if (it != area->events.end()) control->CallScript(it->second, {CORVValue(area->handle)});
+    if (!FindControl(self)) return;
+    std::vector<Area*> children = area->children;
+    for (Area* child : children)
+        if (FindArea(child->handle)) SendFinishCreate(control, child);
+}
+
+}  // namespace
+
+void CompleteTree(Control* control) {
+    ORV::ORVJSObject self = control->handle;
+    if (!control->finished) {
+        control->finished = true;
+        // A template that binds "finishCreate" completes through its own function; the
+        // operation is called only for a control that binds none.
+        bool bound = false;
+        for (const Area* area : control->areas) bound = bound || BindsFinishCreate(control, area);
+        std::vector<Area*> areas = control->areas;
+        for (Area* area : areas) {
+            if (!FindControl(self)) return;
+            if (FindArea(area->handle)) SendFinishCreate(control, area);
+        }
+        if (!FindControl(self)) return;
+        if (!bound) control->WithPlugIn([](IORVCtrlPlugIn* object) { object->OnFinishCreate(); });
+    }
+    if (!FindControl(self)) return;
+    std::vector<ORV::ORVJSObject> children;
+    for (Control* child : control->children) children.push_back(child->handle);
+    for (const ORV::ORVJSObject& child : children)
+        if (Control* c = FindControl(child)) CompleteTree(c);
+}
+
+}  // namespace orvengine
+
+namespace orvengine {
+
+namespace {
+
+void SendResize(Area* area) {
+    auto it = area->events.find("resize");
+    if (it != area->events.end() && area->owner) area->owner->CallScript(it->second, {CORVValue(area->handle)});
+}
+
+void CollectAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
+    out.push_back(area->handle);
+    for (Area* child : area->children) CollectAreas(child, out);
+}
+
+void CollectTree(Control* control, std::vector<ORV::ORVJSObject>& out) {
+    for (Area* area : control->areas) CollectAreas(area, out);
+    for (Control* child : control->children) CollectTree(child, out);
+}
+
+}  // namespace
+
+void SendResizeEvents(const LayoutChanges& changes) {
+    for (const ORV::ORVJSObject& handle : changes.areas)
+        if (Area* area = FindArea(handle)) SendResize(area);
+}
+
+void SendInitialResize(Control* control) {
+    std::vector<ORV::ORVJSObject> areas;
+    CollectTree(control, areas);
+    for (const ORV::ORVJSObject& handle : areas)
+        if (Area* area = FindArea(handle)) SendResize(area);
+}
+
+void WindowWork(SkinWindow* window) {
+    if (window->needLayout) {
+        LayoutChanges changes;
+        LayoutWindow(window, &changes);
+        SendResizeEvents(changes);
+    }
+    if (!FindWindow(window->handle)) return;
+    RefreshUIStates(window);  // disabled states and mouse-state changes since the last input
+    if (window->needDraw) {
+        RenderWindow(window);
+        PresentNativeWindow(window->handle);
+    }
+}
+
+}  // namespace orvengine

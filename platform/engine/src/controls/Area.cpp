@@ -1,0 +1,372 @@
+#include "Area.h"
+
+#include <algorithm>
+
+#include "Control.h"
+#include "Graphic.h"
+#include "Skin.h"
+
+namespace orvengine {
+
+Area::Area(Control* o, std::string n)
+    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle, ORV::StrWrapper("layout"))) {
+    name = std::move(n);
+}
+
+Area::~Area() {
+    if (owner) owner->ForgetBindings(handle.GetId());
+    if (Control* bound = FindControl(bindCtrl)) bound->boundArea.SetNull();
+    for (Area* child : children) delete child;
+    for (auto& valueStateGraphics : valueStates)
+        for (auto& uiStateGraphics : valueStateGraphics.states)
+            for (Graphic* graphic : uiStateGraphics.graphics) delete graphic;
+}
+
+void Area::AddChild(Area* child) { InsertListed(child, -1); }
+
+void Area::DetachChild(Area* child) {
+    if (!child || child->parent != this) return;
+    entries.erase(std::remove(entries.begin(), entries.end(), child), entries.end());
+    SyncChildren();
+    child->parent = nullptr;
+    child->attached = false;
+}
+
+Area* Area::FindByName(const std::string& wanted) {
+    if (name == wanted) return this;
+    for (Area* child : children)
+        if (Area* found = child->FindByName(wanted)) return found;
+    return nullptr;
+}
+
+// children follows entries: the same list while no area is listed twice (the common case, kept
+// in step by the callers without a copy), else each child once at its first entry.
+void Area::SyncChildren() {
+    std::vector<Area*> unique;
+    unique.reserve(entries.size());
+    for (Area* entry : entries)
+        if (std::find(unique.begin(), unique.end(), entry) == unique.end()) unique.push_back(entry);
+    children = std::move(unique);
+}
+
+int Area::ListedCount() const {
+    int count = 0;
+    for (const Area* entry : entries) count += entry->templateArea ? 0 : 1;
+    return count;
+}
+
+namespace {
+// The position in entries of the index-th listed (non-template) entry, or -1.
+int EntryOfListed(const std::vector<Area*>& entries, int index) {
+    if (index < 0) return -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i]->templateArea && index-- == 0) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+Area* Area::ListedAt(int index) const {
+    int at = EntryOfListed(entries, index);
+    return at < 0 ? nullptr : entries[at];
+}
+
+std::vector<Area*> Area::Listed() const {
+    std::vector<Area*> listed;
+    listed.reserve(entries.size());
+    for (Area* entry : entries)
+        if (!entry->templateArea) listed.push_back(entry);
+    return listed;
+}
+
+int Area::ListedIndexOf(const Area* child) const {
+    int index = 0;
+    for (const Area* entry : entries) {
+        if (entry == child) return entry->templateArea ? -1 : index;
+        if (!entry->templateArea) ++index;
+    }
+    return -1;
+}
+
+void Area::InsertListed(Area* child, int index) {
+    if (!child || child == this) return;
+    for (Area* up = this; up; up = up->parent)
+        if (up == child) return;  // an area cannot hold one of its ancestors
+    if (child->parent && child->parent != this) child->parent->DetachChild(child);
+    bool second = child->parent == this;
+    child->parent = this;
+    child->attached = true;
+    int at = EntryOfListed(entries, index);
+    bool appended = at < 0;
+    if (appended)
+        entries.push_back(child);
+    else
+        entries.insert(entries.begin() + at, child);
+    if (second || children.size() + 1 != entries.size())
+        SyncChildren();
+    else if (appended)
+        children.push_back(child);
+    else
+        children.insert(children.begin() + at, child);
+}
+
+Area* Area::RemoveListedAt(int index) {
+    int at = EntryOfListed(entries, index);
+    if (at < 0) return nullptr;
+    Area* child = entries[at];
+    bool plain = children.size() == entries.size();
+    entries.erase(entries.begin() + at);
+    if (plain)
+        children.erase(children.begin() + at);
+    else
+        SyncChildren();
+    if (std::find(entries.begin(), entries.end(), child) == entries.end()) {
+        child->parent = nullptr;
+        child->attached = false;
+    }
+    return child;
+}
+
+const std::string& Area::ActiveValueState() const {
+    static const std::string none;
+    if (!ownValueState.empty()) return ownValueState;
+    return owner ? owner->valueState : none;
+}
+
+ValueStateGraphics& Area::StatesFor(const std::string& valueState) {
+    for (auto& states : valueStates)
+        if (states.valueState == valueState) return states;
+    valueStates.push_back(ValueStateGraphics{valueState, {}});
+    return valueStates.back();
+}
+
+namespace {
+const ValueStateGraphics* FindValueState(const std::vector<ValueStateGraphics>& states, const std::string& name) {
+    for (const auto& s : states)
+        if (s.valueState == name) return &s;
+    return nullptr;
+}
+const UIStateGraphics* FindUIState(const ValueStateGraphics& states, int uiState) {
+    for (const auto& s : states.states)
+        if (s.uiState == uiState) return &s;
+    return nullptr;
+}
+}  // namespace
+
+const std::vector<Graphic*>* Area::ActiveGraphics() const {
+    const ValueStateGraphics* states = FindValueState(valueStates, ActiveValueState());
+    if (!states) states = FindValueState(valueStates, "DefaultValue");
+    if (!states) return nullptr;
+    const UIStateGraphics* current = FindUIState(*states, uiState);
+    if (!current) current = FindUIState(*states, ORV::UISTATE_NORMAL);
+    return current ? &current->graphics : nullptr;
+}
+
+Graphic* Area::FindGraphic(const std::string& graphicName, int state) const {
+    auto search = [&](const ValueStateGraphics& states) -> Graphic* {
+        const UIStateGraphics* ui = FindUIState(states, state);
+        if (!ui) return nullptr;
+        for (Graphic* graphic : ui->graphics)
+            if (graphic->name == graphicName) return graphic;
+        return nullptr;
+    };
+    if (const ValueStateGraphics* active = FindValueState(valueStates, ActiveValueState()))
+        if (Graphic* found = search(*active)) return found;
+    for (const auto& states : valueStates)
+        if (Graphic* found = search(states)) return found;
+    return nullptr;
+}
+
+std::vector<Graphic*> Area::AllGraphics() const {
+    std::vector<Graphic*> all;
+    for (const auto& states : valueStates)
+        for (const auto& ui : states.states) all.insert(all.end(), ui.graphics.begin(), ui.graphics.end());
+    return all;
+}
+
+Area* Area::CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* idMap) const {
+    auto* copy = new Area(control, name);
+    if (idMap) (*idMap)[handle.GetId()] = copy->handle.GetId();
+    copy->attached = true;
+    static_cast<AreaInfo&>(*copy) = *this;
+    copy->layout->CopyFrom(*layout);
+    for (const auto& states : valueStates) {
+        ValueStateGraphics& target = copy->StatesFor(states.valueState);
+        for (const auto& ui : states.states) {
+            target.states.push_back(UIStateGraphics{ui.uiState, {}});
+            for (const Graphic* graphic : ui.graphics) {
+                Graphic* graphicCopy = graphic->CloneInto(copy);
+                if (idMap) (*idMap)[graphic->handle.GetId()] = graphicCopy->handle.GetId();
+                target.states.back().graphics.push_back(graphicCopy);
+            }
+        }
+    }
+    for (const Area* child : children) copy->AddChild(child->CloneTree(control, idMap));
+    return copy;
+}
+
+Area* FindArea(const ORV::ORVJSObject& handle) { return ObjectTable::Instance().Find<Area>(handle, ObjectKind::Area); }
+
+void AttachTopArea(Control* control, Area* area) {
+    if (area->attached || area->owner != control) return;
+    area->attached = true;
+    control->areas.push_back(area);
+}
+
+namespace {
+bool Unpark(Area* area);
+}
+
+// Takes the area out of its parent or its control's top-level areas; nothing is destroyed.
+void TakeOut(Area* area) {
+    if (area->parent) {
+        area->parent->DetachChild(area);
+    } else if (area->attached && area->owner) {
+        auto& top = area->owner->areas;
+        top.erase(std::remove(top.begin(), top.end(), area), top.end());
+        area->attached = false;
+    }
+}
+
+void RemoveArea(Area* area) {
+    TakeOut(area);
+    DestroyDetached(area);
+}
+
+void DestroyDetached(Area* area) {
+    if (!area || area->attached || area->wrapperOwned) return;
+    Unpark(area);
+    delete area;
+}
+
+bool IsShown(const Area* area) {
+    const Area* top = area;
+    for (; area; area = area->parent) {
+        if (!area->visible || area->templateArea || !area->attached) return false;
+        top = area;
+    }
+    return top && top->owner && std::find(top->owner->areas.begin(), top->owner->areas.end(), top) != top->owner->areas.end();
+}
+
+ORV::Rect ClipOf(const Area* area) {
+    ORV::Rect clip = area->rect;
+    for (const Area* up = area->parent; up; up = up->parent) {
+        clip.left = std::max(clip.left, up->rect.left);
+        clip.top = std::max(clip.top, up->rect.top);
+        clip.right = std::min(clip.right, up->rect.right);
+        clip.bottom = std::min(clip.bottom, up->rect.bottom);
+    }
+    if (clip.right < clip.left) clip.right = clip.left;
+    if (clip.bottom < clip.top) clip.bottom = clip.top;
+    return clip;
+}
+
+namespace {
+
+void MarkLayout(Control* control) {
+    if (SkinWindow* window = WindowOf(control)) window->needLayout = window->needDraw = true;
+}
+
+bool Unpark(Area* area) {
+    if (!area->owner) return false;
+    auto& parked = area->owner->parkedAreas;
+    auto it = std::find(parked.begin(), parked.end(), area);
+    if (it == parked.end()) return false;
+    parked.erase(it);
+    return true;
+}
+
+}  // namespace
+
+void ParkArea(Area* area) {
+    TakeOut(area);
+    if (area->attached || area->wrapperOwned || !area->owner) return;
+    auto& parked = area->owner->parkedAreas;
+    if (std::find(parked.begin(), parked.end(), area) == parked.end()) parked.push_back(area);
+}
+
+void ListChild(Area* parent, Area* child, int index) {
+    if (!parent || !child || parent->owner != child->owner) return;
+    Unpark(child);
+    parent->InsertListed(child, index);
+    if (!child->attached) ParkArea(child);  // refused (an ancestor): keep it
+    MarkLayout(parent->owner);
+}
+
+void LiveInsert(LiveChildList& live, int index, const CORVValue& item) {
+    Area* area = FindArea(live.area);
+    Area* child = FindArea(item.AsObject());
+    if (!area || !child) return;
+    ListChild(area, child, index);
+    if (child->parent == area)
+        live.removed.erase(std::remove(live.removed.begin(), live.removed.end(), child->handle), live.removed.end());
+}
+
+void LiveRemove(LiveChildList& live, int index) {
+    Area* area = FindArea(live.area);
+    Area* child = area ? area->RemoveListedAt(index) : nullptr;
+    if (!child) return;
+    MarkLayout(area->owner);
+    if (child->attached) return;  // still listed at another entry
+    ParkArea(child);
+    live.removed.push_back(child->handle);
+}
+
+LiveChildList::~LiveChildList() {
+    for (const ORV::ORVJSObject& handle : removed) {
+        Area* area = FindArea(handle);
+        if (area && !area->attached && Unpark(area)) delete area;
+    }
+}
+
+}  // namespace orvengine
+
+namespace orvengine {
+
+namespace {
+
+int SpaceTypeOf(const std::string& name) {
+    if (name == "percent") return CRelativeLayout::SPACE_PERCENT;
+    if (name == "rightWidth" || name == "bottomHeight") return CRelativeLayout::SPACE_FAR;
+    if (name == "leftWidth" || name == "topHeight") return CRelativeLayout::SPACE_LEFTWIDTH;
+    return CRelativeLayout::SPACE_FASTNESS;  // "fastness" and anything unknown
+}
+
+}  // namespace
+
+FlowType FlowOf(const std::string& name) {
+    if (name == "horizontal" || name == "horFloat") return FlowType::Horizontal;
+    if (name == "vertical" || name == "verFloat") return FlowType::Vertical;
+    if (name == "bothSide" || name == "grid") return FlowType::BothSide;
+    return FlowType::None;
+}
+
+void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
+    std::string text = value.AsString().ToStdString();
+    if (key == "horAlign") layout->SetHorAlignString(ORV::StrWrapper(text));
+    else if (key == "verAlign") layout->SetVerAlignString(ORV::StrWrapper(text));
+    else if (key == "horSpaceType") layout->SetHorSpaceType(SpaceTypeOf(text));
+    else if (key == "verSpaceType") layout->SetVerSpaceType(SpaceTypeOf(text));
+    else if (key == "horValue") layout->SetHorValue(value.AsDouble());
+    else if (key == "verValue") layout->SetVerValue(value.AsDouble());
+    else if (key == "widthValue") layout->SetWidthValue(value.AsDouble());
+    else if (key == "heightValue") layout->SetHeightValue(value.AsDouble());
+    else if (key == "index") index = value.AsInt();
+    else if (key == "visible") visible = value.AsBool();
+    else if (key == "drawColor") drawColor = value.AsBool();
+    else if (key == "mouseState") mouseState = value.AsBool();
+    else if (key == "layoutType") flow = FlowOf(text);
+    else if (key == "gap") gap = value.AsInt();
+    else if (key == "templateArea") templateArea = value.AsBool();
+    else if (key == "dragMove") dragMove = value.AsBool();
+    else if (key == "dragMoveDir") dragMoveDir = text;
+    else if (key == "enableMouseWheel") enableMouseWheel = value.AsBool();
+    else if (key == "useScrollBar") useScrollBar = value.AsBool();
+    else if (key == "scrollBarType") scrollBarType = text;
+    else if (key == "autoResize") autoResize = value.AsBool();
+    else if (key == "globalEvent") globalEvent = value.AsBool();
+    else if (key == "topLayerDraw") topLayerDraw = value.AsBool();
+    else if (key == "tooltip") tooltip = text;
+    needResize = true;
+}
+
+}  // namespace orvengine

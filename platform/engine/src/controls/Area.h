@@ -1,0 +1,171 @@
+#pragma once
+// The engine's record of an area: a named, laid-out part of a control with value states, UI
+// states, graphics and events.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Objects.h"
+#include "orv/Components.h"
+#include "orv/Types.h"
+#include "orv/Value.h"
+
+namespace orvengine {
+
+struct Control;
+struct Graphic;
+
+// The graphics an area draws in one UI state of one value state, in drawing order.
+struct UIStateGraphics {
+    int uiState;  // ORV::UISTATE number
+    std::vector<Graphic*> graphics;
+};
+
+// What an area draws in one value state.
+struct ValueStateGraphics {
+    std::string valueState;  // "DefaultValue", "Unchecked", ...
+    std::vector<UIStateGraphics> states;
+};
+
+enum class FlowType { None, Horizontal, Vertical, BothSide };
+
+// The area's "info" settings and state; copied whole when an area is cloned.
+struct AreaInfo {
+    std::string name;
+    std::map<std::string, int> ownValueStates;  // an area's own "ValueState" declaration
+    std::string ownValueState;                  // set: this area draws that value state
+    int uiState = 1;                            // current ORV::UISTATE
+    bool uiStateFixed = false;                  // set by SetCurUIState: the mouse does not switch it
+    int fixedUIState = 1;                       // the state SetCurUIState fixed (kept while disabled)
+    int index = 0;
+    bool visible = true;
+    bool drawColor = false;
+    bool mouseState = false;
+    std::map<std::string, std::string> events;  // template event name -> script function name
+    FlowType flow = FlowType::None;
+    int gap = 0;
+    bool templateArea = false;  // a pattern for clones: neither drawn nor laid out
+    bool isClone = false;       // made by cloning at run time
+    bool dragMove = false;
+    std::string dragMoveDir;
+    bool enableMouseWheel = false;
+    bool useScrollBar = false;
+    std::string scrollBarType;
+    bool autoResize = false;
+    bool globalEvent = false;
+    bool topLayerDraw = false;  // drawn after the control's other areas
+    std::string tooltip;
+
+    // Results of layout, in the skin window's coordinates.
+    ORV::Rect rect;
+    // The children's displacement: 0 at the top (left), negative when scrolled.
+    int horOffset = 0;
+    int verOffset = 0;
+    bool needResize = true;
+};
+
+// What a live child list (CArea::GetChildAreaItems) shares between the copies of its value: the
+// area it lists and the areas taken out through it, which are destroyed when the last copy goes
+// unless they were put back.
+struct LiveChildList {
+    explicit LiveChildList(const ORV::ORVJSObject& listed) : area(listed) {}
+    ~LiveChildList();
+    ORV::ORVJSObject area;
+    std::vector<ORV::ORVJSObject> removed;
+};
+
+struct Area : EngineObject, AreaInfo {
+    Area(Control* owner, std::string name);
+    ~Area() override;
+
+    // Adds child (taking it over, out of its former parent) at the end of the list.
+    void AddChild(Area* child);
+    // Takes every entry of child out of the list; it then belongs to the wrapper that owns it, if
+    // any.
+    void DetachChild(Area* child);
+    Area* FindByName(const std::string& name);  // this area or one below it
+
+    // The list as controls see it: non-template entries only (an area may be listed twice).
+    int ListedCount() const;
+    Area* ListedAt(int index) const;
+    std::vector<Area*> Listed() const;
+    // The first listed position of child, or -1.
+    int ListedIndexOf(const Area* child) const;
+    // Lists child before the index-th listed entry (negative or past the end: at the end); a
+    // child of another area is taken out of it first, a child of this one gets a second entry.
+    void InsertListed(Area* child, int index);
+    // Takes the index-th listed entry out; the area stays a child while it has another entry.
+    // The area of the entry, or null.
+    Area* RemoveListedAt(int index);
+
+    // Applies one "info" setting by its template key; layout keys go to the layout.
+    void SetInfoAttr(const std::string& key, const CORVValue& value);
+
+    // The value state this area draws: its own when set, else its control's.
+    const std::string& ActiveValueState() const;
+    // The graphics drawn now (active value state, falling back to "DefaultValue"; the current UI
+    // state, falling back to "normal").
+    const std::vector<Graphic*>* ActiveGraphics() const;
+    // A graphic by name in one UI state, searching every value state (active first).
+    Graphic* FindGraphic(const std::string& name, int uiState) const;
+    // All graphics of the area, every state.
+    std::vector<Graphic*> AllGraphics() const;
+    ValueStateGraphics& StatesFor(const std::string& valueState);
+
+    // A deep copy (children, graphics, states, events) owned by control; idMap, when given,
+    // receives old id -> new id for every area and graphic copied.
+    Area* CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* idMap = nullptr) const;
+
+    Control* owner;
+    Area* parent = nullptr;
+    // Each child once, at its first entry: what layout, drawing and input walk.
+    std::vector<Area*> children;
+    // Every entry, templates included; differs from children only when an area is listed twice.
+    std::vector<Area*> entries;
+    // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
+    ORV::ORVJSObject bindCtrl;
+    ORV::ORVJSObject verBar, horBar;
+    // What the bars were last told (content, visible), to tell them only of changes.
+    int reportedVer[2] = {-1, -1};
+    int reportedHor[2] = {-1, -1};
+    std::vector<ValueStateGraphics> valueStates;
+    std::unique_ptr<CRelativeLayout> layout;
+
+private:
+    void SyncChildren();
+};
+
+Area* FindArea(const ORV::ORVJSObject& handle);
+// Makes area one of the control's top-level areas.
+void AttachTopArea(Control* control, Area* area);
+// Takes area out of its control's tree; destroys it unless a wrapper owns it.
+void RemoveArea(Area* area);
+// Takes area out of its parent (or its control's top-level areas) without destroying it.
+void TakeOut(Area* area);
+// The engine's side of ORV::ORVArray: binding an array to the children it lists.
+struct ArrayAccess {
+    static void Bind(ORV::ORVArray& array, std::shared_ptr<LiveChildList> live);
+    static LiveChildList* LiveOf(const ORV::ORVArray& array);
+    // The items become the listed children as they are now (none once the area is gone).
+    static void Refresh(ORV::ORVArray& array);
+};
+// A live child list's insert and removal (CORVValue::InsertArrayItem, RemoveArrayItem).
+void LiveInsert(LiveChildList& live, int index, const CORVValue& item);
+void LiveRemove(LiveChildList& live, int index);
+// Lists child in parent before the index-th listed entry, taking it back from the control's
+// parked areas when it was there.
+void ListChild(Area* parent, Area* child, int index);
+// Takes area out of the tree and keeps it with its control (or its owning wrapper).
+void ParkArea(Area* area);
+// The flow a "layoutType" names ("static" and unknown names: none).
+FlowType FlowOf(const std::string& layoutType);
+// Destroys a detached area unless a wrapper owns it.
+void DestroyDetached(Area* area);
+// The area and every ancestor are shown: visible, not templates, attached to their control.
+bool IsShown(const Area* area);
+// The area's rectangle cut by its ancestors' (what it is drawn and hit in).
+ORV::Rect ClipOf(const Area* area);
+
+}  // namespace orvengine

@@ -1,0 +1,269 @@
+// Methods of the area wrapper on the area tree (children, clones, deletions), its scrolling, the
+// control bound to it and its scroll bars; and the object wrapper's live rectangle and handle
+// object. Each acts on the area the wrapper names; the owner handle is not needed to find it.
+// A wrapper that names nothing does nothing and answers empty.
+#include <memory>
+#include <unordered_map>
+
+#include "Area.h"
+#include "Control.h"
+#include "Graphic.h"
+#include "Scrolling.h"
+#include "Skin.h"
+#include "WrapperAccess.h"
+#include "orv/Objects.h"
+#include "orvengine/Inspect.h"
+
+using orvengine::Area;
+using orvengine::Control;
+using orvengine::FindArea;
+using orvengine::FindControl;
+
+namespace {
+
+bool g_testState = false;
+
+ORV::CArea AreaWrapper(const Area* area) {
+    ORV::CArea result;
+    if (area) orvengine::WrapperAccess::SetHandle(result, area->handle);
+    return result;
+}
+
+ORV::CCtrlBase ControlWrapper(const Control* control) {
+    return control ? ORV::CCtrlBase(control->handle) : ORV::CCtrlBase();
+}
+
+void MarkLayout(const Area* area) {
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needLayout = window->needDraw = true;
+}
+
+// Deletes one listed entry; the area goes when it has no other entry.
+void DeleteEntry(Area* parent, int index) {
+    Area* child = parent->RemoveListedAt(index);
+    if (!child) return;
+    MarkLayout(parent);
+    orvengine::DestroyDetached(child);
+}
+
+}  // namespace
+
+namespace ORV {
+
+// ---- the tree ----
+
+int CArea::GetChildAreaCount(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return area ? area->ListedCount() : 0;
+}
+
+CArea CArea::GetChildAreaByIndex(const ORVJSObject&, int index, int) const {
+    Area* area = FindArea(m_handle);
+    return AreaWrapper(area ? area->ListedAt(index) : nullptr);
+}
+
+CORVValue CArea::GetChildAreaItems(const ORVJSObject&, int) const {
+    ORVArray items;
+    if (Area* area = FindArea(m_handle))
+        orvengine::ArrayAccess::Bind(items, std::make_shared<orvengine::LiveChildList>(area->handle));
+    return CORVValue(items);
+}
+
+int CArea::GetAreaIndexInParent(const ORVJSObject&, int) const {
+    Area* area = FindArea(m_handle);
+    return area && area->parent ? area->parent->ListedIndexOf(area) : -1;
+}
+
+void CArea::AddChildArea(const ORVJSObject&, const CArea& child) {
+    orvengine::ListChild(FindArea(m_handle), FindArea(child.GetJSObject()), -1);
+}
+
+void CArea::RemoveChildArea(const ORVJSObject&, const CArea& child, int, bool destroy) {
+    Area* area = FindArea(m_handle);
+    Area* removed = FindArea(child.GetJSObject());
+    if (!area || !removed || removed->parent != area) return;
+    MarkLayout(area);
+    if (destroy) {
+        orvengine::RemoveArea(removed);
+    } else {
+        orvengine::ParkArea(removed);
+    }
+}
+
+void CArea::DeleteAreaByIndex(const ORVJSObject&, int index, int) {
+    if (Area* area = FindArea(m_handle)) DeleteEntry(area, index);
+}
+
+void CArea::DeleteAreaByName(const ORVJSObject&, const StrWrapper& name, int) {
+    Area* area = FindArea(m_handle);
+    if (!area) return;
+    const std::string wanted = name.ToStdString();
+    for (Area* child : area->children) {
+        Area* found = child->FindByName(wanted);
+        if (!found) continue;
+        MarkLayout(area);
+        orvengine::RemoveArea(found);
+        return;
+    }
+}
+
+void CArea::DeleteAllAreas(const ORVJSObject&, int) {
+    Area* area = FindArea(m_handle);
+    if (!area) return;
+    while (area->ListedCount() > 0) DeleteEntry(area, area->ListedCount() - 1);
+}
+
+CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& parentArea, bool, int position) {
+    Area* source = FindArea(m_handle);
+    Area* parent = FindArea(parentArea.GetJSObject());
+    if (!source || !parent || !source->owner || parent->owner != source->owner) return CArea();
+    Control* control = source->owner;
+    std::unordered_map<uint64_t, uint64_t> copied;
+    Area* copy = source->CloneTree(control, &copied);
+    copy->attached = false;
+    copy->name = name.ToStdString();
+    copy->templateArea = false;
+    copy->isClone = true;
+    copy->needResize = true;
+    control->CopyBindings(copied);
+    parent->InsertListed(copy, position);
+    if (!copy->attached) {  // the parent is inside the copy's source subtree and refused it: cannot be
+        delete copy;
+        return CArea();
+    }
+    MarkLayout(parent);
+    return AreaWrapper(copy);
+}
+
+bool CArea::IsCloneArea(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return area && area->isClone;
+}
+
+// ---- scrolling ----
+
+int CArea::GetVerOffset(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return area ? area->verOffset : 0;
+}
+void CArea::SetVerOffset(const ORVJSObject&, int offset) { orvengine::SetDisplacement(FindArea(m_handle), true, offset, false); }
+int CArea::GetHorOffset(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return area ? area->horOffset : 0;
+}
+void CArea::SetHorOffset(const ORVJSObject&, int offset) { orvengine::SetDisplacement(FindArea(m_handle), false, offset, false); }
+
+namespace {
+int Pixels(double offset) {
+    if (!(offset == offset)) return 0;  // NaN
+    return static_cast<int>(std::max(-2147483648.0, std::min(2147483647.0, offset)));
+}
+}  // namespace
+
+void CArea::SetVerScroll(const ORVJSObject&, double offset) { orvengine::SetDisplacement(FindArea(m_handle), true, Pixels(offset), true); }
+void CArea::SetHorScroll(const ORVJSObject&, double offset) { orvengine::SetDisplacement(FindArea(m_handle), false, Pixels(offset), true); }
+
+// ---- attached controls ----
+
+void CArea::SetBindCtrl(const ORVJSObject&, const CObjectBase& control) {
+    Area* area = FindArea(m_handle);
+    if (!area) return;
+    if (Control* old = FindControl(area->bindCtrl)) old->boundArea.SetNull();
+    area->bindCtrl.SetNull();
+    Control* bound = FindControl(control.GetJSObject());
+    if (bound && bound != area->owner) {
+        if (Area* previous = FindArea(bound->boundArea)) previous->bindCtrl.SetNull();
+        bound->boundArea = area->handle;
+        area->bindCtrl = bound->handle;
+    }
+    MarkLayout(area);
+}
+
+CObjectBase CArea::GetBindCtrl(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    Control* bound = area ? FindControl(area->bindCtrl) : nullptr;
+    return bound ? CObjectBase(bound->handle) : CObjectBase();
+}
+
+void CArea::SetTopLayerDraw(const ORVJSObject&, bool topLayer) {
+    Area* area = FindArea(m_handle);
+    if (!area || area->topLayerDraw == topLayer) return;
+    area->topLayerDraw = topLayer;
+    MarkLayout(area);
+}
+
+bool CArea::IsTopLayerDraw(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return area && area->topLayerDraw;
+}
+
+void CArea::SetLayoutType(const ORVJSObject&, const StrWrapper& layoutType) {
+    Area* area = FindArea(m_handle);
+    if (!area) return;
+    area->flow = orvengine::FlowOf(layoutType.ToStdString());
+    area->needResize = true;
+    MarkLayout(area);
+}
+
+CCtrlBase CArea::GetVerScrollBar(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return ControlWrapper(area ? FindControl(area->verBar) : nullptr);
+}
+
+CCtrlBase CArea::GetHorScrollBar(const ORVJSObject&) const {
+    Area* area = FindArea(m_handle);
+    return ControlWrapper(area ? FindControl(area->horBar) : nullptr);
+}
+
+// ---- objects ----
+
+Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
+    if (Control* control = FindControl(handle)) return &control->rect;
+    if (Area* area = FindArea(handle)) return &area->rect;
+    return nullptr;
+}
+
+const ORVJSObject* CObjectBase::GetHandleObject(const ORVJSObject& handle) const {
+    orvengine::EngineObject* object = orvengine::ObjectTable::Instance().Find(handle.GetId());
+    if (!object) return nullptr;
+    switch (object->kind) {
+        case orvengine::ObjectKind::Control:
+        case orvengine::ObjectKind::Area:
+        case orvengine::ObjectKind::Graphic: return &object->handle;
+        default: return nullptr;
+    }
+}
+
+ORVJSObject CObjectBase::FromHandleObject(const void* address) {
+    orvengine::EngineObject* object = orvengine::ObjectTable::Instance().FindByHandleAddress(address);
+    if (!object) return ORVJSObject();
+    switch (object->kind) {
+        case orvengine::ObjectKind::Control:
+        case orvengine::ObjectKind::Area:
+        case orvengine::ObjectKind::Graphic: return object->handle;
+        default: return ORVJSObject();
+    }
+}
+
+bool CORVRes::IsTestState() { return g_testState; }
+
+}  // namespace ORV
+
+// ---- inspection ----
+
+namespace orvengine {
+
+std::vector<std::string> ChildAreaNames(const ORV::ORVJSObject& handle, const char* name) {
+    std::vector<std::string> names;
+    Control* control = FindControl(handle);
+    if (!control) return names;
+    for (Area* top : control->areas)
+        if (Area* area = top->FindByName(name ? name : "")) {
+            for (Area* child : area->Listed()) names.push_back(child->name);
+            return names;
+        }
+    return names;
+}
+
+void SetEngineTestState(bool on) { g_testState = on; }
+
+}  // namespace orvengine

@@ -1,0 +1,235 @@
+#include "Control.h"
+
+#include <algorithm>
+
+#include "Area.h"
+#include "ComponentHooks.h"
+#include "Components.h"
+#include "Graphic.h"
+#include "Scrolling.h"
+#include "Skin.h"
+#include "Template.h"
+#include "MemberVars.h"
+
+namespace orvengine {
+
+Control::Control(IORVCtrlPlugIn* object, std::string type)
+    : EngineObject(ObjectKind::Control), plugIn(object), typeName(std::move(type)), wrapper(handle) {
+    attached = true;
+    memberVarStorage = std::make_unique<MemberVarStorage>(handle);
+    if (plugIn) {
+        definitionIndex = plugIn->GetMemberVarDefIndex();
+        memberVars = MakeInstanceValues(definitionIndex, memberVarStorage.get());
+    }
+}
+
+Control::~Control() {
+    for (auto& value : memberVars) ReleaseValue(*value);
+    std::vector<Area*> owned = std::move(areas);
+    owned.insert(owned.end(), parkedAreas.begin(), parkedAreas.end());
+    parkedAreas.clear();
+    for (Area* area : owned) delete area;
+}
+
+bool Control::CallScript(const std::string& function, std::vector<CORVValue> args, CORVValue* result) {
+    if (!scripts || !plugIn) return false;
+    ORV::ScriptFunctionMap* map = scripts();
+    auto it = map ? map->find(function) : ORV::ScriptFunctionMap::iterator();
+    if (!map || it == map->end()) return false;
+    CORVValue ignored;
+    WithPlugIn([&](IORVCtrlPlugIn* object) {
+        it->second(object, static_cast<int>(args.size()), args.data(), result ? result : &ignored);
+    });
+    return true;
+}
+
+Property* Control::FindProperty(const std::string& propertyName) {
+    for (auto& property : properties)
+        if (property->name == propertyName) return property.get();
+    return nullptr;
+}
+
+void Control::SetProperty(const std::string& propertyName, const CORVValue& value, bool callSetter) {
+    Property* property = FindProperty(propertyName);
+    if (!property) {
+        properties.push_back(std::make_unique<Property>());
+        property = properties.back().get();
+        property->name = propertyName;
+    }
+    property->value = property->def ? ConvertToPropertyType(*property->def, value) : value;
+    CORVValue current = property->value;  // the bindings or the setter may change the property
+    ApplyBindings(propertyName, current);
+    if (callSetter && property->def && !property->def->setFun.empty() && !property->inSetter) {
+        ORV::ORVJSObject self = handle;
+        property->inSetter = true;
+        CallScript(property->def->setFun, {current});
+        if (FindControl(self)) property->inSetter = false;
+    }
+}
+
+void Control::AddBinding(const Binding& binding) {
+    if (binding.object.GetId()) bindingIndex.emplace(binding.object.GetId(), bindings.size());
+    bindings.push_back(binding);
+}
+
+void Control::CopyBindings(const std::unordered_map<uint64_t, uint64_t>& idMap) {
+    if (bindingIndex.empty()) return;
+    for (const auto& [from, to] : idMap) {
+        auto [first, last] = bindingIndex.equal_range(from);
+        std::vector<size_t> positions;
+        for (auto it = first; it != last; ++it) positions.push_back(it->second);
+        std::sort(positions.begin(), positions.end());  // the original's order
+        for (size_t position : positions) {
+            Binding copy = bindings[position];
+            copy.object = ORV::ORVJSObject(to);
+            AddBinding(copy);
+        }
+    }
+}
+
+void Control::ForgetBindings(uint64_t objectId) {
+    auto [first, last] = bindingIndex.equal_range(objectId);
+    if (first == last) return;
+    for (auto it = first; it != last; ++it) {
+        bindings[it->second].property.clear();
+        bindings[it->second].object.SetNull();
+        ++deadBindings;
+    }
+    bindingIndex.erase(first, last);
+    if (deadBindings < 256 || deadBindings * 2 < bindings.size()) return;
+    std::vector<Binding> live;
+    live.reserve(bindings.size() - deadBindings);
+    for (Binding& binding : bindings)
+        if (!binding.property.empty()) live.push_back(std::move(binding));
+    bindings.clear();
+    bindingIndex.clear();
+    deadBindings = 0;
+    for (const Binding& binding : live) AddBinding(binding);
+}
+
+void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding binding = bindings[i];  // an attribute's effect may add references
+        if (binding.property != propertyName) continue;
+        switch (binding.target) {
+            case Binding::Target::RootDisable: disabled = value.AsBool(); break;
+            case Binding::Target::AreaInfo:
+                if (Area* area = FindArea(binding.object)) area->SetInfoAttr(binding.key, value);
+                break;
+            case Binding::Target::Graphic:
+                if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
+                break;
+        }
+    }
+    RunPropertyLinks(this, propertyName, value);
+    if (window) window->needLayout = window->needDraw = true;
+}
+
+Control* FindControl(const ORV::ORVJSObject& handle) {
+    return ObjectTable::Instance().Find<Control>(handle, ObjectKind::Control);
+}
+
+Control& NullControl() {
+    // Never destroyed, like the object table it is not part of.
+    static Control* none = [] {
+        auto* control = new Control(nullptr, "");
+        ObjectTable::Instance().Remove(control);
+        control->handle.SetNull();
+        control->wrapper = ORV::CCtrlBase();
+        return control;
+    }();
+    return *none;
+}
+
+Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, const std::string& name,
+                       Control* parent, ORV::ScriptFunctionMapGetter scripts) {
+    auto* control = new Control(object, typeName);
+    control->name = name;
+    control->scripts = scripts;
+    control->layout = std::make_unique<CRelativeLayout>(control->handle, ORV::StrWrapper("layout"));
+    if (parent) {
+        control->parent = parent;
+        parent->children.push_back(control);
+    }
+    // The instance's own handle is the bottom of the object's handle stack, so every later
+    // push and pop returns to it.
+    if (object) {
+        object->PushJSObject(control->handle);
+        object->InitComponents();
+    }
+    return control;
+}
+
+void DestroyControl(Control* control) {
+    if (!control) return;
+    std::vector<Control*> children = control->children;
+    for (Control* child : children) DestroyControl(child);
+    if (control->parent) {
+        auto& siblings = control->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), control), siblings.end());
+    }
+    control->WithPlugIn([control](IORVCtrlPlugIn* object) { object->Destroy(control); });
+    delete control;
+}
+
+}  // namespace orvengine
+
+namespace orvengine {
+
+Control* CloneControl(Control* source, Control* parent, const std::string& name, bool withChildren) {
+    auto* clone = new Control(source->plugIn, source->typeName);
+    clone->name = name;
+    clone->scripts = source->scripts;
+    clone->rect = source->rect;
+    clone->minWidth = source->minWidth;
+    clone->minHeight = source->minHeight;
+    clone->maxWidth = source->maxWidth;
+    clone->maxHeight = source->maxHeight;
+    clone->visible = source->visible;
+    clone->disabled = source->disabled;
+    clone->disposeMouse = source->disposeMouse;
+    clone->tooltip = source->tooltip;
+    clone->cursor = source->cursor;
+    clone->layout = std::make_unique<CRelativeLayout>(clone->handle, ORV::StrWrapper("layout"));
+    clone->layout->CopyFrom(*source->layout);
+    clone->tmpl = source->tmpl;
+    clone->window = parent ? parent->window : source->window;
+    clone->valueStateNumbers = source->valueStateNumbers;
+    clone->valueState = source->valueState;
+    for (const auto& property : source->properties) {
+        clone->properties.push_back(std::make_unique<Property>(*property));
+        clone->properties.back()->inSetter = false;
+    }
+    // Member variables start as copies of the source's; pointer values stay the source's to free
+    // until the clone's accessor makes its own.
+    for (size_t i = 0; i < clone->memberVars.size() && i < source->memberVars.size(); ++i) {
+        const CORVValueEx& from = *source->memberVars[i];
+        CORVValueEx& to = *clone->memberVars[i];
+        if (!from.IsValueCopy()) continue;
+        to = from;
+        to.SetCopyedValue(from.AsPtr() != nullptr);
+    }
+    // Areas and graphics are copied; the clone's property references point at its own copies.
+    std::unordered_map<uint64_t, uint64_t> idMap;
+    for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap));
+    for (Binding binding : source->bindings) {
+        if (binding.property.empty()) continue;
+        auto it = idMap.find(binding.object.GetId());
+        if (it != idMap.end()) binding.object = ORV::ORVJSObject(it->second);
+        clone->AddBinding(binding);
+    }
+    Control* home = parent ? parent : source->parent;
+    if (home) {
+        clone->parent = home;
+        home->children.push_back(clone);
+    }
+    if (withChildren) {
+        std::vector<Control*> children = source->children;
+        for (Control* child : children)
+            if (!child->barOfArea.GetId()) CloneControl(child, clone, child->name, true);  // bars are made anew
+    }
+    CreateAreaScrollBars(clone);
+    return clone;
+}
+
+}  // namespace orvengine

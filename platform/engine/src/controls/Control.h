@@ -1,0 +1,166 @@
+#pragma once
+// The engine's record of one control instance.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Objects.h"
+#include "orv/Components.h"
+#include "orv/CtrlPlugIn.h"
+#include "orv/Objects.h"
+#include "orv/ScriptFunction.h"
+#include "orv/Value.h"
+
+namespace orvengine {
+
+struct Control;
+struct Area;
+
+// A host handler registered with SetMouseEvent, SetKeyEvent or SetCustomEvent (copied).
+struct HostHandler {
+    void* context;
+    void (*function)(void* context, int code, const ORV::CCtrlBase& sender);
+    bool operator==(const HostHandler& o) const { return context == o.context && function == o.function; }
+};
+
+struct HostCallback {
+    void* context;
+    ORV::CCtrlBase::EventCallback callback;
+    bool operator==(const HostCallback& o) const { return context == o.context && callback == o.callback; }
+};
+
+// A listening control's script function subscribed to a custom event of this control.
+struct Subscription {
+    int event;
+    ORV::ScriptFunction function;
+    ORV::ORVJSObject target;
+    bool operator==(const Subscription& o) const {
+        return event == o.event && function == o.function && target == o.target;
+    }
+};
+
+struct PropertyDef;
+struct ControlTemplate;
+struct SkinWindow;
+
+// A template property (with its definition) or a property stored by SetPropValue, in
+// declaration order.
+struct Property {
+    std::string name;
+    CORVValueEx value;
+    const PropertyDef* def = nullptr;  // null for a property the template does not declare
+    bool inSetter = false;             // its setFun is running: a nested set does not call it again
+};
+
+// A place that takes a property's value: "#Name#" in the template.
+struct Binding {
+    enum class Target { RootDisable, AreaInfo, Graphic };
+    std::string property;
+    Target target;
+    ORV::ORVJSObject object;  // the area or graphic (null for the root's Disable)
+    std::string key;          // the attribute's template key
+};
+
+Control* FindControl(const ORV::ORVJSObject& handle);
+
+struct Control : EngineObject, tagInstance {
+    Control(IORVCtrlPlugIn* object, std::string typeName);
+    ~Control() override;
+
+    // Calls into the plug-in object with this instance bound for the length of the call. The call
+    // may destroy this instance: nothing of it is read afterwards.
+    template <class F>
+    void WithPlugIn(F&& call) {
+        IORVCtrlPlugIn* object = plugIn;
+        if (!object) return;
+        const ORV::ORVJSObject self = handle;
+        ++running;
+        object->PushJSObject(self);
+        call(object);
+        object->PopJSObject();
+        if (Control* alive = FindControl(self)) --alive->running;
+    }
+    // Runs a script function of the control's class with this instance bound. False when the
+    // class has no function of that name.
+    bool CallScript(const std::string& name, std::vector<CORVValue> args, CORVValue* result = nullptr);
+
+    Property* FindProperty(const std::string& name);
+    // Stores a value (converted to the template type when the template declares the property),
+    // applies it to every place that refers to it, and, when callSetter, calls its setFun.
+    void SetProperty(const std::string& name, const CORVValue& value, bool callSetter = false);
+    void ApplyBindings(const std::string& name, const CORVValue& value);
+    // Property references, indexed by the object that takes the value so that clones copy theirs
+    // in time proportional to what they copy.
+    void AddBinding(const Binding& binding);
+    // Gives every object copied (old id -> new id) the references of its original.
+    void CopyBindings(const std::unordered_map<uint64_t, uint64_t>& idMap);
+    // Drops the references of an object that goes.
+    void ForgetBindings(uint64_t objectId);
+
+    IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
+    ORV::ScriptFunctionMapGetter scripts = nullptr;
+    const ControlTemplate* tmpl = nullptr;  // null for a control built without a template
+    SkinWindow* window = nullptr;           // the skin window the control is drawn in
+    std::string typeName;
+    std::string name;
+    Control* parent = nullptr;
+    std::vector<Control*> children;
+    ORV::CCtrlBase wrapper;  // what tagInstance::GetCtrlBase hands out
+
+    ORV::Rect rect;
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;  // 0: no limit
+    bool visible = true;
+    bool disabled = false;
+    bool disposeMouse = false;
+    bool needDraw = true;
+    std::string tooltip;
+    std::string cursor;
+    void* userData = nullptr;
+
+    std::vector<std::unique_ptr<Property>> properties;
+    std::vector<Binding> bindings;                          // in the order they were made
+    std::unordered_multimap<uint64_t, size_t> bindingIndex;  // object id -> position in bindings
+    size_t deadBindings = 0;
+    std::map<std::string, int> valueStateNumbers;  // the template's "ValueState"
+    std::string valueState = "DefaultValue";        // the current value state's name
+    bool finished = false;                          // completion ran
+    int definitionIndex = -1;
+    std::vector<std::unique_ptr<CORVValueEx>> memberVars;
+    std::unique_ptr<CORVComponentBase> memberVarStorage;  // the component the values belong to
+    std::vector<std::unique_ptr<CORVComponentBase>> components;  // owned
+    std::vector<CORVComponentBase*> componentOrder;               // AddComponent order
+    std::unique_ptr<CRelativeLayout> layout;
+    std::vector<Area*> areas;  // top-level areas, owned
+    std::vector<Area*> parkedAreas;  // taken out with CArea::RemoveChildArea(..., false), owned
+
+    // The area this control is bound to (CArea::SetBindCtrl), and the area whose scroll bar the
+    // engine made it (with its direction).
+    ORV::ORVJSObject boundArea;
+    ORV::ORVJSObject barOfArea;
+    bool barVertical = true;
+    bool dragMoving = false;
+    int running = 0;  // calls into the plug-in object for this instance under way  // CCtrlBase::SetDragMoving; cleared at the next left release
+
+    std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
+    std::vector<HostCallback> mouseCallbacks, customCallbacks;
+    std::vector<Subscription> subscriptions;
+
+    // Saved bindings of AttachCloneIns, restored by DetachCloneIns.
+    std::vector<ORV::ORVJSObject> savedBindings;
+};
+
+Control* FindControl(const ORV::ORVJSObject& handle);
+// The instance that stands for "no control": every answer is empty.
+Control& NullControl();
+
+// Creates a control implemented by object, under parent (null: top level).
+Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, const std::string& name,
+                       Control* parent, ORV::ScriptFunctionMapGetter scripts);
+// A new instance like source under parent (null: source's parent), sharing its plug-in object.
+Control* CloneControl(Control* source, Control* parent, const std::string& name, bool withChildren);
+// Removes the control from its parent and destroys it with its subtree.
+void DestroyControl(Control* control);
+
+}  // namespace orvengine

@@ -1,0 +1,110 @@
+#include "Events.h"
+
+#include <algorithm>
+
+#include "Control.h"
+
+namespace orvengine {
+
+namespace {
+
+std::vector<HostHandler>* HandlersOf(Control* control, HandlerKind kind) {
+    switch (kind) {
+        case HandlerKind::Mouse: return &control->mouseHandlers;
+        case HandlerKind::Key: return &control->keyHandlers;
+        case HandlerKind::Custom: return &control->customHandlers;
+    }
+    return nullptr;
+}
+
+template <class T>
+void AddOnce(std::vector<T>& list, const T& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+// Calls each handler of a snapshot, stopping when a handler destroyed the control.
+void CallHandlers(Control* control, std::vector<HostHandler> handlers, int code) {
+    ORV::ORVJSObject handle = control->handle;
+    for (const HostHandler& handler : handlers) {
+        Control* alive = FindControl(handle);
+        if (!alive) return;
+        handler.function(handler.context, code, alive->wrapper);
+    }
+}
+
+void CallCallbacks(Control* control, std::vector<HostCallback> callbacks, int code, int a, int b) {
+    ORV::ORVJSObject handle = control->handle;
+    for (const HostCallback& entry : callbacks) {
+        if (!FindControl(handle)) return;
+        entry.callback(entry.context, code, handle, a, b);
+    }
+}
+
+}  // namespace
+
+void AddHostHandler(Control* control, HandlerKind kind, const CORVValue& record) {
+    auto* source = static_cast<const CtrlEventHandler*>(record.AsPtr());
+    if (!control || !source || !source->function) return;
+    AddOnce(*HandlersOf(control, kind), HostHandler{source->context, source->function});
+}
+
+void AddHostCallback(Control* control, HandlerKind kind, void* context, ORV::CCtrlBase::EventCallback callback) {
+    if (!control || !callback) return;
+    auto& list = kind == HandlerKind::Mouse ? control->mouseCallbacks : control->customCallbacks;
+    AddOnce(list, HostCallback{context, callback});
+}
+
+void DispatchMouse(Control* control, int type, int x, int y) {
+    if (!control) return;
+    CallHandlers(control, control->mouseHandlers, type);
+    if (Control* alive = FindControl(control->handle)) CallCallbacks(alive, alive->mouseCallbacks, type, x, y);
+}
+
+void DispatchKey(Control* control, int type, int, int) {
+    if (control) CallHandlers(control, control->keyHandlers, type);
+}
+
+void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& values) {
+    if (!control) return;
+    ORV::ORVJSObject sender = control->handle;
+    CallHandlers(control, control->customHandlers, event);
+    if (Control* alive = FindControl(sender))
+        CallCallbacks(alive, alive->customCallbacks, event, static_cast<int>(values[0]), static_cast<int>(values[1]));
+    Control* alive = FindControl(sender);
+    if (!alive) return;
+    std::vector<Subscription> subscriptions = alive->subscriptions;
+    for (const Subscription& subscription : subscriptions) {
+        if (subscription.event != event) continue;
+        Control* listener = FindControl(subscription.target);
+        if (!listener || !FindControl(sender)) continue;
+        ORV::ORVArray array;
+        array.push_back(CORVValue(event));
+        // Signed, so that a sign-extended negative value reads back as its 32-bit number.
+        for (uint64_t value : values) array.push_back(CORVValue(static_cast<long>(value)));
+        CORVValue args[2] = {CORVValue(sender), CORVValue(array)};
+        CORVValue result;
+        listener->WithPlugIn([&](IORVCtrlPlugIn* object) { subscription.function(object, 2, args, &result); });
+    }
+}
+
+ORV::ScriptFunction FindScript(Control* control, const std::string& name) {
+    if (!control || !control->scripts) return nullptr;
+    ORV::ScriptFunctionMap* map = control->scripts();
+    if (!map) return nullptr;
+    auto it = map->find(name);
+    return it == map->end() ? nullptr : it->second;
+}
+
+void Subscribe(Control* control, int event, const CORVValue& function, bool add, const CORVValue& target) {
+    auto script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
+    ORV::ORVJSObject listener = target.AsObject();
+    if (!control || !script || !FindControl(listener)) return;
+    Subscription subscription{event, script, listener};
+    auto& list = control->subscriptions;
+    if (add)
+        AddOnce(list, subscription);
+    else
+        list.erase(std::remove(list.begin(), list.end(), subscription), list.end());
+}
+
+}  // namespace orvengine

@@ -1,0 +1,729 @@
+#include "Input.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Area.h"
+#include "ComponentHooks.h"
+#include "Control.h"
+#include "Events.h"
+#include "Hyperlinks.h"
+#include "Scrolling.h"
+#include "Skin.h"
+#include "orv/Types.h"
+
+namespace orvengine {
+
+namespace {
+
+using ORV::ORVJSObject;
+
+// What a window's input remembers between events. Handles, not pointers: any handler may
+// destroy controls and areas, so everything is looked up again before use.
+struct InputState {
+    ORVJSObject hoverControl;
+    std::vector<ORVJSObject> hoverChain;  // hovered area and its ancestors, innermost first
+    bool leftDown = false;
+    ORVJSObject pressControl;
+    ORVJSObject pressArea;
+    ORVJSObject pressLink;  // the hyperlink text graphic the press landed on
+    ORVJSObject dragArea;  // the area a drag-move moves while the left button is held
+    int dragStartX = 0, dragStartY = 0;
+    double dragStartHor = 0, dragStartVer = 0;
+    ORV::Rect dragStartRect;
+    ORVJSObject captureControl;
+    ORVJSObject captureArea;  // chosen with SetCaptureArea
+    bool captureToArea = false;
+    bool captureUntilRelease = false;  // SetCaptureArea alone: ends at the next left release
+    ORVJSObject focus;
+};
+
+std::unordered_map<uint64_t, InputState>& States() {
+    static auto* states = new std::unordered_map<uint64_t, InputState>;
+    return *states;
+}
+
+InputState& StateOf(SkinWindow* window) {
+    auto& states = States();
+    auto it = states.find(window->handle.GetId());
+    if (it != states.end()) return it->second;
+    std::erase_if(states, [](const auto& entry) { return !FindWindow(ORVJSObject(entry.first)); });
+    return states[window->handle.GetId()];
+}
+
+struct DragLimit {
+    bool set = false;
+    int min = 0, max = 0;
+};
+struct DragLimits {
+    DragLimit hor, ver;
+};
+
+std::unordered_map<uint64_t, DragLimits>& Limits() {
+    static auto* limits = new std::unordered_map<uint64_t, DragLimits>;
+    return *limits;
+}
+
+// ---- lookups that survive destroyed objects ----
+
+bool InTree(const Area* area) {
+    while (area->parent) area = area->parent;
+    if (!area->owner) return false;
+    const auto& top = area->owner->areas;
+    return std::find(top.begin(), top.end(), area) != top.end();
+}
+
+Control* LiveControl(const ORVJSObject& handle, SkinWindow* window) {
+    Control* control = FindControl(handle);
+    return control && WindowOf(control) == window ? control : nullptr;
+}
+
+Area* LiveArea(const ORVJSObject& handle, SkinWindow* window) {
+    Area* area = FindArea(handle);
+    if (!area || !InTree(area) || WindowOf(area->owner) != window) return nullptr;
+    return area;
+}
+
+// A control that may take input now: alive, in the window, enabled.
+Control* InputControl(const ORVJSObject& handle, SkinWindow* window) {
+    Control* control = LiveControl(handle, window);
+    return control && !IsDisabledForInput(control) ? control : nullptr;
+}
+
+Area* InputArea(const ORVJSObject& handle, SkinWindow* window) {
+    Area* area = LiveArea(handle, window);
+    return area && !IsDisabledForInput(area->owner) ? area : nullptr;
+}
+
+std::vector<ORVJSObject> ChainOf(const Area* area) {
+    std::vector<ORVJSObject> chain;
+    for (; area; area = area->parent) chain.push_back(area->handle);
+    return chain;
+}
+
+bool Contains(const std::vector<ORVJSObject>& list, const ORVJSObject& handle) {
+    return std::find(list.begin(), list.end(), handle) != list.end();
+}
+
+// A control attached to an area (bound to it, or its scroll bar) shows only while the area does,
+// and only within the area's clip.
+bool AttachedHides(const Control& control, int x, int y) {
+    const ORVJSObject& handle = control.boundArea.GetId() ? control.boundArea : control.barOfArea;
+    if (!handle.GetId()) return false;
+    const Area* area = FindArea(handle);
+    if (!area) return control.barOfArea.GetId() != 0;  // a bar whose area is gone
+    return !IsShown(area) || !ClipOf(area).PtInRect(x, y);
+}
+
+Control* TopControlAt(Control* control, int x, int y) {
+    if (!control->visible || !control->rect.PtInRect(x, y) || AttachedHides(*control, x, y)) return nullptr;
+    for (auto it = control->children.rbegin(); it != control->children.rend(); ++it)
+        if (Control* hit = TopControlAt(*it, x, y)) return hit;
+    return control;
+}
+
+Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y) {
+    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+        Area* area = *it;
+        if (!area->visible || area->templateArea || !area->rect.PtInRect(x, y)) continue;
+        if (Area* deeper = DeepestAreaAt(area->children, x, y)) return deeper;
+        return area;
+    }
+    return nullptr;
+}
+
+void MarkRedraw(Control* control) {
+    control->needDraw = true;
+    if (SkinWindow* window = WindowOf(control)) window->needDraw = true;
+}
+
+// ---- notifications ----
+
+std::vector<CORVValue> MouseArgs(int x, int y) { return {CORVValue(), CORVValue(x), CORVValue(y)}; }
+
+// The name of the function that ran, or "".
+std::string AreaMouseEvent(const ORVJSObject& area, SkinWindow* window, const char* event, int x, int y,
+                           bool passThrough = true) {
+    std::string called;
+    if (Area* target = InputArea(area, window)) DeliverAreaEvent(target, event, MouseArgs(x, y), passThrough, &called);
+    return called;
+}
+
+template <class F>
+void Notify(const ORVJSObject& control, SkinWindow* window, F&& call) {
+    if (Control* target = InputControl(control, window)) target->WithPlugIn(call);
+}
+
+// Through the control's object, so that a control that overrides DispatchMouseEvent sees the
+// event; the default hands it to the engine control, which tells the host handlers.
+void HostMouse(const ORVJSObject& control, SkinWindow* window, int code, int x, int y) {
+    Control* target = InputControl(control, window);
+    if (!target) return;
+    if (!target->plugIn) return DispatchMouse(target, code, x, y);
+    target->WithPlugIn([&](IORVCtrlPlugIn* object) { object->DispatchMouseEvent(code, x, y); });
+}
+
+// The script function that the control which took the press gets after every left release.
+constexpr const char* kReleaseFunction = "mouseUp";
+
+// ---- where an event goes ----
+
+struct Target {
+    ORVJSObject control;
+    ORVJSObject area;
+};
+
+// The capture holder takes everything; during a drag-move the dragged area takes moves and the
+// release (withDrag); otherwise the enabled control under the point and its area there.
+Target TargetAt(SkinWindow* window, int x, int y, bool withDrag) {
+    InputState& state = StateOf(window);
+    if (Control* capture = LiveControl(state.captureControl, window)) {
+        Area* area = state.captureToArea ? LiveArea(state.captureArea, window) : nullptr;
+        if (!area || area->owner != capture) area = AreaAt(capture, x, y);
+        return {capture->handle, area ? area->handle : ORVJSObject()};
+    }
+    if (withDrag && state.leftDown)
+        if (Area* dragged = LiveArea(state.dragArea, window)) return {dragged->owner->handle, dragged->handle};
+    Control* control = ControlAt(window, x, y);
+    if (!control || IsDisabledForInput(control)) return {};
+    Area* area = AreaAt(control, x, y);
+    return {control->handle, area ? area->handle : ORVJSObject()};
+}
+
+// ---- hover ----
+
+// Moves the hover to what is under the point (the capture holder only, while there is one) and
+// sends the leave and enter notifications of what changed: areas left (innermost first), the
+// control left, the control entered, areas entered (outermost first).
+void UpdateHover(SkinWindow* window, int x, int y) {
+    ORVJSObject windowHandle = window->handle;
+    InputState& state = StateOf(window);
+    window->mouseX = x;
+    window->mouseY = y;
+    Target now = TargetAt(window, x, y, false);
+    std::vector<ORVJSObject> chain = ChainOf(FindArea(now.area));
+    ORVJSObject oldControl = state.hoverControl;
+    std::vector<ORVJSObject> oldChain = state.hoverChain;
+    state.hoverControl = now.control;
+    state.hoverChain = chain;
+    RefreshUIStates(window);
+
+    for (const ORVJSObject& area : oldChain) {
+        if (!FindWindow(windowHandle)) return;
+        if (!Contains(chain, area)) AreaMouseEvent(area, window, "mouseMoveOut", x, y, false);
+    }
+    if (oldControl != now.control) {
+        if (!FindWindow(windowHandle)) return;
+        Notify(oldControl, window, [&](IORVCtrlPlugIn* object) { object->OnMouseOut(x, y); });
+        if (!FindWindow(windowHandle)) return;
+        HostMouse(oldControl, window, ORV::MOUSE_MOVEOUT, x, y);
+        if (!FindWindow(windowHandle)) return;
+        HostMouse(now.control, window, ORV::MOUSE_MOVEIN, x, y);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!FindWindow(windowHandle)) return;
+        if (!Contains(oldChain, *it)) AreaMouseEvent(*it, window, "mouseMoveIn", x, y, false);
+    }
+}
+
+// ---- drag-move ----
+
+int64_t Limit(int64_t value, const DragLimit& limit) {
+    if (!limit.set) return value;
+    return std::max<int64_t>(limit.min, std::min<int64_t>(value, limit.max));
+}
+
+void ShiftTree(Area* area, int dx, int dy) {
+    area->rect = ORV::Rect(area->rect.left + dx, area->rect.top + dy, area->rect.right + dx, area->rect.bottom + dy);
+    for (Area* child : area->children) ShiftTree(child, dx, dy);
+}
+
+void StartDrag(InputState& state, Area* pressed, int x, int y) {
+    state.dragArea = ORVJSObject();
+    Area* area = pressed;
+    while (area && !area->dragMove) area = area->parent;
+    if (!area || !area->layout) return;
+    state.dragArea = area->handle;
+    state.dragStartX = x;
+    state.dragStartY = y;
+    state.dragStartHor = area->layout->GetHorValue();
+    state.dragStartVer = area->layout->GetVerValue();
+    state.dragStartRect = area->rect;
+}
+
+// Moves the dragged area so that it follows the mouse from the press, in its drag direction and
+// within its limits: the layout value changes (so the next layout keeps the place) and the
+// rectangles move at once (so hit testing sees the new place).
+void DragTo(SkinWindow* window, int x, int y) {
+    InputState& state = StateOf(window);
+    Area* area = state.leftDown ? LiveArea(state.dragArea, window) : nullptr;
+    if (!area || !area->layout) return;
+    const DragLimits& limits = Limits()[area->handle.GetId()];
+    const ORV::Rect& start = state.dragStartRect;
+    int64_t dx = 0, dy = 0;
+    if (area->dragMoveDir != "vertical") dx = Limit(int64_t(start.left) + x - state.dragStartX, limits.hor) - start.left;
+    if (area->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
+    bool farHor = area->layout->GetHorAlign() == CRelativeLayout::ALIGN_FAR;
+    bool farVer = area->layout->GetVerAlign() == CRelativeLayout::ALIGN_FAR;
+    area->layout->SetHorValue(state.dragStartHor + double(farHor ? -dx : dx));
+    area->layout->SetVerValue(state.dragStartVer + double(farVer ? -dy : dy));
+    int stepX = static_cast<int>(start.left + dx - area->rect.left);
+    int stepY = static_cast<int>(start.top + dy - area->rect.top);
+    if (stepX == 0 && stepY == 0) return;
+    ShiftTree(area, stepX, stepY);
+    window->needLayout = true;
+    MarkRedraw(area->owner);
+}
+
+// ---- focus ----
+
+void CollectKillFocus(Area* area, std::vector<ORVJSObject>& out) {
+    if (area->events.count("killFocus")) out.push_back(area->handle);
+    for (Area* child : area->children) CollectKillFocus(child, out);
+}
+
+// Every area of the control that binds "killFocus" gets it, in tree order.
+void KillFocus(Control* control) {
+    std::vector<ORVJSObject> areas;
+    for (Area* area : control->areas) CollectKillFocus(area, areas);
+    for (const ORVJSObject& handle : areas)
+        if (Area* area = FindArea(handle); area && InTree(area)) DeliverAreaEvent(area, "killFocus", {CORVValue()}, false);
+}
+
+void MoveFocus(SkinWindow* window, Control* control) {
+    InputState& state = StateOf(window);
+    ORVJSObject old = state.focus;
+    ORVJSObject next = control ? control->handle : ORVJSObject();
+    if (old == next) return;
+    state.focus = next;
+    if (Control* previous = LiveControl(old, window)) KillFocus(previous);
+}
+
+// ---- UI states ----
+
+struct PointerSets {
+    std::unordered_set<uint64_t> hover, press;
+    uint64_t hoverControl = 0, pressControl = 0;
+};
+
+PointerSets PointerOf(SkinWindow* window) {
+    PointerSets sets;
+    if (!window) return sets;
+    InputState& state = StateOf(window);
+    for (const ORVJSObject& area : state.hoverChain) sets.hover.insert(area.GetId());
+    sets.hoverControl = state.hoverControl.GetId();
+    if (state.leftDown) {
+        sets.pressControl = state.pressControl.GetId();
+        for (Area* area = LiveArea(state.pressArea, window); area; area = area->parent) sets.press.insert(area->handle.GetId());
+    }
+    return sets;
+}
+
+struct Inherited {
+    int state;     // the state the parent shows
+    bool hot;      // the parent is under the mouse
+    bool pressed;  // the parent holds the press
+};
+
+void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, bool disabled, bool& changed) {
+    uint64_t id = area->handle.GetId();
+    bool hot = sets.hover.count(id) || (area->globalEvent && parent.hot);
+    bool pressed = sets.press.count(id) || (area->globalEvent && parent.pressed);
+    int state;
+    if (disabled)
+        state = ORV::UISTATE_DISABLE;
+    else if (area->uiStateFixed)
+        state = area->fixedUIState;
+    else if (!area->mouseState)
+        state = parent.state;
+    else if (int fromComponent = ComponentUIState(area))
+        state = fromComponent;  // a UI-state component switches this area's graphics
+    else
+        state = pressed ? ORV::UISTATE_PRESS : hot ? ORV::UISTATE_HOT : ORV::UISTATE_NORMAL;
+    if (state != area->uiState) {
+        area->uiState = state;
+        changed = true;
+    }
+    for (Area* child : area->children) RefreshArea(child, {state, hot, pressed}, sets, disabled, changed);
+}
+
+void RefreshControl(Control* control, const PointerSets& sets) {
+    uint64_t id = control->handle.GetId();
+    Inherited top{ORV::UISTATE_NORMAL, sets.hoverControl == id, sets.pressControl == id};
+    bool disabled = IsDisabledForInput(control);
+    bool changed = false;
+    for (Area* area : control->areas) RefreshArea(area, top, sets, disabled, changed);
+    if (changed) MarkRedraw(control);
+}
+
+void RefreshTree(Control* control, const PointerSets& sets) {
+    RefreshControl(control, sets);
+    for (Control* child : control->children) RefreshTree(child, sets);
+}
+
+// ---- the steps every mouse event ends with ----
+
+void Finish(const ORVJSObject& windowHandle) {
+    SkinWindow* window = FindWindow(windowHandle);
+    if (!window) return;
+    RefreshUIStates(window);
+    UpdatePointerInfo(window);
+}
+
+// Moves the hover to the point; false when a handler destroyed the window.
+bool Arrive(SkinWindow* window, int x, int y) {
+    ORVJSObject handle = window->handle;
+    UpdateHover(window, x, y);
+    return FindWindow(handle) != nullptr;
+}
+
+void LeftPress(SkinWindow* window, int x, int y, bool doubleClick) {
+    ORVJSObject windowHandle = window->handle;
+    if (!Arrive(window, x, y)) return;
+    Target target = TargetAt(window, x, y, false);
+    InputState& state = StateOf(window);
+    state.leftDown = true;
+    state.pressControl = target.control;
+    state.pressArea = target.area;
+    StartDrag(state, LiveArea(target.area, window), x, y);
+    if (Control* control = InputControl(target.control, window)) MoveFocus(window, control);
+    if (!(window = FindWindow(windowHandle))) return;
+    RefreshUIStates(window);
+    StateOf(window).pressLink = HyperlinkAt(LiveArea(target.area, window));
+
+    AreaMouseEvent(target.area, window, doubleClick ? "mouseDoubleClick" : "mouseDown", x, y);
+    if (!(window = FindWindow(windowHandle))) return;
+    Notify(target.control, window, [&](IORVCtrlPlugIn* object) { object->OnLButtonDown(x, y); });
+    if (!(window = FindWindow(windowHandle))) return;
+    HostMouse(target.control, window, doubleClick ? ORV::MOUSE_DBLCLICK : ORV::MOUSE_LBUTTONDOWN, x, y);
+    Finish(windowHandle);
+}
+
+// The release goes to the capture holder or the dragged area wherever it happens; otherwise only
+// to the control that took the press, when it happens over that control (a press that ends
+// elsewhere is dropped, so nothing counts it as a click).
+void LeftRelease(SkinWindow* window, int x, int y) {
+    ORVJSObject windowHandle = window->handle;
+    window->mouseX = x;
+    window->mouseY = y;
+    DragTo(window, x, y);
+    InputState& state = StateOf(window);
+    Target target = TargetAt(window, x, y, true);
+    bool grabbed = CaptureControl(window) || (state.leftDown && LiveArea(state.dragArea, window));
+    if (!grabbed && target.control != state.pressControl) target = Target();
+    ORVJSObject pressControl = state.pressControl;
+    ORVJSObject pressArea = state.pressArea;
+    ORVJSObject pressLink = state.pressLink;
+    // The control that took the press, or the capture holder, hears of the release wherever it is.
+    Control* holder = CaptureControl(window);
+    ORVJSObject releaseControl = holder ? holder->handle : pressControl;
+    state.leftDown = false;
+    state.pressControl = state.pressArea = state.dragArea = state.pressLink = ORVJSObject();
+    if (state.captureUntilRelease) {
+        state.captureControl = state.captureArea = ORVJSObject();
+        state.captureToArea = state.captureUntilRelease = false;
+    }
+    for (const ORVJSObject& handle : {pressControl, releaseControl})
+        if (Control* control = FindControl(handle)) control->dragMoving = false;
+    RefreshUIStates(window);
+
+    Area* pressed = LiveArea(pressArea, window);
+    bool areaClick = pressed && target.area == pressArea && pressed->rect.PtInRect(x, y);
+    Control* over = ControlAt(window, x, y);
+    bool controlClick = over && over->handle == pressControl;
+
+    std::string ran = AreaMouseEvent(target.area, window, "mouseUp", x, y);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (areaClick && AreaMouseEvent(pressArea, window, "mouseClick", x, y) == kReleaseFunction) ran = kReleaseFunction;
+    if (!(window = FindWindow(windowHandle))) return;
+    Notify(target.control, window, [&](IORVCtrlPlugIn* object) { object->OnLButtonUp(x, y); });
+    if (!(window = FindWindow(windowHandle))) return;
+    if (ran != kReleaseFunction)
+        if (Control* control = InputControl(releaseControl, window))
+            control->CallScript(kReleaseFunction, {CORVValue(x), CORVValue(y)});
+    if (!(window = FindWindow(windowHandle))) return;
+    if (controlClick) HostMouse(pressControl, window, ORV::MOUSE_CLICK, x, y);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (areaClick) OpenHyperlink(pressLink);
+    if (!Arrive(window, x, y)) return;
+    Finish(windowHandle);
+}
+
+void RightButton(SkinWindow* window, int x, int y, bool down) {
+    ORVJSObject windowHandle = window->handle;
+    if (!Arrive(window, x, y)) return;
+    Target target = TargetAt(window, x, y, false);
+    AreaMouseEvent(target.area, window, down ? "mouseRDown" : "mouseRUp", x, y);
+    if (!(window = FindWindow(windowHandle))) return;
+    HostMouse(target.control, window, down ? ORV::MOUSE_RBUTTONDOWN : ORV::MOUSE_RBUTTONUP, x, y);
+    Finish(windowHandle);
+}
+
+// The wheel goes up the areas from the one under the point to the first that binds "wheelEvent"
+// (an area with enableMouseWheel takes it even without a binding), then on to the parent
+// control's area under the point, so a scrolling container gets the wheel over its content.
+void DeliverWheel(Control* control, Area* area, int x, int y, int delta) {
+    std::vector<CORVValue> args{CORVValue(), CORVValue(x), CORVValue(delta), CORVValue(y), CORVValue(delta)};
+    while (control && !IsDisabledForInput(control)) {
+        for (Area* current = area; current; current = current->parent) {
+            if (DeliverAreaEvent(current, "wheelEvent", args, false)) return;
+            if (!current->enableMouseWheel && !current->useScrollBar) continue;
+            // An area that takes the wheel without a binding: the class's "wheelEvent" by name,
+            // else the engine scrolls an area with scroll bars itself.
+            if (FindScript(control, "wheelEvent")) {
+                args[0] = CORVValue(current->handle);
+                control->CallScript("wheelEvent", args);
+            } else if (current->useScrollBar) {
+                WheelScroll(current, delta);
+            }
+            return;
+        }
+        control = control->parent;
+        area = control ? AreaAt(control, x, y) : nullptr;
+    }
+}
+
+// ---- keys ----
+
+Control* KeyTarget(SkinWindow* window) { return InputControl(StateOf(window).focus, window); }
+
+}  // namespace
+
+// ---- hit testing ----
+
+Control* ControlAt(SkinWindow* window, int x, int y) {
+    return window && window->root ? TopControlAt(window->root, x, y) : nullptr;
+}
+
+Area* AreaAt(Control* control, int x, int y) { return control ? DeepestAreaAt(control->areas, x, y) : nullptr; }
+
+bool IsDisabledForInput(const Control* control) {
+    for (; control; control = control->parent)
+        if (control->disabled) return true;
+    return false;
+}
+
+// ---- UI states ----
+
+void RefreshUIStates(Control* control) {
+    if (control) RefreshControl(control, PointerOf(WindowOf(control)));
+}
+
+void RefreshUIStates(SkinWindow* window) {
+    if (window && window->root) RefreshTree(window->root, PointerOf(window));
+}
+
+void FixUIState(Area* area, int state) {
+    if (!area || state < ORV::UISTATE_NORMAL || state > ORV::UISTATE_SELECTED) return;
+    area->uiStateFixed = state != ORV::UISTATE_NORMAL;
+    area->fixedUIState = state;
+    area->uiState = state;
+    if (area->owner) {
+        MarkRedraw(area->owner);
+        RefreshUIStates(area->owner);
+    }
+}
+
+// ---- area events ----
+
+bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValue> args, bool passThrough,
+                      std::string* called) {
+    if (args.empty()) args.emplace_back();
+    for (; area; area = passThrough ? area->parent : nullptr) {
+        auto it = area->events.find(event);
+        if (it == area->events.end() || !area->owner || !FindScript(area->owner, it->second)) continue;
+        std::string function = it->second;
+        args[0] = CORVValue(area->handle);
+        if (called) *called = function;
+        return area->owner->CallScript(function, std::move(args));
+    }
+    return false;
+}
+
+// ---- input from the window ----
+
+void MouseMove(SkinWindow* window, int x, int y) {
+    if (!window) return;
+    ORVJSObject windowHandle = window->handle;
+    if (!Arrive(window, x, y)) return;
+    DragTo(window, x, y);
+    Target target = TargetAt(window, x, y, true);
+    AreaMouseEvent(target.area, window, "mouseMove", x, y);
+    if (!(window = FindWindow(windowHandle))) return;
+    Notify(target.control, window, [&](IORVCtrlPlugIn* object) { object->OnMouseMove(x, y); });
+    if (!(window = FindWindow(windowHandle))) return;
+    HostMouse(target.control, window, ORV::MOUSE_MOVE, x, y);
+    Finish(windowHandle);
+}
+
+void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
+    if (!window) return;
+    if (button == MouseButton::Left)
+        LeftPress(window, x, y, false);
+    else
+        RightButton(window, x, y, true);
+}
+
+void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
+    if (!window) return;
+    if (button == MouseButton::Left)
+        LeftRelease(window, x, y);
+    else
+        RightButton(window, x, y, false);
+}
+
+void MouseDoubleClick(SkinWindow* window, int x, int y) {
+    if (window) LeftPress(window, x, y, true);
+}
+
+void MouseWheel(SkinWindow* window, int x, int y, int delta) {
+    if (!window) return;
+    ORVJSObject windowHandle = window->handle;
+    if (!Arrive(window, x, y)) return;
+    Target target = TargetAt(window, x, y, false);
+    if (Control* control = InputControl(target.control, window))
+        DeliverWheel(control, LiveArea(target.area, window), x, y, delta);
+    if (!(window = FindWindow(windowHandle))) return;
+    HostMouse(target.control, window, ORV::MOUSE_WHEEL, x, y);
+    Finish(windowHandle);
+}
+
+void KeyDown(SkinWindow* window, int key, int flags) {
+    if (Control* control = window ? KeyTarget(window) : nullptr) DispatchKey(control, ORV::KEY_DOWN, key, flags);
+}
+
+void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
+    Control* control = window ? KeyTarget(window) : nullptr;
+    if (!control) return;
+    ORVJSObject handle = control->handle;
+    control->WithPlugIn([&](IORVCtrlPlugIn* object) { object->OnKeyUp(key, repeat, flags); });
+    if ((control = FindControl(handle)) && !IsDisabledForInput(control)) DispatchKey(control, ORV::KEY_UP, key, flags);
+}
+
+void KeyChar(SkinWindow* window, int character, int flags) {
+    if (Control* control = window ? KeyTarget(window) : nullptr) DispatchKey(control, ORV::KEY_CHAR, character, flags);
+}
+
+// ---- capture, focus, cursor, tooltip ----
+
+void SetCapture(Control* control, bool toArea) {
+    SkinWindow* window = WindowOf(control);
+    if (!window) return;
+    InputState& state = StateOf(window);
+    state.captureControl = control->handle;
+    state.captureToArea = toArea;
+}
+
+void ReleaseCapture(Control* control) {
+    SkinWindow* window = WindowOf(control);
+    if (!window) return;
+    InputState& state = StateOf(window);
+    if (state.captureControl != control->handle) return;
+    state.captureControl = ORVJSObject();
+    state.captureToArea = state.captureUntilRelease = false;
+}
+
+void SetCaptureArea(Control* control, Area* area) {
+    SkinWindow* window = WindowOf(control);
+    if (!window || (area && area->owner != control)) return;
+    InputState& state = StateOf(window);
+    state.captureArea = area ? area->handle : ORVJSObject();
+    // Alone (no capture held by the control) it captures the mouse to the area until the next
+    // left release.
+    if (area && LiveControl(state.captureControl, window) != control) {
+        state.captureControl = control->handle;
+        state.captureToArea = true;
+        state.captureUntilRelease = true;
+    }
+}
+
+void EndPointer(Control* control, bool releaseCapture) {
+    SkinWindow* window = WindowOf(control);
+    if (!window) return;
+    InputState& state = StateOf(window);
+    auto owns = [&](const ORVJSObject& area) {
+        Area* a = FindArea(area);
+        return a && a->owner == control;
+    };
+    if (state.pressControl == control->handle || owns(state.pressArea)) {
+        state.leftDown = false;
+        state.pressControl = state.pressArea = state.pressLink = ORVJSObject();
+    }
+    if (owns(state.dragArea)) state.dragArea = ORVJSObject();
+    if (state.hoverControl == control->handle) {
+        state.hoverControl = ORVJSObject();
+        state.hoverChain.clear();
+    }
+    control->dragMoving = false;
+    if (releaseCapture && state.captureControl == control->handle) {
+        state.captureControl = state.captureArea = ORVJSObject();
+        state.captureToArea = state.captureUntilRelease = false;
+    }
+    RefreshUIStates(control);
+    UpdatePointerInfo(window);
+}
+
+Control* CaptureControl(SkinWindow* window) {
+    return window ? LiveControl(StateOf(window).captureControl, window) : nullptr;
+}
+
+Area* CaptureArea(SkinWindow* window) {
+    Control* capture = CaptureControl(window);
+    if (!capture) return nullptr;
+    InputState& state = StateOf(window);
+    Area* area = state.captureToArea ? LiveArea(state.captureArea, window) : nullptr;
+    return area && area->owner == capture ? area : nullptr;
+}
+
+void SetFocus(Control* control, bool focus) {
+    SkinWindow* window = WindowOf(control);
+    if (!window) return;
+    if (focus)
+        MoveFocus(window, control);
+    else if (StateOf(window).focus == control->handle)
+        MoveFocus(window, nullptr);
+}
+
+Control* FocusControl(SkinWindow* window) { return window ? LiveControl(StateOf(window).focus, window) : nullptr; }
+
+void UpdatePointerInfo(SkinWindow* window) {
+    if (!window) return;
+    InputState& state = StateOf(window);
+    Control* control = CaptureControl(window);
+    if (!control) control = InputControl(state.hoverControl, window);
+    window->cursor = control && !control->cursor.empty() ? control->cursor : "Arrow";
+    window->tooltip.clear();
+    if (!control) return;
+    for (const ORVJSObject& handle : state.hoverChain) {
+        Area* area = LiveArea(handle, window);
+        if (area && area->owner == control && !area->tooltip.empty()) {
+            window->tooltip = area->tooltip;
+            return;
+        }
+    }
+    window->tooltip = control->tooltip;
+}
+
+// ---- drag-move ----
+
+void SetDragLimits(Area* area, bool horizontal, int min, int max) {
+    if (!area) return;
+    auto& limits = Limits();
+    if (!limits.count(area->handle.GetId()))
+        std::erase_if(limits, [](const auto& entry) { return !FindArea(ORVJSObject(entry.first)); });
+    DragLimits& entry = limits[area->handle.GetId()];
+    (horizontal ? entry.hor : entry.ver) = DragLimit{true, min, max};
+}
+
+bool IsDragStart(const Area* area) {
+    if (!area || !area->owner) return false;
+    SkinWindow* window = WindowOf(area->owner);
+    if (!window) return false;
+    InputState& state = StateOf(window);
+    return state.leftDown && state.dragArea == area->handle;
+}
+
+}  // namespace orvengine

@@ -1,0 +1,452 @@
+// Layout of controls and areas by their relative layouts.
+//
+// Numbers: a layout's values are doubles. Each direction is computed in doubles; a size is
+// truncated toward zero to whole pixels first, the position is then computed with that whole
+// size and truncated toward zero too. Every result is clamped to the 32-bit range; NaN values
+// count as 0 and negative sizes as 0, so no input overflows or divides by zero.
+#include "Layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "Area.h"
+#include "Control.h"
+#include "Scrolling.h"
+#include "Skin.h"
+
+namespace orvengine {
+
+namespace {
+
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// Whole pixels toward zero, clamped to 32 bits; NaN gives 0.
+int32_t ToPixel(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
+}
+
+double Finite(double v) { return std::isnan(v) ? 0 : v; }
+
+// One direction of a relative layout.
+struct Axis {
+    int align;      // CRelativeLayout::ALIGN_*
+    int spaceType;  // CRelativeLayout::SPACE_*
+    double offset;  // horValue / verValue
+    double size;    // widthValue / heightValue
+};
+
+Axis HorizontalAxis(const CRelativeLayout& layout) {
+    return {layout.GetHorAlign(), layout.GetHorSpaceType(), Finite(layout.GetHorValue()),
+            Finite(layout.GetWidthValue())};
+}
+Axis VerticalAxis(const CRelativeLayout& layout) {
+    return {layout.GetVerAlign(), layout.GetVerSpaceType(), Finite(layout.GetVerValue()),
+            Finite(layout.GetHeightValue())};
+}
+
+// The room one direction offers a child: the parent's span and, in a flow's direction, the
+// place the flow has reached (the child's offset counts from there, not from its alignment).
+struct Room {
+    double start = 0;   // the parent's near edge
+    double length = 0;  // the parent's extent, never negative
+    bool inFlow = false;
+    double flowStart = 0;
+};
+
+Room HorizontalRoom(const ORV::Rect& r) {
+    return {double(r.left), double(std::max<int64_t>(int64_t(r.right) - r.left, 0))};
+}
+Room VerticalRoom(const ORV::Rect& r) {
+    return {double(r.top), double(std::max<int64_t>(int64_t(r.bottom) - r.top, 0))};
+}
+Room InFlow(Room room, double flowStart) {
+    room.inFlow = true;
+    room.flowStart = flowStart;
+    return room;
+}
+
+// The size in whole pixels, never negative. Both margin kinds leave `size` pixels free at one
+// edge and `offset` pixels at the other; in a flow the far margin counts from the child's start.
+int32_t Length(const Axis& axis, const Room& room) {
+    double length = axis.size;
+    switch (axis.spaceType) {
+        case CRelativeLayout::SPACE_PERCENT: length = room.length * axis.size / 100; break;
+        case CRelativeLayout::SPACE_FAR:
+        case CRelativeLayout::SPACE_LEFTWIDTH:
+            length = room.inFlow ? room.start + room.length - axis.size - (room.flowStart + axis.offset)
+                                 : room.length - axis.size - axis.offset;
+            break;
+        default: break;
+    }
+    return std::max(ToPixel(length), 0);
+}
+
+int32_t Start(const Axis& axis, const Room& room, int32_t length) {
+    if (room.inFlow) return ToPixel(room.flowStart + axis.offset);
+    switch (axis.align) {
+        case CRelativeLayout::ALIGN_CENTER: return ToPixel(room.start + room.length / 2 - length / 2.0 + axis.offset);
+        case CRelativeLayout::ALIGN_FAR: return ToPixel(room.start + room.length - length - axis.offset);
+        default: return ToPixel(room.start + axis.offset);
+    }
+}
+
+// A control's own width (height) by its layout's fixed value.
+int32_t LayoutWidth(const Control& control) {
+    return control.layout ? std::max(ToPixel(Finite(control.layout->GetWidthValue())), 0) : control.rect.GetWidth();
+}
+int32_t LayoutHeight(const Control& control) {
+    return control.layout ? std::max(ToPixel(Finite(control.layout->GetHeightValue())), 0) : control.rect.GetHeight();
+}
+
+int32_t Limit(int32_t length, int minimum, int maximum) {
+    if (minimum > 0) length = std::max(length, minimum);
+    if (maximum > 0) length = std::min(length, maximum);
+    return length;
+}
+
+ORV::Rect MakeRect(int32_t left, int32_t width, int32_t top, int32_t height) {
+    return ORV::Rect(left, top, Clamp32(int64_t(left) + width), Clamp32(int64_t(top) + height));
+}
+
+ORV::Rect Shift(const ORV::Rect& r, int64_t dx, int64_t dy) {
+    return ORV::Rect(Clamp32(r.left + dx), Clamp32(r.top + dy), Clamp32(r.right + dx), Clamp32(r.bottom + dy));
+}
+
+// The room an area gives its children: its rectangle less the scroll bars that show, moved
+// by its displacement.
+ORV::Rect ContentRect(const Area& area) {
+    ORV::Rect room = area.rect;
+    if (area.verBar.GetId() || area.horBar.GetId()) {
+        if (const Control* bar = ShownBar(&area, true)) room.right = std::max(room.left, room.right - LayoutWidth(*bar));
+        if (const Control* bar = ShownBar(&area, false)) room.bottom = std::max(room.top, room.bottom - LayoutHeight(*bar));
+    }
+    return Shift(room, area.horOffset, area.verOffset);
+}
+
+// What a control attached to an area (bound to it, or its scroll bar) takes: the area's
+// rectangle, or the bar's strip along its right (bottom) edge at the bar's own width (height).
+ORV::Rect AttachedRect(const Control& control, const Area& area) {
+    if (area.bindCtrl == control.handle) return area.rect;
+    const ORV::Rect& r = area.rect;
+    if (control.barVertical) {
+        int32_t bottom = r.bottom;
+        if (const Control* other = ShownBar(&area, false)) bottom = std::max(r.top, bottom - LayoutHeight(*other));
+        return ORV::Rect(std::max(r.left, r.right - LayoutWidth(control)), r.top, r.right, bottom);
+    }
+    int32_t right = r.right;
+    if (const Control* other = ShownBar(&area, true)) right = std::max(r.left, right - LayoutWidth(*other));
+    return ORV::Rect(r.left, std::max(r.top, r.bottom - LayoutHeight(control)), right, r.bottom);
+}
+
+// The area a control is attached to, when it is one of its control's areas.
+Area* AttachedArea(const Control& control) {
+    const ORV::ORVJSObject& handle = control.boundArea.GetId() ? control.boundArea : control.barOfArea;
+    if (!handle.GetId()) return nullptr;
+    Area* area = FindArea(handle);
+    return area && area->owner == control.parent ? area : nullptr;
+}
+
+// Hidden areas and templates are neither laid out nor take space.
+bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
+
+// Places a sequence of items one after another along one direction, `gap` apart; across it each
+// item follows its own alignment. place(item, roomX, roomY) lays an item out and gives its rectangle.
+template <class Item, class Place>
+void FlowInLine(const std::vector<Item*>& items, const ORV::Rect& content, bool horizontal, int gap, Place place) {
+    double next = horizontal ? content.left : content.top;
+    for (Item* item : items) {
+        if (horizontal) {
+            const ORV::Rect r = place(item, InFlow(HorizontalRoom(content), next), VerticalRoom(content));
+            next = double(r.right) + gap;
+        } else {
+            const ORV::Rect r = place(item, HorizontalRoom(content), InFlow(VerticalRoom(content), next));
+            next = double(r.bottom) + gap;
+        }
+    }
+}
+
+// Left to right in rows, `gap` apart; an item that would pass the right edge starts the next
+// row, `gap` below the lowest item of the row, unless it is the first of its row (then it is
+// laid out again at its new place).
+template <class Item, class Place>
+void FlowInRows(const std::vector<Item*>& items, const ORV::Rect& content, int gap, Place place) {
+    double left = content.left, rowTop = content.top;
+    int64_t rowBottom = content.top;
+    bool rowEmpty = true;
+    for (Item* item : items) {
+        ORV::Rect r = place(item, InFlow(HorizontalRoom(content), left), InFlow(VerticalRoom(content), rowTop));
+        if (!rowEmpty && r.right > content.right) {
+            left = content.left;
+            rowTop = double(rowBottom) + gap;
+            rowBottom = ToPixel(rowTop);
+            r = place(item, InFlow(HorizontalRoom(content), left), InFlow(VerticalRoom(content), rowTop));
+        }
+        rowEmpty = false;
+        rowBottom = std::max<int64_t>(rowBottom, r.bottom);
+        left = double(r.right) + gap;
+    }
+}
+
+template <class Item, class Place>
+void Flow(FlowType flow, const std::vector<Item*>& items, const ORV::Rect& content, int gap, Place place) {
+    switch (flow) {
+        case FlowType::Horizontal: FlowInLine(items, content, true, gap, place); break;
+        case FlowType::Vertical: FlowInLine(items, content, false, gap, place); break;
+        case FlowType::BothSide: FlowInRows(items, content, gap, place); break;
+        case FlowType::None:
+            for (Item* item : items) place(item, HorizontalRoom(content), VerticalRoom(content));
+            break;
+    }
+}
+
+// One layout pass: remembers every rectangle before, so that it can tell afterwards which
+// changed however often the pass placed an area.
+class Pass {
+public:
+    void RecordControl(Control* control) {
+        m_controls.emplace_back(control, control->rect);
+        RecordTopAreas(control);
+        for (Control* child : control->children) RecordControl(child);
+    }
+    void RecordTopAreas(Control* control) {
+        for (Area* area : control->areas) RecordArea(area);
+    }
+    void RecordAttached(Control* control) {
+        for (Control* child : control->children)
+            if (AttachedArea(*child)) RecordControl(child);
+    }
+
+    void PlaceControl(Control* control, const ORV::Rect& parent) {
+        PlaceControlIn(control, HorizontalRoom(parent), VerticalRoom(parent));
+    }
+
+    void PlaceRoot(Control* root, const ORV::Rect& window) {
+        root->rect = window;
+        if (root->layout) root->layout->SetChanged(false);
+        LayoutContents(root);
+    }
+
+    // The control's areas and child controls inside its current rectangle. Controls attached to
+    // an area take their place from it; the others follow the flow of the control's first
+    // top-level area when it has one, else their own layouts.
+    void LayoutContents(Control* control) {
+        LayoutTopAreas(control);
+        std::vector<Control*> flowing;
+        Area* first = control->areas.empty() ? nullptr : control->areas.front();
+        const bool flows = first && first->flow != FlowType::None && IsPlaced(*first);
+        for (Control* child : control->children) {
+            if (Area* area = AttachedArea(*child)) {
+                PlaceAttached(child, *area);
+            } else if (flows) {
+                if (child->visible) flowing.push_back(child);
+                else PlaceControl(child, control->rect);
+            } else {
+                PlaceControl(child, control->rect);
+            }
+        }
+        if (flowing.empty()) return;
+        Flow(first->flow, flowing, ContentRect(*first), first->gap, [&](Control* child, const Room& x, const Room& y) {
+            PlaceControlIn(child, x, y);
+            return child->rect;
+        });
+    }
+
+    void LayoutTopAreas(Control* control) {
+        for (Area* area : control->areas)
+            if (IsPlaced(*area)) PlaceArea(area, HorizontalRoom(control->rect), VerticalRoom(control->rect));
+    }
+
+    // The areas again, and the controls attached to them (which follow their areas).
+    void LayoutAreasOf(Control* control) {
+        LayoutTopAreas(control);
+        for (Control* child : control->children)
+            if (Area* area = AttachedArea(*child)) PlaceAttached(child, *area);
+    }
+
+    void Report(LayoutChanges* changes) const {
+        if (!changes) return;
+        for (const auto& [control, before] : m_controls)
+            if (control->rect != before) changes->controls.push_back(control->handle);
+        for (const auto& [area, before] : m_areas)
+            if (area->rect != before) changes->areas.push_back(area->handle);
+    }
+
+    bool Changed() const {
+        for (const auto& [control, before] : m_controls)
+            if (control->rect != before) return true;
+        for (const auto& [area, before] : m_areas)
+            if (area->rect != before) return true;
+        return false;
+    }
+
+    // The areas with engine scroll bars that the pass placed.
+    const std::vector<ORV::ORVJSObject>& ScrollAreas() const { return m_scrollAreas; }
+
+private:
+    void RecordArea(Area* area) {
+        m_areas.emplace_back(area, area->rect);
+        for (Area* child : area->children) RecordArea(child);
+    }
+
+    void PlaceControlIn(Control* control, const Room& roomX, const Room& roomY) {
+        if (control->layout) {
+            Axis x = HorizontalAxis(*control->layout), y = VerticalAxis(*control->layout);
+            int32_t width = Limit(Length(x, roomX), control->minWidth, control->maxWidth);
+            int32_t height = Limit(Length(y, roomY), control->minHeight, control->maxHeight);
+            control->rect = MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height);
+            control->layout->SetChanged(false);
+        }
+        LayoutContents(control);
+    }
+
+public:
+    void PlaceAttachedControl(Control* control, const Area& area) { PlaceAttached(control, area); }
+
+private:
+    void PlaceAttached(Control* control, const Area& area) {
+        control->rect = AttachedRect(*control, area);
+        if (control->layout) control->layout->SetChanged(false);
+        LayoutContents(control);
+    }
+
+    // Places the area in the room its parent gives, lays its children out, then fits it to
+    // them when it auto-resizes.
+    void PlaceArea(Area* area, const Room& roomX, const Room& roomY) {
+        Axis x = HorizontalAxis(*area->layout), y = VerticalAxis(*area->layout);
+        int32_t width = Length(x, roomX), height = Length(y, roomY);
+        area->rect = MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height);
+        LayoutChildren(area);
+        if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
+        area->needResize = false;
+        area->layout->SetChanged(false);
+        if (area->verBar.GetId() || area->horBar.GetId()) m_scrollAreas.push_back(area->handle);
+    }
+
+    void LayoutChildren(Area* area) {
+        if (area->children.empty()) return;
+        std::vector<Area*> placed;
+        placed.reserve(area->children.size());
+        for (Area* child : area->children)
+            if (IsPlaced(*child)) placed.push_back(child);
+        Flow(area->flow, placed, ContentRect(*area), area->gap, [&](Area* child, const Room& x, const Room& y) {
+            PlaceArea(child, x, y);
+            return child->rect;
+        });
+    }
+
+    // The area takes the extent of its placed children (from its content's near edge to their
+    // farthest edge) in the flow's direction, in both directions without a flow, and in height
+    // for rows; it keeps its alignment (in a flow, its start) and its children move with it.
+    // With no placed child it keeps the size its layout gives.
+    void FitToChildren(Area* area, const Axis& x, const Axis& y, const Room& roomX, const Room& roomY) {
+        int64_t right = INT64_MIN, bottom = INT64_MIN;
+        for (const Area* child : area->children) {
+            if (!IsPlaced(*child)) continue;
+            right = std::max<int64_t>(right, child->rect.right);
+            bottom = std::max<int64_t>(bottom, child->rect.bottom);
+        }
+        if (right == INT64_MIN) return;
+        const ORV::Rect content = ContentRect(*area);
+        ORV::Rect fitted = area->rect;
+        if (area->flow == FlowType::None || area->flow == FlowType::Horizontal) {
+            int32_t width = Clamp32(std::max<int64_t>(right - content.left, 0));
+            fitted.left = Start(x, roomX, width);
+            fitted.right = Clamp32(int64_t(fitted.left) + width);
+        }
+        if (area->flow != FlowType::Horizontal) {
+            int32_t height = Clamp32(std::max<int64_t>(bottom - content.top, 0));
+            fitted.top = Start(y, roomY, height);
+            fitted.bottom = Clamp32(int64_t(fitted.top) + height);
+        }
+        MoveChildren(area, int64_t(fitted.left) - area->rect.left, int64_t(fitted.top) - area->rect.top);
+        area->rect = fitted;
+    }
+
+    void MoveChildren(Area* area, int64_t dx, int64_t dy) {
+        if (dx == 0 && dy == 0) return;
+        for (Area* child : area->children) {
+            if (!IsPlaced(*child)) continue;
+            child->rect = Shift(child->rect, dx, dy);
+            MoveChildren(child, dx, dy);
+        }
+    }
+
+    std::vector<std::pair<Control*, ORV::Rect>> m_controls;
+    std::vector<std::pair<Area*, ORV::Rect>> m_areas;
+    std::vector<ORV::ORVJSObject> m_scrollAreas;
+};
+
+ORV::Rect WindowRect(const SkinWindow& window) {
+    return ORV::Rect(0, 0, std::max(window.width, 0), std::max(window.height, 0));
+}
+
+}  // namespace
+
+void LayoutControl(Control* control, const ORV::Rect& parent) { LayoutControl(control, parent, nullptr); }
+void LayoutWindow(SkinWindow* window) { LayoutWindow(window, nullptr); }
+void RelayoutControl(Control* control) { RelayoutControl(control, nullptr); }
+void LayoutAreas(Control* control) { LayoutAreas(control, nullptr); }
+
+// Every pass ends by telling the scroll bars of the areas it placed what changed; that may lay a
+// control out once more.
+static void FinishPass(const Pass& pass, LayoutChanges* changes) {
+    pass.Report(changes);
+    if (!pass.ScrollAreas().empty()) SyncScrollBars(pass.ScrollAreas(), changes);
+}
+
+void LayoutControl(Control* control, const ORV::Rect& parent, LayoutChanges* changes) {
+    if (!control) return;
+    Pass pass;
+    pass.RecordControl(control);
+    pass.PlaceControl(control, parent);
+    FinishPass(pass, changes);
+}
+
+void LayoutWindow(SkinWindow* window, LayoutChanges* changes) {
+    if (!window) return;
+    const ORV::ORVJSObject handle = window->handle;
+    if (Control* root = window->root) {
+        Pass pass;
+        pass.RecordControl(root);
+        pass.PlaceRoot(root, WindowRect(*window));
+        const bool changed = pass.Changed();
+        FinishPass(pass, changes);
+        if (!(window = FindWindow(handle))) return;
+        if (changed) window->needDraw = true;
+    }
+    window->needLayout = false;
+}
+
+void RelayoutControl(Control* control, LayoutChanges* changes) {
+    if (!control) return;
+    if (control->parent) {
+        if (Area* area = AttachedArea(*control)) {
+            Pass pass;
+            pass.RecordControl(control);
+            pass.PlaceAttachedControl(control, *area);
+            return FinishPass(pass, changes);
+        }
+        return LayoutControl(control, control->parent->rect, changes);
+    }
+    SkinWindow* window = WindowOf(control);
+    if (window && window->root == control) return LayoutWindow(window, changes);
+    Pass pass;
+    pass.RecordControl(control);
+    if (control->layout) control->layout->SetChanged(false);
+    pass.LayoutContents(control);
+    FinishPass(pass, changes);
+}
+
+void LayoutAreas(Control* control, LayoutChanges* changes) {
+    if (!control) return;
+    Pass pass;
+    pass.RecordTopAreas(control);
+    pass.RecordAttached(control);
+    pass.LayoutAreasOf(control);
+    FinishPass(pass, changes);
+}
+
+}  // namespace orvengine

@@ -1,0 +1,179 @@
+#include "Scrolling.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "Area.h"
+#include "Build.h"
+#include "Control.h"
+#include "Events.h"
+#include "Layout.h"
+#include "PlugIns.h"
+#include "Skin.h"
+
+namespace orvengine {
+
+namespace {
+
+constexpr const char* kVerBarType = "ORVScrollBar";
+constexpr const char* kHorBarType = "ORVHScrollBar";
+
+bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
+
+void RaiseScrolled(Control* control, bool vertical, int value) {
+    const auto word = static_cast<uint64_t>(static_cast<int64_t>(value));  // sign-extended
+    DispatchCustom(control, vertical ? kVerScrollEvent : kHorScrollEvent,
+                   {word, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue});
+}
+
+int& Displacement(Area* area, bool vertical) { return vertical ? area->verOffset : area->horOffset; }
+
+// Tells the bar the new displacement, unless the change comes from the bar itself (one of its
+// script functions or its mouse handling is running), so a bar never fights its own drag.
+void EchoToBar(const ORV::ORVJSObject& areaHandle, bool vertical, int value) {
+    Area* area = FindArea(areaHandle);
+    Control* bar = area ? FindControl(vertical ? area->verBar : area->horBar) : nullptr;
+    if (bar && bar->running == 0) bar->CallScript("SetScrollPos", {CORVValue(value)});
+}
+
+void MakeBar(Control* control, Area* area, bool vertical) {
+    const char* type = vertical ? kVerBarType : kHorBarType;
+    if (!FindType(type)) return;  // no registered type, no bar
+    std::string name = area->name + (vertical ? "_VScrollBar" : "_HScrollBar");
+    Control* bar = CreateControlOfType(type, name, control, control->window, nullptr);
+    if (!bar) return;
+    bar->barOfArea = area->handle;
+    bar->barVertical = vertical;
+    (vertical ? area->verBar : area->horBar) = bar->handle;
+    const ORV::ORVJSObject barHandle = bar->handle, owner = control->handle, areaHandle = area->handle;
+    bar->CallScript("SetOwnerCtrl", {CORVValue(owner)});
+    if ((bar = FindControl(barHandle))) bar->CallScript("SetOwnerArea", {CORVValue(areaHandle)});
+    if ((bar = FindControl(barHandle))) bar->CallScript("SetInsideCtrl", {CORVValue(true)});
+}
+
+void CollectScrollAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
+    if (area->templateArea) return;
+    if (area->useScrollBar && !area->verBar.GetId() && !area->horBar.GetId()) out.push_back(area->handle);
+    for (Area* child : area->children) CollectScrollAreas(child, out);
+}
+
+int g_syncDepth = 0;
+
+}  // namespace
+
+ScrollExtent ExtentOf(const Area* area, bool vertical) {
+    ScrollExtent extent;
+    const ORV::Rect& r = area->rect;
+    const int64_t origin = vertical ? int64_t(r.top) + area->verOffset : int64_t(r.left) + area->horOffset;
+    int64_t far = origin;
+    for (const Area* child : area->children)
+        if (IsPlaced(*child)) far = std::max<int64_t>(far, vertical ? child->rect.bottom : child->rect.right);
+    extent.content = static_cast<int>(std::clamp<int64_t>(far - origin, 0, INT32_MAX));
+    int visible = vertical ? r.GetHeight() : r.GetWidth();
+    if (const Control* other = ShownBar(area, !vertical)) visible -= vertical ? other->rect.GetHeight() : other->rect.GetWidth();
+    extent.visible = std::max(visible, 0);
+    return extent;
+}
+
+Control* ShownBar(const Area* area, bool vertical) {
+    Control* bar = FindControl(vertical ? area->verBar : area->horBar);
+    return bar && bar->visible ? bar : nullptr;
+}
+
+void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow) {
+    if (!area || !area->owner) return;
+    int& current = Displacement(area, vertical);
+    if (current == value && !layoutNow) return;
+    const bool changed = current != value;
+    current = value;
+    area->needResize = true;
+    const ORV::ORVJSObject areaHandle = area->handle;
+    Control* control = area->owner;
+    const ORV::ORVJSObject controlHandle = control->handle;
+    if (layoutNow) {
+        LayoutChanges changes;
+        RelayoutControl(control, &changes);
+        if (SkinWindow* window = WindowOf(control)) window->needDraw = true;
+        SendResizeEvents(changes);
+    } else if (SkinWindow* window = WindowOf(control)) {
+        window->needLayout = window->needDraw = true;
+    }
+    if (!changed) return;
+    if ((control = FindControl(controlHandle))) RaiseScrolled(control, vertical, value);
+    EchoToBar(areaHandle, vertical, value);
+}
+
+void WheelScroll(Area* area, int delta) {
+    if (!area || delta == 0) return;
+    const int step = std::max<int>(kWheelStep, static_cast<int>(std::min<int64_t>(std::abs(int64_t(delta)) * kWheelStep / 120, INT32_MAX)));
+    const ScrollExtent extent = ExtentOf(area, true);
+    const int64_t target = int64_t(area->verOffset) + (delta > 0 ? step : -int64_t(step));
+    const int value = static_cast<int>(std::clamp<int64_t>(target, extent.Lowest(), 0));
+    if (value != area->verOffset) SetDisplacement(area, true, value, true);
+}
+
+void CreateAreaScrollBars(Control* control) {
+    if (!control || control->barOfArea.GetId()) return;  // a bar gets no bars of its own
+    std::vector<ORV::ORVJSObject> areas;
+    for (Area* area : control->areas) CollectScrollAreas(area, areas);
+    const ORV::ORVJSObject self = control->handle;
+    for (const ORV::ORVJSObject& handle : areas) {
+        Area* area = FindArea(handle);
+        if (!(control = FindControl(self)) || !area) return;
+        const std::string& type = area->scrollBarType;
+        if (type != "horizontal") MakeBar(control, area, true);
+        if (!(control = FindControl(self)) || !(area = FindArea(handle))) return;
+        if (type != "vertical") MakeBar(control, area, false);
+    }
+}
+
+void SyncScrollBars(const std::vector<ORV::ORVJSObject>& areas, LayoutChanges* changes) {
+    std::vector<ORV::ORVJSObject> relayout;
+    struct Clamped {
+        ORV::ORVJSObject control;
+        bool vertical;
+        int value;
+    };
+    std::vector<Clamped> clamped;
+    ++g_syncDepth;
+    for (const ORV::ORVJSObject& handle : areas) {
+        for (bool vertical : {true, false}) {
+            Area* area = FindArea(handle);
+            if (!area || !area->owner || !IsShown(area)) break;
+            Control* bar = FindControl(vertical ? area->verBar : area->horBar);
+            if (!bar) continue;
+            const ScrollExtent extent = ExtentOf(area, vertical);
+            int* reported = vertical ? area->reportedVer : area->reportedHor;
+            if (reported[0] == extent.content && reported[1] == extent.visible) continue;
+            reported[0] = extent.content;
+            reported[1] = extent.visible;
+            int& displacement = Displacement(area, vertical);
+            const int kept = std::clamp(displacement, extent.Lowest(), 0);
+            const ORV::ORVJSObject controlHandle = area->owner->handle;
+            if (kept != displacement) {
+                displacement = kept;
+                clamped.push_back({controlHandle, vertical, kept});
+                relayout.push_back(controlHandle);
+            }
+            const bool wasShown = bar->visible;
+            const ORV::ORVJSObject barHandle = bar->handle;
+            bar->CallScript("SetScrollInfo", {CORVValue(extent.content), CORVValue(extent.visible), CORVValue(kept)});
+            bar = FindControl(barHandle);
+            if (bar && bar->visible != wasShown) relayout.push_back(controlHandle);
+        }
+    }
+    // One more layout of each control whose bars changed the room of its content; the bars are
+    // told again of what that changed, without a further layout.
+    if (g_syncDepth == 1) {
+        std::sort(relayout.begin(), relayout.end(), [](auto& a, auto& b) { return a.GetId() < b.GetId(); });
+        relayout.erase(std::unique(relayout.begin(), relayout.end()), relayout.end());
+        for (const ORV::ORVJSObject& handle : relayout)
+            if (Control* control = FindControl(handle)) RelayoutControl(control, changes);
+    }
+    --g_syncDepth;
+    for (const Clamped& change : clamped)
+        if (Control* control = FindControl(change.control)) RaiseScrolled(control, change.vertical, change.value);
+}
+
+}  // namespace orvengine

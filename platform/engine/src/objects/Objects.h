@@ -1,0 +1,63 @@
+#pragma once
+// The engine's object table: every engine object has an id; handles carry the id, so a handle
+// of an object that is gone simply finds nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "orv/Handle.h"
+
+namespace orvengine {
+
+enum class ObjectKind { Control, Area, Graphic, Component, Window, Render };
+
+struct EngineObject {
+    explicit EngineObject(ObjectKind k);
+    virtual ~EngineObject();
+    EngineObject(const EngineObject&) = delete;
+    EngineObject& operator=(const EngineObject&) = delete;
+
+    const ObjectKind kind;
+    ORV::ORVJSObject handle;  // the object's own handle
+    // Attached objects belong to their parent in a tree; detached ones to the wrapper that the
+    // engine handed them to as owner.
+    bool attached = false;
+    // A wrapper owns the object: a detached object waits for that wrapper's release.
+    bool wrapperOwned = false;
+};
+
+class ObjectTable {
+public:
+    static ObjectTable& Instance();
+
+    uint64_t Add(EngineObject* object);
+    void Remove(EngineObject* object);
+    EngineObject* Find(uint64_t id) const;
+    template <class T>
+    T* Find(const ORV::ORVJSObject& handle, ObjectKind kind) const {
+        EngineObject* object = Find(handle.GetId());
+        return object && object->kind == kind ? static_cast<T*>(object) : nullptr;
+    }
+    // The live object whose own handle is at address (compared, never read), or null.
+    EngineObject* FindByHandleAddress(const void* address) const;
+    size_t LiveCount() const { return m_objects.size(); }
+    // The id the next object gets.
+    uint64_t NextId() const { return m_nextId; }
+    // Takes the objects made with ids from first up to (not including) last out of the table,
+    // for objects kept where no handle may reach them.
+    void Unlist(uint64_t first, uint64_t last);
+
+private:
+    std::unordered_map<uint64_t, EngineObject*> m_objects;
+    std::unordered_map<const void*, EngineObject*> m_byHandle;
+    uint64_t m_nextId = 1;
+};
+
+// ReleaseObject of the platform interface: the owning wrapper lets go; a detached object is
+// destroyed. Returns false when the handle names nothing, which counts as a stale release.
+bool ReleaseDetached(const ORV::ORVJSObject& handle);
+size_t StaleReleaseCount();
+
+}  // namespace orvengine

@@ -1,0 +1,442 @@
+// Area trees at run time, live child lists, scrolling with the engine's scroll bars, release
+// notifications and drawing at scale: the test plug-in's list (a 200 x 300 area "List" of
+// 50-pixel rows cloned from its template row "Row", with "useScrollBar") and its scroll-bar
+// stand-in, in offscreen skin windows driven by injected input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProbeCtrls.h"
+#include "SnapshotCompare.h"
+#include "orv/JsCppAPIs.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using ORV::StrWrapper;
+using Names = std::vector<std::string>;
+
+long Count(const std::vector<std::string>& log, const std::string& entry) {
+    return std::count(log.begin(), log.end(), entry);
+}
+
+long IndexOf(const std::vector<std::string>& log, const std::string& entry) {
+    auto it = std::find(log.begin(), log.end(), entry);
+    return it == log.end() ? -1 : static_cast<long>(it - log.begin());
+}
+
+// Lines of the render log that draw a text graphic of the named area.
+long TextDraws(const std::string& area) {
+    long count = 0;
+    for (const std::string& line : orvengine::RenderLog())
+        if (line.rfind("Text area=" + area + " ", 0) == 0) ++count;
+    return count;
+}
+
+long TextDrawsOfRows() {
+    long count = 0;
+    for (const std::string& line : orvengine::RenderLog())
+        if (line.rfind("Text area=R", 0) == 0) ++count;
+    return count;
+}
+
+class AreaTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(orvengine::LoadPlugIn(ORV_TEST_PLUGIN)) << orvengine::LastError();
+        probe::ClearLog();
+        window = orvengine::CreateTestWindow(600, 500);
+        handle = orvengine::AddControl(window, {}, "ORVProbeList", "list");
+        ASSERT_FALSE(handle.IsNull()) << orvengine::LastError();
+        ctrl = ORV::CCtrlBase(handle);
+        list = ctrl.GetArea(StrWrapper("List"), 6);
+        row = ctrl.GetArea(StrWrapper("Row"), 6);
+        ASSERT_FALSE(list.GetJSObject().IsNull());
+        ASSERT_FALSE(row.GetJSObject().IsNull());
+    }
+    void TearDown() override {
+        orvengine::RecordRenderCalls(false);
+        orvengine::ClearRenderLog();
+        orvengine::DestroyWindow(window);
+    }
+
+    ORV::CArea Clone(const std::string& name, int position = -1) {
+        return row.Clone(handle, StrWrapper(name), list, false, position);
+    }
+    // Rows "R0" ... laid out and drawn.
+    void AddRows(int count) {
+        for (int i = 0; i < count; ++i) Clone("R" + std::to_string(i));
+        orvengine::RunWindowWork(window);
+    }
+    Names Children() { return orvengine::ChildAreaNames(handle, "List"); }
+    ORV::Rect Rect(const char* area) { return orvengine::AreaRect(handle, area); }
+    ORV::CCtrlBase Bar() { return list.GetVerScrollBar(handle); }
+
+    ORV::ORVJSObject window, handle;
+    ORV::CCtrlBase ctrl;
+    ORV::CArea list, row;
+};
+
+// ---- clones and deletions ----
+
+TEST_F(AreaTreeTest, ClonesArePlacedAmongTheListedChildren) {
+    for (const char* name : {"A", "B", "C"}) Clone(name);
+    ORV::CArea added = Clone("new", 1);
+    EXPECT_EQ(Children(), (Names{"A", "new", "B", "C"}));  // the template is not listed
+    EXPECT_EQ(added.GetAreaIndexInParent(handle, 3), 1);
+    EXPECT_TRUE(added.IsCloneArea(handle));
+    EXPECT_FALSE(row.IsCloneArea(handle));
+    EXPECT_EQ(list.GetChildAreaCount(handle), 4);
+    EXPECT_EQ(list.GetChildAreaByIndex(handle, 2, 3).GetName(list.GetChildAreaByIndex(handle, 2, 3).GetJSObject()).ToStdString(), "B");
+    // -1, past the end and negative positions append.
+    Clone("D", -1);
+    Clone("E", 99);
+    Clone("F", -7);
+    EXPECT_EQ(Children(), (Names{"A", "new", "B", "C", "D", "E", "F"}));
+
+    list.DeleteAreaByIndex(handle, 1, 3);
+    list.DeleteAreaByName(handle, StrWrapper("E"), 6);
+    EXPECT_EQ(Children(), (Names{"A", "B", "C", "D", "F"}));
+    EXPECT_TRUE(added.GetJSObject().IsNull());  // deleted areas are gone
+    EXPECT_EQ(added.GetAreaIndexInParent(handle, 3), -1);
+
+    // DeleteAllAreas keeps the template, so cloning still works.
+    list.DeleteAllAreas(handle, 6);
+    EXPECT_TRUE(Children().empty());
+    ASSERT_FALSE(row.GetJSObject().IsNull());
+    Clone("G");
+    EXPECT_EQ(Children(), (Names{"G"}));
+    // Empty and foreign handles do nothing.
+    EXPECT_TRUE(ORV::CArea().Clone(handle, StrWrapper("x"), list, false, -1).GetJSObject().IsNull());
+    EXPECT_TRUE(row.Clone(handle, StrWrapper("x"), ORV::CArea(), false, -1).GetJSObject().IsNull());
+}
+
+TEST_F(AreaTreeTest, AClonesReferenceFollowsItsProperty) {
+    ORV::CArea a = Clone("A");
+    auto fillOf = [&](const ORV::CArea& area) {
+        return ORV::CRectangleGraphic(area.GetGraphicByStateAndName(handle, StrWrapper("fill"), StrWrapper("normal"),
+                                                                   StrWrapper("DefaultValue")));
+    };
+    EXPECT_EQ(fillOf(a).GetColor(handle), ORV::Color(0xd0, 0xe0, 0xf0, 0xff));
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff112233"), true);
+    EXPECT_EQ(fillOf(a).GetColor(handle), ORV::Color(0x11, 0x22, 0x33, 0xff));
+    // A clone of the clone keeps following it; a deleted clone's references go with it.
+    ORV::CArea b = a.Clone(handle, StrWrapper("B"), list, false, -1);
+    list.DeleteAreaByIndex(handle, 0, 3);
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff445566"), true);
+    EXPECT_EQ(fillOf(b).GetColor(handle), ORV::Color(0x44, 0x55, 0x66, 0xff));
+}
+
+// ---- live child lists ----
+
+TEST_F(AreaTreeTest, AChildListedTwiceIsShownOnceAndSurvivesLosingAnEntry) {
+    for (const char* name : {"A", "B", "C"}) Clone(name);
+    CORVValue items = list.GetChildAreaItems(handle, 6);
+    ASSERT_NE(items.AsArray(), nullptr);
+    ASSERT_EQ(items.AsArray()->GetCount(), 3);
+    const CORVValue third = (*items.AsArray())[2];
+    items.InsertArrayItem(0, third);
+    EXPECT_EQ(Children(), (Names{"C", "A", "B", "C"}));
+    EXPECT_EQ(items.AsArray()->GetCount(), 4);  // the value shows the children as they are
+    // Laid out, drawn and hit at its first entry.
+    orvengine::RecordRenderCalls(true);
+    ctrl.ReDraw();
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(TextDraws("C"), 1);
+    EXPECT_EQ(Rect("C").top, 0);
+    EXPECT_EQ(Rect("A").top, 50);
+
+    list.DeleteAreaByIndex(handle, 3, 3);
+    EXPECT_EQ(Children(), (Names{"C", "A", "B"}));
+    ORV::CArea c(third);
+    EXPECT_FALSE(c.GetJSObject().IsNull());
+    EXPECT_EQ(c.GetAreaIndexInParent(handle, 3), 0);
+}
+
+TEST_F(AreaTreeTest, AnAreaRemovedThroughTheListAndPutBackSurvives) {
+    for (const char* name : {"A", "B", "C"}) Clone(name);
+    ORV::ORVJSObject dropped;
+    {
+        CORVValue items = list.GetChildAreaItems(handle, 6);
+        const CORVValue first = (*items.AsArray())[0];
+        items.RemoveArrayItem(0);
+        EXPECT_EQ(Children(), (Names{"B", "C"}));
+        EXPECT_FALSE(first.AsObject().IsNull());  // kept while the value lives
+        CORVValue copy = items;                   // copies share the list
+        copy.InsertArrayItem(2, first);
+        EXPECT_EQ(Children(), (Names{"B", "C", "A"}));
+        dropped = (*items.AsArray())[1].AsObject();
+        items.RemoveArrayItem(1);
+        EXPECT_EQ(Children(), (Names{"B", "A"}));
+    }
+    EXPECT_TRUE(dropped.IsNull());  // removed and not put back: gone with the value
+    EXPECT_EQ(Children(), (Names{"B", "A"}));
+}
+
+// ---- the engine's scroll bars ----
+
+TEST_F(AreaTreeTest, TheAreasBarIsBoundAndToldOfTheContent) {
+    AddRows(10);
+    const auto& log = probe::Log();
+    long owner = IndexOf(log, "List_VScrollBar:SetOwnerCtrl(list)");
+    long area = IndexOf(log, "List_VScrollBar:SetOwnerArea(List)");
+    long inside = IndexOf(log, "List_VScrollBar:SetInsideCtrl(true)");
+    long info = IndexOf(log, "List_VScrollBar:SetScrollInfo(500,300,0)");
+    ASSERT_GE(owner, 0);
+    EXPECT_LT(owner, area);
+    EXPECT_LT(area, inside);
+    EXPECT_LT(inside, info);
+    EXPECT_EQ(Count(log, "List_VScrollBar:SetScrollInfo(500,300,0)"), 1);
+    // The rows are laid out beside the 15-pixel bar, which stands along the area's right edge.
+    EXPECT_EQ(Rect("R0"), ORV::Rect(0, 0, 185, 50));
+    EXPECT_EQ(Rect("R9"), ORV::Rect(0, 450, 185, 500));
+    EXPECT_TRUE(Bar().IsVisible());
+    EXPECT_EQ(Bar().GetRect(Bar().GetJSObject()), ORV::Rect(185, 0, 200, 300));
+
+    // With four rows the content fits: the bar hides and the rows take the whole width.
+    for (int i = 9; i >= 4; --i) list.DeleteAreaByIndex(handle, i, 3);
+    orvengine::RunWindowWork(window);
+    EXPECT_TRUE(Count(log, "List_VScrollBar:SetScrollInfo(200,300,0)") == 1);
+    EXPECT_FALSE(Bar().IsVisible());
+    EXPECT_EQ(Rect("R0"), ORV::Rect(0, 0, 200, 50));
+}
+
+TEST_F(AreaTreeTest, TheWheelScrollsTheAreaAndTellsTheBar) {
+    AddRows(10);
+    probe::ClearLog();
+    orvengine::InjectWheel(window, 50, 50, -120);
+    EXPECT_EQ(list.GetVerOffset(handle), -30);
+    EXPECT_EQ(Rect("R0").top, -30);
+    const auto& log = probe::Log();
+    long raised = IndexOf(log, "149(-30)");
+    ASSERT_GE(raised, 0);
+    EXPECT_LT(raised, IndexOf(log, "List_VScrollBar:SetScrollPos(-30)"));
+    // Steps stop at the lowest displacement, visible - content = -200.
+    std::vector<int> offsets;
+    for (int i = 0; i < 7; ++i) {
+        orvengine::InjectWheel(window, 50, 50, -120);
+        offsets.push_back(list.GetVerOffset(handle));
+    }
+    EXPECT_EQ(offsets, (std::vector<int>{-60, -90, -120, -150, -180, -200, -200}));
+    EXPECT_EQ(Count(log, "149(-200)"), 1);  // staying put is no change
+    orvengine::InjectWheel(window, 50, 50, 120);
+    EXPECT_EQ(list.GetVerOffset(handle), -170);
+    orvengine::InjectWheel(window, 50, 50, 480);  // four notches at once: 120 pixels
+    EXPECT_EQ(list.GetVerOffset(handle), -50);
+    orvengine::InjectWheel(window, 50, 50, 480);  // kept at the top
+    EXPECT_EQ(list.GetVerOffset(handle), 0);
+}
+
+TEST_F(AreaTreeTest, TheBarScrollsItsAreaWithoutBeingEchoed) {
+    AddRows(10);
+    probe::ClearLog();
+    orvengine::InjectMouseDown(window, 190, 120);  // on the bar, 120 below its top
+    orvengine::InjectMouseUp(window, 190, 120);
+    const auto& log = probe::Log();
+    EXPECT_EQ(list.GetVerOffset(handle), -120);
+    EXPECT_EQ(Rect("R0").top, -120);
+    EXPECT_GE(IndexOf(log, "List_VScrollBar:BarPress(120)"), 0);
+    EXPECT_GE(IndexOf(log, "BarScrolled(List_VScrollBar,120)"), 0);
+    EXPECT_EQ(Count(log, "149(-120)"), 1);
+    for (const std::string& entry : log) EXPECT_EQ(entry.find("SetScrollPos"), std::string::npos) << entry;
+
+    // A control's own change is echoed; setting the current value is none.
+    probe::ClearLog();
+    list.SetVerOffset(handle, -90);
+    EXPECT_EQ(log, (Names{"149(-90)", "List_VScrollBar:SetScrollPos(-90)"}));
+    list.SetVerOffset(handle, -90);
+    EXPECT_EQ(log.size(), 2u);
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(Rect("R0").top, -90);
+    // The engine does not clamp what a control sets.
+    list.SetVerScroll(handle, -1000.0);
+    EXPECT_EQ(list.GetVerOffset(handle), -1000);
+    EXPECT_EQ(Rect("R0").top, -1000);
+}
+
+TEST_F(AreaTreeTest, AClassWithAWheelFunctionGetsTheWheelByName) {
+    ORV::ORVJSObject other = orvengine::AddControl(window, {}, "ORVProbeWheelList", "wheel");
+    ASSERT_FALSE(other.IsNull());
+    ORV::CCtrlBase wheel(other);
+    ORV::CArea area = wheel.GetArea(StrWrapper("List"), 6);
+    ORV::CArea template_ = wheel.GetArea(StrWrapper("Row"), 6);
+    for (int i = 0; i < 10; ++i) template_.Clone(other, StrWrapper("R" + std::to_string(i)), area, false, -1);
+    orvengine::RunWindowWork(window);
+    probe::ClearLog();
+    orvengine::InjectWheel(window, 40, 50, -120);  // the second list lies over the first
+    EXPECT_EQ(probe::Log(), (Names{"wheelEvent(List,40,-120,50,-120)"}));
+    EXPECT_EQ(area.GetVerOffset(other), 0);
+}
+
+// ---- notifications ----
+
+TEST_F(AreaTreeTest, TheControlThatTookThePressHearsOfTheReleaseAnywhere) {
+    orvengine::InjectMouseDown(window, 20, 20);  // "ListDown" captures the mouse
+    EXPECT_EQ(orvengine::CaptureOf(window), handle);
+    probe::ClearLog();
+    orvengine::InjectMouseUp(window, 500, 400);
+    EXPECT_EQ(probe::Log(), (Names{"mouseUp(500,400)"}));
+    // The engine's own release handling ends the capture and calls no script.
+    ctrl.mouseUp(500, 400);
+    EXPECT_TRUE(orvengine::CaptureOf(window).IsNull());
+    EXPECT_EQ(probe::Log().size(), 1u);
+    // A release over nothing that was pressed reaches nobody.
+    orvengine::InjectMouseUp(window, 500, 400);
+    EXPECT_EQ(probe::Log().size(), 1u);
+
+    ctrl.SetDragMoving(true);
+    EXPECT_TRUE(ctrl.IsDragMoving());
+    orvengine::InjectMouseDown(window, 20, 20);
+    orvengine::InjectMouseUp(window, 20, 20);
+    EXPECT_FALSE(ctrl.IsDragMoving());
+}
+
+TEST_F(AreaTreeTest, ACaptureAreaAloneHoldsTheMouseUntilTheRelease) {
+    probe::ClearLog();
+    ctrl.SetCaptureArea(list);
+    EXPECT_EQ(orvengine::CaptureAreaOf(window), list.GetJSObject());
+    orvengine::InjectMouseMove(window, 500, 400);
+    EXPECT_EQ(probe::Log(), (Names{"ListMove(List,500,400)"}));
+    orvengine::InjectMouseUp(window, 500, 400);
+    EXPECT_TRUE(orvengine::CaptureOf(window).IsNull());
+    probe::ClearLog();
+    orvengine::InjectMouseMove(window, 510, 410);
+    EXPECT_TRUE(probe::Log().empty());
+}
+
+TEST_F(AreaTreeTest, CompletionRunsOncePerControl) {
+    const auto& log = probe::Log();
+    // The list binds "finishCreate" to its completion; the bar binds none and gets the operation.
+    EXPECT_EQ(Count(log, "OnFinishCreate(list)"), 1);
+    EXPECT_EQ(Count(log, "OnFinishCreate(List_VScrollBar)"), 1);
+    ctrl.FinishCreate();
+    EXPECT_EQ(Count(log, "OnFinishCreate(list)"), 1);
+}
+
+// ---- drawing ----
+
+TEST_F(AreaTreeTest, ARedrawAskedForDuringTheControlsOwnDrawIsDropped) {
+    probe::ClearLog();
+    ctrl.ReDraw();
+    orvengine::RunWindowWork(window);
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(Count(probe::Log(), "DrawAndAsk"), 1);
+}
+
+TEST_F(AreaTreeTest, ALongListDrawsItsVisibleRowsOnly) {
+    AddRows(10000);
+    orvengine::RecordRenderCalls(true);
+    ctrl.ReDraw();
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(TextDrawsOfRows(), 6);  // rows 0 to 5 fill the 300 pixels
+    EXPECT_EQ(TextDraws("R0"), 1);
+    EXPECT_EQ(TextDraws("R6"), 0);
+    orvengine::ClearRenderLog();
+    orvengine::InjectWheel(window, 50, 50, -120);
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(TextDrawsOfRows(), 7);  // a part of row 6 shows
+    EXPECT_EQ(TextDraws("R6"), 1);
+    orvengine::TextLayoutCacheStats cache = orvengine::TextLayoutCache();
+    EXPECT_GT(cache.hits, 0u);
+    EXPECT_LE(cache.entries, cache.capacity);
+}
+
+TEST_F(AreaTreeTest, TheListScrolledByItsBarMatchesItsReference) {
+    AddRows(10);
+    orvengine::InjectMouseDown(window, 190, 30);
+    orvengine::InjectMouseUp(window, 190, 30);
+    orvengine::RunWindowWork(window);
+    ASSERT_EQ(list.GetVerOffset(handle), -30);
+    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
+    const std::filesystem::path snapshot = std::filesystem::path(ORV_SNAPSHOT_DIR) / "list_scrolled.png";
+    ASSERT_TRUE(orvengine::WriteSnapshot(window, snapshot.c_str()));
+    snapshottest::ExpectMatchesReference(snapshot, std::filesystem::path(ORV_REFERENCE_DIR) / "list_scrolled.png");
+}
+
+// ---- controls attached to areas, flows of child controls ----
+
+TEST_F(AreaTreeTest, ABoundControlFollowsItsAreaAndOthersFlow) {
+    AddRows(10);
+    ORV::CCtrlBase first(orvengine::AddControl(window, handle, "ORVProbeLabel", "first"));
+    ORV::CCtrlBase second(orvengine::AddControl(window, handle, "ORVProbeLabel", "second"));
+    ORV::CCtrlBase bound(orvengine::AddControl(window, handle, "ORVProbeLabel", "bound"));
+    ORV::CArea r2 = list.GetChildAreaByIndex(handle, 2, 3);
+    r2.SetBindCtrl(handle, ORV::CObjectBase(bound.GetJSObject()));
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(r2.GetBindCtrl(handle).GetJSObject(), bound.GetJSObject());
+    auto rectOf = [](const ORV::CCtrlBase& c) { return c.GetRect(c.GetJSObject()); };
+    EXPECT_EQ(rectOf(bound), Rect("R2"));
+    // Unbound children follow the vertical flow of the control's first area ("List").
+    EXPECT_EQ(rectOf(first), ORV::Rect(0, 0, 80, 20));
+    EXPECT_EQ(rectOf(second), ORV::Rect(0, 20, 80, 40));
+    // The bound control moves with its area.
+    list.SetVerScroll(handle, -100.0);
+    EXPECT_EQ(rectOf(bound), ORV::Rect(0, 0, 185, 50));
+    list.SetVerScroll(handle, -140.0);
+    EXPECT_EQ(rectOf(bound).top, -40);
+    ORV::CCtrlBase none;
+    r2.SetBindCtrl(handle, ORV::CObjectBase(none.GetJSObject()));
+    EXPECT_TRUE(r2.GetBindCtrl(handle).GetJSObject().IsNull());
+}
+
+TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {
+    ORV::CArea a = Clone("A");
+    orvengine::RunWindowWork(window);
+    ORV::CObjectBase objects;
+    const ORV::ORVJSObject* own = objects.GetHandleObject(a.GetJSObject());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(*own, a.GetJSObject());
+    EXPECT_EQ(objects.GetHandleObject(a.GetJSObject()), own);  // one address while it lives
+    EXPECT_EQ(ORV::CObjectBase::FromHandleObject(own), a.GetJSObject());
+    const ORV::ORVJSObject copy = a.GetJSObject();
+    EXPECT_TRUE(ORV::CObjectBase::FromHandleObject(&copy).IsNull());  // not the engine's
+    EXPECT_EQ(objects.GetHandleObject(ORV::ORVJSObject()), nullptr);
+
+    ORV::Rect* rect = objects.GetRectObject(a.GetJSObject());
+    ASSERT_NE(rect, nullptr);
+    rect->SetHeight(10);
+    EXPECT_EQ(Rect("A").GetHeight(), 10);  // until the next layout
+    ctrl.ReSize(true);
+    EXPECT_EQ(Rect("A").GetHeight(), 50);
+
+    list.DeleteAreaByIndex(handle, 0, 3);
+    EXPECT_TRUE(ORV::CObjectBase::FromHandleObject(own).IsNull());
+    EXPECT_EQ(objects.GetRectObject(copy), nullptr);
+}
+
+TEST(EngineTestState, IsOffUntilATestSetsIt) {
+    EXPECT_FALSE(ORV::CORVRes::IsTestState());
+    orvengine::SetEngineTestState(true);
+    EXPECT_TRUE(ORV::CORVRes::IsTestState());
+    orvengine::SetEngineTestState(false);
+}
+
+TEST(EngineFrameworkTypes, RectangleEditsAndArraySplice) {
+    ORV::Rect r(1, 2, 11, 22);
+    r.SetX(5);
+    r.SetY(0);
+    EXPECT_EQ(r, ORV::Rect(5, 0, 15, 20));
+    r.SetTo(0, 0, 3, 4);
+    r.SetLeft(1);
+    r.SetBottom(9);
+    EXPECT_EQ(r, ORV::Rect(1, 0, 3, 9));
+    ORV::ORVArray a;
+    for (int i = 0; i < 5; ++i) a.push_back(CORVValue(i));
+    a.splice(1, 2);
+    ASSERT_EQ(a.GetCount(), 3);
+    EXPECT_EQ(a[1].AsInt(), 3);
+    a.splice(2, 10);  // clamped
+    a.splice(-1, 1);  // outside: nothing
+    EXPECT_EQ(a.GetCount(), 2);
+    ORV::ORVFont font;
+    font.SetTo(StrWrapper("宋体"), 14, 1, 2, 3, 4, true, false, true, false, 1, 2);
+    EXPECT_EQ(font.GetFontFamily(), "宋体");
+    EXPECT_EQ(font.GetFontSize(), 14);
+    EXPECT_TRUE(font.IsBold() && font.IsUnderline() && !font.IsItalic());
+    EXPECT_EQ(font.GetHorAlign(), 1);
+}
+
+}  // namespace
