@@ -306,9 +306,11 @@ void CORVRadiobox::OnTextMouseMoveOut(ORV::CArea) { MirrorHover(kText, kIcon, fa
 
 // ---- the registry ----
 
+// A control that is gone (or an object that never had one) joins no group: its record could never
+// be removed, since only the end of a control unregisters it.
 void CORVRadiobox::RegisterRadio(int key, int group, const ORV::CCtrlBase& control) {
     std::deque<RadioRecord>* records = RadioGroupRegistry::Records();
-    if (!records) return;
+    if (!records || control.GetJSObject().IsNull()) return;
     for (auto it = records->rbegin(); it != records->rend(); ++it) {
         if (it->key == key && SameControl(it->control, control)) {
             it->group = group;

@@ -77,7 +77,8 @@ public:
 
     // The plug-in's list of radio groups. key is the control's root id (GetRootORVId), so that
     // groups of different roots never meet; a control has at most one record per key.
-    // Registers the control under key in group, or moves its record of that key to group.
+    // Registers the control under key in group, or moves its record of that key to group; a
+    // control that is gone is not registered.
     static void RegisterRadio(int key, int group, const ORV::CCtrlBase& control);
     // Removes the control's record of that key, whatever its group.
     static void UnregisterRadio(int key, const ORV::CCtrlBase& control);

@@ -1,6 +1,8 @@
 #pragma once
-// Helpers of the flat function interface (records in frame/FlatRecords.h). A flat function is a
-// short extern "C" wrapper over the class method:
+// Helpers of the flat function interface, whose records and declarations are the plug-in's public
+// C header, OrvelleKernelCtrls.h. A flat function is a short extern "C" wrapper over the class
+// method, declared in that header (the plug-in is built with -Werror=missing-declarations, so an
+// undeclared one does not compile, and one that differs from its declaration conflicts with it):
 //
 //   ORV_FLAT_NEW_DELETE(Button, CORVButton)
 //   extern "C" ORV_EXPORT void Button_SetText(CORVButton* object, int32_t state, const ORVStrRecord* text) {
@@ -19,8 +21,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "OrvelleKernelCtrls.h"
 #include "frame/CtrlObject.h"
-#include "frame/FlatRecords.h"
 #include "orv/Export.h"
 #include "orv/Handle.h"
 #include "orv/Objects.h"

@@ -25,10 +25,19 @@ inline CtrlRegistry& PlugInRegistry() {
 }
 }  // namespace ORV
 
-// The plug-in reaches the engine through GetPlatform at every use; what the engine passes to
-// SetPlatform is not needed.
+// The exports are declared from the contract's function types before they are defined, so a
+// definition that strays from the contract does not compile. The plug-in reaches the engine
+// through GetPlatform at every use; what the engine passes to SetPlatform is not needed.
 #define ORV_PLUGIN_EXPORTS(table)                                                                             \
     extern "C" {                                                                                              \
+    ORV_EXPORT std::remove_pointer_t<win::DllEntryProc> DllMain;                                              \
+    ORV_EXPORT std::remove_pointer_t<SetPlatformProc> SetPlatform;                                            \
+    ORV_EXPORT std::remove_pointer_t<GetControlCountProc> GetControlCount;                                    \
+    ORV_EXPORT std::remove_pointer_t<GetControlNameProc> GetControlName;                                      \
+    ORV_EXPORT std::remove_pointer_t<GetCtrlFactoryProc> GetCtrlFactory;                                      \
+    ORV_EXPORT std::remove_pointer_t<GetCtrlFunsProc> GetCtrlFuns;                                            \
+    ORV_EXPORT std::remove_pointer_t<GetJsonDataFunsProc> GetJsonDataFuns;                                    \
+                                                                                                              \
     ORV_EXPORT win::BOOL DllMain(win::HINSTANCE module, win::DWORD reason, win::LPVOID) {                     \
         return ORV::RunPlugInEntry(ORV::PlugInRegistry(), table, module, reason);                             \
     }                                                                                                         \
@@ -44,11 +53,4 @@ inline CtrlRegistry& PlugInRegistry() {
     ORV_EXPORT JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name) {                                     \
         return ORV::PlugInRegistry().GetJsonDataFuns(name);                                                   \
     }                                                                                                         \
-    }                                                                                                         \
-    static_assert(std::is_same_v<decltype(&DllMain), win::DllEntryProc>);                                    \
-    static_assert(std::is_same_v<decltype(&SetPlatform), SetPlatformProc>);                                  \
-    static_assert(std::is_same_v<decltype(&GetControlCount), GetControlCountProc>);                           \
-    static_assert(std::is_same_v<decltype(&GetControlName), GetControlNameProc>);                             \
-    static_assert(std::is_same_v<decltype(&GetCtrlFactory), GetCtrlFactoryProc>);                             \
-    static_assert(std::is_same_v<decltype(&GetCtrlFuns), GetCtrlFunsProc>);                                   \
-    static_assert(std::is_same_v<decltype(&GetJsonDataFuns), GetJsonDataFunsProc>);
+    }

@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -260,6 +261,104 @@ TEST(TextConversionWideToAnsi, ConvertsInTheRuntimeLocale) {
         const RuntimeLocale locale(c.locale);
         ASSERT_TRUE(locale.ok());
         EXPECT_EQ(Hex(ORV::WideToAnsi(c.wide)), Hex(c.ansi));
+    }
+}
+
+// ---- the code-page tables against the runtime ----
+
+// The runtime's own conversions, as the framework made them before it kept tables: what the
+// framework's code-page conversions must give for every text.
+std::string RuntimeAnsiToUtf8(const std::string& text) {
+    std::u16string wide(text.size(), u'\0');
+    const size_t units = win::mbstowcs(wide.data(), text.c_str(), wide.size());
+    return units == static_cast<size_t>(-1) ? std::string() : ORV::Utf16ToUtf8(wide.data(), units);
+}
+
+std::string RuntimeWideToAnsi(const std::u16string& text) {
+    std::string narrow(text.size() * 4, '\0');
+    const size_t bytes = win::wcstombs(narrow.data(), text.c_str(), narrow.size());
+    if (bytes == static_cast<size_t>(-1)) return {};
+    narrow.resize(bytes);
+    return narrow;
+}
+
+// ASCII before a character: none, a run that ends inside the eight bytes (four units) taken at
+// once, and one that ends just after such a block; and what follows: nothing, or more text.
+const char* const kAsciiBefore[] = {"", "abcdefg", "abcdefghi"};
+const char* const kAsciiAfter[] = {"", "xyz"};
+
+// Every byte and every pair of a byte from 80 up with any second byte (NUL included), each
+// between ASCII runs: invalid sequences, cut characters and single bytes alike.
+TEST(TextConversionCodePage, AnsiToUtf8GivesTheRuntimesAnswerForEveryOneAndTwoByteSequence) {
+    for (const char* name : {"C", "chs"}) {
+        SCOPED_TRACE(name);
+        const RuntimeLocale locale(name);
+        ASSERT_TRUE(locale.ok());
+        int mismatches = 0;
+        for (int first = 1; first < 256; ++first) {
+            for (int second = first < 0x80 ? -1 : 0; second < 256; ++second) {
+                std::string sequence(1, static_cast<char>(first));
+                if (second >= 0) sequence += static_cast<char>(second);
+                for (const char* before : kAsciiBefore) {
+                    for (const char* after : kAsciiAfter) {
+                        const std::string text = before + sequence + after;
+                        if (ORV::AnsiToUtf8(text) != RuntimeAnsiToUtf8(text) && ++mismatches <= 5)
+                            ADD_FAILURE() << Hex(text) << ": " << Hex(ORV::AnsiToUtf8(text)) << "instead of "
+                                          << Hex(RuntimeAnsiToUtf8(text));
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// Every unit of the basic plane, lone surrogates among them, between ASCII runs, and the ways a
+// surrogate can stand: a pair, a lead before the end, before ASCII or before another lead, a
+// trail alone.
+TEST(TextConversionCodePage, WideToAnsiGivesTheRuntimesAnswerForEveryUnitAndSurrogate) {
+    const std::u16string surrogates[] = {u"\xD83D\xDE00", u"\xD83D", u"\xD83D" u"a", u"\xD83D\xD83D\xDE00",
+                                         u"\xDE00", u"\xDE00\xD83D", u"\x6C49\xDE00"};
+    for (const char* name : {"C", "chs"}) {
+        SCOPED_TRACE(name);
+        const RuntimeLocale locale(name);
+        ASSERT_TRUE(locale.ok());
+        std::vector<std::u16string> sequences(std::begin(surrogates), std::end(surrogates));
+        for (char32_t unit = 1; unit < 0x10000; ++unit) sequences.emplace_back(1, static_cast<char16_t>(unit));
+        int mismatches = 0;
+        for (const std::u16string& sequence : sequences) {
+            for (const char* before : {"", "abc", "abcde"}) {
+                for (const char* after : kAsciiAfter) {
+                    const std::u16string text = ORV::Utf8ToUtf16(before) + sequence + ORV::Utf8ToUtf16(after);
+                    if (ORV::WideToAnsi(text) != RuntimeWideToAnsi(text) && ++mismatches <= 5)
+                        ADD_FAILURE() << Hex(text) << ": " << Hex(ORV::WideToAnsi(text)) << "instead of "
+                                      << Hex(RuntimeWideToAnsi(text));
+                }
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// A NUL ends the text wherever it stands, inside a block of ASCII taken at once too; and each
+// locale keeps its own answer when the locale changes back and forth.
+TEST(TextConversionCodePage, NulEndsTheTextAndEachLocaleKeepsItsOwnAnswer) {
+    const RuntimeLocale chs("chs");
+    ASSERT_TRUE(chs.ok());
+    EXPECT_EQ(ORV::AnsiToUtf8("abc\0defghijk"s), "abc");
+    EXPECT_EQ(Hex(ORV::AnsiToUtf8("\xBA\xBA\0\xBA"s)), Hex("\xE6\xB1\x89"s));
+    EXPECT_EQ(ORV::WideToAnsi(u"abcdef\0ghijk"s), "abcdef");
+    EXPECT_EQ(ORV::WideToAnsi(u"ab\0\xD800"s), "ab") << "what follows the NUL is not read";
+
+    const std::string han = "\xBA\xBA";
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(win::setlocale(LC_ALL, "chs"));
+        EXPECT_EQ(Hex(ORV::AnsiToUtf8(han)), Hex("\xE6\xB1\x89"s));
+        EXPECT_EQ(Hex(ORV::WideToAnsi(u"\x6C49")), Hex(han));
+        ASSERT_TRUE(win::setlocale(LC_ALL, "C"));
+        EXPECT_EQ(ORV::AnsiToUtf8(han), "");
+        EXPECT_EQ(ORV::WideToAnsi(u"\x6C49"), "");
+        EXPECT_EQ(ORV::AnsiToUtf8("plain"), "plain");
     }
 }
 

@@ -11,22 +11,12 @@
 #include <vector>
 
 #include "OneControlWindow.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/Animate.h"
 #include "frame/CtrlAccess.h"
-#include "frame/FlatRecords.h"
 #include "orv/PlugInContract.h"
 
 extern "C" {
-CORVAnimate* Animate_New(ORV::ORVJSObject* handle);
-void Animate_Delete(void* object);
-int32_t Animate_IsGifState(CORVAnimate* a);
-void Animate_SetGifState(CORVAnimate* a, int32_t isGif);
-int32_t Animate_GetCurFramePos(CORVAnimate* a);
-void Animate_SetCurFramePos(CORVAnimate* a, int32_t frame);
-void Animate_SetGifStart(CORVAnimate* a);
-void Animate_SetGifPause(CORVAnimate* a);
-void Animate_SetGifPath(CORVAnimate* a, const ORVStrRecord* path);
-void Animate_SetPicPath(CORVAnimate* a, const ORVStrRecord* path, int32_t offset, int32_t interval);
 JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name);
 }
 

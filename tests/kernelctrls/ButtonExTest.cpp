@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -331,18 +332,62 @@ TEST_F(ButtonExTest, ScriptFunctionsAreAllTheMethodsButGetArray) {
     EXPECT_EQ(styleResult.AsObject(), *button.GetTextStyle(ORV::UISTATE_NORMAL));
 }
 
-TEST_F(ButtonExTest, ConstructionAndTheOverriddenOperations) {
-    EXPECT_EQ(button.GetTypeName().ToStdString(), "ORVButton");
-    EXPECT_EQ(button.GetPreStyleType(), 2);
-    EXPECT_NE(button.GetMemberVarDefIndex(), -1);
+// The default constructor sets the flag that Reserved5 reports and registers the definitions
+// once; the constructor from a control and the assignment copy its handle; a copy takes the
+// handle and the flag but not the source's handle stack.
+TEST_F(ButtonExTest, Construction) {
+    const int index = button.GetMemberVarDefIndex();
+    EXPECT_NE(index, -1);
     EXPECT_TRUE(button.Reserved5()) << "the default constructor sets the flag";
+
+    CORVButtonEx made;
+    EXPECT_TRUE(made.Reserved5());
+    EXPECT_TRUE(made.GetJSObject()->IsNull());
     CORVButtonEx bound(control);
     EXPECT_FALSE(bound.Reserved5());
     EXPECT_EQ(*bound.GetJSObject(), control.GetJSObject());
-    EXPECT_TRUE(button.GenerateTemplateJson(false, CORVValue()));
-    EXPECT_TRUE(button.GenerateTemplateJson(true, CORVValue()));
-    button.AccessConfig(true, CORVValue(), true);
-    button.OnSize(10, 10);
+    EXPECT_EQ(made.GetMemberVarDefIndex(), index) << "registered once";
+    EXPECT_EQ(bound.GetMemberVarDefIndex(), index);
+    made = control;
+    EXPECT_EQ(*made.GetJSObject(), control.GetJSObject());
+    EXPECT_TRUE(made.Reserved5()) << "assignment takes the handle only";
+
+    const ORV::ORVJSObject other = AreaHandle("Icon");
+    button.PushJSObject(other);
+    CORVButtonEx copy(button);
+    EXPECT_EQ(*copy.GetJSObject(), other);
+    EXPECT_TRUE(copy.Reserved5());
+    copy.PopJSObject();
+    EXPECT_TRUE(copy.GetJSObject()->IsNull()) << "the copy has no stack to fall back on";
+    button.PopJSObject();
+    EXPECT_EQ(*button.GetJSObject(), control.GetJSObject()) << "the source's stack is its own";
+}
+
+// What the class overrides: its names and style type, the configuration calls that reach the
+// engine control (AccessConfig with both flags set, GenerateTemplateJson without), and the size
+// notification, which does nothing.
+TEST_F(ButtonExTest, TheOverriddenOperations) {
+    EXPECT_EQ(button.GetTypeName().ToStdString(), "ORVButton");
+    EXPECT_EQ(button.GetPreStyleType(), 2);
+
+    orvengine::RecordComponentCalls(true);
+    for (bool write : {false, true})
+        for (bool full : {false, true}) button.AccessConfig(write, CORVValue(write && full ? 42 : 7), full);
+    int marker = 0;
+    EXPECT_TRUE(button.GenerateTemplateJson(true, CORVValue(static_cast<void*>(&marker))));
+    EXPECT_TRUE(button.GenerateTemplateJson(false, CORVValue(static_cast<void*>(&marker))));
+    char pointer[32];
+    std::snprintf(pointer, sizeof pointer, "%p", static_cast<void*>(&marker));
+    EXPECT_EQ(orvengine::ComponentCallLog(),
+              (std::vector<std::string>{"AccessConfig ex write=1 full=1 value=int 42",
+                                        std::string("AccessConfig ex write=0 full=0 value=pointer ") + pointer}));
+
+    orvengine::ClearComponentCallLog();
+    const ORV::Rect before = button.GetRect();
+    button.OnReserved83(10, 10);  // the engine's size notification
+    Work();
+    EXPECT_EQ(button.GetRect(), before);
+    EXPECT_TRUE(orvengine::ComponentCallLog().empty());
 }
 
 }  // namespace

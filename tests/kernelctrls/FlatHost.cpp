@@ -41,16 +41,16 @@ int FlatHostOpen(const char* plugInPath) {
     return g_window.IsNull() ? 0 : 1;
 }
 
-void* FlatHostAddControl(const char* type) {
+ORVEngineHandle* FlatHostAddControl(const char* type) {
     ORV::ORVJSObject control = orvengine::AddControl(g_window, ORV::ORVJSObject(), type, type);
     if (control.IsNull()) return nullptr;
     g_controls.push_back(control);
     return &g_controls.back();
 }
 
-int FlatHostPropertyText(void* handle, const char* name, char* buffer, int size) {
+int FlatHostPropertyText(const ORVEngineHandle* handle, const char* name, char* buffer, int size) {
     if (!handle || !name || !buffer || size < 1) return 0;
-    const CORVValue value = ORV::CCtrlBase(*static_cast<ORV::ORVJSObject*>(handle)).GetPropValue(ORV::StrWrapper(name));
+    const CORVValue value = ORV::CCtrlBase(*handle).GetPropValue(ORV::StrWrapper(name));
     buffer[0] = '\0';
     if (value.IsNull()) return 0;
     const std::string text = value.AsString().ToStdString();

@@ -1,9 +1,10 @@
 /* A small host for the plain C test of the flat functions: it gives the C program engine
  * controls to wrap, built by the real kernel plug-in in an offscreen skin window, and the
- * engine's allocator to release the buffers that the flat functions grew. C-callable; the C
- * program reaches the plug-in itself only through dlopen and dlsym. */
+ * engine's allocator to release the buffers that the flat functions grew. C-callable. */
 #ifndef ORV_TEST_FLAT_HOST_H
 #define ORV_TEST_FLAT_HOST_H
+
+#include "OrvelleKernelCtrls.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -11,12 +12,12 @@ extern "C" {
 
 /* Loads the plug-in into the engine and opens the window; 0 on failure. */
 int FlatHostOpen(const char* plugInPath);
-/* A new control of the type in the window: the address of its engine handle (an
- * ORV::ORVJSObject, valid until FlatHostClose), or NULL when the type is not registered. */
-void* FlatHostAddControl(const char* type);
+/* A new control of the type in the window: the address of its engine handle (valid until
+ * FlatHostClose), or NULL when the type is not registered. */
+ORVEngineHandle* FlatHostAddControl(const char* type);
 /* The text of a template property of the control that handle names (as FlatHostAddControl gave
  * it), NUL-terminated in buffer and cut to size - 1 bytes: 1, or 0 when it has no such property. */
-int FlatHostPropertyText(void* handle, const char* name, char* buffer, int size);
+int FlatHostPropertyText(const ORVEngineHandle* handle, const char* name, char* buffer, int size);
 /* A hidden native window of the Windows stand-in, as the number that the host control takes
  * (destroyed by FlatHostClose); 0 when none could be made. */
 double FlatHostNewNativeWindow(void);

@@ -1,7 +1,7 @@
-/* The flat records as a plain C program sees them. */
+/* The flat records as a plain C program sees them, through the public header alone. */
 #include <stddef.h>
 
-#include "frame/FlatRecords.h"
+#include "OrvelleKernelCtrls.h"
 
 /* Fills sizes[] with the sizes and field offsets of the three records, in declaration order. */
 void FlatRecordLayoutFromC(size_t sizes[9]) {

@@ -8,25 +8,12 @@
 #include <vector>
 
 #include "EventProbe.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/Label.h"
 #include "frame/CtrlAccess.h"
-#include "frame/FlatRecords.h"
 #include "orv/Alloc.h"
 #include "orv/JsCppAPIs.h"
 
-extern "C" {
-CORVLabel* Label_New(ORV::ORVJSObject* handle);
-void Label_Delete(void* object);
-void Label_SetText(CORVLabel* l, const ORVStrRecord* text);
-void Label_GetText(CORVLabel* l, ORVOutStrRecord* text);
-void Label_SetBold(CORVLabel* l, int32_t bold);
-int32_t Label_IsBold(CORVLabel* l);
-void Label_SetFontColor(CORVLabel* l, ORVColor color);
-ORVColor Label_GetFontColor(CORVLabel* l);
-void Label_SetAutoResize(CORVLabel* l, int32_t width, int32_t height);
-int32_t Label_GetWidth(CORVLabel* l);
-void Label_GetAlignType(CORVLabel* l, int32_t horizontal, ORVOutStrRecord* align);
-}
 
 namespace {
 

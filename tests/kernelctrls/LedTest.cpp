@@ -7,21 +7,11 @@
 #include <vector>
 
 #include "OneControlWindow.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/Led.h"
-#include "frame/FlatRecords.h"
 #include "orv/MemberVars.h"
 #include "orv/ScriptFunction.h"
 
-extern "C" {
-CORVLed* Led_New(ORV::ORVJSObject* handle);
-void Led_Delete(void* object);
-void Led_SetDrawColor(CORVLed* l, int32_t drawColor);
-void Led_SetBgColor(CORVLed* l, ORVColor color);
-void Led_SetBgImage(CORVLed* l, const ORVStrRecord* path);
-void Led_SetLEDText(CORVLed* l, const ORVStrRecord* text);
-void Led_SetLetterDictionary(CORVLed* l, const ORVStrRecord* dictionary);
-void Led_SetLetterImagePath(CORVLed* l, const ORVStrRecord* path);
-}
 
 namespace {
 

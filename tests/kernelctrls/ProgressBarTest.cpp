@@ -9,27 +9,13 @@
 #include <vector>
 
 #include "OneControlWindow.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/ProgressBar.h"
 #include "frame/CtrlAccess.h"
-#include "frame/FlatRecords.h"
 #include "orv/Alloc.h"
 #include "orv/MemberVars.h"
 #include "orv/ScriptFunction.h"
 
-extern "C" {
-CORVProgressBar* ProgressBar_New(ORV::ORVJSObject* handle);
-void ProgressBar_Delete(void* object);
-void ProgressBar_SetBackColor(CORVProgressBar* p, ORVColor color);
-ORVColor ProgressBar_GetBackColor(CORVProgressBar* p);
-void ProgressBar_GetBackImage(CORVProgressBar* p, ORVOutStrRecord* path);
-void ProgressBar_SetForeImage(CORVProgressBar* p, const ORVStrRecord* path);
-void ProgressBar_GetForeImage(CORVProgressBar* p, ORVOutStrRecord* path);
-void ProgressBar_SetTextVisible(CORVProgressBar* p, int32_t visible);
-int32_t ProgressBar_GetTextVisible(CORVProgressBar* p);
-void ProgressBar_SetRange(CORVProgressBar* p, int32_t minimum, int32_t maximum);
-void ProgressBar_SetProgress(CORVProgressBar* p, int32_t value);
-int32_t ProgressBar_GetProgress(CORVProgressBar* p);
-}
 
 namespace {
 

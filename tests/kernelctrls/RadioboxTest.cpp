@@ -8,25 +8,11 @@
 #include <vector>
 
 #include "EventProbe.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/Radiobox.h"
 #include "frame/CtrlAccess.h"
-#include "frame/FlatRecords.h"
 #include "orv/Alloc.h"
 
-extern "C" {
-CORVRadiobox* Radiobox_New(ORV::ORVJSObject* handle);
-void Radiobox_Delete(void* object);
-void Radiobox_SetData(CORVRadiobox* r, const ORVStrRecord* data);
-void Radiobox_GetData(CORVRadiobox* r, ORVOutStrRecord* data);
-void Radiobox_SetBGDrawImgMode(CORVRadiobox* r, int32_t imageMode);
-int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* r);
-void Radiobox_SetBackgroundColor(CORVRadiobox* r, int32_t state, ORVColor color);
-ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* r, int32_t state);
-void Radiobox_SetIconSize(CORVRadiobox* r, int32_t width, int32_t height);
-int32_t Radiobox_GetIconWidth(CORVRadiobox* r);
-void Radiobox_SetSelectState(CORVRadiobox* r, int32_t select);
-int32_t Radiobox_GetSelectState(CORVRadiobox* r);
-}
 
 namespace {
 
@@ -219,6 +205,26 @@ TEST_F(RadioboxTest, SetGroupIDMovesTheRecordToTheNewGroup) {
     EXPECT_EQ(Selection(boxes), (std::vector<bool>{true, false, true}));
     ui.ClickArea(boxes[1], "Text");
     EXPECT_EQ(Selection(boxes), (std::vector<bool>{false, true, true}));
+}
+
+// An object that outlives its control (and one that never had one) changes no group: however
+// often it is asked, the plug-in's list gains no record.
+TEST_F(RadioboxTest, SetGroupIDOfAnObjectWithoutItsControlDoesNothing) {
+    ORV::ORVJSObject gone = AddRadio("gone", 0);
+    CORVRadiobox* radio = Radiobox_New(&gone);
+    CORVRadiobox* empty = Radiobox_New(nullptr);
+    ORV::CCtrlBase(orvengine::WindowRoot(ui.handle)).RemoveChild(ORV::CCtrlBase(gone));
+    ASSERT_TRUE(gone.IsNull());
+    ASSERT_EQ(Records(gone), 0);
+
+    for (int i = 0; i < 1000; ++i) {
+        Radiobox_SetGroupID(radio, i);
+        Radiobox_SetGroupID(empty, i);
+    }
+    EXPECT_EQ(Records(gone), 0);
+    EXPECT_EQ(Records(ORV::ORVJSObject()), 0);
+    Radiobox_Delete(radio);
+    Radiobox_Delete(empty);
 }
 
 TEST_F(RadioboxTest, SelectRadioTouchesOnlyItselfAndSetSelectStateTheGroup) {

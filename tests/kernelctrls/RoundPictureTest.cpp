@@ -8,19 +8,11 @@
 #include <vector>
 
 #include "OneControlWindow.h"
+#include "OrvelleKernelCtrls.h"
 #include "basic/RoundPicture.h"
-#include "frame/FlatRecords.h"
 #include "orv/Alloc.h"
 #include "orv/MemberVars.h"
 
-extern "C" {
-CORVRoundPicture* RoundPicture_New(ORV::ORVJSObject* handle);
-void RoundPicture_Delete(void* object);
-void RoundPicture_SetRadius(CORVRoundPicture* r, int32_t radius);
-void RoundPicture_SetAutoSize(CORVRoundPicture* r, int32_t autoSize);
-void RoundPicture_SetPicturePath(CORVRoundPicture* r, const ORVStrRecord* path);
-void RoundPicture_GetPicturePath(CORVRoundPicture* r, ORVOutStrRecord* path);
-}
 
 namespace {
 

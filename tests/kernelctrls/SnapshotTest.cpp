@@ -1,8 +1,9 @@
 // What the five basic kernel controls look like with the Tarnby sample skin: each is drawn in its
 // normal, hot and pressed states (and checked or selected where it has that) into PNG files in
-// the build tree, and one reviewed picture per control is compared with its reference in
-// tests/kernelctrls/reference/ within a tolerance, so that font rasterisation differences between
-// machines pass. ORV_UPDATE_REFERENCES=1 in the environment writes the references anew.
+// the build tree, and every state's picture is compared with its reviewed reference,
+// tests/kernelctrls/reference/<control>_<state>.png, within a tolerance, so that font
+// rasterisation differences between machines pass. ORV_UPDATE_REFERENCES=1 in the environment
+// writes the references anew.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -52,7 +53,6 @@ struct ControlShots {
     const char* type;
     int width, height;  // the template's size
     std::vector<State> states;
-    const char* reviewed;  // the state kept as reference
     StateSetup prepare = Normal;
 };
 
@@ -70,13 +70,13 @@ void StyleLink(OneControlWindow& ui) {
 
 std::vector<ControlShots> AllShots() {
     return {
-        {"button", "ORVButton", 120, 40, {{"normal", Normal}, {"hot", Hot}, {"pressed", Pressed}}, "normal"},
+        {"button", "ORVButton", 120, 40, {{"normal", Normal}, {"hot", Hot}, {"pressed", Pressed}}},
         {"checkbox", "ORVCheckbox", 100, 30,
-         {{"normal", Normal}, {"hot", Hot}, {"pressed", Pressed}, {"checked", Clicked}}, "checked"},
+         {{"normal", Normal}, {"hot", Hot}, {"pressed", Pressed}, {"checked", Clicked}}},
         {"radiobox", "ORVRadiobox", 100, 30,
-         {{"normal", Normal}, {"hot", Hot}, {"pressed", Pressed}, {"selected", Clicked}}, "selected"},
-        {"label", "ORVLabel", 300, 100, {{"normal", Normal}, {"hot", TextHot}, {"pressed", TextPressed}}, "normal"},
-        {"linklabel", "ORVLinkLabel", 300, 100, {{"normal", Normal}, {"hot", TextHot}, {"pressed", TextPressed}}, "hot",
+         {{"normal", Normal}, {"hot", Hot}, {"pressed", Pressed}, {"selected", Clicked}}},
+        {"label", "ORVLabel", 300, 100, {{"normal", Normal}, {"hot", TextHot}, {"pressed", TextPressed}}},
+        {"linklabel", "ORVLinkLabel", 300, 100, {{"normal", Normal}, {"hot", TextHot}, {"pressed", TextPressed}},
          StyleLink},
     };
 }
@@ -85,28 +85,28 @@ std::filesystem::path SnapshotPath(const ControlShots& shots, const char* state)
     return std::filesystem::path(ORV_SNAPSHOT_DIR) / (std::string(shots.name) + "_" + state + ".png");
 }
 
-std::filesystem::path ReferencePath(const ControlShots& shots) {
-    return std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shots.name) + ".png");
+std::filesystem::path ReferencePath(const ControlShots& shots, const char* state) {
+    return std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shots.name) + "_" + state + ".png");
 }
 
 class SnapshotTest : public ::testing::TestWithParam<ControlShots> {};
 
-TEST_P(SnapshotTest, StatesAreDrawnAndTheReviewedOneMatchesItsReference) {
+// The tolerance lets a few glyph edges differ; a check mark (some 30 pixels) or a state's other
+// picture is well beyond it.
+TEST_P(SnapshotTest, EveryStateMatchesItsReference) {
     const ControlShots& shots = GetParam();
     std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
     for (const State& state : shots.states) {
+        SCOPED_TRACE(state.name);
         OneControlWindow ui(shots.type, shots.width, shots.height);
         ASSERT_FALSE(ui.control.IsNull());
         shots.prepare(ui);
         state.setup(ui);
         ui.Work();
-        ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, SnapshotPath(shots, state.name).c_str())) << state.name;
+        const std::filesystem::path snapshot = SnapshotPath(shots, state.name);
+        ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));
+        snapshottest::ExpectMatchesReference(snapshot, ReferencePath(shots, state.name));
     }
-
-    const std::filesystem::path snapshot = SnapshotPath(shots, shots.reviewed), reference = ReferencePath(shots);
-    // The tolerance lets a few glyph edges differ; a check mark (some 30 pixels) or a state's
-    // other picture is well beyond it.
-    snapshottest::ExpectMatchesReference(snapshot, reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(BasicControls, SnapshotTest, ::testing::ValuesIn(AllShots()),

@@ -1,104 +1,109 @@
-/* The flat function interface from a plain C host: the kernel plug-in opened with dlopen, every
- * flat function of the basic controls found by name with dlsym, and one control of each kind
+/* The flat function interface from a plain C host that compiles against OrvelleKernelCtrls.h
+ * alone and links the kernel plug-in: every declared function is the plug-in's export of that
+ * name (dlsym finds it at the address the program linked), and one control of each kind is
  * driven through _New, a setter, a getter (a text getter into an out-string record where the
- * control has one) and _Delete. The engine controls come from the small host in FlatHost.h. Exits 0 when every check
- * holds; each failed check prints a line. */
+ * control has one) and _Delete. The engine controls come from the small host in FlatHost.h.
+ * Exits 0 when every check holds; each failed check prints a line. */
 #include <dlfcn.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "FlatHost.h"
-#include "frame/FlatRecords.h"
+#include "OrvelleKernelCtrls.h"
 
-static const char* const kFlatNames[] = {
-    /* button: 24 */
-    "Button_New", "Button_Delete", "Button_SetTextVisible", "Button_IsTextVisible", "Button_SetText",
-    "Button_GetText", "Button_SetDrawColor", "Button_IsDrawColor", "Button_SetBackColor", "Button_GetBackColor",
-    "Button_SetRoundSize", "Button_SetIconVisible", "Button_IsIconVisible", "Button_SetIconMouseState",
-    "Button_SetIconOffset", "Button_GetIconOffset", "Button_SetIconSize", "Button_GetIconWidth",
-    "Button_GetIconHeight", "Button_SetIconAlignType", "Button_SetTextMouseState", "Button_SetTextOffset",
-    "Button_GetTextOffset", "Button_SetBackImage",
-    /* check box: 30 */
-    "Checkbox_New", "Checkbox_Delete", "Checkbox_SetBgDrawColor", "Checkbox_IsBgDrawColor",
-    "Checkbox_SetBackgroundImage", "Checkbox_GetBackgroundImage", "Checkbox_SetBackgroundColor",
-    "Checkbox_GetBackgroundColor", "Checkbox_SetCheckIconOffset", "Checkbox_GetCheckIconOffset",
-    "Checkbox_SetCheckIconSize", "Checkbox_GetCheckIconWidth", "Checkbox_GetCheckIconHeight",
-    "Checkbox_SetCheckIconImage", "Checkbox_SetTextVisible", "Checkbox_IsTextVisible", "Checkbox_SetTextHorOffset",
-    "Checkbox_GetTextHorOffset", "Checkbox_SetText", "Checkbox_GetText", "Checkbox_SetFontFamily",
-    "Checkbox_GetFontFamily", "Checkbox_SetFontSize", "Checkbox_GetFontSize", "Checkbox_SetFontColor",
-    "Checkbox_GetFontColor", "Checkbox_SetSelectState", "Checkbox_GetSelectState", "Checkbox_SetUseThreeState",
-    "Checkbox_IsUseThreeState",
-    /* radio box: 32 */
-    "Radiobox_New", "Radiobox_Delete", "Radiobox_SetData", "Radiobox_GetData", "Radiobox_SetBGDrawImgMode",
-    "Radiobox_IsBgDrawImgMode", "Radiobox_SetBackgroundImage", "Radiobox_GetBackgroundImage",
-    "Radiobox_SetBackgroundColor", "Radiobox_GetBackgroundColor", "Radiobox_SetTextVisible",
-    "Radiobox_IsTextVisible", "Radiobox_SetText", "Radiobox_GetText", "Radiobox_SetTextColor",
-    "Radiobox_SetTextSize", "Radiobox_SetIconImage", "Radiobox_GetIconImage", "Radiobox_SetIconOffset",
-    "Radiobox_GetIconOffset", "Radiobox_SetIconSize", "Radiobox_GetIconWidth", "Radiobox_GetIconHeight",
-    "Radiobox_SetIconVisible", "Radiobox_IsIconVisible", "Radiobox_SetGroupID", "Radiobox_GetGroupID",
-    "Radiobox_SelectRadio", "Radiobox_SetSelectState", "Radiobox_GetSelectState", "Radiobox_SetUsePushLike",
-    "Radiobox_IsUsePushLike",
-    /* label: 38 */
-    "Label_New", "Label_Delete", "Label_SetAutoResize", "Label_GetWidth", "Label_GetHeight",
-    "Label_GetTextLineCount", "Label_SetDrawColor", "Label_IsDrawColor", "Label_SetBackGroundColor",
-    "Label_GetBackGroundColor", "Label_SetBackGroundImage", "Label_GetBackGroundImage", "Label_SetText",
-    "Label_GetText", "Label_SetMultiLine", "Label_IsMultiLine", "Label_SetFontSize", "Label_GetFontSize",
-    "Label_SetFontColor", "Label_GetFontColor", "Label_SetFontFamily", "Label_GetFontFamily", "Label_SetUnderline",
-    "Label_IsUnderline", "Label_SetItalic", "Label_IsItalic", "Label_SetBold", "Label_IsBold", "Label_SetAlignType",
-    "Label_GetAlignType", "Label_SetHyperLink", "Label_IsHyperLink", "Label_SetHyperLinkUrl",
-    "Label_GetHyperLinkUrl", "Label_SetUseShellExcute", "Label_IsUseShellExcute", "Label_SetOmit", "Label_IsOmit",
-    /* link label: 25 */
-    "LinkLabel_New", "LinkLabel_Delete", "LinkLabel_SetBackgroundImage", "LinkLabel_SetFontColor",
-    "LinkLabel_GetFontColor", "LinkLabel_SetText", "LinkLabel_GetText", "LinkLabel_SetIsMultiLine",
-    "LinkLabel_GetIsMultiLine", "LinkLabel_SetFontSize", "LinkLabel_GetFontSize", "LinkLabel_SetFontFamily",
-    "LinkLabel_GetFontFamily", "LinkLabel_SetIsUnderline", "LinkLabel_GetIsUnderline", "LinkLabel_SetIsItalic",
-    "LinkLabel_GetIsItalic", "LinkLabel_SetIsBold", "LinkLabel_GetIsBold", "LinkLabel_SetIsHyperLinkStyle",
-    "LinkLabel_GetIsHyperLinkStyle", "LinkLabel_SetHyperLinkUrl", "LinkLabel_GetHyperLinkUrl",
-    "LinkLabel_SetIsAutoOpenUrl", "LinkLabel_GetIsAutoOpenUrl",
-    /* LED: 8 */
-    "Led_New", "Led_Delete", "Led_SetDrawColor", "Led_SetBgColor", "Led_SetBgImage", "Led_SetLEDText",
-    "Led_SetLetterDictionary", "Led_SetLetterImagePath",
-    /* progress bar: 21 */
-    "ProgressBar_New", "ProgressBar_Delete", "ProgressBar_SetBackColor", "ProgressBar_GetBackColor",
-    "ProgressBar_SetForeColor", "ProgressBar_GetForeColor", "ProgressBar_SetBackImage", "ProgressBar_GetBackImage",
-    "ProgressBar_SetForeImage", "ProgressBar_GetForeImage", "ProgressBar_SetTextVisible",
-    "ProgressBar_GetTextVisible", "ProgressBar_SetFontSize", "ProgressBar_GetFontSize", "ProgressBar_SetFontColor",
-    "ProgressBar_GetFontColor", "ProgressBar_SetGap", "ProgressBar_GetGap", "ProgressBar_SetProgress",
-    "ProgressBar_GetProgress", "ProgressBar_SetRange",
-    /* round picture: 6 */
-    "RoundPicture_New", "RoundPicture_Delete", "RoundPicture_SetRadius", "RoundPicture_SetAutoSize",
-    "RoundPicture_SetPicturePath", "RoundPicture_GetPicturePath",
-    /* animation: 10 */
-    "Animate_New", "Animate_Delete", "Animate_IsGifState", "Animate_SetGifState", "Animate_GetCurFramePos",
-    "Animate_SetCurFramePos", "Animate_SetGifStart", "Animate_SetGifPause", "Animate_SetGifPath",
-    "Animate_SetPicPath",
-    /* native-window host: 11 */
-    "HwndObj_New", "HwndObj_Delete", "HwndObj_SetBackColor", "HwndObj_GetBackColor", "HwndObj_Attach",
-    "HwndObj_Detach", "HwndObj_DetachAll", "HwndObj_IsAttachedHandleExits", "HwndObj_SetWinObjVisible",
-    "HwndObj_SetVisible", "HwndObj_ReSize",
+/* An export as a plain function pointer (the object pointer dlsym gives is converted the way
+ * POSIX allows). */
+typedef void (*AnyFunction)(void);
+
+struct FlatFunction {
+    const char* name;
+    AnyFunction address;
 };
 
-enum { kFlatNameCount = sizeof kFlatNames / sizeof kFlatNames[0], kExpectedNames = 149 + 45 + 11 };
+#define FLAT(name) {#name, (AnyFunction)name}
+
+/* Every function that the header declares, in its order. */
+static const struct FlatFunction kFlatFunctions[] = {
+    /* Animate: 10 */
+    FLAT(Animate_New), FLAT(Animate_Delete), FLAT(Animate_IsGifState), FLAT(Animate_SetGifState),
+    FLAT(Animate_GetCurFramePos), FLAT(Animate_SetCurFramePos), FLAT(Animate_SetGifStart),
+    FLAT(Animate_SetGifPause), FLAT(Animate_SetGifPath), FLAT(Animate_SetPicPath),
+    /* Button: 24 */
+    FLAT(Button_New), FLAT(Button_Delete), FLAT(Button_SetTextVisible), FLAT(Button_IsTextVisible),
+    FLAT(Button_SetText), FLAT(Button_GetText), FLAT(Button_SetDrawColor), FLAT(Button_IsDrawColor),
+    FLAT(Button_SetBackColor), FLAT(Button_GetBackColor), FLAT(Button_SetRoundSize),
+    FLAT(Button_SetIconVisible), FLAT(Button_IsIconVisible), FLAT(Button_SetIconMouseState),
+    FLAT(Button_SetIconOffset), FLAT(Button_GetIconOffset), FLAT(Button_SetIconSize), FLAT(Button_GetIconWidth),
+    FLAT(Button_GetIconHeight), FLAT(Button_SetIconAlignType), FLAT(Button_SetTextMouseState),
+    FLAT(Button_SetTextOffset), FLAT(Button_GetTextOffset), FLAT(Button_SetBackImage),
+    /* Checkbox: 30 */
+    FLAT(Checkbox_New), FLAT(Checkbox_Delete), FLAT(Checkbox_SetBgDrawColor), FLAT(Checkbox_IsBgDrawColor),
+    FLAT(Checkbox_SetBackgroundImage), FLAT(Checkbox_GetBackgroundImage), FLAT(Checkbox_SetBackgroundColor),
+    FLAT(Checkbox_GetBackgroundColor), FLAT(Checkbox_SetCheckIconOffset), FLAT(Checkbox_GetCheckIconOffset),
+    FLAT(Checkbox_SetCheckIconSize), FLAT(Checkbox_GetCheckIconWidth), FLAT(Checkbox_GetCheckIconHeight),
+    FLAT(Checkbox_SetCheckIconImage), FLAT(Checkbox_SetTextVisible), FLAT(Checkbox_IsTextVisible),
+    FLAT(Checkbox_SetTextHorOffset), FLAT(Checkbox_GetTextHorOffset), FLAT(Checkbox_SetText),
+    FLAT(Checkbox_GetText), FLAT(Checkbox_SetFontFamily), FLAT(Checkbox_GetFontFamily),
+    FLAT(Checkbox_SetFontSize), FLAT(Checkbox_GetFontSize), FLAT(Checkbox_SetFontColor),
+    FLAT(Checkbox_GetFontColor), FLAT(Checkbox_SetSelectState), FLAT(Checkbox_GetSelectState),
+    FLAT(Checkbox_SetUseThreeState), FLAT(Checkbox_IsUseThreeState),
+    /* Label: 38 */
+    FLAT(Label_New), FLAT(Label_Delete), FLAT(Label_SetAutoResize), FLAT(Label_GetWidth), FLAT(Label_GetHeight),
+    FLAT(Label_GetTextLineCount), FLAT(Label_SetDrawColor), FLAT(Label_IsDrawColor),
+    FLAT(Label_SetBackGroundColor), FLAT(Label_GetBackGroundColor), FLAT(Label_SetBackGroundImage),
+    FLAT(Label_GetBackGroundImage), FLAT(Label_SetText), FLAT(Label_GetText), FLAT(Label_SetMultiLine),
+    FLAT(Label_IsMultiLine), FLAT(Label_SetFontSize), FLAT(Label_GetFontSize), FLAT(Label_SetFontColor),
+    FLAT(Label_GetFontColor), FLAT(Label_SetFontFamily), FLAT(Label_GetFontFamily), FLAT(Label_SetUnderline),
+    FLAT(Label_IsUnderline), FLAT(Label_SetItalic), FLAT(Label_IsItalic), FLAT(Label_SetBold),
+    FLAT(Label_IsBold), FLAT(Label_SetAlignType), FLAT(Label_GetAlignType), FLAT(Label_SetHyperLink),
+    FLAT(Label_IsHyperLink), FLAT(Label_SetHyperLinkUrl), FLAT(Label_GetHyperLinkUrl),
+    FLAT(Label_SetUseShellExcute), FLAT(Label_IsUseShellExcute), FLAT(Label_SetOmit), FLAT(Label_IsOmit),
+    /* Radiobox: 32 */
+    FLAT(Radiobox_New), FLAT(Radiobox_Delete), FLAT(Radiobox_SetData), FLAT(Radiobox_GetData),
+    FLAT(Radiobox_SetBGDrawImgMode), FLAT(Radiobox_IsBgDrawImgMode), FLAT(Radiobox_SetBackgroundImage),
+    FLAT(Radiobox_GetBackgroundImage), FLAT(Radiobox_SetBackgroundColor), FLAT(Radiobox_GetBackgroundColor),
+    FLAT(Radiobox_SetTextVisible), FLAT(Radiobox_IsTextVisible), FLAT(Radiobox_SetText), FLAT(Radiobox_GetText),
+    FLAT(Radiobox_SetTextColor), FLAT(Radiobox_SetTextSize), FLAT(Radiobox_SetIconImage),
+    FLAT(Radiobox_GetIconImage), FLAT(Radiobox_SetIconOffset), FLAT(Radiobox_GetIconOffset),
+    FLAT(Radiobox_SetIconSize), FLAT(Radiobox_GetIconWidth), FLAT(Radiobox_GetIconHeight),
+    FLAT(Radiobox_SetIconVisible), FLAT(Radiobox_IsIconVisible), FLAT(Radiobox_SetGroupID),
+    FLAT(Radiobox_GetGroupID), FLAT(Radiobox_SelectRadio), FLAT(Radiobox_SetSelectState),
+    FLAT(Radiobox_GetSelectState), FLAT(Radiobox_SetUsePushLike), FLAT(Radiobox_IsUsePushLike),
+    /* ProgressBar: 21 */
+    FLAT(ProgressBar_New), FLAT(ProgressBar_Delete), FLAT(ProgressBar_SetBackColor),
+    FLAT(ProgressBar_GetBackColor), FLAT(ProgressBar_SetForeColor), FLAT(ProgressBar_GetForeColor),
+    FLAT(ProgressBar_SetBackImage), FLAT(ProgressBar_GetBackImage), FLAT(ProgressBar_SetForeImage),
+    FLAT(ProgressBar_GetForeImage), FLAT(ProgressBar_SetTextVisible), FLAT(ProgressBar_GetTextVisible),
+    FLAT(ProgressBar_SetFontSize), FLAT(ProgressBar_GetFontSize), FLAT(ProgressBar_SetFontColor),
+    FLAT(ProgressBar_GetFontColor), FLAT(ProgressBar_SetGap), FLAT(ProgressBar_GetGap),
+    FLAT(ProgressBar_SetProgress), FLAT(ProgressBar_GetProgress), FLAT(ProgressBar_SetRange),
+    /* HwndObj: 11 */
+    FLAT(HwndObj_New), FLAT(HwndObj_Delete), FLAT(HwndObj_SetBackColor), FLAT(HwndObj_GetBackColor),
+    FLAT(HwndObj_Attach), FLAT(HwndObj_Detach), FLAT(HwndObj_DetachAll), FLAT(HwndObj_IsAttachedHandleExits),
+    FLAT(HwndObj_SetWinObjVisible), FLAT(HwndObj_SetVisible), FLAT(HwndObj_ReSize),
+    /* LinkLabel: 25 */
+    FLAT(LinkLabel_New), FLAT(LinkLabel_Delete), FLAT(LinkLabel_SetBackgroundImage),
+    FLAT(LinkLabel_SetFontColor), FLAT(LinkLabel_GetFontColor), FLAT(LinkLabel_SetText),
+    FLAT(LinkLabel_GetText), FLAT(LinkLabel_SetIsMultiLine), FLAT(LinkLabel_GetIsMultiLine),
+    FLAT(LinkLabel_SetFontSize), FLAT(LinkLabel_GetFontSize), FLAT(LinkLabel_SetFontFamily),
+    FLAT(LinkLabel_GetFontFamily), FLAT(LinkLabel_SetIsUnderline), FLAT(LinkLabel_GetIsUnderline),
+    FLAT(LinkLabel_SetIsItalic), FLAT(LinkLabel_GetIsItalic), FLAT(LinkLabel_SetIsBold),
+    FLAT(LinkLabel_GetIsBold), FLAT(LinkLabel_SetIsHyperLinkStyle), FLAT(LinkLabel_GetIsHyperLinkStyle),
+    FLAT(LinkLabel_SetHyperLinkUrl), FLAT(LinkLabel_GetHyperLinkUrl), FLAT(LinkLabel_SetIsAutoOpenUrl),
+    FLAT(LinkLabel_GetIsAutoOpenUrl),
+    /* RoundPicture: 6 */
+    FLAT(RoundPicture_New), FLAT(RoundPicture_Delete), FLAT(RoundPicture_SetRadius),
+    FLAT(RoundPicture_SetAutoSize), FLAT(RoundPicture_SetPicturePath), FLAT(RoundPicture_GetPicturePath),
+    /* Led: 8 */
+    FLAT(Led_New), FLAT(Led_Delete), FLAT(Led_SetDrawColor), FLAT(Led_SetBgColor), FLAT(Led_SetBgImage),
+    FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
+};
+
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 205 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
-
-typedef void* (*NewFunction)(void* handle);
-typedef void (*DeleteFunction)(void* object);
-typedef void (*SetTextFunction)(void* object, const ORVStrRecord* text);
-typedef void (*GetTextFunction)(void* object, ORVOutStrRecord* text);
-typedef void (*SetStateTextFunction)(void* object, int32_t state, const ORVStrRecord* text);
-typedef void (*GetStateTextFunction)(void* object, int32_t state, ORVOutStrRecord* text);
-typedef void (*SetColorFunction)(void* object, ORVColor color);
-typedef void (*SetIntFunction)(void* object, int32_t value);
-typedef int32_t (*GetIntFunction)(void* object);
-typedef void (*SetRangeFunction)(void* object, int32_t minimum, int32_t maximum);
-typedef ORVColor (*GetColorFunction)(void* object);
-typedef void (*ObjectFunction)(void* object);
-typedef void (*WindowFunction)(void* object, double window);
-typedef void (*WindowFlagFunction)(void* object, double window, int32_t flag);
-typedef int32_t (*WindowQueryFunction)(void* object, double window);
 
 static int g_failures = 0;
 
@@ -108,9 +113,6 @@ static void Check(int holds, const char* what, const char* detail) {
     fprintf(stderr, "FAILED: %s (%s)\n", what, detail);
 }
 
-/* An export of the plug-in, as a function pointer (the object pointer dlsym gives, converted the
- * way POSIX allows). */
-typedef void (*AnyFunction)(void);
 static AnyFunction Find(void* plugIn, const char* name) {
     AnyFunction function;
     void* address = dlsym(plugIn, name);
@@ -118,39 +120,40 @@ static AnyFunction Find(void* plugIn, const char* name) {
     return function;
 }
 
-/* One control of each kind: its engine type, the prefix of its flat names, and whether its text
- * functions take a UI state. */
-struct ControlKind {
+/* The five controls with a text getter, each given one shape by small adapters: the text
+ * functions of the button, the radio box and the link label take a UI state. */
+struct TextControl {
     const char* type;
     const char* prefix;
-    int textTakesState;
+    void* (*create)(ORVEngineHandle* handle);
+    void (*destroy)(void* object);
+    void (*setText)(void* object, const ORVStrRecord* text);
+    void (*getText)(void* object, ORVOutStrRecord* text);
 };
 
-static const struct ControlKind kKinds[] = {
-    {"ORVButton", "Button", 1},   {"ORVCheckbox", "Checkbox", 0},   {"ORVRadiobox", "Radiobox", 1},
-    {"ORVLabel", "Label", 0},     {"ORVLinkLabel", "LinkLabel", 1},
+static void* NewButton(ORVEngineHandle* handle) { return Button_New(handle); }
+static void SetButtonText(void* object, const ORVStrRecord* text) { Button_SetText(object, kNormalState, text); }
+static void GetButtonText(void* object, ORVOutStrRecord* text) { Button_GetText(object, kNormalState, text); }
+static void* NewCheckbox(ORVEngineHandle* handle) { return Checkbox_New(handle); }
+static void SetCheckboxText(void* object, const ORVStrRecord* text) { Checkbox_SetText(object, text); }
+static void GetCheckboxText(void* object, ORVOutStrRecord* text) { Checkbox_GetText(object, text); }
+static void* NewRadiobox(ORVEngineHandle* handle) { return Radiobox_New(handle); }
+static void SetRadioboxText(void* object, const ORVStrRecord* text) { Radiobox_SetText(object, kNormalState, text); }
+static void GetRadioboxText(void* object, ORVOutStrRecord* text) { Radiobox_GetText(object, kNormalState, text); }
+static void* NewLabel(ORVEngineHandle* handle) { return Label_New(handle); }
+static void SetLabelText(void* object, const ORVStrRecord* text) { Label_SetText(object, text); }
+static void GetLabelText(void* object, ORVOutStrRecord* text) { Label_GetText(object, text); }
+static void* NewLinkLabel(ORVEngineHandle* handle) { return LinkLabel_New(handle); }
+static void SetLinkLabelText(void* object, const ORVStrRecord* text) { LinkLabel_SetText(object, kNormalState, text); }
+static void GetLinkLabelText(void* object, ORVOutStrRecord* text) { LinkLabel_GetText(object, kNormalState, text); }
+
+static const struct TextControl kTextControls[] = {
+    {"ORVButton", "Button", NewButton, Button_Delete, SetButtonText, GetButtonText},
+    {"ORVCheckbox", "Checkbox", NewCheckbox, Checkbox_Delete, SetCheckboxText, GetCheckboxText},
+    {"ORVRadiobox", "Radiobox", NewRadiobox, Radiobox_Delete, SetRadioboxText, GetRadioboxText},
+    {"ORVLabel", "Label", NewLabel, Label_Delete, SetLabelText, GetLabelText},
+    {"ORVLinkLabel", "LinkLabel", NewLinkLabel, LinkLabel_Delete, SetLinkLabelText, GetLinkLabelText},
 };
-
-static AnyFunction FindMember(void* plugIn, const char* prefix, const char* member) {
-    char name[64];
-    snprintf(name, sizeof name, "%s_%s", prefix, member);
-    return Find(plugIn, name);
-}
-
-static void SetText(void* plugIn, const struct ControlKind* kind, void* object, const char* text) {
-    ORVStrRecord record = {text, 0};
-    if (kind->textTakesState)
-        ((SetStateTextFunction)FindMember(plugIn, kind->prefix, "SetText"))(object, kNormalState, &record);
-    else
-        ((SetTextFunction)FindMember(plugIn, kind->prefix, "SetText"))(object, &record);
-}
-
-static void GetText(void* plugIn, const struct ControlKind* kind, void* object, ORVOutStrRecord* out) {
-    if (kind->textTakesState)
-        ((GetStateTextFunction)FindMember(plugIn, kind->prefix, "GetText"))(object, kNormalState, out);
-    else
-        ((GetTextFunction)FindMember(plugIn, kind->prefix, "GetText"))(object, out);
-}
 
 /* The text read back into the record: the bytes and their NUL, the length without it. */
 static void CheckReadBack(const ORVOutStrRecord* out, const char* expected, const char* prefix) {
@@ -161,134 +164,140 @@ static void CheckReadBack(const ORVOutStrRecord* out, const char* expected, cons
     Check(out->text[out->length] == '\0', "the text ends with a NUL", prefix);
 }
 
-static void DriveControl(void* plugIn, const struct ControlKind* kind) {
-    NewFunction create = (NewFunction)FindMember(plugIn, kind->prefix, "New");
-    DeleteFunction destroy = (DeleteFunction)FindMember(plugIn, kind->prefix, "Delete");
-    void* handle = FlatHostAddControl(kind->type);
+static void DriveTextControl(const struct TextControl* kind) {
+    ORVEngineHandle* handle = FlatHostAddControl(kind->type);
     Check(handle != NULL, "the host makes an engine control of the type", kind->type);
-    if (!handle || !create || !destroy) return;
+    if (!handle) return;
 
     const long blocksBefore = FlatHostLiveBlocks();
-    void* object = create(handle);
+    void* object = kind->create(handle);
     Check(object != NULL, "_New gives an object", kind->prefix);
 
     /* A null text starts a buffer; a longer text grows the same record's buffer. */
     ORVOutStrRecord out = {NULL, 77};
     const char* shortText = "Flat \xc3\xbc"; /* "Flat ü" in UTF-8: 7 bytes */
-    SetText(plugIn, kind, object, shortText);
-    GetText(plugIn, kind, object, &out);
+    ORVStrRecord in = {shortText, 0};
+    kind->setText(object, &in);
+    kind->getText(object, &out);
     CheckReadBack(&out, shortText, kind->prefix);
     const char* longText = "A longer text that the same buffer has to grow for";
-    SetText(plugIn, kind, object, longText);
-    GetText(plugIn, kind, object, &out);
+    in.text = longText;
+    kind->setText(object, &in);
+    kind->getText(object, &out);
     CheckReadBack(&out, longText, kind->prefix);
 
     FlatHostFree(out.text);
-    destroy(object);
-    destroy(NULL); /* nothing for a null object */
+    kind->destroy(object);
+    kind->destroy(NULL); /* nothing for a null object */
     Check(FlatHostLiveBlocks() == blocksBefore, "the buffer and the object leave nothing behind", kind->prefix);
 }
 
 /* The controls without a text getter: each is made with _New, given a value by one setter, read
  * back by one getter (or, for the LED, which has none, through its template property) and
  * destroyed with _Delete. */
-struct Driven {
-    void* object;
-    void* handle;
-    long blocksBefore;
-};
-
-static struct Driven NewDriven(void* plugIn, const char* type, const char* prefix) {
-    struct Driven driven = {NULL, FlatHostAddControl(type), FlatHostLiveBlocks()};
-    NewFunction create = (NewFunction)FindMember(plugIn, prefix, "New");
-    Check(driven.handle != NULL, "the host makes an engine control of the type", type);
-    if (driven.handle && create) driven.object = create(driven.handle);
-    Check(driven.object != NULL, "_New gives an object", prefix);
-    return driven;
+static ORVEngineHandle* AddControl(const char* type, long* blocksBefore) {
+    ORVEngineHandle* handle = FlatHostAddControl(type);
+    Check(handle != NULL, "the host makes an engine control of the type", type);
+    *blocksBefore = FlatHostLiveBlocks();
+    return handle;
 }
 
-static void DeleteDriven(void* plugIn, const char* prefix, const struct Driven* driven) {
-    DeleteFunction destroy = (DeleteFunction)FindMember(plugIn, prefix, "Delete");
-    if (!destroy) return;
-    destroy(driven->object);
-    destroy(NULL);
-    Check(FlatHostLiveBlocks() == driven->blocksBefore, "the buffers and the object leave nothing behind", prefix);
+static void CheckNothingLeft(long blocksBefore, const char* prefix) {
+    Check(FlatHostLiveBlocks() == blocksBefore, "the buffers and the object leave nothing behind", prefix);
 }
 
-static void DriveLed(void* plugIn) {
-    struct Driven led = NewDriven(plugIn, "ORVLed", "Led");
-    if (!led.object) return;
-    ((SetColorFunction)FindMember(plugIn, "Led", "SetBgColor"))(led.object, 0xff336699u);
+static void DriveLed(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVLed", &blocks);
+    CORVLed* led = handle ? Led_New(handle) : NULL;
+    Check(led != NULL, "_New gives an object", "Led");
+    if (!led) return;
+    Led_SetBgColor(led, 0xff336699u);
     char color[16];
-    Check(FlatHostPropertyText(led.handle, "sBgColor", color, sizeof color) && strcmp(color, "0xff336699") == 0,
+    Check(FlatHostPropertyText(handle, "sBgColor", color, sizeof color) && strcmp(color, "0xff336699") == 0,
           "Led_SetBgColor sets the fill's property", color);
-    DeleteDriven(plugIn, "Led", &led);
+    Led_Delete(led);
+    Led_Delete(NULL);
+    CheckNothingLeft(blocks, "Led");
 }
 
-static void DriveProgressBar(void* plugIn) {
-    struct Driven bar = NewDriven(plugIn, "ORVProgressBar", "ProgressBar");
-    if (!bar.object) return;
-    ((SetRangeFunction)FindMember(plugIn, "ProgressBar", "SetRange"))(bar.object, 0, 200);
-    ((SetIntFunction)FindMember(plugIn, "ProgressBar", "SetProgress"))(bar.object, 250);
-    Check(((GetIntFunction)FindMember(plugIn, "ProgressBar", "GetProgress"))(bar.object) == 200,
-          "ProgressBar_GetProgress gives the value clamped into the range", "200");
+static void DriveProgressBar(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVProgressBar", &blocks);
+    CORVProgressBar* bar = handle ? ProgressBar_New(handle) : NULL;
+    Check(bar != NULL, "_New gives an object", "ProgressBar");
+    if (!bar) return;
+    ProgressBar_SetRange(bar, 0, 200);
+    ProgressBar_SetProgress(bar, 250);
+    Check(ProgressBar_GetProgress(bar) == 200, "ProgressBar_GetProgress gives the value clamped into the range",
+          "200");
     ORVOutStrRecord out = {NULL, 0};
-    ((GetTextFunction)FindMember(plugIn, "ProgressBar", "GetBackImage"))(bar.object, &out);
+    ProgressBar_GetBackImage(bar, &out);
     CheckReadBack(&out, "module/images/ProgressBar_Border.png", "ProgressBar");
     FlatHostFree(out.text);
-    DeleteDriven(plugIn, "ProgressBar", &bar);
+    ProgressBar_Delete(bar);
+    CheckNothingLeft(blocks, "ProgressBar");
 }
 
-static void DriveRoundPicture(void* plugIn) {
-    struct Driven picture = NewDriven(plugIn, "ORVRoundPicture", "RoundPicture");
-    if (!picture.object) return;
+static void DriveRoundPicture(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVRoundPicture", &blocks);
+    CORVRoundPicture* picture = handle ? RoundPicture_New(handle) : NULL;
+    Check(picture != NULL, "_New gives an object", "RoundPicture");
+    if (!picture) return;
     const char* path = "module/images/\xe5\x9b\xbe.png"; /* a name in UTF-8 */
-    ORVStrRecord record = {path, 0};
-    ((SetTextFunction)FindMember(plugIn, "RoundPicture", "SetPicturePath"))(picture.object, &record);
+    const ORVStrRecord record = {path, 0};
+    RoundPicture_SetPicturePath(picture, &record);
     ORVOutStrRecord out = {NULL, 0};
-    ((GetTextFunction)FindMember(plugIn, "RoundPicture", "GetPicturePath"))(picture.object, &out);
+    RoundPicture_GetPicturePath(picture, &out);
     CheckReadBack(&out, path, "RoundPicture");
     FlatHostFree(out.text);
-    DeleteDriven(plugIn, "RoundPicture", &picture);
+    RoundPicture_Delete(picture);
+    CheckNothingLeft(blocks, "RoundPicture");
 }
 
-static void DriveAnimate(void* plugIn) {
-    struct Driven animate = NewDriven(plugIn, "ORVAnimate", "Animate");
-    if (!animate.object) return;
-    ((SetIntFunction)FindMember(plugIn, "Animate", "SetGifState"))(animate.object, 2);
-    Check(((GetIntFunction)FindMember(plugIn, "Animate", "IsGifState"))(animate.object) == 1,
-          "Animate_IsGifState gives 1 in gif mode", "Animate");
-    DeleteDriven(plugIn, "Animate", &animate);
+static void DriveAnimate(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVAnimate", &blocks);
+    CORVAnimate* animation = handle ? Animate_New(handle) : NULL;
+    Check(animation != NULL, "_New gives an object", "Animate");
+    if (!animation) return;
+    Animate_SetGifState(animation, 2);
+    Check(Animate_IsGifState(animation) == 1, "Animate_IsGifState gives 1 in gif mode", "Animate");
+    Animate_Delete(animation);
+    CheckNothingLeft(blocks, "Animate");
 }
 
 /* The host with one native window of the stand-in: shown on attach, hidden and shown again, moved
  * onto the host's rectangle (the template's 400 x 400 at the window's top left). */
-static void DriveHwndObj(void* plugIn) {
+static void DriveHwndObj(void) {
     const double window = FlatHostNewNativeWindow();
     Check(window != 0, "the host makes a native window", "HwndObj");
-    struct Driven host = NewDriven(plugIn, "ORVHwndObj", "HwndObj");
-    if (!host.object || window == 0) return;
-    ((SetColorFunction)FindMember(plugIn, "HwndObj", "SetBackColor"))(host.object, 0xff336699u);
-    Check(((GetColorFunction)FindMember(plugIn, "HwndObj", "GetBackColor"))(host.object) == 0xff336699u,
-          "HwndObj_GetBackColor gives the colour set", "HwndObj");
-    ((WindowFlagFunction)FindMember(plugIn, "HwndObj", "Attach"))(host.object, window, 1);
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVHwndObj", &blocks);
+    CORVHwndObj* host = handle ? HwndObj_New(handle) : NULL;
+    Check(host != NULL, "_New gives an object", "HwndObj");
+    if (!host || window == 0) return;
+    HwndObj_SetBackColor(host, 0xff336699u);
+    Check(HwndObj_GetBackColor(host) == 0xff336699u, "HwndObj_GetBackColor gives the colour set", "HwndObj");
+    HwndObj_Attach(host, window, 1);
     Check(FlatHostNativeWindowVisible(window), "HwndObj_Attach shows the window", "HwndObj");
-    Check(((WindowQueryFunction)FindMember(plugIn, "HwndObj", "IsAttachedHandleExits"))(host.object, window) == 1,
-          "HwndObj_IsAttachedHandleExits gives 1 for an attached window", "HwndObj");
-    ((WindowFlagFunction)FindMember(plugIn, "HwndObj", "SetWinObjVisible"))(host.object, window, 0);
+    Check(HwndObj_IsAttachedHandleExits(host, window) == 1, "HwndObj_IsAttachedHandleExits gives 1 for an attached window",
+          "HwndObj");
+    HwndObj_SetWinObjVisible(host, window, 0);
     Check(!FlatHostNativeWindowVisible(window), "HwndObj_SetWinObjVisible hides the window", "HwndObj");
-    ((SetIntFunction)FindMember(plugIn, "HwndObj", "SetVisible"))(host.object, 2); /* 2 counts as true */
+    HwndObj_SetVisible(host, 2); /* 2 counts as true */
     Check(FlatHostNativeWindowVisible(window), "HwndObj_SetVisible shows every window", "HwndObj");
-    ((ObjectFunction)FindMember(plugIn, "HwndObj", "ReSize"))(host.object);
+    HwndObj_ReSize(host);
     int place[4] = {0, 0, 0, 0};
     Check(FlatHostNativeWindowPlace(window, place) && place[0] == 0 && place[1] == 0 && place[2] == 400 &&
               place[3] == 400,
           "HwndObj_ReSize moves the window onto the host", "HwndObj");
-    ((WindowFunction)FindMember(plugIn, "HwndObj", "Detach"))(host.object, window);
-    Check(((WindowQueryFunction)FindMember(plugIn, "HwndObj", "IsAttachedHandleExits"))(host.object, window) == 0,
-          "HwndObj_Detach forgets the window", "HwndObj");
-    ((ObjectFunction)FindMember(plugIn, "HwndObj", "DetachAll"))(host.object);
-    DeleteDriven(plugIn, "HwndObj", &host);
+    HwndObj_Detach(host, window);
+    Check(HwndObj_IsAttachedHandleExits(host, window) == 0, "HwndObj_Detach forgets the window", "HwndObj");
+    HwndObj_DetachAll(host);
+    HwndObj_Delete(host);
+    CheckNothingLeft(blocks, "HwndObj");
 }
 
 int main(void) {
@@ -297,22 +306,25 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatNameCount == kExpectedNames, "the list holds every flat name", "205");
-    for (int i = 0; i < kFlatNameCount; ++i) Check(Find(plugIn, kFlatNames[i]) != NULL, "dlsym finds the name", kFlatNames[i]);
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "205");
+    for (int i = 0; i < kFlatCount; ++i)
+        Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
+              "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
 
     if (!FlatHostOpen(ORV_KERNEL_PLUGIN)) {
         fprintf(stderr, "FAILED: the engine cannot load %s\n", ORV_KERNEL_PLUGIN);
         return 1;
     }
-    for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i) DriveControl(plugIn, &kKinds[i]);
-    DriveLed(plugIn);
-    DriveProgressBar(plugIn);
-    DriveRoundPicture(plugIn);
-    DriveAnimate(plugIn);
-    DriveHwndObj(plugIn);
+    for (size_t i = 0; i < sizeof kTextControls / sizeof kTextControls[0]; ++i) DriveTextControl(&kTextControls[i]);
+    DriveLed();
+    DriveProgressBar();
+    DriveRoundPicture();
+    DriveAnimate();
+    DriveHwndObj();
     FlatHostClose();
+    dlclose(plugIn);
 
     if (g_failures) fprintf(stderr, "%d check(s) failed\n", g_failures);
-    else printf("%d flat names found; every control driven\n", kFlatNameCount);
+    else printf("%d flat functions declared and exported; every control driven\n", kFlatCount);
     return g_failures ? 1 : 0;
 }

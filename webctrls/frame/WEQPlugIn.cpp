@@ -16,6 +16,19 @@
 #include "indicators/ProgressBar.h"
 #include "indicators/RightProgressBarHalf.h"
 #include "indicators/Table.h"
+#include "linebar/BarYears.h"
+#include "linebar/CrossWiseBar.h"
+#include "linebar/Histogram.h"
+#include "linebar/HistogramAndBrokenLine.h"
+#include "linebar/LineCategory.h"
+#include "linebar/LineConsumption.h"
+#include "linebar/LineDouble.h"
+#include "linebar/LineLogar.h"
+#include "linebar/LineMobile.h"
+#include "linebar/LineStepLine.h"
+#include "linebar/LineUpdate.h"
+#include "linebar/StackedBarChart.h"
+#include "linebar/TriangleBar.h"
 #include "widgets/Button.h"
 #include "widgets/Checkbox.h"
 #include "widgets/ComboBox.h"
@@ -62,18 +75,31 @@ namespace {
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
     ORV::RegistryEntry::Of<CORVWEQLabelCarousel>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogram>(),
+    ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQHorzBar>(),
     ORV::RegistryEntry::Of<CORVWEQProgressBar>(),
+    ORV::RegistryEntry::Of<CORVWEQTriangleBar>(),
     ORV::RegistryEntry::Of<CORVWEQRightProgressBarHalf>(),
     ORV::RegistryEntry::Of<CORVWEQOverlayCarousel>(),
     ORV::RegistryEntry::Of<CORVWEQEquiqTable>(),
+    ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
+    ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
     ORV::RegistryEntry::Of<CORVWEQForm>(),
     ORV::RegistryEntry::Of<CORVWEQLabel>(),
     ORV::RegistryEntry::Of<CORVWEQRotateMenu>(),
     ORV::RegistryEntry::Of<CORVWEQHorProgressBar>(),
+    ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
+    ORV::RegistryEntry::Of<CORVWEQBarYears>(),
+    ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
+    ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
+    ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
     ORV::RegistryEntry::Of<CORVWEQButton>(),
     ORV::RegistryEntry::Of<CORVWEQTable>(),
     ORV::RegistryEntry::Of<CORVWEQNumericalLCD>(),
+    ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
+    ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
+    ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
     ORV::RegistryEntry::Of<CORVWEQCheckbox>(),
     ORV::RegistryEntry::Of<CORVWEQCustomList>(),
     ORV::RegistryEntry::Of<CORVWEQRadiobox>(),

@@ -25,6 +25,9 @@ CORVComponentBase* MakeUIStateComponent(const ORV::ORVJSObject& owner, const ORV
 // object is attached to it.
 int ComponentUIState(const Area* area);
 
+// Adds a line to the inspection log of component calls while it records.
+void RecordComponentCall(const std::string& line);
+
 // Runs the links attached to the control's property (CPropComp::AddObjORVFun) with its new value.
 void RunPropertyLinks(Control* control, const std::string& property, const CORVValue& value);
 

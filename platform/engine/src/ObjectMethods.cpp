@@ -1,5 +1,7 @@
 // Methods of the object, area, graphic and window wrappers.
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "Area.h"
 #include "ComponentHooks.h"
@@ -63,7 +65,26 @@ CORVValueEx* CObjectBase::SetPropNameAndValue(const ORVJSObject& handle, const S
     return &control->FindProperty(name)->value;
 }
 
-void CObjectBase::AccessConfig(const ORVJSObject&, bool, const CORVValue&, bool) {}
+// The stand-in keeps no configuration; a call on a control is recorded for inspection
+// (orvengine/InspectComponents.h), with the value's kind and, for a pointer or a number, itself.
+void CObjectBase::AccessConfig(const ORVJSObject& handle, bool write, const CORVValue& value, bool full) {
+    const Control* control = FindControl(handle);
+    if (!control) return;
+    std::string shown;
+    switch (value.GetDataType()) {
+    case CORVValue::DT_NULL: shown = "null"; break;
+    case CORVValue::DT_POINTER: {
+        char pointer[32];
+        std::snprintf(pointer, sizeof pointer, "pointer %p", value.AsPtr());
+        shown = pointer;
+        break;
+    }
+    case CORVValue::DT_INT: shown = "int " + std::to_string(value.AsInt()); break;
+    default: shown = "type " + std::to_string(value.GetDataType()); break;
+    }
+    orvengine::RecordComponentCall("AccessConfig " + control->name + " write=" + (write ? "1" : "0") +
+                                   " full=" + (full ? "1" : "0") + " value=" + shown);
+}
 
 tagInstance* CObjectBase::GetCtrlHandle(const ORVJSObject& handle) const { return handle.GetCtrlHandle(); }
 

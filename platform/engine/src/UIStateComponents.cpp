@@ -280,6 +280,7 @@ CORVComponentBase* FindAreaComponent(const Area* area, const ORV::StrWrapper& na
 
 // ---- inspection ----
 
+void RecordComponentCall(const std::string& line) { Record(line); }
 void RecordComponentCalls(bool on) { TheRegistry().recording = on; }
 std::vector<std::string> ComponentCallLog() { return TheRegistry().log; }
 void ClearComponentCallLog() { TheRegistry().log.clear(); }

@@ -1,0 +1,334 @@
+/* OrvelleKernelCtrls.h: the flat function interface of the kernel control plug-in, for hosts that
+ * drive its controls without its C++ classes. Plain C (C99 or later) and C++; a host includes this
+ * header alone and links against (or dlopens) OrvelleKernelCtrls.octrl.
+ *
+ * Every function has a plain (unmangled) name, Control_Method, and the platform's C calling
+ * convention. The plug-in compiles its definitions against these declarations, so they cannot
+ * differ.
+ *
+ * Objects
+ * - Control_New(handle) wraps an existing engine control, named by the address of its engine
+ *   handle object (ORVEngineHandle), in a new control object; a null handle gives an object that
+ *   acts for no control. The object is the caller's until Control_Delete(object), which frees it
+ *   (null does nothing). The engine control stays the engine's and may outlive the object.
+ * - Every other function takes the object that Control_New returned as its first argument; a null
+ *   object is the caller's error. The objects are opaque types here (CORVButton, ...).
+ *
+ * Values
+ * - bool: a 32-bit int; an argument is true when it is not 0, a result is exactly 0 or 1.
+ * - UI state (the int32_t "state" arguments): 1 normal, 2 hot, 3 press, 4 disable, 6 selected.
+ * - Colour: ORVColor, 0xAARRGGBB, by value or through a pointer as each declaration shows (a null
+ *   pointer reads as 0). A few functions hand a colour out as its text in an output string.
+ * - Integers and doubles travel as themselves; native windows as their handle number (double).
+ * - Texts are UTF-8.
+ *
+ * Records
+ * - Input text: an ORVStrRecord whose text is NUL-terminated UTF-8; length is not read. A null
+ *   record or text is the empty text.
+ * - Output text: an ORVOutStrRecord with a null text, or the buffer that an earlier call filled.
+ *   The function grows the buffer with the engine's ORVRealloc to length + 1 bytes, writes the
+ *   text and its NUL and sets length to the bytes without the NUL. The buffer is the caller's:
+ *   reuse it for later calls and release it through the engine's allocator (ORV::Free).
+ * - Arrays: an ORVArrayRecord of count elements (32-bit integers, engine object pointers or
+ *   string records). An output array's data is grown the same way to count elements; slots that
+ *   the growth adds start zeroed, so a string element's text starts null, and each element's text
+ *   is then grown like an output text.
+ *
+ * Adding a control's functions: one section below per control, in the plug-in's registration
+ * order, holding ORVKC_OBJECT(its class), its _New and _Delete and one line per flat function. */
+#ifndef ORVELLE_KERNEL_CTRLS_H
+#define ORVELLE_KERNEL_CTRLS_H
+
+#include <stdint.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define ORVKC_API __attribute__((visibility("default")))
+#else
+#define ORVKC_API
+#endif
+
+#ifdef __cplusplus
+namespace ORV {
+class ORVJSObject;
+}
+/* The engine's handle object of a control. */
+typedef ORV::ORVJSObject ORVEngineHandle;
+/* A control object: the plug-in's exported class. */
+#define ORVKC_OBJECT(Class) class Class;
+extern "C" {
+#else
+typedef struct ORVEngineHandle ORVEngineHandle;
+#define ORVKC_OBJECT(Class) typedef struct Class Class;
+#endif
+
+/* ---- records ---- */
+
+typedef uint32_t ORVColor;
+
+typedef struct ORVStrRecord {
+    const char* text;
+    uint32_t length;
+} ORVStrRecord;
+
+typedef struct ORVOutStrRecord {
+    char* text;
+    uint32_t length;
+} ORVOutStrRecord;
+
+typedef struct ORVArrayRecord {
+    void* data;
+    uint32_t count;
+} ORVArrayRecord;
+
+/* ---- animation (CORVAnimate) ---- */
+
+ORVKC_OBJECT(CORVAnimate)
+ORVKC_API CORVAnimate* Animate_New(ORVEngineHandle* handle);
+ORVKC_API void Animate_Delete(void* animation);
+ORVKC_API int32_t Animate_IsGifState(CORVAnimate* animation);
+ORVKC_API void Animate_SetGifState(CORVAnimate* animation, int32_t isGif);
+ORVKC_API int32_t Animate_GetCurFramePos(CORVAnimate* animation);
+ORVKC_API void Animate_SetCurFramePos(CORVAnimate* animation, int32_t frame);
+ORVKC_API void Animate_SetGifStart(CORVAnimate* animation);
+ORVKC_API void Animate_SetGifPause(CORVAnimate* animation);
+ORVKC_API void Animate_SetGifPath(CORVAnimate* animation, const ORVStrRecord* path);
+ORVKC_API void Animate_SetPicPath(
+    CORVAnimate* animation, const ORVStrRecord* path, int32_t offset, int32_t interval);
+
+/* ---- button (CORVButton) ---- */
+
+ORVKC_OBJECT(CORVButton)
+ORVKC_API CORVButton* Button_New(ORVEngineHandle* handle);
+ORVKC_API void Button_Delete(void* button);
+ORVKC_API void Button_SetTextVisible(CORVButton* button, int32_t visible);
+ORVKC_API int32_t Button_IsTextVisible(CORVButton* button);
+ORVKC_API void Button_SetText(CORVButton* button, int32_t state, const ORVStrRecord* text);
+ORVKC_API void Button_GetText(CORVButton* button, int32_t state, ORVOutStrRecord* text);
+ORVKC_API void Button_SetDrawColor(CORVButton* button, int32_t drawColor);
+ORVKC_API int32_t Button_IsDrawColor(CORVButton* button);
+ORVKC_API void Button_SetBackColor(CORVButton* button, int32_t state, const ORVColor* color);
+ORVKC_API ORVColor Button_GetBackColor(CORVButton* button, int32_t state);
+ORVKC_API void Button_SetRoundSize(CORVButton* button, int32_t state, int32_t radius);
+ORVKC_API void Button_SetIconVisible(CORVButton* button, int32_t visible);
+ORVKC_API int32_t Button_IsIconVisible(CORVButton* button);
+ORVKC_API void Button_SetIconMouseState(CORVButton* button, int32_t takesMouse);
+ORVKC_API void Button_SetIconOffset(CORVButton* button, int32_t horizontal, int32_t value);
+ORVKC_API int32_t Button_GetIconOffset(CORVButton* button, int32_t horizontal);
+ORVKC_API void Button_SetIconSize(CORVButton* button, int32_t width, int32_t height);
+ORVKC_API int32_t Button_GetIconWidth(CORVButton* button);
+ORVKC_API int32_t Button_GetIconHeight(CORVButton* button);
+ORVKC_API void Button_SetIconAlignType(CORVButton* button, int32_t horizontal, const ORVStrRecord* align);
+ORVKC_API void Button_SetTextMouseState(CORVButton* button, int32_t takesMouse);
+ORVKC_API void Button_SetTextOffset(CORVButton* button, int32_t horizontal, int32_t value);
+ORVKC_API int32_t Button_GetTextOffset(CORVButton* button, int32_t horizontal);
+ORVKC_API void Button_SetBackImage(CORVButton* button, int32_t state, const ORVStrRecord* path);
+
+/* ---- check box (CORVCheckbox) ---- */
+
+ORVKC_OBJECT(CORVCheckbox)
+ORVKC_API CORVCheckbox* Checkbox_New(ORVEngineHandle* handle);
+ORVKC_API void Checkbox_Delete(void* checkbox);
+ORVKC_API void Checkbox_SetBgDrawColor(CORVCheckbox* checkbox, int32_t drawColor);
+ORVKC_API int32_t Checkbox_IsBgDrawColor(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetBackgroundImage(CORVCheckbox* checkbox, int32_t state, const ORVStrRecord* path);
+ORVKC_API void Checkbox_GetBackgroundImage(CORVCheckbox* checkbox, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void Checkbox_SetBackgroundColor(CORVCheckbox* checkbox, int32_t state, const ORVColor* color);
+ORVKC_API ORVColor Checkbox_GetBackgroundColor(CORVCheckbox* checkbox, int32_t state);
+ORVKC_API void Checkbox_SetCheckIconOffset(CORVCheckbox* checkbox, int32_t horizontal, int32_t offset);
+ORVKC_API int32_t Checkbox_GetCheckIconOffset(CORVCheckbox* checkbox, int32_t horizontal);
+ORVKC_API void Checkbox_SetCheckIconSize(CORVCheckbox* checkbox, int32_t width, int32_t height);
+ORVKC_API int32_t Checkbox_GetCheckIconWidth(CORVCheckbox* checkbox);
+ORVKC_API int32_t Checkbox_GetCheckIconHeight(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetCheckIconImage(
+    CORVCheckbox* checkbox, int32_t valueState, int32_t uiState, const ORVStrRecord* path);
+ORVKC_API void Checkbox_SetTextVisible(CORVCheckbox* checkbox, int32_t visible);
+ORVKC_API int32_t Checkbox_IsTextVisible(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetTextHorOffset(CORVCheckbox* checkbox, int32_t offset);
+ORVKC_API int32_t Checkbox_GetTextHorOffset(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetText(CORVCheckbox* checkbox, const ORVStrRecord* text);
+ORVKC_API void Checkbox_GetText(CORVCheckbox* checkbox, ORVOutStrRecord* text);
+ORVKC_API void Checkbox_SetFontFamily(CORVCheckbox* checkbox, const ORVStrRecord* family);
+ORVKC_API void Checkbox_GetFontFamily(CORVCheckbox* checkbox, ORVOutStrRecord* family);
+ORVKC_API void Checkbox_SetFontSize(CORVCheckbox* checkbox, int32_t size);
+ORVKC_API int32_t Checkbox_GetFontSize(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetFontColor(CORVCheckbox* checkbox, const ORVColor* color);
+ORVKC_API ORVColor Checkbox_GetFontColor(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetSelectState(CORVCheckbox* checkbox, int32_t state);
+ORVKC_API int32_t Checkbox_GetSelectState(CORVCheckbox* checkbox);
+ORVKC_API void Checkbox_SetUseThreeState(CORVCheckbox* checkbox, int32_t threeState);
+ORVKC_API int32_t Checkbox_IsUseThreeState(CORVCheckbox* checkbox);
+
+/* ---- label (CORVLabel) ---- */
+
+ORVKC_OBJECT(CORVLabel)
+ORVKC_API CORVLabel* Label_New(ORVEngineHandle* handle);
+ORVKC_API void Label_Delete(void* label);
+ORVKC_API void Label_SetAutoResize(CORVLabel* label, int32_t width, int32_t height);
+ORVKC_API int32_t Label_GetWidth(CORVLabel* label);
+ORVKC_API int32_t Label_GetHeight(CORVLabel* label);
+ORVKC_API int32_t Label_GetTextLineCount(CORVLabel* label);
+ORVKC_API void Label_SetDrawColor(CORVLabel* label, int32_t drawColor);
+ORVKC_API int32_t Label_IsDrawColor(CORVLabel* label);
+ORVKC_API void Label_SetBackGroundColor(CORVLabel* label, ORVColor color);
+ORVKC_API ORVColor Label_GetBackGroundColor(CORVLabel* label);
+ORVKC_API void Label_SetBackGroundImage(CORVLabel* label, const ORVStrRecord* path);
+ORVKC_API void Label_GetBackGroundImage(CORVLabel* label, ORVOutStrRecord* path);
+ORVKC_API void Label_SetText(CORVLabel* label, const ORVStrRecord* text);
+ORVKC_API void Label_GetText(CORVLabel* label, ORVOutStrRecord* text);
+ORVKC_API void Label_SetMultiLine(CORVLabel* label, int32_t multiLine);
+ORVKC_API int32_t Label_IsMultiLine(CORVLabel* label);
+ORVKC_API void Label_SetFontSize(CORVLabel* label, int32_t size);
+ORVKC_API int32_t Label_GetFontSize(CORVLabel* label);
+ORVKC_API void Label_SetFontColor(CORVLabel* label, ORVColor color);
+ORVKC_API ORVColor Label_GetFontColor(CORVLabel* label);
+ORVKC_API void Label_SetFontFamily(CORVLabel* label, const ORVStrRecord* family);
+ORVKC_API void Label_GetFontFamily(CORVLabel* label, ORVOutStrRecord* family);
+ORVKC_API void Label_SetUnderline(CORVLabel* label, int32_t underline);
+ORVKC_API int32_t Label_IsUnderline(CORVLabel* label);
+ORVKC_API void Label_SetItalic(CORVLabel* label, int32_t italic);
+ORVKC_API int32_t Label_IsItalic(CORVLabel* label);
+ORVKC_API void Label_SetBold(CORVLabel* label, int32_t bold);
+ORVKC_API int32_t Label_IsBold(CORVLabel* label);
+ORVKC_API void Label_SetAlignType(CORVLabel* label, int32_t horizontal, const ORVStrRecord* align);
+ORVKC_API void Label_GetAlignType(CORVLabel* label, int32_t horizontal, ORVOutStrRecord* align);
+ORVKC_API void Label_SetHyperLink(CORVLabel* label, int32_t hyperlink);
+ORVKC_API int32_t Label_IsHyperLink(CORVLabel* label);
+ORVKC_API void Label_SetHyperLinkUrl(CORVLabel* label, const ORVStrRecord* url);
+ORVKC_API void Label_GetHyperLinkUrl(CORVLabel* label, ORVOutStrRecord* url);
+ORVKC_API void Label_SetUseShellExcute(CORVLabel* label, int32_t use);
+ORVKC_API int32_t Label_IsUseShellExcute(CORVLabel* label);
+ORVKC_API void Label_SetOmit(CORVLabel* label, int32_t omit);
+ORVKC_API int32_t Label_IsOmit(CORVLabel* label);
+
+/* ---- radio box (CORVRadiobox) ---- */
+
+ORVKC_OBJECT(CORVRadiobox)
+ORVKC_API CORVRadiobox* Radiobox_New(ORVEngineHandle* handle);
+ORVKC_API void Radiobox_Delete(void* radiobox);
+ORVKC_API void Radiobox_SetData(CORVRadiobox* radiobox, const ORVStrRecord* data);
+ORVKC_API void Radiobox_GetData(CORVRadiobox* radiobox, ORVOutStrRecord* data);
+ORVKC_API void Radiobox_SetBGDrawImgMode(CORVRadiobox* radiobox, int32_t imageMode);
+ORVKC_API int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* radiobox);
+ORVKC_API void Radiobox_SetBackgroundImage(CORVRadiobox* radiobox, int32_t state, const ORVStrRecord* path);
+ORVKC_API void Radiobox_GetBackgroundImage(CORVRadiobox* radiobox, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void Radiobox_SetBackgroundColor(CORVRadiobox* radiobox, int32_t state, ORVColor color);
+ORVKC_API ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* radiobox, int32_t state);
+ORVKC_API void Radiobox_SetTextVisible(CORVRadiobox* radiobox, int32_t visible);
+ORVKC_API int32_t Radiobox_IsTextVisible(CORVRadiobox* radiobox);
+ORVKC_API void Radiobox_SetText(CORVRadiobox* radiobox, int32_t state, const ORVStrRecord* text);
+ORVKC_API void Radiobox_GetText(CORVRadiobox* radiobox, int32_t state, ORVOutStrRecord* text);
+ORVKC_API void Radiobox_SetTextColor(CORVRadiobox* radiobox, int32_t state, ORVColor color);
+ORVKC_API void Radiobox_SetTextSize(CORVRadiobox* radiobox, int32_t state, int32_t size);
+ORVKC_API void Radiobox_SetIconImage(CORVRadiobox* radiobox, int32_t state, const ORVStrRecord* path);
+ORVKC_API void Radiobox_GetIconImage(CORVRadiobox* radiobox, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void Radiobox_SetIconOffset(CORVRadiobox* radiobox, int32_t horizontal, int32_t offset);
+ORVKC_API int32_t Radiobox_GetIconOffset(CORVRadiobox* radiobox, int32_t horizontal);
+ORVKC_API void Radiobox_SetIconSize(CORVRadiobox* radiobox, int32_t width, int32_t height);
+ORVKC_API int32_t Radiobox_GetIconWidth(CORVRadiobox* radiobox);
+ORVKC_API int32_t Radiobox_GetIconHeight(CORVRadiobox* radiobox);
+ORVKC_API void Radiobox_SetIconVisible(CORVRadiobox* radiobox, int32_t visible);
+ORVKC_API int32_t Radiobox_IsIconVisible(CORVRadiobox* radiobox);
+ORVKC_API void Radiobox_SetGroupID(CORVRadiobox* radiobox, int32_t group);
+ORVKC_API int32_t Radiobox_GetGroupID(CORVRadiobox* radiobox);
+ORVKC_API void Radiobox_SelectRadio(CORVRadiobox* radiobox, int32_t select);
+ORVKC_API void Radiobox_SetSelectState(CORVRadiobox* radiobox, int32_t select);
+ORVKC_API int32_t Radiobox_GetSelectState(CORVRadiobox* radiobox);
+ORVKC_API void Radiobox_SetUsePushLike(CORVRadiobox* radiobox, int32_t pushLike);
+ORVKC_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* radiobox);
+
+/* ---- progress bar (CORVProgressBar) ---- */
+
+ORVKC_OBJECT(CORVProgressBar)
+ORVKC_API CORVProgressBar* ProgressBar_New(ORVEngineHandle* handle);
+ORVKC_API void ProgressBar_Delete(void* bar);
+ORVKC_API void ProgressBar_SetBackColor(CORVProgressBar* bar, ORVColor color);
+ORVKC_API ORVColor ProgressBar_GetBackColor(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetForeColor(CORVProgressBar* bar, ORVColor color);
+ORVKC_API ORVColor ProgressBar_GetForeColor(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetBackImage(CORVProgressBar* bar, const ORVStrRecord* path);
+ORVKC_API void ProgressBar_GetBackImage(CORVProgressBar* bar, ORVOutStrRecord* path);
+ORVKC_API void ProgressBar_SetForeImage(CORVProgressBar* bar, const ORVStrRecord* path);
+ORVKC_API void ProgressBar_GetForeImage(CORVProgressBar* bar, ORVOutStrRecord* path);
+ORVKC_API void ProgressBar_SetTextVisible(CORVProgressBar* bar, int32_t visible);
+ORVKC_API int32_t ProgressBar_GetTextVisible(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetFontSize(CORVProgressBar* bar, int32_t size);
+ORVKC_API int32_t ProgressBar_GetFontSize(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetFontColor(CORVProgressBar* bar, ORVColor color);
+ORVKC_API ORVColor ProgressBar_GetFontColor(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetGap(CORVProgressBar* bar, int32_t gap);
+ORVKC_API int32_t ProgressBar_GetGap(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetProgress(CORVProgressBar* bar, int32_t value);
+ORVKC_API int32_t ProgressBar_GetProgress(CORVProgressBar* bar);
+ORVKC_API void ProgressBar_SetRange(CORVProgressBar* bar, int32_t minimum, int32_t maximum);
+
+/* ---- native-window host (CORVHwndObj) ---- */
+
+ORVKC_OBJECT(CORVHwndObj)
+ORVKC_API CORVHwndObj* HwndObj_New(ORVEngineHandle* handle);
+ORVKC_API void HwndObj_Delete(void* host);
+ORVKC_API void HwndObj_SetBackColor(CORVHwndObj* host, ORVColor color);
+ORVKC_API ORVColor HwndObj_GetBackColor(CORVHwndObj* host);
+ORVKC_API void HwndObj_Attach(CORVHwndObj* host, double window, int32_t visible);
+ORVKC_API void HwndObj_Detach(CORVHwndObj* host, double window);
+ORVKC_API void HwndObj_DetachAll(CORVHwndObj* host);
+ORVKC_API int32_t HwndObj_IsAttachedHandleExits(CORVHwndObj* host, double window);
+ORVKC_API void HwndObj_SetWinObjVisible(CORVHwndObj* host, double window, int32_t visible);
+ORVKC_API void HwndObj_SetVisible(CORVHwndObj* host, int32_t visible);
+ORVKC_API void HwndObj_ReSize(CORVHwndObj* host);
+
+/* ---- link label (CORVLinkLabel) ---- */
+
+ORVKC_OBJECT(CORVLinkLabel)
+ORVKC_API CORVLinkLabel* LinkLabel_New(ORVEngineHandle* handle);
+ORVKC_API void LinkLabel_Delete(void* label);
+ORVKC_API void LinkLabel_SetBackgroundImage(CORVLinkLabel* label, int32_t state, const ORVStrRecord* path);
+ORVKC_API void LinkLabel_SetFontColor(CORVLinkLabel* label, int32_t state, ORVColor color);
+ORVKC_API void LinkLabel_GetFontColor(CORVLinkLabel* label, int32_t state, ORVOutStrRecord* color);
+ORVKC_API void LinkLabel_SetText(CORVLinkLabel* label, int32_t state, const ORVStrRecord* text);
+ORVKC_API void LinkLabel_GetText(CORVLinkLabel* label, int32_t state, ORVOutStrRecord* text);
+ORVKC_API void LinkLabel_SetIsMultiLine(CORVLinkLabel* label, int32_t state, int32_t multiLine);
+ORVKC_API int32_t LinkLabel_GetIsMultiLine(CORVLinkLabel* label, int32_t state);
+ORVKC_API void LinkLabel_SetFontSize(CORVLinkLabel* label, int32_t state, int32_t size);
+ORVKC_API int32_t LinkLabel_GetFontSize(CORVLinkLabel* label, int32_t state);
+ORVKC_API void LinkLabel_SetFontFamily(CORVLinkLabel* label, int32_t state, const ORVStrRecord* family);
+ORVKC_API void LinkLabel_GetFontFamily(CORVLinkLabel* label, int32_t state, ORVOutStrRecord* family);
+ORVKC_API void LinkLabel_SetIsUnderline(CORVLinkLabel* label, int32_t state, int32_t underline);
+ORVKC_API int32_t LinkLabel_GetIsUnderline(CORVLinkLabel* label, int32_t state);
+ORVKC_API void LinkLabel_SetIsItalic(CORVLinkLabel* label, int32_t state, int32_t italic);
+ORVKC_API int32_t LinkLabel_GetIsItalic(CORVLinkLabel* label, int32_t state);
+ORVKC_API void LinkLabel_SetIsBold(CORVLinkLabel* label, int32_t state, int32_t bold);
+ORVKC_API int32_t LinkLabel_GetIsBold(CORVLinkLabel* label, int32_t state);
+ORVKC_API void LinkLabel_SetIsHyperLinkStyle(CORVLinkLabel* label, int32_t hyperlink);
+ORVKC_API int32_t LinkLabel_GetIsHyperLinkStyle(CORVLinkLabel* label);
+ORVKC_API void LinkLabel_SetHyperLinkUrl(CORVLinkLabel* label, const ORVStrRecord* url);
+ORVKC_API void LinkLabel_GetHyperLinkUrl(CORVLinkLabel* label, ORVOutStrRecord* url);
+ORVKC_API void LinkLabel_SetIsAutoOpenUrl(CORVLinkLabel* label, int32_t autoOpen);
+ORVKC_API int32_t LinkLabel_GetIsAutoOpenUrl(CORVLinkLabel* label);
+
+/* ---- round picture (CORVRoundPicture) ---- */
+
+ORVKC_OBJECT(CORVRoundPicture)
+ORVKC_API CORVRoundPicture* RoundPicture_New(ORVEngineHandle* handle);
+ORVKC_API void RoundPicture_Delete(void* picture);
+ORVKC_API void RoundPicture_SetRadius(CORVRoundPicture* picture, int32_t radius);
+ORVKC_API void RoundPicture_SetAutoSize(CORVRoundPicture* picture, int32_t autoSize);
+ORVKC_API void RoundPicture_SetPicturePath(CORVRoundPicture* picture, const ORVStrRecord* path);
+ORVKC_API void RoundPicture_GetPicturePath(CORVRoundPicture* picture, ORVOutStrRecord* path);
+
+/* ---- LED (CORVLed) ---- */
+
+ORVKC_OBJECT(CORVLed)
+ORVKC_API CORVLed* Led_New(ORVEngineHandle* handle);
+ORVKC_API void Led_Delete(void* led);
+ORVKC_API void Led_SetDrawColor(CORVLed* led, int32_t drawColor);
+ORVKC_API void Led_SetBgColor(CORVLed* led, ORVColor color);
+ORVKC_API void Led_SetBgImage(CORVLed* led, const ORVStrRecord* path);
+ORVKC_API void Led_SetLEDText(CORVLed* led, const ORVStrRecord* text);
+ORVKC_API void Led_SetLetterDictionary(CORVLed* led, const ORVStrRecord* dictionary);
+ORVKC_API void Led_SetLetterImagePath(CORVLed* led, const ORVStrRecord* path);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* ORVELLE_KERNEL_CTRLS_H */

@@ -1,0 +1,11 @@
+#include "linebar/BarYears.h"
+
+#define ORV_WEQ_CLASS CORVWEQBarYears
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQBarYears> s_barYearsScripts{ORV_WEQ_BARYEARS_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_BARYEARS_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

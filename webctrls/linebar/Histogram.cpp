@@ -1,0 +1,11 @@
+#include "linebar/Histogram.h"
+
+#define ORV_WEQ_CLASS CORVWEQHistogram
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQHistogram> s_histogramScripts{ORV_WEQ_HISTOGRAM_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_HISTOGRAM_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

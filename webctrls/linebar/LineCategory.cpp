@@ -1,0 +1,11 @@
+#include "linebar/LineCategory.h"
+
+#define ORV_WEQ_CLASS CORVWEQLineCategory
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQLineCategory> s_lineCategoryScripts{ORV_WEQ_LINECATEGORY_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_LINECATEGORY_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

@@ -1,0 +1,11 @@
+#include "linebar/LineLogar.h"
+
+#define ORV_WEQ_CLASS CORVWEQLineLogar
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQLineLogar> s_lineLogarScripts{ORV_WEQ_LINELOGAR_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_LINELOGAR_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS

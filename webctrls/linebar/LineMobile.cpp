@@ -1,0 +1,11 @@
+#include "linebar/LineMobile.h"
+
+#define ORV_WEQ_CLASS CORVWEQLineMobile
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQLineMobile> s_lineMobileScripts{ORV_WEQ_LINEMOBILE_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_LINEMOBILE_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS
