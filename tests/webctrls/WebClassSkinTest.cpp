@@ -145,7 +145,8 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
     // The replays of the changed properties reached the page.
     EXPECT_EQ(Calls(id, "WEQButton1").front(), (webtest::PageCall{"SetIconSize", {30, 20}}));
     EXPECT_EQ(Calls(id, "WEQLabel1").front(), (webtest::PageCall{"SetText", {"皮肤 'x'"}}));
-    EXPECT_EQ(Calls(id, "WEQLabelCarousel1").front(), (webtest::PageCall{"SetItemArrData", nlohmann::json::parse(R"([["甲","乙"]])")}));
+    EXPECT_EQ(Calls(id, "WEQLabelCarousel1").front(),
+              (webtest::PageCall{"SetItemArrData", nlohmann::json::parse(R"([["甲","乙"]])")}));
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
     orvengine::DestroyWindow(form->GetJSObject());
 }

@@ -205,7 +205,8 @@ TEST_F(WebClassTextTest, DoublesHaveADecimalPointUnderACommaLocale) {
 TEST_F(WebClassTextTest, ArraysAreDeclaredInFrontOfTheCall) {
     Check({
         {"ORVWEQLabelCarousel", [](auto& c) { CORVWEQLabelCarousel(c).SetItemArrData(Texts({"西藏", "新疆"})); },
-         "var itemArr = [];itemArr.push(\"西藏\");itemArr.push(\"新疆\");WEQLabelCarousel1.SetItemArrData(itemArr);"},
+         "var itemArr = [];itemArr.push(\"西藏\");itemArr.push(\"新疆\");"
+         "WEQLabelCarousel1.SetItemArrData(itemArr);"},
         {"ORVWEQLabelCarousel", [](auto& c) { CORVWEQLabelCarousel(c).SetItemArrData(ORV::ORVArray()); },
          "var itemArr = [];WEQLabelCarousel1.SetItemArrData(itemArr);"},
         {"ORVWEQOverlayCarousel", [](auto& c) { CORVWEQOverlayCarousel(c).SetItemArrData(Texts({"a\"b"})); },
@@ -226,7 +227,8 @@ TEST_F(WebClassTextTest, ArraysAreDeclaredInFrontOfTheCall) {
 
 TEST_F(WebClassTextTest, OnlyMethodsWithAResultWait) {
     Check({
-        {"ORVWEQRotateMenu", [](auto& c) { CORVWEQRotateMenu(c).IsAutoRotate(false); }, "WEQRotateMenu1.IsAutoRotate(0);"},
+        {"ORVWEQRotateMenu", [](auto& c) { CORVWEQRotateMenu(c).IsAutoRotate(false); },
+         "WEQRotateMenu1.IsAutoRotate(0);"},
         {"ORVWEQComboBox", [](auto& c) { CORVWEQComboBox(c).RemoveAllItems(); }, "WEQComboBox1.RemoveAllItems();"},
         {"ORVWEQComboBox", [](auto& c) { EXPECT_FALSE(CORVWEQComboBox(c).RemoveItemByIndex(0)); },
          "WEQComboBox1.RemoveItemByIndex(0);", true},
@@ -274,8 +276,13 @@ TEST_F(WebClassResultTest, TableAnswersComputedByItsControlPage) {
     WriteFile("ctrls/WEQTable/WEQTable.js",
               "function WEQTable(name, parent) {\n"
               "  var rows = [], drawColor = true;\n"
-              "  this.InsertRow = function (index, cells, height) { rows.splice(index, 0, cells.slice()); return rows.length; };\n"
-              "  this.RemoveRowByIndex = function (index) { return rows.splice(index, 1).length ? rows.length : -1; };\n"
+              "  this.InsertRow = function (index, cells, height) {\n"
+              "    rows.splice(index, 0, cells.slice());\n"
+              "    return rows.length;\n"
+              "  };\n"
+              "  this.RemoveRowByIndex = function (index) {\n"
+              "    return rows.splice(index, 1).length ? rows.length : -1;\n"
+              "  };\n"
               "  this.SetItemData = function (row, column, text) {\n"
               "    if (!rows[row]) return false;\n"
               "    rows[row][column] = text;\n"
@@ -294,7 +301,8 @@ TEST_F(WebClassResultTest, TableAnswersComputedByItsControlPage) {
     cells.push_back(CORVValue(12));
     EXPECT_EQ(table.InsertRow(0, cells, 20), 1);
     EXPECT_EQ(table.InsertRow(0, Texts({"first"}), 20), 2);
-    EXPECT_EQ(Eval(id, "WEQTable1.Cell(1, 1) + '|' + WEQTable1.Cell(1, 2) + '|' + WEQTable1.Cell(0, 0)"), "b\"c|12|first");
+    EXPECT_EQ(Eval(id, "[WEQTable1.Cell(1, 1), WEQTable1.Cell(1, 2), WEQTable1.Cell(0, 0)].join('|')"),
+              "b\"c|12|first");
     EXPECT_TRUE(table.SetItemData(1, 0, StrWrapper("汉 \"x\" \\ \xF0\x9F\x98\x80")));
     EXPECT_EQ(Eval(id, "WEQTable1.Cell(1, 0)"), "汉 \"x\" \\ \xF0\x9F\x98\x80");
     EXPECT_FALSE(table.SetItemData(7, 0, StrWrapper("x")));
