@@ -26,6 +26,8 @@
       (name, index, shown, ratio, image(icon)))                                                    \
     M(void, SetMatrix, (const ORV::ORVArray& rows, const ORV::ORVArray& columns),                  \
       (array("arrRows", rows), array("arrColumns", columns)))                                      \
+    M(void, SetIconSize, (int width, int height), (width, height))                                 \
+    M(void, SetShown, (bool shown), (shown))                                                       \
     M(void, Refresh, (), ())                                                                       \
     M(void, GetLater, (), ())                                                                      \
     M(ORV::StrWrapper, GetTitle, (), ())                                                           \
