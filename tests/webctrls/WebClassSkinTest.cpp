@@ -140,7 +140,7 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
         for (const ClassRow& row : kClassRows)
             if (row.name == std::string(calls.name)) methods = row.methods.size();
         ASSERT_EQ(received.size(), replayed + methods);
-        if (!webtest::kScriptLogPending) EXPECT_EQ(webtest::ScriptLog().size(), methods);
+        EXPECT_EQ(webtest::ScriptLog().size(), methods);
     }
     // The replays of the changed properties reached the page.
     EXPECT_EQ(Calls(id, "WEQButton1").front(), (webtest::PageCall{"SetIconSize", {30, 20}}));

@@ -221,9 +221,8 @@ protected:
             webtest::ClearScriptLog();
             const CORVValue result = CallScript(control, method.name, values);
             EXPECT_EQ(Calls(id, element), std::vector<PageCall>({{method.name, received}}));
-            if (!webtest::kScriptLogPending)
-                EXPECT_EQ(webtest::ScriptLog(),
-                          (std::vector<webtest::LoggedScript>{{id, prefix + element + "." + call, waits}}));
+            EXPECT_EQ(webtest::ScriptLog(),
+                      (std::vector<webtest::LoggedScript>{{id, prefix + element + "." + call, waits}}));
             EXPECT_EQ(Describe(result), Describe(waits ? answer.result : CORVValue("untouched")));
 
             // In no page nothing runs, and a result reads false, 0 or "".

@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         WebTest::SetUp();
         web = AddWebWindow();
-        if (webtest::kScriptLogPending) GTEST_SKIP() << "needs the browser library's script log";
     }
 
     // Each case on a new control of its type (the first of a type is element 1): exactly its
@@ -196,7 +195,8 @@ TEST_F(WebClassTextTest, DoublesHaveADecimalPointUnderACommaLocale) {
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.2f", 0.5);
     EXPECT_STREQ(probe, "0,50") << found;
-    const std::vector<TextCase> cases = OpacityCases();
+    std::setlocale(LC_NUMERIC, "C");
+    const std::vector<TextCase> cases = OpacityCases();  // the expected texts, written in "C"
     std::setlocale(LC_NUMERIC, found);
     Check(cases);
     std::setlocale(LC_NUMERIC, "C");
@@ -238,6 +238,37 @@ TEST_F(WebClassTextTest, OnlyMethodsWithAResultWait) {
          "WEQForm1.GetBgImage();", true},
         {"ORVWEQNumericalLCD", [](auto& c) { CORVWEQNumericalLCD(c).ShowBgText(false); },
          "WEQNumericalLCD1.ShowBgText(0);"},
+    });
+}
+
+CORVValue ArrayOf(std::initializer_list<CORVValue> values) {
+    ORV::ORVArray array;
+    for (const CORVValue& value : values) array.push_back(value);
+    return CORVValue(array);
+}
+
+// A Collection or Array property set on a live control reaches its setter as the setter's
+// parameters, or as the array when the setter takes one.
+TEST_F(WebClassTextTest, CollectionAndArrayPropertiesReachTheirSetters) {
+    auto set = [](const char* property, CORVValue value) {
+        return [property, value](const ORV::CCtrlBase& c) { SetProp(c.GetJSObject(), property, value); };
+    };
+    const CORVValue i1(1), i2(2), i3(3);
+    Check({
+        {"ORVWEQButton", set("IconSize", ArrayOf({CORVValue(30), CORVValue(20)})), "WEQButton1.SetIconSize(30,20);"},
+        {"ORVWEQProgressBar", set("StartAngle", ArrayOf({CORVValue(90), CORVValue(45)})),
+         "WEQProgressBar1.SetStartAndEndAngle(90,45);"},
+        {"ORVWEQHorProgressBar", set("ProgressIconImgSize", ArrayOf({CORVValue(20.15), CORVValue(30)})),
+         "WEQHorProgressBar1.SetIconSize(20,30);"},
+        {"ORVWEQKeyValuePairList", set("ScrollBarColor", ArrayOf({CORVValue("a"), CORVValue("b\""), CORVValue(""),
+                                                                 CORVValue("d")})),
+         "WEQKeyValuePairList1.SetScrollBarColor(\"a\",\"b\\\"\",\"\",\"d\");"},
+        {"ORVWEQEquiqTable",
+         set("NewValue", ArrayOf({CORVValue("1"), CORVValue("n"), CORVValue("c"), CORVValue("p"), CORVValue(5)})),
+         "WEQEquiqTable1.AddNewLine(\"1\",\"n\",\"c\",\"p\",5);"},
+        {"ORVWEQRotateMenu", set("PieData", ArrayOf({i1, i2, i3})), "WEQRotateMenu1.SetPieData(1,2,3);"},
+        {"ORVWEQLabelCarousel", set("ItemArrData", CORVValue(Texts({"甲", "乙"}))),
+         "var itemArr = [];itemArr.push(\"甲\");itemArr.push(\"乙\");WEQLabelCarousel1.SetItemArrData(itemArr);"},
     });
 }
 
