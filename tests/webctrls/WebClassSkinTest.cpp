@@ -56,10 +56,12 @@ void CallOnce(C& object, R (C::*method)(A...)) {
 struct ClassCalls {
     const char* name;
     void (*callAll)(const ORV::CCtrlBase& control);
+    int (*hostDefinitionIndex)();  // of a wrapper that this module makes
 };
 
 #define WEB_CLASS_CALLS(N, LIST) \
-    {#N, [](const ORV::CCtrlBase& control) { CORVWEQ##N object(control); LIST(WEB_CALL_ONCE) }}
+    {#N, [](const ORV::CCtrlBase& control) { CORVWEQ##N object(control); LIST(WEB_CALL_ONCE) }, \
+     [] { return CORVWEQ##N().GetMemberVarDefIndex(); }}
 
 const ClassCalls kClassCalls[] = {
     WEB_CLASS_CALLS(Label, ORV_WEQ_LABEL_METHODS),
@@ -129,6 +131,8 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
         const auto added = ElementNamed(id, element);
         ASSERT_TRUE(added);
         EXPECT_EQ(added->engineName, calls.name);
+        // A wrapper made here uses the plug-in's registration of the class.
+        EXPECT_EQ(calls.hostDefinitionIndex(), ObjectOf(control.GetJSObject())->GetMemberVarDefIndex());
         EXPECT_EQ(added->parent, calls.name == std::string("Label") ? "WEQForm1" : "");
 
         const size_t replayed = Calls(id, element).size();
