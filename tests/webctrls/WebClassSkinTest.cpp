@@ -56,10 +56,12 @@ void CallOnce(C& object, R (C::*method)(A...)) {
 struct ClassCalls {
     const char* name;
     void (*callAll)(const ORV::CCtrlBase& control);
+    int (*hostDefinitionIndex)();  // of a wrapper that this module makes
 };
 
 #define WEB_CLASS_CALLS(N, LIST) \
-    {#N, [](const ORV::CCtrlBase& control) { CORVWEQ##N object(control); LIST(WEB_CALL_ONCE) }}
+    {#N, [](const ORV::CCtrlBase& control) { CORVWEQ##N object(control); LIST(WEB_CALL_ONCE) }, \
+     [] { return CORVWEQ##N().GetMemberVarDefIndex(); }}
 
 const ClassCalls kClassCalls[] = {
     WEB_CLASS_CALLS(Label, ORV_WEQ_LABEL_METHODS),
@@ -129,6 +131,8 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
         const auto added = ElementNamed(id, element);
         ASSERT_TRUE(added);
         EXPECT_EQ(added->engineName, calls.name);
+        // A wrapper made here uses the plug-in's registration of the class.
+        EXPECT_EQ(calls.hostDefinitionIndex(), ObjectOf(control.GetJSObject())->GetMemberVarDefIndex());
         EXPECT_EQ(added->parent, calls.name == std::string("Label") ? "WEQForm1" : "");
 
         const size_t replayed = Calls(id, element).size();
@@ -140,12 +144,13 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
         for (const ClassRow& row : kClassRows)
             if (row.name == std::string(calls.name)) methods = row.methods.size();
         ASSERT_EQ(received.size(), replayed + methods);
-        if (!webtest::kScriptLogPending) EXPECT_EQ(webtest::ScriptLog().size(), methods);
+        EXPECT_EQ(webtest::ScriptLog().size(), methods);
     }
     // The replays of the changed properties reached the page.
     EXPECT_EQ(Calls(id, "WEQButton1").front(), (webtest::PageCall{"SetIconSize", {30, 20}}));
     EXPECT_EQ(Calls(id, "WEQLabel1").front(), (webtest::PageCall{"SetText", {"皮肤 'x'"}}));
-    EXPECT_EQ(Calls(id, "WEQLabelCarousel1").front(), (webtest::PageCall{"SetItemArrData", nlohmann::json::parse(R"([["甲","乙"]])")}));
+    EXPECT_EQ(Calls(id, "WEQLabelCarousel1").front(),
+              (webtest::PageCall{"SetItemArrData", nlohmann::json::parse(R"([["甲","乙"]])")}));
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
     orvengine::DestroyWindow(form->GetJSObject());
 }

@@ -62,6 +62,13 @@ const MethodRow* Method(const ClassRow& row, const std::string& name) {
     return nullptr;
 }
 
+// The keys of an object, in order.
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
 const Json kRootLayout = Json::parse(R"({"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0,
     "horSpaceType": "fastness", "verSpaceType": "fastness", "widthValue": 400, "heightValue": 400})");
 const Json kBackground = Json::parse(R"({"info": {"visible": true, "index": 0, "drawColor": "false",
@@ -84,8 +91,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
         EXPECT_EQ(duplicates.found, std::vector<std::string>());
 
         const Json tmpl = Json::parse(text);
-        EXPECT_EQ(std::vector<std::string>({"type", "layout", "Control"}),
-                  [&] { std::vector<std::string> keys; for (auto& [k, v] : tmpl.items()) keys.push_back(k); return keys; }());
+        EXPECT_EQ(Keys(tmpl), std::vector<std::string>({"type", "layout", "Control"}));
         EXPECT_EQ(tmpl["type"], BrowserType(row));
         EXPECT_EQ(tmpl["layout"], kRootLayout);
         const Json& control = tmpl["Control"];
@@ -96,8 +102,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
 
         for (const auto& [key, prop] : control["Props"].items()) {
             SCOPED_TRACE(key);
-            std::vector<std::string> fields;
-            for (const auto& [field, value] : prop.items()) fields.push_back(field);
+            const std::vector<std::string> fields = Keys(prop);
             const std::string type = prop["type"];
             const bool hasData = type == "Combo" || type == "Collection";
             EXPECT_EQ(fields, hasData ? std::vector<std::string>({"title", "type", "value", "data", "setFun"})
@@ -111,9 +116,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
                 EXPECT_EQ(prop["value"].size(), parameters);
                 for (size_t i = 0; i < prop["data"].size(); ++i) {
                     const Json& element = prop["data"][i];
-                    std::vector<std::string> keys;
-                    for (const auto& [k, v] : element.items()) keys.push_back(k);
-                    EXPECT_EQ(keys, std::vector<std::string>({"title", "name", "type", "value"}));
+                    EXPECT_EQ(Keys(element), std::vector<std::string>({"title", "name", "type", "value"}));
                     EXPECT_EQ(element["value"], prop["value"][i]);
                 }
             } else if (type == "Array") {
@@ -123,7 +126,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
             } else {
                 EXPECT_EQ(parameters, 1u);
             }
-            if (type == "Combo") EXPECT_NE(std::find(prop["data"].begin(), prop["data"].end(), prop["value"]), prop["data"].end());
+            if (type == "Combo") EXPECT_TRUE(std::count(prop["data"].begin(), prop["data"].end(), prop["value"]));
         }
     }
 }
@@ -201,10 +204,10 @@ TEST_F(WebClassReplayTest, DefaultsReplayNothing) {
     }
 }
 
-ORV::ORVArray ArrayOf(std::initializer_list<CORVValue> values) {
+CORVValue ArrayOf(std::initializer_list<CORVValue> values) {
     ORV::ORVArray array;
     for (const CORVValue& value : values) array.push_back(value);
-    return array;
+    return CORVValue(array);
 }
 
 struct ReplayCase {
@@ -218,14 +221,15 @@ TEST_F(WebClassReplayTest, ExactReplays) {
     const ORV::ORVJSObject web = AddWebWindow();
     const ReplayCase cases[] = {
         {"ORVWEQButton",
-         {{"NorBgImage", CORVValue("X\\images\\b.png;1")}, {"IconSize", CORVValue(ArrayOf({CORVValue(30), CORVValue(20)}))}},
+         {{"NorBgImage", CORVValue("X\\images\\b.png;1")}, {"IconSize", ArrayOf({CORVValue(30), CORVValue(20)})}},
          "    WEQButton1.SetNorBgImage('D:/img/X/images/b.png');\n    WEQButton1.SetIconSize(30,20);\n"},
         {"ORVWEQEquiqTable",
-         {{"NewValue", CORVValue(ArrayOf({CORVValue("1"), CORVValue("n"), CORVValue("c"), CORVValue("p"), CORVValue(5)}))}},
+         {{"NewValue", ArrayOf({CORVValue("1"), CORVValue("n"), CORVValue("c"), CORVValue("p"), CORVValue(5)})}},
          "    WEQEquiqTable1.AddNewLine('1','n','c','p',5);\n"},
         {"ORVWEQLabelCarousel",
          {{"ItemArrData", CORVValue(webtest::Texts({"西藏", "it's"}))}},
-         "    var arr = [];\n    arr.push('西藏');\n    arr.push('it\\'s');\n    WEQLabelCarousel1.SetItemArrData(arr);\n"},
+         "    var arr = [];\n    arr.push('西藏');\n    arr.push('it\\'s');\n"
+         "    WEQLabelCarousel1.SetItemArrData(arr);\n"},
         {"ORVWEQCustomList",
          {{"test", CORVValue(3)}},
          "    WEQCustomList1.test(3);\n"},
@@ -233,10 +237,11 @@ TEST_F(WebClassReplayTest, ExactReplays) {
         {"ORVWEQProgressBar",
          {{"ScaleMarkLength", CORVValue(7)},
           {"IconImage", CORVValue("X\\images\\b.png;0 0 0 0")},
-          {"ValueRange", CORVValue(ArrayOf({CORVValue(10), CORVValue(300)}))}},
+          {"ValueRange", ArrayOf({CORVValue(10), CORVValue(300)})}},
          "    WEQProgressBar1.SetScaleMarkLength(7);\n    WEQProgressBar1.SetIconImage('D:/img/X/images/b.png');\n"
          "    WEQProgressBar1.SetValueRange(10,300);\n"},
-        {"ORVWEQRightProgressBarHalf", {{"Radius", CORVValue("90%")}, {"StartAngle", CORVValue(ArrayOf({CORVValue(90), CORVValue(45)}))}},
+        {"ORVWEQRightProgressBarHalf",
+         {{"Radius", CORVValue("90%")}, {"StartAngle", ArrayOf({CORVValue(90), CORVValue(45)})}},
          "    WEQRightProgressBarHalf1.SetRadius('90%');\n    WEQRightProgressBarHalf1.SetStartAndEndAngle(90,45);\n"},
         {"ORVWEQTable", {{"ImageAlign", CORVValue("right")}, {"BgImage", CORVValue("images/a.png")}},
          "    WEQTable1.SetImageAlign('right');\n    WEQTable1.SetBgImage('D:/img/images/a.png');\n"},

@@ -83,9 +83,10 @@ TEST_F(WebClassRegistryTest, FactoriesTemplatesAndFunctionMaps) {
         CtrlFactory make = factory(type);
         ASSERT_NE(make, nullptr);
         // Like the engine, the test keeps what the factory made: nothing may delete it.
-        static std::vector<IORVCtrlPlugIn*> made;
-        IORVCtrlPlugIn* object = made.emplace_back(make());
-        EXPECT_NE(object, made.emplace_back(make()));
+        // (A vector that outlives the exit, so that the objects stay reachable.)
+        static auto* made = new std::vector<IORVCtrlPlugIn*>;
+        IORVCtrlPlugIn* object = made->emplace_back(make());
+        EXPECT_NE(object, made->emplace_back(make()));
         EXPECT_EQ(object->GetTypeName().ToStdString(), TypeName(row));
         EXPECT_NE(object->GetMemberVarDefIndex(), -1);
 
@@ -221,9 +222,8 @@ protected:
             webtest::ClearScriptLog();
             const CORVValue result = CallScript(control, method.name, values);
             EXPECT_EQ(Calls(id, element), std::vector<PageCall>({{method.name, received}}));
-            if (!webtest::kScriptLogPending)
-                EXPECT_EQ(webtest::ScriptLog(),
-                          (std::vector<webtest::LoggedScript>{{id, prefix + element + "." + call, waits}}));
+            EXPECT_EQ(webtest::ScriptLog(),
+                      (std::vector<webtest::LoggedScript>{{id, prefix + element + "." + call, waits}}));
             EXPECT_EQ(Describe(result), Describe(waits ? answer.result : CORVValue("untouched")));
 
             // In no page nothing runs, and a result reads false, 0 or "".

@@ -47,7 +47,6 @@ protected:
     void SetUp() override {
         WebTest::SetUp();
         web = AddWebWindow();
-        if (webtest::kScriptLogPending) GTEST_SKIP() << "needs the browser library's script log";
     }
 
     // Each case on a new control of its type (the first of a type is element 1): exactly its
@@ -196,7 +195,8 @@ TEST_F(WebClassTextTest, DoublesHaveADecimalPointUnderACommaLocale) {
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.2f", 0.5);
     EXPECT_STREQ(probe, "0,50") << found;
-    const std::vector<TextCase> cases = OpacityCases();
+    std::setlocale(LC_NUMERIC, "C");
+    const std::vector<TextCase> cases = OpacityCases();  // the expected texts, written in "C"
     std::setlocale(LC_NUMERIC, found);
     Check(cases);
     std::setlocale(LC_NUMERIC, "C");
@@ -205,7 +205,8 @@ TEST_F(WebClassTextTest, DoublesHaveADecimalPointUnderACommaLocale) {
 TEST_F(WebClassTextTest, ArraysAreDeclaredInFrontOfTheCall) {
     Check({
         {"ORVWEQLabelCarousel", [](auto& c) { CORVWEQLabelCarousel(c).SetItemArrData(Texts({"西藏", "新疆"})); },
-         "var itemArr = [];itemArr.push(\"西藏\");itemArr.push(\"新疆\");WEQLabelCarousel1.SetItemArrData(itemArr);"},
+         "var itemArr = [];itemArr.push(\"西藏\");itemArr.push(\"新疆\");"
+         "WEQLabelCarousel1.SetItemArrData(itemArr);"},
         {"ORVWEQLabelCarousel", [](auto& c) { CORVWEQLabelCarousel(c).SetItemArrData(ORV::ORVArray()); },
          "var itemArr = [];WEQLabelCarousel1.SetItemArrData(itemArr);"},
         {"ORVWEQOverlayCarousel", [](auto& c) { CORVWEQOverlayCarousel(c).SetItemArrData(Texts({"a\"b"})); },
@@ -226,7 +227,8 @@ TEST_F(WebClassTextTest, ArraysAreDeclaredInFrontOfTheCall) {
 
 TEST_F(WebClassTextTest, OnlyMethodsWithAResultWait) {
     Check({
-        {"ORVWEQRotateMenu", [](auto& c) { CORVWEQRotateMenu(c).IsAutoRotate(false); }, "WEQRotateMenu1.IsAutoRotate(0);"},
+        {"ORVWEQRotateMenu", [](auto& c) { CORVWEQRotateMenu(c).IsAutoRotate(false); },
+         "WEQRotateMenu1.IsAutoRotate(0);"},
         {"ORVWEQComboBox", [](auto& c) { CORVWEQComboBox(c).RemoveAllItems(); }, "WEQComboBox1.RemoveAllItems();"},
         {"ORVWEQComboBox", [](auto& c) { EXPECT_FALSE(CORVWEQComboBox(c).RemoveItemByIndex(0)); },
          "WEQComboBox1.RemoveItemByIndex(0);", true},
@@ -236,6 +238,37 @@ TEST_F(WebClassTextTest, OnlyMethodsWithAResultWait) {
          "WEQForm1.GetBgImage();", true},
         {"ORVWEQNumericalLCD", [](auto& c) { CORVWEQNumericalLCD(c).ShowBgText(false); },
          "WEQNumericalLCD1.ShowBgText(0);"},
+    });
+}
+
+CORVValue ArrayOf(std::initializer_list<CORVValue> values) {
+    ORV::ORVArray array;
+    for (const CORVValue& value : values) array.push_back(value);
+    return CORVValue(array);
+}
+
+// A Collection or Array property set on a live control reaches its setter as the setter's
+// parameters, or as the array when the setter takes one.
+TEST_F(WebClassTextTest, CollectionAndArrayPropertiesReachTheirSetters) {
+    auto set = [](const char* property, CORVValue value) {
+        return [property, value](const ORV::CCtrlBase& c) { SetProp(c.GetJSObject(), property, value); };
+    };
+    const CORVValue i1(1), i2(2), i3(3);
+    Check({
+        {"ORVWEQButton", set("IconSize", ArrayOf({CORVValue(30), CORVValue(20)})), "WEQButton1.SetIconSize(30,20);"},
+        {"ORVWEQProgressBar", set("StartAngle", ArrayOf({CORVValue(90), CORVValue(45)})),
+         "WEQProgressBar1.SetStartAndEndAngle(90,45);"},
+        {"ORVWEQHorProgressBar", set("ProgressIconImgSize", ArrayOf({CORVValue(20.15), CORVValue(30)})),
+         "WEQHorProgressBar1.SetIconSize(20,30);"},
+        {"ORVWEQKeyValuePairList", set("ScrollBarColor", ArrayOf({CORVValue("a"), CORVValue("b\""), CORVValue(""),
+                                                                 CORVValue("d")})),
+         "WEQKeyValuePairList1.SetScrollBarColor(\"a\",\"b\\\"\",\"\",\"d\");"},
+        {"ORVWEQEquiqTable",
+         set("NewValue", ArrayOf({CORVValue("1"), CORVValue("n"), CORVValue("c"), CORVValue("p"), CORVValue(5)})),
+         "WEQEquiqTable1.AddNewLine(\"1\",\"n\",\"c\",\"p\",5);"},
+        {"ORVWEQRotateMenu", set("PieData", ArrayOf({i1, i2, i3})), "WEQRotateMenu1.SetPieData(1,2,3);"},
+        {"ORVWEQLabelCarousel", set("ItemArrData", CORVValue(Texts({"甲", "乙"}))),
+         "var itemArr = [];itemArr.push(\"甲\");itemArr.push(\"乙\");WEQLabelCarousel1.SetItemArrData(itemArr);"},
     });
 }
 
@@ -274,8 +307,13 @@ TEST_F(WebClassResultTest, TableAnswersComputedByItsControlPage) {
     WriteFile("ctrls/WEQTable/WEQTable.js",
               "function WEQTable(name, parent) {\n"
               "  var rows = [], drawColor = true;\n"
-              "  this.InsertRow = function (index, cells, height) { rows.splice(index, 0, cells.slice()); return rows.length; };\n"
-              "  this.RemoveRowByIndex = function (index) { return rows.splice(index, 1).length ? rows.length : -1; };\n"
+              "  this.InsertRow = function (index, cells, height) {\n"
+              "    rows.splice(index, 0, cells.slice());\n"
+              "    return rows.length;\n"
+              "  };\n"
+              "  this.RemoveRowByIndex = function (index) {\n"
+              "    return rows.splice(index, 1).length ? rows.length : -1;\n"
+              "  };\n"
               "  this.SetItemData = function (row, column, text) {\n"
               "    if (!rows[row]) return false;\n"
               "    rows[row][column] = text;\n"
@@ -294,7 +332,8 @@ TEST_F(WebClassResultTest, TableAnswersComputedByItsControlPage) {
     cells.push_back(CORVValue(12));
     EXPECT_EQ(table.InsertRow(0, cells, 20), 1);
     EXPECT_EQ(table.InsertRow(0, Texts({"first"}), 20), 2);
-    EXPECT_EQ(Eval(id, "WEQTable1.Cell(1, 1) + '|' + WEQTable1.Cell(1, 2) + '|' + WEQTable1.Cell(0, 0)"), "b\"c|12|first");
+    EXPECT_EQ(Eval(id, "[WEQTable1.Cell(1, 1), WEQTable1.Cell(1, 2), WEQTable1.Cell(0, 0)].join('|')"),
+              "b\"c|12|first");
     EXPECT_TRUE(table.SetItemData(1, 0, StrWrapper("汉 \"x\" \\ \xF0\x9F\x98\x80")));
     EXPECT_EQ(Eval(id, "WEQTable1.Cell(1, 0)"), "汉 \"x\" \\ \xF0\x9F\x98\x80");
     EXPECT_FALSE(table.SetItemData(7, 0, StrWrapper("x")));

@@ -1,8 +1,11 @@
 #pragma once
-// PENDING: the browser library's script log (review issue); until it lands, nothing is logged.
+// The browser library's script log as the browser-drawn class tests read it: each
+// ExecuteJavaScript call with its window id, script and wait flag.
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "weq/Inspect.h"
 
 namespace webtest {
 
@@ -15,8 +18,13 @@ struct LoggedScript {
 inline std::ostream& operator<<(std::ostream& out, const LoggedScript& s) {
     return out << "[" << s.id << (s.wait ? " wait] " : "] ") << s.script;
 }
-constexpr bool kScriptLogPending = true;
-inline std::vector<LoggedScript> ScriptLog() { return {}; }
-inline void ClearScriptLog() {}
+
+inline std::vector<LoggedScript> ScriptLog() {
+    std::vector<LoggedScript> log;
+    for (const weq::inspect::ScriptCall& call : weq::inspect::ScriptCalls())
+        log.push_back({call.windowId, call.script, call.wait});
+    return log;
+}
+inline void ClearScriptLog() { weq::inspect::ClearScriptCalls(); }
 
 }  // namespace webtest

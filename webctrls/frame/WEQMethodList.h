@@ -20,6 +20,7 @@
 //   };
 //
 //   // Label.cpp
+//   #include "frame/WEQControlDefinition.h"
 //   #define ORV_WEQ_CLASS CORVWEQLabel
 //   ORV_WEQ_LABEL_METHODS(ORV_WEQ_DEFINE)
 //   const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{ORV_WEQ_LABEL_METHODS(ORV_WEQ_SCRIPT)};

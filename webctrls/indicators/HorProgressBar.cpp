@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQHorProgressBar
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQHorProgressBar> s_horProgressBarScripts{ORV_WEQ_HORPROGRESSBAR_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQHorProgressBar> s_horProgressBarScripts{
+    ORV_WEQ_HORPROGRESSBAR_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_HORPROGRESSBAR_METHODS(ORV_WEQ_DEFINE)

@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQKeyValuePair
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQKeyValuePair> s_keyValuePairScripts{ORV_WEQ_KEYVALUEPAIR_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQKeyValuePair> s_keyValuePairScripts{
+    ORV_WEQ_KEYVALUEPAIR_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_KEYVALUEPAIR_METHODS(ORV_WEQ_DEFINE)

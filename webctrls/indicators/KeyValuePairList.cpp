@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQKeyValuePairList
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQKeyValuePairList> s_keyValuePairListScripts{ORV_WEQ_KEYVALUEPAIRLIST_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQKeyValuePairList> s_keyValuePairListScripts{
+    ORV_WEQ_KEYVALUEPAIRLIST_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_KEYVALUEPAIRLIST_METHODS(ORV_WEQ_DEFINE)

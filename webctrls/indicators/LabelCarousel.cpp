@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQLabelCarousel
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQLabelCarousel> s_labelCarouselScripts{ORV_WEQ_LABELCAROUSEL_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQLabelCarousel> s_labelCarouselScripts{
+    ORV_WEQ_LABELCAROUSEL_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_LABELCAROUSEL_METHODS(ORV_WEQ_DEFINE)

@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQNumericalLCD
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQNumericalLCD> s_numericalLCDScripts{ORV_WEQ_NUMERICALLCD_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQNumericalLCD> s_numericalLCDScripts{
+    ORV_WEQ_NUMERICALLCD_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_NUMERICALLCD_METHODS(ORV_WEQ_DEFINE)

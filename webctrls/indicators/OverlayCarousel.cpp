@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQOverlayCarousel
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQOverlayCarousel> s_overlayCarouselScripts{ORV_WEQ_OVERLAYCAROUSEL_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQOverlayCarousel> s_overlayCarouselScripts{
+    ORV_WEQ_OVERLAYCAROUSEL_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_OVERLAYCAROUSEL_METHODS(ORV_WEQ_DEFINE)

@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQProgressBar
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQProgressBar> s_progressBarScripts{ORV_WEQ_PROGRESSBAR_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQProgressBar> s_progressBarScripts{
+    ORV_WEQ_PROGRESSBAR_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_PROGRESSBAR_METHODS(ORV_WEQ_DEFINE)

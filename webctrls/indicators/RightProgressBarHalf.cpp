@@ -5,7 +5,8 @@
 #define ORV_WEQ_CLASS CORVWEQRightProgressBarHalf
 
 namespace {
-const ORV::WEQScriptTable<CORVWEQRightProgressBarHalf> s_rightProgressBarHalfScripts{ORV_WEQ_RIGHTPROGRESSBARHALF_METHODS(ORV_WEQ_SCRIPT)};
+const ORV::WEQScriptTable<CORVWEQRightProgressBarHalf> s_rightProgressBarHalfScripts{
+    ORV_WEQ_RIGHTPROGRESSBARHALF_METHODS(ORV_WEQ_SCRIPT)};
 }  // namespace
 
 ORV_WEQ_RIGHTPROGRESSBARHALF_METHODS(ORV_WEQ_DEFINE)
