@@ -13,6 +13,14 @@
 // An adapter converts each argument value to its parameter's type (a missing argument reads as
 // the empty value of that type), calls the method on the control object and stores a non-void
 // result in the result value. Every adapter returns true.
+//
+// Arrays. The engine calls a property's setter with the property's value as one argument, so a
+// Collection or Array property reaches its setter as one array value:
+// - a method with an array (const ORVArray&) or value (const CORVValue&) parameter gets the
+//   arguments as they are, the array by reference to the engine's value (no copy);
+// - any other method that receives exactly one argument, an array, takes its parameters from the
+//   array's elements in order (a missing element reads as the empty value): a Collection
+//   [30, 20] calls SetIconSize(int width, int height) with 30 and 20.
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -68,12 +76,14 @@ template <> struct ScriptArg<std::string> { static std::string From(const CORVVa
 template <> struct ScriptArg<Color> { static Color From(const CORVValue& v) { return v.AsColor(); } };
 template <> struct ScriptArg<Rect> { static Rect From(const CORVValue& v) { return v.AsRect(); } };
 template <> struct ScriptArg<Point> { static Point From(const CORVValue& v) { return v.AsPoint(); } };
-template <> struct ScriptArg<CORVValue> { static CORVValue From(const CORVValue& v) { return v; } };
+template <> struct ScriptArg<CORVValue> { static const CORVValue& From(const CORVValue& v) { return v; } };
 template <> struct ScriptArg<ORVJSObject> { static ORVJSObject From(const CORVValue& v) { return v.AsObject(); } };
+// The engine's own array, by reference; a value that is no array reads as an empty one.
 template <> struct ScriptArg<ORVArray> {
-    static ORVArray From(const CORVValue& v) {
+    static const ORVArray& From(const CORVValue& v) {
+        static const ORVArray none;
         const ORVArray* array = v.AsArray();
-        return array ? *array : ORVArray();
+        return array ? *array : none;
     }
 };
 template <> struct ScriptArg<CCtrlBase> { static CCtrlBase From(const CORVValue& v) { return CCtrlBase(v.AsObject()); } };
@@ -117,22 +127,50 @@ struct MethodTraits<R (C::*)(A...)> {
 template <class C, class R, class... A>
 struct MethodTraits<R (C::*)(A...) const> : MethodTraits<R (C::*)(A...)> {};
 
+// Parameters that take a whole value: the arguments are never spread for them.
 template <class P>
-P ArgAt(int argc, CORVValue* argv, int i) {
-    static const CORVValue empty;
-    return ScriptArg<P>::From(i < argc && argv ? argv[i] : empty);
+inline constexpr bool kTakesWholeValue = std::is_same_v<P, ORVArray> || std::is_same_v<P, CORVValue>;
+
+template <class Tuple>
+struct SpreadsArrays;
+template <class... P>
+struct SpreadsArrays<std::tuple<P...>> : std::bool_constant<!(kTakesWholeValue<P> || ...)> {};
+
+// The arguments of one call: the engine's argument array, or the elements of its one array
+// argument when the method spreads arrays.
+struct ScriptArgs {
+    int count;
+    const CORVValue* values;
+    const ORVArray* elements;  // set when the arguments are an array's elements
+
+    const CORVValue& operator[](int i) const {
+        static const CORVValue empty;
+        if (elements) return i < elements->GetCount() ? (*elements)[i] : empty;
+        return i < count && values ? values[i] : empty;
+    }
+};
+
+template <class Tuple>
+ScriptArgs ArgsOf(int argc, const CORVValue* argv) {
+    if constexpr (SpreadsArrays<Tuple>::value) {
+        if (argc == 1 && argv)
+            if (const ORVArray* array = argv[0].AsArray()) return {argc, argv, array};
+    }
+    return {argc, argv, nullptr};
 }
 
 template <auto Method, class Traits, size_t... I>
 void Invoke(void* object, int argc, CORVValue* argv, CORVValue* result, std::index_sequence<I...>) {
     using C = typename Traits::Class;
     using R = typename Traits::Result;
+    using Args = typename Traits::Args;
     // The engine hands the control's plug-in object as an untyped pointer.
     C* self = static_cast<C*>(static_cast<IORVCtrlPlugIn*>(object));
+    [[maybe_unused]] const ScriptArgs args = ArgsOf<Args>(argc, argv);
     if constexpr (std::is_void_v<R>) {
-        (self->*Method)(ArgAt<std::tuple_element_t<I, typename Traits::Args>>(argc, argv, I)...);
+        (self->*Method)(ScriptArg<std::tuple_element_t<I, Args>>::From(args[I])...);
     } else {
-        R value = (self->*Method)(ArgAt<std::tuple_element_t<I, typename Traits::Args>>(argc, argv, I)...);
+        R value = (self->*Method)(ScriptArg<std::tuple_element_t<I, Args>>::From(args[I])...);
         if (result) *result = ScriptResult(value);
     }
 }

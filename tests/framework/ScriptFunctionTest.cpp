@@ -52,6 +52,50 @@ TEST(ScriptFunctionTest, MissingArgumentsReadAsEmptyValues) {
     EXPECT_FALSE(object.lastFlag);
 }
 
+ORV::ORVArray ArrayOf(std::initializer_list<CORVValue> values) {
+    ORV::ORVArray array;
+    for (const CORVValue& value : values) array.push_back(value);
+    return array;
+}
+
+// A Collection or Array property reaches its setter as one array argument.
+TEST(ScriptFunctionTest, OneArrayArgumentGivesTheParametersItsElements) {
+    VarCtrl object;
+    CORVValue all[] = {CORVValue(ArrayOf({CORVValue(true), CORVValue(30), CORVValue("x"), CORVValue(0.5)}))};
+    Find("Configure")(static_cast<IORVCtrlPlugIn*>(&object), 1, all, nullptr);
+    EXPECT_TRUE(object.lastFlag);
+    EXPECT_EQ(object.lastNumber, 30);
+    EXPECT_EQ(object.lastText, "x");
+    EXPECT_DOUBLE_EQ(object.lastRatio, 0.5);
+    // Missing elements read as empty values; elements past the parameters are not read.
+    CORVValue shorter[] = {CORVValue(ArrayOf({CORVValue(false), CORVValue(20)}))};
+    Find("Configure")(static_cast<IORVCtrlPlugIn*>(&object), 1, shorter, nullptr);
+    EXPECT_EQ(object.lastNumber, 20);
+    EXPECT_EQ(object.lastText, "");
+    EXPECT_EQ(object.lastRatio, 0.0);
+    CORVValue longer[] = {CORVValue(ArrayOf({CORVValue(4), CORVValue(5)}))};
+    CORVValue result;
+    Find("Describe")(static_cast<IORVCtrlPlugIn*>(&object), 1, longer, &result);
+    EXPECT_EQ(result.AsString().ToStdString(), "n=4");
+    // An array among several arguments is one argument like any other.
+    CORVValue two[] = {CORVValue(ArrayOf({CORVValue(true)})), CORVValue(9)};
+    Find("Configure")(static_cast<IORVCtrlPlugIn*>(&object), 2, two, nullptr);
+    EXPECT_EQ(object.lastNumber, 9);
+}
+
+TEST(ScriptFunctionTest, ArrayAndValueParametersTakeTheArgumentWhole) {
+    VarCtrl object;
+    CORVValue items[] = {CORVValue(ArrayOf({CORVValue(1), CORVValue(2)}))};
+    Find("TakeItems")(static_cast<IORVCtrlPlugIn*>(&object), 1, items, nullptr);
+    EXPECT_EQ(object.lastItems, items[0].AsArray());  // the engine's array itself, not a copy
+    Find("TakeValue")(static_cast<IORVCtrlPlugIn*>(&object), 1, items, nullptr);
+    EXPECT_EQ(object.lastValueType, CORVValue::DT_ARRAY);
+    CORVValue text[] = {CORVValue("not an array")};
+    Find("TakeItems")(static_cast<IORVCtrlPlugIn*>(&object), 1, text, nullptr);
+    ASSERT_NE(object.lastItems, nullptr);
+    EXPECT_TRUE(object.lastItems->empty());
+}
+
 TEST(ScriptFunctionTest, ResultsAreStored) {
     VarCtrl object;
     CORVValue number[] = {CORVValue(4)};

@@ -24,6 +24,8 @@ const ORV::ScriptTable<VarCtrl> s_varCtrlScripts{
     {"SetCount", ORV::script<&VarCtrl::SetCount>},
     {"OnAreaEvent", ORV::script<&VarCtrl::OnAreaEvent>},
     {"OnEvent", ORV::script<&VarCtrl::OnEvent>},
+    {"TakeItems", ORV::script<&VarCtrl::TakeItems>},
+    {"TakeValue", ORV::script<&VarCtrl::TakeValue>},
     {"OnFinishCreate", ORV::script<&IORVCtrlPlugIn::OnFinishCreate>},
 };
 }  // namespace

@@ -52,6 +52,9 @@ public:
         lastValues.clear();
         for (int i = 0; i < values.GetCount(); ++i) lastValues.push_back(values[i].AsUInt64());
     }
+    // Whole-value parameters: the arguments are never spread over them.
+    void TakeItems(const ORV::ORVArray& items) { lastItems = &items; }
+    void TakeValue(const CORVValue& value) { lastValueType = value.GetDataType(); }
     void OnFinishCreate() override { ++finishCount; }
     void Destroy(tagInstance*) override { ++destroyCount; }
 
@@ -62,6 +65,8 @@ public:
     uint64_t lastArea = 0;
     uint64_t lastSender = 0;
     std::vector<uint64_t> lastValues;
+    const ORV::ORVArray* lastItems = nullptr;
+    int lastValueType = -1;
     int finishCount = 0;
     int destroyCount = 0;
 };

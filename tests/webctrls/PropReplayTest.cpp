@@ -77,6 +77,8 @@ TEST_F(WebPropReplayTest, OneLinePerTypeOfValue) {
         {"Fields", CORVValue(ArrayOf({CORVValue("');x('"), CORVValue(0.25)})),
          "    WEQProbe1.SetFields('\\');x(\\'',0.25);\n"},
         {"Fields", CORVValue(ORV::ORVArray()), "    WEQProbe1.SetFields('');\n"},
+        {"IconSize", CORVValue(ArrayOf({CORVValue(30), CORVValue(20)})), "    WEQProbe1.SetIconSize(30,20);\n"},
+        {"Shown", CORVValue(false), "    WEQProbe1.SetShown(false);\n"},
     };
     for (const LineCase& c : cases) {
         const ORV::ORVJSObject fresh = AddProbe(web, "fresh");
@@ -124,6 +126,36 @@ TEST_F(WebPropReplayTest, ImagePathsGoUnderTheImageFolderOnlyAtCreation) {
     SetWEQCtrlImagePath("");
     SetProp(probe, "Icon", CORVValue("images/a.png"), false);
     EXPECT_EQ(Replay(false), "    WEQProbe1.SetIcon('/images/a.png');\n");
+}
+
+// A "Combo" of true and false is a boolean property: its value is a bool (also when it is set
+// as the text of a choice), its setter gets a bool and the replay writes a boolean, which the
+// page cannot read as a non-empty (true) text.
+TEST_F(WebPropReplayTest, BooleanComboIsABooleanProperty) {
+    ORV::CCtrlBase control(probe);
+    const CORVValue shown = control.GetPropValue(ORV::StrWrapper("Shown"));
+    EXPECT_EQ(shown.GetDataType(), CORVValue::DT_BOOL);
+    EXPECT_TRUE(shown.AsBool());
+    SetProp(probe, "Shown", CORVValue("false"), false);
+    const CORVValue hidden = control.GetPropValue(ORV::StrWrapper("Shown"));
+    EXPECT_EQ(hidden.GetDataType(), CORVValue::DT_BOOL);
+    EXPECT_FALSE(hidden.AsBool());
+    for (const CORVValueEx* value : control.GetAllProps()) {
+        const CDesignerPropField field(value->GetDesignPropField());
+        if (field.GetSetFun() == "SetShown") {
+            EXPECT_EQ(field.GetDataType(), 1);
+        }
+    }
+    EXPECT_EQ(Replay(), "    WEQProbe1.SetShown(false);\n");
+
+    const ORV::ORVJSObject late = Build(web, "ORVWEQProbe", "late");
+    SetProp(late, "Shown", CORVValue(false), false);
+    Complete(late);
+    const int id = IdOf(web);
+    EXPECT_EQ(Calls(id, ElementOf(late)), (std::vector<PageCall>{{"SetShown", {false}}}));
+    ClearCalls(id, ElementOf(late));
+    SetProp(late, "Shown", CORVValue("true"));
+    EXPECT_EQ(Calls(id, ElementOf(late)), (std::vector<PageCall>{{"SetShown", {1}}}));
 }
 
 TEST_F(WebPropReplayTest, DescendantsFollowTheControlsOwnLines) {

@@ -129,6 +129,47 @@ TEST_F(WebControlTest, MethodCallsReachThePageExactly) {
     }
 }
 
+// Every script goes through ExecuteJavaScript with a value to receive its result, waiting only
+// for a result; the value is deleted (the fixture checks for leaks).
+TEST_F(WebControlTest, EveryScriptPassesAValueAndWaitsOnlyForAResult) {
+    using weq::inspect::ScriptCall;
+    weq::inspect::ClearScriptCalls();
+    Self().SetRatio(1.5);
+    Self().GetLater();
+    Self().GetCount();
+    ObjectOf(probe)->SetVisible(true);
+    EXPECT_EQ(weq::inspect::ScriptCalls(), (std::vector<ScriptCall>{
+                                               {id, "WEQProbe1.SetRatio(1.50);", false, true},
+                                               {id, "WEQProbe1.GetLater();", false, true},
+                                               {id, "WEQProbe1.GetCount();", true, true},
+                                               {id, "$('#WEQProbe1').css({\"display\":\"block\",});", false, true},
+                                           }));
+}
+
+// A Collection's setter takes the collection's elements as its parameters, when the property is
+// set and at creation (the replay); an array parameter still gets the whole array.
+TEST_F(WebControlTest, CollectionPropertiesCallTheirSettersWithTheElements) {
+    using weq::inspect::ScriptCall;
+    ORV::ORVArray size;
+    size.push_back(CORVValue(30));
+    size.push_back(CORVValue(20));
+    weq::inspect::ClearScriptCalls();
+    SetProp(probe, "IconSize", CORVValue(size));
+    SetProp(probe, "Fields", CORVValue(Texts({"a", "b"})));
+    EXPECT_EQ(weq::inspect::ScriptCalls(),
+              (std::vector<ScriptCall>{
+                  {id, "WEQProbe1.SetIconSize(30,20);", false, true},
+                  {id, "var arrFields = [];arrFields.push(\"a\");arrFields.push(\"b\");WEQProbe1.SetFields(arrFields);",
+                   false, true},
+              }));
+    EXPECT_EQ(Calls(), (std::vector<PageCall>{{"SetIconSize", {30, 20}}, {"SetFields", Json::parse(R"([["a","b"]])")}}));
+
+    const ORV::ORVJSObject early = Build(web, "ORVWEQProbe", "early");
+    SetProp(early, "IconSize", CORVValue(size));
+    Complete(early);
+    EXPECT_EQ(WebTest::Calls(id, ElementOf(early)), (std::vector<PageCall>{{"SetIconSize", {30, 20}}}));
+}
+
 TEST_F(WebControlTest, TextsReachThePageExactly) {
     for (const char* text : kExactTexts) {
         ClearCalls(id, element);
@@ -219,6 +260,22 @@ TEST_F(WebControlTest, ResizeSendsTheRectangleOnlyWhenItChanged) {
     EXPECT_EQ(ElementNamed(id, element)->rect.left, 30);
 }
 
+// A wrapper default-constructed in another module (this test program) shares the plug-in's
+// registration: no second definition list, and the plug-in's member-variable indices.
+TEST_F(WebControlTest, AWrapperMadeInAHostUsesThePlugInsRegistration) {
+    const int index = ObjectOf(probe)->GetMemberVarDefIndex();
+    ASSERT_NE(index, -1);
+    CORVWEQProbe hostMade;
+    EXPECT_EQ(hostMade.GetMemberVarDefIndex(), index);
+    EXPECT_EQ(CORVWEQProbe::MemberVars().DefinitionIndex(), index);
+    hostMade = ORV::CCtrlBase(probe);
+    weq::inspect::ClearScriptCalls();
+    hostMade.SetVisible(false);  // the base's inline code, compiled into this program
+    ASSERT_EQ(weq::inspect::ScriptCalls().size(), 1u);
+    EXPECT_EQ(weq::inspect::ScriptCalls()[0].windowId, id);
+    EXPECT_EQ(weq::inspect::ScriptCalls()[0].script, "$('#WEQProbe1').css({\"display\":\"none\",});");
+}
+
 TEST_F(WebControlTest, TypeNameDefinitionIndexAndScriptFunctions) {
     IORVCtrlPlugIn* object = ObjectOf(probe);
     EXPECT_EQ(object->GetTypeName().ToStdString(), "ORVWEQProbe");
@@ -248,6 +305,30 @@ TEST_F(WebControlOutsideTest, NothingRunsAndResultsAreEmpty) {
     ObjectOf(probe)->SetVisible(false);
     EXPECT_FALSE(ORV::CCtrlBase(probe).IsVisible());
     EXPECT_TRUE(weq::inspect::Library().windowIds.empty());
+    EXPECT_TRUE(weq::inspect::ScriptCalls().empty());
+}
+
+// Outside a page each script call, visibility included, yields the library's integer value 0,
+// which it deletes.
+TEST_F(WebControlOutsideTest, EachCallYieldsTheLibrarysIntegerZero) {
+    const ORV::ORVJSObject control = AddProbe(orvengine::WindowRoot(window));
+    CORVWEQProbe self = Probe(control);
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    } cases[] = {
+        {"void method", [&] { self.SetCount(3); }},
+        {"text method", [&] { EXPECT_EQ(self.GetTitle().ToStdString(), ""); }},
+        {"visibility", [&] { ObjectOf(control)->SetVisible(true); }},
+    };
+    for (const Case& c : cases) {
+        const weq::inspect::HandleCounts before = weq::inspect::Handles();
+        c.call();
+        const weq::inspect::HandleCounts after = weq::inspect::Handles();
+        EXPECT_EQ(after.valuesMade - before.valuesMade, 1u) << c.name;
+        EXPECT_EQ(after.values, before.values) << c.name;
+    }
+    EXPECT_TRUE(weq::inspect::ScriptCalls().empty());
 }
 
 }  // namespace

@@ -56,21 +56,28 @@ const char* const kControlNames[] = {
 };
 static_assert(std::size(kControlNames) == 71);
 
+// The names are exactly the registered types (those with a factory, a function map and a
+// template), once each, in the fixed order; the count is their number. (The 71 fill in as the
+// browser-drawn controls arrive.)
 TEST_F(WebPlugInTest, NamesFollowTheFixedOrderOnceEach) {
     auto count = Export<GetControlCountProc>("GetControlCount");
     auto nameAt = Export<GetControlNameProc>("GetControlName");
-    ASSERT_TRUE(count && nameAt);
-    ASSERT_GE(count(), 1u);  // grows to 71 as the browser-drawn controls arrive
-    EXPECT_EQ(nameAt(0).ToStdString(), "ORVWEQWindow");
-    size_t position = 0;
-    std::set<std::string> seen;
-    for (uint64_t i = 0; i < count(); ++i) {
-        const std::string name = nameAt(i).ToStdString();
-        EXPECT_TRUE(seen.insert(name).second) << name << " twice";
-        while (position < std::size(kControlNames) && name != std::string("ORVWEQ") + kControlNames[position])
-            ++position;
-        ASSERT_LT(position, std::size(kControlNames)) << name << " is out of order or unknown";
+    auto factory = Export<GetCtrlFactoryProc>("GetCtrlFactory");
+    auto functions = Export<GetCtrlFunsProc>("GetCtrlFuns");
+    auto json = Export<GetJsonDataFunsProc>("GetJsonDataFuns");
+    ASSERT_TRUE(count && nameAt && factory && functions && json);
+    std::vector<std::string> registered;
+    for (const char* control : kControlNames) {
+        const ORV::StrWrapper name(std::string("ORVWEQ") + control);
+        const bool hasFactory = factory(name) != nullptr;
+        EXPECT_EQ(functions(name) != nullptr, hasFactory) << control;
+        EXPECT_EQ(json(name) != nullptr, hasFactory) << control;
+        if (hasFactory) registered.push_back(name.ToStdString());
     }
+    ASSERT_FALSE(registered.empty());
+    EXPECT_EQ(registered.front(), "ORVWEQWindow");
+    ASSERT_EQ(count(), registered.size());
+    for (uint64_t i = 0; i < count(); ++i) EXPECT_EQ(nameAt(i).ToStdString(), registered[i]) << i;
     EXPECT_TRUE(nameAt(count()).IsEmpty());
     EXPECT_TRUE(nameAt(UINT64_MAX).IsEmpty());
 }

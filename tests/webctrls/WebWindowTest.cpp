@@ -281,22 +281,44 @@ TEST_F(WebWindowTest, FirstResizeAfterCreationMovesEvenAnUnchangedRectangle) {
     EXPECT_EQ(weq::inspect::Window(id).paintCount, paints);
 }
 
+// The paint callback hands a browser window's bitmap to the control that made the window, and
+// only to it: without a window, without user data, or with its control gone, nothing changes.
 TEST_F(WebWindowTest, PaintCallbackEdgeCases) {
-    OnWEQWindowPaint(nullptr);
-    // A browser window without user data (not made by a window control).
-    OnWEQWindowPaint(GetWEQWindowFromId(NewWEQWindowID()));
+    const uint32_t background = orvengine::SnapshotPixel(window, 300, 250);  // no control there
+    const ORV::ORVJSObject shown = AddWebWindow("shown");
+    const ORV::ORVJSObject gone = AddWebWindow("gone");
+    Place(shown, 0, 0, 50, 50);
+    Place(gone, 100, 0, 50, 50);
+    ASSERT_EQ(orvengine::SnapshotPixel(window, 300, 250), background);
     // Before the library has a bitmap the control is redrawn without one: its colour shows.
-    const ORV::ORVJSObject web = AddWebWindow();
-    Place(web, 0, 0, 50, 50);
-    SetProp(web, "BgColor", CORVValue("0xff00ff00"));
-    OnWEQWindowPaint(GetWEQWindowFromId(IdOf(web)));
+    SetProp(shown, "BgColor", CORVValue("0xff00ff00"));
+    OnWEQWindowPaint(GetWEQWindowFromId(IdOf(shown)));
     EXPECT_EQ(orvengine::SnapshotPixel(window, 10, 10), 0xff00ff00u);
-    // A control that is gone: its browser window's paint does nothing.
-    const int id = IdOf(web);
-    ORV::CCtrlBase(orvengine::WindowRoot(window)).RemoveChild(ORV::CCtrlBase(web));
-    Eval(id, "weqCanvas.clear('#123456')");
+    // Then the page's drawing.
+    Eval(IdOf(shown), "weqCanvas.clear('#0000ff')");
     WEQ_DoMessageLoopWork();
-    EXPECT_GE(weq::inspect::Window(id).paintCount, 1);
+    orvengine::RunWindowWork(window);
+    ASSERT_EQ(orvengine::SnapshotPixel(window, 10, 10), 0xff0000ffu);
+
+    // No window, and a browser window without user data (not made by a window control).
+    OnWEQWindowPaint(nullptr);
+    OnWEQWindowPaint(GetWEQWindowFromId(NewWEQWindowID()));
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(orvengine::SnapshotPixel(window, 10, 10), 0xff0000ffu);
+
+    // A control that is gone: the library still paints its browser window, and the bitmap
+    // reaches nothing: not its old place, not the other control.
+    const int goneId = IdOf(gone);
+    ORV::CCtrlBase(orvengine::WindowRoot(window)).RemoveChild(ORV::CCtrlBase(gone));
+    orvengine::RunWindowWork(window);
+    ASSERT_EQ(orvengine::SnapshotPixel(window, 110, 10), background);  // the removed control is not drawn
+    Eval(goneId, "weqCanvas.clear('#ff0000')");
+    const int paints = weq::inspect::Window(goneId).paintCount;
+    WEQ_DoMessageLoopWork();
+    ASSERT_EQ(weq::inspect::Window(goneId).paintCount, paints + 1);
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(orvengine::SnapshotPixel(window, 110, 10), background);
+    EXPECT_EQ(orvengine::SnapshotPixel(window, 10, 10), 0xff0000ffu);
 }
 
 TEST_F(WebWindowTest, ImageFolderIsThePlugInsAndTheLibrarys) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/PlugInExports.h"
+#include "frame/WEQControlDefinition.h"
 #include "orv/PlugInContract.h"
 
 using ORV::StrWrapper;

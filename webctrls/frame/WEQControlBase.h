@@ -13,7 +13,8 @@
 //       ORV::StrWrapper GetText();
 //   };
 //
-//   // Label.cpp: the class's script functions (the four shared ones come first by themselves)
+//   // Label.cpp includes frame/WEQControlDefinition.h: the class's script functions (the four
+//   // shared ones come first by themselves) and, with them, the class's statics
 //   const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{
 //       {"SetText", ORV::script<&CORVWEQLabel::SetText>},
 //       {"GetText", ORV::script<&CORVWEQLabel::GetText>},
@@ -29,9 +30,9 @@
 // `static constexpr bool kRunsWithoutWaiting = true;`. Outside a browser window (window id -1)
 // nothing runs and results read false, 0 and "".
 //
-// Call a control's methods through its class's exported, out-of-line methods (or through the
-// control interface of the object its factory made): the class's statics (variable indices)
-// belong to the plug-in that defines the class.
+// The class's statics (its member-variable indices and definition list) are defined once, in the
+// plug-in that defines the class (WEQControlDefinition.h); a wrapper made in another module (a
+// host's `CORVWEQLabel label;` or `CORVWEQLabel(control)`) uses the plug-in's registration.
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -60,10 +61,15 @@ struct WEQArrayArg {
 template <class>
 inline constexpr bool kUnsupportedArgument = false;
 
+// The script table of a browser-drawn class (WEQControlDefinition.h).
+template <class T>
+struct WEQScriptTable;
+
 }  // namespace ORV
 
+// Default visibility: the per-class statics (Registered) are the plug-in's exported symbols.
 template <class T>
-class CORVWEQControlBase : public ORV::CORVCtrl<T> {
+class ORV_EXPORT CORVWEQControlBase : public ORV::CORVCtrl<T> {
     using Base = ORV::CORVCtrl<T>;
 
 public:
@@ -85,8 +91,7 @@ public:
 
     // Shows or hides the element in the page (in a browser window), and the engine control.
     void SetVisible(bool visible) override {
-        const int id = GetWEQWindowId_(&this->m_handle);
-        if (id != -1) RunWithoutResult(id, ORV::VisibilityScript(ElementName(), visible));
+        RunInWindow([&] { return ORV::VisibilityScript(ElementName(), visible); }, false);
         this->Ctrl()->SetVisible(visible);
     }
 
@@ -136,7 +141,7 @@ public:
     // A double argument's text ("%.2f"-style, "." whatever the locale).
     static std::string FormatDouble(double value) { return ORV::FormatDouble(value); }
 
-    static ORV::MemberVarList& MemberVars() { return s_vars; }
+    static ORV::MemberVarList& MemberVars() { return Registered().vars; }
 
 protected:
     // One method call on the element's page object.
@@ -155,36 +160,65 @@ protected:
     static ORV::WEQImagePath image(const ORV::StrWrapper& path) { return {path}; }
     static ORV::WEQArrayArg array(const char* variable, const ORV::ORVArray& items) { return {variable, items}; }
 
-    // Runs prefix, the element name, "." and call in the control's browser window. Outside one
-    // nothing runs and the result holds no value.
+    // Runs prefix, the element name, "." and call in the control's browser window and returns
+    // the value that received the result (filled when waiting). Outside one nothing runs and the
+    // value is the library's integer 0 (read as false, 0 and "").
     CWEQValue RunScript(const std::string& call, const std::string& prefix, bool wait) {
-        const int id = GetWEQWindowId_(&this->m_handle);
-        if (id == -1) return CWEQValue();
-        const std::string script = ORV::ControlScript(prefix, ElementName(), call);
-        if (!wait) {
-            ExecuteJavaScript(id, script.c_str(), false, nullptr);
-            return CWEQValue();
-        }
-        CWEQValue result(WEQ_Value_CreateNull());
-        ExecuteJavaScript(id, script.c_str(), true, result.Address());
-        return result;
+        return RunInWindow([&] { return ORV::ControlScript(prefix, ElementName(), call); }, wait);
     }
 
     // The member variables of an instance, by its engine handle.
-    static void SetCtrlName_(ORV::ORVJSObject* handle, const CORVValue& value) { Write(handle, s_ctrlNameVar, value); }
-    static void SetWEQWindowId_(ORV::ORVJSObject* handle, const CORVValue& value) { Write(handle, s_windowIdVar, value); }
-    static void SetFusionChild_(ORV::ORVJSObject* handle, const CORVValue& value) { Write(handle, s_fusionChildVar, value); }
+    static void SetCtrlName_(ORV::ORVJSObject* handle, const CORVValue& value) {
+        Write(handle, Registered().ctrlNameVar, value);
+    }
+    static void SetWEQWindowId_(ORV::ORVJSObject* handle, const CORVValue& value) {
+        Write(handle, Registered().windowIdVar, value);
+    }
+    static void SetFusionChild_(ORV::ORVJSObject* handle, const CORVValue& value) {
+        Write(handle, Registered().fusionChildVar, value);
+    }
     static ORV::StrWrapper GetCtrlName_(ORV::ORVJSObject* handle) { return s_CtrlName(handle).AsString(); }
     static int GetWEQWindowId_(ORV::ORVJSObject* handle) {
         const CORVValue& id = s_WEQWindowId(handle);
         return id.IsNull() ? -1 : id.AsInt();
     }
-    static bool IsFusionChild_(ORV::ORVJSObject* handle) { return Stored(handle, s_fusionChildVar).AsBool(); }
+    static bool IsFusionChild_(ORV::ORVJSObject* handle) { return Stored(handle, Registered().fusionChildVar).AsBool(); }
     // The stored value itself; a null value when the handle names no such instance.
-    static const CORVValue& s_CtrlName(ORV::ORVJSObject* handle) { return Stored(handle, s_ctrlNameVar); }
-    static const CORVValue& s_WEQWindowId(ORV::ORVJSObject* handle) { return Stored(handle, s_windowIdVar); }
+    static const CORVValue& s_CtrlName(ORV::ORVJSObject* handle) { return Stored(handle, Registered().ctrlNameVar); }
+    static const CORVValue& s_WEQWindowId(ORV::ORVJSObject* handle) {
+        return Stored(handle, Registered().windowIdVar);
+    }
 
 private:
+    // The class's registration: the three member variables of every browser-drawn class, whose
+    // indices the engine fills in when the class's first object registers the list. Defined once,
+    // in the plug-in that defines T (WEQControlDefinition.h), and created when it loads.
+    struct Registration {
+        int ctrlNameVar = -1;
+        int windowIdVar = -1;
+        int fusionChildVar = -1;
+        ORV::MemberVarList vars{
+            {"CtrlName", &ctrlNameVar, CORVValue("")},
+            {"WEQWindowId", &windowIdVar, CORVValue(-1)},
+            {"FusionChild", &fusionChildVar, CORVValue(false)},
+        };
+    };
+    static Registration& Registered();
+    friend struct ORV::WEQScriptTable<T>;
+
+    // The one runner of the control's scripts (method calls, visibility): in the control's
+    // browser window, with a null value to receive the result. Outside a window nothing runs and
+    // the value is the library's integer 0.
+    template <class MakeScript>
+    CWEQValue RunInWindow(MakeScript makeScript, bool wait) {
+        const int id = GetWEQWindowId_(&this->m_handle);
+        if (id == -1) return CWEQValue(WEQ_Value_CreateInt(0));
+        const std::string script = makeScript();
+        CWEQValue result(WEQ_Value_CreateNull());
+        ExecuteJavaScript(id, script.c_str(), wait, result.Address());
+        return result;
+    }
+
     std::string ElementName() { return GetCtrlName_(&this->m_handle).ToStdString(); }
 
     static const CORVValue& Stored(ORV::ORVJSObject* handle, int index) {
@@ -225,10 +259,6 @@ private:
         SetWEQCtrlParentORVName(id, element.c_str(), parentName.GetText());
         SetWEQCtrlORVName(id, ownName.GetText(), element.c_str());
         if (IsFusionChild_(handle)) SetWEQCtrlFusionChild(id, element.c_str(), true);
-    }
-
-    static void RunWithoutResult(int id, const std::string& script) {
-        ExecuteJavaScript(id, script.c_str(), false, nullptr);
     }
 
     template <class R>
@@ -275,35 +305,4 @@ private:
             return text ? ORV::MakeStrWrapper(text) : ORV::StrWrapper("");
         }
     }
-
-    // The three member variables of every browser-drawn class, registered when the plug-in
-    // loads; the engine fills the indices in when the class's first object registers the list.
-    static inline int s_ctrlNameVar = -1;
-    static inline int s_windowIdVar = -1;
-    static inline int s_fusionChildVar = -1;
-    static inline ORV::MemberVarList s_vars{
-        {"CtrlName", &s_ctrlNameVar, CORVValue("")},
-        {"WEQWindowId", &s_windowIdVar, CORVValue(-1)},
-        {"FusionChild", &s_fusionChildVar, CORVValue(false)},
-    };
 };
-
-namespace ORV {
-
-// The script functions of a browser-drawn class: the four that every such class has
-// ("SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"), then the class's own, each
-// under its method's name, filled into the class's map when the plug-in loads.
-template <class T>
-struct WEQScriptTable {
-    WEQScriptTable(std::initializer_list<ScriptEntry> own) {
-        const ScriptTable<T> shared{
-            {"SetVisible", script<&IORVCtrlPlugIn::SetVisible>},
-            {"SetFusion", script<&CORVWEQControlBase<T>::SetFusion>},
-            {"OnBgResized", script<&CORVWEQControlBase<T>::OnBgResized>},
-            {"OnFinishCreate", script<&IORVCtrlPlugIn::OnFinishCreate>},
-        };
-        const ScriptTable<T> ownTable(own);
-    }
-};
-
-}  // namespace ORV

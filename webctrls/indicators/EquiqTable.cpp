@@ -1,5 +1,7 @@
 #include "indicators/EquiqTable.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQEquiqTable
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/HorProgressBar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQHorProgressBar
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/HorzBar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQHorzBar
 
 namespace {

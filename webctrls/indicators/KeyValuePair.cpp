@@ -1,5 +1,7 @@
 #include "indicators/KeyValuePair.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQKeyValuePair
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/KeyValuePairList.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQKeyValuePairList
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/LabelCarousel.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLabelCarousel
 
 namespace {

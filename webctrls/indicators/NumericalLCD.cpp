@@ -1,5 +1,7 @@
 #include "indicators/NumericalLCD.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQNumericalLCD
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/OverlayCarousel.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQOverlayCarousel
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/ProgressBar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQProgressBar
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/RightProgressBarHalf.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRightProgressBarHalf
 
 namespace {

@@ -1,5 +1,7 @@
 #include "indicators/Table.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQTable
 
 namespace {

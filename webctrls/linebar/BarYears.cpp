@@ -1,5 +1,7 @@
 #include "linebar/BarYears.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQBarYears
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/CrossWiseBar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQCrossWiseBar
 
 namespace {

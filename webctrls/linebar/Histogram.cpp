@@ -1,5 +1,7 @@
 #include "linebar/Histogram.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQHistogram
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/HistogramAndBrokenLine.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQHistogramAndBrokenLine
 
 namespace {

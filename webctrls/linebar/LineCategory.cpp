@@ -1,5 +1,7 @@
 #include "linebar/LineCategory.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineCategory
 
 namespace {

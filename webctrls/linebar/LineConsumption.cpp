@@ -1,5 +1,7 @@
 #include "linebar/LineConsumption.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineConsumption
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/LineDouble.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineDouble
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/LineLogar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineLogar
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/LineMobile.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineMobile
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/LineStepLine.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineStepLine
 
 namespace {

@@ -1,5 +1,7 @@
 #include "linebar/LineUpdate.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLineUpdate
 
 namespace {

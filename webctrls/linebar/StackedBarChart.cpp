@@ -1,5 +1,7 @@
 #include "linebar/StackedBarChart.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQStackedBarChart
 
 namespace {

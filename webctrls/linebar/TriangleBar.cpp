@@ -1,5 +1,7 @@
 #include "linebar/TriangleBar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQTriangleBar
 
 namespace {

@@ -1,5 +1,7 @@
 #include "pie/AnnularPie.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQAnnularPie
 
 namespace {

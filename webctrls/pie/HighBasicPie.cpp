@@ -1,5 +1,7 @@
 #include "pie/HighBasicPie.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQHighBasicPie
 
 namespace {

@@ -1,5 +1,7 @@
 #include "pie/LabelRoundPie.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLabelRoundPie
 
 namespace {

@@ -1,5 +1,7 @@
 #include "pie/MultiPie.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQMultiPie
 
 namespace {

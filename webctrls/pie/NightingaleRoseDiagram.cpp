@@ -1,5 +1,7 @@
 #include "pie/NightingaleRoseDiagram.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQNightingaleRoseDiagram
 
 namespace {

@@ -1,5 +1,7 @@
 #include "pie/PolarBar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQPolarBar
 
 namespace {

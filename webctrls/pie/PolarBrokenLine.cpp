@@ -1,5 +1,7 @@
 #include "pie/PolarBrokenLine.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQPolarBrokenLine
 
 namespace {

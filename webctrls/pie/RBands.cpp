@@ -1,5 +1,7 @@
 #include "pie/RBands.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRBands
 
 namespace {

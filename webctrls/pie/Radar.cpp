@@ -1,5 +1,7 @@
 #include "pie/Radar.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRadar
 
 namespace {

@@ -1,5 +1,7 @@
 #include "pie/RosePie.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRosePie
 
 namespace {

@@ -1,5 +1,7 @@
 #include "pie/RotatePie.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRotatePie
 
 namespace {

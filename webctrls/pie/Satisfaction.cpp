@@ -1,5 +1,7 @@
 #include "pie/Satisfaction.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQSatisfaction
 
 namespace {

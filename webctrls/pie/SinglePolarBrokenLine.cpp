@@ -1,5 +1,7 @@
 #include "pie/SinglePolarBrokenLine.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQSinglePolarBrokenLine
 
 namespace {

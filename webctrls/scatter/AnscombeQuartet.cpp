@@ -1,5 +1,7 @@
 #include "scatter/AnscombeQuartet.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQAnscombeQuartet
 
 namespace {

@@ -1,5 +1,7 @@
 #include "widgets/Button.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQButton
 
 namespace {

@@ -1,5 +1,7 @@
 #include "widgets/Checkbox.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQCheckbox
 
 namespace {

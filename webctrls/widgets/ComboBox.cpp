@@ -1,5 +1,7 @@
 #include "widgets/ComboBox.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQComboBox
 
 namespace {

@@ -1,5 +1,7 @@
 #include "widgets/CustomList.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQCustomList
 
 namespace {

@@ -1,5 +1,7 @@
 #include "widgets/Form.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQForm
 
 namespace {

@@ -1,5 +1,7 @@
 #include "widgets/Label.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQLabel
 
 namespace {

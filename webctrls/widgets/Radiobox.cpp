@@ -1,5 +1,7 @@
 #include "widgets/Radiobox.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRadiobox
 
 namespace {

@@ -1,5 +1,7 @@
 #include "widgets/RotateMenu.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQRotateMenu
 
 namespace {

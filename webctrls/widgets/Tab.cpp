@@ -1,5 +1,7 @@
 #include "widgets/Tab.h"
 
+#include "frame/WEQControlDefinition.h"
+
 #define ORV_WEQ_CLASS CORVWEQTab
 
 namespace {

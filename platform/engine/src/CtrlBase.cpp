@@ -298,6 +298,7 @@ bool CCtrlBase::RemoveChild(const CCtrlBase& child) {
     Control* removed = orvengine::FindControl(child.GetJSObject());
     if (!c || !removed || removed->parent != c) return false;
     orvengine::DestroyControl(removed);
+    MarkWindow(c, true);  // what it covered shows again
     return true;
 }
 
@@ -308,6 +309,7 @@ void CCtrlBase::RemoveAllChild() {
     if (!c) return;
     std::vector<Control*> children = c->children;
     for (Control* child : children) orvengine::DestroyControl(child);
+    if (!children.empty()) MarkWindow(c, true);
 }
 
 CCtrlBase CCtrlBase::GetControlBaseByName(const StrWrapper& name) const {

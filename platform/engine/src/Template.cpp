@@ -174,10 +174,12 @@ std::unique_ptr<PropertyDef> ReadProperty(const std::string& name, const Json& o
     def->name = name;
     const Json* type = Member(object, "type");
     def->type = type && type->is_string() ? type->get<std::string>() : "String";
+    const Json* value = Member(object, "value");
     def->dataType = DataTypeOf(def->type);
+    // A "Combo" whose value is a JSON boolean offers true and false: a boolean property.
+    if (def->type == "Combo" && value && value->is_boolean()) def->dataType = CORVValue::DT_BOOL;
     if (const Json* setFun = Member(object, "setFun"); setFun && setFun->is_string()) def->setFun = setFun->get<std::string>();
     if (const Json* data = Member(object, "data")) def->data = *data;
-    const Json* value = Member(object, "value");
     def->defaultValue = ConvertToPropertyType(*def, value ? JsonToValue(*value) : CORVValue());
     def->field = std::make_unique<DesignField>(name, def->defaultValue, def->dataType);
     def->defaultRef = std::make_unique<TemplateDefault>(&def->defaultValue);

@@ -1,6 +1,7 @@
 // The library's plain functions (the handle functions are in Handles.cpp).
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "Files.h"
@@ -14,6 +15,14 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
+// Rectangle arithmetic: in 64 bits, the result clamped to the int range, so that rectangles that
+// span the whole range neither overflow nor wrap.
+int Clamped(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+int Difference(int a, int b) { return Clamped(int64_t(a) - b); }
+int Sum(int a, int b) { return Clamped(int64_t(a) + b); }
+
 std::string Utf8(const char* text) { return Utf16ToUtf8(FromUtf8(text)); }
 
 Element* FindElement(int id, const char* name) {
@@ -26,7 +35,7 @@ void SetWindowRect(Window& window, int x, int y, int width, int height) {
     window.y = y;
     window.width = std::clamp(width, 0, kMaxSide);
     window.height = std::clamp(height, 0, kMaxSide);
-    WriteRect(window.rectHandle, {x, y, x + window.width, y + window.height}, "window rectangle");
+    WriteRect(window.rectHandle, {x, y, Sum(x, window.width), Sum(y, window.height)}, "window rectangle");
 }
 
 // Mouse messages as page events: type and button.
@@ -129,7 +138,8 @@ bool CreateWEQWidget(int id, WEQRect rect, WEQNativeWindow parent, bool offscree
     window->popup = popup;
     window->frameRate = frameRate;
     window->transparent = transparent;
-    SetWindowRect(*window, fields.left, fields.top, fields.right - fields.left, fields.bottom - fields.top);
+    SetWindowRect(*window, fields.left, fields.top, Difference(fields.right, fields.left),
+                  Difference(fields.bottom, fields.top));
     window->dirty = true;
     return true;
 }
@@ -278,6 +288,7 @@ void SetWEQImageDir(const char* path) { Lib().imageDir = Utf8(path); }
 
 bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value) {
     Library& library = Lib();
+    library.LogScriptCall(id, script, wait, value != nullptr);
     Window* window = library.Find(id);
     Var result;
     bool ok = false;
@@ -390,10 +401,10 @@ bool ResizeWEQCtrlByName(WEQWindow handle, const char* name) {
     if (const Element* parent = window->FindElement(element->parent); parent && parent->hasRect)
         ReadRect(parent->rect, origin, "ResizeWEQCtrlByName");
     auto px = [](int value) { return std::to_string(value) + "px"; };
-    library.SetStyle(*window, element->name, "left", px(rect.left - origin.left));
-    library.SetStyle(*window, element->name, "top", px(rect.top - origin.top));
-    library.SetStyle(*window, element->name, "width", px(rect.right - rect.left));
-    library.SetStyle(*window, element->name, "height", px(rect.bottom - rect.top));
+    library.SetStyle(*window, element->name, "left", px(Difference(rect.left, origin.left)));
+    library.SetStyle(*window, element->name, "top", px(Difference(rect.top, origin.top)));
+    library.SetStyle(*window, element->name, "width", px(Difference(rect.right, rect.left)));
+    library.SetStyle(*window, element->name, "height", px(Difference(rect.bottom, rect.top)));
     return true;
 }
 

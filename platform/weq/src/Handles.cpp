@@ -86,6 +86,7 @@ public:
 
     uint64_t Create(Kind kind, Holder holder) {
         const uint64_t handle = (uint64_t(kind) << kKindShift) | m_nextSerial++;
+        if (kind == Kind::Value && holder == Holder::Caller) ++m_stats.valuesMade;
         Entry entry;
         entry.kind = kind;
         entry.holder = holder;

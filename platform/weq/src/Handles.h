@@ -65,6 +65,7 @@ struct HandleStats {
     size_t staleUses = 0;       // other uses of a deleted handle
     size_t invalidUses = 0;     // handles never issued, or of the wrong kind
     size_t foreignDeletes = 0;  // deletes of a handle that the library or another handle owns
+    size_t valuesMade = 0;      // value handles made for callers
 };
 HandleStats GetHandleStats();
 std::vector<std::string> HandleProblems();

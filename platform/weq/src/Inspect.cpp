@@ -25,7 +25,7 @@ Rect ToRect(WEQRect handle) {
 HandleCounts Handles() {
     const HandleStats stats = GetHandleStats();
     return {stats.values,        stats.arrays,    stats.rects,       stats.layouts,       stats.libraryOwned,
-            stats.doubleDeletes, stats.staleUses, stats.invalidUses, stats.foreignDeletes};
+            stats.doubleDeletes, stats.staleUses, stats.invalidUses, stats.foreignDeletes, stats.valuesMade};
 }
 
 std::vector<std::string> HandleProblems() { return weq::HandleProblems(); }
@@ -46,7 +46,22 @@ void Reset() {
     library.webSecurityDisabled = false;
     library.ctrlDir.clear();
     library.imageDir.clear();
+    ClearScriptCalls();
     weq::ResetHandleDiagnostics();
+}
+
+std::vector<ScriptCall> ScriptCalls() {
+    std::vector<ScriptCall> calls;
+    for (const ScriptCallRecord& call : Lib().scriptCalls)
+        calls.push_back({call.id, call.script, call.wait, call.resultValue});
+    return calls;
+}
+
+size_t ScriptCallsDropped() { return Lib().scriptCallsDropped; }
+
+void ClearScriptCalls() {
+    Lib().scriptCalls.clear();
+    Lib().scriptCallsDropped = 0;
 }
 
 WindowState Window(int id) {

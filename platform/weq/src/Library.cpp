@@ -121,6 +121,13 @@ void Library::AddError(int id, const std::string& text) {
     if (Window* window = Find(id)) AppendLimited(window->errors, text);
 }
 
+void Library::LogScriptCall(int id, const char* script, bool wait, bool resultValue) {
+    if (scriptCalls.size() < kMaxScriptCalls)
+        scriptCalls.push_back({id, script ? script : "", wait, resultValue});
+    else
+        ++scriptCallsDropped;
+}
+
 // ---- loading ----
 
 bool Library::Load(int id, const std::string& url) {

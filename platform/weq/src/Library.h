@@ -4,11 +4,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Page.h"
 #include "Window.h"
 
 namespace weq {
+
+// One ExecuteJavaScript call as the library received it (the inspection interface's script log).
+struct ScriptCallRecord {
+    int id = 0;
+    std::string script;  // the bytes as passed
+    bool wait = false;
+    bool resultValue = false;  // the address of a value was passed
+};
 
 class Library final : public PageHost {
 public:
@@ -19,6 +28,11 @@ public:
     int nextId = 1;
     std::map<int, std::unique_ptr<Window>> windows;
     std::map<WEQNativeWindow, std::unique_ptr<WEQClientHandlerObject>> handlers;
+    // Every ExecuteJavaScript call since the last clear: the first kMaxScriptCalls kept, the
+    // rest counted.
+    static constexpr size_t kMaxScriptCalls = 100000;
+    std::vector<ScriptCallRecord> scriptCalls;
+    size_t scriptCallsDropped = 0;
 
     Window* Find(int id);
     Window* Find(WEQWindow window);
@@ -36,6 +50,7 @@ public:
     std::string CtrlPagePath(const std::string& type) const;
     void SetStyle(Window& window, const std::string& id, const std::string& property, const std::string& value);
     void AddError(int id, const std::string& text);
+    void LogScriptCall(int id, const char* script, bool wait, bool resultValue);
     void Shutdown();
 
     // PageHost

@@ -1,6 +1,7 @@
 // Elements in a page: names and numbers, their page objects (control pages from the
 // control-page folder, recording objects otherwise), stored property scripts, rebuilding after
 // a page load, layouts, rectangles, parents, engine names and fusion flags.
+#include <cstdint>
 #include <string>
 
 #include "WeqTestSupport.h"
@@ -249,6 +250,40 @@ TEST_F(WeqElementsTest, RectanglesAndResizing) {
     const WEQRect windowRect = GetWEQWindowRect(m_id);
     EXPECT_EQ(WEQ_Rect_GetLeft(windowRect), 100);
     EXPECT_EQ(WEQ_Rect_GetBottom(windowRect), 450);
+}
+
+// Rectangles that span the int range: the differences are computed in 64 bits and clamped.
+TEST_F(WeqElementsTest, ExtremeRectanglesAreClampedNotWrapped) {
+    CWEQRect tiny(WEQ_Rect_Create(0, 0, 10, 10));
+    CreateWEQWidget(m_id, tiny.Get(), nullptr, true, false, 0, true);
+    WEQWindow window = GetWEQWindowFromId(m_id);
+    MoveWEQWindow(window, 100, -50, 10, 10);
+    const std::string parent = Add("WEQForm");
+    const std::string child = Add("WEQLabel", parent);
+    CWEQRect whole(WEQ_Rect_Create(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
+    SetWEQCtrlRect(m_id, parent.c_str(), whole);
+    EXPECT_TRUE(ResizeWEQCtrlByName(window, parent.c_str()));
+    CWEQRect far(WEQ_Rect_Create(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX));
+    SetWEQCtrlRect(m_id, child.c_str(), far);
+    EXPECT_TRUE(ResizeWEQCtrlByName(window, child.c_str()));
+
+    using Style = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(weq::inspect::Style(m_id, parent), (Style{{"left", "-2147483648px"},
+                                                        {"top", "-2147483598px"},
+                                                        {"width", "2147483647px"},
+                                                        {"height", "2147483647px"}}));
+    EXPECT_EQ(weq::inspect::Style(m_id, child),
+              (Style{{"left", "2147483647px"}, {"top", "2147483647px"}, {"width", "0px"}, {"height", "0px"}}));
+
+    // The window's own rectangle: a widget made from a rectangle spanning the range, and a window
+    // moved to the end of it.
+    const int wide = NewWEQWindowID();
+    CWEQRect span(WEQ_Rect_Create(INT32_MIN, 0, INT32_MAX, 10));
+    EXPECT_TRUE(CreateWEQWidget(wide, span.Get(), nullptr, true, false, 0, true));
+    EXPECT_EQ(weq::inspect::Window(wide).width, 8192);
+    MoveWEQWindow(GetWEQWindowFromId(wide), INT32_MAX, INT32_MAX, 100, 100);
+    EXPECT_EQ(WEQ_Rect_GetRight(GetWEQWindowRect(wide)), INT32_MAX);
+    EXPECT_EQ(WEQ_Rect_GetBottom(GetWEQWindowRect(wide)), INT32_MAX);
 }
 
 TEST_F(WeqElementsTest, ElementsAddedBeforeTheWidgetLiveOn) {

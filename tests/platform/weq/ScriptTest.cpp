@@ -221,6 +221,36 @@ TEST_F(WeqScriptTest, UnknownWindowsAndMissingArgumentsAreHarmless) {
     WEQDoMessageLoopWork(0);
 }
 
+// The script log keeps every call as it came: the id as passed, the text byte for byte (so 1.50
+// is not 1.5), the wait flag and whether a value was passed; also calls that ran nothing.
+TEST_F(WeqScriptTest, TheScriptLogKeepsEveryCallAsReceived) {
+    using weq::inspect::ScriptCall;
+    EXPECT_TRUE(weq::inspect::ScriptCalls().empty());
+    WEQValue value = WEQ_Value_CreateNull();
+    ExecuteJavaScript(m_id, "f(1.50);", false, &value);
+    ExecuteJavaScript(m_id, "f(1.5);", true, &value);
+    ExecuteJavaScript(-1, "lost();", false, nullptr);
+    ExecuteJavaScript(4711, "\xC4\xA3 Ä£", true, &value);
+    ExecuteJavaScript(m_id, nullptr, false, nullptr);
+    WEQ_Value_DeleteValue(value);
+    EXPECT_EQ(weq::inspect::ScriptCalls(), (std::vector<ScriptCall>{
+                                               {m_id, "f(1.50);", false, true},
+                                               {m_id, "f(1.5);", true, true},
+                                               {-1, "lost();", false, false},
+                                               {4711, "\xC4\xA3 Ä£", true, true},
+                                               {m_id, "", false, false},
+                                           }));
+    EXPECT_EQ(weq::inspect::ScriptCallsDropped(), 0u);
+    // What the inspection interface runs itself is not a library call.
+    Eval(m_id, "1");
+    EXPECT_EQ(weq::inspect::ScriptCalls().size(), 5u);
+    weq::inspect::ClearScriptCalls();
+    EXPECT_TRUE(weq::inspect::ScriptCalls().empty());
+    ExecuteJavaScript(m_id, "1", false, nullptr);
+    weq::inspect::Reset();
+    EXPECT_TRUE(weq::inspect::ScriptCalls().empty());
+}
+
 TEST_F(WeqScriptTest, StartAndStop) {
     EXPECT_FALSE(IsInitializedWEQ());
     SetSubprocessPath("weq_subprocess.exe");

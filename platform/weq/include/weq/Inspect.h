@@ -21,11 +21,12 @@ struct HandleCounts {
     size_t staleUses = 0;       // other uses of deleted handles
     size_t invalidUses = 0;     // handles never issued, or of the wrong kind
     size_t foreignDeletes = 0;  // deletes of handles that the library or another handle owns
+    size_t valuesMade = 0;      // value handles made for callers (made and deleted ones too)
 };
 WEQ_API HandleCounts Handles();
 // One line per misuse, in order (the first 1000).
 WEQ_API std::vector<std::string> HandleProblems();
-// Clears the misuse counters and lines (live handles stay).
+// Clears the misuse counters, the made count and the lines (live handles stay).
 WEQ_API void ResetHandleDiagnostics();
 
 // ---- the library ----
@@ -37,9 +38,24 @@ struct LibraryState {
     std::vector<int> windowIds;
 };
 WEQ_API LibraryState Library();
-// Shuts the library down and clears its settings (folders, subprocess path, web security) and
-// the handle diagnostics: a clean start for the next test. Handles stay.
+// Shuts the library down and clears its settings (folders, subprocess path, web security), the
+// script log and the handle diagnostics: a clean start for the next test. Handles stay.
 WEQ_API void Reset();
+
+// ---- the script log ----
+// Every ExecuteJavaScript call as the library received it, whether or not it ran.
+struct ScriptCall {
+    int windowId = 0;          // as passed, also an id with no window
+    std::string script;        // the text's bytes as passed ("" for a null text)
+    bool wait = false;
+    bool resultValue = false;  // the address of a value was passed to receive the result
+    bool operator==(const ScriptCall&) const = default;
+};
+// The calls since the last Reset or ClearScriptCalls, in order: the first 100,000 are kept,
+// ScriptCallsDropped counts the later ones.
+WEQ_API std::vector<ScriptCall> ScriptCalls();
+WEQ_API size_t ScriptCallsDropped();
+WEQ_API void ClearScriptCalls();
 
 // ---- windows ----
 struct ScriptRun {
