@@ -265,14 +265,19 @@ TEST_F(WebLineBarTest, PropertiesSetOnALiveControlReachThePage) {
     const ORV::ORVJSObject category = AddChart("LineCategory");
     const ORV::ORVJSObject crossWise = AddChart("CrossWiseBar");
     const ORV::ORVJSObject update = AddChart("LineUpdate");
-    for (const ORV::ORVJSObject& chart : {category, crossWise, update}) ClearCalls(id, Element(chart));
+    const ORV::ORVJSObject consumption = AddChart("LineConsumption");
+    for (const ORV::ORVJSObject& chart : {category, crossWise, update, consumption}) ClearCalls(id, Element(chart));
     SetProp(category, "AlignWithLabel", CORVValue(false));
     SetProp(category, "yAxisTextSize", CORVValue(9));
     SetProp(crossWise, "BarBorderSize", CORVValue(2.7));  // NumberF: the setter takes an int
     SetProp(update, "TableName", CORVValue("表\n名"));
+    // A collection's elements are its setter's parameters.
+    SetProp(update, "YAxisInterval", CORVValue(ArrayOf({CORVValue(-5), CORVValue(5)})));
+    SetProp(consumption, "AreaSize", CORVValue(ArrayOf({CORVValue(1), CORVValue(9), CORVValue(4), CORVValue("0xff00ff00")})));
     EXPECT_EQ(CallsOf(category), (std::vector<PageCall>{{"SetAlignWithLabel", {0}}, {"SetyAxisSize", {9}}}));
     EXPECT_EQ(CallsOf(crossWise), (std::vector<PageCall>{{"SetBarBorderSize", {2}}}));
-    EXPECT_EQ(CallsOf(update), (std::vector<PageCall>{{"SetTableName", {"表\n名"}}}));
+    EXPECT_EQ(CallsOf(update), (std::vector<PageCall>{{"SetTableName", {"表\n名"}}, {"SetYAxisInterval", {-5, 5}}}));
+    EXPECT_EQ(CallsOf(consumption), (std::vector<PageCall>{{"SetVisualMap", {1, 9, 4, "0xff00ff00"}}}));
 }
 
 // Repeated keys follow the engine's rule: the last entry at the first one's place.
@@ -338,7 +343,11 @@ TEST_F(WebLineBarReplayTest, ChangedPropertiesAreReplayedInTemplateOrder) {
          "    WEQLineConsumption1.SetLineWidth(3);\n    WEQLineConsumption1.SetVisualMap(1,9,4,'0xff00ff00');\n"
          "    WEQLineConsumption1.SetNodeSize(6);\n"},
         {"CrossWiseBar", {{"BarBorderSize", CORVValue(2.7)}}, "    WEQCrossWiseBar1.SetBarBorderSize(2.700000);\n"},
-        {"BarYears", {{"ColumData", CORVValue(ArrayOf({CORVValue(1), CORVValue(2), CORVValue(0.5)}))}},
+        {"LineCategory", {{"AlignWithLabel", CORVValue(false)}}, "    WEQLineCategory1.SetAlignWithLabel(false);\n"},
+        {"BarYears",
+         {{"ColumData", CORVValue(ArrayOf({CORVValue(1), CORVValue(2), CORVValue(0.5)}))},
+          {"AxisTickInside", CORVValue(false)}, {"AxisPointerStyle", CORVValue("line")}},
+         "    WEQBarYears1.SetAxisPointerStyle('line');\n    WEQBarYears1.SetAxisTickInside(false);\n"
          "    WEQBarYears1.SetColumData(1,2,0.5);\n"},
         {"HistogramAndBrokenLine", {{"FirstLegendIcon", CORVValue("X\\images\\b.png;0 0 0 0")}},
          "    WEQHistogramAndBrokenLine1.SetFirstLegendIcon('D:/img/X/images/b.png');\n"},

@@ -10,10 +10,10 @@
 #define ORVWEBTEST_API ORV_EXPORT
 
 // One method per argument kind of the contract (SetSeries: a typical five-argument method;
-// SetMatrix: two arrays, declared in parameter order; GetLater: named like a getter but without a
-// result, so it does not wait; SetIconSize: the setter of a Collection of two numbers, whose
-// parameters are the collection's elements; SetShown: the setter of a Combo of true and false),
-// and one per result kind, read from what the page returns.
+// SetMatrix: two arrays, declared in parameter order; SetIconSize: the setter of a Collection of
+// two numbers, whose parameters are the collection's elements; SetShown: the setter of a "Combo"
+// of true and false; GetLater: named like a getter but without a result, so it does not wait), and
+// one per result kind, read from what the page returns.
 #define ORV_WEQ_PROBE_METHODS(M)                                                                   \
     M(void, SetTitle, (const ORV::StrWrapper& title), (title))                                     \
     M(void, SetCount, (int count), (count))                                                        \
