@@ -352,7 +352,8 @@ TEST_F(WebScatterCallTest, TypicalAndEdgeCallsSendExactlyTheseScriptsWithoutWait
 }
 
 // A Collection set on a live control calls its setter with the elements as the arguments; a
-// short one reads the missing as empty, a long one's further elements are not read.
+// short one reads the missing as empty, a long one's further elements are not read. Boolean choices
+// set as 1 or 0.
 TEST_F(WebScatterTest, CollectionsSetAfterCreationGiveTheirElementsAsArguments) {
     const ORV::ORVJSObject bubble = AddChart("BubbleChart", web);
     const ORV::ORVJSObject map = AddChart("ScatterMap", web);
@@ -365,6 +366,7 @@ TEST_F(WebScatterTest, CollectionsSetAfterCreationGiveTheirElementsAsArguments) 
     SetProp(map, "Mapcenter", A({I(116), I(40)}));
     SetProp(map, "ScaleControl", B(true));
     SetProp(base, "yAxisSplitLine", B(false));
+    SetProp(base, "xAxisSplitLine", T("false"));  // a boolean choice reads the text as the engine does
     EXPECT_EQ(ScriptLog(), (std::vector<LoggedScript>{
                                {id, R"(WEQBubbleChart1.SetScatterColorByName("1991","0xff7F2432","0xfffb767b","0xffcc2e48");)", false},
                                {id, R"(WEQBubbleChart1.SetSeriesLableFontSizeByName(14,"");)", false},
@@ -373,6 +375,7 @@ TEST_F(WebScatterTest, CollectionsSetAfterCreationGiveTheirElementsAsArguments) 
                                {id, "WEQScatterMap1.SetMapcenter(116.00,40.00);", false},
                                {id, "WEQScatterMap1.SetScaleControl(1);", false},
                                {id, "WEQBaseScatterChart1.SetYAxisSplitLine(0);", false},
+                               {id, "WEQBaseScatterChart1.SetXAxisSplitLine(0);", false},
                            }));
 }
 
