@@ -1141,10 +1141,16 @@ ChartClass AnscombeQuartet() {
     return c;
 }
 
+// The classes above followed by those of the other chart families' files.
+std::vector<ChartClass> WithFamilies(std::vector<ChartClass> classes) {
+    for (ChartClass& chart : ScatterChartClasses()) classes.push_back(std::move(chart));
+    return classes;
+}
+
 }  // namespace
 
 const std::vector<ChartClass>& ChartClasses() {
-    static const std::vector<ChartClass> classes{
+    static const std::vector<ChartClass> classes = WithFamilies({
         AnnularPie(),
         MultiPie(),
         HighBasicPie(),
@@ -1159,7 +1165,7 @@ const std::vector<ChartClass>& ChartClasses() {
         RBands(),
         Satisfaction(),
         AnscombeQuartet(),
-    };
+    });
     return classes;
 }
 

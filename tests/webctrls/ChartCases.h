@@ -40,9 +40,12 @@ struct ChartClass {
     std::string Element() const { return BrowserType() + "1"; }
 };
 
-// The fourteen chart classes.
-inline constexpr size_t kChartCount = 14;
+// The seventeen chart classes.
+inline constexpr size_t kChartCount = 17;
 const std::vector<ChartClass>& ChartClasses();
+
+// The base scatter chart, the bubble chart and the scatter map (ScatterCases.cpp).
+std::vector<ChartClass> ScatterChartClasses();
 
 // Argument values of the tables.
 inline CORVValue T(const char* text) { return CORVValue(text); }

@@ -45,6 +45,9 @@
 #include "pie/Satisfaction.h"
 #include "pie/SinglePolarBrokenLine.h"
 #include "scatter/AnscombeQuartet.h"
+#include "scatter/BaseScatterChart.h"
+#include "scatter/BubbleChart.h"
+#include "scatter/ScatterMap.h"
 #include "widgets/Button.h"
 #include "widgets/Checkbox.h"
 #include "widgets/ComboBox.h"
@@ -119,6 +122,7 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
     ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
     ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
+    ORV::RegistryEntry::Of<CORVWEQScatterMap>(),
     ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
     ORV::RegistryEntry::Of<CORVWEQButton>(),
     ORV::RegistryEntry::Of<CORVWEQTable>(),
@@ -132,6 +136,8 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQRosePie>(),
     ORV::RegistryEntry::Of<CORVWEQKeyValuePair>(),
     ORV::RegistryEntry::Of<CORVWEQKeyValuePairList>(),
+    ORV::RegistryEntry::Of<CORVWEQBaseScatterChart>(),
+    ORV::RegistryEntry::Of<CORVWEQBubbleChart>(),
     ORV::RegistryEntry::Of<CORVWEQAnscombeQuartet>(),
     ORV::RegistryEntry::Of<CORVWEQComboBox>(),
     ORV::RegistryEntry::Of<CORVWEQTab>(),
