@@ -1144,22 +1144,26 @@ ChartClass AnscombeQuartet() {
 }  // namespace
 
 const std::vector<ChartClass>& ChartClasses() {
-    static const std::vector<ChartClass> classes{
-        AnnularPie(),
-        MultiPie(),
-        HighBasicPie(),
-        LabelRoundPie(),
-        RotatePie(),
-        NightingaleRoseDiagram(),
-        RosePie(),
-        PolarBar(),
-        Radar(),
-        PolarBrokenLine(),
-        SinglePolarBrokenLine(),
-        RBands(),
-        Satisfaction(),
-        AnscombeQuartet(),
-    };
+    static const std::vector<ChartClass> classes = [] {
+        std::vector<ChartClass> all{
+            AnnularPie(),
+            MultiPie(),
+            HighBasicPie(),
+            LabelRoundPie(),
+            RotatePie(),
+            NightingaleRoseDiagram(),
+            RosePie(),
+            PolarBar(),
+            Radar(),
+            PolarBrokenLine(),
+            SinglePolarBrokenLine(),
+            RBands(),
+            Satisfaction(),
+            AnscombeQuartet(),
+        };
+        for (ChartClass& gauge : GaugeClasses()) all.push_back(std::move(gauge));
+        return all;
+    }();
     return classes;
 }
 

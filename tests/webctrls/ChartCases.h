@@ -40,9 +40,11 @@ struct ChartClass {
     std::string Element() const { return BrowserType() + "1"; }
 };
 
-// The fourteen chart classes.
-inline constexpr size_t kChartCount = 14;
+// The chart classes: the pie, polar and radar charts, the Anscombe quartet, then the gauges and
+// dashboards (GaugeCases.cpp).
+inline constexpr size_t kChartCount = 19;
 const std::vector<ChartClass>& ChartClasses();
+std::vector<ChartClass> GaugeClasses();
 
 // Argument values of the tables.
 inline CORVValue T(const char* text) { return CORVValue(text); }
