@@ -3,7 +3,9 @@
 // against the methods they apply, the exact call texts of the edge cases, what the page receives,
 // the replays, creation under another browser-drawn control, and a skin with one control of each
 // class driven headless.
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -331,6 +333,28 @@ TEST_F(WebGaugeTest, ExportedMethodsSendTheirCalls) {
                   {id, R"(WEQGaugePerfect1.SetCenterMainBackgroundcolor("0x11223344");)", false},
                   {id, "WEQDashBoard1.SetTextVisible(0);", false},
               }));
+}
+
+// Ratios and values keep "." where the locale writes a decimal comma, in calls and in the replay.
+TEST_F(WebGaugeTest, NumbersIgnoreTheLocale) {
+#ifdef ORV_TEST_LOCALE_DIR
+    setenv("LOCPATH", ORV_TEST_LOCALE_DIR, 1);  // the build's own de_DE.UTF-8
+#endif
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is available";
+    const ORV::ORVJSObject control = Build(web, "ORVWEQGaugePerfect", "gauge");
+    SetProp(control, "strLeftMainNumber", D(2.25));
+    SetProp(control, "RightColor", A({T("a"), T("b"), T("c"), D(0.25), D(0.5), D(0.75)}));
+    Complete(control);
+    webtest::ClearScriptLog();
+    CORVWEQGaugePerfect(ORV::CCtrlBase(control)).SetGasMainvalue(-1.255);
+    const std::string replay = ElementNamed(id, "WEQGaugePerfect1")->propsScript;
+    const std::vector<LoggedScript> sent = ScriptLog();
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(replay, Lines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);",
+                             "WEQGaugePerfect1.SetRightColor('a','b','c',0.25,0.5,0.75);"}));
+    EXPECT_EQ(sent, (std::vector<LoggedScript>{{id, "WEQGaugePerfect1.SetGasMainvalue(-1.25);", false}}));
 }
 
 // Every own script function, called with the table's typed values, reaches the page object with
