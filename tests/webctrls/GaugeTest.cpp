@@ -3,6 +3,7 @@
 // against the methods they apply, the exact call texts of the edge cases, what the page receives,
 // the replays, creation under another browser-drawn control, and a skin with one control of each
 // class driven headless.
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "ChartCases.h"
 #include "WebScriptLog.h"
