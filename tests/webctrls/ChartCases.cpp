@@ -1144,6 +1144,7 @@ ChartClass AnscombeQuartet() {
 // The classes above followed by those of the other chart families' files.
 std::vector<ChartClass> WithFamilies(std::vector<ChartClass> classes) {
     for (ChartClass& chart : ScatterChartClasses()) classes.push_back(std::move(chart));
+    for (ChartClass& chart : GaugeClasses()) classes.push_back(std::move(chart));
     return classes;
 }
 

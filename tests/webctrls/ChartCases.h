@@ -40,12 +40,16 @@ struct ChartClass {
     std::string Element() const { return BrowserType() + "1"; }
 };
 
-// The seventeen chart classes.
-inline constexpr size_t kChartCount = 17;
+// The chart classes: the pie, polar and radar charts, the Anscombe quartet, then those of the
+// other chart families' files.
+inline constexpr size_t kChartCount = 22;
 const std::vector<ChartClass>& ChartClasses();
 
 // The base scatter chart, the bubble chart and the scatter map (ScatterCases.cpp).
 std::vector<ChartClass> ScatterChartClasses();
+
+// The gauges and dashboards (GaugeCases.cpp).
+std::vector<ChartClass> GaugeClasses();
 
 // Argument values of the tables.
 inline CORVValue T(const char* text) { return CORVValue(text); }

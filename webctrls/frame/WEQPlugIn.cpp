@@ -47,6 +47,11 @@
 #include "scatter/AnscombeQuartet.h"
 #include "scatter/BaseScatterChart.h"
 #include "scatter/BubbleChart.h"
+#include "scatter/DashBoard.h"
+#include "scatter/DashBoardHalf.h"
+#include "scatter/GaugeComplex.h"
+#include "scatter/GaugePerfect.h"
+#include "scatter/GaugeSimple.h"
 #include "scatter/ScatterMap.h"
 #include "widgets/Button.h"
 #include "widgets/Checkbox.h"
@@ -91,6 +96,7 @@ namespace {
 // (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
+    ORV::RegistryEntry::Of<CORVWEQDashBoard>(),
     ORV::RegistryEntry::Of<CORVWEQRBands>(),
     ORV::RegistryEntry::Of<CORVWEQPolarBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQLabelCarousel>(),
@@ -108,6 +114,7 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQRotatePie>(),
     ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
     ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
+    ORV::RegistryEntry::Of<CORVWEQDashBoardHalf>(),
     ORV::RegistryEntry::Of<CORVWEQSatisfaction>(),
     ORV::RegistryEntry::Of<CORVWEQForm>(),
     ORV::RegistryEntry::Of<CORVWEQLabel>(),
@@ -119,7 +126,10 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQAnnularPie>(),
     ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
     ORV::RegistryEntry::Of<CORVWEQBarYears>(),
+    ORV::RegistryEntry::Of<CORVWEQGaugeSimple>(),
     ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
+    ORV::RegistryEntry::Of<CORVWEQGaugeComplex>(),
+    ORV::RegistryEntry::Of<CORVWEQGaugePerfect>(),
     ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
     ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
     ORV::RegistryEntry::Of<CORVWEQScatterMap>(),

@@ -1,0 +1,13 @@
+#include "scatter/DashBoardHalf.h"
+
+#include "frame/WEQControlDefinition.h"
+
+#define ORV_WEQ_CLASS CORVWEQDashBoardHalf
+
+namespace {
+const ORV::WEQScriptTable<CORVWEQDashBoardHalf> s_dashBoardHalfScripts{ORV_WEQ_DASHBOARDHALF_METHODS(ORV_WEQ_SCRIPT)};
+}  // namespace
+
+ORV_WEQ_DASHBOARDHALF_METHODS(ORV_WEQ_DEFINE)
+
+#undef ORV_WEQ_CLASS
