@@ -261,6 +261,57 @@ ORVKC_API void ProgressBar_SetProgress(CORVProgressBar* bar, int32_t value);
 ORVKC_API int32_t ProgressBar_GetProgress(CORVProgressBar* bar);
 ORVKC_API void ProgressBar_SetRange(CORVProgressBar* bar, int32_t minimum, int32_t maximum);
 
+/* ---- vertical scroll bar (CORVScrollBar) ---- */
+
+ORVKC_OBJECT(CORVScrollBar)
+ORVKC_API CORVScrollBar* ScrollBar_New(ORVEngineHandle* handle);
+ORVKC_API void ScrollBar_Delete(void* bar);
+ORVKC_API void ScrollBar_SetBgDrawImgMode(CORVScrollBar* bar, int32_t imageMode);
+ORVKC_API int32_t ScrollBar_IsBgDrawImgMode(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetDocHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API int32_t ScrollBar_GetDocHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetVisibleHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API int32_t ScrollBar_GetVisibleHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetBgColor(CORVScrollBar* bar, ORVColor color);
+ORVKC_API void ScrollBar_SetBgImgPath(CORVScrollBar* bar, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* bar, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ScrollBar_SetThumbImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetThumbImgSrcNine(
+    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t ScrollBar_GetThumbX(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetThumbY(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetThumbWidth(CORVScrollBar* bar, int32_t width);
+ORVKC_API void ScrollBar_SetThumbHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetUpBtnImgSrcNine(
+    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* bar, int32_t width);
+ORVKC_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetDownBtnImgSrcNine(
+    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetDownButtonHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetDownButtonWidth(CORVScrollBar* bar, int32_t width);
+ORVKC_API void ScrollBar_SetDownButtonHeight(CORVScrollBar* bar, int32_t height);
+/* Areas and controls come in and go out as the addresses of their engine handle objects. */
+ORVKC_API void ScrollBar_SetOwnerArea(CORVScrollBar* bar, ORVEngineHandle* area);
+ORVKC_API ORVEngineHandle* ScrollBar_GetOwnerArea(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetInsideCtrl(CORVScrollBar* bar, int32_t inside);
+ORVKC_API int32_t ScrollBar_IsInsideCtrl(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetOwnerCtrl(CORVScrollBar* bar, ORVEngineHandle* control);
+ORVKC_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetScrollPos(CORVScrollBar* bar, int32_t pos);
+ORVKC_API void ScrollBar_SetScrollInfo(CORVScrollBar* bar, int32_t docHeight, int32_t visibleHeight, int32_t pos);
+
 /* ---- native-window host (CORVHwndObj) ---- */
 
 ORVKC_OBJECT(CORVHwndObj)
