@@ -15,6 +15,7 @@
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
 #include "frame/PlugInExports.h"
+#include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
@@ -43,6 +44,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVRadiobox>(),
     ORV::RegistryEntry::Of<CORVProgressBar>(),
     ORV::RegistryEntry::Of<CORVScrollBar>(),
+    ORV::RegistryEntry::Of<CORVHScrollBar>(),
     ORV::RegistryEntry::Of<CORVHwndObj>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),

@@ -312,6 +312,56 @@ ORVKC_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* bar);
 ORVKC_API void ScrollBar_SetScrollPos(CORVScrollBar* bar, int32_t pos);
 ORVKC_API void ScrollBar_SetScrollInfo(CORVScrollBar* bar, int32_t docHeight, int32_t visibleHeight, int32_t pos);
 
+/* ---- horizontal scroll bar (CORVHScrollBar) ---- */
+
+ORVKC_OBJECT(CORVHScrollBar)
+ORVKC_API CORVHScrollBar* HScrollBar_New(ORVEngineHandle* handle);
+ORVKC_API void HScrollBar_Delete(void* bar);
+ORVKC_API void HScrollBar_SetBgDrawImgMode(CORVHScrollBar* bar, int32_t imageMode);
+ORVKC_API int32_t HScrollBar_IsBgDrawImgMode(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetDocWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API int32_t HScrollBar_GetDocWidth(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetVisibleWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API int32_t HScrollBar_GetVisibleWidth(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetBgColor(CORVHScrollBar* bar, ORVColor color);
+ORVKC_API void HScrollBar_SetBgImgPath(CORVHScrollBar* bar, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* bar, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetThumbImgSrcNine(
+    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetThumbWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API void HScrollBar_SetThumbHeight(CORVHScrollBar* bar, int32_t height);
+ORVKC_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetLeftBtnImgSrcNine(
+    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* bar, int32_t height);
+ORVKC_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetRightBtnImgSrcNine(
+    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetRightButtonHeight(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetRightButtonWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API void HScrollBar_SetRightButtonHeight(CORVHScrollBar* bar, int32_t height);
+ORVKC_API void HScrollBar_SetOwnerArea(CORVHScrollBar* bar, ORVEngineHandle* area);
+ORVKC_API ORVEngineHandle* HScrollBar_GetOwnerArea(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetInsideCtrl(CORVHScrollBar* bar, int32_t inside);
+ORVKC_API int32_t HScrollBar_IsInsideCtrl(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetOwnerCtrl(CORVHScrollBar* bar, ORVEngineHandle* control);
+ORVKC_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetScrollPos(CORVHScrollBar* bar, int32_t pos);
+ORVKC_API void HScrollBar_SetScrollInfo(CORVHScrollBar* bar, int32_t docWidth, int32_t visibleWidth, int32_t pos);
+
 /* ---- native-window host (CORVHwndObj) ---- */
 
 ORVKC_OBJECT(CORVHwndObj)
