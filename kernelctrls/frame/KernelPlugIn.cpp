@@ -17,6 +17,7 @@
 #include "frame/PlugInExports.h"
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
+#include "input/SliderBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -42,6 +43,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVCheckbox>(),
     ORV::RegistryEntry::Of<CORVLabel>(),
     ORV::RegistryEntry::Of<CORVRadiobox>(),
+    ORV::RegistryEntry::Of<CORVSliderBar>(),
     ORV::RegistryEntry::Of<CORVProgressBar>(),
     ORV::RegistryEntry::Of<CORVScrollBar>(),
     ORV::RegistryEntry::Of<CORVHScrollBar>(),

@@ -236,6 +236,50 @@ ORVKC_API int32_t Radiobox_GetSelectState(CORVRadiobox* radiobox);
 ORVKC_API void Radiobox_SetUsePushLike(CORVRadiobox* radiobox, int32_t pushLike);
 ORVKC_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* radiobox);
 
+/* ---- slider bar (CORVSliderBar) ---- */
+
+ORVKC_OBJECT(CORVSliderBar)
+ORVKC_API CORVSliderBar* SliderBar_New(ORVEngineHandle* handle);
+ORVKC_API void SliderBar_Delete(void* slider);
+ORVKC_API void SliderBar_SetBackgroundImage(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetBackgroundImage(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetSlotImage(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetSlotImage(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetDownloadImg(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetDownloadImg(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetForeImage(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetForeImage(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetSliderImage(CORVSliderBar* slider, int32_t state, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetSliderImage(CORVSliderBar* slider, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetDrawColor(CORVSliderBar* slider, int32_t drawColor);
+ORVKC_API int32_t SliderBar_GetDrawColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetBackgroundColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSlideSlotColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetDownloadColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetPassColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetPassColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSliderColor(CORVSliderBar* slider, int32_t state, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* slider, int32_t state);
+ORVKC_API void SliderBar_SetDownloadVisible(CORVSliderBar* slider, int32_t visible);
+ORVKC_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* slider);
+ORVKC_API int32_t SliderBar_GetPassVisible(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSlotHeight(CORVSliderBar* slider, int32_t height);
+ORVKC_API int32_t SliderBar_GetSlotHeight(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSliderWidth(CORVSliderBar* slider, int32_t width);
+ORVKC_API int32_t SliderBar_GetSliderWidth(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetGap(CORVSliderBar* slider, int32_t gap);
+ORVKC_API int32_t SliderBar_GetGap(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetDownloadCurPos(CORVSliderBar* slider, int32_t percent);
+ORVKC_API int32_t SliderBar_GetDownloadCurPos(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetCurPos(CORVSliderBar* slider, int32_t value);
+ORVKC_API int32_t SliderBar_GetCurPos(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetRange(CORVSliderBar* slider, int32_t start, int32_t end);
+ORVKC_API int32_t SliderBar_GetMinRange(CORVSliderBar* slider);
+ORVKC_API int32_t SliderBar_GetMaxRange(CORVSliderBar* slider);
+
 /* ---- progress bar (CORVProgressBar) ---- */
 
 ORVKC_OBJECT(CORVProgressBar)
