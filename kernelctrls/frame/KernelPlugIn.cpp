@@ -18,6 +18,7 @@
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
 #include "input/SliderBar.h"
+#include "input/VerSliderBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -44,6 +45,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVLabel>(),
     ORV::RegistryEntry::Of<CORVRadiobox>(),
     ORV::RegistryEntry::Of<CORVSliderBar>(),
+    ORV::RegistryEntry::Of<CORVVerSliderBar>(),
     ORV::RegistryEntry::Of<CORVProgressBar>(),
     ORV::RegistryEntry::Of<CORVScrollBar>(),
     ORV::RegistryEntry::Of<CORVHScrollBar>(),

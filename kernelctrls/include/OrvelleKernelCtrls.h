@@ -280,6 +280,50 @@ ORVKC_API void SliderBar_SetRange(CORVSliderBar* slider, int32_t start, int32_t 
 ORVKC_API int32_t SliderBar_GetMinRange(CORVSliderBar* slider);
 ORVKC_API int32_t SliderBar_GetMaxRange(CORVSliderBar* slider);
 
+/* ---- vertical slider bar (CORVVerSliderBar) ---- */
+
+ORVKC_OBJECT(CORVVerSliderBar)
+ORVKC_API CORVVerSliderBar* VerSliderBar_New(ORVEngineHandle* handle);
+ORVKC_API void VerSliderBar_Delete(void* slider);
+ORVKC_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetForeImage(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetForeImage(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* slider, int32_t state, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* slider, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* slider, int32_t drawColor);
+ORVKC_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetPassColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* slider, int32_t state, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* slider, int32_t state);
+ORVKC_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* slider, int32_t visible);
+ORVKC_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* slider);
+ORVKC_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* slider, int32_t width);
+ORVKC_API int32_t VerSliderBar_GetSlotWidth(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* slider, int32_t height);
+ORVKC_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetGap(CORVVerSliderBar* slider, int32_t gap);
+ORVKC_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* slider, int32_t percent);
+ORVKC_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetCurPos(CORVVerSliderBar* slider, double value);
+ORVKC_API double VerSliderBar_GetCurPos(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetRange(CORVVerSliderBar* slider, int32_t start, int32_t end);
+ORVKC_API int32_t VerSliderBar_GetMinRange(CORVVerSliderBar* slider);
+ORVKC_API int32_t VerSliderBar_GetMaxRange(CORVVerSliderBar* slider);
+
 /* ---- progress bar (CORVProgressBar) ---- */
 
 ORVKC_OBJECT(CORVProgressBar)
