@@ -49,6 +49,12 @@ std::span<const Element> InArray(const ORVArrayRecord* record) {
     return {static_cast<const Element*>(record->data), record->count};
 }
 
+// An area or a control named by the address of its engine handle object: a wrapper of it (not
+// owned) when the address is that of a live object, else a wrapper of nothing. The address is
+// only compared, never read through.
+inline CArea InArea(const ORVJSObject* address) { return CArea(CORVValue(CObjectBase::FromHandleObject(address))); }
+inline CCtrlBase InControl(const ORVJSObject* address) { return CCtrlBase(CObjectBase::FromHandleObject(address)); }
+
 // ---- output ----
 
 inline int32_t OutBool(bool value) { return value ? 1 : 0; }
@@ -56,6 +62,11 @@ inline int32_t OutBool(bool value) { return value ? 1 : 0; }
 inline ORVColor OutColor(const Color& color) { return color.ToORVColor(); }
 inline void OutColor(const Color& color, ORVColor* out) {
     if (out) *out = color.ToORVColor();
+}
+
+// The engine's handle object of the wrapped area or control (null when it names nothing).
+inline ORVJSObject* OutHandle(const CBase& object) {
+    return const_cast<ORVJSObject*>(CObjectBase().GetHandleObject(object.GetJSObject()));
 }
 
 // Grows the record's buffer to the text's length + 1 bytes and writes the text and its NUL.

@@ -15,6 +15,10 @@
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
 #include "frame/PlugInExports.h"
+#include "input/HScrollBar.h"
+#include "input/ScrollBar.h"
+#include "input/SliderBar.h"
+#include "input/VerSliderBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -40,7 +44,11 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVCheckbox>(),
     ORV::RegistryEntry::Of<CORVLabel>(),
     ORV::RegistryEntry::Of<CORVRadiobox>(),
+    ORV::RegistryEntry::Of<CORVSliderBar>(),
+    ORV::RegistryEntry::Of<CORVVerSliderBar>(),
     ORV::RegistryEntry::Of<CORVProgressBar>(),
+    ORV::RegistryEntry::Of<CORVScrollBar>(),
+    ORV::RegistryEntry::Of<CORVHScrollBar>(),
     ORV::RegistryEntry::Of<CORVHwndObj>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),

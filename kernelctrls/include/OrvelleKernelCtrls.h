@@ -236,6 +236,94 @@ ORVKC_API int32_t Radiobox_GetSelectState(CORVRadiobox* radiobox);
 ORVKC_API void Radiobox_SetUsePushLike(CORVRadiobox* radiobox, int32_t pushLike);
 ORVKC_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* radiobox);
 
+/* ---- slider bar (CORVSliderBar) ---- */
+
+ORVKC_OBJECT(CORVSliderBar)
+ORVKC_API CORVSliderBar* SliderBar_New(ORVEngineHandle* handle);
+ORVKC_API void SliderBar_Delete(void* slider);
+ORVKC_API void SliderBar_SetBackgroundImage(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetBackgroundImage(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetSlotImage(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetSlotImage(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetDownloadImg(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetDownloadImg(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetForeImage(CORVSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetForeImage(CORVSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetSliderImage(CORVSliderBar* slider, int32_t state, const ORVStrRecord* path);
+ORVKC_API void SliderBar_GetSliderImage(CORVSliderBar* slider, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void SliderBar_SetDrawColor(CORVSliderBar* slider, int32_t drawColor);
+ORVKC_API int32_t SliderBar_GetDrawColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetBackgroundColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSlideSlotColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetDownloadColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetPassColor(CORVSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetPassColor(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSliderColor(CORVSliderBar* slider, int32_t state, ORVColor color);
+ORVKC_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* slider, int32_t state);
+ORVKC_API void SliderBar_SetDownloadVisible(CORVSliderBar* slider, int32_t visible);
+ORVKC_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* slider);
+ORVKC_API int32_t SliderBar_GetPassVisible(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSlotHeight(CORVSliderBar* slider, int32_t height);
+ORVKC_API int32_t SliderBar_GetSlotHeight(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetSliderWidth(CORVSliderBar* slider, int32_t width);
+ORVKC_API int32_t SliderBar_GetSliderWidth(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetGap(CORVSliderBar* slider, int32_t gap);
+ORVKC_API int32_t SliderBar_GetGap(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetDownloadCurPos(CORVSliderBar* slider, int32_t percent);
+ORVKC_API int32_t SliderBar_GetDownloadCurPos(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetCurPos(CORVSliderBar* slider, int32_t value);
+ORVKC_API int32_t SliderBar_GetCurPos(CORVSliderBar* slider);
+ORVKC_API void SliderBar_SetRange(CORVSliderBar* slider, int32_t start, int32_t end);
+ORVKC_API int32_t SliderBar_GetMinRange(CORVSliderBar* slider);
+ORVKC_API int32_t SliderBar_GetMaxRange(CORVSliderBar* slider);
+
+/* ---- vertical slider bar (CORVVerSliderBar) ---- */
+
+ORVKC_OBJECT(CORVVerSliderBar)
+ORVKC_API CORVVerSliderBar* VerSliderBar_New(ORVEngineHandle* handle);
+ORVKC_API void VerSliderBar_Delete(void* slider);
+ORVKC_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetForeImage(CORVVerSliderBar* slider, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetForeImage(CORVVerSliderBar* slider, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* slider, int32_t state, const ORVStrRecord* path);
+ORVKC_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* slider, int32_t state, ORVOutStrRecord* path);
+ORVKC_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* slider, int32_t drawColor);
+ORVKC_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetPassColor(CORVVerSliderBar* slider, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* slider, int32_t state, ORVColor color);
+ORVKC_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* slider, int32_t state);
+ORVKC_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* slider, int32_t visible);
+ORVKC_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* slider);
+ORVKC_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* slider, int32_t width);
+ORVKC_API int32_t VerSliderBar_GetSlotWidth(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* slider, int32_t height);
+ORVKC_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetGap(CORVVerSliderBar* slider, int32_t gap);
+ORVKC_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* slider, int32_t percent);
+ORVKC_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetCurPos(CORVVerSliderBar* slider, double value);
+ORVKC_API double VerSliderBar_GetCurPos(CORVVerSliderBar* slider);
+ORVKC_API void VerSliderBar_SetRange(CORVVerSliderBar* slider, int32_t start, int32_t end);
+ORVKC_API int32_t VerSliderBar_GetMinRange(CORVVerSliderBar* slider);
+ORVKC_API int32_t VerSliderBar_GetMaxRange(CORVVerSliderBar* slider);
+
 /* ---- progress bar (CORVProgressBar) ---- */
 
 ORVKC_OBJECT(CORVProgressBar)
@@ -260,6 +348,107 @@ ORVKC_API int32_t ProgressBar_GetGap(CORVProgressBar* bar);
 ORVKC_API void ProgressBar_SetProgress(CORVProgressBar* bar, int32_t value);
 ORVKC_API int32_t ProgressBar_GetProgress(CORVProgressBar* bar);
 ORVKC_API void ProgressBar_SetRange(CORVProgressBar* bar, int32_t minimum, int32_t maximum);
+
+/* ---- vertical scroll bar (CORVScrollBar) ---- */
+
+ORVKC_OBJECT(CORVScrollBar)
+ORVKC_API CORVScrollBar* ScrollBar_New(ORVEngineHandle* handle);
+ORVKC_API void ScrollBar_Delete(void* bar);
+ORVKC_API void ScrollBar_SetBgDrawImgMode(CORVScrollBar* bar, int32_t imageMode);
+ORVKC_API int32_t ScrollBar_IsBgDrawImgMode(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetDocHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API int32_t ScrollBar_GetDocHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetVisibleHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API int32_t ScrollBar_GetVisibleHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetBgColor(CORVScrollBar* bar, ORVColor color);
+ORVKC_API void ScrollBar_SetBgImgPath(CORVScrollBar* bar, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* bar, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ScrollBar_SetThumbImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetThumbImgSrcNine(
+    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t ScrollBar_GetThumbX(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetThumbY(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetThumbWidth(CORVScrollBar* bar, int32_t width);
+ORVKC_API void ScrollBar_SetThumbHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetUpBtnImgSrcNine(
+    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* bar, int32_t width);
+ORVKC_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* bar, int32_t height);
+ORVKC_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ScrollBar_SetDownBtnImgSrcNine(
+    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* bar);
+ORVKC_API int32_t ScrollBar_GetDownButtonHeight(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetDownButtonWidth(CORVScrollBar* bar, int32_t width);
+ORVKC_API void ScrollBar_SetDownButtonHeight(CORVScrollBar* bar, int32_t height);
+/* Areas and controls come in and go out as the addresses of their engine handle objects. */
+ORVKC_API void ScrollBar_SetOwnerArea(CORVScrollBar* bar, ORVEngineHandle* area);
+ORVKC_API ORVEngineHandle* ScrollBar_GetOwnerArea(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetInsideCtrl(CORVScrollBar* bar, int32_t inside);
+ORVKC_API int32_t ScrollBar_IsInsideCtrl(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetOwnerCtrl(CORVScrollBar* bar, ORVEngineHandle* control);
+ORVKC_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* bar);
+ORVKC_API void ScrollBar_SetScrollPos(CORVScrollBar* bar, int32_t pos);
+ORVKC_API void ScrollBar_SetScrollInfo(CORVScrollBar* bar, int32_t docHeight, int32_t visibleHeight, int32_t pos);
+
+/* ---- horizontal scroll bar (CORVHScrollBar) ---- */
+
+ORVKC_OBJECT(CORVHScrollBar)
+ORVKC_API CORVHScrollBar* HScrollBar_New(ORVEngineHandle* handle);
+ORVKC_API void HScrollBar_Delete(void* bar);
+ORVKC_API void HScrollBar_SetBgDrawImgMode(CORVHScrollBar* bar, int32_t imageMode);
+ORVKC_API int32_t HScrollBar_IsBgDrawImgMode(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetDocWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API int32_t HScrollBar_GetDocWidth(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetVisibleWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API int32_t HScrollBar_GetVisibleWidth(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetBgColor(CORVHScrollBar* bar, ORVColor color);
+ORVKC_API void HScrollBar_SetBgImgPath(CORVHScrollBar* bar, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* bar, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetThumbImgSrcNine(
+    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetThumbWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API void HScrollBar_SetThumbHeight(CORVHScrollBar* bar, int32_t height);
+ORVKC_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetLeftBtnImgSrcNine(
+    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* bar, int32_t height);
+ORVKC_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
+ORVKC_API void HScrollBar_SetRightBtnImgSrcNine(
+    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* bar);
+ORVKC_API int32_t HScrollBar_GetRightButtonHeight(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetRightButtonWidth(CORVHScrollBar* bar, int32_t width);
+ORVKC_API void HScrollBar_SetRightButtonHeight(CORVHScrollBar* bar, int32_t height);
+ORVKC_API void HScrollBar_SetOwnerArea(CORVHScrollBar* bar, ORVEngineHandle* area);
+ORVKC_API ORVEngineHandle* HScrollBar_GetOwnerArea(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetInsideCtrl(CORVHScrollBar* bar, int32_t inside);
+ORVKC_API int32_t HScrollBar_IsInsideCtrl(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetOwnerCtrl(CORVHScrollBar* bar, ORVEngineHandle* control);
+ORVKC_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* bar);
+ORVKC_API void HScrollBar_SetScrollPos(CORVHScrollBar* bar, int32_t pos);
+ORVKC_API void HScrollBar_SetScrollInfo(CORVHScrollBar* bar, int32_t docWidth, int32_t visibleWidth, int32_t pos);
 
 /* ---- native-window host (CORVHwndObj) ---- */
 

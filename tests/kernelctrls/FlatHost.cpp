@@ -45,7 +45,8 @@ ORVEngineHandle* FlatHostAddControl(const char* type) {
     ORV::ORVJSObject control = orvengine::AddControl(g_window, ORV::ORVJSObject(), type, type);
     if (control.IsNull()) return nullptr;
     g_controls.push_back(control);
-    return &g_controls.back();
+    // The engine's own handle object, as flat functions take and give controls.
+    return const_cast<ORVEngineHandle*>(ORV::CObjectBase().GetHandleObject(control));
 }
 
 int FlatHostPropertyText(const ORVEngineHandle* handle, const char* name, char* buffer, int size) {

@@ -70,6 +70,36 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Radiobox_SetIconVisible), FLAT(Radiobox_IsIconVisible), FLAT(Radiobox_SetGroupID),
     FLAT(Radiobox_GetGroupID), FLAT(Radiobox_SelectRadio), FLAT(Radiobox_SetSelectState),
     FLAT(Radiobox_GetSelectState), FLAT(Radiobox_SetUsePushLike), FLAT(Radiobox_IsUsePushLike),
+    /* SliderBar: 40 */
+    FLAT(SliderBar_New), FLAT(SliderBar_Delete), FLAT(SliderBar_SetBackgroundImage),
+    FLAT(SliderBar_GetBackgroundImage), FLAT(SliderBar_SetSlotImage), FLAT(SliderBar_GetSlotImage),
+    FLAT(SliderBar_SetDownloadImg), FLAT(SliderBar_GetDownloadImg), FLAT(SliderBar_SetForeImage),
+    FLAT(SliderBar_GetForeImage), FLAT(SliderBar_SetSliderImage), FLAT(SliderBar_GetSliderImage),
+    FLAT(SliderBar_SetDrawColor), FLAT(SliderBar_GetDrawColor), FLAT(SliderBar_SetBackgroundColor),
+    FLAT(SliderBar_GetBackgroundColor), FLAT(SliderBar_SetSlideSlotColor), FLAT(SliderBar_GetSlideSlotColor),
+    FLAT(SliderBar_SetDownloadColor), FLAT(SliderBar_GetDownloadColor), FLAT(SliderBar_SetPassColor),
+    FLAT(SliderBar_GetPassColor), FLAT(SliderBar_SetSliderColor), FLAT(SliderBar_GetSliderColor),
+    FLAT(SliderBar_SetDownloadVisible), FLAT(SliderBar_GetDownloadVisible), FLAT(SliderBar_GetPassVisible),
+    FLAT(SliderBar_SetSlotHeight), FLAT(SliderBar_GetSlotHeight), FLAT(SliderBar_SetSliderWidth),
+    FLAT(SliderBar_GetSliderWidth), FLAT(SliderBar_SetGap), FLAT(SliderBar_GetGap),
+    FLAT(SliderBar_SetDownloadCurPos), FLAT(SliderBar_GetDownloadCurPos), FLAT(SliderBar_SetCurPos),
+    FLAT(SliderBar_GetCurPos), FLAT(SliderBar_SetRange), FLAT(SliderBar_GetMinRange),
+    FLAT(SliderBar_GetMaxRange),
+    /* VerSliderBar: 40 */
+    FLAT(VerSliderBar_New), FLAT(VerSliderBar_Delete), FLAT(VerSliderBar_SetBackgroundImage),
+    FLAT(VerSliderBar_GetBackgroundImage), FLAT(VerSliderBar_SetSlotImage), FLAT(VerSliderBar_GetSlotImage),
+    FLAT(VerSliderBar_SetDownloadImg), FLAT(VerSliderBar_GetDownloadImg), FLAT(VerSliderBar_SetForeImage),
+    FLAT(VerSliderBar_GetForeImage), FLAT(VerSliderBar_SetSliderImage), FLAT(VerSliderBar_GetSliderImage),
+    FLAT(VerSliderBar_SetDrawColor), FLAT(VerSliderBar_GetDrawColor), FLAT(VerSliderBar_SetBackgroundColor),
+    FLAT(VerSliderBar_GetBackgroundColor), FLAT(VerSliderBar_SetSliderSlotColor),
+    FLAT(VerSliderBar_GetSliderSlotColor), FLAT(VerSliderBar_SetDownloadColor),
+    FLAT(VerSliderBar_GetDownloadColor), FLAT(VerSliderBar_SetPassColor), FLAT(VerSliderBar_GetPassColor),
+    FLAT(VerSliderBar_SetSliderColor), FLAT(VerSliderBar_GetSliderColor), FLAT(VerSliderBar_SetDownloadVisible),
+    FLAT(VerSliderBar_GetDownloadVisible), FLAT(VerSliderBar_GetPassVisible), FLAT(VerSliderBar_SetSlotWidth),
+    FLAT(VerSliderBar_GetSlotWidth), FLAT(VerSliderBar_SetSliderHeight), FLAT(VerSliderBar_GetSliderHeight),
+    FLAT(VerSliderBar_SetGap), FLAT(VerSliderBar_GetGap), FLAT(VerSliderBar_SetDownloadCurPos),
+    FLAT(VerSliderBar_GetDownloadCurPos), FLAT(VerSliderBar_SetCurPos), FLAT(VerSliderBar_GetCurPos),
+    FLAT(VerSliderBar_SetRange), FLAT(VerSliderBar_GetMinRange), FLAT(VerSliderBar_GetMaxRange),
     /* ProgressBar: 21 */
     FLAT(ProgressBar_New), FLAT(ProgressBar_Delete), FLAT(ProgressBar_SetBackColor),
     FLAT(ProgressBar_GetBackColor), FLAT(ProgressBar_SetForeColor), FLAT(ProgressBar_GetForeColor),
@@ -78,6 +108,39 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(ProgressBar_SetFontSize), FLAT(ProgressBar_GetFontSize), FLAT(ProgressBar_SetFontColor),
     FLAT(ProgressBar_GetFontColor), FLAT(ProgressBar_SetGap), FLAT(ProgressBar_GetGap),
     FLAT(ProgressBar_SetProgress), FLAT(ProgressBar_GetProgress), FLAT(ProgressBar_SetRange),
+    /* ScrollBar: 43 */
+    FLAT(ScrollBar_New), FLAT(ScrollBar_Delete), FLAT(ScrollBar_SetBgDrawImgMode),
+    FLAT(ScrollBar_IsBgDrawImgMode), FLAT(ScrollBar_SetDocHeight), FLAT(ScrollBar_GetDocHeight),
+    FLAT(ScrollBar_SetVisibleHeight), FLAT(ScrollBar_GetVisibleHeight), FLAT(ScrollBar_SetBgColor),
+    FLAT(ScrollBar_SetBgImgPath), FLAT(ScrollBar_SetBgImgSrcNine), FLAT(ScrollBar_SetThumbImgPath),
+    FLAT(ScrollBar_SetThumbImgSrcNine), FLAT(ScrollBar_GetThumbX), FLAT(ScrollBar_GetThumbY),
+    FLAT(ScrollBar_GetThumbWidth), FLAT(ScrollBar_GetThumbHeight), FLAT(ScrollBar_SetThumbWidth),
+    FLAT(ScrollBar_SetThumbHeight), FLAT(ScrollBar_SetUpBtnImgPath), FLAT(ScrollBar_SetUpBtnImgSrcNine),
+    FLAT(ScrollBar_GetUpButtonX), FLAT(ScrollBar_GetUpButtonY), FLAT(ScrollBar_GetUpButtonWidth),
+    FLAT(ScrollBar_GetUpButtonHeight), FLAT(ScrollBar_SetUpButtonWidth), FLAT(ScrollBar_SetUpButtonHeight),
+    FLAT(ScrollBar_SetDownBtnImgPath), FLAT(ScrollBar_SetDownBtnImgSrcNine), FLAT(ScrollBar_GetDownButtonX),
+    FLAT(ScrollBar_GetDownButtonY), FLAT(ScrollBar_GetDownButtonWidth), FLAT(ScrollBar_GetDownButtonHeight),
+    FLAT(ScrollBar_SetDownButtonWidth), FLAT(ScrollBar_SetDownButtonHeight), FLAT(ScrollBar_SetOwnerArea),
+    FLAT(ScrollBar_GetOwnerArea), FLAT(ScrollBar_SetInsideCtrl), FLAT(ScrollBar_IsInsideCtrl),
+    FLAT(ScrollBar_SetOwnerCtrl), FLAT(ScrollBar_GetOwnerCtrl), FLAT(ScrollBar_SetScrollPos),
+    FLAT(ScrollBar_SetScrollInfo),
+    /* HScrollBar: 43 */
+    FLAT(HScrollBar_New), FLAT(HScrollBar_Delete), FLAT(HScrollBar_SetBgDrawImgMode),
+    FLAT(HScrollBar_IsBgDrawImgMode), FLAT(HScrollBar_SetDocWidth), FLAT(HScrollBar_GetDocWidth),
+    FLAT(HScrollBar_SetVisibleWidth), FLAT(HScrollBar_GetVisibleWidth), FLAT(HScrollBar_SetBgColor),
+    FLAT(HScrollBar_SetBgImgPath), FLAT(HScrollBar_SetBgImgSrcNine), FLAT(HScrollBar_SetThumbImgPath),
+    FLAT(HScrollBar_SetThumbImgSrcNine), FLAT(HScrollBar_GetThumbX), FLAT(HScrollBar_GetThumbY),
+    FLAT(HScrollBar_GetThumbWidth), FLAT(HScrollBar_GetThumbHeight), FLAT(HScrollBar_SetThumbWidth),
+    FLAT(HScrollBar_SetThumbHeight), FLAT(HScrollBar_SetLeftBtnImgPath), FLAT(HScrollBar_SetLeftBtnImgSrcNine),
+    FLAT(HScrollBar_GetLeftButtonX), FLAT(HScrollBar_GetLeftButtonY), FLAT(HScrollBar_GetLeftButtonWidth),
+    FLAT(HScrollBar_GetLeftButtonHeight), FLAT(HScrollBar_SetLeftButtonWidth),
+    FLAT(HScrollBar_SetLeftButtonHeight), FLAT(HScrollBar_SetRightBtnImgPath),
+    FLAT(HScrollBar_SetRightBtnImgSrcNine), FLAT(HScrollBar_GetRightButtonX), FLAT(HScrollBar_GetRightButtonY),
+    FLAT(HScrollBar_GetRightButtonWidth), FLAT(HScrollBar_GetRightButtonHeight),
+    FLAT(HScrollBar_SetRightButtonWidth), FLAT(HScrollBar_SetRightButtonHeight), FLAT(HScrollBar_SetOwnerArea),
+    FLAT(HScrollBar_GetOwnerArea), FLAT(HScrollBar_SetInsideCtrl), FLAT(HScrollBar_IsInsideCtrl),
+    FLAT(HScrollBar_SetOwnerCtrl), FLAT(HScrollBar_GetOwnerCtrl), FLAT(HScrollBar_SetScrollPos),
+    FLAT(HScrollBar_SetScrollInfo),
     /* HwndObj: 11 */
     FLAT(HwndObj_New), FLAT(HwndObj_Delete), FLAT(HwndObj_SetBackColor), FLAT(HwndObj_GetBackColor),
     FLAT(HwndObj_Attach), FLAT(HwndObj_Detach), FLAT(HwndObj_DetachAll), FLAT(HwndObj_IsAttachedHandleExits),
@@ -100,7 +163,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 205 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 371 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -300,13 +363,72 @@ static void DriveHwndObj(void) {
     CheckNothingLeft(blocks, "HwndObj");
 }
 
+/* The scroll bars: lengths in, the thumb's length out, and the owner control as the address of
+ * its engine handle object, which a foreign address does not replace with anything. */
+static void DriveScrollBars(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVScrollBar", &blocks);
+    CORVScrollBar* bar = handle ? ScrollBar_New(handle) : NULL;
+    Check(bar != NULL, "_New gives an object", "ScrollBar");
+    if (!bar) return;
+    ScrollBar_SetScrollInfo(bar, 1000, 200, 0);
+    Check(ScrollBar_GetThumbHeight(bar) == 113, "ScrollBar_SetScrollInfo sizes the thumb", "113");
+    Check(ScrollBar_GetDocHeight(bar) == 1000, "ScrollBar_GetDocHeight gives the content length", "1000");
+    ScrollBar_SetOwnerCtrl(bar, handle);
+    Check(ScrollBar_GetOwnerCtrl(bar) == handle, "ScrollBar_GetOwnerCtrl gives the bound control's handle", "owner");
+    int foreign = 0;
+    ScrollBar_SetOwnerCtrl(bar, (ORVEngineHandle*)(void*)&foreign);
+    Check(ScrollBar_GetOwnerCtrl(bar) == NULL, "a foreign address binds no owner", "foreign");
+    /* The bar's area and control wrappers belong to its engine control, not to the object. */
+    ScrollBar_Delete(bar);
+    ScrollBar_Delete(NULL);
+
+    handle = AddControl("ORVHScrollBar", &blocks);
+    CORVHScrollBar* hbar = handle ? HScrollBar_New(handle) : NULL;
+    Check(hbar != NULL, "_New gives an object", "HScrollBar");
+    if (!hbar) return;
+    HScrollBar_SetScrollInfo(hbar, 1000, 200, -400);
+    Check(HScrollBar_GetThumbWidth(hbar) == 113, "HScrollBar_SetScrollInfo sizes the thumb", "113");
+    Check(HScrollBar_GetThumbX(hbar) == 243, "HScrollBar_SetScrollInfo places the thumb", "243");
+    HScrollBar_SetInsideCtrl(hbar, 5);
+    Check(HScrollBar_IsInsideCtrl(hbar) == 1, "HScrollBar_IsInsideCtrl gives 1", "inside");
+    HScrollBar_Delete(hbar);
+}
+
+static void DriveSliders(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVSliderBar", &blocks);
+    CORVSliderBar* slider = handle ? SliderBar_New(handle) : NULL;
+    Check(slider != NULL, "_New gives an object", "SliderBar");
+    if (!slider) return;
+    SliderBar_SetCurPos(slider, 150);
+    Check(SliderBar_GetCurPos(slider) == 100, "SliderBar_SetCurPos clamps into the range", "100");
+    ORVStrRecord in = {"slot.png", 0};
+    ORVOutStrRecord out = {NULL, 0};
+    SliderBar_SetDownloadImg(slider, &in);
+    SliderBar_GetDownloadImg(slider, &out);
+    CheckReadBack(&out, "slot.png", "SliderBar");
+    FlatHostFree(out.text);
+    SliderBar_Delete(slider);
+    CheckNothingLeft(blocks, "SliderBar");
+
+    handle = AddControl("ORVVerSliderBar", &blocks);
+    CORVVerSliderBar* upright = handle ? VerSliderBar_New(handle) : NULL;
+    Check(upright != NULL, "_New gives an object", "VerSliderBar");
+    if (!upright) return;
+    VerSliderBar_SetCurPos(upright, 33.25);
+    Check(VerSliderBar_GetCurPos(upright) == 33.25, "VerSliderBar_GetCurPos gives the stored value", "33.25");
+    VerSliderBar_Delete(upright);
+    CheckNothingLeft(blocks, "VerSliderBar");
+}
+
 int main(void) {
     void* plugIn = dlopen(ORV_KERNEL_PLUGIN, RTLD_NOW);
     if (!plugIn) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "205");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "371");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -318,6 +440,8 @@ int main(void) {
     for (size_t i = 0; i < sizeof kTextControls / sizeof kTextControls[0]; ++i) DriveTextControl(&kTextControls[i]);
     DriveLed();
     DriveProgressBar();
+    DriveScrollBars();
+    DriveSliders();
     DriveRoundPicture();
     DriveAnimate();
     DriveHwndObj();

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,6 +271,62 @@ std::vector<Picture> SkinPictures() {
     };
 }
 
+// ---- scroll bars and sliders ----
+
+// An arrow of a scroll-bar button pointing up (0), down (1), left (2) or right (3), centred in a
+// w x h cell.
+void Arrow(cairo_t* cr, double w, double h, int direction, const Look& look) {
+    const double cx = w / 2, cy = h / 2, r = 3;
+    switch (direction) {
+        case 0: cairo_move_to(cr, cx - r, cy + 1.5); cairo_line_to(cr, cx + r, cy + 1.5); cairo_line_to(cr, cx, cy - 1.5); break;
+        case 1: cairo_move_to(cr, cx - r, cy - 1.5); cairo_line_to(cr, cx + r, cy - 1.5); cairo_line_to(cr, cx, cy + 1.5); break;
+        case 2: cairo_move_to(cr, cx + 1.5, cy - r); cairo_line_to(cr, cx + 1.5, cy + r); cairo_line_to(cr, cx - 1.5, cy); break;
+        default: cairo_move_to(cr, cx - 1.5, cy - r); cairo_line_to(cr, cx - 1.5, cy + r); cairo_line_to(cr, cx + 1.5, cy); break;
+    }
+    cairo_close_path(cr);
+    SetColor(cr, look.mark);
+    cairo_fill(cr);
+}
+
+// One picture per UI state of the scroll bars' thumbs and buttons and of the sliders' sliders,
+// named <prefix>_<state>.png; buttons carry an arrow.
+void AddStatePictures(std::vector<Picture>& pictures, const std::string& prefix, int w, int h, int arrow,
+                      bool withDisable) {
+    const std::pair<const char*, const Look*> states[] = {
+        {"normal", &kNormal}, {"hot", &kHot}, {"press", &kPress}, {"disable", &kDisable}};
+    for (int i = 0; i < (withDisable ? 4 : 3); ++i) {
+        const Look* look = states[i].second;
+        pictures.push_back({prefix + "_" + states[i].first + ".png", w, h, [=](cairo_t* cr) {
+                                Box(cr, 0, w, h, *look, 2.5);
+                                if (arrow >= 0) Arrow(cr, w, h, arrow, *look);
+                            }});
+    }
+}
+
+std::vector<Picture> ScrollPictures() {
+    std::vector<Picture> pictures;
+    const std::string bars = "module/images/scrollbar/";
+    AddStatePictures(pictures, bars + "v_thumb", 15, 60, -1, false);
+    AddStatePictures(pictures, bars + "v_up", 15, 17, 0, false);
+    AddStatePictures(pictures, bars + "v_down", 15, 17, 1, false);
+    AddStatePictures(pictures, bars + "h_thumb", 60, 15, -1, false);
+    AddStatePictures(pictures, bars + "h_left", 16, 16, 2, false);
+    AddStatePictures(pictures, bars + "h_right", 16, 16, 3, false);
+    const std::string sliders = "module/images/slider/";
+    AddStatePictures(pictures, sliders + "slider", 12, 19, -1, true);
+    AddStatePictures(pictures, sliders + "v_slider", 18, 12, -1, true);
+    for (const char* slot : {"slot.png", "v_slot.png"})
+        pictures.push_back({sliders + slot, 12, 12,
+                            [](cairo_t* cr) { ProgressPicture(cr, Hex(0x8a949e), Hex(0xe6eaee), Hex(0xffffff)); }});
+    for (const char* fill : {"download.png", "v_download.png"})
+        pictures.push_back({sliders + fill, 12, 12,
+                            [](cairo_t* cr) { ProgressPicture(cr, Hex(0x8fb8de), Hex(0xc3dcf4), Hex(0xa9cbeb)); }});
+    for (const char* fill : {"pass.png", "v_pass.png"})
+        pictures.push_back({sliders + fill, 12, 12,
+                            [](cairo_t* cr) { ProgressPicture(cr, Hex(0x24629f), Hex(0x5aa2e8), Hex(0x2f74c0)); }});
+    return pictures;
+}
+
 // ---- GIF ----
 
 // Cairo writes no GIF, so the animation's GIF is written here: a global palette, every frame the
@@ -433,6 +490,7 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const Picture& picture : SkinPictures()) ok = Write(picture, argv[1]) && ok;
+    for (const Picture& picture : ScrollPictures()) ok = Write(picture, argv[1]) && ok;
     for (const GifFrames& gif : SkinAnimations()) ok = WriteGif(gif, argv[1]) && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,514 @@
+#include "input/HScrollBar.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "input/ScrollParts.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVHScrollBar::s_docWidth = -1;
+int CORVHScrollBar::s_visibleWidth = -1;
+int CORVHScrollBar::s_timerId = -1;
+int CORVHScrollBar::s_totalTime = -1;
+int CORVHScrollBar::s_thumbWidth = -1;
+int CORVHScrollBar::s_leftBtnWidth = -1;
+int CORVHScrollBar::s_rightBtnWidth = -1;
+int CORVHScrollBar::s_middleX = -1;
+int CORVHScrollBar::s_inside = -1;
+int CORVHScrollBar::s_leftBtnVisible = -1;
+int CORVHScrollBar::s_rightBtnVisible = -1;
+int CORVHScrollBar::s_thumbArea = -1;
+int CORVHScrollBar::s_ownerArea = -1;
+int CORVHScrollBar::s_ownerCtrl = -1;
+
+ORV::MemberVarList& CORVHScrollBar::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    static ORV::MemberVarList vars{
+        {"DocWidth", &s_docWidth, CORVValue(-1)},
+        {"VisibleWidth", &s_visibleWidth, CORVValue(-1)},
+        {"TimerID", &s_timerId, CORVValue(3110)},
+        {"TotalTime", &s_totalTime, CORVValue(400)},
+        {"ThumbWidth", &s_thumbWidth, CORVValue(60)},
+        {"LeftBtnWidth", &s_leftBtnWidth, CORVValue(17)},
+        {"RightBtnWidth", &s_rightBtnWidth, CORVValue(17)},
+        {"MiddleX", &s_middleX, CORVValue(-1)},
+        {"Inside", &s_inside, CORVValue(false)},
+        {"LeftBtnVisible", &s_leftBtnVisible, CORVValue(true)},
+        {"RightBtnVisible", &s_rightBtnVisible, CORVValue(true)},
+        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue},
+        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue},
+        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_hScrollBarVars = CORVHScrollBar::MemberVars();
+
+const ORV::ScriptTable<CORVHScrollBar> s_hScrollBarScripts{
+    {"SetBgDrawImgMode", ORV::script<&CORVHScrollBar::SetBgDrawImgMode>},
+    {"IsBgDrawImgMode", ORV::script<&CORVHScrollBar::IsBgDrawImgMode>},
+    {"SetDocWidth", ORV::script<&CORVHScrollBar::SetDocWidth>},
+    {"GetDocWidth", ORV::script<&CORVHScrollBar::GetDocWidth>},
+    {"SetVisibleWidth", ORV::script<&CORVHScrollBar::SetVisibleWidth>},
+    {"GetVisibleWidth", ORV::script<&CORVHScrollBar::GetVisibleWidth>},
+    {"SetBgColor", ORV::script<&CORVHScrollBar::SetBgColor>},
+    {"SetBgImgPath", ORV::script<&CORVHScrollBar::SetBgImgPath>},
+    {"SetBgImgSrcNine", ORV::script<&CORVHScrollBar::SetBgImgSrcNine>},
+    {"SetThumbImgPath", ORV::script<&CORVHScrollBar::SetThumbImgPath>},
+    {"SetThumbImgSrcNine", ORV::script<&CORVHScrollBar::SetThumbImgSrcNine>},
+    {"GetThumbX", ORV::script<&CORVHScrollBar::GetThumbX>},
+    {"GetThumbY", ORV::script<&CORVHScrollBar::GetThumbY>},
+    {"GetThumbWidth", ORV::script<&CORVHScrollBar::GetThumbWidth>},
+    {"GetThumbHeight", ORV::script<&CORVHScrollBar::GetThumbHeight>},
+    {"SetThumbWidth", ORV::script<&CORVHScrollBar::SetThumbWidth>},
+    {"SetThumbHeight", ORV::script<&CORVHScrollBar::SetThumbHeight>},
+    {"SetLeftBtnImgPath", ORV::script<&CORVHScrollBar::SetLeftBtnImgPath>},
+    {"SetLeftBtnImgSrcNine", ORV::script<&CORVHScrollBar::SetLeftBtnImgSrcNine>},
+    {"GetLeftButtonX", ORV::script<&CORVHScrollBar::GetLeftButtonX>},
+    {"GetLeftButtonY", ORV::script<&CORVHScrollBar::GetLeftButtonY>},
+    {"GetLeftButtonWidth", ORV::script<&CORVHScrollBar::GetLeftButtonWidth>},
+    {"GetLeftButtonHeight", ORV::script<&CORVHScrollBar::GetLeftButtonHeight>},
+    {"SetLeftButtonWidth", ORV::script<&CORVHScrollBar::SetLeftButtonWidth>},
+    {"SetLeftButtonHeight", ORV::script<&CORVHScrollBar::SetLeftButtonHeight>},
+    {"SetRightBtnImgPath", ORV::script<&CORVHScrollBar::SetRightBtnImgPath>},
+    {"SetRightBtnImgSrcNine", ORV::script<&CORVHScrollBar::SetRightBtnImgSrcNine>},
+    {"GetRightButtonX", ORV::script<&CORVHScrollBar::GetRightButtonX>},
+    {"GetRightButtonY", ORV::script<&CORVHScrollBar::GetRightButtonY>},
+    {"GetRightButtonWidth", ORV::script<&CORVHScrollBar::GetRightButtonWidth>},
+    {"GetRightButtonHeight", ORV::script<&CORVHScrollBar::GetRightButtonHeight>},
+    {"SetRightButtonWidth", ORV::script<&CORVHScrollBar::SetRightButtonWidth>},
+    {"SetRightButtonHeight", ORV::script<&CORVHScrollBar::SetRightButtonHeight>},
+    {"SetOwnerArea", ORV::script<&CORVHScrollBar::SetOwnerArea>},
+    {"GetOwnerArea", ORV::script<&CORVHScrollBar::GetOwnerArea>},
+    {"SetInsideCtrl", ORV::script<&CORVHScrollBar::SetInsideCtrl>},
+    {"IsInsideCtrl", ORV::script<&CORVHScrollBar::IsInsideCtrl>},
+    {"SetOwnerCtrl", ORV::script<&CORVHScrollBar::SetOwnerCtrl>},
+    {"GetOwnerCtrl", ORV::script<&CORVHScrollBar::GetOwnerCtrl>},
+    {"SetScrollPos", ORV::script<&CORVHScrollBar::SetScrollPos>},
+    {"SetScrollInfo", ORV::script<&CORVHScrollBar::SetScrollInfo>},
+    {"mouseUp", ORV::script<&CORVHScrollBar::mouseUp>},
+    {"hResize", ORV::script<&CORVHScrollBar::hResize>},
+    {"onFinishCreate", ORV::script<&CORVHScrollBar::onFinishCreate>},
+    {"hButtonLeftMouseDown", ORV::script<&CORVHScrollBar::hButtonLeftMouseDown>},
+    {"OnScrollLeftTimer", ORV::script<&CORVHScrollBar::OnScrollLeftTimer>},
+    {"hButtonRightMouseDown", ORV::script<&CORVHScrollBar::hButtonRightMouseDown>},
+    {"OnScrollRightTimer", ORV::script<&CORVHScrollBar::OnScrollRightTimer>},
+    {"hBackMouseDown", ORV::script<&CORVHScrollBar::hBackMouseDown>},
+    {"OnScrollMiddleTimer", ORV::script<&CORVHScrollBar::OnScrollMiddleTimer>},
+    {"HandleScroll", ORV::script<&CORVHScrollBar::HandleScroll>},
+};
+
+constexpr double kMinThumb = 15;
+
+}  // namespace
+
+CORVHScrollBar& CORVHScrollBar::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVHScrollBar::~CORVHScrollBar() = default;
+
+StrWrapper CORVHScrollBar::GetTypeName() { return StrWrapper("ORVHScrollBar"); }
+int CORVHScrollBar::GetPreStyleType() { return 7; }
+
+// ---- member variables and areas ----
+
+int CORVHScrollBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVHScrollBar::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
+
+ORV::CArea* CORVHScrollBar::MemberVar_ThumbArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_thumbArea); }
+ORV::CArea* CORVHScrollBar::MemberVar_OwnerArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_ownerArea); }
+ORV::CCtrlBase* CORVHScrollBar::MemberVar_OwnerCtrl() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ownerCtrl);
+}
+
+ORV::Rect CORVHScrollBar::AreaRectOf(const char* area) {
+    const ORV::CArea found = ORV::AreaOf(*this, area);
+    return found.GetRect(found.GetJSObject());
+}
+
+ORV::Rect* CORVHScrollBar::AreaRectObject(const char* area) {
+    const ORV::CArea found = ORV::AreaOf(*this, area);
+    ORV::Rect* rect = found.GetRectObject(found.GetJSObject());
+    static ORV::Rect scratch;
+    if (!rect) scratch = ORV::Rect();
+    return rect ? rect : &scratch;
+}
+
+CRelativeLayout* CORVHScrollBar::ThumbLayout() { return MemberVar_ThumbArea()->GetLayout(m_handle, true); }
+
+int CORVHScrollBar::ThumbOffset() {
+    CRelativeLayout* layout = ThumbLayout();
+    return layout ? ORV::Truncated(layout->GetHorValue()) : 0;
+}
+
+void CORVHScrollBar::SetThumbOffset(int offset) {
+    if (CRelativeLayout* layout = ThumbLayout()) layout->SetHorValue(offset);
+}
+
+void CORVHScrollBar::RaiseThumbEvent(int offset) {
+    DispatchCustomEvent(kThumbEvent, ORV::scroll::EventWord(offset), ORV::scroll::kUnused, ORV::scroll::kUnused,
+                        ORV::scroll::kUnused);
+}
+
+// ---- refresh ----
+
+void CORVHScrollBar::GetScrollBarInfos() {
+    *MemberVar_ThumbArea() = ORV::AreaOf(*this, "Thumb");
+    SetVar(s_thumbWidth, AreaRectOf("Thumb").GetWidth());
+    const CORVValue leftVisible = GetPropValue(StrWrapper("bLeftBtnVisible"));
+    const CORVValue rightVisible = GetPropValue(StrWrapper("bRightBtnVisible"));
+    ORV::WriteMemberVar(m_handle, s_leftBtnVisible, leftVisible);
+    ORV::WriteMemberVar(m_handle, s_rightBtnVisible, rightVisible);
+    SetVar(s_leftBtnWidth, leftVisible.AsBool() ? AreaRectOf("ButtonLeft").GetWidth() : 0);
+    SetVar(s_rightBtnWidth, rightVisible.AsBool() ? AreaRectOf("ButtonRight").GetWidth() : 0);
+}
+
+// ---- lengths and position ----
+
+// Sized first, then placed as SetScrollPos places it (see the vertical bar).
+void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
+    ORV::CArea* owner = MemberVar_OwnerArea();
+    const bool ownerBound = !owner->GetJSObject().IsNull();
+    if (docWidth <= visibleWidth) {
+        if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, false, 0);
+        SetVisible(false);
+        return;
+    }
+    SetVisible(true);
+    if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, false, GetRect().GetHeight());
+
+    GetScrollBarInfos();
+    SetVar(s_docWidth, docWidth);
+    SetVar(s_visibleWidth, visibleWidth);
+    const int leftW = Var(s_leftBtnWidth);
+    const double track = GetRect().GetWidth() - Var(s_rightBtnWidth) - leftW;
+    const double fLen = docWidth != 0 ? double(visibleWidth) / docWidth : 0;
+    const int length = ORV::Truncated(std::min(track, std::max(kMinThumb, track * fLen)));
+    const double run = track - length;
+    const double range = double(docWidth) - visibleWidth;
+    const double t = range != 0 ? (-double(pos) / range) * run : 0;
+    if (CRelativeLayout* layout = ThumbLayout()) {
+        layout->SetHorValue(ORV::Truncated(std::min(run, std::max(0.0, t)) + leftW));
+        layout->SetWidthValue(length);
+    }
+    SetNeedDraw(true);
+    ReDraw();
+    ReSize(false);
+}
+
+void CORVHScrollBar::SetScrollPos(int pos) {
+    GetScrollBarInfos();
+    const int leftW = Var(s_leftBtnWidth);
+    const double run = double(GetRect().GetWidth()) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - leftW;
+    const double range = double(Var(s_docWidth)) - Var(s_visibleWidth);
+    if (range == 0) return;
+    const double t = (-double(pos) / range) * run;
+    const int offset = ORV::Truncated(std::min(run, std::max(0.0, t)) + leftW);
+    SetThumbOffset(offset);
+    ReSize(false);
+    ReDraw();
+    RaiseThumbEvent(offset);
+}
+
+void CORVHScrollBar::SetDocWidth(int width) { SetVar(s_docWidth, width); }
+int CORVHScrollBar::GetDocWidth() { return Var(s_docWidth); }
+void CORVHScrollBar::SetVisibleWidth(int width) { SetVar(s_visibleWidth, width); }
+int CORVHScrollBar::GetVisibleWidth() { return Var(s_visibleWidth); }
+
+// ---- owner ----
+
+void CORVHScrollBar::SetOwnerArea(ORV::CArea area) { *MemberVar_OwnerArea() = area; }
+ORV::CArea& CORVHScrollBar::GetOwnerArea() { return *MemberVar_OwnerArea(); }
+void CORVHScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { *MemberVar_OwnerCtrl() = control; }
+ORV::CCtrlBase* CORVHScrollBar::GetOwnerCtrl() { return MemberVar_OwnerCtrl(); }
+void CORVHScrollBar::SetInsideCtrl(bool inside) { ORV::WriteMemberVar(m_handle, s_inside, CORVValue(inside)); }
+bool CORVHScrollBar::IsInsideCtrl() { return ORV::ReadMemberVar(m_handle, s_inside).AsBool(); }
+
+// ---- thumb and buttons ----
+
+int CORVHScrollBar::GetThumbX() { return AreaRectOf("Thumb").GetX(); }
+int CORVHScrollBar::GetThumbY() { return AreaRectOf("Thumb").GetY(); }
+int CORVHScrollBar::GetThumbWidth() { return AreaRectOf("Thumb").GetWidth(); }
+int CORVHScrollBar::GetThumbHeight() { return AreaRectOf("Thumb").GetHeight(); }
+void CORVHScrollBar::SetThumbWidth(int width) { AreaRectObject("Thumb")->SetWidth(width); }
+void CORVHScrollBar::SetThumbHeight(int height) { AreaRectObject("Thumb")->SetHeight(height); }
+int CORVHScrollBar::GetLeftButtonX() { return AreaRectOf("ButtonLeft").GetX(); }
+int CORVHScrollBar::GetLeftButtonY() { return AreaRectOf("ButtonLeft").GetY(); }
+int CORVHScrollBar::GetLeftButtonWidth() { return AreaRectOf("ButtonLeft").GetWidth(); }
+int CORVHScrollBar::GetLeftButtonHeight() { return AreaRectOf("ButtonLeft").GetHeight(); }
+void CORVHScrollBar::SetLeftButtonWidth(int width) { AreaRectObject("ButtonLeft")->SetWidth(width); }
+void CORVHScrollBar::SetLeftButtonHeight(int height) { AreaRectObject("ButtonLeft")->SetHeight(height); }
+int CORVHScrollBar::GetRightButtonX() { return AreaRectOf("ButtonRight").GetX(); }
+int CORVHScrollBar::GetRightButtonY() { return AreaRectOf("ButtonRight").GetY(); }
+int CORVHScrollBar::GetRightButtonWidth() { return AreaRectOf("ButtonRight").GetWidth(); }
+int CORVHScrollBar::GetRightButtonHeight() { return AreaRectOf("ButtonRight").GetHeight(); }
+void CORVHScrollBar::SetRightButtonWidth(int width) { AreaRectObject("ButtonRight")->SetWidth(width); }
+void CORVHScrollBar::SetRightButtonHeight(int height) { AreaRectObject("ButtonRight")->SetHeight(height); }
+
+// ---- appearance ----
+
+void CORVHScrollBar::SetBgDrawImgMode(bool imageMode) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true); }
+bool CORVHScrollBar::IsBgDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVHScrollBar::SetBgColor(const ORV::Color& color) { ORV::scroll::SetBackColor(*this, color); }
+void CORVHScrollBar::SetBgImgPath(const StrWrapper& path) { ORV::scroll::SetBackPicture(*this, path); }
+void CORVHScrollBar::SetBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetBackSourceNine(*this, source, nine);
+}
+void CORVHScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::scroll::SetPicture(*this, "Thumb", "ThumbImg", state, path);
+}
+void CORVHScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetSourceNine(*this, "Thumb", "ThumbImg", state, source, nine);
+}
+void CORVHScrollBar::SetLeftBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::scroll::SetPicture(*this, "ButtonLeft", "btnLeftImage", state, path);
+}
+void CORVHScrollBar::SetLeftBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetSourceNine(*this, "ButtonLeft", "btnLeftImage", state, source, nine);
+}
+void CORVHScrollBar::SetRightBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::scroll::SetPicture(*this, "ButtonRight", "btnRightImage", state, path);
+}
+void CORVHScrollBar::SetRightBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetSourceNine(*this, "ButtonRight", "btnRightImage", state, source, nine);
+}
+
+// ---- buttons, track and timers ----
+
+void CORVHScrollBar::StartRepeat(const char* function, bool withArgument) {
+    ORV::ORVArray args;
+    args.push_back(CORVValue(false));
+    ORV::CJsCppAPIs::SetInterval(m_handle, Var(s_totalTime), GetCtrlBase()->GetFunctionHandle(StrWrapper(function)),
+                                 Var(s_timerId), withArgument ? &args : nullptr, true);
+}
+
+void CORVHScrollBar::hButtonLeftMouseDown(ORV::CArea, int, int) {
+    ORV::CJsCppAPIs::SetCapture(m_handle, false);
+    OnScrollLeftTimer(false);
+    StartRepeat("OnScrollLeftTimer", true);
+}
+
+void CORVHScrollBar::hButtonRightMouseDown(ORV::CArea, int, int) {
+    ORV::CJsCppAPIs::SetCapture(m_handle, false);
+    OnScrollRightTimer(false);
+    StartRepeat("OnScrollRightTimer", true);
+}
+
+// A page is the thumb's own width. A button step converts "iStep" content pixels into thumb
+// pixels, the bar's width standing for the visible length, and moves at least 1 px so that the
+// buttons still work on very long content.
+double CORVHScrollBar::StepDelta(bool byThumb, int step) {
+    if (byThumb) return step;
+    const int width = GetRect().GetWidth();
+    const int doc = Var(s_docWidth);
+    const double run = double(width) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - Var(s_leftBtnWidth);
+    const double denominator = doc > width ? double(doc) - width : run;
+    if (denominator == 0) return 0;
+    const double delta = run * step / denominator;
+    return step > 0 ? std::max(1.0, delta) : delta;
+}
+
+// The track's ends come from the bar's rectangle and the button widths in use (those of the
+// laid-out buttons, 0 for a hidden one), and a step never takes the thumb past them.
+void CORVHScrollBar::OnScrollLeftTimer(bool byThumb) {
+    GetScrollBarInfos();
+    const ORV::Rect thumb = AreaRectOf("Thumb");
+    const int leftW = Var(s_leftBtnWidth);
+    const int leftEnd = GetRect().GetLeft() + leftW;
+    const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const double delta = StepDelta(byThumb, step);
+    if (thumb.GetLeft() > leftEnd) {
+        if (thumb.GetLeft() - leftEnd < step) {
+            SetThumbOffset(leftW);
+            ReSize(false);
+            ReDraw();
+        } else {
+            SetThumbOffset(std::max(leftW, ORV::Truncated(ThumbOffset() - delta)));
+        }
+        MemberVar_ThumbArea()->ReSize(m_handle);
+        SetNeedDraw(true);
+        ReDraw();
+    }
+    RaiseThumbEvent(ThumbOffset());
+}
+
+void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
+    GetScrollBarInfos();
+    const ORV::Rect bar = GetRect();
+    const ORV::Rect thumb = AreaRectOf("Thumb");
+    const int rightStart = bar.GetRight() - Var(s_rightBtnWidth);
+    const int lastOffset = rightStart - bar.GetLeft() - Var(s_thumbWidth);
+    const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const double delta = StepDelta(byThumb, step);
+    if (thumb.GetRight() < rightStart) {
+        if (rightStart - thumb.GetRight() < step)
+            SetThumbOffset(lastOffset);
+        else
+            SetThumbOffset(std::min(lastOffset, ORV::Truncated(ThumbOffset() + delta)));
+        ReSize(false);
+        ReDraw();
+    }
+    RaiseThumbEvent(ThumbOffset());
+}
+
+void CORVHScrollBar::hBackMouseDown(ORV::CArea, int x, int) {
+    const int leftW = Var(s_leftBtnWidth);
+    const int rightW = Var(s_rightBtnWidth);
+    const ORV::Rect bar = GetRect();
+    GetScrollBarInfos();
+    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
+    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(true);
+    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
+    if (x < bar.GetLeft() + leftW || x > bar.GetRight() - rightW) return;
+    SetVar(s_middleX, x);
+    OnScrollMiddleTimer();
+    StartRepeat("OnScrollMiddleTimer", false);
+}
+
+void CORVHScrollBar::OnScrollMiddleTimer() {
+    const int middleX = Var(s_middleX);
+    GetScrollBarInfos();
+    const ORV::Rect thumb = AreaRectOf("Thumb");
+    if (middleX < thumb.GetLeft())
+        OnScrollLeftTimer(true);
+    else if (middleX > thumb.GetRight())
+        OnScrollRightTimer(true);
+    RaiseThumbEvent(ThumbOffset());
+}
+
+void CORVHScrollBar::mouseUp(int x, int y) {
+    ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
+    ORV::CJsCppAPIs::ClearInterval(m_handle, Var(s_timerId));
+    if (ORV::CCtrlBase* control = GetCtrlBase()) control->mouseUp(x, y);
+    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
+    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(false);
+}
+
+// ---- thumb drag ----
+
+void CORVHScrollBar::OnLButtonDown(int, int) {
+    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) m_dragOffset = ThumbOffset();
+}
+
+void CORVHScrollBar::OnMouseMove(int, int) {
+    if (!MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
+    const int offset = ThumbOffset();
+    if (offset == m_dragOffset) return;
+    m_dragOffset = offset;
+    RaiseThumbEvent(offset);
+}
+
+void CORVHScrollBar::hResize(ORV::CArea area) {
+    GetScrollBarInfos();
+    const ORV::Rect bg = AreaRectOf("Background");
+    const bool leftVisible = ORV::ReadMemberVar(m_handle, s_leftBtnVisible).AsBool();
+    const bool rightVisible = ORV::ReadMemberVar(m_handle, s_rightBtnVisible).AsBool();
+    const int min = bg.GetLeft() + (leftVisible ? Var(s_leftBtnWidth) : 0);
+    const int max = bg.GetRight() - (rightVisible ? Var(s_rightBtnWidth) : 0) - AreaRectOf("Thumb").GetWidth();
+    area.SetLimitHorDragMove(m_handle, min, max);
+}
+
+void CORVHScrollBar::onFinishCreate(ORV::CArea) {
+    ORV::CCtrlBase* control = GetCtrlBase();
+    control->SetEventHandle(kThumbEvent, control->GetFunctionHandle(StrWrapper("HandleScroll")), true,
+                            CORVValue(m_handle));
+}
+
+// ---- thumb offset to content offset ----
+
+// As the vertical bar maps it: proportional over the run, clamped to [0, doc - vis]. A hidden bar
+// still maps (its SetScrollPos reaches the owner through here).
+void CORVHScrollBar::HandleScroll(const ORV::CCtrlBase& sender, const ORV::ORVArray& values) {
+    if (values.GetCount() < 2) return;
+    GetScrollBarInfos();
+    const int w = values[1].AsInt();
+    const int leftW = Var(s_leftBtnWidth);
+    const double run = double(GetRect().GetWidth()) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - leftW;
+    const double range = double(Var(s_docWidth)) - Var(s_visibleWidth);
+    const double x = ORV::scroll::ContentOffset(w - leftW, run, range);
+    ORV::CArea* owner = MemberVar_OwnerArea();
+    if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, false, ORV::Truncated(-x));
+    ORV::CCtrlBase(sender).DispatchCustomEvent(kScrolledEvent, ORV::scroll::EventWord(ORV::Truncated(x)),
+                                               ORV::scroll::kUnused, ORV::scroll::kUnused, ORV::scroll::kUnused);
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(HScrollBar, CORVHScrollBar)
+
+extern "C" {
+ORVKERNEL_API void HScrollBar_SetBgDrawImgMode(CORVHScrollBar* p, int32_t imageMode) { p->SetBgDrawImgMode(InBool(imageMode)); }
+ORVKERNEL_API int32_t HScrollBar_IsBgDrawImgMode(CORVHScrollBar* p) { return OutBool(p->IsBgDrawImgMode()); }
+ORVKERNEL_API void HScrollBar_SetDocWidth(CORVHScrollBar* p, int32_t width) { p->SetDocWidth(width); }
+ORVKERNEL_API int32_t HScrollBar_GetDocWidth(CORVHScrollBar* p) { return p->GetDocWidth(); }
+ORVKERNEL_API void HScrollBar_SetVisibleWidth(CORVHScrollBar* p, int32_t width) { p->SetVisibleWidth(width); }
+ORVKERNEL_API int32_t HScrollBar_GetVisibleWidth(CORVHScrollBar* p) { return p->GetVisibleWidth(); }
+ORVKERNEL_API void HScrollBar_SetBgColor(CORVHScrollBar* p, ORVColor color) { p->SetBgColor(InColor(color)); }
+ORVKERNEL_API void HScrollBar_SetBgImgPath(CORVHScrollBar* p, const ORVStrRecord* path) { p->SetBgImgPath(InText(path)); }
+ORVKERNEL_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+    p->SetBgImgSrcNine(InText(source), InText(nine));
+}
+ORVKERNEL_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetThumbImgPath(state, InText(path));
+}
+ORVKERNEL_API void HScrollBar_SetThumbImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
+                                                 const ORVStrRecord* nine) {
+    p->SetThumbImgSrcNine(state, InText(source), InText(nine));
+}
+ORVKERNEL_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* p) { return p->GetThumbX(); }
+ORVKERNEL_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* p) { return p->GetThumbY(); }
+ORVKERNEL_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* p) { return p->GetThumbWidth(); }
+ORVKERNEL_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* p) { return p->GetThumbHeight(); }
+ORVKERNEL_API void HScrollBar_SetThumbWidth(CORVHScrollBar* p, int32_t width) { p->SetThumbWidth(width); }
+ORVKERNEL_API void HScrollBar_SetThumbHeight(CORVHScrollBar* p, int32_t height) { p->SetThumbHeight(height); }
+ORVKERNEL_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetLeftBtnImgPath(state, InText(path));
+}
+ORVKERNEL_API void HScrollBar_SetLeftBtnImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
+                                                   const ORVStrRecord* nine) {
+    p->SetLeftBtnImgSrcNine(state, InText(source), InText(nine));
+}
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* p) { return p->GetLeftButtonX(); }
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* p) { return p->GetLeftButtonY(); }
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* p) { return p->GetLeftButtonWidth(); }
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* p) { return p->GetLeftButtonHeight(); }
+ORVKERNEL_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* p, int32_t width) { p->SetLeftButtonWidth(width); }
+ORVKERNEL_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* p, int32_t height) { p->SetLeftButtonHeight(height); }
+ORVKERNEL_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetRightBtnImgPath(state, InText(path));
+}
+ORVKERNEL_API void HScrollBar_SetRightBtnImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
+                                                    const ORVStrRecord* nine) {
+    p->SetRightBtnImgSrcNine(state, InText(source), InText(nine));
+}
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* p) { return p->GetRightButtonX(); }
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* p) { return p->GetRightButtonY(); }
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* p) { return p->GetRightButtonWidth(); }
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonHeight(CORVHScrollBar* p) { return p->GetRightButtonHeight(); }
+ORVKERNEL_API void HScrollBar_SetRightButtonWidth(CORVHScrollBar* p, int32_t width) { p->SetRightButtonWidth(width); }
+ORVKERNEL_API void HScrollBar_SetRightButtonHeight(CORVHScrollBar* p, int32_t height) { p->SetRightButtonHeight(height); }
+ORVKERNEL_API void HScrollBar_SetOwnerArea(CORVHScrollBar* p, ORVEngineHandle* area) { p->SetOwnerArea(InArea(area)); }
+ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerArea(CORVHScrollBar* p) { return OutHandle(p->GetOwnerArea()); }
+ORVKERNEL_API void HScrollBar_SetInsideCtrl(CORVHScrollBar* p, int32_t inside) { p->SetInsideCtrl(InBool(inside)); }
+ORVKERNEL_API int32_t HScrollBar_IsInsideCtrl(CORVHScrollBar* p) { return OutBool(p->IsInsideCtrl()); }
+ORVKERNEL_API void HScrollBar_SetOwnerCtrl(CORVHScrollBar* p, ORVEngineHandle* control) {
+    p->SetOwnerCtrl(InControl(control));
+}
+ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* p) { return OutHandle(*p->GetOwnerCtrl()); }
+ORVKERNEL_API void HScrollBar_SetScrollPos(CORVHScrollBar* p, int32_t pos) { p->SetScrollPos(pos); }
+ORVKERNEL_API void HScrollBar_SetScrollInfo(CORVHScrollBar* p, int32_t docWidth, int32_t visibleWidth, int32_t pos) {
+    p->SetScrollInfo(docWidth, visibleWidth, pos);
+}
+}

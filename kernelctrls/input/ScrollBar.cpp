@@ -1,0 +1,534 @@
+#include "input/ScrollBar.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "input/ScrollParts.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVScrollBar::s_docHeight = -1;
+int CORVScrollBar::s_visibleHeight = -1;
+int CORVScrollBar::s_timerId = -1;
+int CORVScrollBar::s_totalTime = -1;
+int CORVScrollBar::s_thumbHeight = -1;
+int CORVScrollBar::s_upBtnHeight = -1;
+int CORVScrollBar::s_downBtnHeight = -1;
+int CORVScrollBar::s_middleY = -1;
+int CORVScrollBar::s_thumbRect = -1;
+int CORVScrollBar::s_inside = -1;
+int CORVScrollBar::s_upBtnVisible = -1;
+int CORVScrollBar::s_downBtnVisible = -1;
+int CORVScrollBar::s_thumbArea = -1;
+int CORVScrollBar::s_backArea = -1;
+int CORVScrollBar::s_ownerArea = -1;
+int CORVScrollBar::s_ownerCtrl = -1;
+
+// "ThumbRect" points at the thumb area's own rectangle, which the engine owns: no deleter.
+ORV::MemberVarList& CORVScrollBar::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    static ORV::MemberVarList vars{
+        {"DocHeight", &s_docHeight, CORVValue(-1)},
+        {"VisibleHeight", &s_visibleHeight, CORVValue(-1)},
+        {"TimerID", &s_timerId, CORVValue(3110)},
+        {"TotalTime", &s_totalTime, CORVValue(400)},
+        {"ThumbHeight", &s_thumbHeight, CORVValue(60)},
+        {"UpBtnHeight", &s_upBtnHeight, CORVValue(17)},
+        {"DownBtnHeight", &s_downBtnHeight, CORVValue(17)},
+        {"MiddleY", &s_middleY, CORVValue(-1)},
+        {"ThumbRect", &s_thumbRect, none},
+        {"Inside", &s_inside, CORVValue(false)},
+        {"UpBtnVisible", &s_upBtnVisible, CORVValue(true)},
+        {"DownBtnVisible", &s_downBtnVisible, CORVValue(true)},
+        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue},
+        {"BackArea", &s_backArea, none, ORV::DeleteObjectVarValue},
+        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue},
+        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_scrollBarVars = CORVScrollBar::MemberVars();
+
+const ORV::ScriptTable<CORVScrollBar> s_scrollBarScripts{
+    {"SetBgDrawImgMode", ORV::script<&CORVScrollBar::SetBgDrawImgMode>},
+    {"IsBgDrawImgMode", ORV::script<&CORVScrollBar::IsBgDrawImgMode>},
+    {"SetDocHeight", ORV::script<&CORVScrollBar::SetDocHeight>},
+    {"GetDocHeight", ORV::script<&CORVScrollBar::GetDocHeight>},
+    {"SetVisibleHeight", ORV::script<&CORVScrollBar::SetVisibleHeight>},
+    {"GetVisibleHeight", ORV::script<&CORVScrollBar::GetVisibleHeight>},
+    {"SetBgColor", ORV::script<&CORVScrollBar::SetBgColor>},
+    {"SetBgImgPath", ORV::script<&CORVScrollBar::SetBgImgPath>},
+    {"SetBgImgSrcNine", ORV::script<&CORVScrollBar::SetBgImgSrcNine>},
+    {"SetThumbImgPath", ORV::script<&CORVScrollBar::SetThumbImgPath>},
+    {"SetThumbImgSrcNine", ORV::script<&CORVScrollBar::SetThumbImgSrcNine>},
+    {"GetThumbX", ORV::script<&CORVScrollBar::GetThumbX>},
+    {"GetThumbY", ORV::script<&CORVScrollBar::GetThumbY>},
+    {"GetThumbWidth", ORV::script<&CORVScrollBar::GetThumbWidth>},
+    {"GetThumbHeight", ORV::script<&CORVScrollBar::GetThumbHeight>},
+    {"SetThumbWidth", ORV::script<&CORVScrollBar::SetThumbWidth>},
+    {"SetThumbHeight", ORV::script<&CORVScrollBar::SetThumbHeight>},
+    {"SetUpBtnImgPath", ORV::script<&CORVScrollBar::SetUpBtnImgPath>},
+    {"SetUpBtnImgSrcNine", ORV::script<&CORVScrollBar::SetUpBtnImgSrcNine>},
+    {"GetUpButtonX", ORV::script<&CORVScrollBar::GetUpButtonX>},
+    {"GetUpButtonY", ORV::script<&CORVScrollBar::GetUpButtonY>},
+    {"GetUpButtonWidth", ORV::script<&CORVScrollBar::GetUpButtonWidth>},
+    {"GetUpButtonHeight", ORV::script<&CORVScrollBar::GetUpButtonHeight>},
+    {"SetUpButtonWidth", ORV::script<&CORVScrollBar::SetUpButtonWidth>},
+    {"SetUpButtonHeight", ORV::script<&CORVScrollBar::SetUpButtonHeight>},
+    {"SetDownBtnImgPath", ORV::script<&CORVScrollBar::SetDownBtnImgPath>},
+    {"SetDownBtnImgSrcNine", ORV::script<&CORVScrollBar::SetDownBtnImgSrcNine>},
+    {"GetDownButtonX", ORV::script<&CORVScrollBar::GetDownButtonX>},
+    {"GetDownButtonY", ORV::script<&CORVScrollBar::GetDownButtonY>},
+    {"GetDownButtonWidth", ORV::script<&CORVScrollBar::GetDownButtonWidth>},
+    {"GetDownButtonHeight", ORV::script<&CORVScrollBar::GetDownButtonHeight>},
+    {"SetDownButtonWidth", ORV::script<&CORVScrollBar::SetDownButtonWidth>},
+    {"SetDownButtonHeight", ORV::script<&CORVScrollBar::SetDownButtonHeight>},
+    {"SetOwnerArea", ORV::script<&CORVScrollBar::SetOwnerArea>},
+    {"GetOwnerArea", ORV::script<&CORVScrollBar::GetOwnerArea>},
+    {"SetInsideCtrl", ORV::script<&CORVScrollBar::SetInsideCtrl>},
+    {"IsInsideCtrl", ORV::script<&CORVScrollBar::IsInsideCtrl>},
+    {"SetOwnerCtrl", ORV::script<&CORVScrollBar::SetOwnerCtrl>},
+    {"GetOwnerCtrl", ORV::script<&CORVScrollBar::GetOwnerCtrl>},
+    {"SetScrollPos", ORV::script<&CORVScrollBar::SetScrollPos>},
+    {"SetScrollInfo", ORV::script<&CORVScrollBar::SetScrollInfo>},
+    {"mouseUp", ORV::script<&CORVScrollBar::mouseUp>},
+    {"vResize", ORV::script<&CORVScrollBar::vResize>},
+    {"onFinishCreate", ORV::script<&CORVScrollBar::onFinishCreate>},
+    {"vButtonUpMouseDown", ORV::script<&CORVScrollBar::vButtonUpMouseDown>},
+    {"OnScrollUpTimer", ORV::script<&CORVScrollBar::OnScrollUpTimer>},
+    {"vButtonDownMouseDown", ORV::script<&CORVScrollBar::vButtonDownMouseDown>},
+    {"OnScrollDownTimer", ORV::script<&CORVScrollBar::OnScrollDownTimer>},
+    {"vBackMouseDown", ORV::script<&CORVScrollBar::vBackMouseDown>},
+    {"OnScrollMiddleTimer", ORV::script<&CORVScrollBar::OnScrollMiddleTimer>},
+    {"HandleScroll", ORV::script<&CORVScrollBar::HandleScroll>},
+};
+
+// The shortest thumb a long content gets.
+constexpr double kMinThumb = 15;
+
+}  // namespace
+
+CORVScrollBar& CORVScrollBar::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVScrollBar::~CORVScrollBar() = default;
+
+StrWrapper CORVScrollBar::GetTypeName() { return StrWrapper("ORVScrollBar"); }
+int CORVScrollBar::GetPreStyleType() { return 7; }
+
+// ---- member variables ----
+
+int CORVScrollBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVScrollBar::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
+
+ORV::CArea* CORVScrollBar::MemberVar_ThumbArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_thumbArea); }
+ORV::CArea* CORVScrollBar::MemberVar_BackArea(bool create) {
+    return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_backArea, create);
+}
+ORV::CArea* CORVScrollBar::MemberVar_OwnerArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_ownerArea); }
+ORV::CCtrlBase* CORVScrollBar::MemberVar_OwnerCtrl() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ownerCtrl);
+}
+
+void CORVScrollBar::WriteDocHeight(int height) { SetVar(s_docHeight, height); }
+void CORVScrollBar::WriteVisibleHeight(int height) { SetVar(s_visibleHeight, height); }
+
+ORV::Rect* CORVScrollBar::ThumbRect() {
+    auto* rect = static_cast<ORV::Rect*>(ORV::ReadMemberVar(m_handle, s_thumbRect).AsPtr());
+    if (!rect) {
+        GetScrollBarInfos();
+        rect = static_cast<ORV::Rect*>(ORV::ReadMemberVar(m_handle, s_thumbRect).AsPtr());
+    }
+    static ORV::Rect scratch;
+    if (!rect) scratch = ORV::Rect();
+    return rect ? rect : &scratch;
+}
+
+CRelativeLayout* CORVScrollBar::ThumbLayout(bool create) { return MemberVar_ThumbArea()->GetLayout(m_handle, create); }
+
+int CORVScrollBar::ThumbOffset() {
+    CRelativeLayout* layout = ThumbLayout();
+    return layout ? ORV::Truncated(layout->GetVerValue()) : 0;
+}
+
+void CORVScrollBar::SetThumbOffset(int offset) {
+    if (CRelativeLayout* layout = ThumbLayout()) layout->SetVerValue(offset);
+}
+
+void CORVScrollBar::RaiseThumbEvent() {
+    DispatchCustomEvent(kThumbEvent, ORV::scroll::EventWord(ThumbOffset()), ORV::scroll::kUnused,
+                        ORV::scroll::kUnused, ORV::scroll::kUnused);
+}
+
+ORV::Rect CORVScrollBar::AreaRectOf(const char* area) {
+    const ORV::CArea found = ORV::AreaOf(*this, area);
+    return found.GetRect(found.GetJSObject());
+}
+
+// ---- refresh ----
+
+void CORVScrollBar::GetScrollBarInfos() {
+    // A clone's copies name its source's areas: bind the areas of this control again.
+    ORV::CArea* back = MemberVar_BackArea(true);
+    if (!ORV::scroll::IsAreaOf(*back, m_handle)) *back = ORV::AreaOf(*this, "Background");
+    ORV::CArea* thumb = MemberVar_ThumbArea();
+    if (!ORV::scroll::IsAreaOf(*thumb, m_handle)) *thumb = ORV::AreaOf(*this, "Thumb");
+
+    ORV::Rect* rect = thumb->GetRectObject(thumb->GetJSObject());
+    ORV::WriteMemberVar(m_handle, s_thumbRect, CORVValue(static_cast<void*>(rect)));
+    SetVar(s_thumbHeight, rect ? rect->GetHeight() : 0);
+
+    const bool upVisible = GetPropValue(StrWrapper("bUpBtnVisible")).AsBool();
+    ORV::WriteMemberVar(m_handle, s_upBtnVisible, CORVValue(upVisible));
+    SetVar(s_upBtnHeight, upVisible ? GetPropValue(StrWrapper("buttonUpHeight")).AsInt() : 0);
+    const bool downVisible = GetPropValue(StrWrapper("bDownBtnVisible")).AsBool();
+    ORV::WriteMemberVar(m_handle, s_downBtnVisible, CORVValue(downVisible));
+    SetVar(s_downBtnHeight, downVisible ? AreaRectOf("ButtonDown").GetHeight() : 0);
+}
+
+// ---- lengths and position ----
+
+// The thumb is sized first and then placed as SetScrollPos places it, so that the place agrees
+// with what a later drag, step or owner's SetScrollPos computes, whatever the thumb's length.
+void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
+    ORV::CArea* owner = MemberVar_OwnerArea();
+    const bool ownerBound = !owner->GetJSObject().IsNull();
+    if (docHeight <= visibleHeight) {
+        // An inside bar took no room, so there is none to give back.
+        if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, true, 0);
+        SetVisible(false);
+        return;
+    }
+    SetVisible(true);
+    if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, true, GetRect().GetWidth());
+
+    SetVar(s_docHeight, docHeight);
+    SetVar(s_visibleHeight, visibleHeight);
+    GetScrollBarInfos();
+    const int upH = Var(s_upBtnHeight);
+    const double track = GetRect().GetHeight() - Var(s_downBtnHeight) - upH;
+    const double fLen = docHeight != 0 ? double(visibleHeight) / docHeight : 0;
+    const int length = ORV::Truncated(std::min(track, std::max(kMinThumb, track * fLen)));
+    const double run = track - length;
+    const double range = double(docHeight) - visibleHeight;
+    const double t = range != 0 ? (-double(pos) / range) * run : 0;
+    if (CRelativeLayout* layout = ThumbLayout()) {
+        layout->SetVerValue(ORV::Truncated(std::min(run, std::max(0.0, t)) + upH));
+        layout->SetHeightValue(length);
+    }
+    ReDraw();
+    ReSize(false);
+}
+
+void CORVScrollBar::SetScrollPos(int pos) {
+    const int height = GetRect().GetHeight();
+    GetScrollBarInfos();
+    const int upH = Var(s_upBtnHeight);
+    const double run = double(height) - Var(s_thumbHeight) - Var(s_downBtnHeight) - upH;
+    const double range = double(Var(s_docHeight)) - Var(s_visibleHeight);
+    const double t = range != 0 ? (-double(pos) / range) * run : 0;
+    SetThumbOffset(ORV::Truncated(std::min(run, std::max(0.0, t)) + upH));
+    ReSize(false);
+    ReDraw();
+}
+
+void CORVScrollBar::SetDocHeight(int height) { SetVar(s_docHeight, height); }
+int CORVScrollBar::GetDocHeight() { return Var(s_docHeight); }
+void CORVScrollBar::SetVisibleHeight(int height) { SetVar(s_visibleHeight, height); }
+int CORVScrollBar::GetVisibleHeight() { return Var(s_visibleHeight); }
+
+// ---- owner ----
+
+void CORVScrollBar::SetOwnerArea(ORV::CArea area) { *MemberVar_OwnerArea() = area; }
+ORV::CArea& CORVScrollBar::GetOwnerArea() { return *MemberVar_OwnerArea(); }
+void CORVScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { *MemberVar_OwnerCtrl() = control; }
+ORV::CCtrlBase* CORVScrollBar::GetOwnerCtrl() { return MemberVar_OwnerCtrl(); }
+void CORVScrollBar::SetInsideCtrl(bool inside) { ORV::WriteMemberVar(m_handle, s_inside, CORVValue(inside)); }
+bool CORVScrollBar::IsInsideCtrl() { return ORV::ReadMemberVar(m_handle, s_inside).AsBool(); }
+
+// ---- thumb and buttons ----
+
+int CORVScrollBar::GetThumbX() { return ThumbRect()->GetX(); }
+int CORVScrollBar::GetThumbY() { return ThumbRect()->GetY(); }
+int CORVScrollBar::GetThumbWidth() { return ThumbRect()->GetWidth(); }
+int CORVScrollBar::GetThumbHeight() { return ThumbRect()->GetHeight(); }
+void CORVScrollBar::SetThumbWidth(int width) { ThumbRect()->SetWidth(width); }
+void CORVScrollBar::SetThumbHeight(int height) { ThumbRect()->SetHeight(height); }
+
+int CORVScrollBar::GetUpButtonX() { return AreaRectOf("ButtonUp").GetX(); }
+int CORVScrollBar::GetUpButtonY() { return AreaRectOf("ButtonUp").GetY(); }
+int CORVScrollBar::GetUpButtonWidth() { return GetPropValue(StrWrapper("buttonUpWidth")).AsInt(); }
+int CORVScrollBar::GetUpButtonHeight() { return GetPropValue(StrWrapper("buttonUpHeight")).AsInt(); }
+void CORVScrollBar::SetUpButtonWidth(int width) { SetPropValue(StrWrapper("buttonUpWidth"), CORVValue(width), true); }
+void CORVScrollBar::SetUpButtonHeight(int height) { SetPropValue(StrWrapper("buttonUpHeight"), CORVValue(height), true); }
+int CORVScrollBar::GetDownButtonX() { return AreaRectOf("ButtonDown").GetX(); }
+int CORVScrollBar::GetDownButtonY() { return AreaRectOf("ButtonDown").GetY(); }
+int CORVScrollBar::GetDownButtonWidth() { return GetPropValue(StrWrapper("buttonDownWidth")).AsInt(); }
+int CORVScrollBar::GetDownButtonHeight() { return GetPropValue(StrWrapper("buttonDownHeight")).AsInt(); }
+void CORVScrollBar::SetDownButtonWidth(int width) { SetPropValue(StrWrapper("buttonDownWidth"), CORVValue(width), true); }
+void CORVScrollBar::SetDownButtonHeight(int height) {
+    SetPropValue(StrWrapper("buttonDownHeight"), CORVValue(height), true);
+}
+
+// ---- appearance ----
+
+void CORVScrollBar::SetBgDrawImgMode(bool imageMode) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true); }
+bool CORVScrollBar::IsBgDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVScrollBar::SetBgColor(const ORV::Color& color) { ORV::scroll::SetBackColor(*this, color); }
+void CORVScrollBar::SetBgImgPath(const StrWrapper& path) { ORV::scroll::SetBackPicture(*this, path); }
+void CORVScrollBar::SetBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetBackSourceNine(*this, source, nine);
+}
+void CORVScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::scroll::SetPicture(*this, "Thumb", "ThumbImg", state, path);
+}
+void CORVScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetSourceNine(*this, "Thumb", "ThumbImg", state, source, nine);
+}
+void CORVScrollBar::SetUpBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::scroll::SetPicture(*this, "ButtonUp", "upBtnImg", state, path);
+}
+void CORVScrollBar::SetUpBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
+    ORV::scroll::SetSourceNine(*this, "ButtonUp", "upBtnImg", state, source, nine);
+}
+void CORVScrollBar::SetDownBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::scroll::SetPicture(*this, "ButtonDown", "downBtnImg", state, path);
+}
+void CORVScrollBar::SetDownBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source,
+                                         const StrWrapper& nine) {
+    ORV::scroll::SetSourceNine(*this, "ButtonDown", "downBtnImg", state, source, nine);
+}
+
+// ---- buttons, track and timers ----
+
+void CORVScrollBar::StartRepeat(const char* function, bool withArgument) {
+    ORV::ORVArray args;
+    args.push_back(CORVValue(false));
+    ORV::CJsCppAPIs::SetInterval(m_handle, Var(s_totalTime), GetCtrlBase()->GetFunctionHandle(StrWrapper(function)),
+                                 Var(s_timerId), withArgument ? &args : nullptr, true);
+}
+
+void CORVScrollBar::vButtonUpMouseDown(ORV::CArea, int, int) {
+    ORV::CJsCppAPIs::SetCapture(m_handle, false);
+    OnScrollUpTimer(false);
+    StartRepeat("OnScrollUpTimer", true);
+}
+
+void CORVScrollBar::vButtonDownMouseDown(ORV::CArea, int, int) {
+    ORV::CJsCppAPIs::SetCapture(m_handle, false);
+    OnScrollDownTimer(false);
+    StartRepeat("OnScrollDownTimer", true);
+}
+
+// The track's ends come from the bar's rectangle and the button lengths in use, which are those
+// of the laid-out buttons while they show and 0 while they are hidden (a hidden button's area is
+// not laid out, so its rectangle says nothing).
+void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
+    const ORV::Rect* thumb = ThumbRect();
+    const int upLen = Var(s_upBtnHeight);
+    const int upBottom = GetRect().GetTop() + upLen;
+    const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const int thumbTop = thumb->GetTop();
+    if (thumbTop > upBottom) {
+        if (thumbTop - upBottom < step) {
+            SetThumbOffset(upLen);
+            ReSize(false);
+            ReDraw();
+        } else {
+            SetThumbOffset(ThumbOffset() - step);
+        }
+        MemberVar_ThumbArea()->ReSize(m_handle);
+        SetNeedDraw(true);
+        ReDraw();
+    }
+    RaiseThumbEvent();
+}
+
+void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
+    const ORV::Rect bar = GetRect();
+    const ORV::Rect* thumb = ThumbRect();
+    const int downTop = bar.GetBottom() - Var(s_downBtnHeight);
+    const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const int thumbBottom = thumb->GetBottom();
+    if (thumbBottom < downTop) {
+        if (downTop - thumbBottom < step) {
+            SetThumbOffset(downTop - thumb->GetHeight() - bar.GetTop());
+            ReSize(false);
+        } else {
+            SetThumbOffset(ThumbOffset() + step);
+            MemberVar_ThumbArea()->ReSize(m_handle);
+        }
+        ReDraw();
+    }
+    RaiseThumbEvent();
+}
+
+void CORVScrollBar::vBackMouseDown(ORV::CArea, int, int y) {
+    const int upH = Var(s_upBtnHeight);
+    const int downH = Var(s_downBtnHeight);
+    const ORV::Rect bar = GetRect();
+    GetScrollBarInfos();
+    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
+    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(true);
+    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
+    if (y < bar.GetTop() + upH || y > bar.GetBottom() - downH) return;
+    SetVar(s_middleY, y);
+    OnScrollMiddleTimer();
+    StartRepeat("OnScrollMiddleTimer", false);
+}
+
+void CORVScrollBar::OnScrollMiddleTimer() {
+    const int middleY = Var(s_middleY);
+    GetScrollBarInfos();
+    const ORV::Rect* thumb = ThumbRect();
+    if (middleY < thumb->GetTop())
+        OnScrollUpTimer(true);
+    else if (middleY > thumb->GetBottom())
+        OnScrollDownTimer(true);
+    if (ThumbLayout(false)) RaiseThumbEvent();
+}
+
+void CORVScrollBar::mouseUp(int x, int y) {
+    ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
+    ORV::CJsCppAPIs::ClearInterval(m_handle, Var(s_timerId));
+    if (ORV::CCtrlBase* control = GetCtrlBase()) control->mouseUp(x, y);
+    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
+    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(false);
+}
+
+// ---- thumb drag ----
+
+void CORVScrollBar::OnLButtonDown(int, int) {
+    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) m_dragOffset = ThumbOffset();
+}
+
+// The engine has moved the dragged thumb (within the limits vResize set) before the move arrives.
+void CORVScrollBar::OnMouseMove(int, int) {
+    if (!MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
+    const int offset = ThumbOffset();
+    if (offset == m_dragOffset) return;
+    m_dragOffset = offset;
+    RaiseThumbEvent();
+}
+
+void CORVScrollBar::vResize(ORV::CArea area) {
+    if (MemberVar_BackArea(true)->GetJSObject().IsNull()) GetScrollBarInfos();
+    const ORV::CArea* back = MemberVar_BackArea(true);
+    const ORV::Rect bg = back->GetRect(back->GetJSObject());
+    const bool upVisible = ORV::ReadMemberVar(m_handle, s_upBtnVisible).AsBool();
+    const bool downVisible = ORV::ReadMemberVar(m_handle, s_downBtnVisible).AsBool();
+    const int min = bg.GetTop() + (upVisible ? Var(s_upBtnHeight) : 0);
+    const int max = bg.GetBottom() - (downVisible ? Var(s_downBtnHeight) : 0) - ThumbRect()->GetHeight();
+    area.SetLimitVerDragMove(m_handle, min, max);
+}
+
+void CORVScrollBar::onFinishCreate(ORV::CArea) {
+    ORV::CCtrlBase* control = GetCtrlBase();
+    control->SetEventHandle(kThumbEvent, control->GetFunctionHandle(StrWrapper("HandleScroll")), true,
+                            CORVValue(m_handle));
+    GetScrollBarInfos();
+}
+
+// ---- thumb offset to content offset ----
+
+// Every thumb pixel of the run maps to the content: from the run's top (offset upH, content 0) to
+// its end (content − visible), clamped, so no part of the content is out of reach.
+void CORVScrollBar::HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values) {
+    if (values.GetCount() < 2) return;
+    GetScrollBarInfos();
+    if (!sender.IsVisible()) return;
+    const int w = values[1].AsInt();
+    const int height = sender.GetRect(sender.GetJSObject()).GetHeight();
+    if (height <= 0) return;
+    const int upH = Var(s_upBtnHeight);
+    const double run = double(height) - Var(s_thumbHeight) - Var(s_downBtnHeight) - upH;
+    const double range = double(Var(s_docHeight)) - Var(s_visibleHeight);
+    const double x = ORV::scroll::ContentOffset(w - upH, run, range);
+    ORV::CArea* owner = MemberVar_OwnerArea();
+    if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, true, ORV::Truncated(-x));
+    sender.DispatchCustomEvent(kScrolledEvent, ORV::scroll::EventWord(ORV::Truncated(x)), ORV::scroll::kUnused,
+                               ORV::scroll::kUnused, ORV::scroll::kUnused);
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(ScrollBar, CORVScrollBar)
+
+extern "C" {
+ORVKERNEL_API void ScrollBar_SetBgDrawImgMode(CORVScrollBar* p, int32_t imageMode) { p->SetBgDrawImgMode(InBool(imageMode)); }
+ORVKERNEL_API int32_t ScrollBar_IsBgDrawImgMode(CORVScrollBar* p) { return OutBool(p->IsBgDrawImgMode()); }
+ORVKERNEL_API void ScrollBar_SetDocHeight(CORVScrollBar* p, int32_t height) { p->WriteDocHeight(height); }
+ORVKERNEL_API int32_t ScrollBar_GetDocHeight(CORVScrollBar* p) { return p->GetDocHeight(); }
+ORVKERNEL_API void ScrollBar_SetVisibleHeight(CORVScrollBar* p, int32_t height) { p->WriteVisibleHeight(height); }
+ORVKERNEL_API int32_t ScrollBar_GetVisibleHeight(CORVScrollBar* p) { return p->GetVisibleHeight(); }
+ORVKERNEL_API void ScrollBar_SetBgColor(CORVScrollBar* p, ORVColor color) { p->SetBgColor(InColor(color)); }
+ORVKERNEL_API void ScrollBar_SetBgImgPath(CORVScrollBar* p, const ORVStrRecord* path) { p->SetBgImgPath(InText(path)); }
+ORVKERNEL_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+    p->SetBgImgSrcNine(InText(source), InText(nine));
+}
+ORVKERNEL_API void ScrollBar_SetThumbImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetThumbImgPath(state, InText(path));
+}
+ORVKERNEL_API void ScrollBar_SetThumbImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
+                                                const ORVStrRecord* nine) {
+    p->SetThumbImgSrcNine(state, InText(source), InText(nine));
+}
+ORVKERNEL_API int32_t ScrollBar_GetThumbX(CORVScrollBar* p) { return p->GetThumbX(); }
+ORVKERNEL_API int32_t ScrollBar_GetThumbY(CORVScrollBar* p) { return p->GetThumbY(); }
+ORVKERNEL_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* p) { return p->GetThumbWidth(); }
+ORVKERNEL_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* p) { return p->GetThumbHeight(); }
+ORVKERNEL_API void ScrollBar_SetThumbWidth(CORVScrollBar* p, int32_t width) { p->SetThumbWidth(width); }
+ORVKERNEL_API void ScrollBar_SetThumbHeight(CORVScrollBar* p, int32_t height) { p->SetThumbHeight(height); }
+ORVKERNEL_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetUpBtnImgPath(state, InText(path));
+}
+ORVKERNEL_API void ScrollBar_SetUpBtnImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
+                                                const ORVStrRecord* nine) {
+    p->SetUpBtnImgSrcNine(state, InText(source), InText(nine));
+}
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* p) { return p->GetUpButtonX(); }
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* p) { return p->GetUpButtonY(); }
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* p) { return p->GetUpButtonWidth(); }
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* p) { return p->GetUpButtonHeight(); }
+ORVKERNEL_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* p, int32_t width) { p->SetUpButtonWidth(width); }
+ORVKERNEL_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* p, int32_t height) { p->SetUpButtonHeight(height); }
+ORVKERNEL_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetDownBtnImgPath(state, InText(path));
+}
+ORVKERNEL_API void ScrollBar_SetDownBtnImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
+                                                  const ORVStrRecord* nine) {
+    p->SetDownBtnImgSrcNine(state, InText(source), InText(nine));
+}
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* p) { return p->GetDownButtonX(); }
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* p) { return p->GetDownButtonY(); }
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* p) { return p->GetDownButtonWidth(); }
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonHeight(CORVScrollBar* p) { return p->GetDownButtonHeight(); }
+ORVKERNEL_API void ScrollBar_SetDownButtonWidth(CORVScrollBar* p, int32_t width) { p->SetDownButtonWidth(width); }
+ORVKERNEL_API void ScrollBar_SetDownButtonHeight(CORVScrollBar* p, int32_t height) { p->SetDownButtonHeight(height); }
+ORVKERNEL_API void ScrollBar_SetOwnerArea(CORVScrollBar* p, ORVEngineHandle* area) {
+    p->SetOwnerArea(InArea(area));
+}
+ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerArea(CORVScrollBar* p) { return OutHandle(p->GetOwnerArea()); }
+ORVKERNEL_API void ScrollBar_SetInsideCtrl(CORVScrollBar* p, int32_t inside) { p->SetInsideCtrl(InBool(inside)); }
+ORVKERNEL_API int32_t ScrollBar_IsInsideCtrl(CORVScrollBar* p) { return OutBool(p->IsInsideCtrl()); }
+ORVKERNEL_API void ScrollBar_SetOwnerCtrl(CORVScrollBar* p, ORVEngineHandle* control) {
+    p->SetOwnerCtrl(InControl(control));
+}
+ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* p) { return OutHandle(*p->GetOwnerCtrl()); }
+ORVKERNEL_API void ScrollBar_SetScrollPos(CORVScrollBar* p, int32_t pos) { p->SetScrollPos(pos); }
+ORVKERNEL_API void ScrollBar_SetScrollInfo(CORVScrollBar* p, int32_t docHeight, int32_t visibleHeight, int32_t pos) {
+    p->SetScrollInfo(docHeight, visibleHeight, pos);
+}
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What the two scroll bars share: their event words, the thumb-to-content mapping, the owner
+// area's handling and the picture setters of their parts.
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/CtrlAccess.h"
+#include "orv/CtrlPlugIn.h"
+#include "orv/Objects.h"
+
+namespace ORV::scroll {
+
+// An unused custom-event value.
+inline constexpr uint64_t kUnused = 0xFFFFFFFFu;
+// An int event value, sign-extended to 64 bits.
+inline uint64_t EventWord(int value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); }
+
+// The content offset for a thumb that has travelled travel pixels of a run of run pixels, over a
+// content range of range pixels: proportional, clamped to [0, range]; 0 without a run.
+inline double ContentOffset(double travel, double run, double range) {
+    if (!(run > 0) || !(range > 0)) return 0;
+    return std::clamp(travel / run * range, 0.0, range);
+}
+
+// The area is bound and belongs to the control that handle names.
+inline bool IsAreaOf(const CArea& area, const ORVJSObject& handle) {
+    return !area.GetJSObject().IsNull() && area.GetOwnerControl(area.GetJSObject()).GetJSObject() == handle;
+}
+
+// The control whose area the owner area is.
+inline ORVJSObject OwnerControlOf(const CArea& area) { return area.GetOwnerControl(area.GetJSObject()).GetJSObject(); }
+
+// Sets the room the owner area's layout keeps for a bar: its width value (vertical bar) or its
+// height value (horizontal bar).
+inline void SetOwnerExtent(CArea& area, bool vertical, int extent) {
+    CRelativeLayout* layout = area.GetLayout(OwnerControlOf(area), true);
+    if (!layout) return;
+    if (vertical)
+        layout->SetWidthValue(extent);
+    else
+        layout->SetHeightValue(extent);
+}
+
+// Moves the owner area's children to the displacement (0 at the top or left, negative scrolled).
+inline void ScrollOwner(CArea& area, bool vertical, int displacement) {
+    const ORVJSObject owner = OwnerControlOf(area);
+    if (vertical)
+        area.SetVerScroll(owner, displacement);
+    else
+        area.SetHorScroll(owner, displacement);
+}
+
+// Picture and colour setters of a bar's parts: one graphic in one UI state; none redraws.
+inline void SetPicture(IORVCtrlPlugIn& bar, const char* area, const char* graphic, int state, const StrWrapper& path) {
+    GraphicOf<CImageGraphic>(bar, area, graphic, state).SetPicturePath(*bar.GetJSObject(), path);
+}
+inline void SetSourceNine(IORVCtrlPlugIn& bar, const char* area, const char* graphic, int state,
+                          const StrWrapper& source, const StrWrapper& nine) {
+    CImageGraphic image = GraphicOf<CImageGraphic>(bar, area, graphic, state);
+    image.SetRectSoureData(*bar.GetJSObject(), source);
+    image.SetNineSplitData(*bar.GetJSObject(), nine);
+}
+inline void SetBackColor(IORVCtrlPlugIn& bar, const Color& color) {
+    GraphicOf<CRectangleGraphic>(bar, "Background", "bgColor", UISTATE_NORMAL).SetColor(*bar.GetJSObject(), color);
+}
+inline void SetBackPicture(IORVCtrlPlugIn& bar, const StrWrapper& path) {
+    SetPicture(bar, "Background", "bgImage", UISTATE_NORMAL, path);
+}
+inline void SetBackSourceNine(IORVCtrlPlugIn& bar, const StrWrapper& source, const StrWrapper& nine) {
+    SetSourceNine(bar, "Background", "bgImage", UISTATE_NORMAL, source, nine);
+}
+
+}  // namespace ORV::scroll

@@ -1,0 +1,337 @@
+#include "input/SliderBar.h"
+
+#include <cstdint>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "input/ScrollParts.h"
+#include "input/SliderMath.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+using ORV::slider::PixelOf;
+using ORV::slider::ValueAt;
+
+int CORVSliderBar::s_startValue = -1;
+int CORVSliderBar::s_endValue = -1;
+int CORVSliderBar::s_gap = -1;
+int CORVSliderBar::s_mouseDown = -1;
+
+ORV::MemberVarList& CORVSliderBar::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"StartValue", &s_startValue, CORVValue(0)},
+        {"EndValue", &s_endValue, CORVValue(100)},
+        {"Gap", &s_gap, CORVValue(15)},
+        {"MouseDown", &s_mouseDown, CORVValue(false)},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_sliderBarVars = CORVSliderBar::MemberVars();
+
+const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{
+    {"SetBackgroundImage", ORV::script<&CORVSliderBar::SetBackgroundImage>},
+    {"GetBackgroundImage", ORV::script<&CORVSliderBar::GetBackgroundImage>},
+    {"SetSlotImage", ORV::script<&CORVSliderBar::SetSlotImage>},
+    {"GetSlotImage", ORV::script<&CORVSliderBar::GetSlotImage>},
+    {"SetDownloadImg", ORV::script<&CORVSliderBar::SetDownloadImg>},
+    {"GetDownloadImg", ORV::script<&CORVSliderBar::GetDownloadImg>},
+    {"SetForeImage", ORV::script<&CORVSliderBar::SetForeImage>},
+    {"GetForeImage", ORV::script<&CORVSliderBar::GetForeImage>},
+    {"SetSliderImage", ORV::script<&CORVSliderBar::SetSliderImage>},
+    {"GetSliderImage", ORV::script<&CORVSliderBar::GetSliderImage>},
+    {"SetDrawColor", ORV::script<&CORVSliderBar::SetDrawColor>},
+    {"GetDrawColor", ORV::script<&CORVSliderBar::GetDrawColor>},
+    {"SetBackgroundColor", ORV::script<&CORVSliderBar::SetBackgroundColor>},
+    {"GetBackgroundColor", ORV::script<&CORVSliderBar::GetBackgroundColor>},
+    {"SetSlideSlotColor", ORV::script<&CORVSliderBar::SetSlideSlotColor>},
+    {"GetSlideSlotColor", ORV::script<&CORVSliderBar::GetSlideSlotColor>},
+    {"SetDownloadColor", ORV::script<&CORVSliderBar::SetDownloadColor>},
+    {"GetDownloadColor", ORV::script<&CORVSliderBar::GetDownloadColor>},
+    {"SetPassColor", ORV::script<&CORVSliderBar::SetPassColor>},
+    {"GetPassColor", ORV::script<&CORVSliderBar::GetPassColor>},
+    {"SetSliderColor", ORV::script<&CORVSliderBar::SetSliderColor>},
+    {"GetSliderColor", ORV::script<&CORVSliderBar::GetSliderColor>},
+    {"SetDownloadVisible", ORV::script<&CORVSliderBar::SetDownloadVisible>},
+    {"GetDownloadVisible", ORV::script<&CORVSliderBar::GetDownloadVisible>},
+    {"GetPassVisible", ORV::script<&CORVSliderBar::GetPassVisible>},
+    {"SetSlotHeight", ORV::script<&CORVSliderBar::SetSlotHeight>},
+    {"GetSlotHeight", ORV::script<&CORVSliderBar::GetSlotHeight>},
+    {"SetSliderWidth", ORV::script<&CORVSliderBar::SetSliderWidth>},
+    {"GetSliderWidth", ORV::script<&CORVSliderBar::GetSliderWidth>},
+    {"SetGap", ORV::script<&CORVSliderBar::SetGap>},
+    {"GetGap", ORV::script<&CORVSliderBar::GetGap>},
+    {"SetDownloadCurPos", ORV::script<&CORVSliderBar::SetDownloadCurPos>},
+    {"GetDownloadCurPos", ORV::script<&CORVSliderBar::GetDownloadCurPos>},
+    {"SetCurPos", ORV::script<&CORVSliderBar::SetCurPos>},
+    {"GetCurPos", ORV::script<&CORVSliderBar::GetCurPos>},
+    {"SetRange", ORV::script<&CORVSliderBar::SetRange>},
+    {"GetMinRange", ORV::script<&CORVSliderBar::GetMinRange>},
+    {"GetMaxRange", ORV::script<&CORVSliderBar::GetMaxRange>},
+    {"ReSize", ORV::script<&CORVSliderBar::ReSizeAndPlace>},
+    {"OnFinishCreate", ORV::CallOnFinishCreate},
+    {"CurPos", ORV::script<&CORVSliderBar::CurPos>},
+    {"MoveToCurrent", ORV::script<&CORVSliderBar::MoveToCurrent>},
+    {"SliderMouseDown", ORV::script<&CORVSliderBar::SliderMouseDown>},
+    {"SliderMouseMove", ORV::script<&CORVSliderBar::SliderMouseMove>},
+    {"SliderMouseUp", ORV::script<&CORVSliderBar::SliderMouseUp>},
+};
+
+StrWrapper Text(const char* s) { return StrWrapper(s); }
+
+}  // namespace
+
+CORVSliderBar& CORVSliderBar::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVSliderBar::~CORVSliderBar() = default;
+
+StrWrapper CORVSliderBar::GetTypeName() { return StrWrapper("ORVSliderBar"); }
+int CORVSliderBar::GetPreStyleType() { return 6; }
+
+int CORVSliderBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVSliderBar::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
+
+ORV::Rect CORVSliderBar::AreaRectOf(const char* area) {
+    const ORV::CArea found = ORV::AreaOf(*this, area);
+    return found.GetRect(found.GetJSObject());
+}
+
+void CORVSliderBar::SetAreaDrawColor(const char* area, bool drawColor) {
+    ORV::AreaOf(*this, area).SetDrawColor(m_handle, drawColor);
+}
+
+void CORVSliderBar::SetSliderOffset(int offset, bool layOut) {
+    ORV::CArea slider = ORV::AreaOf(*this, "Slider");
+    if (CRelativeLayout* layout = slider.GetLayout(m_handle, true)) layout->SetHorValue(offset);
+    if (layOut) slider.ReSize(m_handle);
+}
+
+void CORVSliderBar::RaiseValue(int value) {
+    DispatchCustomEvent(kValueEvent, ORV::scroll::EventWord(value), ORV::scroll::kUnused, ORV::scroll::kUnused,
+                        ORV::scroll::kUnused);
+}
+
+void CORVSliderBar::OnFinishCreate() {
+    SetVar(s_startValue, CORVValue(GetPropValue(Text("iStartValue")).AsInt()));
+    SetVar(s_endValue, CORVValue(GetPropValue(Text("iEndValue")).AsInt()));
+    SetVar(s_gap, CORVValue(GetPropValue(Text("iGap")).AsInt()));
+}
+
+// ---- pictures and colours ----
+
+void CORVSliderBar::SetBackgroundImage(const StrWrapper& path) {
+    SetAreaDrawColor("Background", false);
+    SetPropValue(Text("sBackImage"), CORVValue(path), true);
+}
+StrWrapper CORVSliderBar::GetBackgroundImage() { return GetPropValue(Text("sBackImage")).AsString(); }
+void CORVSliderBar::SetSlotImage(const StrWrapper& path) {
+    SetAreaDrawColor("SlideSlot", false);
+    SetPropValue(Text("sSlotImage"), CORVValue(path), true);
+}
+StrWrapper CORVSliderBar::GetSlotImage() { return GetPropValue(Text("sSlotImage")).AsString(); }
+void CORVSliderBar::SetDownloadImg(const StrWrapper& path) {
+    SetAreaDrawColor("Download", false);
+    SetPropValue(Text("sDownloadImg"), CORVValue(path), true);
+}
+StrWrapper CORVSliderBar::GetDownloadImg() { return GetPropValue(Text("sDownloadImg")).AsString(); }
+void CORVSliderBar::SetForeImage(const StrWrapper& path) {
+    SetAreaDrawColor("Foreground", false);
+    SetPropValue(Text("sForeImage"), CORVValue(path), true);
+}
+StrWrapper CORVSliderBar::GetForeImage() { return GetPropValue(Text("sForeImage")).AsString(); }
+void CORVSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "Slider", "SliderImage", state).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Slider", "SliderImage", state).GetPicturePath(m_handle);
+}
+void CORVSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
+bool CORVSliderBar::GetDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
+void CORVSliderBar::SetBackgroundColor(const ORV::Color& color) {
+    SetAreaDrawColor("Background", true);
+    SetPropValue(Text("BackgroundColor"), CORVValue(color), true);
+}
+ORV::Color CORVSliderBar::GetBackgroundColor() { return GetPropValue(Text("BackgroundColor")).AsColor(); }
+void CORVSliderBar::SetSlideSlotColor(const ORV::Color& color) {
+    SetAreaDrawColor("SlideSlot", true);
+    SetPropValue(Text("SlideSlotColor"), CORVValue(color), true);
+}
+ORV::Color CORVSliderBar::GetSlideSlotColor() { return GetPropValue(Text("SlideSlotColor")).AsColor(); }
+void CORVSliderBar::SetDownloadColor(const ORV::Color& color) {
+    SetAreaDrawColor("Download", true);
+    SetPropValue(Text("DownloadColor"), CORVValue(color), true);
+}
+ORV::Color CORVSliderBar::GetDownloadColor() { return GetPropValue(Text("DownloadColor")).AsColor(); }
+void CORVSliderBar::SetPassColor(const ORV::Color& color) {
+    SetAreaDrawColor("Foreground", true);
+    SetPropValue(Text("ForegroundColor"), CORVValue(color), true);
+}
+ORV::Color CORVSliderBar::GetPassColor() { return GetPropValue(Text("ForegroundColor")).AsColor(); }
+void CORVSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    SetAreaDrawColor("Slider", true);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Slider", "SliderColor", state).SetColor(m_handle, color);
+}
+ORV::Color CORVSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Slider", "SliderColor", state).GetColor(m_handle);
+}
+
+// ---- sizes and levels ----
+
+void CORVSliderBar::SetDownloadVisible(bool visible) { SetPropValue(Text("bDownloadVisible"), CORVValue(visible), true); }
+bool CORVSliderBar::GetDownloadVisible() { return GetPropValue(Text("bDownloadVisible")).AsBool(); }
+bool CORVSliderBar::GetPassVisible() { return GetPropValue(Text("bForegroundVisible")).AsBool(); }
+void CORVSliderBar::SetSlotHeight(int height) { SetPropValue(Text("iSlotHeight"), CORVValue(height), true); }
+int CORVSliderBar::GetSlotHeight() { return GetPropValue(Text("iSlotHeight")).AsInt(); }
+void CORVSliderBar::SetSliderWidth(int width) { SetPropValue(Text("iSliderWidth"), CORVValue(width), true); }
+int CORVSliderBar::GetSliderWidth() { return GetPropValue(Text("iSliderWidth")).AsInt(); }
+
+void CORVSliderBar::SetGap(int gap) {
+    SetVar(s_gap, CORVValue(gap));
+    if (CRelativeLayout* slot = ORV::AreaOf(*this, "SlideSlot").GetLayout(m_handle, true)) {
+        slot->SetHorValue(gap);
+        slot->SetWidthValue(gap);
+    }
+    SetSliderOffset(gap - AreaRectOf("Slider").GetWidth() / 2, false);
+}
+int CORVSliderBar::GetGap() { return Var(s_gap); }
+
+void CORVSliderBar::SetDownloadCurPos(int percent) { SetPropValue(Text("iDownloadCurPos"), CORVValue(percent), true); }
+int CORVSliderBar::GetDownloadCurPos() { return GetPropValue(Text("iDownloadCurPos")).AsInt(); }
+
+// The slider's centre lands on the value's proportional point of the slot; a range without span
+// puts it at the slot's start.
+void CORVSliderBar::SetCurPos(int value) {
+    const int a = Var(s_startValue), b = Var(s_endValue);
+    if (value < a) value = a;
+    if (value > b) value = b;
+    SetPropValue(Text("iCurPos"), CORVValue(value), true);
+    const int w = AreaRectOf("SlideSlot").GetWidth();
+    const int s = AreaRectOf("Slider").GetWidth();
+    SetSliderOffset(ORV::slider::Clamped(Var(s_gap) + PixelOf(value, a, b, w) - s / 2), false);
+    ReDraw();
+}
+int CORVSliderBar::GetCurPos() { return GetPropValue(Text("iCurPos")).AsInt(); }
+
+void CORVSliderBar::SetRange(int start, int end) {
+    SetVar(s_startValue, CORVValue(start));
+    SetVar(s_endValue, CORVValue(end));
+}
+int CORVSliderBar::GetMinRange() { return Var(s_startValue); }
+int CORVSliderBar::GetMaxRange() { return Var(s_endValue); }
+
+// ---- template script functions ----
+
+void CORVSliderBar::ReSizeAndPlace() {
+    if (ORV::CCtrlBase* control = GetCtrlBase()) control->ReSize(true);
+    CurPos();
+}
+
+void CORVSliderBar::CurPos() {
+    const int v = GetCurPos();
+    const int a = Var(s_startValue), b = Var(s_endValue), g = Var(s_gap);
+    const int w = AreaRectOf("SlideSlot").GetWidth();
+    const int s = AreaRectOf("Slider").GetWidth();
+    int64_t pixel = PixelOf(v, a, b, w);
+    if (v < a) pixel = 0;
+    else if (v > b) pixel = w;
+    SetSliderOffset(ORV::slider::Clamped(g + pixel - s / 2), true);
+}
+
+void CORVSliderBar::MoveToCurrent(ORV::CArea area, int x, int) {
+    const int a = Var(s_startValue), b = Var(s_endValue), g = Var(s_gap);
+    const ORV::Rect slot = area.GetRect(area.GetJSObject());
+    const int s = AreaRectOf("Slider").GetWidth();
+    const int64_t travel = int64_t(x) - slot.GetLeft();
+    const int v = ValueAt(travel, a, b, slot.GetWidth());
+    SetSliderOffset(ORV::slider::Clamped(travel + g - s / 2), true);
+    if (v == GetCurPos()) return;
+    SetPropValue(Text("iCurPos"), CORVValue(v), true);
+    ORV::AreaOf(*this, "Foreground").ReSize(m_handle);
+    RaiseValue(v);
+}
+
+void CORVSliderBar::SliderMouseDown(ORV::CArea area, int, int) {
+    const ORV::Rect slot = AreaRectOf("SlideSlot");
+    const int s = area.GetRect(area.GetJSObject()).GetWidth();
+    area.SetLimitHorDragMove(m_handle, slot.GetLeft() - s / 2, slot.GetRight() - s / 2);
+    SetVar(s_mouseDown, CORVValue(true));
+}
+
+void CORVSliderBar::SliderMouseMove(ORV::CArea, int x, int) {
+    if (ORV::ReadMemberVar(m_handle, s_mouseDown).AsBool()) {
+        const int a = Var(s_startValue), b = Var(s_endValue);
+        const ORV::Rect slot = AreaRectOf("SlideSlot");
+        int v;
+        if (x <= slot.GetLeft())
+            v = a;
+        else if (x >= slot.GetRight())
+            v = b;
+        else
+            v = ValueAt(int64_t(x) - slot.GetLeft(), a, b, slot.GetWidth());
+        SetPropValue(Text("iCurPos"), CORVValue(v), true);
+        ORV::AreaOf(*this, "Foreground").ReSize(m_handle);
+        RaiseValue(v);
+    }
+    ReDraw();
+}
+
+void CORVSliderBar::SliderMouseUp(ORV::CArea, int, int) { SetVar(s_mouseDown, CORVValue(false)); }
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(SliderBar, CORVSliderBar)
+
+extern "C" {
+ORVKERNEL_API void SliderBar_SetBackgroundImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
+ORVKERNEL_API void SliderBar_GetBackgroundImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
+ORVKERNEL_API void SliderBar_SetSlotImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
+ORVKERNEL_API void SliderBar_GetSlotImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
+ORVKERNEL_API void SliderBar_SetDownloadImg(CORVSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
+ORVKERNEL_API void SliderBar_GetDownloadImg(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
+ORVKERNEL_API void SliderBar_SetForeImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
+ORVKERNEL_API void SliderBar_GetForeImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
+ORVKERNEL_API void SliderBar_SetSliderImage(CORVSliderBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetSliderImage(state, InText(path));
+}
+ORVKERNEL_API void SliderBar_GetSliderImage(CORVSliderBar* p, int32_t state, ORVOutStrRecord* path) {
+    OutText(path, p->GetSliderImage(state));
+}
+ORVKERNEL_API void SliderBar_SetDrawColor(CORVSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API int32_t SliderBar_GetDrawColor(CORVSliderBar* p) { return OutBool(p->GetDrawColor()); }
+ORVKERNEL_API void SliderBar_SetBackgroundColor(CORVSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
+ORVKERNEL_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
+ORVKERNEL_API void SliderBar_SetSlideSlotColor(CORVSliderBar* p, ORVColor color) { p->SetSlideSlotColor(InColor(color)); }
+ORVKERNEL_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* p) { return OutColor(p->GetSlideSlotColor()); }
+ORVKERNEL_API void SliderBar_SetDownloadColor(CORVSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
+ORVKERNEL_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* p) { return OutColor(p->GetDownloadColor()); }
+ORVKERNEL_API void SliderBar_SetPassColor(CORVSliderBar* p, ORVColor color) { p->SetPassColor(InColor(color)); }
+ORVKERNEL_API ORVColor SliderBar_GetPassColor(CORVSliderBar* p) { return OutColor(p->GetPassColor()); }
+ORVKERNEL_API void SliderBar_SetSliderColor(CORVSliderBar* p, int32_t state, ORVColor color) {
+    p->SetSliderColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
+ORVKERNEL_API void SliderBar_SetDownloadVisible(CORVSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
+ORVKERNEL_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
+ORVKERNEL_API int32_t SliderBar_GetPassVisible(CORVSliderBar* p) { return OutBool(p->GetPassVisible()); }
+ORVKERNEL_API void SliderBar_SetSlotHeight(CORVSliderBar* p, int32_t height) { p->SetSlotHeight(height); }
+ORVKERNEL_API int32_t SliderBar_GetSlotHeight(CORVSliderBar* p) { return p->GetSlotHeight(); }
+ORVKERNEL_API void SliderBar_SetSliderWidth(CORVSliderBar* p, int32_t width) { p->SetSliderWidth(width); }
+ORVKERNEL_API int32_t SliderBar_GetSliderWidth(CORVSliderBar* p) { return p->GetSliderWidth(); }
+ORVKERNEL_API void SliderBar_SetGap(CORVSliderBar* p, int32_t gap) { p->SetGap(gap); }
+ORVKERNEL_API int32_t SliderBar_GetGap(CORVSliderBar* p) { return p->GetGap(); }
+ORVKERNEL_API void SliderBar_SetDownloadCurPos(CORVSliderBar* p, int32_t percent) { p->SetDownloadCurPos(percent); }
+ORVKERNEL_API int32_t SliderBar_GetDownloadCurPos(CORVSliderBar* p) { return p->GetDownloadCurPos(); }
+ORVKERNEL_API void SliderBar_SetCurPos(CORVSliderBar* p, int32_t value) { p->SetCurPos(value); }
+ORVKERNEL_API int32_t SliderBar_GetCurPos(CORVSliderBar* p) { return p->GetCurPos(); }
+ORVKERNEL_API void SliderBar_SetRange(CORVSliderBar* p, int32_t start, int32_t end) { p->SetRange(start, end); }
+ORVKERNEL_API int32_t SliderBar_GetMinRange(CORVSliderBar* p) { return p->GetMinRange(); }
+ORVKERNEL_API int32_t SliderBar_GetMaxRange(CORVSliderBar* p) { return p->GetMaxRange(); }
+}

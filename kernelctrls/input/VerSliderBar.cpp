@@ -1,0 +1,327 @@
+#include "input/VerSliderBar.h"
+
+#include <cstdint>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "input/ScrollParts.h"
+#include "input/SliderMath.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVVerSliderBar::s_startValue = -1;
+int CORVVerSliderBar::s_endValue = -1;
+int CORVVerSliderBar::s_curPos = -1;
+int CORVVerSliderBar::s_gap = -1;
+int CORVVerSliderBar::s_mouseDown = -1;
+
+ORV::MemberVarList& CORVVerSliderBar::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"StartValue", &s_startValue, CORVValue(0)},
+        {"EndValue", &s_endValue, CORVValue(100)},
+        {"CurPos", &s_curPos, CORVValue(50.0)},
+        {"Gap", &s_gap, CORVValue(15)},
+        {"MouseDown", &s_mouseDown, CORVValue(false)},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_verSliderBarVars = CORVVerSliderBar::MemberVars();
+
+const ORV::ScriptTable<CORVVerSliderBar> s_verSliderBarScripts{
+    {"SetBackgroundImage", ORV::script<&CORVVerSliderBar::SetBackgroundImage>},
+    {"GetBackgroundImage", ORV::script<&CORVVerSliderBar::GetBackgroundImage>},
+    {"SetSlotImage", ORV::script<&CORVVerSliderBar::SetSlotImage>},
+    {"GetSlotImage", ORV::script<&CORVVerSliderBar::GetSlotImage>},
+    {"SetDownloadImg", ORV::script<&CORVVerSliderBar::SetDownloadImg>},
+    {"GetDownloadImg", ORV::script<&CORVVerSliderBar::GetDownloadImg>},
+    {"SetForeImage", ORV::script<&CORVVerSliderBar::SetForeImage>},
+    {"GetForeImage", ORV::script<&CORVVerSliderBar::GetForeImage>},
+    {"SetSliderImage", ORV::script<&CORVVerSliderBar::SetSliderImage>},
+    {"GetSliderImage", ORV::script<&CORVVerSliderBar::GetSliderImage>},
+    {"SetDrawColor", ORV::script<&CORVVerSliderBar::SetDrawColor>},
+    {"GetDrawColor", ORV::script<&CORVVerSliderBar::GetDrawColor>},
+    {"SetBackgroundColor", ORV::script<&CORVVerSliderBar::SetBackgroundColor>},
+    {"GetBackgroundColor", ORV::script<&CORVVerSliderBar::GetBackgroundColor>},
+    {"SetSliderSlotColor", ORV::script<&CORVVerSliderBar::SetSliderSlotColor>},
+    {"GetSliderSlotColor", ORV::script<&CORVVerSliderBar::GetSliderSlotColor>},
+    {"SetDownloadColor", ORV::script<&CORVVerSliderBar::SetDownloadColor>},
+    {"GetDownloadColor", ORV::script<&CORVVerSliderBar::GetDownloadColor>},
+    {"SetPassColor", ORV::script<&CORVVerSliderBar::SetPassColor>},
+    {"GetPassColor", ORV::script<&CORVVerSliderBar::GetPassColor>},
+    {"SetSliderColor", ORV::script<&CORVVerSliderBar::SetSliderColor>},
+    {"GetSliderColor", ORV::script<&CORVVerSliderBar::GetSliderColor>},
+    {"SetDownloadVisible", ORV::script<&CORVVerSliderBar::SetDownloadVisible>},
+    {"GetDownloadVisible", ORV::script<&CORVVerSliderBar::GetDownloadVisible>},
+    {"GetPassVisible", ORV::script<&CORVVerSliderBar::GetPassVisible>},
+    {"SetSlotWidth", ORV::script<&CORVVerSliderBar::SetSlotWidth>},
+    {"GetSlotWidth", ORV::script<&CORVVerSliderBar::GetSlotWidth>},
+    {"SetSliderHeight", ORV::script<&CORVVerSliderBar::SetSliderHeight>},
+    {"GetSliderHeight", ORV::script<&CORVVerSliderBar::GetSliderHeight>},
+    {"SetGap", ORV::script<&CORVVerSliderBar::SetGap>},
+    {"GetGap", ORV::script<&CORVVerSliderBar::GetGap>},
+    {"SetDownloadCurPos", ORV::script<&CORVVerSliderBar::SetDownloadCurPos>},
+    {"GetDownloadCurPos", ORV::script<&CORVVerSliderBar::GetDownloadCurPos>},
+    {"SetCurPos", ORV::script<&CORVVerSliderBar::SetCurPos>},
+    {"GetCurPos", ORV::script<&CORVVerSliderBar::GetCurPos>},
+    {"SetRange", ORV::script<&CORVVerSliderBar::SetRange>},
+    {"GetMinRange", ORV::script<&CORVVerSliderBar::GetMinRange>},
+    {"GetMaxRange", ORV::script<&CORVVerSliderBar::GetMaxRange>},
+    {"OnFinishCreate", ORV::CallOnFinishCreate},
+    {"ReSize", ORV::script<&CORVVerSliderBar::ReSizeAndPlace>},
+    {"VerCurPos", ORV::script<&CORVVerSliderBar::VerCurPos>},
+    {"VerMoveToCurrent", ORV::script<&CORVVerSliderBar::VerMoveToCurrent>},
+    {"VerSliderMouseDown", ORV::script<&CORVVerSliderBar::VerSliderMouseDown>},
+    {"VerSliderMouseMove", ORV::script<&CORVVerSliderBar::VerSliderMouseMove>},
+    {"VerSliderMouseUp", ORV::script<&CORVVerSliderBar::VerSliderMouseUp>},
+};
+
+StrWrapper Text(const char* s) { return StrWrapper(s); }
+
+}  // namespace
+
+CORVVerSliderBar& CORVVerSliderBar::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVVerSliderBar::~CORVVerSliderBar() = default;
+
+StrWrapper CORVVerSliderBar::GetTypeName() { return StrWrapper("ORVVerSliderBar"); }
+int CORVVerSliderBar::GetPreStyleType() { return 6; }
+
+int CORVVerSliderBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVVerSliderBar::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
+
+ORV::Rect CORVVerSliderBar::AreaRectOf(const char* area) {
+    const ORV::CArea found = ORV::AreaOf(*this, area);
+    return found.GetRect(found.GetJSObject());
+}
+
+void CORVVerSliderBar::SetAreaDrawColor(const char* area, bool drawColor) {
+    ORV::AreaOf(*this, area).SetDrawColor(m_handle, drawColor);
+}
+
+void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double heightValue, bool setVer,
+                                       bool setHeight) {
+    ORV::CArea area = ORV::AreaOf(*this, name);
+    if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) {
+        if (setVer) layout->SetVerValue(verValue);
+        if (setHeight) layout->SetHeightValue(heightValue);
+    }
+    area.ReSize(m_handle);
+}
+
+void CORVVerSliderBar::RaiseValue(int value) {
+    DispatchCustomEvent(kValueEvent, ORV::scroll::EventWord(value), ORV::scroll::kUnused, ORV::scroll::kUnused,
+                        ORV::scroll::kUnused);
+}
+
+void CORVVerSliderBar::OnFinishCreate() {
+    SetVar(s_startValue, CORVValue(GetPropValue(Text("iVerStartValue")).AsInt()));
+    SetVar(s_endValue, CORVValue(GetPropValue(Text("iVerEndValue")).AsInt()));
+    SetVar(s_curPos, CORVValue(GetPropValue(Text("iVerCurPos")).AsDouble()));
+    SetVar(s_gap, CORVValue(GetPropValue(Text("iVerGap")).AsInt()));
+}
+
+// ---- pictures and colours ----
+
+void CORVVerSliderBar::SetBackgroundImage(const StrWrapper& path) {
+    SetAreaDrawColor("VerBackground", false);
+    SetPropValue(Text("sVerBackImage"), CORVValue(path), true);
+}
+StrWrapper CORVVerSliderBar::GetBackgroundImage() { return GetPropValue(Text("sVerBackImage")).AsString(); }
+void CORVVerSliderBar::SetSlotImage(const StrWrapper& path) {
+    SetAreaDrawColor("VerSlideSlot", false);
+    SetPropValue(Text("sVerSlotImage"), CORVValue(path), true);
+}
+StrWrapper CORVVerSliderBar::GetSlotImage() { return GetPropValue(Text("sVerSlotImage")).AsString(); }
+void CORVVerSliderBar::SetDownloadImg(const StrWrapper& path) {
+    SetAreaDrawColor("VerDownload", false);
+    SetPropValue(Text("sVerDownloadImg"), CORVValue(path), true);
+}
+StrWrapper CORVVerSliderBar::GetDownloadImg() { return GetPropValue(Text("sVerDownloadImg")).AsString(); }
+void CORVVerSliderBar::SetForeImage(const StrWrapper& path) {
+    SetAreaDrawColor("VerForeground", false);
+    SetPropValue(Text("sVerForeImage"), CORVValue(path), true);
+}
+StrWrapper CORVVerSliderBar::GetForeImage() { return GetPropValue(Text("sVerForeImage")).AsString(); }
+void CORVVerSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "VerSlider", "SliderImage", state).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVVerSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "VerSlider", "SliderImage", state).GetPicturePath(m_handle);
+}
+void CORVVerSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bVerDrawColor"), CORVValue(drawColor), true); }
+bool CORVVerSliderBar::GetDrawColor() { return GetPropValue(Text("bVerDrawColor")).AsBool(); }
+void CORVVerSliderBar::SetBackgroundColor(const ORV::Color& color) {
+    SetAreaDrawColor("VerBackground", true);
+    SetPropValue(Text("VerBackgroundColor"), CORVValue(color), true);
+}
+ORV::Color CORVVerSliderBar::GetBackgroundColor() { return GetPropValue(Text("VerBackgroundColor")).AsColor(); }
+void CORVVerSliderBar::SetSliderSlotColor(const ORV::Color& color) {
+    SetAreaDrawColor("VerSlideSlot", true);
+    SetPropValue(Text("VerSlideSlotColor"), CORVValue(color), true);
+}
+ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return GetPropValue(Text("VerSlideSlotColor")).AsColor(); }
+void CORVVerSliderBar::SetDownloadColor(const ORV::Color& color) {
+    SetAreaDrawColor("VerDownload", true);
+    SetPropValue(Text("VerDownloadColor"), CORVValue(color), true);
+}
+ORV::Color CORVVerSliderBar::GetDownloadColor() { return GetPropValue(Text("VerDownloadColor")).AsColor(); }
+void CORVVerSliderBar::SetPassColor(const ORV::Color& color) {
+    SetAreaDrawColor("VerForeground", true);
+    SetPropValue(Text("VerForegroundColor"), CORVValue(color), true);
+}
+ORV::Color CORVVerSliderBar::GetPassColor() { return GetPropValue(Text("VerForegroundColor")).AsColor(); }
+void CORVVerSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "VerSlider", "SliderColor", state).SetColor(m_handle, color);
+}
+ORV::Color CORVVerSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "VerSlider", "SliderColor", state).GetColor(m_handle);
+}
+
+// ---- sizes and levels ----
+
+void CORVVerSliderBar::SetDownloadVisible(bool visible) { SetPropValue(Text("bVerDownloadVisible"), CORVValue(visible), true); }
+bool CORVVerSliderBar::GetDownloadVisible() { return GetPropValue(Text("bVerDownloadVisible")).AsBool(); }
+bool CORVVerSliderBar::GetPassVisible() { return GetPropValue(Text("bVerForegroundVisible")).AsBool(); }
+void CORVVerSliderBar::SetSlotWidth(int width) { SetPropValue(Text("iVerSlotWidth"), CORVValue(width), true); }
+int CORVVerSliderBar::GetSlotWidth() { return GetPropValue(Text("iVerSlotWidth")).AsInt(); }
+void CORVVerSliderBar::SetSliderHeight(int height) { SetPropValue(Text("iVerSliderHeight"), CORVValue(height), true); }
+int CORVVerSliderBar::GetSliderHeight() { return GetPropValue(Text("iVerSliderHeight")).AsInt(); }
+void CORVVerSliderBar::SetGap(int gap) { SetVar(s_gap, CORVValue(gap)); }
+int CORVVerSliderBar::GetGap() { return Var(s_gap); }
+void CORVVerSliderBar::SetDownloadCurPos(int percent) { SetPropValue(Text("iVerDownloadCurPos"), CORVValue(percent), true); }
+int CORVVerSliderBar::GetDownloadCurPos() { return GetPropValue(Text("iVerDownloadCurPos")).AsInt(); }
+void CORVVerSliderBar::SetCurPos(double value) { SetVar(s_curPos, CORVValue(value)); }
+double CORVVerSliderBar::GetCurPos() { return ORV::ReadMemberVar(m_handle, s_curPos).AsDouble(); }
+void CORVVerSliderBar::SetRange(int start, int end) {
+    SetVar(s_startValue, CORVValue(start));
+    SetVar(s_endValue, CORVValue(end));
+}
+int CORVVerSliderBar::GetMinRange() { return Var(s_startValue); }
+int CORVVerSliderBar::GetMaxRange() { return Var(s_endValue); }
+
+// ---- template script functions ----
+
+void CORVVerSliderBar::ReSizeAndPlace() {
+    if (ORV::CCtrlBase* control = GetCtrlBase()) control->ReSize(true);
+    VerCurPos();
+}
+
+// The slider's centre lands on the top of the pass fill. A range without span shows as the
+// range's start: the slider at the slot's bottom and no fill.
+void CORVVerSliderBar::VerCurPos() {
+    const double c = GetCurPos();
+    const int a = Var(s_startValue), b = Var(s_endValue), g = Var(s_gap);
+    SetLayoutValues("VerSlideSlot", g, g, true, true);
+    const int h = AreaRectOf("VerSlideSlot").GetHeight();
+    const int s = AreaRectOf("VerSlider").GetHeight();
+    double fill;
+    if (c < a || a == b)
+        fill = 0;
+    else if (c > b)
+        fill = h;
+    else
+        fill = (c - a) * h / (double(b) - a);
+    SetLayoutValues("VerSlider", double(h) + g - fill - s / 2, 0, true, false);
+    SetLayoutValues("VerForeground", 0, fill, false, true);
+}
+
+// The click's value, from the slot's bottom (the range's start) up; an empty slot gives the start.
+void CORVVerSliderBar::VerMoveToCurrent(ORV::CArea area, int, int y) {
+    const int g = Var(s_gap), a = Var(s_startValue), b = Var(s_endValue);
+    const ORV::Rect slot = area.GetRect(area.GetJSObject());
+    const int s = AreaRectOf("VerSlider").GetHeight();
+    SetLayoutValues("VerSlider", double(g) + y - slot.GetTop() - s / 2, 0, true, false);
+    SetLayoutValues("VerForeground", 0, double(slot.GetBottom()) - y, false, true);
+    RaiseValue(ORV::slider::ValueAt(int64_t(slot.GetBottom()) - y, a, b, slot.GetHeight()));
+}
+
+void CORVVerSliderBar::VerSliderMouseDown(ORV::CArea area, int, int) {
+    const int g = Var(s_gap);
+    const int s = area.GetRect(area.GetJSObject()).GetHeight();
+    const ORV::Rect control = GetRect();
+    area.SetLimitVerDragMove(m_handle, control.GetTop() + g - s / 2, control.GetBottom() - s / 2 - g);
+    SetVar(s_mouseDown, CORVValue(true));
+}
+
+void CORVVerSliderBar::VerSliderMouseMove(ORV::CArea, int, int y) {
+    if (!ORV::ReadMemberVar(m_handle, s_mouseDown).AsBool()) return;
+    const int a = Var(s_startValue), b = Var(s_endValue);
+    const ORV::Rect slot = AreaRectOf("VerSlideSlot");
+    int fill, v;
+    if (y >= slot.GetBottom()) {
+        fill = 0;
+        v = a;
+    } else if (y <= slot.GetTop()) {
+        fill = slot.GetHeight();
+        v = b;
+    } else {
+        fill = slot.GetBottom() - y;
+        v = ORV::slider::ValueAt(fill, a, b, slot.GetHeight());
+    }
+    SetLayoutValues("VerForeground", 0, fill, false, true);
+    ReDraw();
+    RaiseValue(v);
+}
+
+void CORVVerSliderBar::VerSliderMouseUp(ORV::CArea, int, int) { SetVar(s_mouseDown, CORVValue(false)); }
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(VerSliderBar, CORVVerSliderBar)
+
+extern "C" {
+ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
+ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
+ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
+ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
+ORVKERNEL_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetSliderImage(state, InText(path));
+}
+ORVKERNEL_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* p, int32_t state, ORVOutStrRecord* path) {
+    OutText(path, p->GetSliderImage(state));
+}
+ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* p) { return OutBool(p->GetDrawColor()); }
+ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
+ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) { p->SetSliderSlotColor(InColor(color)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) { return OutColor(p->GetSliderSlotColor()); }
+ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* p) { return OutColor(p->GetDownloadColor()); }
+ORVKERNEL_API void VerSliderBar_SetPassColor(CORVVerSliderBar* p, ORVColor color) { p->SetPassColor(InColor(color)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* p) { return OutColor(p->GetPassColor()); }
+ORVKERNEL_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* p, int32_t state, ORVColor color) {
+    p->SetSliderColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
+ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
+ORVKERNEL_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
+ORVKERNEL_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* p) { return OutBool(p->GetPassVisible()); }
+ORVKERNEL_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* p, int32_t width) { p->SetSlotWidth(width); }
+ORVKERNEL_API int32_t VerSliderBar_GetSlotWidth(CORVVerSliderBar* p) { return p->GetSlotWidth(); }
+ORVKERNEL_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* p, int32_t height) { p->SetSliderHeight(height); }
+ORVKERNEL_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* p) { return p->GetSliderHeight(); }
+ORVKERNEL_API void VerSliderBar_SetGap(CORVVerSliderBar* p, int32_t gap) { p->SetGap(gap); }
+ORVKERNEL_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* p) { return p->GetGap(); }
+ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) { p->SetDownloadCurPos(percent); }
+ORVKERNEL_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* p) { return p->GetDownloadCurPos(); }
+ORVKERNEL_API void VerSliderBar_SetCurPos(CORVVerSliderBar* p, double value) { p->SetCurPos(value); }
+ORVKERNEL_API double VerSliderBar_GetCurPos(CORVVerSliderBar* p) { return p->GetCurPos(); }
+ORVKERNEL_API void VerSliderBar_SetRange(CORVVerSliderBar* p, int32_t start, int32_t end) { p->SetRange(start, end); }
+ORVKERNEL_API int32_t VerSliderBar_GetMinRange(CORVVerSliderBar* p) { return p->GetMinRange(); }
+ORVKERNEL_API int32_t VerSliderBar_GetMaxRange(CORVVerSliderBar* p) { return p->GetMaxRange(); }
+}
