@@ -88,8 +88,9 @@ void SendResize(Area* area) {
     if (it != area->events.end() && area->owner) area->owner->CallScript(it->second, {CORVValue(area->handle)});
 }
 
+// The areas that handle "resize" (a template sets an area's events once; they never change).
 void CollectAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
-    out.push_back(area->handle);
+    if (area->events.count("resize")) out.push_back(area->handle);
     for (Area* child : area->children) CollectAreas(child, out);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Images.h"
+#include "Recycled.h"
 #include "Skin.h"
 #include "Text.h"
 #include "orvengine/Inspect.h"
@@ -43,13 +45,22 @@ std::unordered_set<const SkinWindow*>& WindowsBeingDrawn() {
     return windows;
 }
 
-template <class T>
-std::vector<ORV::ORVJSObject> HandlesOf(const std::vector<T*>& objects) {
-    std::vector<ORV::ORVJSObject> handles;
-    handles.reserve(objects.size());
-    for (const T* object : objects) handles.push_back(object->handle);
-    return handles;
-}
+// The handles of a list of objects, taken before a walk over them that may change the list.
+class Handles {
+public:
+    // The first count objects (all by default).
+    template <class T>
+    explicit Handles(const std::vector<T*>& objects, size_t count = SIZE_MAX) {
+        count = std::min(count, objects.size());
+        m_handles->reserve(count);
+        for (size_t i = 0; i < count; ++i) m_handles->push_back(objects[i]->handle);
+    }
+    std::vector<ORV::ORVJSObject>::const_iterator begin() const { return m_handles->begin(); }
+    std::vector<ORV::ORVJSObject>::const_iterator end() const { return m_handles->end(); }
+
+private:
+    Recycled<ORV::ORVJSObject> m_handles;
+};
 
 int BorderLineType(const std::string& borderType) {
     if (borderType == "dash") return 1;
@@ -175,8 +186,10 @@ public:
             clipped = true;
         }
         DrawOwnAreas(*control);
-        if ((control = FindControl(handle)))
-            for (const ORV::ORVJSObject& child : HandlesOf(control->children)) DrawControl(child);
+        if ((control = FindControl(handle))) {
+            const Handles children(control->children);
+            for (const ORV::ORVJSObject& child : children) DrawControl(child);
+        }
         if (clipped) cairo_restore(m_cr);
         m_clip = outer;
     }
@@ -201,7 +214,8 @@ private:
         }
         std::vector<ORV::ORVJSObject> topLayer;
         std::swap(topLayer, m_topLayer);
-        for (const ORV::ORVJSObject& area : HandlesOf(control.areas)) DrawArea(area);
+        const Handles areas(control.areas);
+        for (const ORV::ORVJSObject& area : areas) DrawArea(area);
         std::swap(topLayer, m_topLayer);
         for (const ORV::ORVJSObject& area : topLayer) DrawTopLayerArea(area);
         if (visible) cairo_restore(m_cr);
@@ -247,7 +261,8 @@ private:
         cairo_rectangle(m_cr, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
         cairo_clip(m_cr);
         if (const std::vector<Graphic*>* graphics = area->ActiveGraphics()) {
-            for (const ORV::ORVJSObject& graphicHandle : HandlesOf(*graphics)) {
+            const Handles drawn(*graphics);
+            for (const ORV::ORVJSObject& graphicHandle : drawn) {
                 Graphic* graphic = FindGraphic(graphicHandle);
                 area = FindArea(handle);
                 if (!area) break;
@@ -261,16 +276,20 @@ private:
     }
 
     // The children in the clip. Children laid out one after another (a flow) are in order along
-    // it, so the walk stops once a child starts past the clip; a long list costs what shows.
+    // it, so the walk stops once a child starts past the clip; a long list costs what shows (only
+    // the children before that point are even listed for the walk).
     void DrawChildren(const Area& area) {
         const bool vertical = area.flow == FlowType::Vertical || area.flow == FlowType::BothSide;
         const bool horizontal = area.flow == FlowType::Horizontal;
-        for (const ORV::ORVJSObject& child : HandlesOf(area.children)) {
-            const Area* placed = FindArea(child);
-            if (placed && placed->visible && !placed->templateArea && area.gap >= 0) {
-                if (vertical && placed->rect.top >= m_clip.bottom) break;
-                if (horizontal && placed->rect.left >= m_clip.right) break;
-            }
+        auto pastClip = [&](const Area* child) {
+            if (!child || !child->visible || child->templateArea || area.gap < 0) return false;
+            return (vertical && child->rect.top >= m_clip.bottom) || (horizontal && child->rect.left >= m_clip.right);
+        };
+        size_t shown = 0;
+        while (shown < area.children.size() && !pastClip(area.children[shown])) ++shown;
+        const Handles children(area.children, shown);
+        for (const ORV::ORVJSObject& child : children) {
+            if (pastClip(FindArea(child))) break;  // a draw function may have moved it
             DrawArea(child);
         }
     }

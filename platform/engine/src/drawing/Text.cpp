@@ -147,7 +147,7 @@ struct LayoutKey {
 // long list redrawn as it scrolls lays each of its texts out once.
 class LayoutCache {
 public:
-    static constexpr size_t kCapacity = 4096;
+    static constexpr size_t kCapacity = 16384;  // a screenful of small cells, each text its own
 
     struct Entry {
         PangoLayout* layout;

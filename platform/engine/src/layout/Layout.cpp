@@ -13,6 +13,7 @@
 
 #include "Area.h"
 #include "Control.h"
+#include "Recycled.h"
 #include "Scrolling.h"
 #include "Skin.h"
 
@@ -207,7 +208,7 @@ void Flow(FlowType flow, const std::vector<Item*>& items, const ORV::Rect& conte
 class Pass {
 public:
     void RecordControl(Control* control) {
-        m_controls.emplace_back(control, control->rect);
+        m_controls->emplace_back(control, control->rect);
         RecordTopAreas(control);
         for (Control* child : control->children) RecordControl(child);
     }
@@ -268,26 +269,26 @@ public:
 
     void Report(LayoutChanges* changes) const {
         if (!changes) return;
-        for (const auto& [control, before] : m_controls)
+        for (const auto& [control, before] : *m_controls)
             if (control->rect != before) changes->controls.push_back(control->handle);
-        for (const auto& [area, before] : m_areas)
+        for (const auto& [area, before] : *m_areas)
             if (area->rect != before) changes->areas.push_back(area->handle);
     }
 
     bool Changed() const {
-        for (const auto& [control, before] : m_controls)
+        for (const auto& [control, before] : *m_controls)
             if (control->rect != before) return true;
-        for (const auto& [area, before] : m_areas)
+        for (const auto& [area, before] : *m_areas)
             if (area->rect != before) return true;
         return false;
     }
 
     // The areas with engine scroll bars that the pass placed.
-    const std::vector<ORV::ORVJSObject>& ScrollAreas() const { return m_scrollAreas; }
+    const std::vector<ORV::ORVJSObject>& ScrollAreas() const { return *m_scrollAreas; }
 
 private:
     void RecordArea(Area* area) {
-        m_areas.emplace_back(area, area->rect);
+        m_areas->emplace_back(area, area->rect);
         for (Area* child : area->children) RecordArea(child);
     }
 
@@ -322,16 +323,15 @@ private:
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
         area->layout->SetChanged(false);
-        if (area->verBar.GetId() || area->horBar.GetId()) m_scrollAreas.push_back(area->handle);
+        if (area->verBar.GetId() || area->horBar.GetId()) m_scrollAreas->push_back(area->handle);
     }
 
     void LayoutChildren(Area* area) {
         if (area->children.empty()) return;
-        std::vector<Area*> placed;
-        placed.reserve(area->children.size());
+        Recycled<Area*> placed;
         for (Area* child : area->children)
-            if (IsPlaced(*child)) placed.push_back(child);
-        Flow(area->flow, placed, ContentRect(*area), area->gap, [&](Area* child, const Room& x, const Room& y) {
+            if (IsPlaced(*child)) placed->push_back(child);
+        Flow(area->flow, *placed, ContentRect(*area), area->gap, [&](Area* child, const Room& x, const Room& y) {
             PlaceArea(child, x, y);
             return child->rect;
         });
@@ -374,9 +374,9 @@ private:
         }
     }
 
-    std::vector<std::pair<Control*, ORV::Rect>> m_controls;
-    std::vector<std::pair<Area*, ORV::Rect>> m_areas;
-    std::vector<ORV::ORVJSObject> m_scrollAreas;
+    Recycled<std::pair<Control*, ORV::Rect>> m_controls;
+    Recycled<std::pair<Area*, ORV::Rect>> m_areas;
+    Recycled<ORV::ORVJSObject> m_scrollAreas;
 };
 
 ORV::Rect WindowRect(const SkinWindow& window) {

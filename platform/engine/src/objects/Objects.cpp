@@ -18,14 +18,14 @@ ObjectTable& ObjectTable::Instance() {
 
 uint64_t ObjectTable::Add(EngineObject* object) {
     uint64_t id = m_nextId++;
-    m_objects.emplace(id, object);
-    m_byHandle.emplace(&object->handle, object);
+    m_objects.Insert(id, object);
+    m_byHandle.Insert(reinterpret_cast<uintptr_t>(&object->handle), object);
     return id;
 }
 
 void ObjectTable::Remove(EngineObject* object) {
-    m_objects.erase(object->handle.GetId());
-    m_byHandle.erase(&object->handle);
+    m_objects.Erase(object->handle.GetId());
+    m_byHandle.Erase(reinterpret_cast<uintptr_t>(&object->handle));
 }
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
@@ -37,14 +37,7 @@ void ObjectTable::Unlist(uint64_t first, uint64_t last) {
 }
 
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {
-    auto it = m_byHandle.find(address);
-    return it == m_byHandle.end() ? nullptr : it->second;
-}
-
-EngineObject* ObjectTable::Find(uint64_t id) const {
-    if (id == 0) return nullptr;
-    auto it = m_objects.find(id);
-    return it == m_objects.end() ? nullptr : it->second;
+    return m_byHandle.Find(reinterpret_cast<uintptr_t>(address));
 }
 
 bool ReleaseDetached(const ORV::ORVJSObject& handle) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FlatMap.h"
 #include "orv/Handle.h"
 
 namespace orvengine {
@@ -34,7 +35,7 @@ public:
 
     uint64_t Add(EngineObject* object);
     void Remove(EngineObject* object);
-    EngineObject* Find(uint64_t id) const;
+    EngineObject* Find(uint64_t id) const { return m_objects.Find(id); }
     template <class T>
     T* Find(const ORV::ORVJSObject& handle, ObjectKind kind) const {
         EngineObject* object = Find(handle.GetId());
@@ -50,8 +51,8 @@ public:
     void Unlist(uint64_t first, uint64_t last);
 
 private:
-    std::unordered_map<uint64_t, EngineObject*> m_objects;
-    std::unordered_map<const void*, EngineObject*> m_byHandle;
+    FlatMap<EngineObject> m_objects;   // by id
+    FlatMap<EngineObject> m_byHandle;  // by the address of the object's own handle
     std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
     uint64_t m_nextId = 1;
 };
