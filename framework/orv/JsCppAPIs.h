@@ -21,7 +21,11 @@ public:
     static ORVArray GetTextWH(const ORVJSObject& control, const CBase& textGraphic);
     // Width and height of a picture (path as a skin names it).
     static ORVArray GetImageWH(const StrWrapper& path, int skinId);
+    // Focuses the control and its first visible edit graphic (focus true), or takes the focus
+    // from it (false, when it has it).
     static void SetFocus(const ORVJSObject& control, bool focus);
+    // The text of an edit object (CEditGraphic::GetEditORVObj); "" for anything else.
+    static StrWrapper GetEditText(const CORVValue& editObject);
     // Native windows, named by their window handle as a number. ShowCtrl: show is a Windows show
     // command (5 shows the window, 0 hides it). MoveCtrl: places the window at left, top with
     // that size, in the coordinates of the window's parent (the screen for a top-level window).

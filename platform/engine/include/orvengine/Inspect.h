@@ -118,5 +118,16 @@ ORV_EXPORT std::string WindowTooltip(const ORV::ORVJSObject& window);
 ORV_EXPORT ORV::ORVJSObject CaptureOf(const ORV::ORVJSObject& window);
 ORV_EXPORT ORV::ORVJSObject CaptureAreaOf(const ORV::ORVJSObject& window);
 ORV_EXPORT ORV::ORVJSObject FocusOf(const ORV::ORVJSObject& window);
+// The window's focused edit graphic (a null handle when none).
+ORV_EXPORT ORV::ORVJSObject FocusedEditOf(const ORV::ORVJSObject& window);
+
+// An edit graphic's caret and selection as code-point indices into its text (selection start <=
+// end; equal when nothing is selected); all -1 for a handle of no edit graphic.
+struct EditCaretInfo {
+    long caret = -1;
+    long selectionStart = -1;
+    long selectionEnd = -1;
+};
+ORV_EXPORT EditCaretInfo EditCaret(const ORV::ORVJSObject& editGraphic);
 
 }  // namespace orvengine

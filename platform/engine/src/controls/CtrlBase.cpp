@@ -143,6 +143,7 @@ void CCtrlBase::SetVisible(bool visible) {
     if (!c || c->visible == visible) return;
     c->visible = visible;
     MarkWindow(c, true);
+    if (!visible) orvengine::CheckFocusShown(orvengine::WindowOf(c));
 }
 bool CCtrlBase::IsVisible() const { Control* c = Self(this); return c && c->visible; }
 void CCtrlBase::SetDisabled(bool disabled) {

@@ -9,7 +9,9 @@
 #include "Area.h"
 #include "ComponentHooks.h"
 #include "Control.h"
+#include "Editing.h"
 #include "Events.h"
+#include "Graphic.h"
 #include "Hyperlinks.h"
 #include "Scrolling.h"
 #include "Skin.h"
@@ -293,13 +295,42 @@ void KillFocus(Control* control) {
         if (Area* area = FindArea(handle); area && InTree(area)) DeliverAreaEvent(area, "killFocus", {CORVValue()}, false);
 }
 
-void MoveFocus(SkinWindow* window, Control* control) {
+// Moves the keyboard focus to control and its edit graphic edit (either may be null). The
+// events go in this order: "editLoseFocus" of the edit graphic left, "killFocus" of the control
+// left, "editGotFocus" of the edit graphic entered.
+void MoveFocus(SkinWindow* window, Control* control, Graphic* edit = nullptr) {
+    const ORVJSObject windowHandle = window->handle;
+    const ORVJSObject oldControl = StateOf(window).focus;
+    const ORVJSObject nextControl = control ? control->handle : ORVJSObject();
+    const ORVJSObject nextEdit = edit ? edit->handle : ORVJSObject();
+    const ORVJSObject oldEdit = ExchangeFocusedEdit(window, nextEdit);
+    StateOf(window).focus = nextControl;
+    if (oldEdit != nextEdit && !oldEdit.IsNull()) RaiseEditEvent(oldEdit, "editLoseFocus");
+    if (!(window = FindWindow(windowHandle))) return;
+    if (oldControl != nextControl)
+        if (Control* previous = LiveControl(oldControl, window)) KillFocus(previous);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (oldEdit != nextEdit && !nextEdit.IsNull() && FocusedEdit(window) && FocusedEdit(window)->handle == nextEdit)
+        RaiseEditEvent(nextEdit, "editGotFocus");
+}
+
+// A focused edit graphic, or a focused control, that no longer shows loses the focus.
+void DropHiddenFocus(SkinWindow* window) {
     InputState& state = StateOf(window);
-    ORVJSObject old = state.focus;
-    ORVJSObject next = control ? control->handle : ORVJSObject();
-    if (old == next) return;
-    state.focus = next;
-    if (Control* previous = LiveControl(old, window)) KillFocus(previous);
+    Control* focus = LiveControl(state.focus, window);
+    const bool controlShown = focus && focus->visible && [&] {
+        for (Control* c = focus; c; c = c->parent)
+            if (!c->visible) return false;
+        return true;
+    }();
+    Graphic* edit = FocusedEdit(window);
+    if (focus && !controlShown) {
+        MoveFocus(window, nullptr, nullptr);
+    } else if (edit && !IsEditShown(*edit)) {
+        MoveFocus(window, focus, nullptr);
+    } else if (!edit) {
+        ExchangeFocusedEdit(window, ORVJSObject());  // a graphic that is gone takes the focus quietly
+    }
 }
 
 // ---- UI states ----
@@ -389,8 +420,16 @@ void LeftPress(SkinWindow* window, int x, int y, bool doubleClick) {
     state.pressControl = target.control;
     state.pressArea = target.area;
     StartDrag(state, LiveArea(target.area, window), x, y);
-    if (Control* control = InputControl(target.control, window)) MoveFocus(window, control);
+    Control* pressed = InputControl(target.control, window);
+    Graphic* edit = pressed ? EditAt(LiveArea(target.area, window)) : nullptr;
+    const ORVJSObject editHandle = edit ? edit->handle : ORVJSObject();
+    if (pressed)
+        MoveFocus(window, pressed, edit);
+    else if (FocusedEdit(window))  // a press on no control still leaves the edit graphic
+        MoveFocus(window, FocusControl(window), nullptr);
     if (!(window = FindWindow(windowHandle))) return;
+    if (Graphic* focused = FocusedEdit(window); focused && focused->handle == editHandle)
+        EditPress(window, focused, x, doubleClick);
     RefreshUIStates(window);
     StateOf(window).pressLink = HyperlinkAt(LiveArea(target.area, window));
 
@@ -421,6 +460,7 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     Control* holder = CaptureControl(window);
     ORVJSObject releaseControl = holder ? holder->handle : pressControl;
     state.leftDown = false;
+    EditRelease(window);
     state.pressControl = state.pressArea = state.dragArea = state.pressLink = ORVJSObject();
     if (state.captureUntilRelease) {
         state.captureControl = state.captureArea = ORVJSObject();
@@ -550,6 +590,7 @@ void MouseMove(SkinWindow* window, int x, int y) {
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
     DragTo(window, x, y);
+    if (StateOf(window).leftDown) EditDrag(window, x);
     Target target = TargetAt(window, x, y, true);
     AreaMouseEvent(target.area, window, "mouseMove", x, y);
     if (!(window = FindWindow(windowHandle))) return;
@@ -591,11 +632,18 @@ void MouseWheel(SkinWindow* window, int x, int y, int delta) {
     Finish(windowHandle);
 }
 
+// Keys edit the focused edit graphic first, then reach the focused control.
 void KeyDown(SkinWindow* window, int key, int flags) {
-    if (Control* control = window ? KeyTarget(window) : nullptr) DispatchKey(control, ORV::KEY_DOWN, key, flags);
+    if (!window) return;
+    ORVJSObject windowHandle = window->handle;
+    DropHiddenFocus(window);
+    EditKeyDown(window, key);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (Control* control = KeyTarget(window)) DispatchKey(control, ORV::KEY_DOWN, key, flags);
 }
 
 void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
+    if (window) EditKeyUp(window, key);
     Control* control = window ? KeyTarget(window) : nullptr;
     if (!control) return;
     ORVJSObject handle = control->handle;
@@ -604,7 +652,12 @@ void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
 }
 
 void KeyChar(SkinWindow* window, int character, int flags) {
-    if (Control* control = window ? KeyTarget(window) : nullptr) DispatchKey(control, ORV::KEY_CHAR, character, flags);
+    if (!window) return;
+    ORVJSObject windowHandle = window->handle;
+    DropHiddenFocus(window);
+    EditChar(window, character);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (Control* control = KeyTarget(window)) DispatchKey(control, ORV::KEY_CHAR, character, flags);
 }
 
 // ---- capture, focus, cursor, tooltip ----
@@ -682,9 +735,18 @@ void SetFocus(Control* control, bool focus) {
     SkinWindow* window = WindowOf(control);
     if (!window) return;
     if (focus)
-        MoveFocus(window, control);
+        MoveFocus(window, control, FirstEditOf(control));
     else if (StateOf(window).focus == control->handle)
         MoveFocus(window, nullptr);
+}
+
+void FocusEdit(Graphic* edit) {
+    Control* control = edit && edit->area ? edit->area->owner : nullptr;
+    if (SkinWindow* window = WindowOf(control)) MoveFocus(window, control, edit);
+}
+
+void CheckFocusShown(SkinWindow* window) {
+    if (window) DropHiddenFocus(window);
 }
 
 Control* FocusControl(SkinWindow* window) { return window ? LiveControl(StateOf(window).focus, window) : nullptr; }
