@@ -596,6 +596,10 @@ public:
     void DispatchMouseEvent(int type, int x, int y);
     void DispatchKeyEvent(int type, int key, int flags);
     void DispatchCustomEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d);
+    // An event that carries values (texts, colours, numbers), never addresses: host handlers
+    // get the code, host callbacks the first two values when they are numbers (else
+    // 0xFFFFFFFF), subscribers (sender, [event, values...]).
+    void DispatchValueEvent(int event, const ORVArray& values);
     void DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d);
     void DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c);
     void DispatchORVEvent(int event, uint64_t a, uint64_t b);

@@ -434,6 +434,7 @@ void CCtrlBase::DispatchKeyEvent(int type, int key, int flags) { orvengine::Disp
 void CCtrlBase::DispatchCustomEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
     orvengine::DispatchCustom(Self(this), event, {a, b, c, d});
 }
+void CCtrlBase::DispatchValueEvent(int event, const ORVArray& values) { orvengine::DispatchValues(Self(this), event, values); }
 void CCtrlBase::DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
     orvengine::DispatchCustom(Self(this), event, {a, b, c, d});
 }

@@ -13,9 +13,11 @@
 #include "Events.h"
 #include "Graphic.h"
 #include "Hyperlinks.h"
+#include "Popups.h"
 #include "Scrolling.h"
 #include "Skin.h"
 #include "orv/Types.h"
+#include "win/Window.h"
 
 namespace orvengine {
 
@@ -585,7 +587,54 @@ bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValu
 
 // ---- input from the window ----
 
+namespace {
+
+int g_dispatchDepth = 0;
+
+void DestroyWindowNow(SkinWindow* window) {
+    void* native = window->nativeParent;
+    delete window;
+    if (native) win::DestroyWindow(static_cast<win::HWND>(native));
+}
+
+// One engine dispatch: when the outermost ends, the windows destroyed during it go.
+struct DispatchScope {
+    DispatchScope() { ++g_dispatchDepth; }
+    ~DispatchScope() {
+        if (--g_dispatchDepth > 0) return;
+        for (SkinWindow* window : AllWindows())
+            if (window->destroyPending) DestroyWindowNow(window);
+    }
+};
+
+// A window takes mouse input unless it is a hidden popup. A point of another window that a
+// shown popup covers on the screen goes to the popup (x, y become the popup's).
+SkinWindow* MouseWindow(SkinWindow* window, int& x, int& y) {
+    if (!window || (window->isPopup && !IsShownPopup(window))) return nullptr;
+    if (window->isPopup) return window;
+    const ORV::Rect place = ScreenRect(window);
+    SkinWindow* popup = PopupAtScreen(place.left + x, place.top + y);
+    if (!popup) return window;
+    const ORV::Rect at = ScreenRect(popup);
+    x += place.left - at.left;
+    y += place.top - at.top;
+    return popup;
+}
+
+}  // namespace
+
+bool InEngineDispatch() { return g_dispatchDepth > 0; }
+
+void DestroyWindowSoon(SkinWindow* window) {
+    if (!window) return;
+    if (InEngineDispatch())
+        window->destroyPending = true;
+    else
+        DestroyWindowNow(window);
+}
+
 void MouseMove(SkinWindow* window, int x, int y) {
+    DispatchScope scope;
     if (!window) return;
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
@@ -601,7 +650,9 @@ void MouseMove(SkinWindow* window, int x, int y) {
 }
 
 void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
-    if (!window) return;
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
+    HidePopupsOnPress(window);
     if (button == MouseButton::Left)
         LeftPress(window, x, y, false);
     else
@@ -609,7 +660,8 @@ void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
 }
 
 void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
-    if (!window) return;
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
     if (button == MouseButton::Left)
         LeftRelease(window, x, y);
     else
@@ -617,11 +669,15 @@ void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
 }
 
 void MouseDoubleClick(SkinWindow* window, int x, int y) {
-    if (window) LeftPress(window, x, y, true);
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
+    HidePopupsOnPress(window);
+    LeftPress(window, x, y, true);
 }
 
 void MouseWheel(SkinWindow* window, int x, int y, int delta) {
-    if (!window) return;
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
     Target target = TargetAt(window, x, y, false);
@@ -634,6 +690,7 @@ void MouseWheel(SkinWindow* window, int x, int y, int delta) {
 
 // Keys edit the focused edit graphic first, then reach the focused control.
 void KeyDown(SkinWindow* window, int key, int flags) {
+    DispatchScope scope;
     if (!window) return;
     ORVJSObject windowHandle = window->handle;
     DropHiddenFocus(window);
@@ -643,6 +700,7 @@ void KeyDown(SkinWindow* window, int key, int flags) {
 }
 
 void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
+    DispatchScope scope;
     if (window) EditKeyUp(window, key);
     Control* control = window ? KeyTarget(window) : nullptr;
     if (!control) return;
@@ -652,6 +710,7 @@ void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
 }
 
 void KeyChar(SkinWindow* window, int character, int flags) {
+    DispatchScope scope;
     if (!window) return;
     ORVJSObject windowHandle = window->handle;
     DropHiddenFocus(window);

@@ -29,6 +29,14 @@ void KeyDown(SkinWindow* window, int key, int flags);
 void KeyUp(SkinWindow* window, int key, int repeat, int flags);
 void KeyChar(SkinWindow* window, int character, int flags);
 
+// ---- dispatch ----
+
+// Every input entry point above is one engine dispatch; they nest (a handler may inject input).
+bool InEngineDispatch();
+// Destroys the window (its native window too) now, or, inside a dispatch, when the outermost
+// dispatch returns.
+void DestroyWindowSoon(SkinWindow* window);
+
 // ---- hit testing ----
 
 // The topmost visible control under the point (children after parents, the last child on top),
