@@ -2,6 +2,7 @@
 // password, length limit, read-only), the mouse, the focus and its events, and drawing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Input.h"
+#include "SnapshotCompare.h"
 #include "Skin.h"
 #include "orv/CORVCtrl.h"
 #include "orv/JsCppAPIs.h"
@@ -349,6 +351,37 @@ TEST_F(EditTest, EditTextAndDefaultText) {
     edit.SetBorderTypeByState(none, 1, 2);
     EXPECT_EQ(edit.GetBorderTypeByState(none, 1), 2);
     EXPECT_EQ(edit.GetBorderTypeByState(none, 3), 2);  // state 3 is drawn as 1
+}
+
+// ---- looks ----
+
+TEST_F(EditTest, FocusedAndDefaultTextLooksMatchTheirReferences) {
+    const ORV::ORVJSObject none;
+    for (Graphic* graphic : {firstGraphic, secondGraphic}) {
+        ORV::CEditGraphic edit = Wrap(graphic);
+        edit.SetDrawColor(none, true);
+        for (int state = 0; state < 5; ++state) {
+            edit.SetBorderColorByState(none, state, ORV::Color(0x60, 0x70, 0x80, 0xff));
+            edit.SetBorderSizeByState(none, state, 1);
+        }
+        edit.SetBorderColorByState(none, 4, ORV::Color(0x20, 0x60, 0xd0, 0xff));
+        edit.SetBorderTypeByState(none, 0, 1);  // the default-text look has a dashed border
+        edit.SetFontColorByState(none, 0, ORV::Color(0x90, 0x90, 0x90, 0xff));
+        edit.SetShowDefaultText(none, true);
+        edit.SetDefaultText(none, ORV::StrWrapper("Type here"));
+    }
+    FocusFirst();
+    Type(u"selected text");
+    for (int i = 0; i < 4; ++i) {
+        orvengine::InjectKeyDown(handle, VK_SHIFT);
+        Key(VK_LEFT);
+        orvengine::InjectKeyUp(handle, VK_SHIFT);
+    }
+    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
+    const std::filesystem::path snapshot = std::filesystem::path(ORV_SNAPSHOT_DIR) / "edit_focus_and_default.png";
+    ASSERT_TRUE(orvengine::WriteSnapshot(handle, snapshot.c_str()));
+    snapshottest::ExpectMatchesReference(snapshot,
+                                         std::filesystem::path(ORV_REFERENCE_DIR) / "edit_focus_and_default.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "ProbeCtrls.h"
 #include "ScrollProbes.h"
+#include "SnapshotCompare.h"
 #include "orv/JsCppAPIs.h"
 #include "orvengine/Inspect.h"
 
@@ -125,9 +126,10 @@ TEST_F(PopupTest, WheelOverThePopupScrollsItsList) {
     EXPECT_LT(list.GetVerOffset(popup.GetJSObject()), 0);
     EXPECT_EQ(orvengine::AreaRect(handle, "Background"), orvengine::AreaRect(handle, "Background"));
 
-    const std::filesystem::path png = std::filesystem::temp_directory_path() / "orv_popup_screen.png";
-    EXPECT_TRUE(orvengine::WriteScreenSnapshot(png.c_str()));
-    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
+    const std::filesystem::path png = std::filesystem::path(ORV_SNAPSHOT_DIR) / "screen_with_popup.png";
+    ASSERT_TRUE(orvengine::WriteScreenSnapshot(png.c_str()));
+    snapshottest::ExpectMatchesReference(png, std::filesystem::path(ORV_REFERENCE_DIR) / "screen_with_popup.png");
 }
 
 // ---- native window commands ----

@@ -163,11 +163,12 @@ void EditData::SetText(const std::string& utf8) {
 bool EditData::Insert(const std::string& utf8, bool paste) {
     if (readOnly || utf8.empty()) return false;
     const size_t start = SelectionStart(), end = SelectionEnd();
-    std::string rest = text.substr(0, start) + text.substr(end);
     std::string insert = utf8;
     if (isNum) {
-        // Digits, and one sign as the first character of the text.
-        const bool restSigned = !rest.empty() && IsSign(rest[0]);
+        // Digits, and one sign as the first character of the text. What follows the insertion
+        // once the selection is gone decides whether the front already has a sign.
+        const size_t firstAfter = start == 0 ? end : 0;
+        const bool restSigned = firstAfter < text.size() && IsSign(text[firstAfter]);
         auto allowed = [&](size_t i) {
             if (IsDigit(insert[i])) return !(i == 0 && start == 0 && restSigned);
             return i == 0 && start == 0 && IsSign(insert[i]) && !restSigned;
@@ -177,12 +178,12 @@ bool EditData::Insert(const std::string& utf8, bool paste) {
     }
     (void)paste;
     if (limitLen > 0) {
-        const size_t have = CodePointCount(rest);
+        const size_t have = CodePointCount(text) - CodePointCount(text.substr(start, end - start));
         const size_t room = have >= static_cast<size_t>(limitLen) ? 0 : limitLen - have;
         insert = FirstPoints(insert, room);
         if (insert.empty()) return false;
     }
-    text = rest.substr(0, start) + insert + rest.substr(start);
+    text.replace(start, end - start, insert);  // typing at the end appends in amortised O(1)
     caret = anchor = start + insert.size();
     return true;
 }
