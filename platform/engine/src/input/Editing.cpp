@@ -256,6 +256,7 @@ void EditKeyUp(SkinWindow* window, int key) {
 }
 
 void EditChar(SkinWindow* window, int value) {
+    if (value < 0 || value > 0xFFFF) return;  // not a UTF-16 unit
     EditInput& input = InputOf(window);
     const auto unit = static_cast<char16_t>(value);
     char32_t c = unit;
@@ -270,7 +271,7 @@ void EditChar(SkinWindow* window, int value) {
         c = 0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00);
     }
     Graphic* graphic = KeyEdit(window);
-    if (!graphic || value < 0 || value > 0xFFFF) return;
+    if (!graphic) return;
     if (c == kBackspace) {
         if (graphic->edit.Erase(false)) Changed(graphic);
         return;
