@@ -1,5 +1,6 @@
 // Building controls from their template into one skin window, laying them out and drawing a
-// frame; cloning, scrolling, laying out and drawing long lists; custom drawing of many cells.
+// frame; cloning, scrolling, laying out and drawing long lists; custom drawing of many cells;
+// typing into an edit field; showing a long popup list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "ScrollProbes.h"
+#include "orv/JsCppAPIs.h"
 #include "orv/Objects.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
@@ -168,6 +171,48 @@ void BM_CustomDrawCells(benchmark::State& state) {
     state.counters["cells"] = 10000;
 }
 BENCHMARK(BM_CustomDrawCells)->Unit(benchmark::kMillisecond);
+
+// Typing: N characters into an edit field, one WM_CHAR each (the text grows at the caret).
+void BM_TypeCharacters(benchmark::State& state) {
+    LoadTestPlugIn();
+    ORV::ORVJSObject window = orvengine::CreateTestWindow(300, 40);
+    ORV::ORVJSObject field = orvengine::AddControl(window, {}, "ORVProbeEdit", "field");
+    orvengine::InjectMouseDown(window, 10, 10);
+    orvengine::InjectMouseUp(window, 10, 10);
+    ORV::CEditGraphic edit(ORV::CCtrlBase(field).GetGraphicByAreaAndName(ORV::StrWrapper("Background"),
+                                                                        ORV::StrWrapper("edit"), 1, 6));
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit.SetText(field, ORV::StrWrapper(""));
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) orvengine::InjectKeyChar(window, 'a' + i % 26);
+    }
+    if (edit.GetText(field).ToStdString().size() != static_cast<size_t>(count)) state.SkipWithError("lost characters");
+    state.SetComplexityN(count);
+    orvengine::DestroyWindow(window);
+}
+BENCHMARK(BM_TypeCharacters)->RangeMultiplier(2)->Range(1000, 16000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
+// Showing a popup list of 10,000 cloned rows: placing it, its layout and its first frame.
+void BM_ShowPopupList(benchmark::State& state) {
+    LoadTestPlugIn();
+    static ORV::CCtrlBase popup = [] {
+        ORV::CCtrlBase made = ORV::CJsCppAPIs::CreatePopList(ORV::StrWrapper("benchList"), 1);
+        CProbePopupList(made).Fill(10000);
+        return made;
+    }();
+    const ORV::ORVJSObject window = orvengine::PopupOf("benchList", 1).window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ORV::CJsCppAPIs::HidePopupList(popup.GetJSObject(), ORV::StrWrapper("benchList"), 1);
+        state.ResumeTiming();
+        ORV::CJsCppAPIs::ShowPopList(popup, ORV::StrWrapper("benchList"), 100, 100, 200, 300, 1);
+        orvengine::RunWindowWork(window);
+    }
+    state.counters["rows"] = 10000;
+}
+BENCHMARK(BM_ShowPopupList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

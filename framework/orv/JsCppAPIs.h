@@ -21,12 +21,33 @@ public:
     static ORVArray GetTextWH(const ORVJSObject& control, const CBase& textGraphic);
     // Width and height of a picture (path as a skin names it).
     static ORVArray GetImageWH(const StrWrapper& path, int skinId);
+    // Focuses the control and its first visible edit graphic (focus true), or takes the focus
+    // from it (false, when it has it).
     static void SetFocus(const ORVJSObject& control, bool focus);
+    // The text of an edit object (CEditGraphic::GetEditORVObj); "" for anything else.
+    static StrWrapper GetEditText(const CORVValue& editObject);
     // Native windows, named by their window handle as a number. ShowCtrl: show is a Windows show
     // command (5 shows the window, 0 hides it). MoveCtrl: places the window at left, top with
     // that size, in the coordinates of the window's parent (the screen for a top-level window).
     // A number that names no window changes nothing.
     static void ShowCtrl(double window, int show);
+
+    // Popups. CreatePopList: the control of the registered type "ORVPopupList" kept under
+    // (name, id) in a popup window of its own, made hidden the first time; the same control
+    // afterwards, with every subscription to its events dropped. ShowPopList: shows it at screen
+    // (x, y), w x h (negatives 0), above every window; HidePopupList hides it. A popup that is not
+    // (name, id)'s changes nothing.
+    static CCtrlBase CreatePopList(const StrWrapper& name, int id);
+    static void ShowPopList(CCtrlBase popup, const StrWrapper& name, int x, int y, int w, int h, int id);
+    static void HidePopupList(const ORVJSObject& any, const StrWrapper& name, int id);
+    // The native window showing the control: a show command (3 maximise, 6 minimise, 9 restore,
+    // or any other Windows command), and its destruction with the skin window and its controls.
+    // A destroy asked for while the engine dispatches input is carried out when the outermost
+    // dispatch returns, so the handler that asked, and the events it raises, run to their end.
+    static void ShowWindow(const ORVJSObject& control, int command);
+    static void DestroyWindow(const ORVJSObject& control);
+    // [left, top, right, bottom] of the control's skin window on the screen; empty for no control.
+    static ORVArray GetWindowRect(const ORVJSObject& control);
     static void MoveCtrl(double window, int left, int top, int width, int height);
 };
 

@@ -262,10 +262,62 @@ public:
     void SetDrawFunPtr(const ORVJSObject& owner, const CORVValue& function);
 };
 
+// A one-line text field. States (EDITUISTATE): 0 the default text (empty, unfocused, default
+// text shown), 1 normal, 2 hot, 3 drawn as 1, 4 focus.
 class ORV_ENGINE_API CEditGraphic : public CGraphicBase {
 public:
     CEditGraphic() { m_nKind = 3; }
     explicit CEditGraphic(const CBase& other) { Rebind(other, 3); }
+
+    // Per-state looks.
+    void SetFontSizeByState(const ORVJSObject& owner, int state, int size);
+    int GetFontSizeByState(const ORVJSObject& owner, int state) const;
+    void SetFontColorByState(const ORVJSObject& owner, int state, const Color& color);
+    Color GetFontColorByState(const ORVJSObject& owner, int state) const;
+    void SetFontFamilyByState(const ORVJSObject& owner, int state, const StrWrapper& family);
+    StrWrapper GetFontFamilyByState(const ORVJSObject& owner, int state) const;
+    void SetFontHorAlignStrByState(const ORVJSObject& owner, int state, const StrWrapper& align);
+    void SetFontVerAlignStrByState(const ORVJSObject& owner, int state, const StrWrapper& align);
+    void SetFontHorOffsetByState(const ORVJSObject& owner, int state, int offset);
+    void SetFontVerOffsetByState(const ORVJSObject& owner, int state, int offset);
+    void SetBorderColorByState(const ORVJSObject& owner, int state, const Color& color);
+    Color GetBorderColorByState(const ORVJSObject& owner, int state) const;
+    void SetBorderSizeByState(const ORVJSObject& owner, int state, int size);
+    int GetBorderSizeByState(const ORVJSObject& owner, int state) const;
+    // The border's line type (LINETYPE: 0 solid, 1 dash, 2 dot).
+    void SetBorderTypeByState(const ORVJSObject& owner, int state, int lineType);
+    int GetBorderTypeByState(const ORVJSObject& owner, int state) const;
+    void SetBorderVisible(const ORVJSObject& owner, bool visible);
+    void SetFocusFontColor(const ORVJSObject& owner, const Color& color);
+    void SetFocusFontSize(const ORVJSObject& owner, int size);
+    void SetDrawColor(const ORVJSObject& owner, bool drawColor);
+
+    // Modes. Number-only: digits and one sign at the front; password: each character is drawn as
+    // the first character of the encrypt text ("*" when empty), copy and cut do nothing; a
+    // length limit above 0 in code points; read-only: the text changes only through SetText.
+    void SetIsNum(const ORVJSObject& owner, bool isNum);
+    bool IsNum(const ORVJSObject& owner) const;
+    void SetReadOnly(const ORVJSObject& owner, bool readOnly);
+    bool IsReadOnly(const ORVJSObject& owner) const;
+    void SetPassword(const ORVJSObject& owner, bool password);
+    void SetEncryptChar(const ORVJSObject& owner, const StrWrapper& mask);
+    void SetLimitLen(const ORVJSObject& owner, int limit);
+    // Stored and read back only.
+    void SetUpperLimit(const ORVJSObject& owner, int limit);
+    int GetUpperLimit(const ORVJSObject& owner) const;
+    void SetLowerLimit(const ORVJSObject& owner, int limit);
+    int GetLowerLimit(const ORVJSObject& owner) const;
+
+    // Text. SetText is never filtered or cut and raises nothing; GetText never gives the default
+    // text.
+    void SetShowDefaultText(const ORVJSObject& owner, bool show);
+    void SetDefaultText(const ORVJSObject& owner, const StrWrapper& text);
+    void SetText(const ORVJSObject& owner, const StrWrapper& text);
+    StrWrapper GetText(const ORVJSObject& owner) const;
+    // The engine's edit object as a value, for CJsCppAPIs::GetEditText.
+    CORVValue GetEditORVObj(const ORVJSObject& owner) const;
+    // Focuses this graphic and its control.
+    void SetFocus(const ORVJSObject& owner);
 };
 
 class ORV_ENGINE_API CGifGraphic : public CGraphicBase {
@@ -544,6 +596,10 @@ public:
     void DispatchMouseEvent(int type, int x, int y);
     void DispatchKeyEvent(int type, int key, int flags);
     void DispatchCustomEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d);
+    // An event that carries values (texts, colours, numbers), never addresses: host handlers
+    // get the code, host callbacks the first two values when they are numbers (else
+    // 0xFFFFFFFF), subscribers (sender, [event, values...]).
+    void DispatchValueEvent(int event, const ORVArray& values);
     void DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d);
     void DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c);
     void DispatchORVEvent(int event, uint64_t a, uint64_t b);

@@ -374,3 +374,46 @@ TEST_F(SkinFileTest, PlugInsThatCannotBeLoadedAreReportedAndTheRestLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// Edit fields built from their template: the template's edit keys, typing, and the four events.
+TEST(TemplateEditTest, TemplateEditFieldsTypeAndReportFocus) {
+    ASSERT_TRUE(orvengine::LoadPlugIn(ORV_TEST_PLUGIN)) << orvengine::LastError();
+    ORV::ORVJSObject window = orvengine::CreateTestWindow(300, 100);
+    ORV::ORVJSObject a = orvengine::AddControl(window, {}, "ORVProbeEdit", "a");
+    ORV::ORVJSObject b = orvengine::AddControl(window, {}, "ORVProbeEdit", "b");
+    ASSERT_FALSE(b.IsNull()) << orvengine::LastError();
+    ORV::CCtrlBase(b).GetLayout()->SetVerValue(50);
+    orvengine::RunWindowWork(window);
+    auto edit = [](const ORV::ORVJSObject& control) {
+        return ORV::CEditGraphic(
+            ORV::CCtrlBase(control).GetGraphicByAreaAndName(StrWrapper("Background"), StrWrapper("edit"), 1, 6));
+    };
+    // Empty and unfocused: the template's default text in state 0's font; GetText stays "".
+    orvengine::RecordRenderCalls(true);
+    orvengine::ClearRenderLog();
+    ORV::CCtrlBase(a).ReDraw();
+    orvengine::SnapshotPixel(window, 0, 0);
+    EXPECT_TRUE(Contains(orvengine::RenderLog(), "Text area=Background text=请输入"));
+    orvengine::RecordRenderCalls(false);
+    EXPECT_EQ(edit(a).GetText(a).ToStdString(), "");
+    EXPECT_EQ(edit(a).GetFontColorByState(a, 0), ORV::Color(0x90, 0x90, 0x90, 0xff));
+
+    probe::ClearLog();
+    orvengine::InjectMouseDown(window, 20, 10);
+    orvengine::InjectMouseUp(window, 20, 10);
+    for (char16_t c : std::u16string(u"ab")) orvengine::InjectKeyChar(window, c);
+    orvengine::InjectKeyChar(window, 0x0D);
+    orvengine::InjectMouseDown(window, 20, 60);
+    orvengine::InjectMouseUp(window, 20, 60);
+    EXPECT_EQ(probe::Log(), (std::vector<std::string>{"editGotFocus(a)", "editReturnEvent(a)", "editLoseFocus(a)",
+                                                      "killFocus(a)", "editGotFocus(b)"}));
+    EXPECT_EQ(ORV::CJsCppAPIs::GetEditText(edit(a).GetEditORVObj(a)).ToStdString(), "ab");
+    probe::ClearLog();
+    ORV::CCtrlBase(b).SetVisible(false);
+    EXPECT_EQ(probe::Log(), (std::vector<std::string>{"editLoseFocus(b)", "killFocus(b)"}));
+    orvengine::DestroyWindow(window);
+}
+
+}  // namespace

@@ -118,5 +118,32 @@ ORV_EXPORT std::string WindowTooltip(const ORV::ORVJSObject& window);
 ORV_EXPORT ORV::ORVJSObject CaptureOf(const ORV::ORVJSObject& window);
 ORV_EXPORT ORV::ORVJSObject CaptureAreaOf(const ORV::ORVJSObject& window);
 ORV_EXPORT ORV::ORVJSObject FocusOf(const ORV::ORVJSObject& window);
+// The window's focused edit graphic (a null handle when none).
+ORV_EXPORT ORV::ORVJSObject FocusedEditOf(const ORV::ORVJSObject& window);
+
+// An edit graphic's caret and selection as code-point indices into its text (selection start <=
+// end; equal when nothing is selected); all -1 for a handle of no edit graphic.
+struct EditCaretInfo {
+    long caret = -1;
+    long selectionStart = -1;
+    long selectionEnd = -1;
+};
+ORV_EXPORT EditCaretInfo EditCaret(const ORV::ORVJSObject& editGraphic);
+
+// ---- the screen, popups and native window commands ----
+// Where an offscreen window's client lies on the screen (0, 0 until set).
+ORV_EXPORT void SetScreenOrigin(const ORV::ORVJSObject& window, int x, int y);
+struct PopupInfo {
+    ORV::ORVJSObject window;   // the popup window (null: no popup of that name and id)
+    ORV::ORVJSObject control;  // its popup list control
+    bool shown = false;
+    ORV::Rect screenRect;      // left, top, right, bottom on the screen
+};
+ORV_EXPORT PopupInfo PopupOf(const char* name, int id);
+// The last show command given to the window through CJsCppAPIs::ShowWindow (-1: none).
+ORV_EXPORT int WindowShowCommand(const ORV::ORVJSObject& window);
+// Writes the screen as PNG: every window at its screen place, oldest first, shown popups on top
+// (last shown topmost), on a transparent background just large enough to hold them.
+ORV_EXPORT bool WriteScreenSnapshot(const char* path);
 
 }  // namespace orvengine

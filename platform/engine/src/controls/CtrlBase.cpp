@@ -143,6 +143,7 @@ void CCtrlBase::SetVisible(bool visible) {
     if (!c || c->visible == visible) return;
     c->visible = visible;
     MarkWindow(c, true);
+    if (!visible) orvengine::CheckFocusShown(orvengine::WindowOf(c));
 }
 bool CCtrlBase::IsVisible() const { Control* c = Self(this); return c && c->visible; }
 void CCtrlBase::SetDisabled(bool disabled) {
@@ -433,6 +434,7 @@ void CCtrlBase::DispatchKeyEvent(int type, int key, int flags) { orvengine::Disp
 void CCtrlBase::DispatchCustomEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
     orvengine::DispatchCustom(Self(this), event, {a, b, c, d});
 }
+void CCtrlBase::DispatchValueEvent(int event, const ORVArray& values) { orvengine::DispatchValues(Self(this), event, values); }
 void CCtrlBase::DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
     orvengine::DispatchCustom(Self(this), event, {a, b, c, d});
 }

@@ -50,12 +50,19 @@ std::string FormatInts(const std::array<int, N>& values) {
     return text;
 }
 
+}  // namespace
+
 int HorAlignOf(const std::string& name) { return name == "center" ? 1 : name == "right" ? 2 : 0; }
 int VerAlignOf(const std::string& name) {
     return name == "top" ? 0 : name == "bottom" ? 2 : 1;  // "middle", "center" and anything else
 }
+
+namespace {
+
 const char* HorAlignName(int a) { return a == 1 ? "center" : a == 2 ? "right" : "left"; }
 const char* VerAlignName(int a) { return a == 0 ? "top" : a == 2 ? "bottom" : "middle"; }
+
+}  // namespace
 
 // A colour text; "" (or anything unreadable) means no colour.
 bool ReadColor(const CORVValue& value, ORV::Color& color) {
@@ -69,6 +76,8 @@ bool ReadColor(const CORVValue& value, ORV::Color& color) {
     color = ORV::Color(text);
     return true;
 }
+
+namespace {
 
 void ApplyImageText(ImageData& image, const std::string& text) {
     std::vector<std::string> fields = SplitFields(text, ';');
@@ -155,6 +164,7 @@ Graphic::~Graphic() {
 }
 
 void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
+    if (type == GraphicType::Edit && edit.ApplyAttr(key, value)) return;
     std::string text = value.AsString().ToStdString();
     if (key == "visible") {
         visible = value.AsBool();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Edit.h"
 #include "Objects.h"
 #include "orv/Types.h"
 #include "orv/Value.h"
@@ -90,6 +91,9 @@ struct GraphicData {
     bool useShellExecute = false;
     std::string url;
 
+    // Edit: the text being edited and how it is edited and drawn.
+    EditData edit;
+
     // CustomDraw: the control's script function that draws the graphic.
     std::string drawFun;
     void* drawFunPtr = nullptr;  // set by CCustomDrawGraphic::SetDrawFunPtr, wins over drawFun
@@ -122,5 +126,12 @@ struct Graphic : EngineObject, GraphicData {
 };
 
 Graphic* FindGraphic(const ORV::ORVJSObject& handle);
+
+// Alignment names of text styles: horizontal 0 left, 1 center, 2 right; vertical 0 top, 1 middle
+// (also "center" and anything else), 2 bottom.
+int HorAlignOf(const std::string& name);
+int VerAlignOf(const std::string& name);
+// A colour value or text ("0x...", "#..."); "" or anything unreadable is no colour (false).
+bool ReadColor(const CORVValue& value, ORV::Color& color);
 
 }  // namespace orvengine

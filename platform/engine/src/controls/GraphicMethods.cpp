@@ -7,6 +7,7 @@
 #include "Control.h"
 #include "Build.h"
 #include "Graphic.h"
+#include "Input.h"
 #include "Layout.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
@@ -51,7 +52,11 @@ CGraphicBase WrapperOf(const Graphic* graphic) {
 
 // ---- CGraphicBase ----
 
-void CGraphicBase::SetVisible(const ORVJSObject&, bool visible) { Change(this, [&](Graphic& g) { g.visible = visible; }); }
+void CGraphicBase::SetVisible(const ORVJSObject&, bool visible) {
+    Change(this, [&](Graphic& g) { g.visible = visible; });
+    if (Graphic* g = Self(this); g && !visible && g->area && g->area->owner)
+        orvengine::CheckFocusShown(orvengine::WindowOf(g->area->owner));
+}
 bool CGraphicBase::IsVisible(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.visible; }); }
 
 // ---- CClosedGraphic, CRectangleGraphic ----

@@ -1,5 +1,8 @@
 #include "Render.h"
 
+#include "EditDraw.h"
+#include "Editing.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -303,10 +306,10 @@ private:
                 if (area.drawColor) DrawColor(graphic, area.rect);
                 break;
             case GraphicType::Text:
-            case GraphicType::Edit:
                 if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle.text);
                 TextLayout(graphic.textStyle, area.rect).Draw(m_cr);
                 break;
+            case GraphicType::Edit: DrawEdit(m_cr, graphic, area, IsFocusedEdit(graphic)); break;
             case GraphicType::Gif: DrawGif(graphic, area.rect); break;
             case GraphicType::CustomDraw: DrawCustom(graphic, area); break;
             case GraphicType::Wormhole: DrawWormhole(graphic, area.rect); break;

@@ -6,6 +6,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <list>
@@ -270,6 +271,24 @@ std::string TextLayout::FirstFontFamily() const {
     std::string result = family ? family : "";
     pango_font_description_free(description);
     return result;
+}
+
+double TextLayout::OffsetOfIndex(size_t index) const {
+    const char* text = pango_layout_get_text(m_layout);
+    const size_t length = text ? std::strlen(text) : 0;
+    PangoRectangle place;
+    pango_layout_index_to_pos(m_layout, static_cast<int>(std::min(index, length)), &place);
+    return static_cast<double>(place.x) / PANGO_SCALE;
+}
+
+size_t TextLayout::IndexAtOffset(double dx) const {
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(m_layout, static_cast<int>(dx * PANGO_SCALE), 0, &index, &trailing);
+    const char* text = pango_layout_get_text(m_layout);
+    const char* at = text + index;
+    // A click past the middle of a character puts the caret after it.
+    while (trailing-- > 0 && *at) at = g_utf8_next_char(at);
+    return static_cast<size_t>(at - text);
 }
 
 int TextLayout::UnknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(m_layout); }

@@ -6,6 +6,7 @@
 // engine's own font configuration: the system's, plus the alias file shipped with the engine
 // (orvelle-fonts.conf next to the library), which maps the Windows UI fonts to WenQuanYi Micro Hei.
 // Layouts are made and drawn on the user-interface thread only.
+#include <cstddef>
 #include <string>
 
 #include "Graphic.h"
@@ -44,6 +45,10 @@ public:
     double Y() const { return m_y; }
     // The family of the font that draws the first character (after aliases and fallback).
     std::string FirstFontFamily() const;
+    // The pixel offset from X() of the boundary before the byte at index (one line of text).
+    double OffsetOfIndex(size_t index) const;
+    // The byte index of the character boundary nearest to the pixel offset dx from X().
+    size_t IndexAtOffset(double dx) const;
     // Characters that no font could draw (shown as boxes).
     int UnknownGlyphs() const;
 

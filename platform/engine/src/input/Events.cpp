@@ -87,6 +87,35 @@ void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& 
     }
 }
 
+void DispatchValues(Control* control, int event, const ORV::ORVArray& values) {
+    if (!control) return;
+    ORV::ORVJSObject sender = control->handle;
+    CallHandlers(control, control->customHandlers, event);
+    auto number = [&](size_t i) {
+        return i < static_cast<size_t>(values.size()) && values[static_cast<int>(i)].IsNumber() ? values[static_cast<int>(i)].AsInt()
+                                                                                       : static_cast<int>(kUnusedEventValue);
+    };
+    if (Control* alive = FindControl(sender)) CallCallbacks(alive, alive->customCallbacks, event, number(0), number(1));
+    Control* alive = FindControl(sender);
+    if (!alive) return;
+    std::vector<Subscription> subscriptions = alive->subscriptions;
+    for (const Subscription& subscription : subscriptions) {
+        if (subscription.event != event) continue;
+        Control* listener = FindControl(subscription.target);
+        if (!listener || !FindControl(sender)) continue;
+        ORV::ORVArray array;
+        array.push_back(CORVValue(event));
+        for (int i = 0; i < values.size(); ++i) array.push_back(values[i]);
+        CORVValue args[2] = {CORVValue(sender), CORVValue(array)};
+        CORVValue result;
+        listener->WithPlugIn([&](IORVCtrlPlugIn* object) { subscription.function(object, 2, args, &result); });
+    }
+}
+
+void DropSubscriptions(Control* control) {
+    if (control) control->subscriptions.clear();
+}
+
 ORV::ScriptFunction FindScript(Control* control, const std::string& name) {
     if (!control || !control->scripts) return nullptr;
     ORV::ScriptFunctionMap* map = control->scripts();

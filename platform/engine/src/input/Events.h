@@ -28,6 +28,12 @@ void DispatchKey(Control* control, int type, int key, int flags);
 // function receives (sender control, array [event, a, b, c, d]).
 void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& values);
 
+// The same with values: host callbacks get the first two values that are numbers (else the
+// unused value), subscribers the array [event, values...].
+void DispatchValues(Control* control, int event, const ORV::ORVArray& values);
+// Drops every subscription to the control's events.
+void DropSubscriptions(Control* control);
+
 ORV::ScriptFunction FindScript(Control* control, const std::string& name);
 void Subscribe(Control* control, int event, const CORVValue& function, bool add, const CORVValue& target);
 

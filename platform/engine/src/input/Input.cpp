@@ -9,11 +9,15 @@
 #include "Area.h"
 #include "ComponentHooks.h"
 #include "Control.h"
+#include "Editing.h"
 #include "Events.h"
+#include "Graphic.h"
 #include "Hyperlinks.h"
+#include "Popups.h"
 #include "Scrolling.h"
 #include "Skin.h"
 #include "orv/Types.h"
+#include "win/Window.h"
 
 namespace orvengine {
 
@@ -293,13 +297,42 @@ void KillFocus(Control* control) {
         if (Area* area = FindArea(handle); area && InTree(area)) DeliverAreaEvent(area, "killFocus", {CORVValue()}, false);
 }
 
-void MoveFocus(SkinWindow* window, Control* control) {
+// Moves the keyboard focus to control and its edit graphic edit (either may be null). The
+// events go in this order: "editLoseFocus" of the edit graphic left, "killFocus" of the control
+// left, "editGotFocus" of the edit graphic entered.
+void MoveFocus(SkinWindow* window, Control* control, Graphic* edit = nullptr) {
+    const ORVJSObject windowHandle = window->handle;
+    const ORVJSObject oldControl = StateOf(window).focus;
+    const ORVJSObject nextControl = control ? control->handle : ORVJSObject();
+    const ORVJSObject nextEdit = edit ? edit->handle : ORVJSObject();
+    const ORVJSObject oldEdit = ExchangeFocusedEdit(window, nextEdit);
+    StateOf(window).focus = nextControl;
+    if (oldEdit != nextEdit && !oldEdit.IsNull()) RaiseEditEvent(oldEdit, "editLoseFocus");
+    if (!(window = FindWindow(windowHandle))) return;
+    if (oldControl != nextControl)
+        if (Control* previous = LiveControl(oldControl, window)) KillFocus(previous);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (oldEdit != nextEdit && !nextEdit.IsNull() && FocusedEdit(window) && FocusedEdit(window)->handle == nextEdit)
+        RaiseEditEvent(nextEdit, "editGotFocus");
+}
+
+// A focused edit graphic, or a focused control, that no longer shows loses the focus.
+void DropHiddenFocus(SkinWindow* window) {
     InputState& state = StateOf(window);
-    ORVJSObject old = state.focus;
-    ORVJSObject next = control ? control->handle : ORVJSObject();
-    if (old == next) return;
-    state.focus = next;
-    if (Control* previous = LiveControl(old, window)) KillFocus(previous);
+    Control* focus = LiveControl(state.focus, window);
+    const bool controlShown = focus && focus->visible && [&] {
+        for (Control* c = focus; c; c = c->parent)
+            if (!c->visible) return false;
+        return true;
+    }();
+    Graphic* edit = FocusedEdit(window);
+    if (focus && !controlShown) {
+        MoveFocus(window, nullptr, nullptr);
+    } else if (edit && !IsEditShown(*edit)) {
+        MoveFocus(window, focus, nullptr);
+    } else if (!edit) {
+        ExchangeFocusedEdit(window, ORVJSObject());  // a graphic that is gone takes the focus quietly
+    }
 }
 
 // ---- UI states ----
@@ -389,8 +422,16 @@ void LeftPress(SkinWindow* window, int x, int y, bool doubleClick) {
     state.pressControl = target.control;
     state.pressArea = target.area;
     StartDrag(state, LiveArea(target.area, window), x, y);
-    if (Control* control = InputControl(target.control, window)) MoveFocus(window, control);
+    Control* pressed = InputControl(target.control, window);
+    Graphic* edit = pressed ? EditAt(LiveArea(target.area, window)) : nullptr;
+    const ORVJSObject editHandle = edit ? edit->handle : ORVJSObject();
+    if (pressed)
+        MoveFocus(window, pressed, edit);
+    else if (FocusedEdit(window))  // a press on no control still leaves the edit graphic
+        MoveFocus(window, FocusControl(window), nullptr);
     if (!(window = FindWindow(windowHandle))) return;
+    if (Graphic* focused = FocusedEdit(window); focused && focused->handle == editHandle)
+        EditPress(window, focused, x, doubleClick);
     RefreshUIStates(window);
     StateOf(window).pressLink = HyperlinkAt(LiveArea(target.area, window));
 
@@ -421,6 +462,7 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     Control* holder = CaptureControl(window);
     ORVJSObject releaseControl = holder ? holder->handle : pressControl;
     state.leftDown = false;
+    EditRelease(window);
     state.pressControl = state.pressArea = state.dragArea = state.pressLink = ORVJSObject();
     if (state.captureUntilRelease) {
         state.captureControl = state.captureArea = ORVJSObject();
@@ -545,11 +587,59 @@ bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValu
 
 // ---- input from the window ----
 
+namespace {
+
+int g_dispatchDepth = 0;
+
+void DestroyWindowNow(SkinWindow* window) {
+    void* native = window->nativeParent;
+    delete window;
+    if (native) win::DestroyWindow(static_cast<win::HWND>(native));
+}
+
+// One engine dispatch: when the outermost ends, the windows destroyed during it go.
+struct DispatchScope {
+    DispatchScope() { ++g_dispatchDepth; }
+    ~DispatchScope() {
+        if (--g_dispatchDepth > 0) return;
+        for (SkinWindow* window : AllWindows())
+            if (window->destroyPending) DestroyWindowNow(window);
+    }
+};
+
+// A window takes mouse input unless it is a hidden popup. A point of another window that a
+// shown popup covers on the screen goes to the popup (x, y become the popup's).
+SkinWindow* MouseWindow(SkinWindow* window, int& x, int& y) {
+    if (!window || (window->isPopup && !IsShownPopup(window))) return nullptr;
+    if (window->isPopup) return window;
+    const ORV::Rect place = ScreenRect(window);
+    SkinWindow* popup = PopupAtScreen(place.left + x, place.top + y);
+    if (!popup) return window;
+    const ORV::Rect at = ScreenRect(popup);
+    x += place.left - at.left;
+    y += place.top - at.top;
+    return popup;
+}
+
+}  // namespace
+
+bool InEngineDispatch() { return g_dispatchDepth > 0; }
+
+void DestroyWindowSoon(SkinWindow* window) {
+    if (!window) return;
+    if (InEngineDispatch())
+        window->destroyPending = true;
+    else
+        DestroyWindowNow(window);
+}
+
 void MouseMove(SkinWindow* window, int x, int y) {
+    DispatchScope scope;
     if (!window) return;
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
     DragTo(window, x, y);
+    if (StateOf(window).leftDown) EditDrag(window, x);
     Target target = TargetAt(window, x, y, true);
     AreaMouseEvent(target.area, window, "mouseMove", x, y);
     if (!(window = FindWindow(windowHandle))) return;
@@ -560,7 +650,9 @@ void MouseMove(SkinWindow* window, int x, int y) {
 }
 
 void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
-    if (!window) return;
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
+    HidePopupsOnPress(window);
     if (button == MouseButton::Left)
         LeftPress(window, x, y, false);
     else
@@ -568,7 +660,8 @@ void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
 }
 
 void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
-    if (!window) return;
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
     if (button == MouseButton::Left)
         LeftRelease(window, x, y);
     else
@@ -576,11 +669,15 @@ void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
 }
 
 void MouseDoubleClick(SkinWindow* window, int x, int y) {
-    if (window) LeftPress(window, x, y, true);
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
+    HidePopupsOnPress(window);
+    LeftPress(window, x, y, true);
 }
 
 void MouseWheel(SkinWindow* window, int x, int y, int delta) {
-    if (!window) return;
+    DispatchScope scope;
+    if (!(window = MouseWindow(window, x, y))) return;
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
     Target target = TargetAt(window, x, y, false);
@@ -591,11 +688,20 @@ void MouseWheel(SkinWindow* window, int x, int y, int delta) {
     Finish(windowHandle);
 }
 
+// Keys edit the focused edit graphic first, then reach the focused control.
 void KeyDown(SkinWindow* window, int key, int flags) {
-    if (Control* control = window ? KeyTarget(window) : nullptr) DispatchKey(control, ORV::KEY_DOWN, key, flags);
+    DispatchScope scope;
+    if (!window) return;
+    ORVJSObject windowHandle = window->handle;
+    DropHiddenFocus(window);
+    EditKeyDown(window, key);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (Control* control = KeyTarget(window)) DispatchKey(control, ORV::KEY_DOWN, key, flags);
 }
 
 void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
+    DispatchScope scope;
+    if (window) EditKeyUp(window, key);
     Control* control = window ? KeyTarget(window) : nullptr;
     if (!control) return;
     ORVJSObject handle = control->handle;
@@ -604,7 +710,13 @@ void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
 }
 
 void KeyChar(SkinWindow* window, int character, int flags) {
-    if (Control* control = window ? KeyTarget(window) : nullptr) DispatchKey(control, ORV::KEY_CHAR, character, flags);
+    DispatchScope scope;
+    if (!window) return;
+    ORVJSObject windowHandle = window->handle;
+    DropHiddenFocus(window);
+    EditChar(window, character);
+    if (!(window = FindWindow(windowHandle))) return;
+    if (Control* control = KeyTarget(window)) DispatchKey(control, ORV::KEY_CHAR, character, flags);
 }
 
 // ---- capture, focus, cursor, tooltip ----
@@ -682,9 +794,18 @@ void SetFocus(Control* control, bool focus) {
     SkinWindow* window = WindowOf(control);
     if (!window) return;
     if (focus)
-        MoveFocus(window, control);
+        MoveFocus(window, control, FirstEditOf(control));
     else if (StateOf(window).focus == control->handle)
         MoveFocus(window, nullptr);
+}
+
+void FocusEdit(Graphic* edit) {
+    Control* control = edit && edit->area ? edit->area->owner : nullptr;
+    if (SkinWindow* window = WindowOf(control)) MoveFocus(window, control, edit);
+}
+
+void CheckFocusShown(SkinWindow* window) {
+    if (window) DropHiddenFocus(window);
 }
 
 Control* FocusControl(SkinWindow* window) { return window ? LiveControl(StateOf(window).focus, window) : nullptr; }

@@ -14,6 +14,7 @@ namespace orvengine {
 
 struct Control;
 struct Area;
+struct Graphic;
 struct SkinWindow;
 
 // ---- input from the window (positions in skin-window coordinates) ----
@@ -27,6 +28,14 @@ void MouseWheel(SkinWindow* window, int x, int y, int delta);
 void KeyDown(SkinWindow* window, int key, int flags);
 void KeyUp(SkinWindow* window, int key, int repeat, int flags);
 void KeyChar(SkinWindow* window, int character, int flags);
+
+// ---- dispatch ----
+
+// Every input entry point above is one engine dispatch; they nest (a handler may inject input).
+bool InEngineDispatch();
+// Destroys the window (its native window too) now, or, inside a dispatch, when the outermost
+// dispatch returns.
+void DestroyWindowSoon(SkinWindow* window);
 
 // ---- hit testing ----
 
@@ -71,7 +80,13 @@ void EndPointer(Control* control, bool releaseCapture);
 Control* CaptureControl(SkinWindow* window);
 // The capture area when the capture routes to one, else null.
 Area* CaptureArea(SkinWindow* window);
+// With focus: the control and its first visible edit graphic take the focus.
 void SetFocus(Control* control, bool focus);
+// CEditGraphic::SetFocus: the graphic and its control take the focus.
+void FocusEdit(Graphic* edit);
+// A focused control or edit graphic that no longer shows (hidden, or an ancestor hidden) loses
+// the focus, with the events of a focus move.
+void CheckFocusShown(SkinWindow* window);
 Control* FocusControl(SkinWindow* window);
 // Brings the window's cursor and tooltip up to date with the hovered control and area.
 void UpdatePointerInfo(SkinWindow* window);

@@ -1,6 +1,8 @@
 // The wrapper methods and inspection functions of input, UI states and timers.
 #include "Area.h"
 #include "Control.h"
+#include "Editing.h"
+#include "Graphic.h"
 #include "Input.h"
 #include "Skin.h"
 #include "Timers.h"
@@ -123,5 +125,18 @@ std::string WindowTooltip(const ORV::ORVJSObject& window) {
 ORV::ORVJSObject CaptureOf(const ORV::ORVJSObject& window) { return HandleOf(CaptureControl(FindWindow(window))); }
 ORV::ORVJSObject CaptureAreaOf(const ORV::ORVJSObject& window) { return HandleOf(CaptureArea(FindWindow(window))); }
 ORV::ORVJSObject FocusOf(const ORV::ORVJSObject& window) { return HandleOf(FocusControl(FindWindow(window))); }
+
+ORV::ORVJSObject FocusedEditOf(const ORV::ORVJSObject& window) {
+    Graphic* edit = FocusedEdit(FindWindow(window));
+    return edit ? edit->handle : ORV::ORVJSObject();
+}
+
+EditCaretInfo EditCaret(const ORV::ORVJSObject& handle) {
+    Graphic* graphic = FindGraphic(handle);
+    if (!graphic || graphic->type != GraphicType::Edit) return EditCaretInfo{};
+    const EditData& edit = graphic->edit;
+    auto points = [&](size_t offset) { return static_cast<long>(CodePointCount(edit.text.substr(0, offset))); };
+    return EditCaretInfo{points(edit.caret), points(edit.SelectionStart()), points(edit.SelectionEnd())};
+}
 
 }  // namespace orvengine

@@ -7,6 +7,7 @@
 #include "ComponentHooks.h"
 #include "Components.h"
 #include "Control.h"
+#include "Input.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
 #include "orv/Objects.h"
@@ -125,7 +126,10 @@ void CArea::SetVisible(const ORVJSObject&, bool visible) {
     Area* area = FindArea(m_handle);
     if (!area || area->visible == visible) return;
     area->visible = visible;
-    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needLayout = window->needDraw = true;
+    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) {
+        window->needLayout = window->needDraw = true;
+        if (!visible) orvengine::CheckFocusShown(window);
+    }
 }
 bool CArea::IsVisible(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);

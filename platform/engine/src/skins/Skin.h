@@ -30,6 +30,14 @@ struct SkinWindow : EngineObject, ORV::CORVWindowBase {
     void* weqClientHandler = nullptr;  // and its client handler (CORVWindowBase)
     int width = 0;
     int height = 0;
+    // Where the window's client lies on the screen (an offscreen window: where tests put it).
+    int screenX = 0;
+    int screenY = 0;
+    bool isPopup = false;  // a popup window (see native/Popups.h)
+    // Native window commands: the last show command (offscreen: only recorded), and a destroy
+    // asked for during an engine dispatch, carried out when the outermost dispatch returns.
+    int showCommand = -1;
+    bool destroyPending = false;
     bool needLayout = true;
     bool needDraw = true;
 

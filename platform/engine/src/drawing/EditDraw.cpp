@@ -1,0 +1,136 @@
+#include "EditDraw.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "Area.h"
+#include "Graphic.h"
+#include "Render.h"
+#include "Text.h"
+
+namespace orvengine {
+
+namespace {
+
+const ORV::Color kHighlight(0x33, 0x99, 0xFF, 0xFF);
+
+// The laid-out text of an edit graphic in its state, in the room inside the insets.
+struct EditFrame {
+    int state = kEditNormalState;
+    ORV::Rect box;
+    std::unique_ptr<TextLayout> layout;
+    double originX = 0;  // where the text starts, scrolling included
+    bool placeholder = false;
+};
+
+EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
+    const EditData& edit = graphic.edit;
+    EditFrame frame;
+    frame.state = EditUIState(graphic, area, focused);
+    frame.placeholder = frame.state == kEditDefaultState;
+    const ORV::Rect& r = area.rect;
+    frame.box = ORV::Rect(r.left + edit.insets[0], r.top + edit.insets[1], std::max(r.left + edit.insets[0], r.right - edit.insets[2]),
+                          std::max(r.top + edit.insets[1], r.bottom - edit.insets[3]));
+    const EditStyle& look = edit.StyleOf(frame.state);
+    TextStyle style;
+    style.text = frame.placeholder ? edit.defaultText : edit.DisplayText();
+    style.fontFamily = look.fontFamily;
+    style.fontSize = look.fontSize;
+    style.color = look.fontColor;
+    style.horAlign = look.horAlign;
+    style.verAlign = look.verAlign;
+    style.horOffset = look.horOffset;
+    style.verOffset = look.verOffset;
+    frame.layout = std::make_unique<TextLayout>(style, frame.box);
+    if (frame.layout->Metrics().width > frame.box.GetWidth() && style.horAlign != 0) {
+        style.horAlign = 0;  // a text wider than its room starts at the left and scrolls
+        frame.layout = std::make_unique<TextLayout>(style, frame.box);
+    }
+    frame.originX = frame.layout->X() - (frame.placeholder ? 0 : edit.scroll);
+    return frame;
+}
+
+// Moves the text so that the caret stays inside the room; a text that fits does not scroll.
+void KeepCaretVisible(Graphic& graphic, EditFrame& frame) {
+    EditData& edit = graphic.edit;
+    const double width = frame.layout->Metrics().width;
+    const double room = frame.box.GetWidth();
+    const double caret = frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.caret));
+    const double start = frame.layout->X();
+    double scroll = edit.scroll;
+    if (start + caret - scroll > frame.box.right - 1) scroll = start + caret - (frame.box.right - 1);
+    if (start + caret - scroll < frame.box.left) scroll = start + caret - frame.box.left;
+    scroll = std::clamp(scroll, 0.0, std::max(0.0, start + width - frame.box.right + 1));
+    if (width <= room) scroll = 0;
+    edit.scroll = static_cast<int>(scroll);
+    frame.originX = start - edit.scroll;
+}
+
+}  // namespace
+
+int EditUIState(const Graphic& graphic, const Area& area, bool focused) {
+    if (focused) return kEditFocusState;
+    if (graphic.edit.text.empty() && graphic.edit.showDefaultText) return kEditDefaultState;
+    return area.uiState == ORV::UISTATE_HOT ? kEditHotState : kEditNormalState;
+}
+
+void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
+    EditFrame frame = FrameOf(graphic, area, focused);
+    const EditData& edit = graphic.edit;
+    const EditStyle& look = edit.StyleOf(frame.state);
+    const ORV::Rect& r = area.rect;
+    if (edit.drawColor) {
+        SetSourceColor(cr, look.fillColor);
+        cairo_rectangle(cr, r.left, r.top, r.GetWidth(), r.GetHeight());
+        cairo_fill(cr);
+    }
+    if (edit.borderVisible && look.hasBorder && look.borderSize > 0) {
+        const double size = std::min<double>(look.borderSize, std::min(r.GetWidth(), r.GetHeight()) / 2.0);
+        cairo_save(cr);
+        SetSourceColor(cr, look.borderColor);
+        cairo_set_line_width(cr, size);
+        SetLineType(cr, look.borderLineType, size);
+        cairo_rectangle(cr, r.left + size / 2, r.top + size / 2, r.GetWidth() - size, r.GetHeight() - size);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    if (focused) KeepCaretVisible(graphic, frame);
+    const std::string shown = frame.placeholder ? edit.defaultText : edit.DisplayText();
+    if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + shown);
+
+    cairo_save(cr);
+    cairo_rectangle(cr, frame.box.left, frame.box.top, frame.box.GetWidth(), frame.box.GetHeight());
+    cairo_clip(cr);
+    const TextMetrics metrics = frame.layout->Metrics();
+    const double lineTop = frame.layout->Y();
+    const double lineHeight = metrics.height > 0 ? metrics.height : FontPixelSize(look.fontSize) * 1.25;
+    if (focused && edit.HasSelection()) {
+        const double from = frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.SelectionStart()));
+        const double to = frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.SelectionEnd()));
+        SetSourceColor(cr, kHighlight);
+        cairo_rectangle(cr, frame.originX + from, lineTop, to - from, lineHeight);
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, frame.originX - frame.layout->X(), 0);
+    frame.layout->Draw(cr);
+    cairo_restore(cr);
+    if (focused) {
+        const double x = std::floor(frame.originX + frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.caret)));
+        SetSourceColor(cr, look.fontColor);
+        cairo_rectangle(cr, std::min<double>(x, frame.box.right - 1), lineTop, 1, lineHeight);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+size_t EditOffsetAt(Graphic& graphic, const Area& area, bool focused, int x) {
+    EditFrame frame = FrameOf(graphic, area, focused);
+    if (frame.placeholder) return 0;
+    return graphic.edit.TextOffset(frame.layout->IndexAtOffset(x - frame.originX));
+}
+
+}  // namespace orvengine

@@ -1,0 +1,197 @@
+#include "Popups.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "Build.h"
+#include "Control.h"
+#include "Events.h"
+#include "Layout.h"
+#include "Render.h"
+#include "Skin.h"
+#include "orvengine/Inspect.h"
+#include "win/Window.h"
+
+namespace orvengine {
+
+namespace {
+
+constexpr const char* kPopupType = "ORVPopupList";
+
+struct Popup {
+    std::string name;
+    int id = 0;
+    ORV::ORVJSObject window;
+    ORV::ORVJSObject control;
+    bool shown = false;
+    unsigned long long order = 0;  // when it was last shown: the last is on top
+};
+
+std::vector<Popup>& Popups() {
+    static auto* popups = new std::vector<Popup>;
+    return *popups;
+}
+
+Popup* Find(const std::string& name, int id) {
+    auto& popups = Popups();
+    std::erase_if(popups, [](const Popup& p) { return !FindWindow(p.window) || !FindControl(p.control); });
+    for (Popup& popup : popups)
+        if (popup.name == name && popup.id == id) return &popup;
+    return nullptr;
+}
+
+void Hide(Popup& popup) {
+    popup.shown = false;
+    if (SkinWindow* window = FindWindow(popup.window)) window->needDraw = true;
+}
+
+}  // namespace
+
+Control* HandOutPopup(const std::string& name, int id) {
+    if (Popup* popup = Find(name, id)) {
+        Control* control = FindControl(popup->control);
+        DropSubscriptions(control);
+        return control;
+    }
+    auto* window = new SkinWindow;
+    window->isPopup = true;
+    window->formName = name;
+    const ORV::ORVJSObject windowHandle = window->handle;
+    Control* control = CreateControlOfType(kPopupType, name, nullptr, window, nullptr);
+    if (!control) {
+        delete window;
+        return nullptr;
+    }
+    window->root = control;
+    control->visible = true;
+    const ORV::ORVJSObject self = control->handle;
+    LayoutWindow(window);
+    CompleteTree(control);
+    if (Control* alive = FindControl(self)) SendInitialResize(alive);
+    if (!FindWindow(windowHandle) || !FindControl(self)) return nullptr;
+    Popups().push_back(Popup{name, id, windowHandle, self, false, 0});
+    return FindControl(self);
+}
+
+void ShowPopup(Control* control, const std::string& name, int id, int x, int y, int width, int height) {
+    Popup* popup = Find(name, id);
+    if (!popup || !control || popup->control != control->handle) return;
+    SkinWindow* window = FindWindow(popup->window);
+    static unsigned long long lastOrder = 0;
+    popup->shown = true;
+    popup->order = ++lastOrder;
+    window->screenX = x;
+    window->screenY = y;
+    window->width = std::max(0, width);
+    window->height = std::max(0, height);
+    window->needLayout = window->needDraw = true;
+    LayoutWindow(window);
+}
+
+void HidePopup(const std::string& name, int id) {
+    if (Popup* popup = Find(name, id)) Hide(*popup);
+}
+
+void HidePopupsOnPress(SkinWindow* window) {
+    if (!window || window->isPopup) return;
+    Find("", 0);  // forget popups that are gone
+    for (Popup& popup : Popups())
+        if (popup.shown) Hide(popup);
+}
+
+SkinWindow* PopupAtScreen(int x, int y) {
+    Find("", 0);
+    const Popup* top = nullptr;
+    for (const Popup& popup : Popups()) {
+        SkinWindow* window = FindWindow(popup.window);
+        if (popup.shown && window && ScreenRect(window).PtInRect(x, y) && (!top || popup.order > top->order))
+            top = &popup;
+    }
+    return top ? FindWindow(top->window) : nullptr;
+}
+
+ORV::Rect ScreenRect(const SkinWindow* window) {
+    if (!window) return ORV::Rect();
+    int left = window->screenX, top = window->screenY;
+    if (window->nativeParent) {
+        win::RECT place{};
+        if (win::GetWindowRect(static_cast<win::HWND>(window->nativeParent), &place)) {
+            left = place.left;
+            top = place.top;
+        }
+    }
+    return ORV::Rect(left, top, left + window->width, top + window->height);
+}
+
+bool IsShownPopup(const SkinWindow* window) {
+    if (!window || !window->isPopup) return false;
+    for (const Popup& popup : Popups())
+        if (popup.window == window->handle) return popup.shown;
+    return false;
+}
+
+}  // namespace orvengine
+
+// ---- inspection ----
+
+namespace orvengine {
+
+void SetScreenOrigin(const ORV::ORVJSObject& handle, int x, int y) {
+    if (SkinWindow* window = FindWindow(handle)) {
+        window->screenX = x;
+        window->screenY = y;
+    }
+}
+
+PopupInfo PopupOf(const char* name, int id) {
+    PopupInfo info;
+    if (Popup* popup = Find(name ? name : "", id)) {
+        info.window = popup->window;
+        info.control = popup->control;
+        info.shown = popup->shown;
+        info.screenRect = ScreenRect(FindWindow(popup->window));
+    }
+    return info;
+}
+
+int WindowShowCommand(const ORV::ORVJSObject& handle) {
+    SkinWindow* window = FindWindow(handle);
+    return window ? window->showCommand : -1;
+}
+
+bool WriteScreenSnapshot(const char* path) {
+    if (!path) return false;
+    std::vector<SkinWindow*> windows;
+    for (SkinWindow* window : AllWindows())
+        if (!window->isPopup) windows.push_back(window);
+    std::vector<Popup> shown;
+    for (const Popup& popup : Popups())
+        if (popup.shown && FindWindow(popup.window)) shown.push_back(popup);
+    std::sort(shown.begin(), shown.end(), [](const Popup& a, const Popup& b) { return a.order < b.order; });
+    for (const Popup& popup : shown) windows.push_back(FindWindow(popup.window));
+    ORV::Rect extent;
+    for (SkinWindow* window : windows) {
+        const ORV::Rect r = ScreenRect(window);
+        extent = ORV::Rect(std::min(extent.left, r.left), std::min(extent.top, r.top), std::max(extent.right, r.right),
+                           std::max(extent.bottom, r.bottom));
+    }
+    const int width = std::clamp(extent.right - extent.left, 1, 16384);
+    const int height = std::clamp(extent.bottom - extent.top, 1, 16384);
+    cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(screen);
+    for (SkinWindow* window : windows) {
+        if (!window->surface || window->needDraw) RenderWindow(window);
+        if (!window->surface) continue;
+        const ORV::Rect r = ScreenRect(window);
+        cairo_set_source_surface(cr, window->surface, r.left - extent.left, r.top - extent.top);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    const bool written = cairo_surface_write_to_png(screen, path) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(screen);
+    return written;
+}
+
+}  // namespace orvengine

@@ -1,0 +1,31 @@
+#pragma once
+// Popup windows: a control of the registered type "ORVPopupList" in a window of its own, handed
+// out by (name, id), shown on the screen above every window and hidden when the user presses
+// elsewhere. Described in docs/engine.md ("Popups").
+#include <string>
+
+#include "orv/Types.h"
+
+namespace orvengine {
+
+struct Control;
+struct SkinWindow;
+
+// The popup control of (name, id): made, built, completed and hidden the first time; the same
+// control afterwards, with every subscription to its events dropped. Null when no plug-in
+// registers the type.
+Control* HandOutPopup(const std::string& name, int id);
+// Shows control's popup window at screen (x, y), width x height (negatives 0), on top; nothing
+// when control is not the popup of (name, id).
+void ShowPopup(Control* control, const std::string& name, int id, int x, int y, int width, int height);
+void HidePopup(const std::string& name, int id);
+// Hides every shown popup before a press in window (a press in a popup hides none).
+void HidePopupsOnPress(SkinWindow* window);
+// The topmost shown popup window whose screen rectangle holds the point, or null.
+SkinWindow* PopupAtScreen(int x, int y);
+// The window's place on the screen: [left, top, right, bottom].
+ORV::Rect ScreenRect(const SkinWindow* window);
+// A popup window that is shown.
+bool IsShownPopup(const SkinWindow* window);
+
+}  // namespace orvengine

@@ -1,0 +1,185 @@
+// Popups and the native window commands, with the test plug-in's controls: handing out popup
+// list controls by name and id, showing them on the screen, hiding them on a press elsewhere,
+// the wheel over them, value events, ShowWindow and a deferred DestroyWindow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ProbeCtrls.h"
+#include "ScrollProbes.h"
+#include "SnapshotCompare.h"
+#include "orv/JsCppAPIs.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using ORV::StrWrapper;
+
+bool Contains(const std::vector<std::string>& log, const std::string& entry) {
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+long IndexOf(const std::vector<std::string>& log, const std::string& prefix) {
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
+    return -1;
+}
+
+std::vector<int> Ints(const ORV::ORVArray& array) {
+    std::vector<int> values;
+    for (int i = 0; i < array.size(); ++i) values.push_back(array[i].AsInt());
+    return values;
+}
+
+// The owner: a 400 x 300 window at screen (300, 200) holding the probe control "probe".
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(orvengine::LoadPlugIn(ORV_TEST_PLUGIN)) << orvengine::LastError();
+        probe::ClearLog();
+        window = orvengine::CreateTestWindow(400, 300);
+        orvengine::SetScreenOrigin(window, 300, 200);
+        handle = orvengine::AddControl(window, {}, "ORVProbe", "probe");
+        ASSERT_FALSE(handle.IsNull()) << orvengine::LastError();
+    }
+    void TearDown() override { orvengine::DestroyWindow(window); }
+
+    ORV::CCtrlBase Popup(int id = 1) { return ORV::CJsCppAPIs::CreatePopList(StrWrapper("popupList"), id); }
+    void Show(const ORV::CCtrlBase& popup, int id = 1) {
+        ORV::CJsCppAPIs::ShowPopList(popup, StrWrapper("popupList"), 310, 244, 100, 77, id);
+    }
+    ORV::ORVJSObject window, handle;
+};
+
+TEST_F(PopupTest, HandingOutShowingAndHiding) {
+    ORV::CCtrlBase first = Popup(1), again = Popup(1), other = Popup(2);
+    ASSERT_FALSE(first.GetJSObject().IsNull());
+    EXPECT_EQ(first.GetJSObject(), again.GetJSObject());
+    EXPECT_NE(first.GetJSObject(), other.GetJSObject());
+    EXPECT_EQ(first.GetName(first.GetJSObject()).ToStdString(), "popupList");
+    EXPECT_FALSE(orvengine::PopupOf("popupList", 1).shown);  // made hidden
+
+    EXPECT_EQ(Ints(ORV::CJsCppAPIs::GetWindowRect(handle)), (std::vector<int>{300, 200, 700, 500}));
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetWindowRect(ORV::ORVJSObject()).size() == 0);
+
+    ORV::CJsCppAPIs::ShowPopList(other, StrWrapper("popupList"), 0, 0, 10, 10, 1);  // not (popupList, 1)'s
+    EXPECT_FALSE(orvengine::PopupOf("popupList", 1).shown);
+    Show(first);
+    orvengine::PopupInfo info = orvengine::PopupOf("popupList", 1);
+    EXPECT_TRUE(info.shown);
+    EXPECT_EQ(info.screenRect, ORV::Rect(310, 244, 410, 321));
+    EXPECT_EQ(Ints(ORV::CJsCppAPIs::GetWindowRect(first.GetJSObject())), (std::vector<int>{310, 244, 410, 321}));
+    ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), 2);  // another popup: no change
+    EXPECT_TRUE(orvengine::PopupOf("popupList", 1).shown);
+    ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), 1);
+    EXPECT_FALSE(orvengine::PopupOf("popupList", 1).shown);
+    ORV::CJsCppAPIs::ShowPopList(first, StrWrapper("popupList"), 0, 0, -5, -5, 1);
+    EXPECT_EQ(orvengine::PopupOf("popupList", 1).screenRect, ORV::Rect(0, 0, 0, 0));
+}
+
+TEST_F(PopupTest, PressesInsideKeepTheFocusAndOutsideHideFirst) {
+    ORV::CCtrlBase popup = Popup();
+    Show(popup);
+    orvengine::InjectMouseDown(window, 20, 20);  // the owner's probe takes the focus
+    orvengine::InjectMouseUp(window, 20, 20);
+    ASSERT_EQ(orvengine::FocusOf(window), handle);
+    Show(popup);
+    probe::ClearLog();
+    // A press where the popup covers the owner goes to the popup (owner 20, 50 = screen 320, 250).
+    orvengine::InjectMouseDown(window, 20, 50);
+    orvengine::InjectMouseUp(window, 20, 50);
+    EXPECT_TRUE(Contains(probe::Log(), "PopupDown(List,10,6)")) << probe::Log().size();
+    EXPECT_TRUE(orvengine::PopupOf("popupList", 1).shown);
+    EXPECT_EQ(orvengine::FocusOf(window), handle);
+    // A press in the owner elsewhere hides the popup before that press is delivered.
+    probe::ClearLog();
+    orvengine::InjectMouseDown(window, 250, 20);
+    EXPECT_FALSE(orvengine::PopupOf("popupList", 1).shown);
+    orvengine::InjectMouseUp(window, 250, 20);
+    Show(popup);
+    orvengine::InjectMouseDown(window, 250, 20, orvengine::MouseButton::Right);
+    EXPECT_FALSE(orvengine::PopupOf("popupList", 1).shown);
+    orvengine::InjectMouseUp(window, 250, 20, orvengine::MouseButton::Right);
+}
+
+TEST_F(PopupTest, HandingOutAgainDropsSubscriptionsAndChoicesAreValues) {
+    ORV::ORVJSObject b = orvengine::AddControl(window, {}, "ORVProbe", "b");
+    ORV::CCtrlBase listenerA(handle), listenerB(b);
+    ORV::CCtrlBase popup = Popup();
+    popup.SetEventHandle(452, listenerA.GetFunctionHandle(StrWrapper("Heard")), true, CORVValue(handle));
+    popup = Popup();  // handed out again: the earlier subscriber hears nothing more
+    popup.SetEventHandle(452, listenerB.GetFunctionHandle(StrWrapper("Heard")), true, CORVValue(b));
+    probe::ClearLog();
+    CProbePopupList(popup).Choose(StrWrapper("B"));
+    EXPECT_EQ(probe::Log(), (std::vector<std::string>{"Heard(b<-popupList,452,B)"}));
+}
+
+TEST_F(PopupTest, WheelOverThePopupScrollsItsList) {
+    ORV::CCtrlBase popup = Popup();
+    Show(popup);
+    CProbePopupList(popup).Fill(50);
+    orvengine::PopupInfo info = orvengine::PopupOf("popupList", 1);
+    orvengine::RunWindowWork(info.window);
+    orvengine::InjectWheel(window, 30, 60, -120);  // over the popup
+    orvengine::RunWindowWork(info.window);
+    ORV::CArea list = popup.GetArea(StrWrapper("List"), 6);
+    EXPECT_LT(list.GetVerOffset(popup.GetJSObject()), 0);
+    EXPECT_EQ(orvengine::AreaRect(handle, "Background"), orvengine::AreaRect(handle, "Background"));
+
+    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
+    const std::filesystem::path png = std::filesystem::path(ORV_SNAPSHOT_DIR) / "screen_with_popup.png";
+    ASSERT_TRUE(orvengine::WriteScreenSnapshot(png.c_str()));
+    snapshottest::ExpectMatchesReference(png, std::filesystem::path(ORV_REFERENCE_DIR) / "screen_with_popup.png");
+}
+
+// ---- native window commands ----
+
+// What the close test saw: 122 reaching the host, and whether the window's objects were still
+// there then.
+struct CloseRecord {
+    ORV::ORVJSObject window;
+    int heard122 = 0;
+    bool windowAliveAt122 = false;
+};
+
+// A click on the control closes its window as a title-bar form does: DestroyWindow, then 122.
+void CloseOnClick(void*, int code, const ORV::ORVJSObject& sender, int, int) {
+    if (code != 2) return;
+    ORV::CJsCppAPIs::DestroyWindow(sender);
+    ORV::CCtrlBase(sender).DispatchCustomEvent(122, 0, 0, 0, 0);
+}
+
+void Hear122(void* context, int code, const ORV::ORVJSObject&, int, int) {
+    auto* record = static_cast<CloseRecord*>(context);
+    if (code != 122) return;
+    ++record->heard122;
+    record->windowAliveAt122 = !orvengine::WindowRoot(record->window).IsNull();
+}
+
+TEST_F(PopupTest, ShowWindowIsRecordedAndDestroyWaitsForTheDispatch) {
+    for (int command : {3, 6, 9}) {
+        ORV::CJsCppAPIs::ShowWindow(handle, command);
+        EXPECT_EQ(orvengine::WindowShowCommand(window), command);
+    }
+    // Outside a dispatch the window goes at once.
+    ORV::ORVJSObject other = orvengine::CreateTestWindow(50, 50);
+    ORV::ORVJSObject inOther = orvengine::AddControl(other, {}, "ORVProbe", "gone");
+    ORV::CJsCppAPIs::DestroyWindow(inOther);
+    EXPECT_TRUE(orvengine::WindowRoot(other).IsNull());
+
+    // In a click handler: 122 still reaches the host, then the window goes with its objects.
+    const size_t before = orvengine::LiveObjects();
+    ORV::ORVJSObject closing = orvengine::CreateTestWindow(100, 100);
+    ORV::ORVJSObject button = orvengine::AddControl(closing, {}, "ORVProbe", "close");
+    CloseRecord record{closing};
+    ORV::CCtrlBase(button).SetMouseEvent_c(nullptr, CloseOnClick);
+    ORV::CCtrlBase(button).SetCustomEvent_c(&record, Hear122);
+    orvengine::InjectMouseDown(closing, 20, 20);
+    orvengine::InjectMouseUp(closing, 20, 20);
+    EXPECT_EQ(record.heard122, 1);
+    EXPECT_TRUE(record.windowAliveAt122);
+    EXPECT_TRUE(orvengine::WindowRoot(closing).IsNull());
+    EXPECT_EQ(orvengine::LiveObjects(), before);
+}
+
+}  // namespace
