@@ -1141,10 +1141,16 @@ ChartClass AnscombeQuartet() {
     return c;
 }
 
+// The classes of the first table followed by those of the further ones.
+std::vector<ChartClass> Joined(std::vector<ChartClass> first, std::initializer_list<std::vector<ChartClass>> more) {
+    for (const std::vector<ChartClass>& further : more) first.insert(first.end(), further.begin(), further.end());
+    return first;
+}
+
 }  // namespace
 
 const std::vector<ChartClass>& ChartClasses() {
-    static const std::vector<ChartClass> classes{
+    static const std::vector<ChartClass> classes = Joined({
         AnnularPie(),
         MultiPie(),
         HighBasicPie(),
@@ -1159,7 +1165,7 @@ const std::vector<ChartClass>& ChartClasses() {
         RBands(),
         Satisfaction(),
         AnscombeQuartet(),
-    };
+    }, {SceneClasses()});
     return classes;
 }
 

@@ -40,9 +40,12 @@ struct ChartClass {
     std::string Element() const { return BrowserType() + "1"; }
 };
 
-// The fourteen chart classes.
-inline constexpr size_t kChartCount = 14;
+// The chart classes: the fourteen pie, polar, radar and quartet charts, then the maps, 3D
+// scenes and animations.
+inline constexpr size_t kChartCount = 14 + 15;
 const std::vector<ChartClass>& ChartClasses();
+// The fifteen maps, 3D scenes and animations (SceneCases.cpp).
+std::vector<ChartClass> SceneClasses();
 
 // Argument values of the tables.
 inline CORVValue T(const char* text) { return CORVValue(text); }
