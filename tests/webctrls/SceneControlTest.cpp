@@ -5,6 +5,8 @@
 // control of each class driven headless.
 #include <algorithm>
 #include <climits>
+#include <clocale>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -201,6 +203,25 @@ TEST_F(WebSceneTest, ThePageReceivesTextsAndNumbersExactly) {
     ASSERT_EQ(rotation.size(), 1u);
     EXPECT_EQ(rotation[0].args.dump(), "[-1,1e+20,2.67]");
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
+}
+
+// Numbers keep "." where the locale writes a decimal comma, in the methods' two decimals and in
+// the replay's six.
+TEST_F(WebSceneTest, NumbersHaveADecimalPointWhateverTheLocale) {
+#ifdef ORV_TEST_LOCALE_DIR
+    setenv("LOCPATH", ORV_TEST_LOCALE_DIR, 1);  // the build's own de_DE.UTF-8
+#endif
+    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is available";
+    const std::string replay = ReplayOf("ORVWEQEarth", {{"RotationSpeed", D(2.5)}});
+    ClearScriptLog();
+    Call(Add("ORVWEQEarth", "earth2", web), "SetEarth3dPosition", {D(-1.5), D(1e20), D(0.125)});
+    const std::vector<LoggedScript> sent = ScriptLog();
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(replay, "    WEQEarth1.SetRotationSpeed(2.500000);\n");
+    EXPECT_EQ(sent, (std::vector<LoggedScript>{
+                        {id, "WEQEarth2.SetEarth3dPosition(-1.50,100000000000000000000.00,0.12);", false}}));
 }
 
 // A script function given fewer values than its method takes reads the missing ones as 0, false
