@@ -356,6 +356,27 @@ TEST_F(AreaTreeTest, TheListScrolledByItsBarMatchesItsReference) {
     snapshottest::ExpectMatchesReference(snapshot, std::filesystem::path(ORV_REFERENCE_DIR) / "list_scrolled.png");
 }
 
+TEST_F(AreaTreeTest, WhatALaterOpaqueControlCoversIsNotDrawn) {
+    // Two probes (an opaque background and a custom-drawn corner) at the same place.
+    ORV::CCtrlBase under(orvengine::AddControl(window, {}, "ORVProbe", "under"));
+    ORV::CCtrlBase over(orvengine::AddControl(window, {}, "ORVProbe", "over"));
+    auto drawsAfterAFrame = [&] {
+        probe::ClearLog();
+        ctrl.ReDraw();
+        orvengine::RunWindowWork(window);
+        return Count(probe::Log(), "DrawProbe(Draw)");
+    };
+    EXPECT_EQ(drawsAfterAFrame(), 1);
+    EXPECT_EQ(orvengine::SnapshotPixel(window, 150, 20), 0xff00ff00u);
+    over.SetX(310);  // moved clear of the lower probe
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(drawsAfterAFrame(), 2);
+    over.SetX(0);
+    over.SetVisible(false);
+    EXPECT_EQ(drawsAfterAFrame(), 1);  // the lower one's, which shows again
+    EXPECT_EQ(orvengine::SnapshotPixel(window, 150, 20), 0xff00ff00u);  // the lower one's own fill
+}
+
 // ---- controls attached to areas, flows of child controls ----
 
 TEST_F(AreaTreeTest, ABoundControlFollowsItsAreaAndOthersFlow) {

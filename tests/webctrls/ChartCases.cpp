@@ -1141,16 +1141,17 @@ ChartClass AnscombeQuartet() {
     return c;
 }
 
-// The classes of the first table followed by those of the further ones.
-std::vector<ChartClass> Joined(std::vector<ChartClass> first, std::initializer_list<std::vector<ChartClass>> more) {
-    for (const std::vector<ChartClass>& further : more) first.insert(first.end(), further.begin(), further.end());
-    return first;
+// The classes above followed by those of the other chart families' files.
+std::vector<ChartClass> WithFamilies(std::vector<ChartClass> classes) {
+    for (ChartClass& chart : ScatterChartClasses()) classes.push_back(std::move(chart));
+    for (ChartClass& chart : SceneClasses()) classes.push_back(std::move(chart));
+    return classes;
 }
 
 }  // namespace
 
 const std::vector<ChartClass>& ChartClasses() {
-    static const std::vector<ChartClass> classes = Joined({
+    static const std::vector<ChartClass> classes = WithFamilies({
         AnnularPie(),
         MultiPie(),
         HighBasicPie(),
@@ -1165,7 +1166,7 @@ const std::vector<ChartClass>& ChartClasses() {
         RBands(),
         Satisfaction(),
         AnscombeQuartet(),
-    }, {SceneClasses()});
+    });
     return classes;
 }
 

@@ -40,12 +40,15 @@ struct ChartClass {
     std::string Element() const { return BrowserType() + "1"; }
 };
 
-// The chart classes: the fourteen pie, polar, radar and quartet charts, then the maps, 3D
-// scenes and animations.
-inline constexpr size_t kChartCount = 14 + 15;
+// The chart classes: the pie, polar, radar and quartet charts, the scatter charts, then the maps,
+// 3D scenes and animations.
+inline constexpr size_t kChartCount = 17 + 15;
 const std::vector<ChartClass>& ChartClasses();
 // The fifteen maps, 3D scenes and animations (SceneCases.cpp).
 std::vector<ChartClass> SceneClasses();
+
+// The base scatter chart, the bubble chart and the scatter map (ScatterCases.cpp).
+std::vector<ChartClass> ScatterChartClasses();
 
 // Argument values of the tables.
 inline CORVValue T(const char* text) { return CORVValue(text); }

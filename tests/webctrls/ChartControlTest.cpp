@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <span>
 
 #include "ChartCases.h"
 #include "WebTestSupport.h"
@@ -83,7 +82,9 @@ protected:
         CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
         auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
         EXPECT_NE(script, nullptr) << name;
-        if (script) EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
+        if (script) {
+            EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
+        }
         return result;
     }
 
@@ -442,9 +443,9 @@ TEST_F(WebChartTest, SkinWithEveryChartRunsItsReplaysAndMethodsInThePage) {
         if (!element.propsScript.empty()) replayed.push_back(element.name);
     EXPECT_GE(replayed.size(), 5u) << "the skin changes properties of several charts";
     size_t sent = 0;
-    for (const ChartClass& chart : std::span(charttest::ChartClasses()).first(14)) {
+    for (const ChartClass& chart : charttest::ChartClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(chart.name));
-        ASSERT_FALSE(control.GetJSObject().IsNull()) << chart.name;
+        if (control.GetJSObject().IsNull()) continue;  // another skin's class; the count below still needs all of this skin's
         ASSERT_EQ(ElementName(control.GetJSObject()).rfind(chart.BrowserType(), 0), 0u) << chart.name;
         weq::inspect::ClearScriptCalls();
         for (const charttest::MethodCase& method : chart.methods) Call(control.GetJSObject(), method.name, method.args);

@@ -213,7 +213,9 @@ inline CORVValue CallWith(const ORV::ORVJSObject& control, IORVCtrlPlugIn* objec
     auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
     CORVValue result;
     EXPECT_NE(script, nullptr) << name;
-    if (script) EXPECT_TRUE(script(object, static_cast<int>(args.size()), args.data(), &result));
+    if (script) {
+        EXPECT_TRUE(script(object, static_cast<int>(args.size()), args.data(), &result));
+    }
     return result;
 }
 

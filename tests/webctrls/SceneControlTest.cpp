@@ -67,7 +67,9 @@ protected:
         CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
         auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
         EXPECT_NE(script, nullptr) << name;
-        if (script) EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
+        if (script) {
+            EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
+        }
         return result;
     }
 

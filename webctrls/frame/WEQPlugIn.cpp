@@ -45,6 +45,9 @@
 #include "pie/Satisfaction.h"
 #include "pie/SinglePolarBrokenLine.h"
 #include "scatter/AnscombeQuartet.h"
+#include "scatter/BaseScatterChart.h"
+#include "scatter/BubbleChart.h"
+#include "scatter/ScatterMap.h"
 #include "scenes/3DCtrlContainer.h"
 #include "scenes/3DRingPieChart.h"
 #include "scenes/3DTimeBrokenLine.h"
@@ -142,6 +145,7 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
     ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
     ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
+    ORV::RegistryEntry::Of<CORVWEQScatterMap>(),
     ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
     ORV::RegistryEntry::Of<CORVWEQButton>(),
     ORV::RegistryEntry::Of<CORVWEQTable>(),
@@ -162,6 +166,8 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQRosePie>(),
     ORV::RegistryEntry::Of<CORVWEQKeyValuePair>(),
     ORV::RegistryEntry::Of<CORVWEQKeyValuePairList>(),
+    ORV::RegistryEntry::Of<CORVWEQBaseScatterChart>(),
+    ORV::RegistryEntry::Of<CORVWEQBubbleChart>(),
     ORV::RegistryEntry::Of<CORVWEQAnscombeQuartet>(),
     ORV::RegistryEntry::Of<CORVWEQComboBox>(),
     ORV::RegistryEntry::Of<CORVWEQTab>(),

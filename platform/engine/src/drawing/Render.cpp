@@ -71,11 +71,11 @@ std::string FolderOf(const Graphic& graphic) {
 class Occlusion {
 public:
     Occlusion(Control* root, const ORV::Rect& frame) {
-        std::vector<Control*> order;
-        Collect(root, order);
+        std::vector<std::pair<Control*, bool>> order;  // with whether it may hide what lies below
+        Collect(root, true, order);
         cairo_region_t* covered = cairo_region_create();
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
-            Control* control = *it;
+            auto [control, occludes] = *it;
             ORV::Rect bounds;
             bool any = false;
             for (const Area* area : control->areas) {
@@ -92,7 +92,7 @@ public:
                 m_visible.emplace(control->handle.GetId(), visible);
             }
             ORV::Rect opaque;
-            if (!control->boundArea.GetId() && !control->barOfArea.GetId() && OpaqueFill(*control, opaque)) {
+            if (occludes && OpaqueFill(*control, opaque)) {
                 cairo_rectangle_int_t fill{opaque.left, opaque.top, opaque.GetWidth(), opaque.GetHeight()};
                 cairo_region_union_rectangle(covered, &fill);
             }
@@ -112,10 +112,13 @@ public:
     }
 
 private:
-    static void Collect(Control* control, std::vector<Control*>& order) {
+    // Controls attached to an area, and what they hold, show only within the area's clip: they
+    // hide nothing.
+    static void Collect(Control* control, bool occludes, std::vector<std::pair<Control*, bool>>& order) {
         if (!control->visible) return;
-        order.push_back(control);
-        for (Control* child : control->children) Collect(child, order);
+        occludes = occludes && !control->boundArea.GetId() && !control->barOfArea.GetId();
+        order.emplace_back(control, occludes);
+        for (Control* child : control->children) Collect(child, occludes, order);
     }
 
     static ORV::Rect Union(const ORV::Rect& a, const ORV::Rect& b) {

@@ -30,7 +30,10 @@ void ObjectTable::Remove(EngineObject* object) {
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
     for (uint64_t id = first; id < last; ++id)
-        if (EngineObject* object = Find(id)) Remove(object);
+        if (EngineObject* object = Find(id)) {
+            Remove(object);
+            m_unlisted.push_back(object);
+        }
 }
 
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {

@@ -52,6 +52,7 @@ public:
 private:
     std::unordered_map<uint64_t, EngineObject*> m_objects;
     std::unordered_map<const void*, EngineObject*> m_byHandle;
+    std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
     uint64_t m_nextId = 1;
 };
 
