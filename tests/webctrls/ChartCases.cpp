@@ -1145,6 +1145,7 @@ ChartClass AnscombeQuartet() {
 std::vector<ChartClass> WithFamilies(std::vector<ChartClass> classes) {
     for (ChartClass& chart : ScatterChartClasses()) classes.push_back(std::move(chart));
     for (ChartClass& chart : GaugeClasses()) classes.push_back(std::move(chart));
+    for (ChartClass& chart : SceneClasses()) classes.push_back(std::move(chart));
     return classes;
 }
 

@@ -41,9 +41,11 @@ struct ChartClass {
 };
 
 // The chart classes: the pie, polar and radar charts, the Anscombe quartet, then those of the
-// other chart families' files.
-inline constexpr size_t kChartCount = 22;
+// other chart families' files (scatter charts, gauges, maps, 3D scenes and animations).
+inline constexpr size_t kChartCount = 22 + 15;
 const std::vector<ChartClass>& ChartClasses();
+// The fifteen maps, 3D scenes and animations (SceneCases.cpp).
+std::vector<ChartClass> SceneClasses();
 
 // The base scatter chart, the bubble chart and the scatter map (ScatterCases.cpp).
 std::vector<ChartClass> ScatterChartClasses();

@@ -53,6 +53,21 @@
 #include "scatter/GaugePerfect.h"
 #include "scatter/GaugeSimple.h"
 #include "scatter/ScatterMap.h"
+#include "scenes/3DCtrlContainer.h"
+#include "scenes/3DRingPieChart.h"
+#include "scenes/3DTimeBrokenLine.h"
+#include "scenes/Animation.h"
+#include "scenes/AnimationContainer.h"
+#include "scenes/ChinaMap.h"
+#include "scenes/DutySystemAnimation.h"
+#include "scenes/Earth.h"
+#include "scenes/GouldMap.h"
+#include "scenes/PieChartAnimation.h"
+#include "scenes/PipeGalleryMap.h"
+#include "scenes/RotatingPlatform.h"
+#include "scenes/Soldier.h"
+#include "scenes/Tank.h"
+#include "scenes/ThreeChinaMap.h"
 #include "widgets/Button.h"
 #include "widgets/Checkbox.h"
 #include "widgets/ComboBox.h"
@@ -100,6 +115,7 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQRBands>(),
     ORV::RegistryEntry::Of<CORVWEQPolarBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQLabelCarousel>(),
+    ORV::RegistryEntry::Of<CORVWEQChinaMap>(),
     ORV::RegistryEntry::Of<CORVWEQHistogram>(),
     ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
     ORV::RegistryEntry::Of<CORVWEQHorzBar>(),
@@ -123,6 +139,13 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQHighBasicPie>(),
     ORV::RegistryEntry::Of<CORVWEQLabelRoundPie>(),
     ORV::RegistryEntry::Of<CORVWEQPolarBar>(),
+    ORV::RegistryEntry::Of<CORVWEQThreeChinaMap>(),
+    ORV::RegistryEntry::Of<CORVWEQPipeGalleryMap>(),
+    ORV::RegistryEntry::Of<CORVWEQGouldMap>(),
+    ORV::RegistryEntry::Of<CORVWEQEarth>(),
+    ORV::RegistryEntry::Of<CORVWEQRotatingPlatform>(),
+    ORV::RegistryEntry::Of<CORVWEQSoldier>(),
+    ORV::RegistryEntry::Of<CORVWEQTank>(),
     ORV::RegistryEntry::Of<CORVWEQAnnularPie>(),
     ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
     ORV::RegistryEntry::Of<CORVWEQBarYears>(),
@@ -137,6 +160,13 @@ const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQButton>(),
     ORV::RegistryEntry::Of<CORVWEQTable>(),
     ORV::RegistryEntry::Of<CORVWEQNumericalLCD>(),
+    ORV::RegistryEntry::Of<CORVWEQPieChartAnimation>(),
+    ORV::RegistryEntry::Of<CORVWEQDutySystemAnimation>(),
+    ORV::RegistryEntry::Of<CORVWEQ3DRingPieChart>(),
+    ORV::RegistryEntry::Of<CORVWEQ3DTimeBrokenLine>(),
+    ORV::RegistryEntry::Of<CORVWEQ3DCtrlContainer>(),
+    ORV::RegistryEntry::Of<CORVWEQAnimation>(),
+    ORV::RegistryEntry::Of<CORVWEQAnimationContainer>(),
     ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
     ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
     ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
