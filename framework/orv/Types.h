@@ -33,6 +33,16 @@ enum UISTATE {
     UISTATE_SELECTED = 6,
 };
 
+// UI states of an edit graphic, each with a font, a fill and a border of its own: 0 the default
+// text (shown while the field is empty and unfocused), 1 normal, 2 hot, 3 drawn as 1, 4 focus.
+enum EDITUISTATE {
+    EDITUISTATE_DEFAULTTEXT = 0,
+    EDITUISTATE_NORMAL = 1,
+    EDITUISTATE_HOT = 2,
+    EDITUISTATE_PRESS = 3,
+    EDITUISTATE_FOCUS = 4,
+};
+
 // Value states of a control or area ("DefaultValue", "Unchecked", "Checked", "HalfChecked").
 enum VALUESTATE {
     VALUESTATE_DEFAULT = 0,

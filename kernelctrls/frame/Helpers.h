@@ -25,6 +25,22 @@ inline std::string FirstField(const std::string& source, const std::string& deli
     return fields.front();  // SplitString always gives at least one field
 }
 
+// The fields of a packed text style (";"-ended, positional: 0 text, 1 font family, 2 size,
+// 3 colour, 4 and 5 alignments, 8 and 9 offsets). Every ';' ends a field, so an empty field
+// keeps its place; the text after the last ';' is a field only when it is not empty, and an
+// empty style has no field.
+std::vector<std::string> SplitTextStyle(const std::string& style);
+
+// The decimal integer at the start of text: leading blanks and one sign allowed, reading stops
+// at the first other character, no digits give 0 and a value beyond 32 bits gives the nearer
+// limit.
+int ReadIntPrefix(const std::string& text);
+
+// The hexadecimal number of the (at most two) characters of text at pos, read up to the first
+// character that is no hexadecimal digit: 0 to 255, and 0 when there is none (pos may lie past
+// the end).
+int ReadHexPair(const std::string& text, size_t pos);
+
 // Calling the own object of another control: bind it to that control's instance, call it, undo
 // the binding on every way out. One guard per way of undoing.
 class DetachCloneInsGuard {

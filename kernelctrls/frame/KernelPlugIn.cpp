@@ -15,7 +15,9 @@
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
 #include "frame/PlugInExports.h"
+#include "input/EditCtrl.h"
 #include "input/HScrollBar.h"
+#include "input/NumberEdit.h"
 #include "input/ScrollBar.h"
 #include "input/SliderBar.h"
 #include "input/VerSliderBar.h"
@@ -50,6 +52,8 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVScrollBar>(),
     ORV::RegistryEntry::Of<CORVHScrollBar>(),
     ORV::RegistryEntry::Of<CORVHwndObj>(),
+    ORV::RegistryEntry::Of<CORVEditCtrl>(),
+    ORV::RegistryEntry::Of<CORVNumberEdit>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVLed>(),

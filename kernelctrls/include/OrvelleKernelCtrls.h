@@ -465,6 +465,83 @@ ORVKC_API void HwndObj_SetWinObjVisible(CORVHwndObj* host, double window, int32_
 ORVKC_API void HwndObj_SetVisible(CORVHwndObj* host, int32_t visible);
 ORVKC_API void HwndObj_ReSize(CORVHwndObj* host);
 
+/* ---- edit field (CORVEditCtrl) ---- */
+
+ORVKC_OBJECT(CORVEditCtrl)
+ORVKC_API CORVEditCtrl* EditCtrl_New(ORVEngineHandle* handle);
+ORVKC_API void EditCtrl_Delete(void* edit);
+ORVKC_API void EditCtrl_SetDrawColor(CORVEditCtrl* edit, int32_t drawColor);
+ORVKC_API int32_t EditCtrl_IsDrawColor(CORVEditCtrl* edit);
+ORVKC_API void EditCtrl_SetIsNum(CORVEditCtrl* edit, int32_t isNum);
+ORVKC_API int32_t EditCtrl_IsNum(CORVEditCtrl* edit);
+ORVKC_API void EditCtrl_SetCtrlFocus(CORVEditCtrl* edit);
+ORVKC_API void EditCtrl_SetReadOnly(CORVEditCtrl* edit, int32_t readOnly);
+ORVKC_API int32_t EditCtrl_IsReadOnly(CORVEditCtrl* edit);
+ORVKC_API void EditCtrl_SetBorderVisible(CORVEditCtrl* edit, int32_t visible);
+ORVKC_API void EditCtrl_SetBorderColor(CORVEditCtrl* edit, int32_t state, ORVColor color);
+ORVKC_API ORVColor EditCtrl_GetBorderColor(CORVEditCtrl* edit, int32_t state);
+ORVKC_API void EditCtrl_SetBorderSize(CORVEditCtrl* edit, int32_t state, int32_t size);
+ORVKC_API int32_t EditCtrl_GetBorderSize(CORVEditCtrl* edit, int32_t state);
+ORVKC_API void EditCtrl_SetBorderType(CORVEditCtrl* edit, int32_t state, int32_t lineType);
+ORVKC_API int32_t EditCtrl_GetBorderType(CORVEditCtrl* edit, int32_t state);
+ORVKC_API void EditCtrl_SetFontSize(CORVEditCtrl* edit, int32_t state, int32_t size);
+ORVKC_API int32_t EditCtrl_GetFontSize(CORVEditCtrl* edit, int32_t state);
+ORVKC_API void EditCtrl_SetFontColor(CORVEditCtrl* edit, int32_t state, ORVColor color);
+ORVKC_API ORVColor EditCtrl_GetFontColor(CORVEditCtrl* edit, int32_t state);
+ORVKC_API void EditCtrl_SetFontFamily(CORVEditCtrl* edit, int32_t state, const ORVStrRecord* family);
+ORVKC_API void EditCtrl_GetFontFamily(CORVEditCtrl* edit, int32_t state, ORVOutStrRecord* family);
+ORVKC_API void EditCtrl_SetShowDefaultText(CORVEditCtrl* edit, int32_t show);
+ORVKC_API int32_t EditCtrl_IsShowDefaultText(CORVEditCtrl* edit);
+ORVKC_API void EditCtrl_SetDefaultText(CORVEditCtrl* edit, const ORVStrRecord* text);
+ORVKC_API void EditCtrl_GetDefaultText(CORVEditCtrl* edit, ORVOutStrRecord* text);
+ORVKC_API void EditCtrl_SetText(CORVEditCtrl* edit, const ORVStrRecord* text);
+ORVKC_API void EditCtrl_GetText(CORVEditCtrl* edit, ORVOutStrRecord* text);
+ORVKC_API void EditCtrl_SetPicturePath(CORVEditCtrl* edit, const ORVStrRecord* path);
+ORVKC_API void EditCtrl_GetPicturePath(CORVEditCtrl* edit, ORVOutStrRecord* path);
+ORVKC_API void EditCtrl_SetSourceTarget(CORVEditCtrl* edit, const ORVStrRecord* source);
+ORVKC_API void EditCtrl_GetSourceTarget(CORVEditCtrl* edit, ORVOutStrRecord* source);
+ORVKC_API void EditCtrl_SetNineSplit(CORVEditCtrl* edit, const ORVStrRecord* nine);
+ORVKC_API void EditCtrl_GetNineSplit(CORVEditCtrl* edit, ORVOutStrRecord* nine);
+ORVKC_API void EditCtrl_SetUsePassWordMode(CORVEditCtrl* edit, int32_t password);
+ORVKC_API int32_t EditCtrl_IsUsePassWordMode(CORVEditCtrl* edit);
+ORVKC_API void EditCtrl_SetEncryptChar(CORVEditCtrl* edit, const ORVStrRecord* mask);
+ORVKC_API void EditCtrl_GetEncryptChar(CORVEditCtrl* edit, ORVOutStrRecord* mask);
+ORVKC_API void EditCtrl_SetLimitLen(CORVEditCtrl* edit, int32_t limit);
+ORVKC_API int32_t EditCtrl_GetLimitLen(CORVEditCtrl* edit);
+
+/* ---- number field (CORVNumberEdit) ---- */
+
+ORVKC_OBJECT(CORVNumberEdit)
+ORVKC_API CORVNumberEdit* NumberEdit_New(ORVEngineHandle* handle);
+ORVKC_API void NumberEdit_Delete(void* edit);
+ORVKC_API void NumberEdit_SetDrawColor(CORVNumberEdit* edit, int32_t drawColor);
+ORVKC_API int32_t NumberEdit_GetDrawColor(CORVNumberEdit* edit);
+ORVKC_API void NumberEdit_SetBorderColor(CORVNumberEdit* edit, int32_t state, ORVColor color);
+ORVKC_API ORVColor NumberEdit_GetBorderColor(CORVNumberEdit* edit, int32_t state);
+ORVKC_API void NumberEdit_SetBorderSize(CORVNumberEdit* edit, int32_t state, int32_t size);
+ORVKC_API int32_t NumberEdit_GetBorderSize(CORVNumberEdit* edit, int32_t state);
+ORVKC_API void NumberEdit_SetBorderType(CORVNumberEdit* edit, int32_t state, int32_t lineType);
+ORVKC_API int32_t NumberEdit_GetBorderType(CORVNumberEdit* edit, int32_t state);
+ORVKC_API void NumberEdit_SetFontSize(CORVNumberEdit* edit, int32_t state, int32_t size);
+ORVKC_API int32_t NumberEdit_GetFontSize(CORVNumberEdit* edit, int32_t state);
+ORVKC_API void NumberEdit_SetFontColor(CORVNumberEdit* edit, int32_t state, ORVColor color);
+ORVKC_API ORVColor NumberEdit_GetFontColor(CORVNumberEdit* edit, int32_t state);
+ORVKC_API void NumberEdit_SetFontFamily(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* family);
+ORVKC_API void NumberEdit_GetFontFamily(CORVNumberEdit* edit, int32_t state, ORVOutStrRecord* family);
+ORVKC_API void NumberEdit_SetShowDefaultText(CORVNumberEdit* edit, int32_t show);
+ORVKC_API int32_t NumberEdit_IsShowDefaultText(CORVNumberEdit* edit);
+ORVKC_API void NumberEdit_SetDefaultText(CORVNumberEdit* edit, const ORVStrRecord* text);
+ORVKC_API void NumberEdit_GetDefaultText(CORVNumberEdit* edit, ORVOutStrRecord* text);
+ORVKC_API void NumberEdit_SetPicturePath(CORVNumberEdit* edit, const ORVStrRecord* path);
+ORVKC_API void NumberEdit_GetPicturePath(CORVNumberEdit* edit, ORVOutStrRecord* path);
+ORVKC_API void NumberEdit_SetMaxValue(CORVNumberEdit* edit, int32_t value);
+ORVKC_API void NumberEdit_SetMinValue(CORVNumberEdit* edit, int32_t value);
+ORVKC_API void NumberEdit_SetText(CORVNumberEdit* edit, const ORVStrRecord* text);
+ORVKC_API void NumberEdit_GetText(CORVNumberEdit* edit, ORVOutStrRecord* text);
+ORVKC_API void NumberEdit_SetLimit(CORVNumberEdit* edit, int32_t lower, int32_t upper);
+ORVKC_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* path);
+ORVKC_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* path);
+
 /* ---- link label (CORVLinkLabel) ---- */
 
 ORVKC_OBJECT(CORVLinkLabel)

@@ -39,6 +39,47 @@ TEST(SplitStringTest, SourceMayBeOneOfTheFields) {
     EXPECT_EQ(fields, (std::vector<std::string>{"x", "y"}));
 }
 
+// Text styles are cut by position: an empty field keeps its place.
+TEST(SplitTextStyleTest, FieldsKeepTheirPositions) {
+    const struct {
+        const char* style;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {";Arial;12;", {"", "Arial", "12"}},
+        {";;14;", {"", "", "14"}},
+        {";Arial;;0xff00ff00;", {"", "Arial", "", "0xff00ff00"}},
+        {"x;y", {"x", "y"}},
+        {";;", {"", ""}},
+        {";", {""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ORV::SplitTextStyle(c.style), c.fields) << '"' << c.style << '"';
+}
+
+TEST(ReadIntPrefixTest, DecimalPrefixSaturated) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"42", 42},          {"  -7x", -7},       {"+12", 12},           {"007", 7},
+        {"abc", 0},          {"", 0},             {"-", 0},              {"1 2", 1},
+        {"2147483647", 2147483647},               {"2147483648", 2147483647},
+        {"99999999999999999999", 2147483647},     {"-2147483648", -2147483647 - 1},
+        {"-99999999999999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ORV::ReadIntPrefix(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ReadHexPairTest, TwoDigitsAtMost) {
+    EXPECT_EQ(ORV::ReadHexPair("0xffc0c0c0", 4), 0xc0);
+    EXPECT_EQ(ORV::ReadHexPair("0xff12ABcd", 6), 0xab);
+    EXPECT_EQ(ORV::ReadHexPair("0xff1", 4), 1);   // one character left
+    EXPECT_EQ(ORV::ReadHexPair("0xff", 4), 0);    // none left
+    EXPECT_EQ(ORV::ReadHexPair("0xff", 40), 0);
+    EXPECT_EQ(ORV::ReadHexPair("0xffg1", 4), 0);  // stops at a non-digit
+    EXPECT_EQ(ORV::ReadHexPair("0xff1z", 4), 1);
+}
+
 TEST(SharedScriptsTest, OnFinishCreateCallsTheNotificationAndLeavesTheResult) {
     VarCtrl object;
     CORVValue result("untouched");

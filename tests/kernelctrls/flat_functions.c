@@ -145,6 +145,31 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(HwndObj_New), FLAT(HwndObj_Delete), FLAT(HwndObj_SetBackColor), FLAT(HwndObj_GetBackColor),
     FLAT(HwndObj_Attach), FLAT(HwndObj_Detach), FLAT(HwndObj_DetachAll), FLAT(HwndObj_IsAttachedHandleExits),
     FLAT(HwndObj_SetWinObjVisible), FLAT(HwndObj_SetVisible), FLAT(HwndObj_ReSize),
+    /* EditCtrl: 40 */
+    FLAT(EditCtrl_New), FLAT(EditCtrl_Delete), FLAT(EditCtrl_SetDrawColor), FLAT(EditCtrl_IsDrawColor),
+    FLAT(EditCtrl_SetIsNum), FLAT(EditCtrl_IsNum), FLAT(EditCtrl_SetCtrlFocus), FLAT(EditCtrl_SetReadOnly),
+    FLAT(EditCtrl_IsReadOnly), FLAT(EditCtrl_SetBorderVisible), FLAT(EditCtrl_SetBorderColor),
+    FLAT(EditCtrl_GetBorderColor), FLAT(EditCtrl_SetBorderSize), FLAT(EditCtrl_GetBorderSize),
+    FLAT(EditCtrl_SetBorderType), FLAT(EditCtrl_GetBorderType), FLAT(EditCtrl_SetFontSize),
+    FLAT(EditCtrl_GetFontSize), FLAT(EditCtrl_SetFontColor), FLAT(EditCtrl_GetFontColor),
+    FLAT(EditCtrl_SetFontFamily), FLAT(EditCtrl_GetFontFamily), FLAT(EditCtrl_SetShowDefaultText),
+    FLAT(EditCtrl_IsShowDefaultText), FLAT(EditCtrl_SetDefaultText), FLAT(EditCtrl_GetDefaultText),
+    FLAT(EditCtrl_SetText), FLAT(EditCtrl_GetText), FLAT(EditCtrl_SetPicturePath),
+    FLAT(EditCtrl_GetPicturePath), FLAT(EditCtrl_SetSourceTarget), FLAT(EditCtrl_GetSourceTarget),
+    FLAT(EditCtrl_SetNineSplit), FLAT(EditCtrl_GetNineSplit), FLAT(EditCtrl_SetUsePassWordMode),
+    FLAT(EditCtrl_IsUsePassWordMode), FLAT(EditCtrl_SetEncryptChar), FLAT(EditCtrl_GetEncryptChar),
+    FLAT(EditCtrl_SetLimitLen), FLAT(EditCtrl_GetLimitLen),
+    /* NumberEdit: 29 */
+    FLAT(NumberEdit_New), FLAT(NumberEdit_Delete), FLAT(NumberEdit_SetDrawColor), FLAT(NumberEdit_GetDrawColor),
+    FLAT(NumberEdit_SetBorderColor), FLAT(NumberEdit_GetBorderColor), FLAT(NumberEdit_SetBorderSize),
+    FLAT(NumberEdit_GetBorderSize), FLAT(NumberEdit_SetBorderType), FLAT(NumberEdit_GetBorderType),
+    FLAT(NumberEdit_SetFontSize), FLAT(NumberEdit_GetFontSize), FLAT(NumberEdit_SetFontColor),
+    FLAT(NumberEdit_GetFontColor), FLAT(NumberEdit_SetFontFamily), FLAT(NumberEdit_GetFontFamily),
+    FLAT(NumberEdit_SetShowDefaultText), FLAT(NumberEdit_IsShowDefaultText), FLAT(NumberEdit_SetDefaultText),
+    FLAT(NumberEdit_GetDefaultText), FLAT(NumberEdit_SetPicturePath), FLAT(NumberEdit_GetPicturePath),
+    FLAT(NumberEdit_SetMaxValue), FLAT(NumberEdit_SetMinValue), FLAT(NumberEdit_SetText),
+    FLAT(NumberEdit_GetText), FLAT(NumberEdit_SetLimit), FLAT(NumberEdit_SetDownBtnImage),
+    FLAT(NumberEdit_SetUpBtnImage),
     /* LinkLabel: 25 */
     FLAT(LinkLabel_New), FLAT(LinkLabel_Delete), FLAT(LinkLabel_SetBackgroundImage),
     FLAT(LinkLabel_SetFontColor), FLAT(LinkLabel_GetFontColor), FLAT(LinkLabel_SetText),
@@ -163,7 +188,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 371 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 440 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -422,13 +447,45 @@ static void DriveSliders(void) {
     CheckNothingLeft(blocks, "VerSliderBar");
 }
 
+static void DriveEdits(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVEditCtrl", &blocks);
+    CORVEditCtrl* edit = handle ? EditCtrl_New(handle) : NULL;
+    Check(edit != NULL, "_New gives an object", "EditCtrl");
+    if (!edit) return;
+    ORVStrRecord in = {"typed text", 0};
+    ORVOutStrRecord out = {NULL, 0};
+    EditCtrl_SetText(edit, &in);
+    EditCtrl_GetText(edit, &out);
+    CheckReadBack(&out, "typed text", "EditCtrl");
+    FlatHostFree(out.text);
+    EditCtrl_SetBorderType(edit, 1, 2);
+    Check(EditCtrl_GetBorderType(edit, 1) == 2, "EditCtrl_GetBorderType gives the line type", "2");
+    EditCtrl_Delete(edit);
+    CheckNothingLeft(blocks, "EditCtrl");
+
+    handle = AddControl("ORVNumberEdit", &blocks);
+    CORVNumberEdit* number = handle ? NumberEdit_New(handle) : NULL;
+    Check(number != NULL, "_New gives an object", "NumberEdit");
+    if (!number) return;
+    ORVStrRecord value = {"300", 0};
+    ORVOutStrRecord clamped = {NULL, 0};
+    NumberEdit_SetText(number, &value);
+    NumberEdit_SetLimit(number, 0, 255);
+    NumberEdit_GetText(number, &clamped);
+    CheckReadBack(&clamped, "255", "NumberEdit");
+    FlatHostFree(clamped.text);
+    NumberEdit_Delete(number);
+    CheckNothingLeft(blocks, "NumberEdit");
+}
+
 int main(void) {
     void* plugIn = dlopen(ORV_KERNEL_PLUGIN, RTLD_NOW);
     if (!plugIn) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "371");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "440");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -442,6 +499,7 @@ int main(void) {
     DriveProgressBar();
     DriveScrollBars();
     DriveSliders();
+    DriveEdits();
     DriveRoundPicture();
     DriveAnimate();
     DriveHwndObj();

@@ -327,6 +327,26 @@ std::vector<Picture> ScrollPictures() {
     return pictures;
 }
 
+// ---- edit fields ----
+
+// The edit field's background per state (a white field whose outline shows the state) and the
+// number field's background and spin buttons.
+std::vector<Picture> EditPictures() {
+    std::vector<Picture> pictures;
+    const std::string edits = "module/images/edit/";
+    const Look field{Hex(0x8a949e), Hex(0xffffff), Hex(0xffffff), Hex(0x1f4e8c)};
+    const Look hotField{Hex(0x3b8ddd), Hex(0xffffff), Hex(0xffffff), Hex(0x1f4e8c)};
+    const Look focusField{Hex(0x1f4e8c), Hex(0xfdfeff), Hex(0xf2f8fe), Hex(0x1f4e8c)};
+    const std::pair<const char*, Look> fields[] = {
+        {"edit_normal.png", field}, {"edit_hot.png", hotField}, {"edit_focus.png", focusField}};
+    for (const auto& [name, look] : fields)
+        pictures.push_back({edits + name, 24, 24, [look](cairo_t* cr) { Box(cr, 0, 24, 24, look, 2.5); }});
+    pictures.push_back({edits + "number_bg.png", 24, 24, [field](cairo_t* cr) { Box(cr, 0, 24, 24, field, 2.5); }});
+    AddStatePictures(pictures, edits + "spin_up", 21, 12, 0, false);
+    AddStatePictures(pictures, edits + "spin_down", 21, 12, 1, false);
+    return pictures;
+}
+
 // ---- GIF ----
 
 // Cairo writes no GIF, so the animation's GIF is written here: a global palette, every frame the
@@ -491,6 +511,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const Picture& picture : SkinPictures()) ok = Write(picture, argv[1]) && ok;
     for (const Picture& picture : ScrollPictures()) ok = Write(picture, argv[1]) && ok;
+    for (const Picture& picture : EditPictures()) ok = Write(picture, argv[1]) && ok;
     for (const GifFrames& gif : SkinAnimations()) ok = WriteGif(gif, argv[1]) && ok;
     return ok ? 0 : 1;
 }

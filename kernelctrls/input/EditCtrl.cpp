@@ -1,0 +1,360 @@
+#include "input/EditCtrl.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVEditCtrl::s_ctrlFocus = -1;
+int CORVEditCtrl::s_readOnly = -1;
+
+ORV::MemberVarList& CORVEditCtrl::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"CtrlFocus", &s_ctrlFocus, CORVValue(false)},
+        {"ReadOnly", &s_readOnly, CORVValue(false)},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_editCtrlVars = CORVEditCtrl::MemberVars();
+
+const ORV::ScriptTable<CORVEditCtrl> s_editCtrlScripts{
+    {"SetDrawColor", ORV::script<&CORVEditCtrl::SetDrawColor>},
+    {"IsDrawColor", ORV::script<&CORVEditCtrl::IsDrawColor>},
+    {"SetIsNum", ORV::script<&CORVEditCtrl::SetIsNum>},
+    {"IsNum", ORV::script<&CORVEditCtrl::IsNum>},
+    {"SetCtrlFocus", ORV::script<&CORVEditCtrl::SetCtrlFocus>},
+    {"SetReadOnly", ORV::script<&CORVEditCtrl::SetReadOnly>},
+    {"IsReadOnly", ORV::script<&CORVEditCtrl::IsReadOnly>},
+    {"SetBorderVisible", ORV::script<&CORVEditCtrl::SetBorderVisible>},
+    {"SetBorderColor", ORV::script<&CORVEditCtrl::SetBorderColor>},
+    {"GetBorderColor", ORV::script<&CORVEditCtrl::GetBorderColor>},
+    {"SetBorderSize", ORV::script<&CORVEditCtrl::SetBorderSize>},
+    {"GetBorderSize", ORV::script<&CORVEditCtrl::GetBorderSize>},
+    {"SetBorderType", ORV::script<&CORVEditCtrl::SetBorderType>},
+    {"GetBorderType", ORV::script<&CORVEditCtrl::GetBorderType>},
+    {"SetFontSize", ORV::script<&CORVEditCtrl::SetFontSize>},
+    {"GetFontSize", ORV::script<&CORVEditCtrl::GetFontSize>},
+    {"SetFontColor", ORV::script<&CORVEditCtrl::SetFontColor>},
+    {"GetFontColor", ORV::script<&CORVEditCtrl::GetFontColor>},
+    {"SetFontFamily", ORV::script<&CORVEditCtrl::SetFontFamily>},
+    {"GetFontFamily", ORV::script<&CORVEditCtrl::GetFontFamily>},
+    {"SetShowDefaultText", ORV::script<&CORVEditCtrl::SetShowDefaultText>},
+    {"IsShowDefaultText", ORV::script<&CORVEditCtrl::IsShowDefaultText>},
+    {"SetDefaultText", ORV::script<&CORVEditCtrl::SetDefaultText>},
+    {"GetDefaultText", ORV::script<&CORVEditCtrl::GetDefaultText>},
+    {"SetText", ORV::script<&CORVEditCtrl::SetText>},
+    {"GetText", ORV::script<&CORVEditCtrl::GetText>},
+    {"SetPicturePath", ORV::script<&CORVEditCtrl::SetPicturePath>},
+    {"GetPicturePath", ORV::script<&CORVEditCtrl::GetPicturePath>},
+    {"SetSourceTarget", ORV::script<&CORVEditCtrl::SetSourceTarget>},
+    {"GetSourceTarget", ORV::script<&CORVEditCtrl::GetSourceTarget>},
+    {"SetNineSplit", ORV::script<&CORVEditCtrl::SetNineSplit>},
+    {"GetNineSplit", ORV::script<&CORVEditCtrl::GetNineSplit>},
+    {"SetUsePassWordMode", ORV::script<&CORVEditCtrl::SetUsePassWordMode>},
+    {"IsUsePassWordMode", ORV::script<&CORVEditCtrl::IsUsePassWordMode>},
+    {"SetEncryptChar", ORV::script<&CORVEditCtrl::SetEncryptChar>},
+    {"GetEncryptChar", ORV::script<&CORVEditCtrl::GetEncryptChar>},
+    {"SetLimitLen", ORV::script<&CORVEditCtrl::SetLimitLen>},
+    {"GetLimitLen", ORV::script<&CORVEditCtrl::GetLimitLen>},
+    {"FinishCreate", ORV::script<&CORVEditCtrl::FinishCreate>},
+    {"SetFocusImgGraVisible", ORV::script<&CORVEditCtrl::UpdateFocusImage>},
+    {"killFocusEvent", ORV::script<&CORVEditCtrl::killFocusEvent>},
+    {"editReturn", ORV::script<&CORVEditCtrl::editReturn>},
+    {"editGotFocusEvent", ORV::script<&CORVEditCtrl::editGotFocusEvent>},
+    {"OnMouseMoveIn", ORV::script<&CORVEditCtrl::OnMouseMoveIn>},
+    {"OnMouseMoveOut", ORV::script<&CORVEditCtrl::OnMouseMoveOut>},
+    {"SetDisable", ORV::script<&CORVEditCtrl::SetDisable>},
+    {"SetTextInfo", ORV::script<&CORVEditCtrl::SetTextInfo>},
+    {"SetNorTextInfo", ORV::script<&CORVEditCtrl::SetNorTextInfo>},
+    {"SetDefaultTextInfo", ORV::script<&CORVEditCtrl::SetDefaultTextInfo>},
+    {"SetFocusTextInfo", ORV::script<&CORVEditCtrl::SetFocusTextInfo>},
+};
+
+StrWrapper Text(const char* s) { return StrWrapper(s); }
+
+}  // namespace
+
+CORVEditCtrl& CORVEditCtrl::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVEditCtrl::~CORVEditCtrl() = default;
+
+StrWrapper CORVEditCtrl::GetTypeName() { return StrWrapper("ORVEditCtrl"); }
+int CORVEditCtrl::GetPreStyleType() { return 13; }
+
+ORV::CEditGraphic CORVEditCtrl::Edit() {
+    return ORV::GraphicOf<ORV::CEditGraphic>(*this, "Background", "edit", ORV::UISTATE_NORMAL);
+}
+ORV::CImageGraphic CORVEditCtrl::Picture(const char* name) {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", name, ORV::UISTATE_NORMAL);
+}
+bool CORVEditCtrl::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
+
+void CORVEditCtrl::RaiseEvent(int event) {
+    DispatchCustomEvent(event, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue);
+}
+
+// ---- modes ----
+
+void CORVEditCtrl::SetIsNum(bool isNum) {
+    SetPropValue(Text("bIsNum"), CORVValue(isNum), true);
+    Edit().SetIsNum(m_handle, isNum);
+    SetNeedDraw(true);
+    ReDraw();
+}
+bool CORVEditCtrl::IsNum() { return GetPropValue(Text("bIsNum")).AsBool(); }
+
+void CORVEditCtrl::SetCtrlFocus() {
+    ORV::CJsCppAPIs::SetFocus(m_handle, true);
+    UpdateFocusImage(true, true);
+}
+
+// While the control is disabled the graphic stays read-only; enabling it applies what is kept.
+void CORVEditCtrl::SetReadOnly(bool readOnly) {
+    ORV::WriteMemberVar(m_handle, s_readOnly, CORVValue(readOnly));
+    if (!GetPropValue(Text("bDisable")).AsBool()) Edit().SetReadOnly(m_handle, readOnly);
+}
+bool CORVEditCtrl::IsReadOnly() { return Edit().IsReadOnly(m_handle); }
+
+void CORVEditCtrl::SetUsePassWordMode(bool password) {
+    SetPropValue(Text("bPassword"), CORVValue(password), true);
+    Edit().SetPassword(m_handle, password);
+    ReDraw();
+}
+bool CORVEditCtrl::IsUsePassWordMode() { return GetPropValue(Text("bPassword")).AsBool(); }
+
+void CORVEditCtrl::SetEncryptChar(const StrWrapper& mask) {
+    SetPropValue(Text("strEncryptChar"), CORVValue(mask), true);
+    Edit().SetEncryptChar(m_handle, mask);
+    ReDraw();
+}
+StrWrapper CORVEditCtrl::GetEncryptChar() { return GetPropValue(Text("strEncryptChar")).AsString(); }
+
+void CORVEditCtrl::SetLimitLen(int limit) {
+    SetPropValue(Text("nLimitLen"), CORVValue(limit), true);
+    Edit().SetLimitLen(m_handle, limit);
+    ReDraw();
+}
+int CORVEditCtrl::GetLimitLen() { return GetPropValue(Text("nLimitLen")).AsInt(); }
+
+// ---- per-state looks ----
+
+void CORVEditCtrl::SetBorderVisible(bool visible) { Edit().SetBorderVisible(m_handle, visible); }
+void CORVEditCtrl::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
+    Edit().SetBorderColorByState(m_handle, state, color);
+}
+ORV::Color CORVEditCtrl::GetBorderColor(Enum<ORV::EDITUISTATE> state) {
+    return Edit().GetBorderColorByState(m_handle, state);
+}
+void CORVEditCtrl::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) {
+    Edit().SetBorderSizeByState(m_handle, state, size);
+}
+int CORVEditCtrl::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderSizeByState(m_handle, state); }
+void CORVEditCtrl::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) {
+    Edit().SetBorderTypeByState(m_handle, state, lineType);
+}
+int CORVEditCtrl::GetBorderType(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderTypeByState(m_handle, state); }
+void CORVEditCtrl::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) {
+    Edit().SetFontSizeByState(m_handle, state, size);
+    ReDraw();
+}
+int CORVEditCtrl::GetFontSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetFontSizeByState(m_handle, state); }
+void CORVEditCtrl::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
+    Edit().SetFontColorByState(m_handle, state, color);
+    ReDraw();
+}
+ORV::Color CORVEditCtrl::GetFontColor(Enum<ORV::EDITUISTATE> state) {
+    return Edit().GetFontColorByState(m_handle, state);
+}
+void CORVEditCtrl::SetFontFamily(Enum<ORV::EDITUISTATE> state, const StrWrapper& family) {
+    Edit().SetFontFamilyByState(m_handle, state, family);
+    ReDraw();
+}
+StrWrapper CORVEditCtrl::GetFontFamily(Enum<ORV::EDITUISTATE> state) {
+    return Edit().GetFontFamilyByState(m_handle, state);
+}
+
+// ---- text ----
+
+void CORVEditCtrl::SetShowDefaultText(bool show) {
+    SetPropValue(Text("bShowDefaultText"), CORVValue(show), true);
+    Edit().SetShowDefaultText(m_handle, show);
+    ReDraw();
+}
+bool CORVEditCtrl::IsShowDefaultText() { return GetPropValue(Text("bShowDefaultText")).AsBool(); }
+
+void CORVEditCtrl::SetDefaultText(const StrWrapper& text) {
+    SetShowDefaultText(true);
+    SetPropValue(Text("sDefaultText"), CORVValue(text), true);
+    Edit().SetDefaultText(m_handle, text);
+    ReDraw();
+}
+StrWrapper CORVEditCtrl::GetDefaultText() { return GetPropValue(Text("sDefaultText")).AsString(); }
+
+void CORVEditCtrl::SetText(const StrWrapper& text) { Edit().SetText(m_handle, StrWrapper(text)); }
+StrWrapper CORVEditCtrl::GetText() { return ORV::CJsCppAPIs::GetEditText(Edit().GetEditORVObj(m_handle)); }
+
+// ---- background picture and colour mode ----
+
+void CORVEditCtrl::SetPicturePath(const StrWrapper& path) { SetPropValue(Text("normalBg"), CORVValue(path), true); }
+StrWrapper CORVEditCtrl::GetPicturePath() { return GetPropValue(Text("normalBg")).AsString(); }
+void CORVEditCtrl::SetSourceTarget(const StrWrapper& source) {
+    SetPropValue(Text("sourceTarget"), CORVValue(source), true);
+}
+StrWrapper CORVEditCtrl::GetSourceTarget() { return GetPropValue(Text("sourceTarget")).AsString(); }
+void CORVEditCtrl::SetNineSplit(const StrWrapper& nine) { SetPropValue(Text("normalNine"), CORVValue(nine), true); }
+StrWrapper CORVEditCtrl::GetNineSplit() { return GetPropValue(Text("normalNine")).AsString(); }
+void CORVEditCtrl::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
+bool CORVEditCtrl::IsDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
+
+void CORVEditCtrl::FinishCreate() {
+    UpdateFocusImage(false, true);
+    const StrWrapper tooltip = GetPropValue(Text("ToolTip")).AsString();
+    if (!tooltip.IsEmpty()) SetTooltip(tooltip);
+}
+
+// ---- focus pictures, disabling, text styles ----
+
+void CORVEditCtrl::UpdateFocusImage(bool focus, bool store) {
+    if (store) ORV::WriteMemberVar(m_handle, s_ctrlFocus, CORVValue(focus));
+    const bool focused = Flag(s_ctrlFocus);
+    Picture("bgImg").SetVisible(m_handle, !focused);
+    Picture("hotBgImg").SetVisible(m_handle, false);
+    Picture("focusBgImg").SetVisible(m_handle, focused);
+}
+
+void CORVEditCtrl::OnMouseMoveOut(ORV::CArea, int x, int y) {
+    if (!GetRect().PtInRect(x, y, true)) {
+        const bool focused = Flag(s_ctrlFocus);
+        Picture("hotBgImg").SetVisible(m_handle, false);
+        Picture("bgImg").SetVisible(m_handle, !focused);
+        Picture("focusBgImg").SetVisible(m_handle, focused);
+    }
+    ReDraw();
+}
+
+void CORVEditCtrl::SetDisable(bool disabled) {
+    ORV::CEditGraphic edit = Edit();
+    if (edit.GetJSObject().IsNull()) return;
+    edit.SetReadOnly(m_handle, disabled || Flag(s_readOnly));
+    const StrWrapper normal = GetPropValue(Text("normalBg")).AsString();
+    Picture("focusBgImg").SetPicturePath(m_handle, disabled ? normal : GetPropValue(Text("focusBgImg")).AsString());
+    Picture("hotBgImg").SetPicturePath(m_handle, disabled ? normal : GetPropValue(Text("hotBgImg")).AsString());
+}
+
+// Fields are cut by position, so an empty field leaves its attribute as it is instead of moving
+// the later fields forward.
+void CORVEditCtrl::SetTextInfo(Enum<ORV::EDITUISTATE> state, const StrWrapper& style) {
+    const std::vector<std::string> fields = ORV::SplitTextStyle(style.ToStdString());
+    const auto field = [&](size_t i) -> const std::string* {
+        return i < fields.size() && !fields[i].empty() ? &fields[i] : nullptr;
+    };
+    ORV::CEditGraphic edit = Edit();
+    if (const std::string* f = field(1)) edit.SetFontFamilyByState(m_handle, state, StrWrapper(*f));
+    if (const std::string* f = field(2)) edit.SetFontSizeByState(m_handle, state, ORV::ReadIntPrefix(*f));
+    if (const std::string* f = field(3)) edit.SetFontColorByState(m_handle, state, ORV::Color(*f));
+    if (const std::string* f = field(4)) edit.SetFontHorAlignStrByState(m_handle, state, StrWrapper(*f));
+    if (const std::string* f = field(5)) edit.SetFontVerAlignStrByState(m_handle, state, StrWrapper(*f));
+    if (const std::string* f = field(8)) edit.SetFontHorOffsetByState(m_handle, state, ORV::ReadIntPrefix(*f));
+    if (const std::string* f = field(9)) edit.SetFontVerOffsetByState(m_handle, state, ORV::ReadIntPrefix(*f));
+    ReDraw();
+}
+
+void CORVEditCtrl::editGotFocusEvent() {
+    UpdateFocusImage(true, true);
+    RaiseEvent(kGotFocusEvent);
+}
+void CORVEditCtrl::killFocusEvent() {
+    UpdateFocusImage(false, true);
+    RaiseEvent(kLoseFocusEvent);
+}
+void CORVEditCtrl::editReturn() {
+    UpdateFocusImage(false, true);
+    RaiseEvent(kReturnEvent);
+}
+void CORVEditCtrl::OnMouseMoveIn() { ReDraw(); }
+void CORVEditCtrl::SetNorTextInfo(const StrWrapper& style) { SetTextInfo(ORV::EDITUISTATE_NORMAL, style); }
+void CORVEditCtrl::SetDefaultTextInfo(const StrWrapper& style) { SetTextInfo(ORV::EDITUISTATE_DEFAULTTEXT, style); }
+void CORVEditCtrl::SetFocusTextInfo(const StrWrapper& style) { SetTextInfo(ORV::EDITUISTATE_FOCUS, style); }
+
+// ---- flat functions ----
+
+extern "C" {
+ORV_FLAT_NEW_DELETE(EditCtrl, CORVEditCtrl)
+
+using ORV::flat::InBool;
+using ORV::flat::InColor;
+using ORV::flat::InText;
+using ORV::flat::OutBool;
+using ORV::flat::OutColor;
+using ORV::flat::OutText;
+
+ORVKERNEL_API void EditCtrl_SetDrawColor(CORVEditCtrl* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API int32_t EditCtrl_IsDrawColor(CORVEditCtrl* p) { return OutBool(p->IsDrawColor()); }
+ORVKERNEL_API void EditCtrl_SetIsNum(CORVEditCtrl* p, int32_t isNum) { p->SetIsNum(InBool(isNum)); }
+ORVKERNEL_API int32_t EditCtrl_IsNum(CORVEditCtrl* p) { return OutBool(p->IsNum()); }
+ORVKERNEL_API void EditCtrl_SetCtrlFocus(CORVEditCtrl* p) { p->SetCtrlFocus(); }
+ORVKERNEL_API void EditCtrl_SetReadOnly(CORVEditCtrl* p, int32_t readOnly) { p->SetReadOnly(InBool(readOnly)); }
+ORVKERNEL_API int32_t EditCtrl_IsReadOnly(CORVEditCtrl* p) { return OutBool(p->IsReadOnly()); }
+ORVKERNEL_API void EditCtrl_SetBorderVisible(CORVEditCtrl* p, int32_t visible) { p->SetBorderVisible(InBool(visible)); }
+ORVKERNEL_API void EditCtrl_SetBorderColor(CORVEditCtrl* p, int32_t state, ORVColor color) {
+    p->SetBorderColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor EditCtrl_GetBorderColor(CORVEditCtrl* p, int32_t state) {
+    return OutColor(p->GetBorderColor(state));
+}
+ORVKERNEL_API void EditCtrl_SetBorderSize(CORVEditCtrl* p, int32_t state, int32_t size) { p->SetBorderSize(state, size); }
+ORVKERNEL_API int32_t EditCtrl_GetBorderSize(CORVEditCtrl* p, int32_t state) { return p->GetBorderSize(state); }
+ORVKERNEL_API void EditCtrl_SetBorderType(CORVEditCtrl* p, int32_t state, int32_t lineType) {
+    p->SetBorderType(state, lineType);
+}
+ORVKERNEL_API int32_t EditCtrl_GetBorderType(CORVEditCtrl* p, int32_t state) { return p->GetBorderType(state); }
+ORVKERNEL_API void EditCtrl_SetFontSize(CORVEditCtrl* p, int32_t state, int32_t size) { p->SetFontSize(state, size); }
+ORVKERNEL_API int32_t EditCtrl_GetFontSize(CORVEditCtrl* p, int32_t state) { return p->GetFontSize(state); }
+ORVKERNEL_API void EditCtrl_SetFontColor(CORVEditCtrl* p, int32_t state, ORVColor color) {
+    p->SetFontColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor EditCtrl_GetFontColor(CORVEditCtrl* p, int32_t state) { return OutColor(p->GetFontColor(state)); }
+ORVKERNEL_API void EditCtrl_SetFontFamily(CORVEditCtrl* p, int32_t state, const ORVStrRecord* family) {
+    p->SetFontFamily(state, InText(family));
+}
+ORVKERNEL_API void EditCtrl_GetFontFamily(CORVEditCtrl* p, int32_t state, ORVOutStrRecord* family) {
+    OutText(family, p->GetFontFamily(state));
+}
+ORVKERNEL_API void EditCtrl_SetShowDefaultText(CORVEditCtrl* p, int32_t show) { p->SetShowDefaultText(InBool(show)); }
+ORVKERNEL_API int32_t EditCtrl_IsShowDefaultText(CORVEditCtrl* p) { return OutBool(p->IsShowDefaultText()); }
+ORVKERNEL_API void EditCtrl_SetDefaultText(CORVEditCtrl* p, const ORVStrRecord* text) { p->SetDefaultText(InText(text)); }
+ORVKERNEL_API void EditCtrl_GetDefaultText(CORVEditCtrl* p, ORVOutStrRecord* text) { OutText(text, p->GetDefaultText()); }
+ORVKERNEL_API void EditCtrl_SetText(CORVEditCtrl* p, const ORVStrRecord* text) { p->SetText(InText(text)); }
+ORVKERNEL_API void EditCtrl_GetText(CORVEditCtrl* p, ORVOutStrRecord* text) { OutText(text, p->GetText()); }
+ORVKERNEL_API void EditCtrl_SetPicturePath(CORVEditCtrl* p, const ORVStrRecord* path) { p->SetPicturePath(InText(path)); }
+ORVKERNEL_API void EditCtrl_GetPicturePath(CORVEditCtrl* p, ORVOutStrRecord* path) { OutText(path, p->GetPicturePath()); }
+ORVKERNEL_API void EditCtrl_SetSourceTarget(CORVEditCtrl* p, const ORVStrRecord* source) {
+    p->SetSourceTarget(InText(source));
+}
+ORVKERNEL_API void EditCtrl_GetSourceTarget(CORVEditCtrl* p, ORVOutStrRecord* source) {
+    OutText(source, p->GetSourceTarget());
+}
+ORVKERNEL_API void EditCtrl_SetNineSplit(CORVEditCtrl* p, const ORVStrRecord* nine) { p->SetNineSplit(InText(nine)); }
+ORVKERNEL_API void EditCtrl_GetNineSplit(CORVEditCtrl* p, ORVOutStrRecord* nine) { OutText(nine, p->GetNineSplit()); }
+ORVKERNEL_API void EditCtrl_SetUsePassWordMode(CORVEditCtrl* p, int32_t password) {
+    p->SetUsePassWordMode(InBool(password));
+}
+ORVKERNEL_API int32_t EditCtrl_IsUsePassWordMode(CORVEditCtrl* p) { return OutBool(p->IsUsePassWordMode()); }
+ORVKERNEL_API void EditCtrl_SetEncryptChar(CORVEditCtrl* p, const ORVStrRecord* mask) { p->SetEncryptChar(InText(mask)); }
+ORVKERNEL_API void EditCtrl_GetEncryptChar(CORVEditCtrl* p, ORVOutStrRecord* mask) { OutText(mask, p->GetEncryptChar()); }
+ORVKERNEL_API void EditCtrl_SetLimitLen(CORVEditCtrl* p, int32_t limit) { p->SetLimitLen(limit); }
+ORVKERNEL_API int32_t EditCtrl_GetLimitLen(CORVEditCtrl* p) { return p->GetLimitLen(); }
+}

@@ -1,0 +1,340 @@
+#include "input/NumberEdit.h"
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVNumberEdit::s_maxValue = -1;
+int CORVNumberEdit::s_minValue = -1;
+
+ORV::MemberVarList& CORVNumberEdit::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"MaxValue", &s_maxValue, CORVValue(kNoLimit)},
+        {"MinValue", &s_minValue, CORVValue(kNoLimit)},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_numberEditVars = CORVNumberEdit::MemberVars();
+
+const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{
+    {"SetDrawColor", ORV::script<&CORVNumberEdit::SetDrawColor>},
+    {"GetDrawColor", ORV::script<&CORVNumberEdit::GetDrawColor>},
+    {"SetBorderColor", ORV::script<&CORVNumberEdit::SetBorderColor>},
+    {"GetBorderColor", ORV::script<&CORVNumberEdit::GetBorderColor>},
+    {"SetBorderSize", ORV::script<&CORVNumberEdit::SetBorderSize>},
+    {"GetBorderSize", ORV::script<&CORVNumberEdit::GetBorderSize>},
+    {"SetBorderType", ORV::script<&CORVNumberEdit::SetBorderType>},
+    {"GetBorderType", ORV::script<&CORVNumberEdit::GetBorderType>},
+    {"SetFontSize", ORV::script<&CORVNumberEdit::SetFontSize>},
+    {"GetFontSize", ORV::script<&CORVNumberEdit::GetFontSize>},
+    {"SetFontColor", ORV::script<&CORVNumberEdit::SetFontColor>},
+    {"GetFontColor", ORV::script<&CORVNumberEdit::GetFontColor>},
+    {"SetFontFamily", ORV::script<&CORVNumberEdit::SetFontFamily>},
+    {"GetFontFamily", ORV::script<&CORVNumberEdit::GetFontFamily>},
+    {"SetShowDefaultText", ORV::script<&CORVNumberEdit::SetShowDefaultText>},
+    {"IsShowDefaultText", ORV::script<&CORVNumberEdit::IsShowDefaultText>},
+    {"SetDefaultText", ORV::script<&CORVNumberEdit::SetDefaultText>},
+    {"GetDefaultText", ORV::script<&CORVNumberEdit::GetDefaultText>},
+    {"SetPicturePath", ORV::script<&CORVNumberEdit::SetPicturePath>},
+    {"GetPicturePath", ORV::script<&CORVNumberEdit::GetPicturePath>},
+    {"SetMaxValue", ORV::script<&CORVNumberEdit::SetMaxValue>},
+    {"SetMinValue", ORV::script<&CORVNumberEdit::SetMinValue>},
+    {"SetText", ORV::script<&CORVNumberEdit::SetText>},
+    {"GetText", ORV::script<&CORVNumberEdit::GetText>},
+    {"SetTextInfo", ORV::script<&CORVNumberEdit::SetTextInfo>},
+    {"SetDefaultTextInfo", ORV::script<&CORVNumberEdit::SetDefaultTextInfo>},
+    {"SetLimit", ORV::script<&CORVNumberEdit::SetLimit>},
+    {"SetDownBtnImage", ORV::script<&CORVNumberEdit::SetDownBtnImage>},
+    {"SetUpBtnImage", ORV::script<&CORVNumberEdit::SetUpBtnImage>},
+    {"upBtnMouseClick", ORV::script<&CORVNumberEdit::upBtnMouseClick>},
+    {"downBtnMouseClick", ORV::script<&CORVNumberEdit::downBtnMouseClick>},
+    {"bgFinishCreate", ORV::script<&CORVNumberEdit::bgFinishCreate>},
+    {"SetFocusImgGraVisible", ORV::script<&CORVNumberEdit::SetFocusImgGraVisible>},
+    {"editReturn", ORV::script<&CORVNumberEdit::editReturn>},
+    {"editLoseFocusEvent", ORV::script<&CORVNumberEdit::editReturn>},
+    {"killFocusEvent", ORV::script<&CORVNumberEdit::killFocusEvent>},
+    {"bgMouseDown", ORV::script<&CORVNumberEdit::bgMouseDown>},
+    {"OnWheelEvent", ORV::script<&CORVNumberEdit::OnWheelEvent>},
+};
+
+StrWrapper Text(const char* s) { return StrWrapper(s); }
+
+}  // namespace
+
+CORVNumberEdit& CORVNumberEdit::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVNumberEdit::~CORVNumberEdit() = default;
+
+StrWrapper CORVNumberEdit::GetTypeName() { return StrWrapper("ORVNumberEdit"); }
+int CORVNumberEdit::GetPreStyleType() { return 13; }
+
+ORV::CEditGraphic CORVNumberEdit::Edit() {
+    return ORV::GraphicOf<ORV::CEditGraphic>(*this, "textArea", "edit", ORV::UISTATE_NORMAL);
+}
+
+int CORVNumberEdit::Value() { return ORV::ReadIntPrefix(Edit().GetText(m_handle).ToStdString()); }
+void CORVNumberEdit::WriteValue(int value) { Edit().SetText(m_handle, StrWrapper(std::to_string(value))); }
+
+void CORVNumberEdit::RaiseEvent(int event) {
+    DispatchCustomEvent(event, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue);
+}
+
+// ---- looks ----
+
+void CORVNumberEdit::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
+bool CORVNumberEdit::GetDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
+void CORVNumberEdit::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
+    Edit().SetBorderColorByState(m_handle, state, color);
+}
+ORV::Color CORVNumberEdit::GetBorderColor(Enum<ORV::EDITUISTATE> state) {
+    return Edit().GetBorderColorByState(m_handle, state);
+}
+void CORVNumberEdit::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) {
+    Edit().SetBorderSizeByState(m_handle, state, size);
+}
+int CORVNumberEdit::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderSizeByState(m_handle, state); }
+void CORVNumberEdit::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) {
+    Edit().SetBorderTypeByState(m_handle, state, lineType);
+}
+int CORVNumberEdit::GetBorderType(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderTypeByState(m_handle, state); }
+void CORVNumberEdit::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) {
+    Edit().SetFontSizeByState(m_handle, state, size);
+    ReDraw();
+}
+int CORVNumberEdit::GetFontSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetFontSizeByState(m_handle, state); }
+void CORVNumberEdit::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
+    Edit().SetFontColorByState(m_handle, state, color);
+    ReDraw();
+}
+ORV::Color CORVNumberEdit::GetFontColor(Enum<ORV::EDITUISTATE> state) {
+    return Edit().GetFontColorByState(m_handle, state);
+}
+void CORVNumberEdit::SetFontFamily(Enum<ORV::EDITUISTATE> state, const StrWrapper& family) {
+    Edit().SetFontFamilyByState(m_handle, state, family);
+    ReDraw();
+}
+StrWrapper CORVNumberEdit::GetFontFamily(Enum<ORV::EDITUISTATE> state) {
+    return Edit().GetFontFamilyByState(m_handle, state);
+}
+
+// ---- default text, pictures ----
+
+void CORVNumberEdit::SetShowDefaultText(bool show) {
+    SetPropValue(Text("bShowDefaultText"), CORVValue(show), true);
+    Edit().SetShowDefaultText(m_handle, show);
+    ReDraw();
+}
+bool CORVNumberEdit::IsShowDefaultText() { return GetPropValue(Text("bShowDefaultText")).AsBool(); }
+
+void CORVNumberEdit::SetDefaultText(const StrWrapper& text) {
+    SetShowDefaultText(true);
+    SetPropValue(Text("iDefaultText"), CORVValue(text), true);
+    Edit().SetDefaultText(m_handle, text);
+    ReDraw();
+}
+StrWrapper CORVNumberEdit::GetDefaultText() { return GetPropValue(Text("iDefaultText")).AsString(); }
+
+void CORVNumberEdit::SetPicturePath(const StrWrapper& path) { SetPropValue(Text("normalBg"), CORVValue(path), true); }
+StrWrapper CORVNumberEdit::GetPicturePath() { return GetPropValue(Text("normalBg")).AsString(); }
+
+void CORVNumberEdit::SetButtonPicture(const char* area, const char* graphic, int state, const StrWrapper& path) {
+    ORV::CImageGraphic picture = ORV::GraphicOf<ORV::CImageGraphic>(*this, area, graphic, state);
+    if (picture.GetJSObject().IsNull()) return;
+    picture.SetPicturePath(m_handle, path);
+    ReDraw();
+}
+void CORVNumberEdit::SetDownBtnImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    SetButtonPicture("downBtn", "downNormal", state, path);
+}
+void CORVNumberEdit::SetUpBtnImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    SetButtonPicture("upBtn", "upBtnNormal", state, path);
+}
+
+// ---- value and limits ----
+
+void CORVNumberEdit::SetMaxValue(int value) {
+    ORV::WriteMemberVar(m_handle, s_maxValue, CORVValue(value));
+    Edit().SetUpperLimit(m_handle, value);
+    ReDraw();
+}
+void CORVNumberEdit::SetMinValue(int value) {
+    ORV::WriteMemberVar(m_handle, s_minValue, CORVValue(value));
+    Edit().SetLowerLimit(m_handle, value);
+    ReDraw();
+}
+
+void CORVNumberEdit::SetText(const StrWrapper& text) { Edit().SetText(m_handle, StrWrapper(text)); }
+StrWrapper CORVNumberEdit::GetText() { return Edit().GetText(m_handle); }
+
+void CORVNumberEdit::SetLimit(int lower, int upper) {
+    const int v = Value();
+    if (lower != kNoLimit && v <= lower) WriteValue(lower);
+    if (upper != kNoLimit && v >= upper) WriteValue(upper);
+}
+
+void CORVNumberEdit::ClampToLimits() {
+    SetLimit(ORV::ReadMemberVar(m_handle, s_minValue).AsInt(), ORV::ReadMemberVar(m_handle, s_maxValue).AsInt());
+}
+
+// Without a limit the step stops at the end of the 32-bit range instead of overflowing.
+void CORVNumberEdit::StepUp() {
+    const int v = Value();
+    const int max = ORV::ReadMemberVar(m_handle, s_maxValue).AsInt();
+    WriteValue(max == kNoLimit || v < max ? (v == INT_MAX ? v : v + 1) : max);
+    RaiseEvent(kValueEvent);
+}
+void CORVNumberEdit::StepDown() {
+    const int v = Value();
+    const int min = ORV::ReadMemberVar(m_handle, s_minValue).AsInt();
+    WriteValue(min == kNoLimit || v > min ? (v == INT_MIN ? v : v - 1) : min);
+    RaiseEvent(kValueEvent);
+}
+
+// ---- text styles ----
+
+// Fields are cut by position, so an empty family stays the family (written as empty) and the
+// later fields keep their meaning. Only the fields present are written.
+void CORVNumberEdit::ApplyTextStyle(const StrWrapper& style, const char* family, const char* size, const char* red,
+                                    const char* green, const char* blue) {
+    const std::vector<std::string> fields = ORV::SplitTextStyle(style.ToStdString());
+    if (fields.size() >= 2) SetPropValue(Text(family), CORVValue(StrWrapper(fields[1])), true);
+    if (fields.size() >= 3) SetPropValue(Text(size), CORVValue(ORV::ReadIntPrefix(fields[2])), true);
+    if (fields.size() >= 4) {
+        // "0xAARRGGBB": the alpha digits are not read; a short colour reads its missing pairs as 0.
+        const std::string& colour = fields[3];
+        SetPropValue(Text(red), CORVValue(ORV::ReadHexPair(colour, 4)), true);
+        SetPropValue(Text(green), CORVValue(ORV::ReadHexPair(colour, 6)), true);
+        SetPropValue(Text(blue), CORVValue(ORV::ReadHexPair(colour, 8)), true);
+    }
+}
+void CORVNumberEdit::SetTextInfo(const StrWrapper& style) {
+    ApplyTextStyle(style, "sFontFamily", "iFontSize", "iFontColorR", "iFontColorG", "iFontColorB");
+}
+void CORVNumberEdit::SetDefaultTextInfo(const StrWrapper& style) {
+    ApplyTextStyle(style, "sDefaultFontFamily", "iDefaultFontSize", "iDefaultFontColorR", "iDefaultFontColorG",
+                   "iDefaultFontColorB");
+}
+
+// ---- template script functions ----
+
+void CORVNumberEdit::upBtnMouseClick(ORV::CArea) { StepUp(); }
+void CORVNumberEdit::downBtnMouseClick(ORV::CArea) { StepDown(); }
+void CORVNumberEdit::OnWheelEvent(ORV::CArea, int, int, int, int delta) {
+    if (delta > 0)
+        StepUp();
+    else
+        StepDown();
+}
+
+void CORVNumberEdit::SetTextAreaPicture(bool focused) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "textArea", "bgImg", ORV::UISTATE_NORMAL).SetVisible(m_handle, !focused);
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "textArea", "focusBgImg", ORV::UISTATE_NORMAL)
+        .SetVisible(m_handle, focused);
+}
+
+void CORVNumberEdit::bgMouseDown(ORV::CArea) {
+    SetTextAreaPicture(true);
+    RaiseEvent(kMouseDownEvent);
+}
+void CORVNumberEdit::SetFocusImgGraVisible() { SetTextAreaPicture(false); }
+
+void CORVNumberEdit::editReturn() {
+    ClampToLimits();
+    SetFocusImgGraVisible();
+    RaiseEvent(kValueEvent);
+}
+void CORVNumberEdit::killFocusEvent() {
+    ClampToLimits();
+    SetFocusImgGraVisible();
+    RaiseEvent(kKillFocusEvent);
+}
+
+void CORVNumberEdit::bgFinishCreate(ORV::CArea) {
+    ORV::WriteMemberVar(m_handle, s_maxValue, GetPropValue(Text("iMaxValue")));
+    ORV::WriteMemberVar(m_handle, s_minValue, GetPropValue(Text("iMinValue")));
+}
+
+// ---- flat functions ----
+
+extern "C" {
+ORV_FLAT_NEW_DELETE(NumberEdit, CORVNumberEdit)
+
+using ORV::flat::InBool;
+using ORV::flat::InColor;
+using ORV::flat::InText;
+using ORV::flat::OutBool;
+using ORV::flat::OutColor;
+using ORV::flat::OutText;
+
+ORVKERNEL_API void NumberEdit_SetDrawColor(CORVNumberEdit* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API int32_t NumberEdit_GetDrawColor(CORVNumberEdit* p) { return OutBool(p->GetDrawColor()); }
+ORVKERNEL_API void NumberEdit_SetBorderColor(CORVNumberEdit* p, int32_t state, ORVColor color) {
+    p->SetBorderColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor NumberEdit_GetBorderColor(CORVNumberEdit* p, int32_t state) {
+    return OutColor(p->GetBorderColor(state));
+}
+ORVKERNEL_API void NumberEdit_SetBorderSize(CORVNumberEdit* p, int32_t state, int32_t size) {
+    p->SetBorderSize(state, size);
+}
+ORVKERNEL_API int32_t NumberEdit_GetBorderSize(CORVNumberEdit* p, int32_t state) { return p->GetBorderSize(state); }
+ORVKERNEL_API void NumberEdit_SetBorderType(CORVNumberEdit* p, int32_t state, int32_t lineType) {
+    p->SetBorderType(state, lineType);
+}
+ORVKERNEL_API int32_t NumberEdit_GetBorderType(CORVNumberEdit* p, int32_t state) { return p->GetBorderType(state); }
+ORVKERNEL_API void NumberEdit_SetFontSize(CORVNumberEdit* p, int32_t state, int32_t size) { p->SetFontSize(state, size); }
+ORVKERNEL_API int32_t NumberEdit_GetFontSize(CORVNumberEdit* p, int32_t state) { return p->GetFontSize(state); }
+ORVKERNEL_API void NumberEdit_SetFontColor(CORVNumberEdit* p, int32_t state, ORVColor color) {
+    p->SetFontColor(state, InColor(color));
+}
+ORVKERNEL_API ORVColor NumberEdit_GetFontColor(CORVNumberEdit* p, int32_t state) {
+    return OutColor(p->GetFontColor(state));
+}
+ORVKERNEL_API void NumberEdit_SetFontFamily(CORVNumberEdit* p, int32_t state, const ORVStrRecord* family) {
+    p->SetFontFamily(state, InText(family));
+}
+ORVKERNEL_API void NumberEdit_GetFontFamily(CORVNumberEdit* p, int32_t state, ORVOutStrRecord* family) {
+    OutText(family, p->GetFontFamily(state));
+}
+ORVKERNEL_API void NumberEdit_SetShowDefaultText(CORVNumberEdit* p, int32_t show) {
+    p->SetShowDefaultText(InBool(show));
+}
+ORVKERNEL_API int32_t NumberEdit_IsShowDefaultText(CORVNumberEdit* p) { return OutBool(p->IsShowDefaultText()); }
+ORVKERNEL_API void NumberEdit_SetDefaultText(CORVNumberEdit* p, const ORVStrRecord* text) {
+    p->SetDefaultText(InText(text));
+}
+ORVKERNEL_API void NumberEdit_GetDefaultText(CORVNumberEdit* p, ORVOutStrRecord* text) {
+    OutText(text, p->GetDefaultText());
+}
+ORVKERNEL_API void NumberEdit_SetPicturePath(CORVNumberEdit* p, const ORVStrRecord* path) {
+    p->SetPicturePath(InText(path));
+}
+ORVKERNEL_API void NumberEdit_GetPicturePath(CORVNumberEdit* p, ORVOutStrRecord* path) {
+    OutText(path, p->GetPicturePath());
+}
+ORVKERNEL_API void NumberEdit_SetMaxValue(CORVNumberEdit* p, int32_t value) { p->SetMaxValue(value); }
+ORVKERNEL_API void NumberEdit_SetMinValue(CORVNumberEdit* p, int32_t value) { p->SetMinValue(value); }
+ORVKERNEL_API void NumberEdit_SetText(CORVNumberEdit* p, const ORVStrRecord* text) { p->SetText(InText(text)); }
+ORVKERNEL_API void NumberEdit_GetText(CORVNumberEdit* p, ORVOutStrRecord* text) { OutText(text, p->GetText()); }
+ORVKERNEL_API void NumberEdit_SetLimit(CORVNumberEdit* p, int32_t lower, int32_t upper) { p->SetLimit(lower, upper); }
+ORVKERNEL_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) {
+    p->SetDownBtnImage(state, InText(path));
+}
+ORVKERNEL_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) {
+    p->SetUpBtnImage(state, InText(path));
+}
+}

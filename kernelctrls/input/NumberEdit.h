@@ -1,0 +1,109 @@
+#pragma once
+// The integer field with two spin buttons. The engine's edit graphic "edit" of the area
+// "textArea" holds the value as decimal text and does the editing (number-only input). The
+// control keeps a lower and an upper limit ("MinValue", "MaxValue"; -11111111 means none), steps
+// the value by one with the buttons and the wheel, clamps it to the limits when editing ends,
+// switches the text area's pictures on mouse down and on focus loss, turns text styles into
+// properties, and raises 384 (value stepped or clamped), 385 (focus lost) and 386 (mouse down).
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+
+class ORVKERNEL_API CORVNumberEdit : public ORV::CORVCtrl<CORVNumberEdit> {
+public:
+    static constexpr int kTemplateIds[] = {116, -1};
+    static constexpr int kValueEvent = 384;
+    static constexpr int kKillFocusEvent = 385;
+    static constexpr int kMouseDownEvent = 386;
+    // The limit value that stands for "no limit".
+    static constexpr int kNoLimit = -11111111;
+
+    CORVNumberEdit() = default;
+    explicit CORVNumberEdit(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVNumberEdit(const CORVNumberEdit& other) = default;
+    CORVNumberEdit& operator=(const ORV::CCtrlBase& control);
+
+    ORV::StrWrapper GetTypeName() override;
+    int GetPreStyleType() override;
+
+    // ---- looks of the edit graphic, per edit UI state ----
+    void SetDrawColor(bool drawColor);
+    bool GetDrawColor();
+    void SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
+    ORV::Color GetBorderColor(Enum<ORV::EDITUISTATE> state);
+    void SetBorderSize(Enum<ORV::EDITUISTATE> state, int size);
+    int GetBorderSize(Enum<ORV::EDITUISTATE> state);
+    // The border's line type (solid, dash, dot); the size is left alone.
+    void SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType);
+    int GetBorderType(Enum<ORV::EDITUISTATE> state);
+    void SetFontSize(Enum<ORV::EDITUISTATE> state, int size);
+    int GetFontSize(Enum<ORV::EDITUISTATE> state);
+    void SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
+    ORV::Color GetFontColor(Enum<ORV::EDITUISTATE> state);
+    void SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family);
+    ORV::StrWrapper GetFontFamily(Enum<ORV::EDITUISTATE> state);
+
+    // ---- default text, pictures ----
+    void SetShowDefaultText(bool show);
+    bool IsShowDefaultText();
+    // Shows the default text and makes it text.
+    void SetDefaultText(const ORV::StrWrapper& text);
+    // The property "iDefaultText": the template's style string until SetDefaultText.
+    ORV::StrWrapper GetDefaultText();
+    void SetPicturePath(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetPicturePath();
+    // The spin buttons' pictures of a UI state; a state without the picture changes nothing.
+    void SetDownBtnImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
+    void SetUpBtnImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
+
+    // ---- value and limits ----
+    // The limit (member variable and the graphic's own); the properties stay as they are.
+    void SetMaxValue(int value);
+    void SetMinValue(int value);
+    // Into the graphic as given; no event, no redraw.
+    void SetText(const ORV::StrWrapper& text);
+    ORV::StrWrapper GetText();
+    // The clamp after editing: a value at or below lower becomes lower, then one at or above
+    // upper (as first read) becomes upper, so crossed limits end on upper. A value between them
+    // keeps its text. kNoLimit turns a side off.
+    void SetLimit(int lower, int upper);
+
+    // ---- text styles into properties (fields 1 family, 2 size, 3 colour) ----
+    ORVKERNEL_LOCAL void SetTextInfo(const ORV::StrWrapper& style);
+    ORVKERNEL_LOCAL void SetDefaultTextInfo(const ORV::StrWrapper& style);
+
+    // ---- template script functions ----
+    // One step up or down; the value saturates at the 32-bit range. Raise 384.
+    ORVKERNEL_LOCAL void upBtnMouseClick(ORV::CArea area);
+    ORVKERNEL_LOCAL void downBtnMouseClick(ORV::CArea area);
+    // A step up for a positive delta, else down.
+    ORVKERNEL_LOCAL void OnWheelEvent(ORV::CArea area, int x, int deltaX, int y, int delta);
+    // The focus picture of the text area; raises 386.
+    ORVKERNEL_LOCAL void bgMouseDown(ORV::CArea area);
+    // The normal picture of the text area. No redraw.
+    ORVKERNEL_LOCAL void SetFocusImgGraVisible();
+    // Return and the edit graphic's focus loss: clamp, normal picture, 384.
+    ORVKERNEL_LOCAL void editReturn();
+    // The text area's focus loss: clamp, normal picture, 385.
+    ORVKERNEL_LOCAL void killFocusEvent();
+    // The limits of the properties "iMaxValue" and "iMinValue" into the member variables.
+    ORVKERNEL_LOCAL void bgFinishCreate(ORV::CArea area);
+
+    static ORV::MemberVarList& MemberVars();
+    virtual ~CORVNumberEdit();
+
+private:
+    static int s_maxValue, s_minValue;
+
+    ORV::CEditGraphic Edit();
+    int Value();
+    void WriteValue(int value);
+    void ClampToLimits();
+    void StepUp();
+    void StepDown();
+    void ApplyTextStyle(const ORV::StrWrapper& style, const char* family, const char* size, const char* red,
+                        const char* green, const char* blue);
+    void SetTextAreaPicture(bool focused);
+    void SetButtonPicture(const char* area, const char* graphic, int state, const ORV::StrWrapper& path);
+    void RaiseEvent(int event);
+};
