@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orv/CtrlPlugIn.h"
+#include "orv/MemberVars.h"
 #include "orv/Value.h"
 
 namespace ORV {
@@ -23,6 +24,12 @@ inline std::string FirstField(const std::string& source, const std::string& deli
     std::vector<std::string> fields;
     SplitString(source, delimiters, fields);
     return fields.front();  // SplitString always gives at least one field
+}
+
+// The deleter of a member variable that holds a list of area wrappers: every wrapper is
+// destroyed, then the list.
+inline bool DeleteAreaVectorVarValue(void* object, bool isArray) {
+    return DeleteVarValue<std::vector<CArea>>(object, isArray);
 }
 
 // Calling the own object of another control: bind it to that control's instance, call it, undo

@@ -158,6 +158,39 @@ ORVKC_API int32_t Checkbox_GetSelectState(CORVCheckbox* checkbox);
 ORVKC_API void Checkbox_SetUseThreeState(CORVCheckbox* checkbox, int32_t threeState);
 ORVKC_API int32_t Checkbox_IsUseThreeState(CORVCheckbox* checkbox);
 
+/* ---- popup list (CORVPopupList) ---- */
+
+ORVKC_OBJECT(CORVPopupList)
+ORVKC_API CORVPopupList* PopupList_New(ORVEngineHandle* handle);
+ORVKC_API void PopupList_Delete(void* list);
+ORVKC_API void PopupList_SetBGDrawColorMode(CORVPopupList* list, int32_t drawColor);
+ORVKC_API int32_t PopupList_IsBGDrawImgMode(CORVPopupList* list);
+ORVKC_API void PopupList_SetBGImgAttr(CORVPopupList* list, const ORVStrRecord* picture);
+ORVKC_API void PopupList_SetBackGroundColor(CORVPopupList* list, ORVColor color);
+ORVKC_API void PopupList_SetItemDrawColor(CORVPopupList* list, int32_t drawColor);
+ORVKC_API void PopupList_SetItemColor(CORVPopupList* list, int32_t state, ORVColor color);
+ORVKC_API void PopupList_SetTextColor(CORVPopupList* list, ORVColor color);
+ORVKC_API void PopupList_SetTextSize(CORVPopupList* list, int32_t size);
+ORVKC_API void PopupList_SetTextAlignType(CORVPopupList* list, int32_t horizontal, int32_t align);
+ORVKC_API void PopupList_SetTextOffsetValue(CORVPopupList* list, int32_t horizontal, int32_t offset);
+/* Height first. */
+ORVKC_API void PopupList_SetImageItemSize(CORVPopupList* list, int32_t height, int32_t width);
+ORVKC_API void PopupList_SetItemHeight(CORVPopupList* list, int32_t height);
+ORVKC_API uint64_t PopupList_GetPreferenceHeight(CORVPopupList* list);
+ORVKC_API uint64_t PopupList_GetPreferenceNoScrollHeight(CORVPopupList* list);
+ORVKC_API void PopupList_SetNoScrollMaxCount(CORVPopupList* list, int32_t count);
+ORVKC_API void PopupList_RemoveAllItems(CORVPopupList* list);
+ORVKC_API void PopupList_SetColorItem(CORVPopupList* list);
+ORVKC_API void PopupList_SetTextItem(CORVPopupList* list);
+ORVKC_API void PopupList_SetImageItem(CORVPopupList* list);
+ORVKC_API void PopupList_SetItemGap(CORVPopupList* list, int32_t gap);
+ORVKC_API int32_t PopupList_GetItemGap(CORVPopupList* list);
+/* items: an array of ORVStrRecord, one text row each. */
+ORVKC_API void PopupList_UpdateItems(CORVPopupList* list, const ORVArrayRecord* items);
+ORVKC_API void PopupList_SetPopupListName(CORVPopupList* list, const ORVStrRecord* name);
+ORVKC_API void PopupList_SetPopupListID(CORVPopupList* list, int32_t id);
+ORVKC_API ORVEngineHandle* PopupList_GetVerScrollBar(CORVPopupList* list);
+
 /* ---- label (CORVLabel) ---- */
 
 ORVKC_OBJECT(CORVLabel)

@@ -48,6 +48,17 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Checkbox_SetFontSize), FLAT(Checkbox_GetFontSize), FLAT(Checkbox_SetFontColor),
     FLAT(Checkbox_GetFontColor), FLAT(Checkbox_SetSelectState), FLAT(Checkbox_GetSelectState),
     FLAT(Checkbox_SetUseThreeState), FLAT(Checkbox_IsUseThreeState),
+    /* PopupList: 27 */
+    FLAT(PopupList_New), FLAT(PopupList_Delete), FLAT(PopupList_SetBGDrawColorMode),
+    FLAT(PopupList_IsBGDrawImgMode), FLAT(PopupList_SetBGImgAttr), FLAT(PopupList_SetBackGroundColor),
+    FLAT(PopupList_SetItemDrawColor), FLAT(PopupList_SetItemColor), FLAT(PopupList_SetTextColor),
+    FLAT(PopupList_SetTextSize), FLAT(PopupList_SetTextAlignType), FLAT(PopupList_SetTextOffsetValue),
+    FLAT(PopupList_SetImageItemSize), FLAT(PopupList_SetItemHeight), FLAT(PopupList_GetPreferenceHeight),
+    FLAT(PopupList_GetPreferenceNoScrollHeight), FLAT(PopupList_SetNoScrollMaxCount),
+    FLAT(PopupList_RemoveAllItems), FLAT(PopupList_SetColorItem), FLAT(PopupList_SetTextItem),
+    FLAT(PopupList_SetImageItem), FLAT(PopupList_SetItemGap), FLAT(PopupList_GetItemGap),
+    FLAT(PopupList_UpdateItems), FLAT(PopupList_SetPopupListName), FLAT(PopupList_SetPopupListID),
+    FLAT(PopupList_GetVerScrollBar),
     /* Label: 38 */
     FLAT(Label_New), FLAT(Label_Delete), FLAT(Label_SetAutoResize), FLAT(Label_GetWidth), FLAT(Label_GetHeight),
     FLAT(Label_GetTextLineCount), FLAT(Label_SetDrawColor), FLAT(Label_IsDrawColor),
@@ -163,7 +174,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 371 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 398 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -395,6 +406,26 @@ static void DriveScrollBars(void) {
     HScrollBar_Delete(hbar);
 }
 
+/* The popup list: string records in as rows, the preferred height out (three rows of 25 with
+ * gap 3 and the one-pixel inset), the list area's bar as its engine handle. */
+static void DrivePopupList(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVPopupList", &blocks);
+    CORVPopupList* list = handle ? PopupList_New(handle) : NULL;
+    Check(list != NULL, "_New gives an object", "PopupList");
+    if (!list) return;
+    const ORVStrRecord rows[3] = {{"A", 1}, {"B", 1}, {"C", 1}};
+    const ORVArrayRecord items = {(void*)rows, 3};
+    PopupList_UpdateItems(list, &items);
+    PopupList_SetItemGap(list, 3);
+    Check(PopupList_GetPreferenceHeight(list) == 83, "PopupList_GetPreferenceHeight sizes the rows", "83");
+    Check(PopupList_GetItemGap(list) == 3, "PopupList_GetItemGap gives the gap", "3");
+    Check(PopupList_GetVerScrollBar(list) != NULL, "PopupList_GetVerScrollBar gives the list's bar", "bar");
+    PopupList_UpdateItems(list, NULL);
+    Check(PopupList_GetPreferenceHeight(list) == 2, "no row is the inset alone, whatever the gap", "2");
+    PopupList_Delete(list);
+}
+
 static void DriveSliders(void) {
     long blocks;
     ORVEngineHandle* handle = AddControl("ORVSliderBar", &blocks);
@@ -428,7 +459,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "371");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "398");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -441,6 +472,7 @@ int main(void) {
     DriveLed();
     DriveProgressBar();
     DriveScrollBars();
+    DrivePopupList();
     DriveSliders();
     DriveRoundPicture();
     DriveAnimate();
