@@ -38,6 +38,13 @@ public:
         seen.push_back(entry);
     }
 
+    // An array of text values.
+    static ORV::ORVArray Values(std::initializer_list<const char*> texts) {
+        ORV::ORVArray values;
+        for (const char* text : texts) values.push_back(CORVValue(text));
+        return values;
+    }
+
     std::vector<SeenValues> seen;
 
 private:

@@ -48,6 +48,30 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Checkbox_SetFontSize), FLAT(Checkbox_GetFontSize), FLAT(Checkbox_SetFontColor),
     FLAT(Checkbox_GetFontColor), FLAT(Checkbox_SetSelectState), FLAT(Checkbox_GetSelectState),
     FLAT(Checkbox_SetUseThreeState), FLAT(Checkbox_IsUseThreeState),
+    /* ComboBox: 67 */
+    FLAT(ComboBox_New), FLAT(ComboBox_Delete), FLAT(ComboBox_SetBackImage), FLAT(ComboBox_SetBgImgPath),
+    FLAT(ComboBox_SetPopBtnImg), FLAT(ComboBox_GetPopupCount), FLAT(ComboBox_SetNoScrollMaxCount),
+    FLAT(ComboBox_GetNoScrollMaxCount), FLAT(ComboBox_SetItemData), FLAT(ComboBox_GetItemData),
+    FLAT(ComboBox_SetSelectedText), FLAT(ComboBox_GetSelectedText), FLAT(ComboBox_SetSelectedColor),
+    FLAT(ComboBox_GetSelectedColor), FLAT(ComboBox_SetSelectedImage), FLAT(ComboBox_GetSelectedImage),
+    FLAT(ComboBox_SetSelectItem), FLAT(ComboBox_GetSelectItem), FLAT(ComboBox_InsertItems),
+    FLAT(ComboBox_InsertItem), FLAT(ComboBox_InsertColorItem), FLAT(ComboBox_InsertImageItem),
+    FLAT(ComboBox_AppendItem), FLAT(ComboBox_RemoveAllItems), FLAT(ComboBox_RemoveSelectedItems),
+    FLAT(ComboBox_SetPopListName), FLAT(ComboBox_SetFontColor), FLAT(ComboBox_SetEditFontColor),
+    FLAT(ComboBox_SetPopupFontColor), FLAT(ComboBox_SetFontSize), FLAT(ComboBox_SetEditFontSize),
+    FLAT(ComboBox_SetFontHorAlign), FLAT(ComboBox_SetImageItemHorValue), FLAT(ComboBox_SetImageItemSize),
+    FLAT(ComboBox_SetShowImageSize), FLAT(ComboBox_SetBtnWidth), FLAT(ComboBox_SetPopupBgDrawColor),
+    FLAT(ComboBox_SetPopupFontSize), FLAT(ComboBox_SetPopupFontHorAlign), FLAT(ComboBox_SetPopupFontHorValue),
+    FLAT(ComboBox_SetItemDrawColor), FLAT(ComboBox_SetItemColor), FLAT(ComboBox_SetPopupBgColor),
+    FLAT(ComboBox_SetPopupBgImg), FLAT(ComboBox_SetScrollBgImgPath), FLAT(ComboBox_SetScrollBgImgSrcNine),
+    FLAT(ComboBox_SetScrollThumbImgPath), FLAT(ComboBox_SetScrollUpBtnImgPath),
+    FLAT(ComboBox_SetScrollDownBtnImgPath), FLAT(ComboBox_SetScrollDownBtnSize),
+    FLAT(ComboBox_SetScrollUpBtnSize), FLAT(ComboBox_SetScrollThumbSize), FLAT(ComboBox_SetPopupAutoSize),
+    FLAT(ComboBox_SetPopupSize), FLAT(ComboBox_SetPopupBtnImage), FLAT(ComboBox_SetItemHeight),
+    FLAT(ComboBox_SetUseEditMode), FLAT(ComboBox_SetPopuListVisible), FLAT(ComboBox_IsBgDrawImg),
+    FLAT(ComboBox_SetBgDrawImg), FLAT(ComboBox_SetBgFillColor), FLAT(ComboBox_SetBgBorderColor),
+    FLAT(ComboBox_SetBgBorderSize), FLAT(ComboBox_SetBgBorderType), FLAT(ComboBox_ShowBgBorder),
+    FLAT(ComboBox_SetItemGap), FLAT(ComboBox_GetItemGap),
     /* PopupList: 27 */
     FLAT(PopupList_New), FLAT(PopupList_Delete), FLAT(PopupList_SetBGDrawColorMode),
     FLAT(PopupList_IsBGDrawImgMode), FLAT(PopupList_SetBGImgAttr), FLAT(PopupList_SetBackGroundColor),
@@ -174,7 +198,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 398 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 465 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -406,6 +430,33 @@ static void DriveScrollBars(void) {
     HScrollBar_Delete(hbar);
 }
 
+/* The combo box: string records in as items, the shown text out into a record whose buffer
+ * the function grows from nothing, the shown item's index out. */
+static void DriveComboBox(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVComboBox", &blocks);
+    CORVComboBox* combo = handle ? ComboBox_New(handle) : NULL;
+    Check(combo != NULL, "_New gives an object", "ComboBox");
+    if (!combo) return;
+    const ORVStrRecord texts[2] = {{"x", 1}, {"abc", 3}};
+    const ORVArrayRecord items = {(void*)texts, 2};
+    ComboBox_InsertItems(combo, &items);
+    Check(ComboBox_GetPopupCount(combo) == 2, "ComboBox_InsertItems replaces the items", "2");
+    const ORVStrRecord abc = {"abc", 3};
+    ComboBox_SetSelectedText(combo, &abc);
+    ORVOutStrRecord out = {NULL, 0};
+    ComboBox_GetSelectedText(combo, &out);
+    Check(out.length == 3, "ComboBox_GetSelectedText sets the length", "3");
+    CheckReadBack(&out, "abc", "ComboBox");
+    FlatHostFree(out.text);
+    Check(ComboBox_GetSelectItem(combo) == 1, "ComboBox_GetSelectItem finds the shown item", "1");
+    ComboBox_InsertItems(combo, NULL);
+    Check(ComboBox_GetPopupCount(combo) == 0, "ComboBox_InsertItems with no items empties the list", "0");
+    Check(ComboBox_GetSelectItem(combo) == UINT64_MAX, "no item is all bits set", "none");
+    ComboBox_Delete(combo);
+    CheckNothingLeft(blocks, "ComboBox");
+}
+
 /* The popup list: string records in as rows, the preferred height out (three rows of 25 with
  * gap 3 and the one-pixel inset), the list area's bar as its engine handle. */
 static void DrivePopupList(void) {
@@ -459,7 +510,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "398");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "465");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -472,6 +523,7 @@ int main(void) {
     DriveLed();
     DriveProgressBar();
     DriveScrollBars();
+    DriveComboBox();
     DrivePopupList();
     DriveSliders();
     DriveRoundPicture();
