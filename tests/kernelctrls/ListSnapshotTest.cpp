@@ -11,6 +11,7 @@
 
 #include "OneControlWindow.h"
 #include "SnapshotCompare.h"
+#include "lists/ComboBox.h"
 #include "lists/PopupList.h"
 
 namespace {
@@ -33,7 +34,33 @@ ORV::ORVArray Texts(std::initializer_list<const char*> texts) {
 }
 
 std::vector<Shot> AllShots() {
+    // A combo box showing "Beta", in a window just its size.
+    auto combo = [](OneControlWindow& ui) {
+        CORVComboBox box(ui.Ctrl());
+        box.InsertItems(Texts({"Alpha", "Beta"}));
+        box.SetSelectItem(1);
+        ui.Work();
+    };
     return {
+        {"combobox_normal", "ORVComboBox", 100, 20, combo},
+        {"combobox_hot", "ORVComboBox", 100, 20,
+         [combo](OneControlWindow& ui) {
+             combo(ui);
+             ui.MoveTo(50, 10);
+         }},
+        {"combobox_pressed", "ORVComboBox", 100, 20,
+         [combo](OneControlWindow& ui) {
+             combo(ui);
+             ui.MoveTo(50, 10);
+             orvengine::InjectMouseDown(ui.window, 50, 10);  // on "Text": no popup ("bOnlyBtnPop")
+         }},
+        {"combobox_edit", "ORVComboBox", 100, 20,
+         [combo](OneControlWindow& ui) {
+             combo(ui);
+             CORVComboBox(ui.Ctrl()).SetUseEditMode(true);
+             ui.Click(30, 10);
+             for (char c : std::string("Gam")) orvengine::InjectKeyChar(ui.window, c);
+         }},
         // Three rows, the mouse over the second.
         {"popuplist_hot_row", "ORVPopupList", 100, 100,
          [](OneControlWindow& ui) {
