@@ -217,20 +217,6 @@ int CORVComboBox::GetPreStyleType() { return 14; }
 CORVValue CORVComboBox::Var(int index) { return ORV::ReadMemberVar(m_handle, index); }
 void CORVComboBox::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
 
-void CORVComboBox::WriteVar(const char* name, const CORVValue& value) {
-    static const std::pair<const char*, int*> kNamed[] = {
-        {"PopupFontColor", &s_popupFontColor},     {"PopupBgColor", &s_popupBgColor},
-        {"PopupBgImg", &s_popupBgImg},             {"PopupBackDrawColor", &s_popupBackDrawColor},
-        {"PopupFontSize", &s_popupFontSize},       {"PopupFontHorAlign", &s_popupFontHorAlign},
-        {"PopupFontHorValue", &s_popupFontHorValue}, {"PopupItemDrawColor", &s_popupItemDrawColor},
-        {"PopupVisible", &s_popupVisible},         {"NoScrollMaxCount", &s_noScrollMaxCount},
-        {"ScrollBgImgPath", &s_scrollBgImgPath},   {"ScrollBgImgSrc", &s_scrollBgImgSrc},
-        {"ScrollBgImgNineData", &s_scrollBgImgNineData},
-    };
-    for (const auto& [varName, index] : kNamed)
-        if (std::string_view(varName) == name) SetVar(*index, value);
-}
-
 ComboItemList* CORVComboBox::MemberVar_Items() { return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items); }
 StateColorList* CORVComboBox::MemberVar_PopupItemColors() {
     return ORV::AccessPointerVar<StateColorList>(m_handle, s_popupItemColors);

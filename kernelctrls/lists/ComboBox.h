@@ -186,8 +186,6 @@ public:
     ScrollImageList* MemberVar_DownBtnImages();
     ORV::CCtrlBase* MemberVar_PopupList();
     static ORV::MemberVarList& MemberVars();
-    // Writes of member variables that flat functions make themselves.
-    void WriteVar(const char* name, const CORVValue& value);
 
     virtual ~CORVComboBox();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
