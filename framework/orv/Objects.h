@@ -180,6 +180,9 @@ public:
                                           const StrWrapper& uiState, const StrWrapper& valueState) const;
     // A graphic by name in the area's current state.
     CGraphicBase GetGraphicByName(const ORVJSObject& owner, const StrWrapper& graphic) const;
+    // Every graphic of that name in every UI state and value state of the area, in template
+    // order: what a setter that styles all states of one graphic goes over.
+    std::vector<CGraphicBase> GetGraphicsByName(const ORVJSObject& owner, const StrWrapper& graphic) const;
     // The value state the area draws (its own, else its control's); setting it fixes the area's.
     void SetCurAreaValueState(const ORVJSObject& owner, const StrWrapper& valueState);
     StrWrapper GetCurAreaValueState(const ORVJSObject& owner) const;

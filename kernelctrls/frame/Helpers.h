@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orv/CtrlPlugIn.h"
+#include "orv/MemberVars.h"
 #include "orv/Value.h"
 
 namespace ORV {
@@ -40,6 +41,12 @@ int ReadIntPrefix(const std::string& text);
 // character that is no hexadecimal digit: 0 to 255, and 0 when there is none (pos may lie past
 // the end).
 int ReadHexPair(const std::string& text, size_t pos);
+
+// The deleter of a member variable that holds a list of area wrappers: every wrapper is
+// destroyed, then the list.
+inline bool DeleteAreaVectorVarValue(void* object, bool isArray) {
+    return DeleteVarValue<std::vector<CArea>>(object, isArray);
+}
 
 // Calling the own object of another control: bind it to that control's instance, call it, undo
 // the binding on every way out. One guard per way of undoing.

@@ -21,6 +21,8 @@
 #include "input/ScrollBar.h"
 #include "input/SliderBar.h"
 #include "input/VerSliderBar.h"
+#include "lists/ComboBox.h"
+#include "lists/PopupList.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -44,6 +46,8 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVAnimate>(),
     ORV::RegistryEntry::Of<CORVButton>(),
     ORV::RegistryEntry::Of<CORVCheckbox>(),
+    ORV::RegistryEntry::Of<CORVComboBox>(),
+    ORV::RegistryEntry::Of<CORVPopupList>(),
     ORV::RegistryEntry::Of<CORVLabel>(),
     ORV::RegistryEntry::Of<CORVRadiobox>(),
     ORV::RegistryEntry::Of<CORVSliderBar>(),

@@ -158,6 +158,116 @@ ORVKC_API int32_t Checkbox_GetSelectState(CORVCheckbox* checkbox);
 ORVKC_API void Checkbox_SetUseThreeState(CORVCheckbox* checkbox, int32_t threeState);
 ORVKC_API int32_t Checkbox_IsUseThreeState(CORVCheckbox* checkbox);
 
+/* ---- combo box (CORVComboBox) ---- */
+
+ORVKC_OBJECT(CORVComboBox)
+ORVKC_API CORVComboBox* ComboBox_New(ORVEngineHandle* handle);
+ORVKC_API void ComboBox_Delete(void* combo);
+ORVKC_API void ComboBox_SetBackImage(CORVComboBox* combo, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ComboBox_SetBgImgPath(CORVComboBox* combo, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ComboBox_SetPopBtnImg(CORVComboBox* combo, int32_t state, const ORVStrRecord* path);
+ORVKC_API uint64_t ComboBox_GetPopupCount(CORVComboBox* combo);
+ORVKC_API void ComboBox_SetNoScrollMaxCount(CORVComboBox* combo, int32_t count);
+ORVKC_API int32_t ComboBox_GetNoScrollMaxCount(CORVComboBox* combo);
+ORVKC_API void ComboBox_SetItemData(CORVComboBox* combo, int32_t index, const ORVStrRecord* data);
+ORVKC_API void ComboBox_GetItemData(CORVComboBox* combo, int32_t index, ORVOutStrRecord* data);
+ORVKC_API void ComboBox_SetSelectedText(CORVComboBox* combo, const ORVStrRecord* text);
+ORVKC_API void ComboBox_GetSelectedText(CORVComboBox* combo, ORVOutStrRecord* text);
+ORVKC_API void ComboBox_SetSelectedColor(CORVComboBox* combo, ORVColor color);
+ORVKC_API ORVColor ComboBox_GetSelectedColor(CORVComboBox* combo);
+ORVKC_API void ComboBox_SetSelectedImage(CORVComboBox* combo, const ORVStrRecord* path);
+ORVKC_API void ComboBox_GetSelectedImage(CORVComboBox* combo, ORVOutStrRecord* path);
+ORVKC_API void ComboBox_SetSelectItem(CORVComboBox* combo, int32_t index);
+ORVKC_API uint64_t ComboBox_GetSelectItem(CORVComboBox* combo);
+ORVKC_API void ComboBox_InsertItems(CORVComboBox* combo, const ORVArrayRecord* items);
+ORVKC_API void ComboBox_InsertItem(
+    CORVComboBox* combo, int32_t index, const ORVStrRecord* text, const ORVStrRecord* data);
+ORVKC_API void ComboBox_InsertColorItem(CORVComboBox* combo, int32_t index, ORVColor color, const ORVStrRecord* data);
+ORVKC_API void ComboBox_InsertImageItem(
+    CORVComboBox* combo, int32_t index, const ORVStrRecord* image, const ORVStrRecord* data);
+ORVKC_API void ComboBox_AppendItem(CORVComboBox* combo, const ORVStrRecord* text, const ORVStrRecord* data);
+ORVKC_API void ComboBox_RemoveAllItems(CORVComboBox* combo);
+ORVKC_API void ComboBox_RemoveSelectedItems(CORVComboBox* combo);
+ORVKC_API void ComboBox_SetPopListName(CORVComboBox* combo, const ORVStrRecord* name);
+ORVKC_API void ComboBox_SetFontColor(CORVComboBox* combo, ORVColor color);
+ORVKC_API void ComboBox_SetEditFontColor(CORVComboBox* combo, ORVColor color);
+ORVKC_API void ComboBox_SetPopupFontColor(CORVComboBox* combo, ORVColor color);
+ORVKC_API void ComboBox_SetFontSize(CORVComboBox* combo, int32_t size);
+ORVKC_API void ComboBox_SetEditFontSize(CORVComboBox* combo, int32_t size);
+ORVKC_API void ComboBox_SetFontHorAlign(CORVComboBox* combo, int32_t align);
+ORVKC_API void ComboBox_SetImageItemHorValue(CORVComboBox* combo, int32_t value);
+ORVKC_API void ComboBox_SetImageItemSize(CORVComboBox* combo, int32_t height, int32_t width);
+ORVKC_API void ComboBox_SetShowImageSize(CORVComboBox* combo, int32_t height, int32_t width);
+ORVKC_API void ComboBox_SetBtnWidth(CORVComboBox* combo, int32_t width);
+ORVKC_API void ComboBox_SetPopupBgDrawColor(CORVComboBox* combo, int32_t drawColor);
+ORVKC_API void ComboBox_SetPopupFontSize(CORVComboBox* combo, int32_t size);
+ORVKC_API void ComboBox_SetPopupFontHorAlign(CORVComboBox* combo, int32_t align);
+ORVKC_API void ComboBox_SetPopupFontHorValue(CORVComboBox* combo, int32_t value);
+ORVKC_API void ComboBox_SetItemDrawColor(CORVComboBox* combo, int32_t drawColor);
+ORVKC_API void ComboBox_SetItemColor(CORVComboBox* combo, int32_t state, ORVColor color);
+ORVKC_API void ComboBox_SetPopupBgColor(CORVComboBox* combo, ORVColor color);
+ORVKC_API void ComboBox_SetPopupBgImg(CORVComboBox* combo, const ORVStrRecord* picture);
+ORVKC_API void ComboBox_SetScrollBgImgPath(CORVComboBox* combo, const ORVStrRecord* path);
+ORVKC_API void ComboBox_SetScrollBgImgSrcNine(
+    CORVComboBox* combo, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollThumbImgPath(
+    CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollUpBtnImgPath(
+    CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollDownBtnImgPath(
+    CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollDownBtnSize(CORVComboBox* combo, int32_t width, int32_t height);
+ORVKC_API void ComboBox_SetScrollUpBtnSize(CORVComboBox* combo, int32_t width, int32_t height);
+ORVKC_API void ComboBox_SetScrollThumbSize(CORVComboBox* combo, int32_t width, int32_t height);
+ORVKC_API void ComboBox_SetPopupAutoSize(CORVComboBox* combo, int32_t width, int32_t height);
+ORVKC_API void ComboBox_SetPopupSize(CORVComboBox* combo, int32_t height, int32_t width);
+ORVKC_API void ComboBox_SetPopupBtnImage(CORVComboBox* combo, int32_t state, const ORVStrRecord* path);
+ORVKC_API void ComboBox_SetItemHeight(CORVComboBox* combo, int32_t height);
+ORVKC_API void ComboBox_SetUseEditMode(CORVComboBox* combo, int32_t on);
+ORVKC_API void ComboBox_SetPopuListVisible(CORVComboBox* combo, int32_t visible);
+ORVKC_API int32_t ComboBox_IsBgDrawImg(CORVComboBox* combo);
+ORVKC_API void ComboBox_SetBgDrawImg(CORVComboBox* combo, int32_t drawImage);
+ORVKC_API void ComboBox_SetBgFillColor(CORVComboBox* combo, int32_t state, ORVColor color);
+ORVKC_API void ComboBox_SetBgBorderColor(CORVComboBox* combo, int32_t state, ORVColor color);
+ORVKC_API void ComboBox_SetBgBorderSize(CORVComboBox* combo, int32_t state, int32_t size);
+ORVKC_API void ComboBox_SetBgBorderType(CORVComboBox* combo, int32_t state, int32_t lineType);
+ORVKC_API void ComboBox_ShowBgBorder(CORVComboBox* combo, int32_t show);
+ORVKC_API void ComboBox_SetItemGap(CORVComboBox* combo, int32_t gap);
+ORVKC_API uint64_t ComboBox_GetItemGap(CORVComboBox* combo);
+
+/* ---- popup list (CORVPopupList) ---- */
+
+ORVKC_OBJECT(CORVPopupList)
+ORVKC_API CORVPopupList* PopupList_New(ORVEngineHandle* handle);
+ORVKC_API void PopupList_Delete(void* list);
+ORVKC_API void PopupList_SetBGDrawColorMode(CORVPopupList* list, int32_t drawColor);
+ORVKC_API int32_t PopupList_IsBGDrawImgMode(CORVPopupList* list);
+ORVKC_API void PopupList_SetBGImgAttr(CORVPopupList* list, const ORVStrRecord* picture);
+ORVKC_API void PopupList_SetBackGroundColor(CORVPopupList* list, ORVColor color);
+ORVKC_API void PopupList_SetItemDrawColor(CORVPopupList* list, int32_t drawColor);
+ORVKC_API void PopupList_SetItemColor(CORVPopupList* list, int32_t state, ORVColor color);
+ORVKC_API void PopupList_SetTextColor(CORVPopupList* list, ORVColor color);
+ORVKC_API void PopupList_SetTextSize(CORVPopupList* list, int32_t size);
+ORVKC_API void PopupList_SetTextAlignType(CORVPopupList* list, int32_t horizontal, int32_t align);
+ORVKC_API void PopupList_SetTextOffsetValue(CORVPopupList* list, int32_t horizontal, int32_t offset);
+/* Height first. */
+ORVKC_API void PopupList_SetImageItemSize(CORVPopupList* list, int32_t height, int32_t width);
+ORVKC_API void PopupList_SetItemHeight(CORVPopupList* list, int32_t height);
+ORVKC_API uint64_t PopupList_GetPreferenceHeight(CORVPopupList* list);
+ORVKC_API uint64_t PopupList_GetPreferenceNoScrollHeight(CORVPopupList* list);
+ORVKC_API void PopupList_SetNoScrollMaxCount(CORVPopupList* list, int32_t count);
+ORVKC_API void PopupList_RemoveAllItems(CORVPopupList* list);
+ORVKC_API void PopupList_SetColorItem(CORVPopupList* list);
+ORVKC_API void PopupList_SetTextItem(CORVPopupList* list);
+ORVKC_API void PopupList_SetImageItem(CORVPopupList* list);
+ORVKC_API void PopupList_SetItemGap(CORVPopupList* list, int32_t gap);
+ORVKC_API int32_t PopupList_GetItemGap(CORVPopupList* list);
+/* items: an array of ORVStrRecord, one text row each. */
+ORVKC_API void PopupList_UpdateItems(CORVPopupList* list, const ORVArrayRecord* items);
+ORVKC_API void PopupList_SetPopupListName(CORVPopupList* list, const ORVStrRecord* name);
+ORVKC_API void PopupList_SetPopupListID(CORVPopupList* list, int32_t id);
+ORVKC_API ORVEngineHandle* PopupList_GetVerScrollBar(CORVPopupList* list);
+
 /* ---- label (CORVLabel) ---- */
 
 ORVKC_OBJECT(CORVLabel)

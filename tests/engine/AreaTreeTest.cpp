@@ -428,6 +428,24 @@ TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {
     EXPECT_EQ(objects.GetRectObject(copy), nullptr);
 }
 
+// A setter that styles one graphic in all states reaches each state's graphic of that name once.
+TEST_F(AreaTreeTest, GraphicsByNameCoverEveryState) {
+    ORV::ORVJSObject probeCtrl = orvengine::AddControl(window, {}, "ORVProbe", "probe");
+    ORV::CArea background = ORV::CCtrlBase(probeCtrl).GetArea(StrWrapper("Background"), 6);
+    const std::vector<ORV::CGraphicBase> fills = background.GetGraphicsByName(probeCtrl, StrWrapper("fill"));
+    ASSERT_EQ(fills.size(), 3u);
+    for (const char* state : {"normal", "hot", "press"}) {
+        const ORV::CGraphicBase one =
+            background.GetGraphicByStateAndName(probeCtrl, StrWrapper("fill"), StrWrapper(state), StrWrapper("DefaultValue"));
+        EXPECT_EQ(std::count_if(fills.begin(), fills.end(),
+                                [&](const ORV::CGraphicBase& g) { return g.GetJSObject() == one.GetJSObject(); }),
+                  1)
+            << state;
+    }
+    EXPECT_TRUE(background.GetGraphicsByName(probeCtrl, StrWrapper("none")).empty());
+    EXPECT_TRUE(ORV::CArea().GetGraphicsByName(probeCtrl, StrWrapper("fill")).empty());
+}
+
 TEST(EngineTestState, IsOffUntilATestSetsIt) {
     EXPECT_FALSE(ORV::CORVRes::IsTestState());
     orvengine::SetEngineTestState(true);

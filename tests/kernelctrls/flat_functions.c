@@ -48,6 +48,41 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Checkbox_SetFontSize), FLAT(Checkbox_GetFontSize), FLAT(Checkbox_SetFontColor),
     FLAT(Checkbox_GetFontColor), FLAT(Checkbox_SetSelectState), FLAT(Checkbox_GetSelectState),
     FLAT(Checkbox_SetUseThreeState), FLAT(Checkbox_IsUseThreeState),
+    /* ComboBox: 67 */
+    FLAT(ComboBox_New), FLAT(ComboBox_Delete), FLAT(ComboBox_SetBackImage), FLAT(ComboBox_SetBgImgPath),
+    FLAT(ComboBox_SetPopBtnImg), FLAT(ComboBox_GetPopupCount), FLAT(ComboBox_SetNoScrollMaxCount),
+    FLAT(ComboBox_GetNoScrollMaxCount), FLAT(ComboBox_SetItemData), FLAT(ComboBox_GetItemData),
+    FLAT(ComboBox_SetSelectedText), FLAT(ComboBox_GetSelectedText), FLAT(ComboBox_SetSelectedColor),
+    FLAT(ComboBox_GetSelectedColor), FLAT(ComboBox_SetSelectedImage), FLAT(ComboBox_GetSelectedImage),
+    FLAT(ComboBox_SetSelectItem), FLAT(ComboBox_GetSelectItem), FLAT(ComboBox_InsertItems),
+    FLAT(ComboBox_InsertItem), FLAT(ComboBox_InsertColorItem), FLAT(ComboBox_InsertImageItem),
+    FLAT(ComboBox_AppendItem), FLAT(ComboBox_RemoveAllItems), FLAT(ComboBox_RemoveSelectedItems),
+    FLAT(ComboBox_SetPopListName), FLAT(ComboBox_SetFontColor), FLAT(ComboBox_SetEditFontColor),
+    FLAT(ComboBox_SetPopupFontColor), FLAT(ComboBox_SetFontSize), FLAT(ComboBox_SetEditFontSize),
+    FLAT(ComboBox_SetFontHorAlign), FLAT(ComboBox_SetImageItemHorValue), FLAT(ComboBox_SetImageItemSize),
+    FLAT(ComboBox_SetShowImageSize), FLAT(ComboBox_SetBtnWidth), FLAT(ComboBox_SetPopupBgDrawColor),
+    FLAT(ComboBox_SetPopupFontSize), FLAT(ComboBox_SetPopupFontHorAlign), FLAT(ComboBox_SetPopupFontHorValue),
+    FLAT(ComboBox_SetItemDrawColor), FLAT(ComboBox_SetItemColor), FLAT(ComboBox_SetPopupBgColor),
+    FLAT(ComboBox_SetPopupBgImg), FLAT(ComboBox_SetScrollBgImgPath), FLAT(ComboBox_SetScrollBgImgSrcNine),
+    FLAT(ComboBox_SetScrollThumbImgPath), FLAT(ComboBox_SetScrollUpBtnImgPath),
+    FLAT(ComboBox_SetScrollDownBtnImgPath), FLAT(ComboBox_SetScrollDownBtnSize),
+    FLAT(ComboBox_SetScrollUpBtnSize), FLAT(ComboBox_SetScrollThumbSize), FLAT(ComboBox_SetPopupAutoSize),
+    FLAT(ComboBox_SetPopupSize), FLAT(ComboBox_SetPopupBtnImage), FLAT(ComboBox_SetItemHeight),
+    FLAT(ComboBox_SetUseEditMode), FLAT(ComboBox_SetPopuListVisible), FLAT(ComboBox_IsBgDrawImg),
+    FLAT(ComboBox_SetBgDrawImg), FLAT(ComboBox_SetBgFillColor), FLAT(ComboBox_SetBgBorderColor),
+    FLAT(ComboBox_SetBgBorderSize), FLAT(ComboBox_SetBgBorderType), FLAT(ComboBox_ShowBgBorder),
+    FLAT(ComboBox_SetItemGap), FLAT(ComboBox_GetItemGap),
+    /* PopupList: 27 */
+    FLAT(PopupList_New), FLAT(PopupList_Delete), FLAT(PopupList_SetBGDrawColorMode),
+    FLAT(PopupList_IsBGDrawImgMode), FLAT(PopupList_SetBGImgAttr), FLAT(PopupList_SetBackGroundColor),
+    FLAT(PopupList_SetItemDrawColor), FLAT(PopupList_SetItemColor), FLAT(PopupList_SetTextColor),
+    FLAT(PopupList_SetTextSize), FLAT(PopupList_SetTextAlignType), FLAT(PopupList_SetTextOffsetValue),
+    FLAT(PopupList_SetImageItemSize), FLAT(PopupList_SetItemHeight), FLAT(PopupList_GetPreferenceHeight),
+    FLAT(PopupList_GetPreferenceNoScrollHeight), FLAT(PopupList_SetNoScrollMaxCount),
+    FLAT(PopupList_RemoveAllItems), FLAT(PopupList_SetColorItem), FLAT(PopupList_SetTextItem),
+    FLAT(PopupList_SetImageItem), FLAT(PopupList_SetItemGap), FLAT(PopupList_GetItemGap),
+    FLAT(PopupList_UpdateItems), FLAT(PopupList_SetPopupListName), FLAT(PopupList_SetPopupListID),
+    FLAT(PopupList_GetVerScrollBar),
     /* Label: 38 */
     FLAT(Label_New), FLAT(Label_Delete), FLAT(Label_SetAutoResize), FLAT(Label_GetWidth), FLAT(Label_GetHeight),
     FLAT(Label_GetTextLineCount), FLAT(Label_SetDrawColor), FLAT(Label_IsDrawColor),
@@ -188,7 +223,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 440 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 534 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -420,6 +455,53 @@ static void DriveScrollBars(void) {
     HScrollBar_Delete(hbar);
 }
 
+/* The combo box: string records in as items, the shown text out into a record whose buffer
+ * the function grows from nothing, the shown item's index out. */
+static void DriveComboBox(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVComboBox", &blocks);
+    CORVComboBox* combo = handle ? ComboBox_New(handle) : NULL;
+    Check(combo != NULL, "_New gives an object", "ComboBox");
+    if (!combo) return;
+    const ORVStrRecord texts[2] = {{"x", 1}, {"abc", 3}};
+    const ORVArrayRecord items = {(void*)texts, 2};
+    ComboBox_InsertItems(combo, &items);
+    Check(ComboBox_GetPopupCount(combo) == 2, "ComboBox_InsertItems replaces the items", "2");
+    const ORVStrRecord abc = {"abc", 3};
+    ComboBox_SetSelectedText(combo, &abc);
+    ORVOutStrRecord out = {NULL, 0};
+    ComboBox_GetSelectedText(combo, &out);
+    Check(out.length == 3, "ComboBox_GetSelectedText sets the length", "3");
+    CheckReadBack(&out, "abc", "ComboBox");
+    FlatHostFree(out.text);
+    Check(ComboBox_GetSelectItem(combo) == 1, "ComboBox_GetSelectItem finds the shown item", "1");
+    ComboBox_InsertItems(combo, NULL);
+    Check(ComboBox_GetPopupCount(combo) == 0, "ComboBox_InsertItems with no items empties the list", "0");
+    Check(ComboBox_GetSelectItem(combo) == UINT64_MAX, "no item is all bits set", "none");
+    ComboBox_Delete(combo);
+    CheckNothingLeft(blocks, "ComboBox");
+}
+
+/* The popup list: string records in as rows, the preferred height out (three rows of 25 with
+ * gap 3 and the one-pixel inset), the list area's bar as its engine handle. */
+static void DrivePopupList(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVPopupList", &blocks);
+    CORVPopupList* list = handle ? PopupList_New(handle) : NULL;
+    Check(list != NULL, "_New gives an object", "PopupList");
+    if (!list) return;
+    const ORVStrRecord rows[3] = {{"A", 1}, {"B", 1}, {"C", 1}};
+    const ORVArrayRecord items = {(void*)rows, 3};
+    PopupList_UpdateItems(list, &items);
+    PopupList_SetItemGap(list, 3);
+    Check(PopupList_GetPreferenceHeight(list) == 83, "PopupList_GetPreferenceHeight sizes the rows", "83");
+    Check(PopupList_GetItemGap(list) == 3, "PopupList_GetItemGap gives the gap", "3");
+    Check(PopupList_GetVerScrollBar(list) != NULL, "PopupList_GetVerScrollBar gives the list's bar", "bar");
+    PopupList_UpdateItems(list, NULL);
+    Check(PopupList_GetPreferenceHeight(list) == 2, "no row is the inset alone, whatever the gap", "2");
+    PopupList_Delete(list);
+}
+
 static void DriveSliders(void) {
     long blocks;
     ORVEngineHandle* handle = AddControl("ORVSliderBar", &blocks);
@@ -485,7 +567,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "440");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "534");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -498,6 +580,8 @@ int main(void) {
     DriveLed();
     DriveProgressBar();
     DriveScrollBars();
+    DriveComboBox();
+    DrivePopupList();
     DriveSliders();
     DriveEdits();
     DriveRoundPicture();

@@ -227,6 +227,16 @@ CGraphicBase CArea::GetGraphicByName(const ORVJSObject&, const StrWrapper& graph
     return WrapperOf(area ? area->FindGraphic(graphic.ToStdString(), area->uiState) : nullptr);
 }
 
+std::vector<CGraphicBase> CArea::GetGraphicsByName(const ORVJSObject&, const StrWrapper& graphic) const {
+    std::vector<CGraphicBase> found;
+    Area* area = orvengine::FindArea(m_handle);
+    if (!area) return found;
+    const std::string wanted = graphic.ToStdString();
+    for (Graphic* g : area->AllGraphics())
+        if (g->name == wanted) found.push_back(WrapperOf(g));
+    return found;
+}
+
 void CArea::SetCurAreaValueState(const ORVJSObject&, const StrWrapper& valueState) {
     if (Area* area = orvengine::FindArea(m_handle)) {
         area->ownValueState = valueState.ToStdString();

@@ -1,0 +1,929 @@
+#include "lists/ComboBox.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "input/ScrollBar.h"
+#include "lists/PopupList.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVComboBox::s_id = -1;
+int CORVComboBox::s_itemHeight = -1;
+int CORVComboBox::s_noScrollMaxCount = -1;
+int CORVComboBox::s_imageWidth = -1;
+int CORVComboBox::s_imageHeight = -1;
+int CORVComboBox::s_popupFontSize = -1;
+int CORVComboBox::s_popupFontHorValue = -1;
+int CORVComboBox::s_scrollDownBtnWidth = -1;
+int CORVComboBox::s_scrollDownBtnHeight = -1;
+int CORVComboBox::s_scrollUpBtnWidth = -1;
+int CORVComboBox::s_scrollUpBtnHeight = -1;
+int CORVComboBox::s_scrollThumbWidth = -1;
+int CORVComboBox::s_scrollThumbHeight = -1;
+int CORVComboBox::s_popupVisible = -1;
+int CORVComboBox::s_textItem = -1;
+int CORVComboBox::s_colorItem = -1;
+int CORVComboBox::s_imageItem = -1;
+int CORVComboBox::s_popupItemDrawColor = -1;
+int CORVComboBox::s_popupBackDrawColor = -1;
+int CORVComboBox::s_popupFontColor = -1;
+int CORVComboBox::s_popupItemColor = -1;
+int CORVComboBox::s_popupBgColor = -1;
+int CORVComboBox::s_popupBgImg = -1;
+int CORVComboBox::s_scrollBgImgPath = -1;
+int CORVComboBox::s_scrollBgImgSrc = -1;
+int CORVComboBox::s_scrollBgImgNineData = -1;
+int CORVComboBox::s_popupFontHorAlign = -1;
+int CORVComboBox::s_popupList = -1;
+int CORVComboBox::s_popupItemColors = -1;
+int CORVComboBox::s_thumbImages = -1;
+int CORVComboBox::s_upBtnImages = -1;
+int CORVComboBox::s_downBtnImages = -1;
+int CORVComboBox::s_items = -1;
+
+ORV::MemberVarList& CORVComboBox::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    static ORV::MemberVarList vars{
+        {"Id", &s_id, CORVValue(1)},
+        {"ItemHeight", &s_itemHeight, CORVValue(-1)},
+        {"NoScrollMaxCount", &s_noScrollMaxCount, CORVValue(-1)},
+        {"ImageWidth", &s_imageWidth, CORVValue(-1)},
+        {"ImageHeight", &s_imageHeight, CORVValue(-1)},
+        {"PopupFontSize", &s_popupFontSize, CORVValue(12)},
+        {"PopupFontHorValue", &s_popupFontHorValue, CORVValue(0)},
+        {"ScrollDownBtnWidth", &s_scrollDownBtnWidth, CORVValue(-1)},
+        {"ScrollDownBtnHeight", &s_scrollDownBtnHeight, CORVValue(-1)},
+        {"ScrollUpBtnWidth", &s_scrollUpBtnWidth, CORVValue(-1)},
+        {"ScrollUpBtnHeight", &s_scrollUpBtnHeight, CORVValue(-1)},
+        {"ScrollThumbWidth", &s_scrollThumbWidth, CORVValue(-1)},
+        {"ScrollThumbHeight", &s_scrollThumbHeight, CORVValue(-1)},
+        {"PopupVisible", &s_popupVisible, CORVValue(false)},
+        {"TextItem", &s_textItem, CORVValue(false)},
+        {"ColorItem", &s_colorItem, CORVValue(false)},
+        {"ImageItem", &s_imageItem, CORVValue(false)},
+        {"PopupItemDrawColor", &s_popupItemDrawColor, CORVValue(false)},
+        {"PopupBackDrawColor", &s_popupBackDrawColor, CORVValue(false)},
+        {"PopupFontColor", &s_popupFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
+        {"PopupItemColor", &s_popupItemColor, CORVValue(ORV::Color(StrWrapper("")))},
+        {"PopupBgColor", &s_popupBgColor, CORVValue(ORV::Color(255, 255, 255, 255))},
+        {"PopupBgImg", &s_popupBgImg, CORVValue("")},
+        {"ScrollBgImgPath", &s_scrollBgImgPath, CORVValue("")},
+        {"ScrollBgImgSrc", &s_scrollBgImgSrc, CORVValue("")},
+        {"ScrollBgImgNineData", &s_scrollBgImgNineData, CORVValue("")},
+        {"PopupFontHorAlign", &s_popupFontHorAlign, CORVValue(0)},
+        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue},
+        {"popupItemColor", &s_popupItemColors, none, ORV::DeleteColorListVarValue},
+        {"vecThumbImg", &s_thumbImages, none, ORV::DeleteScrollImageListVarValue},
+        {"vecUpBtnImg", &s_upBtnImages, none, ORV::DeleteScrollImageListVarValue},
+        {"vecDownBtnImg", &s_downBtnImages, none, ORV::DeleteScrollImageListVarValue},
+        {"vecItems", &s_items, none, ORV::DeleteComboItemListVarValue},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_comboBoxVars = CORVComboBox::MemberVars();
+
+constexpr void (CORVComboBox::*kOnFinishCreateArea)(ORV::CArea) = &CORVComboBox::OnFinishCreate;
+
+const ORV::ScriptTable<CORVComboBox> s_comboBoxScripts{
+    {"SetComboText", ORV::script<&CORVComboBox::SetComboText>},
+    {"SetComboColor", ORV::script<&CORVComboBox::SetComboColor>},
+    {"SetComboImage", ORV::script<&CORVComboBox::SetComboImage>},
+    {"SetBackImage", ORV::script<&CORVComboBox::SetBackImage>},
+    {"SetPopBtnImg", ORV::script<&CORVComboBox::SetPopBtnImg>},
+    {"GetPopupCount", ORV::script<&CORVComboBox::GetPopupCount>},
+    {"SetNoScrollMaxCount", ORV::script<&CORVComboBox::SetNoScrollMaxCount>},
+    {"GetNoScrollMaxCount", ORV::script<&CORVComboBox::GetNoScrollMaxCount>},
+    {"SetItemData", ORV::script<&CORVComboBox::SetItemData>},
+    {"GetItemData", ORV::script<&CORVComboBox::GetItemData>},
+    {"SetSelectedText", ORV::script<&CORVComboBox::SetSelectedText>},
+    {"GetSelectedText", ORV::script<&CORVComboBox::GetSelectedText>},
+    {"SetSelectedColor", ORV::script<&CORVComboBox::SetSelectedColor>},
+    {"GetSelectedColor", ORV::script<&CORVComboBox::GetSelectedColor>},
+    {"SetSelectedImage", ORV::script<&CORVComboBox::SetSelectedImage>},
+    {"GetSelectedImage", ORV::script<&CORVComboBox::GetSelectedImage>},
+    {"SetSelectItem", ORV::script<&CORVComboBox::SetSelectItem>},
+    {"GetSelectItem", ORV::script<&CORVComboBox::GetSelectItem>},
+    {"InsertItems", ORV::script<&CORVComboBox::InsertItems>},
+    {"InsertItem", ORV::script<&CORVComboBox::InsertItem>},
+    {"InsertColorItem", ORV::script<&CORVComboBox::InsertColorItem>},
+    {"InsertImageItem", ORV::script<&CORVComboBox::InsertImageItem>},
+    {"AppendItem", ORV::script<&CORVComboBox::AppendItem>},
+    {"RemoveAllItems", ORV::script<&CORVComboBox::RemoveAllItems>},
+    {"RemoveSelectedItems", ORV::script<&CORVComboBox::RemoveSelectedItems>},
+    {"SetPopListName", ORV::script<&CORVComboBox::SetPopListName>},
+    {"SetFontColor", ORV::script<&CORVComboBox::SetFontColor>},
+    {"SetEditFontColor", ORV::script<&CORVComboBox::SetEditFontColor>},
+    {"SetPopupFontColor", ORV::script<&CORVComboBox::SetPopupFontColor>},
+    {"SetFontSize", ORV::script<&CORVComboBox::SetFontSize>},
+    {"SetEditFontSize", ORV::script<&CORVComboBox::SetEditFontSize>},
+    {"SetFontHorAlign", ORV::script<&CORVComboBox::SetFontHorAlign>},
+    {"SetImageItemSize", ORV::script<&CORVComboBox::SetImageItemSize>},
+    {"SetShowImageSize", ORV::script<&CORVComboBox::SetShowImageSize>},
+    {"ShowPopuList", ORV::script<&CORVComboBox::ShowPopuList>},
+    {"SetBtnWidth", ORV::script<&CORVComboBox::SetBtnWidth>},
+    {"SetPopupBgDrawColor", ORV::script<&CORVComboBox::SetPopupBgDrawColor>},
+    {"SetPopupFontSize", ORV::script<&CORVComboBox::SetPopupFontSize>},
+    {"SetPopupFontHorAlign", ORV::script<&CORVComboBox::SetPopupFontHorAlign>},
+    {"SetPopupFontHorValue", ORV::script<&CORVComboBox::SetPopupFontHorValue>},
+    {"SetItemDrawColor", ORV::script<&CORVComboBox::SetItemDrawColor>},
+    {"SetItemColor", ORV::script<&CORVComboBox::SetItemColor>},
+    {"SetPopupBgColor", ORV::script<&CORVComboBox::SetPopupBgColor>},
+    {"SetScrollBgImgPath", ORV::script<&CORVComboBox::SetScrollBgImgPath>},
+    {"SetScrollBgImgSrcNine", ORV::script<&CORVComboBox::SetScrollBgImgSrcNine>},
+    {"SetScrollThumbImgPath", ORV::script<&CORVComboBox::SetScrollThumbImgPath>},
+    {"SetScrollUpBtnImgPath", ORV::script<&CORVComboBox::SetScrollUpBtnImgPath>},
+    {"SetScrollDownBtnImgPath", ORV::script<&CORVComboBox::SetScrollDownBtnImgPath>},
+    {"SetScrollDownBtnSize", ORV::script<&CORVComboBox::SetScrollDownBtnSize>},
+    {"SetScrollUpBtnSize", ORV::script<&CORVComboBox::SetScrollUpBtnSize>},
+    {"SetScrollThumbSize", ORV::script<&CORVComboBox::SetScrollThumbSize>},
+    {"SetPopupAutoSize", ORV::script<&CORVComboBox::SetPopupAutoSize>},
+    {"SetPopupSize", ORV::script<&CORVComboBox::SetPopupSize>},
+    {"SetPopupBtnImage", ORV::script<&CORVComboBox::SetPopupBtnImage>},
+    {"SetItemHeight", ORV::script<&CORVComboBox::SetItemHeight>},
+    {"SetUseEditMode", ORV::script<&CORVComboBox::SetUseEditMode>},
+    {"SetPopuListVisible", ORV::script<&CORVComboBox::SetPopuListVisible>},
+    {"IsBgDrawImg", ORV::script<&CORVComboBox::IsBgDrawImg>},
+    {"SetBgDrawImg", ORV::script<&CORVComboBox::SetBgDrawImg>},
+    {"SetBgImgPath", ORV::script<&CORVComboBox::SetBackImage>},  // one function, two names
+    {"SetBgFillColor", ORV::script<&CORVComboBox::SetBgFillColor>},
+    {"SetBgBorderColor", ORV::script<&CORVComboBox::SetBgBorderColor>},
+    {"SetBgBorderSize", ORV::script<&CORVComboBox::SetBgBorderSize>},
+    {"SetBgBorderType", ORV::script<&CORVComboBox::SetBgBorderType>},
+    {"ShowBgBorder", ORV::script<&CORVComboBox::ShowBgBorder>},
+    {"PopUpBtnMouseUp", ORV::script<&CORVComboBox::PopUpBtnMouseUp>},
+    {"SetItemGap", ORV::script<&CORVComboBox::SetItemGap>},
+    {"GetItemGap", ORV::script<&CORVComboBox::GetItemGap>},
+    {"TextMouseDown", ORV::script<&CORVComboBox::TextMouseDown>},
+    {"EditLoseFocusEvent", ORV::script<&CORVComboBox::EditLoseFocusEvent>},
+    {"EditGotFocusEvent", ORV::script<&CORVComboBox::EditGotFocusEvent>},
+    {"EditReturn", ORV::script<&CORVComboBox::EditReturn>},
+    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
+    {"CreateDemoData", ORV::script<&CORVComboBox::CreateDemoData>},
+    {"SetImageItemHorValue", ORV::script<&CORVComboBox::SetImageItemHorValue>},
+    {"SetPopupBgImg", ORV::script<&CORVComboBox::SetPopupBgImg>},
+    {"killFocusEvent", ORV::script<&CORVComboBox::killFocusEvent>},
+};
+
+constexpr uint64_t kNone = UINT64_MAX;
+
+StrWrapper Text(const std::string& text) { return StrWrapper(text); }
+std::string Std(const StrWrapper& text) { return text.ToStdString(); }
+
+// Calls call(object) on the own object of the control that handle names, when it is a T, bound
+// to that control's instance for the call. False when it could not be reached.
+template <class T, class Call>
+bool WithObject(const ORV::ORVJSObject& handle, Call call) {
+    if (handle.IsNull()) return false;
+    tagInstance* instance = nullptr;
+    IORVCtrlPlugIn* object = ORV::AttachSibling(handle, &instance);
+    ORV::DetachCloneInsGuard guard(object, instance);
+    T* typed = dynamic_cast<T*>(object);
+    if (!typed) return false;
+    call(*typed);
+    return true;
+}
+
+// Writes the entry at UI state position state (0 to 6), growing the list to hold it.
+template <class List, class Entry>
+void StoreAtState(List& list, int state, Entry entry) {
+    if (state < 0 || state >= CORVComboBox::kStateCount) return;
+    if (list.size() <= static_cast<size_t>(state)) list.resize(state + 1);
+    list[state] = std::move(entry);
+}
+
+}  // namespace
+
+CORVComboBox& CORVComboBox::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVComboBox::~CORVComboBox() = default;
+
+StrWrapper CORVComboBox::GetTypeName() { return StrWrapper("ORVComboBox"); }
+int CORVComboBox::GetPreStyleType() { return 14; }
+
+// ---- member variables ----
+
+CORVValue CORVComboBox::Var(int index) { return ORV::ReadMemberVar(m_handle, index); }
+void CORVComboBox::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
+
+ComboItemList* CORVComboBox::MemberVar_Items() { return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items); }
+StateColorList* CORVComboBox::MemberVar_PopupItemColors() {
+    return ORV::AccessPointerVar<StateColorList>(m_handle, s_popupItemColors);
+}
+ScrollImageList* CORVComboBox::MemberVar_ThumbImages() {
+    return ORV::AccessPointerVar<ScrollImageList>(m_handle, s_thumbImages);
+}
+ScrollImageList* CORVComboBox::MemberVar_UpBtnImages() {
+    return ORV::AccessPointerVar<ScrollImageList>(m_handle, s_upBtnImages);
+}
+ScrollImageList* CORVComboBox::MemberVar_DownBtnImages() {
+    return ORV::AccessPointerVar<ScrollImageList>(m_handle, s_downBtnImages);
+}
+ORV::CCtrlBase* CORVComboBox::MemberVar_PopupList() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_popupList);
+}
+
+ComboItemList* CORVComboBox::ExistingItems() { return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items, false); }
+
+void CORVComboBox::Raise(int event, const StrWrapper& text, int64_t index) {
+    ORV::ORVArray values;
+    values.push_back(CORVValue(text));
+    if (index >= 0) values.push_back(CORVValue(static_cast<long>(index)));
+    GetCtrlBase()->DispatchValueEvent(event, values);
+}
+
+// ---- items ----
+
+void CORVComboBox::InsertItems(const ORV::ORVArray& values) {
+    SetVar(s_textItem, CORVValue(true));
+    ComboItemList& items = *MemberVar_Items();
+    items.clear();
+    items.reserve(static_cast<size_t>(std::max(values.GetCount(), 0)));
+    for (int i = 0; i < values.GetCount(); ++i) items.push_back({Std(values[i].AsString()), ORV::Color(), "", ""});
+}
+
+namespace {
+void InsertAt(ComboItemList& items, int index, ComboBoxItem item) {
+    const bool inside = index >= 0 && static_cast<size_t>(index) <= items.size();
+    items.insert(inside ? items.begin() + index : items.end(), std::move(item));
+}
+}  // namespace
+
+void CORVComboBox::InsertItem(int index, const StrWrapper& text, const StrWrapper& data) {
+    SetVar(s_textItem, CORVValue(true));
+    InsertAt(*MemberVar_Items(), index, {Std(text), ORV::Color(), "", Std(data)});
+}
+
+void CORVComboBox::InsertColorItem(int index, const ORV::Color& color, const StrWrapper& data) {
+    SetVar(s_colorItem, CORVValue(true));
+    InsertAt(*MemberVar_Items(), index, {"", color, "", Std(data)});
+}
+
+void CORVComboBox::InsertImageItem(int index, const StrWrapper& image, const StrWrapper& data) {
+    SetVar(s_imageItem, CORVValue(true));
+    InsertAt(*MemberVar_Items(), index, {"", ORV::Color(), Std(image), Std(data)});
+}
+
+void CORVComboBox::AppendItem(const StrWrapper& text, const StrWrapper& data) {
+    SetVar(s_textItem, CORVValue(true));
+    MemberVar_Items()->push_back({Std(text), ORV::Color(), "", Std(data)});
+}
+
+void CORVComboBox::RemoveAllItems() {
+    if (ComboItemList* items = ExistingItems()) items->clear();
+}
+
+void CORVComboBox::RemoveSelectedItems() {
+    ComboItemList* items = ExistingItems();
+    if (!items) return;
+    auto removeIf = [&](auto equal) { std::erase_if(*items, equal); };
+    if (Var(s_textItem).AsBool()) {
+        const std::string shown = Std(GetSelectedText());
+        if (!shown.empty()) {
+            removeIf([&](const ComboBoxItem& item) { return item.text == shown; });
+            SetSelectedText(Text(items->empty() ? std::string() : items->front().text));
+        }
+    }
+    if (Var(s_colorItem).AsBool()) {
+        const ORV::Color shown = GetSelectedColor();
+        removeIf([&](const ComboBoxItem& item) { return item.color == shown; });
+        if (!items->empty()) SetSelectedColor(items->front().color);
+    }
+    if (Var(s_imageItem).AsBool()) {
+        const std::string shown = Std(GetSelectedImage());
+        if (!shown.empty()) {
+            removeIf([&](const ComboBoxItem& item) { return item.image == shown; });
+            SetSelectedImage(Text(items->empty() ? std::string() : items->front().image));
+        }
+    }
+}
+
+uint64_t CORVComboBox::GetPopupCount() {
+    const ComboItemList* items = ExistingItems();
+    return items ? items->size() : 0;
+}
+
+void CORVComboBox::SetItemData(int index, const StrWrapper& data) {
+    ComboItemList& items = *MemberVar_Items();
+    if (index >= 0 && static_cast<size_t>(index) < items.size()) items[index].data = Std(data);
+}
+
+StrWrapper CORVComboBox::GetItemData(int index) {
+    const ComboItemList& items = *MemberVar_Items();
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return StrWrapper("");
+    return Text(items[index].data);
+}
+
+// ---- the shown value ----
+
+void CORVComboBox::SetSelectedText(const StrWrapper& text) {
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetText(m_handle, text);
+}
+StrWrapper CORVComboBox::GetSelectedText() {
+    return ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).GetText(m_handle);
+}
+void CORVComboBox::SetSelectedColor(const ORV::Color& color) {
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Color", "itemColor", ORV::UISTATE_NORMAL).SetColor(m_handle, color);
+}
+ORV::Color CORVComboBox::GetSelectedColor() {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Color", "itemColor", ORV::UISTATE_NORMAL).GetColor(m_handle);
+}
+void CORVComboBox::SetSelectedImage(const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "Image", "itemImage", ORV::UISTATE_NORMAL).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVComboBox::GetSelectedImage() {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Image", "itemImage", ORV::UISTATE_NORMAL).GetPicturePath(m_handle);
+}
+
+void CORVComboBox::SetSelectItem(int index) {
+    const ComboItemList& items = *MemberVar_Items();
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
+    const ComboBoxItem item = items[index];
+    if (Var(s_textItem).AsBool())
+        SetSelectedText(Text(item.text));
+    else if (Var(s_colorItem).AsBool())
+        SetSelectedColor(item.color);
+    else if (Var(s_imageItem).AsBool())
+        SetSelectedImage(Text(item.image));
+    Raise(kChosenEvent, Text(item.data), index);
+}
+
+uint64_t CORVComboBox::GetSelectItem() {
+    const ComboItemList* items = ExistingItems();
+    if (!items) return kNone;
+    auto lastWhere = [&](auto equal) {
+        for (size_t k = items->size(); k-- > 0;)
+            if (equal((*items)[k])) return static_cast<uint64_t>(k);
+        return kNone;
+    };
+    if (Var(s_textItem).AsBool()) {
+        const std::string shown = Std(GetSelectedText());
+        return lastWhere([&](const ComboBoxItem& item) { return item.text == shown; });
+    }
+    if (Var(s_colorItem).AsBool()) {
+        const ORV::Color shown = GetSelectedColor();
+        return lastWhere([&](const ComboBoxItem& item) { return item.color == shown; });
+    }
+    if (Var(s_imageItem).AsBool()) {
+        const std::string shown = Std(GetSelectedImage());
+        return lastWhere([&](const ComboBoxItem& item) { return item.image == shown; });
+    }
+    return kNone;
+}
+
+// ---- choices from the popup ----
+
+// Every item equal to the choice raises 96, in list order. The items are copied first: a
+// handler of 96 may change the list.
+template <class Matches>
+void CORVComboBox::RaiseChosen(const StrWrapper& chosen, Matches matches) {
+    const ComboItemList* list = ExistingItems();
+    if (!list) return;
+    const ComboItemList items = *list;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (matches(items[k]))
+            Raise(kChosenEvent, items[k].data.empty() ? chosen : Text(items[k].data), static_cast<int64_t>(k));
+}
+
+// Element 1 is the chosen value itself (a text or a colour); a shorter array chooses nothing.
+void CORVComboBox::SetComboText(ORV::CCtrlBase, const ORV::ORVArray& values) {
+    if (values.GetCount() < 2) return;
+    const StrWrapper text = values[1].AsString();
+    SetPropValue(StrWrapper("sText"), CORVValue(text), true);
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
+    ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL).SetVisible(m_handle, false);
+    const std::string wanted = Std(text);
+    RaiseChosen(text, [&](const ComboBoxItem& item) { return item.text == wanted; });
+    ReDraw();
+}
+
+void CORVComboBox::SetComboColor(ORV::CCtrlBase, const ORV::ORVArray& values) {
+    if (values.GetCount() < 2) return;
+    const ORV::Color color = values[1].AsColor();
+    SetPropValue(StrWrapper("sColor"), CORVValue(color), true);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Color", "itemColor", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
+    RaiseChosen(color.ToString(), [&](const ComboBoxItem& item) { return item.color == color; });
+}
+
+void CORVComboBox::SetComboImage(ORV::CCtrlBase, const ORV::ORVArray& values) {
+    if (values.GetCount() < 2) return;
+    const StrWrapper path = values[1].AsString();
+    SetPropValue(StrWrapper("sImagePath"), CORVValue(path), true);
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "Image", "itemImage", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
+    const std::string wanted = Std(path);
+    RaiseChosen(path, [&](const ComboBoxItem& item) { return item.image == wanted; });
+}
+
+// ---- edit mode ----
+
+bool CORVComboBox::EditModeOn() {
+    return Var(s_textItem).AsBool() && GetPropValue(StrWrapper("bEditVisible")).AsBool();
+}
+
+void CORVComboBox::SetUseEditMode(bool on) {
+    SetPropValue(StrWrapper("bEditVisible"), CORVValue(on), true);
+    SetPropValue(StrWrapper("bTextVisible"), CORVValue(!on), true);
+}
+
+void CORVComboBox::TextMouseDown(ORV::CArea area, int, int) {
+    if (EditModeOn()) {
+        ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetVisible(m_handle, false);
+        auto edit = ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL);
+        edit.SetVisible(m_handle, true);
+        edit.SetFocus(m_handle);
+    }
+    if (!GetPropValue(StrWrapper("bOnlyBtnPop")).AsBool()) ShowPopuList(area);
+}
+
+// The edit starts from the shown text: the text field of "sText", which holds a packed text
+// style until a choice or an edit replaces it by a bare text.
+void CORVComboBox::EditGotFocusEvent() {
+    if (!EditModeOn()) return;
+    const std::string shown = ORV::FirstField(Std(GetPropValue(StrWrapper("sText")).AsString()), ";");
+    ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL).SetText(m_handle, Text(shown));
+}
+
+void CORVComboBox::ApplyEditText() {
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
+    auto edit = ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL);
+    edit.SetVisible(m_handle, false);
+    const StrWrapper text = edit.GetText(m_handle);
+    ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetText(m_handle, text);
+    SetPropValue(StrWrapper("sText"), CORVValue(text), true);
+}
+
+// Only an edit that is showing ends: hiding the edit (at Enter, or at a choice) takes its focus,
+// and that loss is no second end of the same edit.
+void CORVComboBox::EditLoseFocusEvent() {
+    if (!EditModeOn()) return;
+    if (!ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL).IsVisible(m_handle)) return;
+    ApplyEditText();
+    Raise(kEditLeftEvent, GetPropValue(StrWrapper("sText")).AsString());
+}
+
+void CORVComboBox::EditReturn() {
+    if (!EditModeOn()) return;
+    ApplyEditText();
+    Raise(kEditReturnEvent, GetPropValue(StrWrapper("sText")).AsString());
+}
+
+// ---- creation ----
+
+void CORVComboBox::OnFinishCreate(ORV::CArea) {
+    if (ORV::CORVRes::IsTestState()) {
+        CreateDemoData();
+        return;
+    }
+    const CORVValue data = GetPropValue(StrWrapper("aComboData"));
+    std::vector<std::string> texts;
+    if (data.GetDataType() == CORVValue::DT_TEXT) {
+        ORV::SplitString(Std(data.AsString()), ",", texts);
+    } else if (const ORV::ORVArray* array = data.AsArray()) {
+        for (int i = 0; i < array->GetCount(); ++i) texts.push_back(Std((*array)[i].AsString()));
+    }
+    for (const std::string& text : texts) AppendItem(Text(text), StrWrapper(""));
+}
+
+void CORVComboBox::CreateDemoData() {
+    ORV::ORVArray values;
+    values.push_back(CORVValue("true"));
+    values.push_back(CORVValue("false"));
+    InsertItems(values);
+}
+
+// ---- the popup ----
+
+void CORVComboBox::ShowPopuList(ORV::CArea) {
+    const StrWrapper name = GetPropValue(StrWrapper("sPopListName")).AsString();
+    const int id = Var(s_id).AsInt();
+    ORV::CCtrlBase* held = MemberVar_PopupList();
+    *held = ORV::CJsCppAPIs::CreatePopList(name, id);
+    const ORV::ORVJSObject popupHandle = held->GetJSObject();
+    WithObject<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
+        popup.SetPopupListName(name);
+        popup.SetPopupListID(id);
+        if (const int height = Var(s_itemHeight).AsInt(); height != -1) popup.SetItemHeight(height);
+
+        const ComboItemList* list = ExistingItems();
+        const ComboItemList items = list ? *list : ComboItemList();
+        ORV::ORVArray values;
+        const char* handler = nullptr;
+        if (Var(s_textItem).AsBool()) {
+            for (const ComboBoxItem& item : items) values.push_back(CORVValue(item.text.c_str()));
+            popup.SetTextItem();
+            handler = "SetComboText";
+        } else if (Var(s_colorItem).AsBool()) {
+            for (const ComboBoxItem& item : items) values.push_back(CORVValue(item.color));
+            popup.SetColorItem();
+            handler = "SetComboColor";
+        } else if (Var(s_imageItem).AsBool()) {
+            for (const ComboBoxItem& item : items) values.push_back(CORVValue(item.image.c_str()));
+            popup.SetImageItem();
+            handler = "SetComboImage";
+        }
+        popup.UpdateItems(values);
+        if (handler) {
+            ORV::CCtrlBase(popupHandle)
+                .SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper(handler)), true,
+                                CORVValue(m_handle));
+        }
+        StylePopup(popup);
+
+        const ORV::CArea bg = GetArea(StrWrapper("BgArea"), ORV::AREA_CTRL);
+        const ORV::Rect r = bg.GetRect(bg.GetJSObject());
+        const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
+        const int x = window[0].AsInt() + r.left;
+        const int y = window[1].AsInt() + r.top + r.GetHeight();
+        uint64_t height = popup.GetPreferenceHeight();
+        if (!GetPropValue(StrWrapper("AutoSizePopupHeight")).AsBool())
+            height = GetPropValue(StrWrapper("PopupHeight")).AsUInt64();
+        if (const int count = Var(s_noScrollMaxCount).AsInt(); count != -1) {
+            popup.SetNoScrollMaxCount(count);
+            height = popup.GetPreferenceNoScrollHeight();
+        }
+        const int width = GetPropValue(StrWrapper("AutoSizePopupWidth")).AsBool()
+                              ? r.GetWidth()
+                              : GetPropValue(StrWrapper("PopupWidth")).AsInt();
+        ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, x, y, width, static_cast<int>(height), id);
+        SetVar(s_popupVisible, CORVValue(true));
+
+        const ORV::CCtrlBase bar = popup.GetVerScrollBar();
+        WithObject<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
+            StyleBar(scrollBar);
+            SetVar(s_popupVisible, CORVValue(true));
+        });
+    });
+}
+
+void CORVComboBox::StylePopup(CORVPopupList& popup) {
+    popup.SetTextColor(Var(s_popupFontColor).AsColor());
+    popup.SetTextSize(Var(s_popupFontSize).AsInt());
+    popup.SetTextAlignType(true, Var(s_popupFontHorAlign).AsInt());
+    popup.SetTextOffsetValue(true, Var(s_popupFontHorValue).AsInt());
+    popup.SetItemDrawColor(Var(s_popupItemDrawColor).AsBool());
+    const StateColorList colors = *MemberVar_PopupItemColors();
+    for (size_t k = 0; k < colors.size(); ++k)
+        if (colors[k]) popup.SetItemColor(static_cast<int>(k), *colors[k]);
+    popup.SetPropValue(StrWrapper("bDrawColor"), Var(s_popupBackDrawColor), true);
+    popup.SetBackGroundColor(Var(s_popupBgColor).AsColor());
+    const StrWrapper bgImage = Var(s_popupBgImg).AsString();
+    if (!bgImage.IsEmpty()) popup.SetPropValue(StrWrapper("sBgImg"), CORVValue(bgImage), true);
+    const int imageWidth = Var(s_imageWidth).AsInt(), imageHeight = Var(s_imageHeight).AsInt();
+    if (imageWidth != -1 && imageHeight != -1) popup.SetImageItemSize(imageHeight, imageWidth);
+}
+
+void CORVComboBox::StyleBar(CORVScrollBar& bar) {
+    const StrWrapper bgPath = Var(s_scrollBgImgPath).AsString();
+    if (!bgPath.IsEmpty()) bar.SetBgImgPath(bgPath);
+    const StrWrapper bgSource = Var(s_scrollBgImgSrc).AsString(), bgNine = Var(s_scrollBgImgNineData).AsString();
+    if (!bgSource.IsEmpty() || !bgNine.IsEmpty()) bar.SetBgImgSrcNine(bgSource, bgNine);
+    using Setter = void (CORVScrollBar::*)(Enum<ORV::UISTATE>, const StrWrapper&);
+    using NineSetter = void (CORVScrollBar::*)(Enum<ORV::UISTATE>, const StrWrapper&, const StrWrapper&);
+    const struct {
+        ScrollImageList images;
+        Setter path;
+        NineSetter sourceNine;
+    } parts[] = {
+        {*MemberVar_ThumbImages(), &CORVScrollBar::SetThumbImgPath, &CORVScrollBar::SetThumbImgSrcNine},
+        {*MemberVar_UpBtnImages(), &CORVScrollBar::SetUpBtnImgPath, &CORVScrollBar::SetUpBtnImgSrcNine},
+        {*MemberVar_DownBtnImages(), &CORVScrollBar::SetDownBtnImgPath, &CORVScrollBar::SetDownBtnImgSrcNine},
+    };
+    for (const auto& part : parts)
+        for (size_t k = 0; k < part.images.size(); ++k) {
+            if (!part.images[k]) continue;
+            const int state = static_cast<int>(k);
+            (bar.*part.path)(state, Text(part.images[k]->path));
+            (bar.*part.sourceNine)(state, Text(part.images[k]->source), Text(part.images[k]->nine));
+        }
+    const std::pair<int, const char*> sizes[] = {
+        {s_scrollDownBtnWidth, "buttonDownWidth"},
+        {s_scrollDownBtnHeight, "buttonDownHeight"},
+        {s_scrollUpBtnWidth, "buttonUpWidth"},
+        {s_scrollUpBtnHeight, "buttonUpHeight"},
+    };
+    for (const auto& [index, property] : sizes)
+        if (const int value = Var(index).AsInt(); value != -1) bar.SetPropValue(StrWrapper(property), CORVValue(value), true);
+    if (const int width = Var(s_scrollThumbWidth).AsInt(); width != -1) bar.SetThumbWidth(width);
+    if (const int height = Var(s_scrollThumbHeight).AsInt(); height != -1) bar.SetThumbHeight(height);
+    bar.ReSize(false);
+    bar.ReDrawImmediately();
+}
+
+void CORVComboBox::PopUpBtnMouseUp(ORV::CArea area, int, int) { ShowPopuList(area); }
+
+void CORVComboBox::killFocusEvent() {
+    const ORV::ORVJSObject popupHandle = MemberVar_PopupList()->GetJSObject();
+    const int id = Var(s_id).AsInt();
+    WithObject<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
+        ORV::CJsCppAPIs::HidePopupList(popupHandle, popup.GetName(), id);
+    });
+}
+
+void CORVComboBox::SetPopListName(const StrWrapper& name) {
+    SetPropValue(StrWrapper("sPopListName"), CORVValue(name), true);
+}
+void CORVComboBox::SetPopuListVisible(bool visible) { SetVar(s_popupVisible, CORVValue(visible)); }
+void CORVComboBox::SetNoScrollMaxCount(int count) { SetVar(s_noScrollMaxCount, CORVValue(count)); }
+uint64_t CORVComboBox::GetNoScrollMaxCount() {
+    return static_cast<uint64_t>(static_cast<int64_t>(Var(s_noScrollMaxCount).AsInt()));
+}
+
+void CORVComboBox::SetItemHeight(int height) {
+    SetVar(s_itemHeight, CORVValue(height));
+    WithObject<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
+                              [&](CORVPopupList& popup) { popup.SetItemHeight(height); });
+}
+
+void CORVComboBox::SetItemGap(int gap) {
+    WithObject<CORVPopupList>(MemberVar_PopupList()->GetJSObject(), [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
+}
+
+uint64_t CORVComboBox::GetItemGap() {
+    int64_t gap = 0;
+    WithObject<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
+                              [&](CORVPopupList& popup) { gap = popup.GetItemGap(); });
+    return static_cast<uint64_t>(gap);
+}
+
+void CORVComboBox::SetPopupFontColor(const ORV::Color& color) { SetVar(s_popupFontColor, CORVValue(color)); }
+void CORVComboBox::SetPopupFontSize(int size) { SetVar(s_popupFontSize, CORVValue(size)); }
+void CORVComboBox::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) {
+    SetVar(s_popupFontHorAlign, CORVValue(static_cast<int>(align)));
+}
+void CORVComboBox::SetPopupFontHorValue(int value) { SetVar(s_popupFontHorValue, CORVValue(value)); }
+void CORVComboBox::SetItemDrawColor(bool drawColor) { SetVar(s_popupItemDrawColor, CORVValue(drawColor)); }
+void CORVComboBox::SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    StoreAtState(*MemberVar_PopupItemColors(), state, std::optional<ORV::Color>(color));
+}
+void CORVComboBox::SetPopupBgDrawColor(bool drawColor) { SetVar(s_popupBackDrawColor, CORVValue(drawColor)); }
+void CORVComboBox::SetPopupBgColor(const ORV::Color& color) { SetVar(s_popupBgColor, CORVValue(color)); }
+void CORVComboBox::SetPopupBgImg(const StrWrapper& picture) { SetVar(s_popupBgImg, CORVValue(picture)); }
+void CORVComboBox::SetImageItemSize(int height, int width) {
+    SetVar(s_imageHeight, CORVValue(height));
+    SetVar(s_imageWidth, CORVValue(width));
+}
+void CORVComboBox::SetPopupAutoSize(bool width, bool height) {
+    SetPropValue(StrWrapper("AutoSizePopupWidth"), CORVValue(width), true);
+    SetPropValue(StrWrapper("AutoSizePopupHeight"), CORVValue(height), true);
+}
+void CORVComboBox::SetPopupSize(int height, int width) {
+    SetPropValue(StrWrapper("PopupHeight"), CORVValue(height), true);
+    SetPropValue(StrWrapper("PopupWidth"), CORVValue(width), true);
+}
+void CORVComboBox::SetScrollBgImgPath(const StrWrapper& path) { SetVar(s_scrollBgImgPath, CORVValue(path)); }
+void CORVComboBox::SetScrollBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
+    SetVar(s_scrollBgImgSrc, CORVValue(source));
+    SetVar(s_scrollBgImgNineData, CORVValue(nine));
+}
+void CORVComboBox::SetScrollThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
+                                         const StrWrapper& nine) {
+    StoreAtState(*MemberVar_ThumbImages(), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+}
+void CORVComboBox::SetScrollUpBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
+                                         const StrWrapper& nine) {
+    StoreAtState(*MemberVar_UpBtnImages(), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+}
+void CORVComboBox::SetScrollDownBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
+                                           const StrWrapper& nine) {
+    StoreAtState(*MemberVar_DownBtnImages(), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+}
+void CORVComboBox::SetScrollThumbSize(int width, int height) {
+    SetVar(s_scrollThumbWidth, CORVValue(width));
+    SetVar(s_scrollThumbHeight, CORVValue(height));
+}
+void CORVComboBox::SetScrollUpBtnSize(int width, int height) {
+    SetVar(s_scrollUpBtnWidth, CORVValue(width));
+    SetVar(s_scrollUpBtnHeight, CORVValue(height));
+}
+void CORVComboBox::SetScrollDownBtnSize(int width, int height) {
+    SetVar(s_scrollDownBtnWidth, CORVValue(width));
+    SetVar(s_scrollDownBtnHeight, CORVValue(height));
+}
+
+// ---- appearance ----
+
+void CORVComboBox::SetBackImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "BgArea", "bgImg", state).SetPicturePath(m_handle, path);
+}
+void CORVComboBox::SetBgImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) { SetBackImage(state, path); }
+void CORVComboBox::SetBgFillColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "BgArea", "bgColor", state).SetColor(m_handle, color);
+}
+
+void CORVComboBox::SetBgBorderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    auto border = ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "BgArea", "bgColor", state);
+    border.SetBorderColor(m_handle, color);
+    const int size = border.GetBorderSize(m_handle);
+    if (CRelativeLayout* layout = ORV::AreaOf(*this, "PopupBtn").GetLayout(m_handle, true)) {
+        layout->SetHorValue(size);
+        layout->SetVerValue(size);
+    }
+    SetPropValue(StrWrapper("iBottomHeight"), CORVValue(size), true);
+}
+
+void CORVComboBox::SetBgBorderSize(Enum<ORV::UISTATE> state, int size) {
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "BgArea", "bgColor", state).SetBorderSize(m_handle, size);
+}
+void CORVComboBox::SetBgBorderType(Enum<ORV::UISTATE> state, int lineType) {
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "BgArea", "bgColor", state).SetBorderLineType(m_handle, lineType);
+}
+void CORVComboBox::ShowBgBorder(bool show) {
+    const ORV::CArea bg = ORV::AreaOf(*this, "BgArea");
+    for (const ORV::CGraphicBase& graphic : bg.GetGraphicsByName(m_handle, StrWrapper("bgColor")))
+        ORV::CRectangleGraphic(graphic).SetUseRectangle(m_handle, StrWrapper(show ? "2" : "0"));
+}
+bool CORVComboBox::IsBgDrawImg() { return !ORV::AreaOf(*this, "BgArea").IsDrawColor(m_handle); }
+void CORVComboBox::SetBgDrawImg(bool drawImage) { ORV::AreaOf(*this, "BgArea").SetDrawColor(m_handle, !drawImage); }
+void CORVComboBox::SetPopBtnImg(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "PopupBtn", "popBtnImg", state).SetPicturePath(m_handle, path);
+}
+void CORVComboBox::SetPopupBtnImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    auto picture = ORV::GraphicOf<ORV::CImageGraphic>(*this, "PopupBtn", "popBtnImg", state);
+    picture.SetRectSoureData(m_handle, StrWrapper("0 0 0 0"));
+    picture.SetPicturePath(m_handle, path);
+}
+
+void CORVComboBox::SetFontColor(const ORV::Color& color) {
+    for (const ORV::CGraphicBase& g : ORV::AreaOf(*this, "Text").GetGraphicsByName(m_handle, StrWrapper("SelText")))
+        ORV::CTextGraphic(g).SetFontColor(m_handle, color);
+}
+void CORVComboBox::SetFontSize(int size) {
+    for (const ORV::CGraphicBase& g : ORV::AreaOf(*this, "Text").GetGraphicsByName(m_handle, StrWrapper("SelText")))
+        ORV::CTextGraphic(g).SetFontSize(m_handle, size);
+}
+void CORVComboBox::SetFontHorAlign(Enum<ORV::ALIGNTYPE> align) {
+    const StrWrapper name = GetAlignTypeByNumber(true, align);
+    for (const ORV::CGraphicBase& g : ORV::AreaOf(*this, "Text").GetGraphicsByName(m_handle, StrWrapper("SelText")))
+        ORV::CTextGraphic(g).SetHorAlign(m_handle, name);
+}
+
+namespace {
+ORV::CEditGraphic EditOf(CORVComboBox& combo, const ORV::ORVJSObject& handle) {
+    const ORV::CArea text = ORV::AreaOf(combo, "Text");
+    return ORV::CEditGraphic(
+        text.GetGraphicByStateAndName(handle, StrWrapper("SelEdit"), StrWrapper("normal"), StrWrapper("DefaultValue")));
+}
+}  // namespace
+
+void CORVComboBox::SetEditFontColor(const ORV::Color& color) { EditOf(*this, m_handle).SetFocusFontColor(m_handle, color); }
+void CORVComboBox::SetEditFontSize(int size) { EditOf(*this, m_handle).SetFocusFontSize(m_handle, size); }
+
+void CORVComboBox::SetBtnWidth(int width) {
+    SetPropValue(StrWrapper("iPopBtnWidth"), CORVValue(width), true);
+    SetPropValue(StrWrapper("iImageHorValue"), CORVValue(-(width / 2)), true);
+}
+void CORVComboBox::SetImageItemHorValue(int value) {
+    SetPropValue(StrWrapper("iImageHorValue"), CORVValue(value), true);
+}
+void CORVComboBox::SetShowImageSize(int height, int width) {
+    SetPropValue(StrWrapper("iImageWidth"), CORVValue(width), true);
+    SetPropValue(StrWrapper("iImageHeight"), CORVValue(height), true);
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(ComboBox, CORVComboBox)
+
+extern "C" {
+ORVKERNEL_API void ComboBox_SetBackImage(CORVComboBox* p, int32_t state, const ORVStrRecord* path) {
+    p->SetBackImage(state, InText(path));
+}
+// The same function under its second name.
+ORVKERNEL_API void ComboBox_SetBgImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path)
+    __attribute__((alias("ComboBox_SetBackImage")));
+ORVKERNEL_API void ComboBox_SetPopBtnImg(CORVComboBox* p, int32_t state, const ORVStrRecord* path) {
+    p->SetPopBtnImg(state, InText(path));
+}
+ORVKERNEL_API uint64_t ComboBox_GetPopupCount(CORVComboBox* p) { return p->GetPopupCount(); }
+ORVKERNEL_API void ComboBox_SetNoScrollMaxCount(CORVComboBox* p, int32_t count) { p->SetNoScrollMaxCount(count); }
+ORVKERNEL_API int32_t ComboBox_GetNoScrollMaxCount(CORVComboBox* p) {
+    return static_cast<int32_t>(p->GetNoScrollMaxCount());
+}
+ORVKERNEL_API void ComboBox_SetItemData(CORVComboBox* p, int32_t index, const ORVStrRecord* data) {
+    p->SetItemData(index, InText(data));
+}
+ORVKERNEL_API void ComboBox_GetItemData(CORVComboBox* p, int32_t index, ORVOutStrRecord* data) {
+    OutText(data, p->GetItemData(index));
+}
+ORVKERNEL_API void ComboBox_SetSelectedText(CORVComboBox* p, const ORVStrRecord* text) { p->SetSelectedText(InText(text)); }
+ORVKERNEL_API void ComboBox_GetSelectedText(CORVComboBox* p, ORVOutStrRecord* text) { OutText(text, p->GetSelectedText()); }
+ORVKERNEL_API void ComboBox_SetSelectedColor(CORVComboBox* p, ORVColor color) { p->SetSelectedColor(InColor(color)); }
+ORVKERNEL_API ORVColor ComboBox_GetSelectedColor(CORVComboBox* p) { return OutColor(p->GetSelectedColor()); }
+ORVKERNEL_API void ComboBox_SetSelectedImage(CORVComboBox* p, const ORVStrRecord* path) { p->SetSelectedImage(InText(path)); }
+ORVKERNEL_API void ComboBox_GetSelectedImage(CORVComboBox* p, ORVOutStrRecord* path) { OutText(path, p->GetSelectedImage()); }
+ORVKERNEL_API void ComboBox_SetSelectItem(CORVComboBox* p, int32_t index) { p->SetSelectItem(index); }
+ORVKERNEL_API uint64_t ComboBox_GetSelectItem(CORVComboBox* p) { return p->GetSelectItem(); }
+// The elements are string records; each becomes one text item.
+ORVKERNEL_API void ComboBox_InsertItems(CORVComboBox* p, const ORVArrayRecord* items) {
+    ORV::ORVArray values;
+    for (const ORVStrRecord& item : InArray<ORVStrRecord>(items)) values.push_back(CORVValue(InText(&item)));
+    p->InsertItems(values);
+}
+ORVKERNEL_API void ComboBox_InsertItem(CORVComboBox* p, int32_t index, const ORVStrRecord* text, const ORVStrRecord* data) {
+    p->InsertItem(index, InText(text), InText(data));
+}
+ORVKERNEL_API void ComboBox_InsertColorItem(CORVComboBox* p, int32_t index, ORVColor color, const ORVStrRecord* data) {
+    p->InsertColorItem(index, InColor(color), InText(data));
+}
+ORVKERNEL_API void ComboBox_InsertImageItem(CORVComboBox* p, int32_t index, const ORVStrRecord* image,
+                                            const ORVStrRecord* data) {
+    p->InsertImageItem(index, InText(image), InText(data));
+}
+ORVKERNEL_API void ComboBox_AppendItem(CORVComboBox* p, const ORVStrRecord* text, const ORVStrRecord* data) {
+    p->AppendItem(InText(text), InText(data));
+}
+ORVKERNEL_API void ComboBox_RemoveAllItems(CORVComboBox* p) { p->RemoveAllItems(); }
+ORVKERNEL_API void ComboBox_RemoveSelectedItems(CORVComboBox* p) { p->RemoveSelectedItems(); }
+ORVKERNEL_API void ComboBox_SetPopListName(CORVComboBox* p, const ORVStrRecord* name) { p->SetPopListName(InText(name)); }
+ORVKERNEL_API void ComboBox_SetFontColor(CORVComboBox* p, ORVColor color) { p->SetFontColor(InColor(color)); }
+ORVKERNEL_API void ComboBox_SetEditFontColor(CORVComboBox* p, ORVColor color) { p->SetEditFontColor(InColor(color)); }
+ORVKERNEL_API void ComboBox_SetPopupFontColor(CORVComboBox* p, ORVColor color) { p->SetPopupFontColor(InColor(color)); }
+ORVKERNEL_API void ComboBox_SetFontSize(CORVComboBox* p, int32_t size) { p->SetFontSize(size); }
+ORVKERNEL_API void ComboBox_SetEditFontSize(CORVComboBox* p, int32_t size) { p->SetEditFontSize(size); }
+ORVKERNEL_API void ComboBox_SetFontHorAlign(CORVComboBox* p, int32_t align) { p->SetFontHorAlign(align); }
+ORVKERNEL_API void ComboBox_SetImageItemHorValue(CORVComboBox* p, int32_t value) { p->SetImageItemHorValue(value); }
+ORVKERNEL_API void ComboBox_SetImageItemSize(CORVComboBox* p, int32_t height, int32_t width) {
+    p->SetImageItemSize(height, width);
+}
+ORVKERNEL_API void ComboBox_SetShowImageSize(CORVComboBox* p, int32_t height, int32_t width) {
+    p->SetShowImageSize(height, width);
+}
+ORVKERNEL_API void ComboBox_SetBtnWidth(CORVComboBox* p, int32_t width) { p->SetBtnWidth(width); }
+ORVKERNEL_API void ComboBox_SetPopupBgDrawColor(CORVComboBox* p, int32_t drawColor) {
+    p->SetPopupBgDrawColor(InBool(drawColor));
+}
+ORVKERNEL_API void ComboBox_SetPopupFontSize(CORVComboBox* p, int32_t size) { p->SetPopupFontSize(size); }
+ORVKERNEL_API void ComboBox_SetPopupFontHorAlign(CORVComboBox* p, int32_t align) { p->SetPopupFontHorAlign(align); }
+ORVKERNEL_API void ComboBox_SetPopupFontHorValue(CORVComboBox* p, int32_t value) { p->SetPopupFontHorValue(value); }
+ORVKERNEL_API void ComboBox_SetItemDrawColor(CORVComboBox* p, int32_t drawColor) { p->SetItemDrawColor(InBool(drawColor)); }
+ORVKERNEL_API void ComboBox_SetItemColor(CORVComboBox* p, int32_t state, ORVColor color) {
+    p->SetItemColor(state, InColor(color));
+}
+ORVKERNEL_API void ComboBox_SetPopupBgColor(CORVComboBox* p, ORVColor color) { p->SetPopupBgColor(InColor(color)); }
+ORVKERNEL_API void ComboBox_SetPopupBgImg(CORVComboBox* p, const ORVStrRecord* picture) { p->SetPopupBgImg(InText(picture)); }
+ORVKERNEL_API void ComboBox_SetScrollBgImgPath(CORVComboBox* p, const ORVStrRecord* path) {
+    p->SetScrollBgImgPath(InText(path));
+}
+ORVKERNEL_API void ComboBox_SetScrollBgImgSrcNine(CORVComboBox* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+    p->SetScrollBgImgSrcNine(InText(source), InText(nine));
+}
+ORVKERNEL_API void ComboBox_SetScrollThumbImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path,
+                                                  const ORVStrRecord* source, const ORVStrRecord* nine) {
+    p->SetScrollThumbImgPath(state, InText(path), InText(source), InText(nine));
+}
+ORVKERNEL_API void ComboBox_SetScrollUpBtnImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path,
+                                                  const ORVStrRecord* source, const ORVStrRecord* nine) {
+    p->SetScrollUpBtnImgPath(state, InText(path), InText(source), InText(nine));
+}
+ORVKERNEL_API void ComboBox_SetScrollDownBtnImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path,
+                                                    const ORVStrRecord* source, const ORVStrRecord* nine) {
+    p->SetScrollDownBtnImgPath(state, InText(path), InText(source), InText(nine));
+}
+ORVKERNEL_API void ComboBox_SetScrollDownBtnSize(CORVComboBox* p, int32_t width, int32_t height) {
+    p->SetScrollDownBtnSize(width, height);
+}
+ORVKERNEL_API void ComboBox_SetScrollUpBtnSize(CORVComboBox* p, int32_t width, int32_t height) {
+    p->SetScrollUpBtnSize(width, height);
+}
+ORVKERNEL_API void ComboBox_SetScrollThumbSize(CORVComboBox* p, int32_t width, int32_t height) {
+    p->SetScrollThumbSize(width, height);
+}
+ORVKERNEL_API void ComboBox_SetPopupAutoSize(CORVComboBox* p, int32_t width, int32_t height) {
+    p->SetPopupAutoSize(InBool(width), InBool(height));
+}
+ORVKERNEL_API void ComboBox_SetPopupSize(CORVComboBox* p, int32_t height, int32_t width) { p->SetPopupSize(height, width); }
+ORVKERNEL_API void ComboBox_SetPopupBtnImage(CORVComboBox* p, int32_t state, const ORVStrRecord* path) {
+    p->SetPopupBtnImage(state, InText(path));
+}
+ORVKERNEL_API void ComboBox_SetItemHeight(CORVComboBox* p, int32_t height) { p->SetItemHeight(height); }
+ORVKERNEL_API void ComboBox_SetUseEditMode(CORVComboBox* p, int32_t on) { p->SetUseEditMode(InBool(on)); }
+ORVKERNEL_API void ComboBox_SetPopuListVisible(CORVComboBox* p, int32_t visible) { p->SetPopuListVisible(InBool(visible)); }
+ORVKERNEL_API int32_t ComboBox_IsBgDrawImg(CORVComboBox* p) { return OutBool(p->IsBgDrawImg()); }
+ORVKERNEL_API void ComboBox_SetBgDrawImg(CORVComboBox* p, int32_t drawImage) { p->SetBgDrawImg(InBool(drawImage)); }
+ORVKERNEL_API void ComboBox_SetBgFillColor(CORVComboBox* p, int32_t state, ORVColor color) {
+    p->SetBgFillColor(state, InColor(color));
+}
+ORVKERNEL_API void ComboBox_SetBgBorderColor(CORVComboBox* p, int32_t state, ORVColor color) {
+    p->SetBgBorderColor(state, InColor(color));
+}
+ORVKERNEL_API void ComboBox_SetBgBorderSize(CORVComboBox* p, int32_t state, int32_t size) { p->SetBgBorderSize(state, size); }
+ORVKERNEL_API void ComboBox_SetBgBorderType(CORVComboBox* p, int32_t state, int32_t lineType) {
+    p->SetBgBorderType(state, lineType);
+}
+ORVKERNEL_API void ComboBox_ShowBgBorder(CORVComboBox* p, int32_t show) { p->ShowBgBorder(InBool(show)); }
+ORVKERNEL_API void ComboBox_SetItemGap(CORVComboBox* p, int32_t gap) { p->SetItemGap(gap); }
+ORVKERNEL_API uint64_t ComboBox_GetItemGap(CORVComboBox* p) { return p->GetItemGap(); }
+}

@@ -1,0 +1,360 @@
+#include "lists/PopupList.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+using AreaList = std::vector<ORV::CArea>;
+
+int CORVPopupList::s_id = -1;
+int CORVPopupList::s_name = -1;
+int CORVPopupList::s_itemGap = -1;
+int CORVPopupList::s_textItem = -1;
+int CORVPopupList::s_colorItem = -1;
+int CORVPopupList::s_imageItem = -1;
+int CORVPopupList::s_itemAreas = -1;
+int CORVPopupList::s_cloneAreas = -1;
+int CORVPopupList::s_listArea = -1;
+int CORVPopupList::s_itemAreaTemp = -1;
+
+ORV::MemberVarList& CORVPopupList::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    static ORV::MemberVarList vars{
+        {"ID", &s_id, CORVValue(-1)},
+        {"Name", &s_name, CORVValue("")},
+        {"ItemGap", &s_itemGap, CORVValue(0)},
+        {"TextItem", &s_textItem, CORVValue(true)},
+        {"ColorItem", &s_colorItem, CORVValue(false)},
+        {"ImageItem", &s_imageItem, CORVValue(false)},
+        {"vecItemAreas", &s_itemAreas, none, ORV::DeleteAreaVectorVarValue},
+        {"vecCloneAreas", &s_cloneAreas, none, ORV::DeleteAreaVectorVarValue},
+        {"listArea", &s_listArea, none, ORV::DeleteObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_popupListVars = CORVPopupList::MemberVars();
+
+const ORV::ScriptTable<CORVPopupList> s_popupListScripts{
+    {"SetBGDrawColorMode", ORV::script<&CORVPopupList::SetBGDrawColorMode>},
+    {"IsBGDrawImgMode", ORV::script<&CORVPopupList::IsBGDrawImgMode>},
+    {"SetBGImgAttr", ORV::script<&CORVPopupList::SetBGImgAttr>},
+    {"SetBackGroundColor", ORV::script<&CORVPopupList::SetBackGroundColor>},
+    {"SetItemDrawColor", ORV::script<&CORVPopupList::SetItemDrawColor>},
+    {"SetItemColor", ORV::script<&CORVPopupList::SetItemColor>},
+    {"SetTextColor", ORV::script<&CORVPopupList::SetTextColor>},
+    {"SetTextSize", ORV::script<&CORVPopupList::SetTextSize>},
+    {"SetTextAlignType", ORV::script<&CORVPopupList::SetTextAlignType>},
+    {"SetTextOffsetValue", ORV::script<&CORVPopupList::SetTextOffsetValue>},
+    {"SetImageItemSize", ORV::script<&CORVPopupList::SetImageItemSize>},
+    {"SetItemHeight", ORV::script<&CORVPopupList::SetItemHeight>},
+    {"GetPreferenceHeight", ORV::script<&CORVPopupList::GetPreferenceHeight>},
+    {"GetPreferenceNoScrollHeight", ORV::script<&CORVPopupList::GetPreferenceNoScrollHeight>},
+    {"SetNoScrollMaxCount", ORV::script<&CORVPopupList::SetNoScrollMaxCount>},
+    {"RemoveAllItems", ORV::script<&CORVPopupList::RemoveAllItems>},
+    {"SetColorItem", ORV::script<&CORVPopupList::SetColorItem>},
+    {"SetTextItem", ORV::script<&CORVPopupList::SetTextItem>},
+    {"SetImageItem", ORV::script<&CORVPopupList::SetImageItem>},
+    {"SetItemGap", ORV::script<&CORVPopupList::SetItemGap>},
+    {"GetItemGap", ORV::script<&CORVPopupList::GetItemGap>},
+    {"UpdateItems", ORV::script<&CORVPopupList::UpdateItems>},
+    {"SetPopupListName", ORV::script<&CORVPopupList::SetPopupListName>},
+    {"SetPopupListID", ORV::script<&CORVPopupList::SetPopupListID>},
+    {"itemMouseUp", ORV::script<&CORVPopupList::itemMouseUp>},
+};
+
+const StrWrapper kNormal("normal");
+const StrWrapper kDefaultValue("DefaultValue");
+
+// A graphic of a row's sub-area in UI state "normal" of value state "DefaultValue".
+template <class G>
+G RowGraphic(const ORV::ORVJSObject& owner, const ORV::CArea& row, const char* area, const char* graphic) {
+    const ORV::CArea sub = row.GetArea(owner, StrWrapper(area));
+    return G(sub.GetGraphicByStateAndName(owner, StrWrapper(graphic), kNormal, kDefaultValue));
+}
+
+}  // namespace
+
+CORVPopupList& CORVPopupList::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVPopupList::~CORVPopupList() = default;
+
+StrWrapper CORVPopupList::GetTypeName() { return StrWrapper("ORVPopupList"); }
+int CORVPopupList::GetPreStyleType() { return 12; }
+
+void CORVPopupList::OnFinishCreate() {
+    ORV::CArea* list = MemberVar_ListArea();
+    *list = GetArea(StrWrapper("ListArea"), ORV::AREA_CTRL);
+    *MemberVar_ItemAreaTemp() = list->GetArea(m_handle, StrWrapper("Item"));
+}
+
+// ---- member variables ----
+
+AreaList* CORVPopupList::MemberVar_ItemAreas() { return ORV::AccessPointerVar<AreaList>(m_handle, s_itemAreas); }
+AreaList* CORVPopupList::MemberVar_CloneAreas() { return ORV::AccessPointerVar<AreaList>(m_handle, s_cloneAreas); }
+ORV::CArea* CORVPopupList::MemberVar_ListArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_listArea); }
+ORV::CArea* CORVPopupList::MemberVar_ItemAreaTemp() {
+    return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp);
+}
+
+bool CORVPopupList::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
+
+CORVPopupList::Kind CORVPopupList::ItemKind() {
+    if (Flag(s_textItem)) return Kind::Text;
+    if (Flag(s_colorItem)) return Kind::Color;
+    if (Flag(s_imageItem)) return Kind::Image;
+    return Kind::None;
+}
+
+void CORVPopupList::SetKind(Kind kind) {
+    ORV::WriteMemberVar(m_handle, s_textItem, CORVValue(kind == Kind::Text));
+    ORV::WriteMemberVar(m_handle, s_colorItem, CORVValue(kind == Kind::Color));
+    ORV::WriteMemberVar(m_handle, s_imageItem, CORVValue(kind == Kind::Image));
+}
+
+ORV::CTextGraphic CORVPopupList::RowText(const ORV::CArea& row) {
+    return RowGraphic<ORV::CTextGraphic>(m_handle, row, "ItemText", "textItem");
+}
+
+// ---- background ----
+
+void CORVPopupList::SetBGDrawColorMode(bool drawColor) {
+    SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true);
+}
+bool CORVPopupList::IsBGDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVPopupList::SetBGImgAttr(const StrWrapper& picture) { SetPropValue(StrWrapper("sBgImg"), CORVValue(picture), true); }
+
+void CORVPopupList::SetBackGroundColor(const ORV::Color& color) {
+    SetBGDrawColorMode(true);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "BgArea", "bgColor", ORV::UISTATE_NORMAL).SetColor(m_handle, color);
+}
+
+// ---- rows' look ----
+
+void CORVPopupList::SetItemDrawColor(bool drawColor) {
+    for (ORV::CArea& row : *MemberVar_ItemAreas()) row.SetDrawColor(m_handle, drawColor);
+}
+
+void CORVPopupList::SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    const StrWrapper name = GetUIStateNameByNumber(state);
+    for (ORV::CArea& row : *MemberVar_ItemAreas())
+        ORV::CRectangleGraphic(row.GetGraphicByStateAndName(m_handle, StrWrapper("itemColor"), name, kDefaultValue))
+            .SetColor(m_handle, color);
+}
+
+void CORVPopupList::SetTextColor(const ORV::Color& color) {
+    for (ORV::CArea& row : *MemberVar_ItemAreas()) RowText(row).SetFontColor(m_handle, color);
+}
+
+void CORVPopupList::SetTextSize(int size) {
+    for (ORV::CArea& row : *MemberVar_ItemAreas()) RowText(row).SetFontSize(m_handle, size);
+}
+
+void CORVPopupList::SetTextAlignType(bool horizontal, Enum<ORV::ALIGNTYPE> align) {
+    const StrWrapper name = GetAlignTypeByNumber(horizontal, align);
+    for (ORV::CArea& row : *MemberVar_ItemAreas()) {
+        ORV::CTextGraphic text = RowText(row);
+        if (horizontal)
+            text.SetHorAlign(m_handle, name);
+        else
+            text.SetVerAlign(m_handle, name);
+    }
+}
+
+void CORVPopupList::SetTextOffsetValue(bool horizontal, int offset) {
+    for (ORV::CArea& row : *MemberVar_ItemAreas()) {
+        ORV::CTextGraphic text = RowText(row);
+        if (horizontal)
+            text.SetHorOffset(m_handle, offset);
+        else
+            text.SetVerOffset(m_handle, offset);
+    }
+}
+
+void CORVPopupList::SetImageItemSize(int height, int width) {
+    for (ORV::CArea& row : *MemberVar_ItemAreas()) {
+        ORV::CArea image = row.GetArea(m_handle, StrWrapper("ItemImage"));
+        if (CRelativeLayout* layout = image.GetLayout(m_handle, true)) {
+            layout->SetHeightValue(height);
+            layout->SetWidthValue(width);
+        }
+    }
+}
+
+void CORVPopupList::SetItemHeight(int height) { SetPropValue(StrWrapper("iRowHeight"), CORVValue(height), true); }
+
+// ---- sizes ----
+
+// The gap is counted between the visible rows only, so no visible row gives the bare inset of
+// 2 whatever the gap (a gap above 2 must not turn the height negative).
+uint64_t CORVPopupList::PreferredHeight(uint64_t limit) {
+    const uint64_t h = static_cast<uint32_t>(GetPropValue(StrWrapper("iRowHeight")).AsUInt64());
+    int64_t visible = 0;
+    for (const ORV::CArea& row : *MemberVar_ItemAreas())
+        if (row.IsVisible(m_handle)) ++visible;
+    if (static_cast<uint64_t>(visible) > limit) return h * limit + 2;
+    const int64_t gap = ORV::ReadMemberVar(m_handle, s_itemGap).AsInt();
+    return static_cast<uint64_t>(static_cast<int64_t>(h) * visible + gap * std::max<int64_t>(visible - 1, 0) + 2);
+}
+
+uint64_t CORVPopupList::GetPreferenceHeight() { return PreferredHeight(kMaxSizedRows); }
+uint64_t CORVPopupList::GetPreferenceNoScrollHeight() {
+    return PreferredHeight(static_cast<uint32_t>(GetPropValue(StrWrapper("noScrollCount")).AsUInt64()));
+}
+void CORVPopupList::SetNoScrollMaxCount(int count) {
+    SetPropValue(StrWrapper("noScrollCount"), CORVValue(count), true);
+}
+
+// ---- items ----
+
+void CORVPopupList::RemoveAllItems() { MemberVar_ItemAreas()->clear(); }
+void CORVPopupList::SetColorItem() { SetKind(Kind::Color); }
+void CORVPopupList::SetTextItem() { SetKind(Kind::Text); }
+void CORVPopupList::SetImageItem() { SetKind(Kind::Image); }
+void CORVPopupList::SetItemGap(int gap) { ORV::WriteMemberVar(m_handle, s_itemGap, CORVValue(gap)); }
+int CORVPopupList::GetItemGap() { return ORV::ReadMemberVar(m_handle, s_itemGap).AsInt(); }
+void CORVPopupList::SetPopupListName(StrWrapper name) { ORV::WriteMemberVar(m_handle, s_name, CORVValue(name)); }
+void CORVPopupList::SetPopupListID(int id) { ORV::WriteMemberVar(m_handle, s_id, CORVValue(id)); }
+
+ORV::CCtrlBase CORVPopupList::GetVerScrollBar() { return GetFirstControlBaseByType(StrWrapper("ORVScrollBar")); }
+
+void CORVPopupList::UpdateItems(ORV::ORVArray values) {
+    ORV::CArea* list = MemberVar_ListArea();
+    list->SetVerOffset(m_handle, 0);
+    AreaList& clones = *MemberVar_CloneAreas();
+    AreaList& items = *MemberVar_ItemAreas();
+    // After RemoveAllItems the item list is refilled from every row made, so that position k
+    // names the same row in both lists again.
+    if (items.size() != clones.size()) items = clones;
+
+    const size_t n = static_cast<size_t>(std::max(values.GetCount(), 0));
+    for (size_t k = n; k < clones.size(); ++k) {
+        clones[k].SetVisible(m_handle, false);
+        items[k].SetVisible(m_handle, false);
+    }
+    const Kind kind = ItemKind();
+    ORV::CArea* templateRow = MemberVar_ItemAreaTemp();
+    for (size_t j = 0; j < n; ++j) {
+        const CORVValue& value = values[static_cast<int>(j)];
+        if (j >= clones.size()) {
+            clones.push_back(templateRow->Clone(m_handle, value.AsString(), *list, true, static_cast<int>(j)));
+            items.push_back(clones.back());
+        }
+        clones[j].SetVisible(m_handle, true);
+        items[j].SetVisible(m_handle, true);
+        if (kind == Kind::None) continue;
+
+        ORV::CArea& row = clones[j];
+        const char* shown = "ItemText";
+        if (kind == Kind::Text) {
+            ORV::CTextGraphic text = RowText(row);
+            text.SetText(m_handle, value.AsString());
+            text.SetVisible(m_handle, true);
+        } else if (kind == Kind::Color) {
+            auto swatch = RowGraphic<ORV::CRectangleGraphic>(m_handle, row, "ItemColor", "colorItem");
+            swatch.SetColor(m_handle, value.AsColor());
+            swatch.SetVisible(m_handle, true);
+            shown = "ItemColor";
+        } else {
+            auto picture = RowGraphic<ORV::CImageGraphic>(m_handle, row, "ItemImage", "imageItem");
+            picture.SetPicturePath(m_handle, value.AsString());
+            picture.SetVisible(m_handle, true);
+            shown = "ItemImage";
+        }
+        for (const char* sub : {"ItemText", "ItemColor", "ItemImage"})
+            row.GetArea(m_handle, StrWrapper(sub)).SetVisible(m_handle, std::string_view(sub) == shown);
+    }
+    list->ReSize(m_handle);
+}
+
+// ---- event handler ----
+
+void CORVPopupList::itemMouseUp(ORV::CArea row, int, int) {
+    const Kind kind = ItemKind();
+    if (kind == Kind::None) return;
+    const StrWrapper name = ORV::ReadMemberVar(m_handle, s_name).AsString();
+    const int id = ORV::ReadMemberVar(m_handle, s_id).AsInt();
+    ORV::ORVArray values;
+    if (kind == Kind::Text)
+        values.push_back(CORVValue(RowText(row).GetText(m_handle)));
+    else if (kind == Kind::Color)
+        values.push_back(
+            CORVValue(RowGraphic<ORV::CRectangleGraphic>(m_handle, row, "ItemColor", "colorItem").GetColor(m_handle)));
+    else
+        values.push_back(
+            CORVValue(RowGraphic<ORV::CImageGraphic>(m_handle, row, "ItemImage", "imageItem").GetPicturePath(m_handle)));
+    ORV::CJsCppAPIs::HidePopupList(m_handle, name, id);
+    GetCtrlBase()->DispatchValueEvent(kChoiceEvent, values);
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(PopupList, CORVPopupList)
+
+extern "C" {
+ORVKERNEL_API void PopupList_SetBGDrawColorMode(CORVPopupList* p, int32_t drawColor) {
+    p->SetBGDrawColorMode(InBool(drawColor));
+}
+ORVKERNEL_API int32_t PopupList_IsBGDrawImgMode(CORVPopupList* p) { return OutBool(p->IsBGDrawImgMode()); }
+ORVKERNEL_API void PopupList_SetBGImgAttr(CORVPopupList* p, const ORVStrRecord* picture) {
+    p->SetPropValue(StrWrapper("sBgImg"), CORVValue(InText(picture)), true);
+}
+ORVKERNEL_API void PopupList_SetBackGroundColor(CORVPopupList* p, ORVColor color) {
+    p->SetBackGroundColor(InColor(color));
+}
+ORVKERNEL_API void PopupList_SetItemDrawColor(CORVPopupList* p, int32_t drawColor) {
+    p->SetItemDrawColor(InBool(drawColor));
+}
+ORVKERNEL_API void PopupList_SetItemColor(CORVPopupList* p, int32_t state, ORVColor color) {
+    p->SetItemColor(state, InColor(color));
+}
+ORVKERNEL_API void PopupList_SetTextColor(CORVPopupList* p, ORVColor color) { p->SetTextColor(InColor(color)); }
+ORVKERNEL_API void PopupList_SetTextSize(CORVPopupList* p, int32_t size) { p->SetTextSize(size); }
+ORVKERNEL_API void PopupList_SetTextAlignType(CORVPopupList* p, int32_t horizontal, int32_t align) {
+    p->SetTextAlignType(InBool(horizontal), align);
+}
+ORVKERNEL_API void PopupList_SetTextOffsetValue(CORVPopupList* p, int32_t horizontal, int32_t offset) {
+    p->SetTextOffsetValue(InBool(horizontal), offset);
+}
+ORVKERNEL_API void PopupList_SetImageItemSize(CORVPopupList* p, int32_t height, int32_t width) {
+    p->SetImageItemSize(height, width);
+}
+ORVKERNEL_API void PopupList_SetItemHeight(CORVPopupList* p, int32_t height) { p->SetItemHeight(height); }
+ORVKERNEL_API uint64_t PopupList_GetPreferenceHeight(CORVPopupList* p) { return p->GetPreferenceHeight(); }
+ORVKERNEL_API uint64_t PopupList_GetPreferenceNoScrollHeight(CORVPopupList* p) {
+    return p->GetPreferenceNoScrollHeight();
+}
+ORVKERNEL_API void PopupList_SetNoScrollMaxCount(CORVPopupList* p, int32_t count) { p->SetNoScrollMaxCount(count); }
+ORVKERNEL_API void PopupList_RemoveAllItems(CORVPopupList* p) { p->RemoveAllItems(); }
+ORVKERNEL_API void PopupList_SetColorItem(CORVPopupList* p) { p->SetColorItem(); }
+ORVKERNEL_API void PopupList_SetTextItem(CORVPopupList* p) { p->SetTextItem(); }
+ORVKERNEL_API void PopupList_SetImageItem(CORVPopupList* p) { p->SetImageItem(); }
+ORVKERNEL_API void PopupList_SetItemGap(CORVPopupList* p, int32_t gap) { p->SetItemGap(gap); }
+ORVKERNEL_API int32_t PopupList_GetItemGap(CORVPopupList* p) { return p->GetItemGap(); }
+// The elements are string records; each becomes one text value.
+ORVKERNEL_API void PopupList_UpdateItems(CORVPopupList* p, const ORVArrayRecord* items) {
+    ORV::ORVArray values;
+    for (const ORVStrRecord& item : InArray<ORVStrRecord>(items)) values.push_back(CORVValue(InText(&item)));
+    p->UpdateItems(values);
+}
+ORVKERNEL_API void PopupList_SetPopupListName(CORVPopupList* p, const ORVStrRecord* name) {
+    p->SetPopupListName(InText(name));
+}
+ORVKERNEL_API void PopupList_SetPopupListID(CORVPopupList* p, int32_t id) { p->SetPopupListID(id); }
+ORVKERNEL_API ORVEngineHandle* PopupList_GetVerScrollBar(CORVPopupList* p) { return OutHandle(p->GetVerScrollBar()); }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The drop-down list that other controls open under themselves (the combo box, the data grid,
+// the tab control). An opener has the engine hand it out by popup name and id, stores the name
+// and id in it, fills it with UpdateItems, styles it, asks its preferred height, shows it, and
+// subscribes to its event 452. A release on a row hides the popup and raises 452 with the row's
+// text, colour or picture path as a value.
+//
+// Rows are areas cloned from the template row "Item" of "ListArea". They are kept for reuse: a
+// shorter list hides the surplus rows, a longer one clones only the rows it lacks. Position k of
+// "vecCloneAreas" (every row made) and of "vecItemAreas" (the rows the style setters and the
+// preferred heights go over) name the same row.
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+#include "orv/Render.h"
+
+class ORVKERNEL_API CORVPopupList : public ORV::CORVCtrl<CORVPopupList> {
+public:
+    static constexpr int kTemplateIds[] = {105, -1};
+    static constexpr int kChoiceEvent = 452;
+    // Rows sized for by GetPreferenceHeight; a longer list scrolls.
+    static constexpr unsigned kMaxSizedRows = 5;
+
+    CORVPopupList() = default;
+    explicit CORVPopupList(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVPopupList(const CORVPopupList& other) = default;
+    CORVPopupList& operator=(const ORV::CCtrlBase& control);
+
+    ORV::StrWrapper GetTypeName() override;
+    int GetPreStyleType() override;
+    // Binds "listArea" and "itemAreaTemp" once the control is complete.
+    void OnFinishCreate() override;
+
+    // ---- background ----
+    void SetBGDrawColorMode(bool drawColor);
+    bool IsBGDrawImgMode();
+    void SetBGImgAttr(const ORV::StrWrapper& picture);
+    // Switches the background to colour and sets it.
+    void SetBackGroundColor(const ORV::Color& color);
+
+    // ---- rows' look (the rows present now; rows cloned later keep the template's look) ----
+    void SetItemDrawColor(bool drawColor);
+    void SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
+    void SetTextColor(const ORV::Color& color);
+    void SetTextSize(int size);
+    void SetTextAlignType(bool horizontal, Enum<ORV::ALIGNTYPE> align);
+    void SetTextOffsetValue(bool horizontal, int offset);
+    // Height first.
+    void SetImageItemSize(int height, int width);
+    void SetItemHeight(int height);
+
+    // ---- sizes ----
+    // Rows x row height plus the gaps between them and the list's one-pixel inset, for at most
+    // five visible rows (GetPreferenceNoScrollHeight: at most "noScrollCount" rows).
+    uint64_t GetPreferenceHeight();
+    uint64_t GetPreferenceNoScrollHeight();
+    void SetNoScrollMaxCount(int count);
+
+    // ---- items ----
+    // Empties "vecItemAreas"; the rows stay in the list and in "vecCloneAreas".
+    void RemoveAllItems();
+    void SetColorItem();
+    void SetTextItem();
+    void SetImageItem();
+    void SetItemGap(int gap);
+    int GetItemGap();
+    // One row per value, of the current item kind; scrolls the list back to its top.
+    void UpdateItems(ORV::ORVArray values);
+    void SetPopupListName(ORV::StrWrapper name);
+    void SetPopupListID(int id);
+    // The list area's vertical scroll bar (a wrapper of nothing when there is none).
+    ORV::CCtrlBase GetVerScrollBar();
+
+    // ---- event handler ----
+    // "mouseUp" of a row: hides the popup, then raises 452 with what the row shows.
+    void itemMouseUp(ORV::CArea row, int x, int y);
+
+    // ---- member variables ----
+    std::vector<ORV::CArea>* MemberVar_ItemAreas();
+    std::vector<ORV::CArea>* MemberVar_CloneAreas();
+    ORV::CArea* MemberVar_ListArea();
+    ORV::CArea* MemberVar_ItemAreaTemp();
+    static ORV::MemberVarList& MemberVars();
+
+    virtual ~CORVPopupList();
+
+private:
+    static int s_id, s_name, s_itemGap, s_textItem, s_colorItem, s_imageItem, s_itemAreas, s_cloneAreas, s_listArea,
+        s_itemAreaTemp;
+
+    enum class Kind { None, Text, Color, Image };
+    Kind ItemKind();
+    void SetKind(Kind kind);
+    bool Flag(int index);
+    // Rows x h + gaps + 2 for at most limit visible rows.
+    uint64_t PreferredHeight(uint64_t limit);
+    // The text graphic of a row.
+    ORV::CTextGraphic RowText(const ORV::CArea& row);
+};

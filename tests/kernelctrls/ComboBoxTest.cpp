@@ -1,0 +1,370 @@
+// The combo box through the engine: items and the shown value, choosing in the real popup list
+// (opened under the combo box, reporting through value events), edit mode, the popup's and its
+// scroll bar's stored styles, and the appearance setters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EventProbe.h"
+#include "ValueProbe.h"
+#include "frame/CtrlAccess.h"
+#include "lists/ComboBox.h"
+#include "lists/PopupList.h"
+#include "orv/JsCppAPIs.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using ORV::StrWrapper;
+using Texts = std::vector<std::string>;
+
+// What a host callback is told: the event and its first two values.
+struct HostCalls {
+    std::vector<std::tuple<int, int, int>> calls;
+    static void Record(void* context, int event, const ORV::ORVJSObject&, int a, int b) {
+        static_cast<HostCalls*>(context)->calls.emplace_back(event, a, b);
+    }
+};
+
+// The owner: a 400 x 300 window at screen (300, 200) with a combo box whose "BgArea" lies at
+// (10, 20), 100 x 24.
+class ComboBoxTest : public ::testing::Test {
+protected:
+    ComboBoxTest() {
+        orvengine::SetScreenOrigin(window.handle, 300, 200);
+        ORV::CCtrlBase(handle).SetCustomEvent_c(&host, HostCalls::Record);
+        probe.Listen(handle, CORVComboBox::kChosenEvent);
+        probe.Listen(handle, CORVComboBox::kEditLeftEvent);
+        probe.Listen(handle, CORVComboBox::kEditReturnEvent);
+    }
+    ORV::ORVJSObject AddCombo(const char* name, int x, int y) {
+        ORV::ORVJSObject control = window.Add("ORVComboBox", name, x, y);
+        ORV::CCtrlBase(control).GetLayout()->SetHeightValue(24);
+        ORV::CCtrlBase(control).ReSize(true);
+        window.Work();
+        return control;
+    }
+    orvengine::PopupInfo Popup() { return orvengine::PopupOf("popupList", 1); }
+    CORVPopupList PopupObject() { return CORVPopupList(ORV::CCtrlBase(Popup().control)); }
+    // Presses and releases in the middle of row k of the shown popup.
+    void ChooseRow(size_t k) {
+        const orvengine::PopupInfo info = Popup();
+        CORVPopupList list = PopupObject();
+        const ORV::CArea row = (*list.MemberVar_CloneAreas())[k];
+        const ORV::Rect r = row.GetRect(row.GetJSObject());
+        const int x = (r.left + r.right) / 2 + info.screenRect.left - 300;
+        const int y = (r.top + r.bottom) / 2 + info.screenRect.top - 200;
+        window.MoveTo(x, y);
+        orvengine::InjectMouseDown(window.handle, x, y);
+        orvengine::InjectMouseUp(window.handle, x, y);
+    }
+    // The texts of the probe's events since the last call, as "event:value1[:value2]".
+    Texts Seen() {
+        Texts seen;
+        for (const auto& entry : probe.seen) {
+            std::string line = std::to_string(entry.event) + ":" + entry.Text(0);
+            if (entry.values.size() > 1) line += ":" + entry.Text(1);
+            seen.push_back(line);
+        }
+        probe.seen.clear();
+        return seen;
+    }
+    Texts VisibleRows() {
+        Texts rows;
+        CORVPopupList list = PopupObject();
+        for (const ORV::CArea& row : *list.MemberVar_CloneAreas())
+            if (row.IsVisible(Popup().control)) rows.push_back(row.GetName(row.GetJSObject()).ToStdString());
+        return rows;
+    }
+
+    probetest::SkinWindow window{400, 300};
+    ORV::ORVJSObject handle = AddCombo("combo", 10, 20);
+    CORVComboBox combo{ORV::CCtrlBase(handle)};
+    probetest::ValueProbe probe;
+    HostCalls host;
+};
+
+TEST_F(ComboBoxTest, FreshComboBoxHasTheTemplateItems) {
+    EXPECT_EQ(combo.GetTypeName().ToStdString(), "ORVComboBox");
+    EXPECT_EQ(combo.GetPreStyleType(), 14);
+    EXPECT_EQ(orvengine::AreaRect(handle, "BgArea"), ORV::Rect(10, 20, 110, 44));
+    EXPECT_EQ(combo.GetPopupCount(), 1u);  // "aComboData" "true"
+    EXPECT_EQ(combo.GetItemData(0).ToStdString(), "");
+    EXPECT_EQ(combo.GetItemGap(), 0u);      // no popup held
+    EXPECT_EQ(combo.GetNoScrollMaxCount(), UINT64_MAX);
+}
+
+// Items A (no data), B (data d), A (data x): the popup opens under "BgArea" with their rows; a
+// release on the third hides it, shows A and reports every equal item, as values.
+TEST_F(ComboBoxTest, ChoosingInThePopupReportsEveryEqualItem) {
+    combo.RemoveAllItems();
+    combo.AppendItem(StrWrapper("A"), StrWrapper(""));
+    combo.AppendItem(StrWrapper("B"), StrWrapper("d"));
+    combo.AppendItem(StrWrapper("A"), StrWrapper("x"));
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect, ORV::Rect(310, 244, 410, 321));
+    EXPECT_EQ(VisibleRows().size(), 3u);
+    host.calls.clear();
+    ChooseRow(2);
+    EXPECT_FALSE(Popup().shown);
+    EXPECT_EQ(combo.GetPropValue(StrWrapper("sText")).AsString().ToStdString(), "A");
+    EXPECT_EQ(combo.GetSelectedText().ToStdString(), "A");
+    EXPECT_EQ(Seen(), (Texts{"96:A:0", "96:x:2"}));
+    EXPECT_EQ(host.calls, (std::vector<std::tuple<int, int, int>>{{96, -1, 0}, {96, -1, 2}}));
+    EXPECT_EQ(combo.GetSelectItem(), 2u);
+    combo.SetSelectedText(StrWrapper("Z"));
+    EXPECT_EQ(combo.GetSelectItem(), UINT64_MAX);
+}
+
+// A colour combo box ("TextItem", variable 14, off: only colour items) shows colour rows and
+// reports the chosen row's colour and its text.
+TEST_F(ComboBoxTest, ColourChoiceReportsTheColourText) {
+    ORV::ORVJSObject colours = AddCombo("colours", 150, 20);
+    CORVComboBox box{ORV::CCtrlBase(colours)};
+    probe.Listen(colours, CORVComboBox::kChosenEvent);
+    box.RemoveAllItems();
+    ORV::WriteMemberVar(colours, 14, CORVValue(false));
+    box.InsertColorItem(0, ORV::Color(0x10, 0x20, 0x30, 0xff), StrWrapper(""));
+    box.InsertColorItem(1, ORV::Color(0xc0, 0x40, 0x20, 0xff), StrWrapper(""));
+    window.ClickArea(colours, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    ChooseRow(1);
+    EXPECT_FALSE(Popup().shown);
+    EXPECT_EQ(Seen(), (Texts{"96:0xffc04020:1"}));
+    EXPECT_EQ(box.GetSelectedColor(), ORV::Color(0xc0, 0x40, 0x20, 0xff));
+    EXPECT_EQ(box.GetSelectItem(), 1u);
+}
+
+// A press elsewhere hides the popup before it is delivered; the focus loss then finds it hidden.
+TEST_F(ComboBoxTest, PressElsewhereHidesThePopup) {
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    orvengine::InjectMouseDown(window.handle, 350, 250);
+    EXPECT_FALSE(Popup().shown);
+    orvengine::InjectMouseUp(window.handle, 350, 250);
+    combo.killFocusEvent();
+    EXPECT_FALSE(Popup().shown);
+    EXPECT_TRUE(Seen().empty());
+}
+
+// Ten items scroll; the bar takes the stored pictures at the opening, and only the states set.
+TEST_F(ComboBoxTest, TheBarTakesTheStoredPicturesAtTheOpening) {
+    ORV::ORVArray values;
+    for (int i = 0; i < 10; ++i) values.push_back(CORVValue(("item" + std::to_string(i)).c_str()));
+    combo.InsertItems(values);
+    combo.SetScrollBgImgPath(StrWrapper("module/images/scrollbar/v_bg.png"));
+    combo.SetScrollThumbImgPath(2, StrWrapper("module/images/combobox/btn_hot.png"), StrWrapper(""), StrWrapper(""));
+    combo.SetScrollThumbImgPath(9, StrWrapper("ignored.png"), StrWrapper(""), StrWrapper(""));
+    combo.SetItemColor(3, ORV::Color(1, 1, 1, 255));
+    combo.SetItemColor(1, ORV::Color(2, 2, 2, 255));
+    combo.SetItemColor(8, ORV::Color(3, 3, 3, 255));
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect.GetHeight(), 127);
+    CORVPopupList list = PopupObject();
+    const ORV::CCtrlBase bar = list.GetVerScrollBar();
+    ASSERT_FALSE(bar.GetJSObject().IsNull());
+    auto picture = [&](const char* area, const char* graphic, const char* state) {
+        const ORV::CArea a = ORV::CCtrlBase(bar).GetArea(StrWrapper(area), 6);
+        return ORV::CImageGraphic(a.GetGraphicByStateAndName(bar.GetJSObject(), StrWrapper(graphic), StrWrapper(state),
+                                                             StrWrapper("DefaultValue")))
+            .GetPicturePath(bar.GetJSObject())
+            .ToStdString();
+    };
+    EXPECT_EQ(picture("Thumb", "ThumbImg", "hot"), "module/images/combobox/btn_hot.png");
+    EXPECT_NE(picture("Thumb", "ThumbImg", "normal"), "");  // never written: left as it was
+    // Each colour went to its own UI state of the rows.
+    const ORV::CArea row = (*list.MemberVar_CloneAreas())[0];
+    auto rowColour = [&](const char* state) {
+        return ORV::CRectangleGraphic(row.GetGraphicByStateAndName(Popup().control, StrWrapper("itemColor"),
+                                                                   StrWrapper(state), StrWrapper("DefaultValue")))
+            .GetColor(Popup().control);
+    };
+    EXPECT_EQ(rowColour("press"), ORV::Color(1, 1, 1, 255));
+    EXPECT_EQ(rowColour("normal"), ORV::Color(2, 2, 2, 255));
+    EXPECT_EQ(rowColour("hot"), ORV::Color(255, 255, 255, 255));
+    ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), 1);
+}
+
+// Edit mode: a press on "Text" starts the edit; Enter applies the typed text (98); leaving it
+// instead raises 97.
+TEST_F(ComboBoxTest, EditModeEndsByEnterOrByLeaving) {
+    combo.SetUseEditMode(true);
+    EXPECT_TRUE(combo.GetPropValue(StrWrapper("bEditVisible")).AsBool());
+    EXPECT_FALSE(combo.GetPropValue(StrWrapper("bTextVisible")).AsBool());
+    window.ClickArea(handle, "Text");
+    EXPECT_FALSE(Popup().shown);  // "bOnlyBtnPop": only the button opens it
+    for (char c : std::string("abc")) orvengine::InjectKeyChar(window.handle, c);
+    orvengine::InjectKeyChar(window.handle, 0x0D);
+    EXPECT_EQ(combo.GetSelectedText().ToStdString(), "abc");
+    EXPECT_EQ(Seen(), (Texts{"98:abc"}));
+    EXPECT_EQ(combo.GetSelectItem(), UINT64_MAX);
+
+    window.ClickArea(handle, "Text");
+    orvengine::InjectKeyChar(window.handle, 'd');
+    orvengine::InjectMouseDown(window.handle, 350, 250);
+    orvengine::InjectMouseUp(window.handle, 350, 250);
+    EXPECT_EQ(Seen(), (Texts{"97:abcd"}));
+    EXPECT_EQ(combo.GetSelectedText().ToStdString(), "abcd");
+}
+
+// Two combo boxes on the default popup: the one that opened it last hears the choice.
+TEST_F(ComboBoxTest, TwoComboBoxesShareThePopup) {
+    ORV::ORVJSObject other = AddCombo("other", 150, 20);
+    CORVComboBox second{ORV::CCtrlBase(other)};
+    probetest::ValueProbe otherProbe;
+    otherProbe.Listen(other, CORVComboBox::kChosenEvent);
+    combo.InsertItems(probetest::ValueProbe::Values({"one", "two"}));
+    second.InsertItems(probetest::ValueProbe::Values({"red", "blue"}));
+    window.ClickArea(handle, "PopupBtn");
+    orvengine::InjectMouseDown(window.handle, 390, 290);  // hides it
+    orvengine::InjectMouseUp(window.handle, 390, 290);
+    window.ClickArea(other, "PopupBtn");
+    ChooseRow(1);
+    EXPECT_TRUE(Seen().empty());
+    EXPECT_EQ(combo.GetPropValue(StrWrapper("sText")).AsString().ToStdString().find("blue"), std::string::npos);
+    ASSERT_EQ(otherProbe.seen.size(), 1u);
+    EXPECT_EQ(otherProbe.seen[0].Text(0), "blue");
+}
+
+// The 452 handlers read the value itself: a number is no address, a short array chooses nothing.
+TEST_F(ComboBoxTest, ChoiceHandlersReadNoMemory) {
+    combo.InsertItems(probetest::ValueProbe::Values({"12345"}));
+    ORV::ORVArray number;
+    number.push_back(CORVValue(452));
+    number.push_back(CORVValue(static_cast<unsigned long>(0x12345678)));
+    combo.SetComboText(ORV::CCtrlBase(), number);
+    combo.SetComboImage(ORV::CCtrlBase(), number);
+    combo.SetComboColor(ORV::CCtrlBase(), number);
+    ORV::ORVArray shortArray;
+    shortArray.push_back(CORVValue(452));
+    combo.SetComboText(ORV::CCtrlBase(), shortArray);
+    combo.SetComboColor(ORV::CCtrlBase(), ORV::ORVArray());
+    EXPECT_EQ(combo.GetPropValue(StrWrapper("sText")).AsString().ToStdString(), "305419896");
+    EXPECT_TRUE(Seen().empty());
+}
+
+// ---- items ----
+
+TEST_F(ComboBoxTest, ComboDataBecomesTheItems) {
+    const struct {
+        const char* data;
+        Texts items;
+    } cases[] = {{"p,,q,", {"p", "q"}}, {"", {""}}, {",a", {"", "a"}}, {"one", {"one"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        combo.RemoveAllItems();
+        combo.SetPropValue(StrWrapper("aComboData"), CORVValue(c.data, CORVValue::DT_TEXT), true);
+        combo.OnFinishCreate(ORV::CArea());
+        Texts items;
+        for (uint64_t k = 0; k < combo.GetPopupCount(); ++k) {
+            combo.SetSelectItem(static_cast<int>(k));
+            items.push_back(combo.GetSelectedText().ToStdString());
+        }
+        EXPECT_EQ(items, c.items);
+    }
+    combo.RemoveAllItems();
+    combo.SetPropValue(StrWrapper("aComboData"), CORVValue(ORV::ORVArray(probetest::ValueProbe::Values({"a", "b"}))),
+                       true);
+    combo.OnFinishCreate(ORV::CArea());
+    EXPECT_EQ(combo.GetPopupCount(), 2u);
+}
+
+TEST_F(ComboBoxTest, TestStateGivesTheDemoItems) {
+    orvengine::SetEngineTestState(true);
+    ORV::ORVJSObject demo = AddCombo("demo", 150, 20);
+    orvengine::SetEngineTestState(false);
+    CORVComboBox box{ORV::CCtrlBase(demo)};
+    ASSERT_EQ(box.GetPopupCount(), 2u);
+    box.SetSelectItem(0);
+    EXPECT_EQ(box.GetSelectedText().ToStdString(), "true");
+    box.SetSelectItem(1);
+    EXPECT_EQ(box.GetSelectedText().ToStdString(), "false");
+}
+
+TEST_F(ComboBoxTest, RemoveSelectedItems) {
+    const struct {
+        Texts items;
+        const char* shown;
+        Texts left;
+        const char* shownAfter;
+    } cases[] = {
+        {{"A", "A", "B"}, "A", {"B"}, "B"},
+        {{"A"}, "A", {}, ""},
+        {{"A", "B"}, "", {"A", "B"}, ""},
+        {{"B", "A", "C"}, "A", {"B", "C"}, "B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        ORV::ORVArray values;
+        for (const std::string& item : c.items) values.push_back(CORVValue(item.c_str()));
+        combo.InsertItems(values);
+        combo.SetSelectedText(StrWrapper(c.shown));
+        combo.RemoveSelectedItems();
+        EXPECT_EQ(combo.GetSelectedText().ToStdString(), c.shownAfter);
+        Texts left;
+        for (const ComboBoxItem& item : *combo.MemberVar_Items()) left.push_back(item.text);
+        EXPECT_EQ(left, c.left);
+    }
+    EXPECT_TRUE(Seen().empty());
+}
+
+TEST_F(ComboBoxTest, InsertsAndSelection) {
+    combo.InsertItems(probetest::ValueProbe::Values({"x", "y"}));
+    combo.InsertItem(0, StrWrapper("w"), StrWrapper(""));
+    combo.InsertItem(99, StrWrapper("z"), StrWrapper("zd"));  // outside: appended
+    combo.InsertItem(-3, StrWrapper("v"), StrWrapper(""));
+    Texts shown;
+    for (int k = 0; k < 5; ++k) {
+        combo.SetSelectItem(k);
+        shown.push_back(combo.GetSelectedText().ToStdString());
+    }
+    EXPECT_EQ(shown, (Texts{"w", "x", "y", "z", "v"}));
+    EXPECT_EQ(Seen(), (Texts{"96::0", "96::1", "96::2", "96:zd:3", "96::4"}));
+    combo.SetSelectItem(5);
+    combo.SetSelectItem(-1);
+    EXPECT_TRUE(Seen().empty());
+    combo.SetItemData(1, StrWrapper("xd"));
+    combo.SetItemData(7, StrWrapper("nowhere"));
+    EXPECT_EQ(combo.GetItemData(1).ToStdString(), "xd");
+    EXPECT_EQ(combo.GetItemData(7).ToStdString(), "");
+}
+
+// ---- appearance ----
+
+TEST_F(ComboBoxTest, ButtonWidthMovesThePicture) {
+    const std::pair<int, int> cases[] = {{20, -10}, {21, -10}, {-5, 2}, {0, 0}};
+    for (auto [width, hor] : cases) {
+        combo.SetBtnWidth(width);
+        EXPECT_EQ(combo.GetPropValue(StrWrapper("iPopBtnWidth")).AsInt(), width);
+        EXPECT_EQ(combo.GetPropValue(StrWrapper("iImageHorValue")).AsInt(), hor) << width;
+    }
+}
+
+TEST_F(ComboBoxTest, BorderAndBackgroundSetters) {
+    combo.SetBgBorderSize(1, 3);
+    combo.SetBgBorderColor(1, ORV::Color(9, 9, 9, 255));
+    EXPECT_EQ(combo.GetPropValue(StrWrapper("iBottomHeight")).AsInt(), 3);
+    window.Work();
+    EXPECT_EQ(orvengine::AreaRect(handle, "PopupBtn"), ORV::Rect(87, 23, 107, 41));
+    combo.ShowBgBorder(false);
+    const ORV::CArea bg = ORV::CCtrlBase(handle).GetArea(StrWrapper("BgArea"), 6);
+    EXPECT_EQ(bg.GetGraphicsByName(handle, StrWrapper("bgColor")).size(), 4u);
+    combo.SetBgDrawImg(false);
+    EXPECT_FALSE(combo.IsBgDrawImg());
+    combo.SetBgDrawImg(true);
+    EXPECT_TRUE(combo.IsBgDrawImg());
+    combo.SetFontSize(17);
+    for (const ORV::CGraphicBase& g : ORV::CCtrlBase(handle).GetArea(StrWrapper("Text"), 6).GetGraphicsByName(
+             handle, StrWrapper("SelText")))
+        EXPECT_EQ(ORV::CTextGraphic(g).GetFontSize(handle), 17);
+    combo.SetShowImageSize(20, 40);
+    window.Work();
+    EXPECT_EQ(orvengine::AreaRect(handle, "Image").GetWidth(), 40);
+    EXPECT_EQ(orvengine::AreaRect(handle, "Image").GetHeight(), 20);
+}
+
+}  // namespace

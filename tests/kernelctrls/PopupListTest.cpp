@@ -1,0 +1,268 @@
+// The popup list through the engine: rows cloned from the template row and reused, the row kinds,
+// the style setters, the preferred heights, and a release on a row of a shown popup hiding it and
+// raising 452 with what the row shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OneControlWindow.h"
+#include "EventProbe.h"
+#include "ValueProbe.h"
+#include "lists/PopupList.h"
+#include "orv/JsCppAPIs.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using ORV::StrWrapper;
+using skintest::OneControlWindow;
+
+ORV::ORVArray Texts(std::initializer_list<const char*> texts) {
+    ORV::ORVArray values;
+    for (const char* text : texts) values.push_back(CORVValue(text));
+    return values;
+}
+
+class PopupListTest : public ::testing::Test {
+protected:
+    // The visible rows' texts, in list order.
+    std::vector<std::string> VisibleTexts() {
+        std::vector<std::string> texts;
+        for (const ORV::CArea& row : *list.MemberVar_CloneAreas()) {
+            if (!row.IsVisible(ui.control)) continue;
+            const ORV::CArea text = row.GetArea(ui.control, StrWrapper("ItemText"));
+            texts.push_back(ORV::CTextGraphic(text.GetGraphicByStateAndName(ui.control, StrWrapper("textItem"),
+                                                                             StrWrapper("normal"),
+                                                                             StrWrapper("DefaultValue")))
+                                .GetText(ui.control)
+                                .ToStdString());
+        }
+        return texts;
+    }
+    ORV::CArea Row(size_t k) { return (*list.MemberVar_CloneAreas())[k]; }
+    ORV::CArea Sub(size_t k, const char* name) { return Row(k).GetArea(ui.control, StrWrapper(name)); }
+
+    OneControlWindow ui{"ORVPopupList", 200, 300};
+    CORVPopupList list{ui.Ctrl()};
+};
+
+TEST_F(PopupListTest, FreshListIsBuiltFromItsTemplate) {
+    EXPECT_EQ(list.GetTypeName().ToStdString(), "ORVPopupList");
+    EXPECT_EQ(list.GetPreStyleType(), 12);
+    EXPECT_EQ(ui.AreaRect("BgArea"), ORV::Rect(0, 0, 100, 100));
+    EXPECT_EQ(ui.AreaRect("ListArea"), ORV::Rect(1, 1, 99, 99));  // inset by one pixel
+    EXPECT_FALSE(list.MemberVar_ListArea()->GetJSObject().IsNull());
+    EXPECT_FALSE(list.MemberVar_ItemAreaTemp()->GetJSObject().IsNull());
+    EXPECT_TRUE(list.MemberVar_CloneAreas()->empty());
+    EXPECT_EQ(list.GetItemGap(), 0);
+    EXPECT_FALSE(list.GetVerScrollBar().GetJSObject().IsNull());
+}
+
+// Rows are cloned once and then reused: a shorter list hides the surplus, a longer one shows it
+// again with new texts, and the engine holds no more objects than after the first update.
+TEST_F(PopupListTest, UpdatesReuseRows) {
+    list.UpdateItems(Texts({"A", "B", "C"}));
+    ui.Work();
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(list.MemberVar_ItemAreas()->size(), 3u);
+    EXPECT_EQ(ui.AreaRect("A"), ORV::Rect(1, 1, 99, 26));
+    EXPECT_EQ(ui.AreaRect("B"), ORV::Rect(1, 26, 99, 51));
+    const size_t objects = orvengine::LiveObjects();
+
+    list.UpdateItems(Texts({"D"}));
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"D"}));
+    list.UpdateItems(Texts({"E", "F"}));
+    ui.Work();
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"E", "F"}));
+    EXPECT_FALSE(Row(2).IsVisible(ui.control));
+    EXPECT_EQ(list.MemberVar_CloneAreas()->size(), 3u);
+    EXPECT_EQ(orvengine::LiveObjects(), objects);
+}
+
+// After RemoveAllItems the rows no longer take styles or count; the next update puts every row
+// made back in the item list, position for position.
+TEST_F(PopupListTest, RemoveAllItemsThenUpdate) {
+    list.UpdateItems(Texts({"A", "B", "C"}));
+    list.RemoveAllItems();
+    EXPECT_TRUE(list.MemberVar_ItemAreas()->empty());
+    EXPECT_EQ(list.GetPreferenceHeight(), 2u);
+    list.SetTextSize(20);  // no row
+    list.UpdateItems(Texts({"P", "Q"}));
+    const auto& items = *list.MemberVar_ItemAreas();
+    const auto& clones = *list.MemberVar_CloneAreas();
+    ASSERT_EQ(items.size(), clones.size());
+    for (size_t k = 0; k < items.size(); ++k) EXPECT_EQ(items[k].GetJSObject(), clones[k].GetJSObject()) << k;
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"P", "Q"}));
+    list.UpdateItems(Texts({"A", "B", "C", "D"}));
+    EXPECT_EQ(items.size(), 4u);
+    EXPECT_EQ(clones.size(), 4u);
+}
+
+TEST_F(PopupListTest, PreferredHeights) {
+    const struct {
+        int rows, gap;
+        uint64_t height;
+    } cases[] = {
+        {0, 0, 2}, {0, 5, 2},  // no row: the inset alone, whatever the gap
+        {3, 0, 77}, {5, 0, 127}, {7, 0, 127}, {3, 3, 83}, {7, 3, 127},
+    };
+    const char* texts[] = {"1", "2", "3", "4", "5", "6", "7"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, gap " + std::to_string(c.gap));
+        ORV::ORVArray values;
+        for (int i = 0; i < c.rows; ++i) values.push_back(CORVValue(texts[i]));
+        list.UpdateItems(values);
+        list.SetItemGap(c.gap);
+        EXPECT_EQ(list.GetPreferenceHeight(), c.height);
+        EXPECT_EQ(list.GetPreferenceNoScrollHeight(), c.height);  // "noScrollCount" 5
+    }
+    list.UpdateItems(Texts({"1", "2", "3", "4", "5", "6", "7"}));
+    list.SetItemGap(0);
+    list.SetNoScrollMaxCount(8);
+    EXPECT_EQ(list.GetPreferenceNoScrollHeight(), 177u);
+    EXPECT_EQ(list.GetPreferenceHeight(), 127u);
+    list.SetItemHeight(30);
+    EXPECT_EQ(list.GetPreferenceHeight(), 152u);
+    EXPECT_EQ(ui.AreaRect("1").GetHeight(), 25);  // the rows follow "iRowHeight" at the next layout
+    ui.Work();
+    EXPECT_EQ(ui.AreaRect("1").GetHeight(), 30);
+}
+
+TEST_F(PopupListTest, KindFlagsAndBackground) {
+    list.SetColorItem();
+    list.SetTextItem();
+    list.UpdateItems(Texts({"A"}));
+    EXPECT_TRUE(Sub(0, "ItemText").IsVisible(ui.control));
+    EXPECT_FALSE(Sub(0, "ItemColor").IsVisible(ui.control));
+
+    list.SetColorItem();
+    ORV::ORVArray colours;
+    colours.push_back(CORVValue(ORV::Color(200, 10, 20, 255)));
+    list.UpdateItems(colours);
+    EXPECT_FALSE(Sub(0, "ItemText").IsVisible(ui.control));
+    EXPECT_TRUE(Sub(0, "ItemColor").IsVisible(ui.control));
+    EXPECT_FALSE(Sub(0, "ItemImage").IsVisible(ui.control));
+
+    list.SetImageItem();
+    list.UpdateItems(Texts({"module/images/popuplist/icon.png"}));
+    EXPECT_TRUE(Sub(0, "ItemImage").IsVisible(ui.control));
+    EXPECT_FALSE(Sub(0, "ItemColor").IsVisible(ui.control));
+
+    EXPECT_TRUE(list.IsBGDrawImgMode());
+    list.SetBGDrawColorMode(true);
+    EXPECT_FALSE(list.IsBGDrawImgMode());
+    list.SetBGDrawColorMode(false);
+    list.SetBackGroundColor(ORV::Color(1, 2, 3, 255));
+    EXPECT_FALSE(list.IsBGDrawImgMode());
+    EXPECT_EQ(ORV::CRectangleGraphic(list.GetGraphicByAreaAndName(StrWrapper("BgArea"), StrWrapper("bgColor"), 1, 6))
+                  .GetColor(ui.control),
+              ORV::Color(1, 2, 3, 255));
+}
+
+// Style setters reach the rows present; rows cloned later show the template's look.
+TEST_F(PopupListTest, StyleSettersReachThePresentRows) {
+    list.UpdateItems(Texts({"A", "B"}));
+    list.SetImageItemSize(20, 40);
+    list.SetTextSize(17);
+    list.SetTextColor(ORV::Color(9, 8, 7, 255));
+    list.SetItemColor(2, ORV::Color(5, 5, 5, 255));
+    list.SetItemDrawColor(true);
+    list.UpdateItems(Texts({"A", "B", "C"}));
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const bool styled = k < 2;
+        CRelativeLayout* image = Sub(k, "ItemImage").GetLayout(ui.control, true);
+        EXPECT_EQ(image->GetHeightValue(), styled ? 20 : 25);
+        EXPECT_EQ(image->GetWidthValue(), styled ? 40 : 100);
+        const ORV::CTextGraphic text(Sub(k, "ItemText").GetGraphicByStateAndName(
+            ui.control, StrWrapper("textItem"), StrWrapper("normal"), StrWrapper("DefaultValue")));
+        EXPECT_EQ(text.GetFontSize(ui.control), styled ? 17 : 12);
+        const ORV::CRectangleGraphic hot(Row(k).GetGraphicByStateAndName(ui.control, StrWrapper("itemColor"),
+                                                                         StrWrapper("hot"), StrWrapper("DefaultValue")));
+        EXPECT_EQ(hot.GetColor(ui.control), styled ? ORV::Color(5, 5, 5, 255) : ORV::Color(255, 255, 255, 255));
+        EXPECT_EQ(Row(k).IsDrawColor(ui.control), styled);
+    }
+}
+
+// ---- the popup in use ----
+
+// The owner: a 400 x 300 window at screen (300, 200); the popup shown at screen (310, 244).
+class PopupInUseTest : public ::testing::Test {
+protected:
+    PopupInUseTest() {
+        orvengine::SetScreenOrigin(window.handle, 300, 200);
+        probe.Listen(popup.GetJSObject(), CORVPopupList::kChoiceEvent);
+        list.SetPopupListName(StrWrapper("popupList"));
+        list.SetPopupListID(kId);
+    }
+    void Show(std::initializer_list<const char*> texts) {
+        list.UpdateItems(Texts(texts));
+        ORV::CJsCppAPIs::ShowPopList(popup, StrWrapper("popupList"), 310, 244, 100,
+                                     static_cast<int>(list.GetPreferenceHeight()), kId);
+    }
+    // Releases the mouse in the middle of row k, pressed there first (owner coordinates).
+    void ReleaseOnRow(size_t k) {
+        const ORV::CArea row = (*list.MemberVar_CloneAreas())[k];
+        const ORV::Rect r = row.GetRect(row.GetJSObject());
+        const int x = (r.left + r.right) / 2 + 10, y = (r.top + r.bottom) / 2 + 44;
+        window.MoveTo(x, y);
+        orvengine::InjectMouseDown(window.handle, x, y);
+        orvengine::InjectMouseUp(window.handle, x, y);
+    }
+    bool Shown() { return orvengine::PopupOf("popupList", kId).shown; }
+
+    static constexpr int kId = 7001;
+    probetest::SkinWindow window{400, 300};
+    ORV::CCtrlBase popup = ORV::CJsCppAPIs::CreatePopList(StrWrapper("popupList"), kId);
+    CORVPopupList list{popup};
+    probetest::ValueProbe probe;
+};
+
+TEST_F(PopupInUseTest, ReleaseOnARowHidesThenReportsItsText) {
+    ASSERT_FALSE(popup.GetJSObject().IsNull());
+    Show({"A", "B", "A"});
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(orvengine::PopupOf("popupList", kId).screenRect, ORV::Rect(310, 244, 410, 321));
+    orvengine::RunWindowWork(orvengine::PopupOf("popupList", kId).window);
+    ReleaseOnRow(2);
+    EXPECT_FALSE(Shown());
+    ASSERT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.seen[0].event, 452);
+    EXPECT_EQ(probe.seen[0].Text(0), "A");
+}
+
+TEST_F(PopupInUseTest, ColourRowsReportTheColourAndNoKindReportsNothing) {
+    list.SetColorItem();
+    ORV::ORVArray colours;
+    colours.push_back(CORVValue(ORV::Color(10, 20, 30, 255)));
+    colours.push_back(CORVValue(ORV::Color(200, 100, 50, 255)));
+    list.UpdateItems(colours);
+    ORV::CJsCppAPIs::ShowPopList(popup, StrWrapper("popupList"), 310, 244, 100, 52, kId);
+    ReleaseOnRow(1);
+    EXPECT_FALSE(Shown());
+    ASSERT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.seen[0].values.at(0).AsColor(), ORV::Color(200, 100, 50, 255));
+
+    // No kind flag ("TextItem", "ColorItem", "ImageItem" are variables 3 to 5): a release
+    // neither hides nor reports.
+    list.SetTextItem();
+    list.UpdateItems(Texts({"x", "y"}));
+    for (int flag : {3, 4, 5}) ORV::WriteMemberVar(popup.GetJSObject(), flag, CORVValue(false));
+    ORV::CJsCppAPIs::ShowPopList(popup, StrWrapper("popupList"), 310, 244, 100, 52, kId);
+    ReleaseOnRow(0);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(probe.seen.size(), 1u);
+    ORV::CJsCppAPIs::HidePopupList(popup.GetJSObject(), StrWrapper("popupList"), kId);
+}
+
+TEST_F(PopupInUseTest, TenRowsScroll) {
+    Show({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    EXPECT_EQ(list.GetPreferenceHeight(), 127u);
+    orvengine::RunWindowWork(orvengine::PopupOf("popupList", kId).window);
+    ORV::CCtrlBase bar = list.GetVerScrollBar();
+    ASSERT_FALSE(bar.GetJSObject().IsNull());
+    EXPECT_TRUE(bar.IsVisible());
+}
+
+}  // namespace
