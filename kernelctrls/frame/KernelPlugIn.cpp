@@ -19,6 +19,7 @@
 #include "input/ScrollBar.h"
 #include "input/SliderBar.h"
 #include "input/VerSliderBar.h"
+#include "lists/TextList.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -54,6 +55,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVLed>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
+    ORV::RegistryEntry::Of<CORVTextList>(),
 };
 
 }  // namespace
