@@ -23,6 +23,7 @@
 #include "input/VerSliderBar.h"
 #include "lists/ComboBox.h"
 #include "lists/PopupList.h"
+#include "lists/TextList.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -62,6 +63,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVLed>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
+    ORV::RegistryEntry::Of<CORVTextList>(),
 };
 
 }  // namespace

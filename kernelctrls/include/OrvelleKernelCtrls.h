@@ -703,6 +703,94 @@ ORVKC_API void Led_SetLEDText(CORVLed* led, const ORVStrRecord* text);
 ORVKC_API void Led_SetLetterDictionary(CORVLed* led, const ORVStrRecord* dictionary);
 ORVKC_API void Led_SetLetterImagePath(CORVLed* led, const ORVStrRecord* path);
 
+/* ---- text list (CORVTextList) ---- */
+/* Pointers it hands out: a tagRow* from TextList_AppendRow stays valid until its row is removed;
+ * a CCellData* from TextList_GetCell (NULL out of range) until its row is removed or that row's
+ * cells are inserted or removed (inserting or removing columns or groups). Appending rows,
+ * removing other rows, swapping rows, switching columns and writing contents keep both valid.
+ * Group areas are the addresses of their engine handle objects (TextList_InsertGroup); the group
+ * functions act only on an address of one of the list's live groups. The TextListCell_ functions
+ * do nothing for a NULL cell, and their getters then write the empty text. */
+
+ORVKC_OBJECT(CORVTextList)
+ORVKC_OBJECT(CCellData)
+#ifdef __cplusplus
+struct tagRow;
+#else
+typedef struct tagRow tagRow;
+#endif
+ORVKC_API CORVTextList* TextList_New(ORVEngineHandle* handle);
+ORVKC_API void TextList_Delete(void* list);
+ORVKC_API tagRow* TextList_AppendRow(CORVTextList* list);
+ORVKC_API void TextList_AppendRows(CORVTextList* list, uint64_t count);
+ORVKC_API CCellData* TextList_GetCell(CORVTextList* list, uint64_t row, uint64_t position);
+ORVKC_API int32_t TextList_GetColumnCount(CORVTextList* list);
+ORVKC_API int32_t TextList_GetColumnWidth(CORVTextList* list, uint64_t column);
+ORVKC_API int32_t TextList_GetNewIndexByOldIndex(CORVTextList* list, uint64_t row, uint64_t key);
+ORVKC_API int32_t TextList_GetOldIndex(CORVTextList* list, uint64_t column);
+ORVKC_API int32_t TextList_GetRowCount(CORVTextList* list);
+ORVKC_API int32_t TextList_GetSelectedIndex(CORVTextList* list);
+ORVKC_API void TextList_HideScrollBar(CORVTextList* list);
+ORVKC_API void TextList_InsertColumn(CORVTextList* list, const ORVStrRecord* title, int32_t width);
+ORVKC_API void TextList_InsertColumnByIndex(CORVTextList* list, uint64_t position, const ORVStrRecord* title, int32_t width);
+ORVKC_API ORVEngineHandle* TextList_InsertGroup(CORVTextList* list, const ORVStrRecord* title, uint64_t width);
+ORVKC_API void TextList_InsertGroupColumn(CORVTextList* list, ORVEngineHandle* group, const ORVStrRecord* title, uint64_t width);
+ORVKC_API void TextList_ReSize(CORVTextList* list);
+ORVKC_API void TextList_RemoveAllItems(CORVTextList* list);
+ORVKC_API void TextList_RemoveColumnByIndex(CORVTextList* list, uint64_t position);
+ORVKC_API void TextList_RemoveGroupByIndex(CORVTextList* list, uint64_t id);
+ORVKC_API void TextList_RemoveGroupColumnByIndex(CORVTextList* list, uint64_t column);
+ORVKC_API void TextList_RemoveItemByIndex(CORVTextList* list, uint64_t row);
+ORVKC_API void TextList_ResetHorScroll(CORVTextList* list);
+ORVKC_API void TextList_ResetVerScroll(CORVTextList* list);
+ORVKC_API void TextList_SetBgColor(CORVTextList* list, const ORVStrRecord* color);
+ORVKC_API void TextList_SetBgDrawColor(CORVTextList* list, int32_t drawColor);
+ORVKC_API void TextList_SetBgImage(CORVTextList* list, const ORVStrRecord* path);
+ORVKC_API void TextList_SetCanDrag(CORVTextList* list, int32_t canDrag);
+ORVKC_API void TextList_SetCellBgColor(CORVTextList* list, uint64_t row, uint64_t position, const ORVStrRecord* color);
+ORVKC_API void TextList_SetCellBgImage(CORVTextList* list, uint64_t row, uint64_t position, const ORVStrRecord* path);
+ORVKC_API void TextList_SetCellFontSize(CORVTextList* list, uint64_t row, uint64_t position, uint64_t size);
+ORVKC_API void TextList_SetCellText(CORVTextList* list, uint64_t row, uint64_t position, const ORVStrRecord* text, const ORVStrRecord* color);
+ORVKC_API void TextList_SetCellTextAlignType(CORVTextList* list, uint64_t row, uint64_t position, int32_t horAlign, int32_t verAlign);
+ORVKC_API void TextList_SetCellTextColor(CORVTextList* list, uint64_t row, uint64_t position, const ORVStrRecord* color);
+ORVKC_API void TextList_SetColumnVisibleByIndex(CORVTextList* list, uint64_t column, int32_t visible);
+ORVKC_API void TextList_SetColumnWidth(CORVTextList* list, uint64_t column, uint64_t width);
+ORVKC_API void TextList_SetContentBgImage(CORVTextList* list, const ORVStrRecord* path);
+ORVKC_API void TextList_SetDealColor(CORVTextList* list, ORVColor color);
+ORVKC_API void TextList_SetFontSize(CORVTextList* list, uint64_t size);
+ORVKC_API void TextList_SetGraphic(CORVTextList* list, uint64_t row, uint64_t key, const ORVStrRecord* percent, const ORVStrRecord* color);
+ORVKC_API void TextList_SetGroupBgImage(CORVTextList* list, uint64_t group, const ORVStrRecord* path);
+ORVKC_API void TextList_SetGroupColumnWidth(CORVTextList* list, uint64_t position, uint64_t width);
+ORVKC_API void TextList_SetGroupVisible(CORVTextList* list, ORVEngineHandle* group, int32_t visible);
+ORVKC_API void TextList_SetHeaderBgColor(CORVTextList* list, const ORVStrRecord* color);
+ORVKC_API void TextList_SetHeaderBgImage(CORVTextList* list, const ORVStrRecord* path);
+ORVKC_API void TextList_SetHeaderHeight(CORVTextList* list, uint64_t height);
+ORVKC_API void TextList_SetHeaderItemBgColor(CORVTextList* list, const ORVStrRecord* color);
+ORVKC_API void TextList_SetHeaderItemBgColorByIndex(CORVTextList* list, uint64_t column, ORVColor color);
+ORVKC_API void TextList_SetHeaderItemBgImage(CORVTextList* list, uint64_t column, const ORVStrRecord* path);
+ORVKC_API void TextList_SetHeaderItemText(CORVTextList* list, uint64_t column, const ORVStrRecord* title);
+ORVKC_API void TextList_SetHeaderItemTextColor(CORVTextList* list, uint64_t column, ORVColor color);
+ORVKC_API void TextList_SetLockedColCount(CORVTextList* list, uint64_t count);
+ORVKC_API void TextList_SetMyText(CORVTextList* list, uint64_t row, uint64_t key, const ORVStrRecord* text, const ORVStrRecord* color);
+ORVKC_API void TextList_SetRowHeight(CORVTextList* list, uint64_t height);
+ORVKC_API void TextList_SetRowHeightByIndex(CORVTextList* list, uint64_t row, uint64_t height);
+ORVKC_API void TextList_SetScrollAutoHide(CORVTextList* list, int32_t autoHide);
+ORVKC_API void TextList_SetSelectColor(CORVTextList* list, ORVColor color);
+ORVKC_API void TextList_SetSelectImage(CORVTextList* list, const ORVStrRecord* path);
+ORVKC_API void TextList_SetSplitLineColor(CORVTextList* list, ORVColor color);
+ORVKC_API void TextList_SetTextAlignType(CORVTextList* list, int32_t horAlign, int32_t verAlign);
+ORVKC_API void TextList_SetTotalColor(CORVTextList* list, ORVColor color);
+ORVKC_API void TextList_SwapRow(CORVTextList* list, uint64_t a, uint64_t b);
+ORVKC_API void TextList_SwitchCol(CORVTextList* list, uint64_t a, uint64_t b);
+ORVKC_API void TextListCell_GetGraphicPercent(CCellData* cell, ORVOutStrRecord* percent);
+ORVKC_API void TextListCell_GetText(CCellData* cell, ORVOutStrRecord* text);
+ORVKC_API void TextListCell_SetBgColor(CCellData* cell, const ORVStrRecord* color);
+ORVKC_API void TextListCell_SetBgImg(CCellData* cell, const ORVStrRecord* path);
+ORVKC_API void TextListCell_SetFontSize(CCellData* cell, uint64_t size);
+ORVKC_API void TextListCell_SetGraphicPercent(CCellData* cell, const ORVStrRecord* percent);
+ORVKC_API void TextListCell_SetText(CCellData* cell, const ORVStrRecord* text, const ORVStrRecord* color);
+ORVKC_API void TextListCell_SetTextAlignType(CCellData* cell, int32_t horAlign, int32_t verAlign);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

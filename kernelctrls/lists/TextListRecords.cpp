@@ -1,0 +1,96 @@
+#include "lists/TextListRecords.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "orv/MemberVars.h"
+
+using ORV::StrWrapper;
+
+// ---- cells ----
+
+CCellData::~CCellData() = default;
+
+void CCellData::SetText(const StrWrapper& newText, const StrWrapper& color) {
+    text = newText;
+    textColor = color;
+}
+StrWrapper CCellData::GetText() { return text; }
+void CCellData::SetBgColor(const StrWrapper& color) { bgColor = color; }
+void CCellData::SetBgImg(const StrWrapper& path) { bgImage = path; }
+void CCellData::SetTextAlignType(int hor, int ver) {
+    horAlign = hor;
+    verAlign = ver;
+}
+void CCellData::SetFontSize(uint64_t size) { fontSize = static_cast<uint32_t>(size); }
+void CCellData::SetGraphicPercent(const StrWrapper& value) { percent = value; }
+StrWrapper CCellData::GetGraphicPercent() { return percent; }
+
+// ---- rows ----
+
+TextRowList& TextRowList::operator=(const TextRowList& other) {
+    if (this == &other) return *this;
+    m_rows.clear();
+    m_rows.reserve(other.m_rows.size());
+    for (const auto& row : other.m_rows) m_rows.push_back(std::make_unique<tagRow>(*row));
+    m_fresh = 1;
+    return *this;
+}
+
+tagRow& TextRowList::Append(tagRow row) {
+    m_rows.push_back(std::make_unique<tagRow>(std::move(row)));
+    return *m_rows.back();
+}
+
+void TextRowList::Remove(size_t row) {
+    if (row >= m_rows.size()) return;
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(row));
+    Touched(row);
+}
+
+void TextRowList::Clear() {
+    m_rows.clear();
+    m_fresh = 1;
+}
+
+void TextRowList::Swap(size_t a, size_t b) {
+    if (a >= m_rows.size() || b >= m_rows.size() || a == b) return;
+    std::swap(m_rows[a], m_rows[b]);
+    Touched(std::min(a, b));
+}
+
+void TextRowList::SetHeight(size_t row, int height) {
+    if (row >= m_rows.size()) return;
+    m_rows[row]->height = height;
+    Touched(row);
+}
+
+void TextRowList::SetAllHeights(int height) {
+    for (auto& row : m_rows) row->height = height;
+    m_fresh = 1;
+}
+
+void TextRowList::Refresh() const {
+    const size_t n = m_rows.size();
+    if (m_fresh == n + 1 && m_tops.size() == n + 1) return;
+    m_tops.resize(n + 1);
+    for (size_t i = std::max<size_t>(m_fresh, 1); i <= n; ++i) m_tops[i] = m_tops[i - 1] + m_rows[i - 1]->height;
+    m_fresh = n + 1;
+}
+
+int64_t TextRowList::Top(size_t row) const {
+    Refresh();
+    return m_tops[std::min(row, m_rows.size())];
+}
+
+size_t TextRowList::FirstEndingAtOrBelow(int64_t y) const {
+    Refresh();
+    const auto first = m_tops.begin() + 1;
+    return static_cast<size_t>(std::lower_bound(first, m_tops.end(), y) - first);
+}
+
+// ---- deleters ----
+
+bool DeleteRowListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<TextRowList>(object, isArray); }
+bool DeleteColumnListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<ColumnList>(object, isArray); }
+bool DeleteGroupListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<GroupList>(object, isArray); }

@@ -1,0 +1,135 @@
+#pragma once
+// The text list's records: cells, rows, column and group records, and the lists that hold them.
+//
+// Pointer safety. Rows are held by pointer, each row with its cells in one vector, so:
+// - a tagRow* stays valid until its row is removed;
+// - a CCellData* stays valid until its row is removed, or until that row's cells are inserted
+//   or removed (column and group insertion or removal);
+// - appending rows, removing other rows, swapping rows, switching columns and writing cell
+//   contents invalidate neither.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/Objects.h"
+#include "orv/StrWrapper.h"
+
+// One cell of a row.
+class ORVKERNEL_API CCellData {
+public:
+    CCellData() = default;
+    // Copies every field; the area wrapper names the same engine area without owning it.
+    CCellData(const CCellData& other) = default;
+    // Copies every field and takes over the source area wrapper's ownership flag.
+    CCellData& operator=(const CCellData& other) = default;
+    virtual ~CCellData();
+
+    // text := text; textColor := color, also when empty (the painter then uses "FontColor").
+    void SetText(const ORV::StrWrapper& text, const ORV::StrWrapper& color);
+    ORV::StrWrapper GetText();
+    void SetBgColor(const ORV::StrWrapper& color);
+    void SetBgImg(const ORV::StrWrapper& path);
+    void SetTextAlignType(int horAlign, int verAlign);
+    void SetFontSize(uint64_t size);
+    void SetGraphicPercent(const ORV::StrWrapper& percent);
+    ORV::StrWrapper GetGraphicPercent();
+
+    bool visible = true;
+    int horAlign = 3;  // 3: not set, the control font's own
+    int verAlign = 3;
+    uint64_t columnKey = 0;  // the cell's position when its row was appended
+    uint32_t fontSize = 0;
+    ORV::StrWrapper bgImage;
+    ORV::StrWrapper bgColor;
+    ORV::StrWrapper textColor;
+    ORV::StrWrapper text;
+    ORV::StrWrapper percent;
+    ORV::CArea area;  // the column's header area (never owned by the cell)
+};
+
+struct tagRow {
+    int height = 0;
+    std::vector<CCellData> cells;
+};
+
+// A header column.
+struct tagHeaderItem {
+    bool inGroup = false;
+    int64_t index = 0;  // header place at creation (group columns: the list's "Index" then)
+    ORV::CArea area;
+};
+
+// A column group: its header area and its columns (records owned by the column list).
+struct tagHeaderGroup {
+    int64_t id = 0;
+    ORV::CArea area;
+    std::vector<tagHeaderItem*> columns;
+};
+
+// The rows, each kept at one address, with the prefix sums of their heights brought up to date
+// lazily: painting, hit tests and the wheel find rows by binary search.
+class TextRowList {
+public:
+    TextRowList() = default;
+    TextRowList(const TextRowList& other) { *this = other; }
+    TextRowList& operator=(const TextRowList& other);
+
+    size_t Count() const { return m_rows.size(); }
+    // Null out of range.
+    tagRow* Row(size_t row) const { return row < m_rows.size() ? m_rows[row].get() : nullptr; }
+    tagRow& Append(tagRow row);
+    void Reserve(size_t count) { m_rows.reserve(count); }
+    void Remove(size_t row);
+    void Clear();
+    void Swap(size_t a, size_t b);
+    void SetHeight(size_t row, int height);
+    void SetAllHeights(int height);
+
+    // The sum of the heights of the rows before row (row may be Count()).
+    int64_t Top(size_t row) const;
+    int64_t TotalHeight() const { return Top(m_rows.size()); }
+    // The first row whose bottom (top + height) is at least y; Count() when none.
+    size_t FirstEndingAtOrBelow(int64_t y) const;
+
+private:
+    void Touched(size_t row) {
+        if (row + 1 < m_fresh) m_fresh = row + 1;
+    }
+    void Refresh() const;
+
+    std::vector<std::unique_ptr<tagRow>> m_rows;
+    mutable std::vector<int64_t> m_tops{0};  // m_tops[i]: sum of heights of rows 0 .. i-1
+    mutable size_t m_fresh = 1;              // entries [0, m_fresh) of m_tops are valid
+};
+
+// Records owned by their list. A copy of a list (a control copied from another) starts empty:
+// the records name the source control's areas.
+template <class T>
+class OwnedRecords {
+public:
+    OwnedRecords() = default;
+    OwnedRecords(const OwnedRecords&) {}
+    OwnedRecords& operator=(const OwnedRecords&) {
+        Clear();
+        return *this;
+    }
+    ~OwnedRecords() { Clear(); }
+
+    std::vector<T*> items;
+
+    void Clear() {
+        for (T* item : items) delete item;
+        items.clear();
+    }
+    size_t Count() const { return items.size(); }
+    T* At(size_t i) const { return i < items.size() ? items[i] : nullptr; }
+};
+
+using ColumnList = OwnedRecords<tagHeaderItem>;
+using GroupList = OwnedRecords<tagHeaderGroup>;
+
+// Member-variable deleters of the three lists.
+bool DeleteRowListVarValue(void* object, bool isArray);
+bool DeleteColumnListVarValue(void* object, bool isArray);
+bool DeleteGroupListVarValue(void* object, bool isArray);

@@ -1,0 +1,379 @@
+// The text list through the engine: a skin window holding the list with both kernel bars as its
+// children, built by the real plug-in, driven by injected input and read back through the bars,
+// the render log and the list's member variables.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OneControlWindow.h"
+#include "input/HScrollBar.h"
+#include "input/ScrollBar.h"
+#include "lists/TextList.h"
+#include "orv/Components.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using skintest::CallbackLog;
+using ORV::StrWrapper;
+using Events = std::vector<std::pair<int, int>>;
+
+// One drawing call of the render log, cut into its name and its key=value fields.
+struct Call {
+    std::string name;
+    std::string line;
+    std::string Field(const std::string& key) const {
+        const size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos) return "";
+        const size_t start = at + key.size() + 2;
+        return line.substr(start, line.find(' ', start) - start);
+    }
+};
+
+class TextListTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 250, kHeight = 100;  // content: 40 to 100 (60 px)
+
+    void SetUp() override {
+        ASSERT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN)) << orvengine::LastError();
+        window = orvengine::CreateTestWindow(400, 300, ORV_SKIN_FOLDER);
+        handle = orvengine::AddControl(window, {}, "ORVTextList", "list");
+        ASSERT_FALSE(handle.IsNull()) << orvengine::LastError();
+        Place(handle, 0, 0, kWidth, kHeight);
+        vbar = orvengine::AddControl(window, handle, "ORVScrollBar", "vbar");
+        hbar = orvengine::AddControl(window, handle, "ORVHScrollBar", "hbar");
+        ASSERT_FALSE(vbar.IsNull());
+        ASSERT_FALSE(hbar.IsNull());
+        Place(vbar, kWidth - 15, 40, 15, 45);
+        Place(hbar, 0, kHeight - 15, kWidth - 15, 15);
+        list = CORVTextList(ORV::CCtrlBase(handle));
+        list.finishCreate(ORV::CArea());  // binds the bars, now that they exist
+        ORV::CCtrlBase(handle).SetCustomEvent_c(&log, CallbackLog::Record);
+        Work();
+    }
+    void TearDown() override {
+        orvengine::RecordRenderCalls(false);
+        orvengine::DestroyWindow(window);
+    }
+
+    static void Place(const ORV::ORVJSObject& control, int x, int y, int width, int height) {
+        CRelativeLayout* layout = ORV::CCtrlBase(control).GetLayout();
+        layout->SetHorValue(x);
+        layout->SetVerValue(y);
+        layout->SetWidthValue(width);
+        layout->SetHeightValue(height);
+    }
+    void Work() { orvengine::RunWindowWork(window); }
+    void Columns(const std::vector<int>& widths) {
+        for (size_t i = 0; i < widths.size(); ++i) list.InsertColumn(StrWrapper("c" + std::to_string(i)), widths[i]);
+    }
+    void Rows(int count) {
+        list.AppendRows(count);
+        list.ReSize();
+        Work();
+    }
+    // The drawing calls of one paint of the list.
+    std::vector<Call> Paint(const char* only = nullptr) {
+        orvengine::RecordRenderCalls(true);
+        orvengine::ClearRenderLog();
+        list.ReDraw();
+        orvengine::WriteSnapshot(window, (testing::TempDir() + "textlist.png").c_str());
+        std::vector<Call> calls;
+        for (const std::string& line : orvengine::RenderLog()) {
+            Call call{line.substr(0, line.find(' ')), line};
+            if (!only || call.name == only) calls.push_back(call);
+        }
+        orvengine::RecordRenderCalls(false);
+        return calls;
+    }
+    std::vector<std::string> TextLefts() {
+        std::vector<std::string> lefts;
+        for (const Call& call : Paint("DrawORVText")) lefts.push_back(call.Field("rect").substr(0, call.Field("rect").find(',')));
+        return lefts;
+    }
+    double Var(const char* name) { return list.ReadVar(name).AsDouble(); }
+    Events Take() { return std::exchange(log.events, {}); }
+    void Wheel(int delta) { orvengine::InjectWheel(window, 10, 60, delta); }
+    void Click(int x, int y) {
+        orvengine::InjectMouseMove(window, x, y);
+        orvengine::InjectMouseDown(window, x, y);
+        orvengine::InjectMouseUp(window, x, y);
+    }
+
+    ORV::ORVJSObject window, handle, vbar, hbar;
+    CORVTextList list;
+    CallbackLog log;
+};
+
+TEST_F(TextListTest, ColumnsSetTheHorizontalDocumentAndTheCellPlaces) {
+    Columns({100, 80, 120});
+    Rows(1);
+    EXPECT_EQ(CORVHScrollBar(ORV::CCtrlBase(hbar)).GetDocWidth(), 300);
+    EXPECT_EQ(Var("TotalHeaderWidth"), 300);
+    EXPECT_EQ(TextLefts(), (std::vector<std::string>{"0", "100", "180"}));
+    EXPECT_EQ(list.GetColumnCount(), 3);
+    EXPECT_EQ(list.GetColumnWidth(1), 80);
+    EXPECT_EQ(list.GetOldIndex(2), 2);
+}
+
+// Five rows of 20 px in 60 px of content: the wheel stops at 40 and never goes above 0.
+TEST_F(TextListTest, WheelScrollsByRowsWithinTheContent) {
+    Columns({100});
+    Rows(5);
+    Wheel(120);
+    EXPECT_EQ(Var("ScrollIndex"), 0);
+    for (int i = 0; i < 4; ++i) Wheel(-120);
+    EXPECT_EQ(Var("ScrollIndex"), 40);
+    Take();
+    Click(10, 45);
+    EXPECT_EQ(Take(), (Events{{111, 2}}));
+    EXPECT_EQ(list.GetSelectedIndex(), 2);
+}
+
+TEST_F(TextListTest, ClicksSelectRowsAndDoubleClicksReport) {
+    Columns({100});
+    Rows(2);
+    Click(10, 40 + 20);  // the border of rows 0 and 1 belongs to row 0
+    EXPECT_EQ(Take(), (Events{{111, 0}}));
+    Click(10, 40 + 21);
+    EXPECT_EQ(Take(), (Events{{111, 1}}));
+    Click(10, 40 + 50);  // below the last row
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(list.GetSelectedIndex(), -1);
+    orvengine::InjectMouseDown(window, 10, 45);
+    orvengine::InjectMouseUp(window, 10, 45);
+    orvengine::InjectDoubleClick(window, 10, 45);
+    orvengine::InjectMouseUp(window, 10, 45);
+    EXPECT_EQ(Take(), (Events{{111, 0}, {112, 0}, {111, 0}}));
+}
+
+// 250 x 20: the bar is 200 x 18 and 75 % of it is filled; text that is no number fills nothing.
+TEST_F(TextListTest, PercentCellsDrawTwoBars) {
+    Columns({250});
+    Rows(2);
+    list.GetCell(0, 0)->SetGraphicPercent(StrWrapper("75"));
+    list.GetCell(1, 0)->SetGraphicPercent(StrWrapper("abc"));
+    std::vector<std::string> fills;
+    for (const Call& call : Paint("FillRectWithColor"))
+        fills.push_back(call.Field("rect") + " " + call.Field("color"));
+    EXPECT_EQ(fills, (std::vector<std::string>{"0,40,200,58 0xffffff00", "0,40,150,58 0xff00ff00",
+                                               "0,60,200,78 0xffffff00"}));
+}
+
+TEST_F(TextListTest, HiddenColumnTakesNoSpaceAndDrawsNoLine) {
+    Columns({100, 100, 100});
+    Rows(1);
+    list.SetColumnVisibleByIndex(1, false);
+    EXPECT_EQ(TextLefts(), (std::vector<std::string>{"0", "100"}));
+    std::vector<std::string> lines;
+    for (const Call& call : Paint("DrawLineWithColor")) lines.push_back(call.Field("from"));
+    EXPECT_EQ(lines, (std::vector<std::string>{"100,40", "200,40"}));
+    EXPECT_EQ(Var("TotalHeaderWidth"), 200);
+}
+
+// Locked columns keep their header places and their cells; the others scroll by the offset.
+TEST_F(TextListTest, LockedColumnsStayPut) {
+    Columns({100, 80, 120});
+    Rows(1);
+    list.SetLockedColCount(2);
+    ORV::ORVArray values;
+    values.push_back(CORVValue(273));
+    values.push_back(CORVValue(30));
+    list.HScrollEvent(ORV::CCtrlBase(hbar), values);
+    Work();
+    EXPECT_EQ(orvengine::AreaRect(handle, "c0").left, 0);
+    EXPECT_EQ(orvengine::AreaRect(handle, "c1").left, 100);
+    EXPECT_EQ(orvengine::AreaRect(handle, "c2").left, 150);
+    EXPECT_EQ(TextLefts(), (std::vector<std::string>{"0", "100", "150"}));
+}
+
+TEST_F(TextListTest, HeaderDragResizesAndMoves) {
+    Columns({100, 100});
+    Rows(1);
+    list.SetCanDrag(true);
+    Click(10, 60);  // the first release ends the drag that a new list starts with
+    EXPECT_FALSE(list.ReadVar("DragMove").AsBool());
+    orvengine::InjectMouseMove(window, 98, 20);
+    orvengine::InjectMouseDown(window, 98, 20);
+    orvengine::InjectMouseMove(window, 18, 20);
+    orvengine::InjectMouseUp(window, 18, 20);
+    EXPECT_EQ(list.GetColumnWidth(0), 50);
+
+    orvengine::InjectMouseMove(window, 75, 20);
+    orvengine::InjectMouseDown(window, 75, 20);
+    orvengine::InjectMouseMove(window, 85, 20);
+    EXPECT_FALSE(list.ReadVar("DragMove").AsBool());
+    orvengine::InjectMouseMove(window, 86, 20);
+    EXPECT_TRUE(list.ReadVar("DragMove").AsBool());
+    orvengine::InjectMouseUp(window, 86, 20);
+}
+
+TEST_F(TextListTest, AutoHiddenBarsHideASecondAfterTheWheel) {
+    Columns({400});
+    list.SetScrollAutoHide(true);
+    Rows(10);
+    EXPECT_FALSE(ORV::CCtrlBase(vbar).IsVisible());
+    Wheel(-120);
+    EXPECT_TRUE(ORV::CCtrlBase(vbar).IsVisible());
+    EXPECT_TRUE(ORV::CCtrlBase(hbar).IsVisible());
+    orvengine::AdvanceEngineClock(999);
+    EXPECT_TRUE(ORV::CCtrlBase(vbar).IsVisible());
+    orvengine::AdvanceEngineClock(1);
+    EXPECT_FALSE(ORV::CCtrlBase(vbar).IsVisible());
+    EXPECT_FALSE(ORV::CCtrlBase(hbar).IsVisible());
+}
+
+TEST_F(TextListTest, GroupsWidenWithTheirColumns) {
+    const ORV::CArea a = list.InsertGroup(StrWrapper("A"), 100);
+    EXPECT_EQ(Var("TotalGroupWidth"), 100);
+    list.InsertGroupColumn(a, StrWrapper("a1"), 60);
+    EXPECT_EQ(list.GetColumnWidth(0), 60);
+    EXPECT_EQ(Var("TotalGroupWidth"), 60);
+    list.InsertGroupColumn(a, StrWrapper("a2"), 70);
+    EXPECT_EQ(Var("TotalGroupWidth"), 130);
+    EXPECT_EQ(Var("Index"), 2);
+    list.SetGroupColumnWidth(0, 90);
+    EXPECT_EQ(Var("TotalGroupWidth"), 160);
+    EXPECT_EQ(list.GetColumnWidth(0), 90);
+    Rows(2);
+    list.SetGroupColumnWidth(1, 300);  // wider than the list: the bar shows
+    EXPECT_EQ(Var("TotalGroupWidth"), 390);
+    EXPECT_EQ(CORVHScrollBar(ORV::CCtrlBase(hbar)).GetDocWidth(), 390);
+    EXPECT_TRUE(ORV::CCtrlBase(hbar).IsVisible());
+    list.SetGroupVisible(a, false);
+    EXPECT_EQ(Var("TotalGroupWidth"), 0);
+    EXPECT_FALSE(list.GetCell(0, 1)->visible);
+    EXPECT_FALSE(ORV::CCtrlBase(hbar).IsVisible());
+    list.SetGroupVisible(a, true);
+
+    const ORV::CArea b = list.InsertGroup(StrWrapper("B"), 50);
+    EXPECT_EQ(list.GetGroupId(1), list.GetGroupId(0) + 1);
+    list.InsertGroupColumn(b, StrWrapper("b1"), 40);
+    list.AppendRow();
+    list.SetMyText(2, 2, StrWrapper("in b"), StrWrapper(""));
+    list.RemoveGroupByIndex(static_cast<uint64_t>(list.GetGroupId(0)));
+    EXPECT_EQ(list.GetColumnCount(), 1);
+    EXPECT_EQ(list.GetColumnWidth(2), 40);
+    EXPECT_EQ(list.GetCell(2, 0)->text.ToStdString(), "in b");
+    EXPECT_EQ(Var("TotalGroupWidth"), 40);
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "header"), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "B"), (std::vector<std::string>{"b1"}));
+}
+
+TEST_F(TextListTest, VerticalDocumentFollowsRemovalsAndHeights) {
+    Columns({100});
+    Rows(5);
+    CORVScrollBar bar{ORV::CCtrlBase(vbar)};
+    EXPECT_EQ(bar.GetDocHeight(), 100);
+    list.RemoveItemByIndex(0);
+    EXPECT_EQ(bar.GetDocHeight(), 80);
+    list.SetRowHeight(30);
+    EXPECT_EQ(bar.GetDocHeight(), 120);
+    list.SetRowHeightByIndex(0, 10);
+    EXPECT_EQ(Var("TotalRowHeight"), 100);
+    list.RemoveAllItems();
+    EXPECT_EQ(Var("TotalRowHeight"), 0);
+}
+
+// A cell of its own size does not leak into the next cell or the next paint.
+TEST_F(TextListTest, CustomFontSizeIsRestored) {
+    Columns({100, 100});
+    Rows(1);
+    list.SetCellFontSize(0, 1, 30);
+    for (int paint = 0; paint < 2; ++paint) {
+        std::vector<std::string> fonts;
+        for (const Call& call : Paint("DrawORVText")) fonts.push_back(call.Field("font"));
+        ASSERT_EQ(fonts.size(), 2u);
+        EXPECT_EQ(fonts[0], "宋体,14,0xffffffff") << "paint " << paint;
+        EXPECT_EQ(fonts[1], "宋体,30,0xffffffff");
+    }
+}
+
+// ---- tables ----
+
+TEST_F(TextListTest, SwitchedColumnsKeepTheirKeys) {
+    Columns({100, 80, 120});
+    Rows(1);
+    list.SwitchCol(0, 1);
+    const struct {
+        uint64_t key;
+        int position;
+    } cases[] = {{0, 1}, {1, 0}, {2, 2}, {3, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(list.GetNewIndexByOldIndex(0, c.key), c.position);
+        list.SetMyText(0, c.key, StrWrapper("k" + std::to_string(c.key)), StrWrapper(""));
+        if (c.position >= 0) EXPECT_EQ(list.GetCell(0, c.position)->text.ToStdString(), "k" + std::to_string(c.key));
+    }
+    EXPECT_EQ(list.GetNewIndexByOldIndex(5, 0), -1);
+    EXPECT_EQ(list.GetColumnWidth(0), 80);  // the first header place now shows the second column
+    EXPECT_EQ(TextLefts(), (std::vector<std::string>{"0", "80", "180"}));
+}
+
+TEST_F(TextListTest, SetGraphicMakesAPercentCell) {
+    Columns({100, 100});
+    Rows(1);
+    list.SetGraphic(0, 0, StrWrapper("50"), StrWrapper(""));
+    const CCellData* cell = list.GetCell(0, 0);
+    EXPECT_EQ(cell->percent.ToStdString(), "50");
+    EXPECT_EQ(cell->text.ToStdString(), "50");
+    EXPECT_EQ(cell->horAlign, 2);
+    EXPECT_EQ(cell->verAlign, 1);
+    EXPECT_EQ(list.GetColumnWidth(0), 200);
+
+    list.SwitchCol(0, 1);
+    list.SetGraphic(0, 0, StrWrapper("20"), StrWrapper(""));
+    EXPECT_EQ(list.GetCell(0, 1)->text.ToStdString(), "20");
+    EXPECT_EQ(list.GetCell(0, 0)->text.ToStdString(), "");
+}
+
+TEST_F(TextListTest, RemovingAColumnKeepsTheOthers) {
+    Columns({100, 80, 120});
+    Rows(2);
+    for (uint64_t k = 0; k < 3; ++k) list.SetMyText(1, k, StrWrapper("t" + std::to_string(k)), StrWrapper(""));
+    list.RemoveColumnByIndex(1);
+    EXPECT_EQ(list.GetColumnCount(), 2);
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "header"), (std::vector<std::string>{"c0", "c2"}));
+    EXPECT_EQ(list.GetCell(1, 1)->text.ToStdString(), "t2");
+    EXPECT_EQ(Var("TotalHeaderWidth"), 220);
+    list.SetMyText(1, 2, StrWrapper("again"), StrWrapper(""));  // key 2 is past the cell count
+    EXPECT_EQ(list.GetCell(1, 1)->text.ToStdString(), "again");
+    list.AppendRow();
+    EXPECT_EQ(list.GetCell(2, 1)->columnKey, 1u);
+    list.InsertColumnByIndex(1, StrWrapper("n"), 50);
+    const CCellData* added = list.GetCell(1, 1);
+    EXPECT_EQ(added->columnKey, 3u);
+    EXPECT_TRUE(added->visible);
+    EXPECT_EQ(added->horAlign, 3);
+}
+
+TEST_F(TextListTest, SelectionFollowsRemovalsAndSwaps) {
+    Columns({100});
+    const struct {
+        const char* what;
+        int select;
+        void (*change)(CORVTextList&);
+        int expected;
+    } cases[] = {
+        {"remove it", 2, [](CORVTextList& l) { l.RemoveItemByIndex(2); }, -1},
+        {"remove an earlier row", 2, [](CORVTextList& l) { l.RemoveItemByIndex(0); }, 1},
+        {"remove a later row", 2, [](CORVTextList& l) { l.RemoveItemByIndex(3); }, 2},
+        {"remove all", 2, [](CORVTextList& l) { l.RemoveAllItems(); }, -1},
+        {"swap it", 2, [](CORVTextList& l) { l.SwapRow(2, 4); }, 4},
+        {"swap onto it", 2, [](CORVTextList& l) { l.SwapRow(0, 2); }, 0},
+        {"swap others", 2, [](CORVTextList& l) { l.SwapRow(0, 1); }, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.RemoveAllItems();
+        list.AppendRows(5);
+        list.WriteVar("SelectIndex", CORVValue(c.select));
+        c.change(list);
+        EXPECT_EQ(list.GetSelectedIndex(), c.expected);
+    }
+}
+
+}  // namespace
