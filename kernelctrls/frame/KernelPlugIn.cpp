@@ -19,6 +19,8 @@
 #include "input/ScrollBar.h"
 #include "input/SliderBar.h"
 #include "input/VerSliderBar.h"
+#include "lists/CustomListView.h"
+#include "lists/List.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -52,7 +54,9 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVHwndObj>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
+    ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVCustomListView>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
 };
 
