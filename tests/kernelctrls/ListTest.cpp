@@ -269,7 +269,7 @@ TEST_F(ListTest, RemovalsKeepTheSelectionListsInStep) {
     EXPECT_EQ(list.GetSelectedItemID(), -1);
     EXPECT_TRUE(orvengine::ChildAreaNames(ui.control, "BackgroundList").empty());
     list.UnSelectItems();  // nothing to do, no item to scroll to
-    EXPECT_TRUE(host.Take().size() == 2);
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 2, -1}, {352, 4, -1}}));  // the clicks only
 }
 
 TEST_F(ListTest, CheckBoxesByIdTextAndAll) {
@@ -307,7 +307,8 @@ TEST_F(ListTest, AddedEventCarriesACopyOfTheItems) {
     for (uint64_t address : probe.addresses) EXPECT_NE(address, reinterpret_cast<uint64_t>(&list.GetAllItems()));
 }
 
-TEST_F(ListTest, ScriptGettersHandOutNoAddressAsData) {
+// What the script getters hand out: the record addresses stay opaque values.
+TEST_F(ListTest, ItemArraysHandOutNoAddressAsData) {
     const CORVValue items = CORVValue(list.GetAllItems());
     ASSERT_NE(items.AsArray(), nullptr);
     const CORVValue& first = (*items.AsArray())[0];
