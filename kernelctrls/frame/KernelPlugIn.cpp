@@ -24,6 +24,8 @@
 #include "lists/ComboBox.h"
 #include "lists/PopupList.h"
 #include "lists/TextList.h"
+#include "lists/CustomListView.h"
+#include "lists/List.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
@@ -61,7 +63,9 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVNumberEdit>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
+    ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVCustomListView>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
     ORV::RegistryEntry::Of<CORVTextList>(),
 };

@@ -691,6 +691,85 @@ ORVKC_API void RoundPicture_SetAutoSize(CORVRoundPicture* picture, int32_t autoS
 ORVKC_API void RoundPicture_SetPicturePath(CORVRoundPicture* picture, const ORVStrRecord* path);
 ORVKC_API void RoundPicture_GetPicturePath(CORVRoundPicture* picture, ORVOutStrRecord* path);
 
+/* ---- list (CORVList) ----
+ * Items are CORVListItem records, handed out by address; an address stays valid while the
+ * process runs (a removed item's record then names no area). */
+
+ORVKC_OBJECT(CORVList)
+ORVKC_OBJECT(CORVListItem)
+ORVKC_API CORVList* List_New(ORVEngineHandle* handle);
+ORVKC_API void List_Delete(void* list);
+ORVKC_API void List_GetAllItems(CORVList* list, ORVArrayRecord* items);
+ORVKC_API void List_SetSelectItemByText(CORVList* list, const ORVStrRecord* text);
+ORVKC_API int32_t List_GetSelectedItemID(CORVList* list);
+ORVKC_API void List_GetSelectedItemText(CORVList* list, ORVOutStrRecord* out);
+ORVKC_API void List_GetMultiSelectIDs(CORVList* list, ORVArrayRecord* ids);
+ORVKC_API void List_ClearMultiSelectIDs(CORVList* list);
+ORVKC_API void List_GetSelectedItems(CORVList* list, ORVArrayRecord* items);
+ORVKC_API int32_t List_GetItemsCount(CORVList* list);
+ORVKC_API CORVListItem* List_GetItemById(CORVList* list, int32_t id);
+ORVKC_API CORVListItem* List_GetItemByText(CORVList* list, const ORVStrRecord* text);
+ORVKC_API void List_GetNameById(CORVList* list, int32_t id, ORVOutStrRecord* out);
+ORVKC_API CORVListItem* List_AppendItem(CORVList* list, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data);
+ORVKC_API CORVListItem* List_AppendIconItem(CORVList* list, int32_t id, const ORVStrRecord* icon, const ORVStrRecord* text, const ORVStrRecord* data);
+ORVKC_API CORVListItem* List_InsertItem(CORVList* list, int32_t index, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data);
+ORVKC_API void List_RemoveItemById(CORVList* list, int32_t id);
+ORVKC_API void List_RemoveAll(CORVList* list);
+ORVKC_API void List_RemoveItemByIndex(CORVList* list, int32_t index);
+ORVKC_API void List_SetSelectItemById(CORVList* list, int32_t id);
+ORVKC_API void List_SetSelectItemByIndex(CORVList* list, int32_t index);
+ORVKC_API void List_SetAllCheckBoxChecked(CORVList* list);
+ORVKC_API void List_SetAllCheckBoxUnChecked(CORVList* list);
+ORVKC_API int32_t List_GetCheckBoxCheckedCount(CORVList* list);
+ORVKC_API void List_SetCheckBoxCheckedById(CORVList* list, int32_t id);
+ORVKC_API void List_SetCheckBoxUnCheckedById(CORVList* list, int32_t id);
+ORVKC_API void List_SetCheckBoxCheckedByItemText(CORVList* list, const ORVStrRecord* text);
+ORVKC_API void List_GetCheckBoxStateById(CORVList* list, int32_t id, ORVOutStrRecord* out);
+ORVKC_API int32_t List_GetCheckBoxCheckedItemId(CORVList* list);
+ORVKC_API void List_SetCheckBoxImage(CORVList* list, CORVListItem* item, int32_t valueState, int32_t uiState, const ORVStrRecord* path);
+ORVKC_API void List_GetAllItemsText(CORVList* list, ORVArrayRecord* texts);
+ORVKC_API void List_SetItemTextById(CORVList* list, int32_t id, const ORVStrRecord* text);
+ORVKC_API void List_GetItemTextById(CORVList* list, int32_t id, ORVOutStrRecord* out);
+ORVKC_API void List_SetItemTextByIndex(CORVList* list, int32_t index, const ORVStrRecord* text);
+ORVKC_API void List_GetItemTextByIndex(CORVList* list, int32_t index, ORVOutStrRecord* out);
+ORVKC_API void List_SetItemDataByIndex(CORVList* list, int32_t index, const ORVStrRecord* data);
+ORVKC_API void List_GetItemDataByIndex(CORVList* list, int32_t index, ORVOutStrRecord* out);
+ORVKC_API void List_SetItemDataById(CORVList* list, int32_t id, const ORVStrRecord* data);
+ORVKC_API void List_GetItemDataById(CORVList* list, int32_t id, ORVOutStrRecord* out);
+ORVKC_API void List_SetItemIconByIndex(CORVList* list, int32_t index, const ORVStrRecord* path);
+ORVKC_API void List_SetItemIconById(CORVList* list, int32_t id, const ORVStrRecord* path);
+ORVKC_API void List_SetIconVisible(CORVList* list, int32_t visible);
+ORVKC_API int32_t List_IsIconVisible(CORVList* list);
+ORVKC_API void List_SetItemIconSize(CORVList* list, int32_t width, int32_t height);
+ORVKC_API void List_SetItemIconOffset(CORVList* list, int32_t x, int32_t y);
+ORVKC_API int32_t List_GetItemIconOffsetX(CORVList* list);
+ORVKC_API int32_t List_GetItemIconOffsetY(CORVList* list);
+ORVKC_API int32_t List_GetItemIconWidth(CORVList* list);
+ORVKC_API int32_t List_GetItemIconHeight(CORVList* list);
+ORVKC_API void List_SetTextHorValue(CORVList* list, int32_t value);
+ORVKC_API int32_t List_GetTextHorValue(CORVList* list);
+ORVKC_API void List_SetItemInnerGap(CORVList* list, int32_t gap);
+ORVKC_API int32_t List_GetItemInnerGap(CORVList* list);
+ORVKC_API void List_SetMultiSelect(CORVList* list, int32_t multi);
+ORVKC_API int32_t List_IsMultiSelect(CORVList* list);
+ORVKC_API void List_SetBackColor(CORVList* list, const ORVStrRecord* color);
+ORVKC_API void List_GetBackColor(CORVList* list, ORVOutStrRecord* out);
+ORVKC_API void List_SetBackImage(CORVList* list, const ORVStrRecord* path);
+ORVKC_API void List_GetBackImage(CORVList* list, ORVOutStrRecord* out);
+ORVKC_API void List_SetFontSize(CORVList* list, int32_t size);
+ORVKC_API int32_t List_GetFontSize(CORVList* list);
+ORVKC_API void List_SetFontColor(CORVList* list, const ORVStrRecord* color);
+ORVKC_API void List_GetFontColor(CORVList* list, ORVOutStrRecord* out);
+ORVKC_API void List_SetItemBgColor(CORVList* list, int32_t state, ORVColor color);
+ORVKC_API void List_SetItemBgImage(CORVList* list, int32_t state, const ORVStrRecord* path);
+ORVKC_API void List_SetItemHeight(CORVList* list, int32_t height);
+ORVKC_API int32_t List_GetItemHeight(CORVList* list);
+ORVKC_API void List_SetBgDrawColorMode(CORVList* list, int32_t drawColor);
+ORVKC_API int32_t List_IsBgDrawColorMode(CORVList* list);
+ORVKC_API void List_SetItemBgDrawColorMode(CORVList* list, int32_t drawColor);
+ORVKC_API int32_t List_IsItemBgDrawColorMode(CORVList* list);
+ORVKC_API void List_SetCancelSelect(CORVList* list, int32_t cancel);
+
 /* ---- LED (CORVLed) ---- */
 
 ORVKC_OBJECT(CORVLed)
@@ -790,6 +869,46 @@ ORVKC_API void TextListCell_SetFontSize(CCellData* cell, uint64_t size);
 ORVKC_API void TextListCell_SetGraphicPercent(CCellData* cell, const ORVStrRecord* percent);
 ORVKC_API void TextListCell_SetText(CCellData* cell, const ORVStrRecord* text, const ORVStrRecord* color);
 ORVKC_API void TextListCell_SetTextAlignType(CCellData* cell, int32_t horAlign, int32_t verAlign);
+/* ---- custom list view (CORVCustomListView) ----
+ * Areas and controls travel as the address of their engine handle object; an area argument
+ * must be one of the view's live entries (any other address is only compared, never read). */
+
+ORVKC_OBJECT(CORVCustomListView)
+ORVKC_OBJECT(CORVCusListItem)
+ORVKC_API CORVCustomListView* CustomListView_New(ORVEngineHandle* handle);
+ORVKC_API void CustomListView_Delete(void* view);
+ORVKC_API ORVEngineHandle* CustomListView_GetItemByIndex(CORVCustomListView* view, int32_t index);
+ORVKC_API ORVEngineHandle* CustomListView_GetItemById(CORVCustomListView* view, int32_t id);
+ORVKC_API int32_t CustomListView_GetSelectedItemIndex(CORVCustomListView* view);
+ORVKC_API int32_t CustomListView_GetSelectedItemId(CORVCustomListView* view);
+ORVKC_API ORVEngineHandle* CustomListView_GetSelectedItemArea(CORVCustomListView* view);
+ORVKC_API CORVCusListItem* CustomListView_GetSelectedItem(CORVCustomListView* view);
+ORVKC_API void CustomListView_GetAllItem(CORVCustomListView* view, ORVArrayRecord* items);
+ORVKC_API ORVEngineHandle* CustomListView_GetBindCtrlByIndex(CORVCustomListView* view, int32_t index);
+ORVKC_API void CustomListView_RemoveItemByIndex(CORVCustomListView* view, int32_t index);
+ORVKC_API void CustomListView_RemoveAll(CORVCustomListView* view);
+ORVKC_API void CustomListView_RemoveSelectItem(CORVCustomListView* view);
+ORVKC_API void CustomListView_SelectItem(CORVCustomListView* view, ORVEngineHandle* area);
+ORVKC_API void CustomListView_GetAllBindCtrls(CORVCustomListView* view, ORVArrayRecord* controls);
+ORVKC_API void CustomListView_SetSelectItemByIndex(CORVCustomListView* view, int32_t index);
+ORVKC_API void CustomListView_SetSelectItemById(CORVCustomListView* view, int32_t id);
+ORVKC_API void CustomListView_SetGroupTempHeight(CORVCustomListView* view, int32_t height);
+ORVKC_API void CustomListView_SetGroupTempWidth(CORVCustomListView* view, int32_t width);
+ORVKC_API void CustomListView_SetItemTempHeight(CORVCustomListView* view, int32_t height);
+ORVKC_API void CustomListView_SetItemTempWidth(CORVCustomListView* view, int32_t width);
+ORVKC_API void CustomListView_SetItemWidth(CORVCustomListView* view, ORVEngineHandle* area, int32_t width);
+ORVKC_API void CustomListView_SetItemHeight(CORVCustomListView* view, ORVEngineHandle* area, int32_t height);
+ORVKC_API void CustomListView_SetGroupTemp(CORVCustomListView* view, const ORVStrRecord* name);
+ORVKC_API void CustomListView_SetItemTemp(CORVCustomListView* view, const ORVStrRecord* name);
+ORVKC_API void CustomListView_SetDrawGridLine(CORVCustomListView* view, int32_t draw);
+ORVKC_API void CustomListView_SetDrawGridHorLineAndColor(CORVCustomListView* view, int32_t draw, ORVColor color);
+ORVKC_API void CustomListView_SetDrawGridVerLineAndColor(CORVCustomListView* view, int32_t draw, ORVColor color);
+ORVKC_API void CustomListView_SetGridWidthArray(CORVCustomListView* view, const ORVArrayRecord* widths);
+ORVKC_API ORVEngineHandle* CustomListView_InsertGroup(CORVCustomListView* view, int32_t index, const ORVStrRecord* name, int32_t resize);
+ORVKC_API ORVEngineHandle* CustomListView_InsertGroupItem(CORVCustomListView* view, ORVEngineHandle* group, int32_t index, const ORVStrRecord* name, int32_t resize);
+ORVKC_API ORVEngineHandle* CustomListView_InsertItem(CORVCustomListView* view, int32_t index, const ORVStrRecord* name, int32_t resize);
+ORVKC_API int32_t CustomListView_GetItemCount(CORVCustomListView* view);
+ORVKC_API ORVEngineHandle* CustomListView_AppendItem(CORVCustomListView* view, const ORVStrRecord* name, int32_t resize);
 
 #ifdef __cplusplus
 } /* extern "C" */

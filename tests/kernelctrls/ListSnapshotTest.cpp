@@ -1,6 +1,7 @@
-// What the popup list and the combo box look like with the Tarnby sample skin, drawn into PNG
-// files in the build tree and compared with their reviewed references in
-// tests/kernelctrls/reference/ (SnapshotCompare.h).
+// What the list and the custom list view look like with the Tarnby sample skin, drawn into PNG
+// files in the build tree and compared with their reviewed references (SnapshotCompare.h): the
+// list with icons, a selected item and checked and half-checked boxes; the custom list view with
+// groups, items, grid lines and a selected entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,11 +12,12 @@
 
 #include "OneControlWindow.h"
 #include "SnapshotCompare.h"
-#include "lists/ComboBox.h"
-#include "lists/PopupList.h"
+#include "lists/CustomListView.h"
+#include "lists/List.h"
 
 namespace {
 
+using ORV::StrWrapper;
 using skintest::OneControlWindow;
 
 struct Shot {
@@ -27,49 +29,49 @@ struct Shot {
     std::function<void(OneControlWindow&)> prepare;
 };
 
-ORV::ORVArray Texts(std::initializer_list<const char*> texts) {
-    ORV::ORVArray values;
-    for (const char* text : texts) values.push_back(CORVValue(text));
-    return values;
+void PrepareList(OneControlWindow& ui) {
+    CORVList list(ui.Ctrl());
+    ui.Ctrl().SetPropValue(StrWrapper("bHasCheckBox"), CORVValue(true), true);
+    for (int i = 1; i <= 5; ++i)
+        list.AppendIconItem(i, StrWrapper("module/images/CustomIcon.png"), StrWrapper("item " + std::to_string(i)),
+                            StrWrapper(""));
+    list.SetCheckBoxCheckedById(1);
+    CORVListItem* third = list.GetItemById(3);
+    third->area.GetArea(ui.control, StrWrapper("checkbox")).SetCurAreaValueState(ui.control, StrWrapper("HalfChecked"));
+    list.SetSelectItemById(2);
+}
+
+void PrepareCustomListView(OneControlWindow& ui) {
+    CORVCustomListView view(ui.Ctrl());
+    ORV::CCtrlBase control = ui.Ctrl();
+    control.SetPropValue(StrWrapper("bDrawBgColor"), CORVValue(true), true);
+    control.SetPropValue(StrWrapper("sBgColor"), CORVValue("0xff20252b"), true);
+    control.SetPropValue(StrWrapper("bDrawTempColor"), CORVValue(true), true);
+    control.SetPropValue(StrWrapper("sItemNormalColor"), CORVValue("0xff3a4350"), true);
+    control.SetPropValue(StrWrapper("sItemHotColor"), CORVValue("0xff4a5568"), true);
+    control.SetPropValue(StrWrapper("sItemSelectColor"), CORVValue("0xff2f80ed"), true);
+    control.SetPropValue(StrWrapper("iItemGap"), CORVValue(4), true);
+    view.SetGroupTempWidth(300);
+    view.SetGroupTempHeight(30);
+    view.SetItemTempWidth(260);
+    view.SetItemTempHeight(24);
+    for (int g = 0; g < 2; ++g) {
+        ORV::CArea group = view.InsertGroup(-1, StrWrapper("group" + std::to_string(g)), false);
+        for (int i = 0; i < 3; ++i) view.InsertGroupItem(group, -1, StrWrapper("item" + std::to_string(i)), false);
+    }
+    view.SetDrawGridLine(true);
+    view.SetDrawGridHorLineAndColor(true, ORV::Color(0xffe0e0e0u));
+    view.SetDrawGridVerLineAndColor(true, ORV::Color(0xfff2c94cu));
+    ORV::ORVArray widths;
+    for (int w : {80, 90, 90}) widths.push_back(CORVValue(w));
+    view.SetGridWidthArray(widths);
+    view.SetSelectItemByIndex(2);
 }
 
 std::vector<Shot> AllShots() {
-    // A combo box showing "Beta", in a window just its size.
-    auto combo = [](OneControlWindow& ui) {
-        CORVComboBox box(ui.Ctrl());
-        box.InsertItems(Texts({"Alpha", "Beta"}));
-        box.SetSelectItem(1);
-        ui.Work();
-    };
     return {
-        {"combobox_normal", "ORVComboBox", 100, 20, combo},
-        {"combobox_hot", "ORVComboBox", 100, 20,
-         [combo](OneControlWindow& ui) {
-             combo(ui);
-             ui.MoveTo(50, 10);
-         }},
-        {"combobox_pressed", "ORVComboBox", 100, 20,
-         [combo](OneControlWindow& ui) {
-             combo(ui);
-             ui.MoveTo(50, 10);
-             orvengine::InjectMouseDown(ui.window, 50, 10);  // on "Text": no popup ("bOnlyBtnPop")
-         }},
-        {"combobox_edit", "ORVComboBox", 100, 20,
-         [combo](OneControlWindow& ui) {
-             combo(ui);
-             CORVComboBox(ui.Ctrl()).SetUseEditMode(true);
-             ui.Click(30, 10);
-             for (char c : std::string("Gam")) orvengine::InjectKeyChar(ui.window, c);
-         }},
-        // Three rows, the mouse over the second.
-        {"popuplist_hot_row", "ORVPopupList", 100, 100,
-         [](OneControlWindow& ui) {
-             CORVPopupList list(ui.Ctrl());
-             list.UpdateItems(Texts({"Alpha", "Beta", "Gamma"}));
-             list.SetBackGroundColor(ORV::Color(0xc8, 0xc8, 0xc8, 0xff));
-             ui.Work();
-             ui.MoveTo(ui.CentreX("Beta"), ui.CentreY("Beta"));
-         }},
+        {"list_items", "ORVList", 320, 420, PrepareList},
+        {"customlistview_groups", "ORVCustomListView", 440, 540, PrepareCustomListView},
     };
 }
 
@@ -83,6 +85,7 @@ TEST_P(ListSnapshotTest, MatchesItsReference) {
         OneControlWindow ui(shot.type, shot.width, shot.height);
         ASSERT_FALSE(ui.control.IsNull());
         shot.prepare(ui);
+        ui.Work();
         ui.Ctrl().ReDraw();
         ui.Work();
         ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));

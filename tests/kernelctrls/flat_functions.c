@@ -218,12 +218,52 @@ static const struct FlatFunction kFlatFunctions[] = {
     /* RoundPicture: 6 */
     FLAT(RoundPicture_New), FLAT(RoundPicture_Delete), FLAT(RoundPicture_SetRadius),
     FLAT(RoundPicture_SetAutoSize), FLAT(RoundPicture_SetPicturePath), FLAT(RoundPicture_GetPicturePath),
+    /* List: 72 */
+    FLAT(List_New), FLAT(List_Delete), FLAT(List_GetAllItems), FLAT(List_SetSelectItemByText),
+    FLAT(List_GetSelectedItemID), FLAT(List_GetSelectedItemText), FLAT(List_GetMultiSelectIDs),
+    FLAT(List_ClearMultiSelectIDs), FLAT(List_GetSelectedItems), FLAT(List_GetItemsCount),
+    FLAT(List_GetItemById), FLAT(List_GetItemByText), FLAT(List_GetNameById), FLAT(List_AppendItem),
+    FLAT(List_AppendIconItem), FLAT(List_InsertItem), FLAT(List_RemoveItemById), FLAT(List_RemoveAll),
+    FLAT(List_RemoveItemByIndex), FLAT(List_SetSelectItemById), FLAT(List_SetSelectItemByIndex),
+    FLAT(List_SetAllCheckBoxChecked), FLAT(List_SetAllCheckBoxUnChecked), FLAT(List_GetCheckBoxCheckedCount),
+    FLAT(List_SetCheckBoxCheckedById), FLAT(List_SetCheckBoxUnCheckedById),
+    FLAT(List_SetCheckBoxCheckedByItemText), FLAT(List_GetCheckBoxStateById),
+    FLAT(List_GetCheckBoxCheckedItemId), FLAT(List_SetCheckBoxImage), FLAT(List_GetAllItemsText),
+    FLAT(List_SetItemTextById), FLAT(List_GetItemTextById), FLAT(List_SetItemTextByIndex),
+    FLAT(List_GetItemTextByIndex), FLAT(List_SetItemDataByIndex), FLAT(List_GetItemDataByIndex),
+    FLAT(List_SetItemDataById), FLAT(List_GetItemDataById), FLAT(List_SetItemIconByIndex),
+    FLAT(List_SetItemIconById), FLAT(List_SetIconVisible), FLAT(List_IsIconVisible), FLAT(List_SetItemIconSize),
+    FLAT(List_SetItemIconOffset), FLAT(List_GetItemIconOffsetX), FLAT(List_GetItemIconOffsetY),
+    FLAT(List_GetItemIconWidth), FLAT(List_GetItemIconHeight), FLAT(List_SetTextHorValue),
+    FLAT(List_GetTextHorValue), FLAT(List_SetItemInnerGap), FLAT(List_GetItemInnerGap),
+    FLAT(List_SetMultiSelect), FLAT(List_IsMultiSelect), FLAT(List_SetBackColor), FLAT(List_GetBackColor),
+    FLAT(List_SetBackImage), FLAT(List_GetBackImage), FLAT(List_SetFontSize), FLAT(List_GetFontSize),
+    FLAT(List_SetFontColor), FLAT(List_GetFontColor), FLAT(List_SetItemBgColor), FLAT(List_SetItemBgImage),
+    FLAT(List_SetItemHeight), FLAT(List_GetItemHeight), FLAT(List_SetBgDrawColorMode),
+    FLAT(List_IsBgDrawColorMode), FLAT(List_SetItemBgDrawColorMode), FLAT(List_IsItemBgDrawColorMode),
+    FLAT(List_SetCancelSelect),
     /* Led: 8 */
     FLAT(Led_New), FLAT(Led_Delete), FLAT(Led_SetDrawColor), FLAT(Led_SetBgColor), FLAT(Led_SetBgImage),
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
+    /* CustomListView: 34 */
+    FLAT(CustomListView_New), FLAT(CustomListView_Delete), FLAT(CustomListView_GetItemByIndex),
+    FLAT(CustomListView_GetItemById), FLAT(CustomListView_GetSelectedItemIndex),
+    FLAT(CustomListView_GetSelectedItemId), FLAT(CustomListView_GetSelectedItemArea),
+    FLAT(CustomListView_GetSelectedItem), FLAT(CustomListView_GetAllItem),
+    FLAT(CustomListView_GetBindCtrlByIndex), FLAT(CustomListView_RemoveItemByIndex),
+    FLAT(CustomListView_RemoveAll), FLAT(CustomListView_RemoveSelectItem), FLAT(CustomListView_SelectItem),
+    FLAT(CustomListView_GetAllBindCtrls), FLAT(CustomListView_SetSelectItemByIndex),
+    FLAT(CustomListView_SetSelectItemById), FLAT(CustomListView_SetGroupTempHeight),
+    FLAT(CustomListView_SetGroupTempWidth), FLAT(CustomListView_SetItemTempHeight),
+    FLAT(CustomListView_SetItemTempWidth), FLAT(CustomListView_SetItemWidth),
+    FLAT(CustomListView_SetItemHeight), FLAT(CustomListView_SetGroupTemp), FLAT(CustomListView_SetItemTemp),
+    FLAT(CustomListView_SetDrawGridLine), FLAT(CustomListView_SetDrawGridHorLineAndColor),
+    FLAT(CustomListView_SetDrawGridVerLineAndColor), FLAT(CustomListView_SetGridWidthArray),
+    FLAT(CustomListView_InsertGroup), FLAT(CustomListView_InsertGroupItem), FLAT(CustomListView_InsertItem),
+    FLAT(CustomListView_GetItemCount), FLAT(CustomListView_AppendItem),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 534 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 640 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -559,6 +599,69 @@ static void DriveEdits(void) {
     FlatHostFree(clamped.text);
     NumberEdit_Delete(number);
     CheckNothingLeft(blocks, "NumberEdit");
+/* The list: three items in, their texts out as three string records, an item record by id, and a
+ * foreign record address that SetCheckBoxImage compares and never reads. */
+static void DriveList(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVList", &blocks);
+    CORVList* list = handle ? List_New(handle) : NULL;
+    Check(list != NULL, "_New gives an object", "List");
+    if (!list) return;
+    const char* texts[3] = {"one", "two \xc3\xbc", "three"};
+    for (int i = 0; i < 3; ++i) {
+        const ORVStrRecord text = {texts[i], 0};
+        const ORVStrRecord data = {"d", 0};
+        Check(List_AppendItem(list, i + 1, &text, &data) != NULL, "List_AppendItem gives the record", texts[i]);
+    }
+    ORVArrayRecord all = {NULL, 0};
+    List_GetAllItemsText(list, &all);
+    Check(all.count == 3, "List_GetAllItemsText fills three records", "3");
+    for (uint32_t i = 0; i < all.count && i < 3; ++i) {
+        const ORVOutStrRecord* record = (const ORVOutStrRecord*)all.data + i;
+        Check(record->text && strcmp(record->text, texts[i]) == 0 && record->length == strlen(texts[i]),
+              "each record holds its item's text", texts[i]);
+        FlatHostFree(record->text);
+    }
+    FlatHostFree(all.data);
+    CORVListItem* second = List_GetItemById(list, 2);
+    Check(second != NULL, "List_GetItemById finds the item", "2");
+    List_SetSelectItemById(list, 2);
+    Check(List_GetSelectedItemID(list) == 2, "List_GetSelectedItemID gives the selected id", "2");
+    unsigned char foreign[64];
+    memset(foreign, 0xAB, sizeof foreign);
+    const ORVStrRecord path = {"x.png", 0};
+    List_SetCheckBoxImage(list, (CORVListItem*)(void*)foreign, 2, 1, &path);
+    List_SetCheckBoxImage(list, second, 2, 1, &path);
+    ORVOutStrRecord out = {NULL, 0};
+    List_GetItemTextById(list, 9, &out);
+    Check(out.text != NULL && out.length == 0 && out.text[0] == '\0', "an unknown id gives the empty text", "9");
+    FlatHostFree(out.text);
+    List_Delete(list);
+}
+
+/* The custom list view: a group and an item through area addresses; a foreign address selects
+ * nothing. */
+static void DriveCustomListView(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVCustomListView", &blocks);
+    CORVCustomListView* view = handle ? CustomListView_New(handle) : NULL;
+    Check(view != NULL, "_New gives an object", "CustomListView");
+    if (!view) return;
+    const ORVStrRecord name = {"G", 0};
+    ORVEngineHandle* group = CustomListView_InsertGroup(view, 0, &name, 1);
+    Check(group != NULL, "CustomListView_InsertGroup gives the group's area", "G");
+    Check(CustomListView_InsertGroupItem(view, group, 0, &name, 1) != NULL, "an item goes into the group", "G");
+    Check(CustomListView_GetItemCount(view) == 2, "CustomListView_GetItemCount counts both entries", "2");
+    int foreign[8] = {0};
+    CustomListView_SelectItem(view, (ORVEngineHandle*)(void*)foreign);
+    Check(CustomListView_GetSelectedItemIndex(view) == -1, "a foreign area address selects nothing", "-1");
+    CustomListView_SelectItem(view, group);
+    Check(CustomListView_GetSelectedItemIndex(view) == 0, "the group's own address selects it", "0");
+    ORVArrayRecord controls = {NULL, 0};
+    CustomListView_GetAllBindCtrls(view, &controls);
+    Check(controls.count == 2, "one control slot per entry", "2");
+    FlatHostFree(controls.data);
+    CustomListView_Delete(view);
 }
 
 int main(void) {
@@ -567,7 +670,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "534");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "640");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -587,6 +690,8 @@ int main(void) {
     DriveRoundPicture();
     DriveAnimate();
     DriveHwndObj();
+    DriveList();
+    DriveCustomListView();
     FlatHostClose();
     dlclose(plugIn);
 

@@ -14,6 +14,7 @@
 #include "Skin.h"
 #include "WrapperAccess.h"
 #include "orv/Objects.h"
+#include "orv/EventListeners.h"
 
 using orvengine::Area;
 using orvengine::Control;
@@ -435,6 +436,9 @@ void CCtrlBase::DispatchCustomEvent(int event, uint64_t a, uint64_t b, uint64_t 
     orvengine::DispatchCustom(Self(this), event, {a, b, c, d});
 }
 void CCtrlBase::DispatchValueEvent(int event, const ORVArray& values) { orvengine::DispatchValues(Self(this), event, values); }
+bool HasCustomEventListeners(const CCtrlBase& control, int event) {
+    return orvengine::HasCustomListeners(Self(&control), event);
+}
 void CCtrlBase::DispatchORVEvent(int event, uint64_t a, uint64_t b, uint64_t c, uint64_t d) {
     orvengine::DispatchCustom(Self(this), event, {a, b, c, d});
 }

@@ -112,6 +112,14 @@ void DispatchValues(Control* control, int event, const ORV::ORVArray& values) {
     }
 }
 
+bool HasCustomListeners(const Control* control, int event) {
+    if (!control) return false;
+    if (!control->customHandlers.empty() || !control->customCallbacks.empty()) return true;
+    for (const Subscription& subscription : control->subscriptions)
+        if (subscription.event == event) return true;
+    return false;
+}
+
 void DropSubscriptions(Control* control) {
     if (control) control->subscriptions.clear();
 }

@@ -31,6 +31,9 @@ void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& 
 // The same with values: host callbacks get the first two values that are numbers (else the
 // unused value), subscribers the array [event, values...].
 void DispatchValues(Control* control, int event, const ORV::ORVArray& values);
+// Whether a custom event of the control would reach anyone: a host handler or callback, or a
+// subscription to that event.
+bool HasCustomListeners(const Control* control, int event);
 // Drops every subscription to the control's events.
 void DropSubscriptions(Control* control);
 

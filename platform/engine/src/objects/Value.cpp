@@ -190,8 +190,9 @@ uint64_t CORVValue::AsUInt64() const {
     switch (m_type) {
         case DT_UINT64: return m_u.u;
         case DT_INSTANCE:
-        case DT_COMPONENT:
-        case DT_POINTER: return reinterpret_cast<uint64_t>(m_u.pointer);
+        case DT_COMPONENT: return reinterpret_cast<uint64_t>(m_u.pointer);
+        // A raw pointer is opaque: only AsPtr gives it back, so no number or text reveals it.
+        case DT_POINTER: return 0;
         case DT_OBJECT: return m_u.object;
         default: return static_cast<uint64_t>(AsInt64());
     }

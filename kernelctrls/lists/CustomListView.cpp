@@ -1,0 +1,635 @@
+#include "lists/CustomListView.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+namespace {
+
+constexpr uint64_t kUnused = 0xFFFFFFFF;
+constexpr int kAreaTemplate = 1;
+constexpr int kAreaItems = 3;
+constexpr int kAreaChild = 6;
+constexpr int kNormal = 1;
+constexpr int kSelected = 3;
+
+uint64_t Word(int value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); }
+
+bool DeleteAreaVector(void* object, bool isArray) { return ORV::DeleteVarValue<std::vector<ORV::CArea>>(object, isArray); }
+bool DeleteGroupVector(void* object, bool isArray) {
+    return ORV::DeleteVarValue<std::vector<tagCusListGroupInfo>>(object, isArray);
+}
+
+}  // namespace
+
+int CORVCustomListView::s_groupTemp = -1;
+int CORVCustomListView::s_itemTemp = -1;
+int CORVCustomListView::s_vecGroupArea = -1;
+int CORVCustomListView::s_vecGroupInfo = -1;
+int CORVCustomListView::s_selectedIndex = -1;
+int CORVCustomListView::s_selectedId = -1;
+int CORVCustomListView::s_groupWidth = -1;
+int CORVCustomListView::s_groupHeight = -1;
+int CORVCustomListView::s_itemWidth = -1;
+int CORVCustomListView::s_itemHeight = -1;
+int CORVCustomListView::s_hasGroup = -1;
+int CORVCustomListView::s_drawGridLine = -1;
+int CORVCustomListView::s_drawGridHorLine = -1;
+int CORVCustomListView::s_drawGridVerLine = -1;
+int CORVCustomListView::s_gridHorLineColor = -1;
+int CORVCustomListView::s_gridVerLineColor = -1;
+int CORVCustomListView::s_bindCtrls = -1;
+int CORVCustomListView::s_allItems = -1;
+int CORVCustomListView::s_bgArea = -1;
+int CORVCustomListView::s_itemAreaTemp = -1;
+int CORVCustomListView::s_lineItemWidth = -1;
+
+// "AllItems" holds record addresses the view makes and frees itself; its deleter frees the
+// array only.
+ORV::MemberVarList& CORVCustomListView::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    const CORVValue red(ORV::Color(0xffff0000u));
+    static ORV::MemberVarList vars{
+        {"GroupTemp", &s_groupTemp, none, ORV::DeleteObjectVarValue},
+        {"ItemTemp", &s_itemTemp, none, ORV::DeleteObjectVarValue},
+        {"vecGroupArea", &s_vecGroupArea, none, DeleteAreaVector},
+        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupVector},
+        {"SelectedIndex", &s_selectedIndex, CORVValue(-1)},
+        {"SelectedId", &s_selectedId, CORVValue(-1)},
+        {"GroupWidth", &s_groupWidth, CORVValue(60)},
+        {"GroupHeight", &s_groupHeight, CORVValue(40)},
+        {"ItemWidth", &s_itemWidth, CORVValue(60)},
+        {"ItemHeight", &s_itemHeight, CORVValue(40)},
+        {"HasGroup", &s_hasGroup, CORVValue(false)},
+        {"DrawGridLine", &s_drawGridLine, CORVValue(false)},
+        {"DrawGridHorLine", &s_drawGridHorLine, CORVValue(false)},
+        {"DrawGridVerLine", &s_drawGridVerLine, CORVValue(false)},
+        {"GridHorLineColor", &s_gridHorLineColor, red},
+        {"GridVerLineColor", &s_gridVerLineColor, red},
+        {"BindCtrls", &s_bindCtrls, none, ORV::DeleteVarValue<ORV::ORVArray>},
+        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
+        {"LineItemWidth", &s_lineItemWidth, none, ORV::DeleteVarValue<ORV::ORVArray>},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_customListVars = CORVCustomListView::MemberVars();
+
+const ORV::ScriptTable<CORVCustomListView> s_customListScripts{
+    {"GetItemByIndex", ORV::script<&CORVCustomListView::GetItemByIndex>},
+    {"GetItemById", ORV::script<&CORVCustomListView::GetItemById>},
+    {"GetSelectedItemIndex", ORV::script<&CORVCustomListView::GetSelectedItemIndex>},
+    {"GetSelectedItemId", ORV::script<&CORVCustomListView::GetSelectedItemId>},
+    {"GetSelectedItemArea", ORV::script<&CORVCustomListView::GetSelectedItemArea>},
+    {"GetSelectedItem", ORV::script<&CORVCustomListView::HasSelectedItem>},
+    {"GetAllItem", ORV::script<&CORVCustomListView::GetAllItem>},
+    {"GetBindCtrlByIndex", ORV::script<&CORVCustomListView::GetBindCtrlByIndex>},
+    {"RemoveItemByIndex", ORV::script<&CORVCustomListView::RemoveItemByIndex>},
+    {"RemoveAll", ORV::script<&CORVCustomListView::RemoveAll>},
+    {"RemoveSelectItem", ORV::script<&CORVCustomListView::RemoveSelectItem>},
+    {"SelectItem", ORV::script<&CORVCustomListView::SelectItem>},
+    {"GetAllBindCtrls", ORV::script<&CORVCustomListView::GetAllBindCtrls>},
+    {"SetSelectItemByIndex", ORV::script<&CORVCustomListView::SetSelectItemByIndex>},
+    {"SetSelectItemById", ORV::script<&CORVCustomListView::SetSelectItemById>},
+    {"SetGroupTempHeight", ORV::script<&CORVCustomListView::SetGroupTempHeight>},
+    {"SetGroupTempWidth", ORV::script<&CORVCustomListView::SetGroupTempWidth>},
+    {"SetItemTempHeight", ORV::script<&CORVCustomListView::SetItemTempHeight>},
+    {"SetItemTempWidth", ORV::script<&CORVCustomListView::SetItemTempWidth>},
+    {"SetItemWidth", ORV::script<&CORVCustomListView::SetItemWidth>},
+    {"SetItemHeight", ORV::script<&CORVCustomListView::SetItemHeight>},
+    {"SetGroupTemp", ORV::script<&CORVCustomListView::SetGroupTemp>},
+    {"SetItemTemp", ORV::script<&CORVCustomListView::SetItemTemp>},
+    {"SetDrawGridLine", ORV::script<&CORVCustomListView::SetDrawGridLine>},
+    {"SetDrawGridHorLineAndColor", ORV::script<&CORVCustomListView::SetDrawGridHorLineAndColor>},
+    {"SetDrawGridVerLineAndColor", ORV::script<&CORVCustomListView::SetDrawGridVerLineAndColor>},
+    {"SetGridWidthArray", ORV::script<&CORVCustomListView::SetGridWidthArray>},
+    {"SetItemBgColorByIndex", ORV::script<&CORVCustomListView::SetItemBgColorByIndex>},
+    {"SetItemBgImageByIndex", ORV::script<&CORVCustomListView::SetItemBgImageByIndex>},
+    {"InsertGroup", ORV::script<&CORVCustomListView::InsertGroup>},
+    {"InsertGroupItem", ORV::script<&CORVCustomListView::InsertGroupItem>},
+    {"InsertItem", ORV::script<&CORVCustomListView::InsertItem>},
+    {"OnFinishCreate", ORV::CallOnFinishCreate},
+    {"OnItemMouseUp", ORV::script<&CORVCustomListView::OnItemMouseUp>},
+    {"OnItemDoubleClick", ORV::script<&CORVCustomListView::OnItemMouseUp>},
+    {"GetItemCount", ORV::script<&CORVCustomListView::GetItemCount>},
+    {"AppendItem", ORV::script<&CORVCustomListView::AppendItem>},
+    {"DrawLines", ORV::script<&CORVCustomListView::DrawLines>},
+};
+
+}  // namespace
+
+CORVCustomListView& CORVCustomListView::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVCustomListView::~CORVCustomListView() = default;
+
+StrWrapper CORVCustomListView::GetTypeName() { return StrWrapper("ORVCustomListView"); }
+
+// ---- member variables ----
+
+int CORVCustomListView::IntVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVCustomListView::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
+ORV::CCtrlBase* CORVCustomListView::GroupTemp() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_groupTemp); }
+ORV::CCtrlBase* CORVCustomListView::ItemTemp() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_itemTemp); }
+std::vector<ORV::CArea>* CORVCustomListView::SelectedAreas() {
+    return ORV::AccessPointerVar<std::vector<ORV::CArea>>(m_handle, s_vecGroupArea);
+}
+std::vector<tagCusListGroupInfo>* CORVCustomListView::Groups() {
+    return ORV::AccessPointerVar<std::vector<tagCusListGroupInfo>>(m_handle, s_vecGroupInfo);
+}
+ORV::ORVArray* CORVCustomListView::BindCtrls() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_bindCtrls); }
+ORV::ORVArray* CORVCustomListView::AllItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems); }
+ORV::ORVArray* CORVCustomListView::LineItemWidth() {
+    return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_lineItemWidth);
+}
+ORV::CArea* CORVCustomListView::BgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
+ORV::CArea* CORVCustomListView::ItemAreaTemp() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp); }
+
+// ---- lifecycle ----
+
+void CORVCustomListView::Destroy(tagInstance*) {
+    // Only this instance's own records: a clone's copied array names its source's.
+    CORVValueEx* value = GetMemberVarValue(m_handle, GetMemberVarComponent(m_handle), s_allItems);
+    if (value && !value->IsCopyedValue()) {
+        if (auto* items = static_cast<ORV::ORVArray*>(value->AsPtr())) {
+            for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
+            items->clear();
+        }
+    }
+    BindCtrls()->clear();
+}
+
+void CORVCustomListView::HideTemplate(const ORV::CCtrlBase& control) {
+    if (!control.GetJSObject().IsNull()) ORV::CCtrlBase(control.GetJSObject()).SetVisible(false);
+}
+
+void CORVCustomListView::FindTemplate(ORV::CCtrlBase* slot, const StrWrapper& name) {
+    *slot = GetCtrlBase()->GetControlBaseByName(name);
+    HideTemplate(*slot);
+}
+
+void CORVCustomListView::OnFinishCreate() {
+    *BgArea() = GetArea(StrWrapper("Background"), kAreaChild);
+    *ItemAreaTemp() = GetArea(StrWrapper("CustomListArea"), kAreaTemplate);
+    SetVar(s_groupWidth, GetPropValue(StrWrapper("iGroupWidth")));
+    SetVar(s_groupHeight, GetPropValue(StrWrapper("iGroupHeight")));
+    SetVar(s_itemWidth, GetPropValue(StrWrapper("iItemWidth")));
+    SetVar(s_itemHeight, GetPropValue(StrWrapper("iItemHeight")));
+    SetVar(s_hasGroup, CORVValue(GetPropValue(StrWrapper("bHasGroup")).AsBool()));
+    const StrWrapper group = GetPropValue(StrWrapper("groupTemp")).AsString();
+    const StrWrapper item = GetPropValue(StrWrapper("itemTemp")).AsString();
+    if (group.GetLength() > 0) FindTemplate(GroupTemp(), group);
+    if (item.GetLength() > 0) FindTemplate(ItemTemp(), item);
+    if (!ORV::CORVRes::IsTestState()) return;
+    const ORV::CArea g1 = InsertGroup(0, group, true);
+    InsertGroupItem(g1, 1, item, true);
+    const ORV::CArea g2 = InsertGroup(2, group, true);
+    InsertGroupItem(g2, 3, item, true);
+}
+
+// ---- entries ----
+
+CORVCusListItem* CORVCustomListView::EntryAt(int index) {
+    ORV::ORVArray* items = AllItems();
+    if (index < 0 || index >= items->GetCount()) return nullptr;
+    return static_cast<CORVCusListItem*>((*items)[index].AsPtr());
+}
+
+int CORVCustomListView::EntryCount() { return AllItems()->GetCount(); }
+
+int CORVCustomListView::PositionOf(const ORV::CArea& area) { return area.GetAreaIndexInParent(m_handle, kAreaItems); }
+
+CORVCusListItem* CORVCustomListView::EntryByHandleObject(const void* address) {
+    if (!address) return nullptr;
+    const int count = EntryCount();
+    for (int i = 0; i < count; ++i)
+        if (ORV::flat::OutHandle(EntryAt(i)->area) == address) return EntryAt(i);
+    return nullptr;
+}
+
+ORV::CArea CORVCustomListView::AddEntry(int position, const StrWrapper& name, int width, int height, bool isGroup,
+                                        ORV::CCtrlBase* templateCtrl, bool nameCtrl) {
+    const int count = EntryCount();
+    if (position < 0 || position > count) position = count;
+    ORV::CArea area = ItemAreaTemp()->Clone(m_handle, name, ORV::CArea(*BgArea()), false, position);
+    if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) {
+        layout->SetHeightValue(height);
+        layout->SetWidthValue(width);
+    }
+    auto* record = new CORVCusListItem(ORV::CArea(area));
+    record->id = position;
+    record->isGroup = isGroup;
+    AllItems()->insert(position, CORVValue(static_cast<void*>(record)));
+
+    // One slot per entry, so the slots stay in step with the entries.
+    CORVValue bound;
+    if (templateCtrl && !templateCtrl->GetJSObject().IsNull()) {
+        ORV::CCtrlBase clone = templateCtrl->Clone(StrWrapper(""), *GetCtrlBase(), true, false);
+        if (nameCtrl) clone.SetName(clone.GetJSObject(), name);
+        // The template is hidden; its clone shows wherever its entry shows.
+        clone.SetVisible(true);
+        area.SetBindCtrl(m_handle, ORV::CObjectBase(clone.GetJSObject()));
+        bound = CORVValue(clone.GetJSObject());
+    }
+    BindCtrls()->insert(position, bound);
+    return area;
+}
+
+ORV::CArea CORVCustomListView::InsertGroup(int index, const StrWrapper& name, bool resize) {
+    if (!ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool()) return ORV::CArea();
+    std::vector<tagCusListGroupInfo>* groups = Groups();
+    const int n = static_cast<int>(groups->size());
+    const int c = EntryCount();
+    int position = c, slot = n;
+    if (n == 0 || index == 0) {
+        position = 0;
+        slot = 0;
+    } else if (index > 0 && index < n) {
+        position = PositionOf((*groups)[index].area);
+        slot = index;
+    }
+    ORV::CArea area = AddEntry(position, name, IntVar(s_groupWidth), IntVar(s_groupHeight), true, GroupTemp(), false);
+    tagCusListGroupInfo info;
+    info.area = ORV::CArea(area);
+    Groups()->insert(Groups()->begin() + slot, info);
+    if (resize) ReSize(false);
+    return area;
+}
+
+ORV::CArea CORVCustomListView::InsertGroupItem(ORV::CArea group, int index, const StrWrapper& name, bool resize) {
+    if (!ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool() || group.GetJSObject().IsNull()) return ORV::CArea();
+    std::vector<tagCusListGroupInfo>* groups = Groups();
+    const int c = EntryCount();
+    auto found = std::find_if(groups->begin(), groups->end(), [&](const tagCusListGroupInfo& info) {
+        return info.area.GetJSObject() == group.GetJSObject();
+    });
+    if (found == groups->end()) return ORV::CArea();
+    ++found->itemCount;
+    const int e = PositionOf(found->area);
+    const int f = found + 1 == groups->end() ? c : PositionOf((found + 1)->area);
+    const int d = f - e - 1;
+    int position = f;
+    if (d == 0)
+        position = e + 1;
+    else if (index >= 0 && index <= d)
+        position = e + 1 + index;
+    ORV::CArea area = AddEntry(position, name, IntVar(s_itemWidth), IntVar(s_itemHeight), false, ItemTemp(), false);
+    if (resize) ReSize(false);
+    return area;
+}
+
+ORV::CArea CORVCustomListView::InsertItem(int index, const StrWrapper& name, bool resize) {
+    if (ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool()) return ORV::CArea();
+    ORV::CArea area = AddEntry(index, name, IntVar(s_itemWidth), IntVar(s_itemHeight), false, ItemTemp(), true);
+    if (resize) ReSize(false);
+    return area;
+}
+
+ORV::CArea CORVCustomListView::AppendItem(const StrWrapper& name, bool resize) {
+    return InsertItem(EntryCount(), name, resize);
+}
+
+ORV::CArea CORVCustomListView::GetItemByIndex(int index) {
+    CORVCusListItem* entry = EntryAt(index);
+    return entry ? ORV::CArea(entry->area) : ORV::CArea();
+}
+
+ORV::CArea CORVCustomListView::GetItemById(int id) {
+    const int count = EntryCount();
+    for (int i = 0; i < count; ++i)
+        if (EntryAt(i)->id == id) return ORV::CArea(EntryAt(i)->area);
+    return ORV::CArea();
+}
+
+int CORVCustomListView::GetItemCount() { return EntryCount(); }
+const ORV::ORVArray& CORVCustomListView::GetAllItem() { return *AllItems(); }
+const ORV::ORVArray& CORVCustomListView::GetAllBindCtrls() { return *BindCtrls(); }
+
+ORV::CCtrlBase CORVCustomListView::GetBindCtrlByIndex(int index) {
+    CORVCusListItem* entry = EntryAt(index);
+    return entry ? ORV::CCtrlBase(entry->area.GetBindCtrl(m_handle).GetJSObject()) : ORV::CCtrlBase();
+}
+
+// Takes one entry out: its area, its record, its control's slot (the control is hidden, not
+// destroyed), and keeps the selection and the groups' item counts in step.
+void CORVCustomListView::RemoveEntry(int index) {
+    CORVCusListItem* entry = EntryAt(index);
+    if (!entry) return;
+    const int selected = IntVar(s_selectedIndex);
+    if (index == selected)
+        ClearSelection();
+    else if (index < selected)
+        SetVar(s_selectedIndex, CORVValue(selected - 1));
+    if (!entry->isGroup) {
+        // The item belongs to the nearest group before it.
+        for (int i = index - 1; i >= 0; --i) {
+            if (!EntryAt(i)->isGroup) continue;
+            for (tagCusListGroupInfo& info : *Groups())
+                if (info.area.GetJSObject() == EntryAt(i)->area.GetJSObject() && info.itemCount > 0) --info.itemCount;
+            break;
+        }
+    }
+    BgArea()->DeleteAreaByIndex(m_handle, index, kAreaItems);
+    delete entry;
+    AllItems()->splice(index, 1);
+    ORV::ORVArray* bound = BindCtrls();
+    if (index < bound->GetCount()) {
+        ORV::CCtrlBase((*bound)[index].AsObject()).SetVisible(false);
+        bound->splice(index, 1);
+    }
+}
+
+void CORVCustomListView::RemoveItemByIndex(int index) {
+    CORVCusListItem* entry = EntryAt(index);
+    if (!entry) return;
+    if (entry->isGroup) {
+        std::vector<tagCusListGroupInfo>* groups = Groups();
+        auto found = std::find_if(groups->begin(), groups->end(), [&](const tagCusListGroupInfo& info) {
+            return info.area.GetJSObject() == entry->area.GetJSObject();
+        });
+        if (found != groups->end()) {
+            groups->erase(found);
+            // Exactly the group's own items: the entries up to the next group.
+            while (CORVCusListItem* next = EntryAt(index + 1)) {
+                if (next->isGroup) break;
+                RemoveEntry(index + 1);
+            }
+        }
+    }
+    RemoveEntry(index);
+    ReDraw();
+    ReSize(false);
+}
+
+void CORVCustomListView::RemoveSelectItem() { RemoveItemByIndex(IntVar(s_selectedIndex)); }
+
+void CORVCustomListView::RemoveAll() {
+    ORV::CArea* bg = BgArea();
+    const CORVValue children = bg->GetChildAreaItems(m_handle, kAreaChild);
+    std::vector<ORV::CArea> clones;
+    if (const ORV::ORVArray* list = children.AsArray())
+        for (int i = 0; i < list->GetCount(); ++i) clones.emplace_back((*list)[i]);
+    for (const ORV::CArea& child : clones)
+        if (child.IsCloneArea(m_handle)) bg->RemoveChildArea(m_handle, child, kAreaItems, true);
+    ORV::ORVArray* items = AllItems();
+    for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
+    items->clear();
+    ORV::ORVArray* bound = BindCtrls();
+    for (int i = 0; i < bound->GetCount(); ++i) ORV::CCtrlBase((*bound)[i].AsObject()).SetVisible(false);
+    bound->clear();
+    Groups()->clear();
+    ClearSelection();
+    ReDraw();
+    ReSize(false);
+}
+
+// ---- selection ----
+
+void CORVCustomListView::ClearSelection() {
+    SelectedAreas()->clear();
+    SetVar(s_selectedIndex, CORVValue(-1));
+    SetVar(s_selectedId, CORVValue(-1));
+}
+
+int CORVCustomListView::GetSelectedItemIndex() { return IntVar(s_selectedIndex); }
+int CORVCustomListView::GetSelectedItemId() { return IntVar(s_selectedId); }
+ORV::CArea CORVCustomListView::GetSelectedItemArea() { return GetItemByIndex(IntVar(s_selectedIndex)); }
+CORVCusListItem* CORVCustomListView::GetSelectedItem() { return EntryAt(IntVar(s_selectedIndex)); }
+bool CORVCustomListView::HasSelectedItem() { return GetSelectedItem() != nullptr; }
+
+void CORVCustomListView::SelectItem(ORV::CArea area) {
+    std::vector<ORV::CArea>* previous = SelectedAreas();
+    for (ORV::CArea& old : *previous) {
+        old.SetMouseState(m_handle, true);
+        old.SetCurUIState(m_handle, kNormal);
+    }
+    previous->clear();
+    area.SetCurUIState(m_handle, kSelected);
+    area.SetMouseState(m_handle, false);
+    previous->emplace_back(area);
+    const int position = PositionOf(area);
+    SetVar(s_selectedIndex, CORVValue(position));
+    const int count = EntryCount();
+    for (int i = 0; i < count; ++i) {
+        CORVCusListItem* entry = EntryAt(i);
+        if (entry->area.GetJSObject() != area.GetJSObject()) continue;
+        SetVar(s_selectedId, CORVValue(entry->id));
+        const bool groups = ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool();
+        DispatchCustomEvent(groups ? kGroupSelectedEvent : kItemSelectedEvent, Word(position), Word(entry->id),
+                            kUnused, kUnused);
+        break;
+    }
+    ReDraw();
+}
+
+void CORVCustomListView::OnItemMouseUp(ORV::CArea area, int, int) {
+    SelectItem(area);
+    ReDraw();
+}
+
+void CORVCustomListView::SetSelectItemByIndex(int index) { SelectItem(GetItemByIndex(index)); }
+void CORVCustomListView::SetSelectItemById(int id) { SelectItem(GetItemById(id)); }
+
+// ---- sizes and templates ----
+
+void CORVCustomListView::SetGroupTempHeight(int height) { SetVar(s_groupHeight, CORVValue(height)); }
+void CORVCustomListView::SetGroupTempWidth(int width) { SetVar(s_groupWidth, CORVValue(width)); }
+void CORVCustomListView::SetItemTempHeight(int height) { SetVar(s_itemHeight, CORVValue(height)); }
+void CORVCustomListView::SetItemTempWidth(int width) { SetVar(s_itemWidth, CORVValue(width)); }
+
+void CORVCustomListView::SetItemWidth(ORV::CArea area, int width) {
+    if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) layout->SetWidthValue(width);
+}
+
+void CORVCustomListView::SetItemHeight(ORV::CArea area, int height) {
+    if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) layout->SetHeightValue(height);
+}
+
+void CORVCustomListView::SetGroupTemp(const StrWrapper& name) {
+    SetPropValue(StrWrapper("groupTemp"), CORVValue(name), true);
+    if (name.GetLength() > 0) FindTemplate(GroupTemp(), name);
+}
+
+void CORVCustomListView::SetItemTemp(const StrWrapper& name) {
+    SetPropValue(StrWrapper("itemTemp"), CORVValue(name), true);
+    if (name.GetLength() > 0) FindTemplate(ItemTemp(), name);
+}
+
+// ---- grid lines and looks ----
+
+void CORVCustomListView::SetDrawGridLine(bool draw) { SetVar(s_drawGridLine, CORVValue(draw)); }
+
+void CORVCustomListView::SetDrawGridHorLineAndColor(bool draw, const ORV::Color& color) {
+    SetVar(s_drawGridHorLine, CORVValue(draw));
+    SetVar(s_gridHorLineColor, CORVValue(color));
+}
+
+void CORVCustomListView::SetDrawGridVerLineAndColor(bool draw, const ORV::Color& color) {
+    SetVar(s_drawGridVerLine, CORVValue(draw));
+    SetVar(s_gridVerLineColor, CORVValue(color));
+}
+
+void CORVCustomListView::SetGridWidthArray(const ORV::ORVArray& widths) {
+    ORV::ORVArray* stored = LineItemWidth();
+    stored->clear();
+    *stored = widths;
+}
+
+void CORVCustomListView::SetItemBgColorByIndex(int index, Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    CORVCusListItem* entry = EntryAt(index);
+    if (!entry) return;
+    SetPropValue(StrWrapper("bDrawTempColor"), CORVValue(true), true);
+    ORV::CRectangleGraphic graphic(entry->area.GetGraphicByStateAndName(
+        m_handle, StrWrapper("bgColor"), GetUIStateNameByNumber(state.value), StrWrapper("DefaultValue")));
+    graphic.SetColor(m_handle, color);
+}
+
+void CORVCustomListView::SetItemBgImageByIndex(int index, Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    CORVCusListItem* entry = EntryAt(index);
+    if (!entry) return;
+    SetPropValue(StrWrapper("bDrawTempColor"), CORVValue(false), true);
+    ORV::CImageGraphic graphic(entry->area.GetGraphicByStateAndName(
+        m_handle, StrWrapper("bgImg"), GetUIStateNameByNumber(state.value), StrWrapper("DefaultValue")));
+    graphic.SetPicturePath(m_handle, path);
+}
+
+void CORVCustomListView::DrawLines(ORV::CRender render, ORV::CArea area) {
+    if (!ORV::ReadMemberVar(m_handle, s_drawGridLine).AsBool()) return;
+    const ORV::Rect r = area.GetRect(area.GetJSObject());
+    const int controlTop = GetRect().GetTop();
+    if (ORV::ReadMemberVar(m_handle, s_drawGridHorLine).AsBool() && r.top != controlTop) {
+        const ORV::Color color = ORV::ReadMemberVar(m_handle, s_gridHorLineColor).AsColor();
+        render.DrawLineWithColor(r.left, r.top, r.right, r.top, color, 1, 0);
+        render.DrawLineWithColor(r.left, r.bottom, r.right, r.bottom, color, 1, 0);
+    }
+    if (ORV::ReadMemberVar(m_handle, s_drawGridVerLine).AsBool()) {
+        const ORV::Color color = ORV::ReadMemberVar(m_handle, s_gridVerLineColor).AsColor();
+        const ORV::ORVArray* widths = LineItemWidth();
+        int x = 0;
+        for (int i = 0; i + 1 < widths->GetCount(); ++i) {
+            x += (*widths)[i].AsInt();
+            if (x < r.right - r.left) render.DrawLineWithColor(r.left + x, r.top, r.left + x, r.bottom, color, 1, 0);
+        }
+    }
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+namespace {
+
+// An area argument: one of this view's live entries, found by its handle object's address.
+ORV::CArea EntryArea(CORVCustomListView* view, const ORVEngineHandle* address) {
+    CORVCusListItem* entry = view->EntryByHandleObject(address);
+    return entry ? ORV::CArea(entry->area) : ORV::CArea();
+}
+
+}  // namespace
+
+ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
+
+extern "C" {
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemByIndex(CORVCustomListView* p, int32_t index) {
+    return OutHandle(p->GetItemByIndex(index));
+}
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemById(CORVCustomListView* p, int32_t id) {
+    return OutHandle(p->GetItemById(id));
+}
+ORVKERNEL_API int32_t CustomListView_GetSelectedItemIndex(CORVCustomListView* p) { return p->GetSelectedItemIndex(); }
+ORVKERNEL_API int32_t CustomListView_GetSelectedItemId(CORVCustomListView* p) { return p->GetSelectedItemId(); }
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetSelectedItemArea(CORVCustomListView* p) {
+    return OutHandle(p->GetSelectedItemArea());
+}
+ORVKERNEL_API CORVCusListItem* CustomListView_GetSelectedItem(CORVCustomListView* p) { return p->GetSelectedItem(); }
+ORVKERNEL_API void CustomListView_GetAllItem(CORVCustomListView* p, ORVArrayRecord* items) {
+    const ORV::ORVArray& all = p->GetAllItem();
+    std::vector<void*> records;
+    for (int i = 0; i < all.GetCount(); ++i) records.push_back(all[i].AsPtr());
+    OutPointers(items, records);
+}
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetBindCtrlByIndex(CORVCustomListView* p, int32_t index) {
+    return OutHandle(p->GetBindCtrlByIndex(index));
+}
+ORVKERNEL_API void CustomListView_RemoveItemByIndex(CORVCustomListView* p, int32_t index) { p->RemoveItemByIndex(index); }
+ORVKERNEL_API void CustomListView_RemoveAll(CORVCustomListView* p) { p->RemoveAll(); }
+ORVKERNEL_API void CustomListView_RemoveSelectItem(CORVCustomListView* p) { p->RemoveSelectItem(); }
+ORVKERNEL_API void CustomListView_SelectItem(CORVCustomListView* p, ORVEngineHandle* area) {
+    const ORV::CArea entry = EntryArea(p, area);
+    if (!entry.GetJSObject().IsNull()) p->SelectItem(entry);
+}
+// A live control's own handle object per slot; null for an entry without one or a control gone.
+ORVKERNEL_API void CustomListView_GetAllBindCtrls(CORVCustomListView* p, ORVArrayRecord* controls) {
+    const ORV::ORVArray& bound = p->GetAllBindCtrls();
+    std::vector<void*> handles;
+    for (int i = 0; i < bound.GetCount(); ++i) handles.push_back(OutHandle(ORV::CCtrlBase(bound[i].AsObject())));
+    OutPointers(controls, handles);
+}
+ORVKERNEL_API void CustomListView_SetSelectItemByIndex(CORVCustomListView* p, int32_t index) {
+    p->SetSelectItemByIndex(index);
+}
+ORVKERNEL_API void CustomListView_SetSelectItemById(CORVCustomListView* p, int32_t id) { p->SetSelectItemById(id); }
+ORVKERNEL_API void CustomListView_SetGroupTempHeight(CORVCustomListView* p, int32_t height) {
+    p->SetGroupTempHeight(height);
+}
+ORVKERNEL_API void CustomListView_SetGroupTempWidth(CORVCustomListView* p, int32_t width) { p->SetGroupTempWidth(width); }
+ORVKERNEL_API void CustomListView_SetItemTempHeight(CORVCustomListView* p, int32_t height) {
+    p->SetItemTempHeight(height);
+}
+ORVKERNEL_API void CustomListView_SetItemTempWidth(CORVCustomListView* p, int32_t width) { p->SetItemTempWidth(width); }
+ORVKERNEL_API void CustomListView_SetItemWidth(CORVCustomListView* p, ORVEngineHandle* area, int32_t width) {
+    const ORV::CArea entry = EntryArea(p, area);
+    if (!entry.GetJSObject().IsNull()) p->SetItemWidth(entry, width);
+}
+ORVKERNEL_API void CustomListView_SetItemHeight(CORVCustomListView* p, ORVEngineHandle* area, int32_t height) {
+    const ORV::CArea entry = EntryArea(p, area);
+    if (!entry.GetJSObject().IsNull()) p->SetItemHeight(entry, height);
+}
+ORVKERNEL_API void CustomListView_SetGroupTemp(CORVCustomListView* p, const ORVStrRecord* name) {
+    p->SetGroupTemp(InText(name));
+}
+ORVKERNEL_API void CustomListView_SetItemTemp(CORVCustomListView* p, const ORVStrRecord* name) {
+    p->SetItemTemp(InText(name));
+}
+ORVKERNEL_API void CustomListView_SetDrawGridLine(CORVCustomListView* p, int32_t draw) { p->SetDrawGridLine(InBool(draw)); }
+ORVKERNEL_API void CustomListView_SetDrawGridHorLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) {
+    p->SetDrawGridHorLineAndColor(InBool(draw), InColor(color));
+}
+ORVKERNEL_API void CustomListView_SetDrawGridVerLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) {
+    p->SetDrawGridVerLineAndColor(InBool(draw), InColor(color));
+}
+ORVKERNEL_API void CustomListView_SetGridWidthArray(CORVCustomListView* p, const ORVArrayRecord* widths) {
+    ORV::ORVArray values;
+    for (int32_t width : InArray<int32_t>(widths)) values.push_back(CORVValue(width));
+    p->SetGridWidthArray(values);
+}
+ORVKERNEL_API ORVEngineHandle* CustomListView_InsertGroup(CORVCustomListView* p, int32_t index,
+                                                          const ORVStrRecord* name, int32_t resize) {
+    return OutHandle(p->InsertGroup(index, InText(name), InBool(resize)));
+}
+ORVKERNEL_API ORVEngineHandle* CustomListView_InsertGroupItem(CORVCustomListView* p, ORVEngineHandle* group,
+                                                              int32_t index, const ORVStrRecord* name, int32_t resize) {
+    return OutHandle(p->InsertGroupItem(EntryArea(p, group), index, InText(name), InBool(resize)));
+}
+ORVKERNEL_API ORVEngineHandle* CustomListView_InsertItem(CORVCustomListView* p, int32_t index, const ORVStrRecord* name,
+                                                         int32_t resize) {
+    return OutHandle(p->InsertItem(index, InText(name), InBool(resize)));
+}
+ORVKERNEL_API int32_t CustomListView_GetItemCount(CORVCustomListView* p) { return p->GetItemCount(); }
+ORVKERNEL_API ORVEngineHandle* CustomListView_AppendItem(CORVCustomListView* p, const ORVStrRecord* name,
+                                                         int32_t resize) {
+    return OutHandle(p->AppendItem(InText(name), InBool(resize)));
+}
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The custom list view: a vertical, scrolling column of designer-made entries in the area
+// "Background". Every entry is a clone of the template area "CustomListArea" and may carry a
+// clone of a template control (found by the name in "groupTemp" or "itemTemp"), bound to the
+// entry's area; the template controls themselves are hidden. With groups ("HasGroup", copied from
+// "bHasGroup" on completion) entries are groups and the items inside them; without, plain items.
+// A mouse-up or double click selects an entry (UI state 3) and raises 128 (groups) or 129.
+//
+// Entry ids are the positions the entries were inserted at and are never renumbered. Removing an
+// entry hides its bound control and leaves it to the engine.
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+
+// One entry: its area (not owned) and its id.
+class ORVKERNEL_API CORVCusListItem {
+public:
+    explicit CORVCusListItem(const ORV::CArea& entry) : area(entry) {}
+
+    int32_t id = -1;
+    ORV::CArea area;
+    bool isGroup = false;
+};
+
+// One group, in screen order: its area and the number of items it holds.
+struct ORVKERNEL_API tagCusListGroupInfo {
+    ORV::CArea area;
+    int32_t itemCount = 0;
+};
+
+class ORVKERNEL_API CORVCustomListView : public ORV::CORVCtrl<CORVCustomListView> {
+public:
+    static constexpr int kTemplateIds[] = {127, -1};
+    static constexpr int kGroupSelectedEvent = 128;
+    static constexpr int kItemSelectedEvent = 129;
+
+    CORVCustomListView() = default;
+    explicit CORVCustomListView(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVCustomListView(const CORVCustomListView& other) = default;
+    CORVCustomListView& operator=(const ORV::CCtrlBase& control);
+
+    ORV::StrWrapper GetTypeName() override;
+    // Frees the entry records; the areas and controls are the engine's.
+    void Destroy(tagInstance* instance) override;
+    // Binds the areas, copies the sizes and the mode, finds and hides the template controls; in
+    // the engine's test state adds two groups with one item each.
+    void OnFinishCreate() override;
+
+    // ---- entries ----
+    // An empty area when the mode does not match (groups for InsertGroup and InsertGroupItem).
+    ORV::CArea InsertGroup(int index, const ORV::StrWrapper& name, bool resize);
+    ORV::CArea InsertGroupItem(ORV::CArea group, int index, const ORV::StrWrapper& name, bool resize);
+    // An index outside 0 ... count appends.
+    ORV::CArea InsertItem(int index, const ORV::StrWrapper& name, bool resize);
+    ORV::CArea AppendItem(const ORV::StrWrapper& name, bool resize);
+    ORV::CArea GetItemByIndex(int index);
+    ORV::CArea GetItemById(int id);
+    int GetItemCount();
+    const ORV::ORVArray& GetAllItem();
+    // One slot per entry: the bound control's handle, or a null value when the entry has none.
+    const ORV::ORVArray& GetAllBindCtrls();
+    ORV::CCtrlBase GetBindCtrlByIndex(int index);
+    // Removing a group removes the items up to the next group. Removing the selected entry
+    // clears the selection; removing an earlier one moves "SelectedIndex" with it.
+    void RemoveItemByIndex(int index);
+    void RemoveSelectItem();
+    void RemoveAll();
+
+    // ---- selection ----
+    int GetSelectedItemIndex();
+    int GetSelectedItemId();
+    ORV::CArea GetSelectedItemArea();
+    CORVCusListItem* GetSelectedItem();
+    void SelectItem(ORV::CArea area);
+    void SetSelectItemByIndex(int index);
+    void SetSelectItemById(int id);
+
+    // ---- sizes and templates ----
+    void SetGroupTempHeight(int height);
+    void SetGroupTempWidth(int width);
+    void SetItemTempHeight(int height);
+    void SetItemTempWidth(int width);
+    void SetItemWidth(ORV::CArea area, int width);
+    void SetItemHeight(ORV::CArea area, int height);
+    void SetGroupTemp(const ORV::StrWrapper& name);
+    void SetItemTemp(const ORV::StrWrapper& name);
+
+    // ---- grid lines and looks ----
+    void SetDrawGridLine(bool draw);
+    void SetDrawGridHorLineAndColor(bool draw, const ORV::Color& color);
+    void SetDrawGridVerLineAndColor(bool draw, const ORV::Color& color);
+    void SetGridWidthArray(const ORV::ORVArray& widths);
+    // Out of range: nothing.
+    void SetItemBgColorByIndex(int index, Enum<ORV::UISTATE> state, const ORV::Color& color);
+    void SetItemBgImageByIndex(int index, Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
+
+    // ---- script forms ----
+    void OnItemMouseUp(ORV::CArea area, int x, int y);
+    void DrawLines(ORV::CRender render, ORV::CArea area);
+    bool HasSelectedItem();
+
+    // The entry whose area's handle object is at address, or null; the address is only compared.
+    CORVCusListItem* EntryByHandleObject(const void* address);
+
+    static ORV::MemberVarList& MemberVars();
+
+    virtual ~CORVCustomListView();
+
+private:
+    static int s_groupTemp, s_itemTemp, s_vecGroupArea, s_vecGroupInfo, s_selectedIndex, s_selectedId, s_groupWidth,
+        s_groupHeight, s_itemWidth, s_itemHeight, s_hasGroup, s_drawGridLine, s_drawGridHorLine, s_drawGridVerLine,
+        s_gridHorLineColor, s_gridVerLineColor, s_bindCtrls, s_allItems, s_bgArea, s_itemAreaTemp, s_lineItemWidth;
+
+    int IntVar(int index);
+    void SetVar(int index, const CORVValue& value);
+    ORV::CCtrlBase* GroupTemp();
+    ORV::CCtrlBase* ItemTemp();
+    std::vector<ORV::CArea>* SelectedAreas();
+    std::vector<tagCusListGroupInfo>* Groups();
+    ORV::ORVArray* BindCtrls();
+    ORV::ORVArray* AllItems();
+    ORV::ORVArray* LineItemWidth();
+    ORV::CArea* BgArea();
+    ORV::CArea* ItemAreaTemp();
+
+    CORVCusListItem* EntryAt(int index);
+    int EntryCount();
+    int PositionOf(const ORV::CArea& area);
+    // A new entry area of the given size at position (appended when outside 0 ... count), its
+    // record and its bound control's slot.
+    ORV::CArea AddEntry(int position, const ORV::StrWrapper& name, int width, int height, bool isGroup,
+                        ORV::CCtrlBase* templateCtrl, bool nameCtrl);
+    void HideTemplate(const ORV::CCtrlBase& control);
+    void FindTemplate(ORV::CCtrlBase* slot, const ORV::StrWrapper& name);
+    void RemoveEntry(int index);
+    void ClearSelection();
+};

@@ -1,0 +1,861 @@
+#include "lists/List.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/EventListeners.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+namespace {
+
+constexpr uint64_t kUnused = 0xFFFFFFFF;
+// Area kinds the list passes: the template's own areas, the item areas under the background.
+constexpr int kAreaTemplate = 1;
+constexpr int kAreaItems = 3;
+constexpr int kAreaAll = 4;
+constexpr int kAreaChild = 6;
+
+// Every record the plug-in's lists ever made. A deque never moves its elements, so the
+// addresses handed out stay valid until the plug-in unloads and the pool goes.
+std::deque<CORVListItem>& ItemPool() {
+    static std::deque<CORVListItem> pool;
+    return pool;
+}
+
+bool SameText(const StrWrapper& a, const StrWrapper& b) {
+    return a.GetLength() == b.GetLength() && std::memcmp(a.GetText(), b.GetText(), a.GetLength()) == 0;
+}
+
+uint64_t IdWord(int id) { return static_cast<uint64_t>(static_cast<int64_t>(id)); }
+
+}  // namespace
+
+// ---- item record ----
+
+CORVListItem::CORVListItem(const ORV::CArea& source) { area = source; }
+
+ORV::CArea CORVListItem::ChildArea(const char* name) { return area.GetArea(owner, StrWrapper(name)); }
+
+void CORVListItem::SetText(const StrWrapper& text) {
+    const ORV::CArea textArea = ChildArea("Text");
+    for (const char* state : {"normal", "hot", "selected"}) {
+        ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, StrWrapper("itemText"), StrWrapper(state),
+                                                                    StrWrapper("DefaultValue")));
+        graphic.SetText(owner, text);
+    }
+}
+
+StrWrapper CORVListItem::GetText() {
+    const ORV::CArea textArea = ChildArea("Text");
+    const ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, StrWrapper("itemText"), StrWrapper("normal"),
+                                                                      StrWrapper("DefaultValue")));
+    return graphic.GetText(owner);
+}
+
+StrWrapper CORVListItem::GetData() { return data; }
+
+void CORVListItem::SetIcon(const StrWrapper& path) {
+    const ORV::CArea icon = ChildArea("Icon");
+    ORV::CImageGraphic graphic(
+        icon.GetGraphicByStateAndName(owner, StrWrapper("iconImage"), StrWrapper("normal"), StrWrapper("DefaultValue")));
+    graphic.SetPicturePath(owner, path);
+}
+
+void CORVListItem::SetCheckBoxImage(const StrWrapper& valueState, const StrWrapper& uiState, const StrWrapper& path) {
+    const ORV::CArea box = ChildArea("checkbox");
+    const StrWrapper name(valueState.ToStdString() + "Image");
+    ORV::CImageGraphic graphic(box.GetGraphicByStateAndName(owner, name, uiState, valueState));
+    graphic.SetPicturePath(owner, path);
+    graphic.SetRectSoureData(owner, StrWrapper("0 0 0 0"));
+}
+
+// ---- member variables and script functions ----
+
+int CORVList::s_selectedId = -1;
+int CORVList::s_selectedIndex = -1;
+int CORVList::s_cancel = -1;
+int CORVList::s_allItems = -1;
+int CORVList::s_curSelectItems = -1;
+int CORVList::s_multiSelectIds = -1;
+int CORVList::s_bgArea = -1;
+int CORVList::s_itemAreaTemp = -1;
+
+// The arrays hold record addresses (or ids); their deleters free the arrays, never the records.
+ORV::MemberVarList& CORVList::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    static ORV::MemberVarList vars{
+        {"SelectedId", &s_selectedId, CORVValue(-1)},
+        {"SelectdeIndex", &s_selectedIndex, CORVValue(-1)},
+        {"Cancel", &s_cancel, CORVValue(false)},
+        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
+        {"CurSelectItems", &s_curSelectItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
+        {"MultiSelectIds", &s_multiSelectIds, none, ORV::DeleteVarValue<ORV::ORVArray>},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_listVars = CORVList::MemberVars();
+
+const ORV::ScriptTable<CORVList> s_listScripts{
+    {"GetAllItems", ORV::script<&CORVList::GetAllItems>},
+    {"GetSelectedItemID", ORV::script<&CORVList::GetSelectedItemID>},
+    {"GetSelectedItemText", ORV::script<&CORVList::GetSelectedItemText>},
+    {"GetMultiSelectIDs", ORV::script<&CORVList::GetMultiSelectIDs>},
+    {"ClearMultiSelectIDs", ORV::script<&CORVList::ClearMultiSelectIDs>},
+    {"GetSelectedItems", ORV::script<&CORVList::GetSelectedItems>},
+    {"GetItemsCount", ORV::script<&CORVList::GetItemsCount>},
+    {"GetItemById", ORV::script<&CORVList::HasItemWithId>},
+    {"GetItemByText", ORV::script<&CORVList::HasItemWithText>},
+    {"GetNameById", ORV::script<&CORVList::GetNameById>},
+    {"AppendItem", ORV::script<&CORVList::ScriptAppendItem>},
+    {"AppendIconItem", ORV::script<&CORVList::ScriptAppendIconItem>},
+    {"InsertItem", ORV::script<&CORVList::ScriptInsertItem>},
+    {"RemoveItemById", ORV::script<&CORVList::RemoveItemById>},
+    {"RemoveAll", ORV::script<&CORVList::RemoveAll>},
+    {"RemoveItemByIndex", ORV::script<&CORVList::RemoveItemByIndex>},
+    {"SetSelectItemByText", ORV::script<&CORVList::ScriptSetSelectItemByText>},
+    {"SetSelectItemById", ORV::script<&CORVList::SetSelectItemById>},
+    {"SetSelectItemByIndex", ORV::script<&CORVList::SetSelectItemByIndex>},
+    {"SetAllCheckBoxChecked", ORV::script<&CORVList::SetAllCheckBoxChecked>},
+    {"SetAllCheckBoxUnChecked", ORV::script<&CORVList::SetAllCheckBoxUnChecked>},
+    {"GetCheckBoxCheckedCount", ORV::script<&CORVList::GetCheckBoxCheckedCount>},
+    {"SetCheckBoxCheckedById", ORV::script<&CORVList::SetCheckBoxCheckedById>},
+    {"SetCheckBoxUnCheckedById", ORV::script<&CORVList::SetCheckBoxUnCheckedById>},
+    {"SetCheckBoxCheckedByItemText", ORV::script<&CORVList::SetCheckBoxCheckedByItemText>},
+    {"GetCheckBoxStateById", ORV::script<&CORVList::GetCheckBoxStateById>},
+    {"GetCheckBoxCheckedItemId", ORV::script<&CORVList::GetCheckBoxCheckedItemId>},
+    {"GetAllItemsText", ORV::script<&CORVList::GetAllItemsText>},
+    {"SetItemTextById", ORV::script<&CORVList::SetItemTextById>},
+    {"GetItemTextById", ORV::script<&CORVList::GetItemTextById>},
+    {"SetItemTextByIndex", ORV::script<&CORVList::SetItemTextByIndex>},
+    {"GetItemTextByIndex", ORV::script<&CORVList::GetItemTextByIndex>},
+    {"SetItemDataByIndex", ORV::script<&CORVList::SetItemDataByIndex>},
+    {"GetItemDataByIndex", ORV::script<&CORVList::GetItemDataByIndex>},
+    {"SetItemDataById", ORV::script<&CORVList::SetItemDataById>},
+    {"GetItemDataById", ORV::script<&CORVList::GetItemDataById>},
+    {"SetItemIconByIndex", ORV::script<&CORVList::SetItemIconByIndex>},
+    {"SetItemIconById", ORV::script<&CORVList::SetItemIconById>},
+    {"SetIconVisible", ORV::script<&CORVList::SetIconVisible>},
+    {"IsIconVisible", ORV::script<&CORVList::IsIconVisible>},
+    {"SetItemIconSize", ORV::script<&CORVList::SetItemIconSize>},
+    {"GetItemIconWidth", ORV::script<&CORVList::GetItemIconWidth>},
+    {"GetItemIconHeight", ORV::script<&CORVList::GetItemIconHeight>},
+    {"SetItemIconOffset", ORV::script<&CORVList::SetItemIconOffset>},
+    {"GetItemIconOffsetX", ORV::script<&CORVList::GetItemIconOffsetX>},
+    {"GetItemIconOffsetY", ORV::script<&CORVList::GetItemIconOffsetY>},
+    {"SetTextHorValue", ORV::script<&CORVList::SetTextHorValue>},
+    {"GetTextHorValue", ORV::script<&CORVList::GetTextHorValue>},
+    {"SetItemInnerGap", ORV::script<&CORVList::SetItemInnerGap>},
+    {"GetItemInnerGap", ORV::script<&CORVList::GetItemInnerGap>},
+    {"SetMultiSelect", ORV::script<&CORVList::SetMultiSelect>},
+    {"IsMultiSelect", ORV::script<&CORVList::IsMultiSelect>},
+    {"SetBackColor", ORV::script<&CORVList::SetBackColor>},
+    {"GetBackColor", ORV::script<&CORVList::GetBackColor>},
+    {"SetBackImage", ORV::script<&CORVList::SetBackImage>},
+    {"GetBackImage", ORV::script<&CORVList::GetBackImage>},
+    {"SetFontSize", ORV::script<&CORVList::SetFontSize>},
+    {"GetFontSize", ORV::script<&CORVList::GetFontSize>},
+    {"SetFontColor", ORV::script<&CORVList::SetFontColor>},
+    {"GetFontColor", ORV::script<&CORVList::GetFontColor>},
+    {"SetItemBgColor", ORV::script<&CORVList::SetItemBgColor>},
+    {"SetItemBgImage", ORV::script<&CORVList::SetItemBgImage>},
+    {"SetItemHeight", ORV::script<&CORVList::SetItemHeight>},
+    {"GetItemHeight", ORV::script<&CORVList::GetItemHeight>},
+    {"SetBgDrawColorMode", ORV::script<&CORVList::SetBgDrawColorMode>},
+    {"IsBgDrawColorMode", ORV::script<&CORVList::IsBgDrawColorMode>},
+    {"SetItemBgDrawColorMode", ORV::script<&CORVList::SetItemBgDrawColorMode>},
+    {"IsItemBgDrawColorMode", ORV::script<&CORVList::IsItemBgDrawColorMode>},
+    {"ItemMouseUp", ORV::script<&CORVList::ItemMouseUp>},
+    {"ItemMouseRUp", ORV::script<&CORVList::ItemMouseRUp>},
+    {"CheckBoxMouseUp", ORV::script<&CORVList::CheckBoxMouseUp>},
+    {"OnFinishCreate", ORV::CallOnFinishCreate},
+};
+
+}  // namespace
+
+CORVList& CORVList::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVList::~CORVList() = default;
+
+StrWrapper CORVList::GetTypeName() { return StrWrapper("ORVList"); }
+int CORVList::GetPreStyleType() { return 12; }
+
+ORV::ORVArray* CORVList::AllItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems); }
+ORV::ORVArray* CORVList::CurSelectItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_curSelectItems); }
+ORV::ORVArray* CORVList::MultiSelectIds() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_multiSelectIds); }
+ORV::CArea* CORVList::BgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
+ORV::CArea* CORVList::ItemAreaTemp() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp); }
+
+void CORVList::OnFinishCreate() {
+    *ItemAreaTemp() = GetArea(StrWrapper("item"), kAreaTemplate);
+    *BgArea() = GetArea(StrWrapper("BackgroundList"), kAreaChild);
+    if (!ORV::CORVRes::IsTestState()) return;
+    const char* demo[][3] = {{"item1", "aa"}, {"item2", "bb"}, {"item3", "cc"}, {"item4", "dd"}, {"item5", "ee"}};
+    for (int i = 0; i < 5; ++i) AppendItem(i + 1, StrWrapper(demo[i][0]), StrWrapper(demo[i][1]));
+}
+
+// ---- items ----
+
+CORVListItem* CORVList::ItemAt(int index) {
+    ORV::ORVArray* items = AllItems();
+    if (index < 0 || index >= items->GetCount()) return nullptr;
+    return static_cast<CORVListItem*>((*items)[index].AsPtr());
+}
+
+int CORVList::IndexOfId(int id) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (ItemAt(i)->id == id) return i;
+    return -1;
+}
+
+CORVListItem* CORVList::AddItem(int position, int id, const StrWrapper& text, const StrWrapper& data,
+                                const StrWrapper* icon) {
+    ORV::ORVArray* items = AllItems();
+    if (position < 0 || position > items->GetCount()) position = -1;
+    const ORV::CArea clone = ItemAreaTemp()->Clone(m_handle, text, ORV::CArea(*BgArea()), true, position);
+    CORVListItem& item = ItemPool().emplace_back(ORV::CArea(clone));
+    item.owner = m_handle;
+    item.id = id;
+    if (icon) item.SetIcon(*icon);
+    item.SetText(text);
+    item.data = data;
+    const CORVValue address(static_cast<void*>(&item));
+    if (position < 0)
+        items->push_back(address);
+    else
+        items->insert(position, address);
+    // Listeners get a copy that lives through the dispatch, never the member itself; nobody
+    // listening, no copy (appending stays linear).
+    if (ORV::HasCustomEventListeners(*GetCtrlBase(), kAddedEvent)) {
+        const ORV::ORVArray snapshot(*items);
+        DispatchCustomEvent(kAddedEvent, reinterpret_cast<uint64_t>(&snapshot), kUnused, kUnused, kUnused);
+    }
+    return &item;
+}
+
+CORVListItem* CORVList::AppendItem(int id, const StrWrapper& text, const StrWrapper& data) {
+    return AddItem(-1, id, text, data, nullptr);
+}
+
+CORVListItem* CORVList::AppendIconItem(int id, const StrWrapper& icon, const StrWrapper& text, const StrWrapper& data) {
+    CORVListItem* item = AddItem(-1, id, text, data, &icon);
+    ReSize(false);
+    ReDraw();
+    return item;
+}
+
+CORVListItem* CORVList::InsertItem(int index, int id, const StrWrapper& text, const StrWrapper& data) {
+    CORVListItem* item = AddItem(index, id, text, data, nullptr);
+    ReSize(false);
+    ReDraw();
+    return item;
+}
+
+// The record stays (its address may be held) but names no area any more; the selection lists
+// lose it and its id together.
+void CORVList::RemoveAt(int index) {
+    CORVListItem* item = ItemAt(index);
+    if (!item) return;
+    BgArea()->DeleteAreaByIndex(m_handle, index, kAreaItems);
+    AllItems()->erase(index);
+    ORV::ORVArray* selected = CurSelectItems();
+    const int at = selected->find(CORVValue(static_cast<void*>(item)));
+    if (at >= 0) {
+        selected->splice(at, 1);
+        ORV::ORVArray* ids = MultiSelectIds();
+        const int idAt = ids->find(CORVValue(item->id));
+        if (idAt >= 0) ids->splice(idAt, 1);
+    }
+    item->area = ORV::CArea();
+    item->selected = false;
+}
+
+void CORVList::RemoveItemById(int id) { RemoveAt(IndexOfId(id)); }
+void CORVList::RemoveItemByIndex(int index) { RemoveAt(index); }
+
+void CORVList::RemoveAll() {
+    BgArea()->DeleteAllAreas(m_handle, kAreaAll);
+    ORV::ORVArray* items = AllItems();
+    for (int i = 0; i < items->GetCount(); ++i) {
+        auto* item = static_cast<CORVListItem*>((*items)[i].AsPtr());
+        item->area = ORV::CArea();
+        item->selected = false;
+    }
+    items->clear();
+    CurSelectItems()->clear();
+    MultiSelectIds()->clear();
+    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(-1));
+    ReSize(false);
+    ReDraw();
+}
+
+const ORV::ORVArray& CORVList::GetAllItems() { return *AllItems(); }
+int CORVList::GetItemsCount() { return AllItems()->GetCount(); }
+CORVListItem* CORVList::GetItemById(int id) { return ItemAt(IndexOfId(id)); }
+
+CORVListItem* CORVList::GetItemByText(const StrWrapper& text) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (SameText(ItemAt(i)->GetText(), text)) return ItemAt(i);
+    return nullptr;
+}
+
+StrWrapper CORVList::GetNameById(int id) {
+    CORVListItem* item = GetItemById(id);
+    return item ? item->area.GetName(item->area.GetJSObject()) : StrWrapper("");
+}
+
+ORV::ORVArray CORVList::GetAllItemsText() {
+    ORV::ORVArray texts;
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) texts.push_back(CORVValue(ItemAt(i)->GetText()));
+    return texts;
+}
+
+void CORVList::SetItemTextById(int id, const StrWrapper& text) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) {
+        if (ItemAt(i)->id != id) continue;
+        ItemAt(i)->SetText(text);
+        ReDraw();
+    }
+}
+
+void CORVList::SetItemTextByIndex(int index, const StrWrapper& text) {
+    if (CORVListItem* item = ItemAt(index)) {
+        item->SetText(text);
+        ReDraw();
+    }
+}
+
+StrWrapper CORVList::GetItemTextById(int id) {
+    CORVListItem* item = GetItemById(id);
+    return item ? item->GetText() : StrWrapper("");
+}
+
+StrWrapper CORVList::GetItemTextByIndex(int index) {
+    CORVListItem* item = ItemAt(index);
+    return item ? item->GetText() : StrWrapper("");
+}
+
+void CORVList::SetItemDataById(int id, const StrWrapper& data) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (ItemAt(i)->id == id) ItemAt(i)->data = data;
+}
+
+void CORVList::SetItemDataByIndex(int index, const StrWrapper& data) {
+    if (CORVListItem* item = ItemAt(index)) item->data = data;
+}
+
+StrWrapper CORVList::GetItemDataById(int id) {
+    CORVListItem* item = GetItemById(id);
+    return item ? item->GetData() : StrWrapper("");
+}
+
+StrWrapper CORVList::GetItemDataByIndex(int index) {
+    CORVListItem* item = ItemAt(index);
+    return item ? item->GetData() : StrWrapper("");
+}
+
+void CORVList::SetItemIconById(int id, const StrWrapper& path) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (ItemAt(i)->id == id) ItemAt(i)->SetIcon(path);
+}
+
+void CORVList::SetItemIconByIndex(int index, const StrWrapper& path) {
+    if (CORVListItem* item = ItemAt(index)) {
+        item->SetIcon(path);
+        ReDraw();
+    }
+}
+
+// ---- selection ----
+
+namespace {
+
+void ShowSelected(CORVListItem* item, bool selected) {
+    const int state = selected ? ORV::UISTATE_SELECTED : ORV::UISTATE_NORMAL;
+    item->area.SetMouseState(item->owner, !selected);
+    item->area.SetCurUIState(item->owner, state);
+    ORV::CArea text = item->area.GetArea(item->owner, StrWrapper("Text"));
+    text.SetMouseState(item->owner, !selected);
+    text.SetCurUIState(item->owner, state);
+}
+
+}  // namespace
+
+// A record and its id are listed once however often the item is selected again, so one
+// deselection takes it out of the selection.
+void CORVList::SelectItem(CORVListItem* item, bool scroll) {
+    ORV::ORVArray* selected = CurSelectItems();
+    ORV::ORVArray* ids = MultiSelectIds();
+    const CORVValue address(static_cast<void*>(item));
+    if (!GetPropValue(StrWrapper("bMultiSelect")).AsBool() && !selected->empty()) {
+        for (int i = 0; i < selected->GetCount(); ++i) {
+            auto* other = static_cast<CORVListItem*>((*selected)[i].AsPtr());
+            if (other == item) continue;
+            other->selected = false;
+            ShowSelected(other, false);
+        }
+        ids->clear();
+        selected->clear();
+    }
+    ShowSelected(item, item->selected);
+    const int at = selected->find(address);
+    if (item->selected) {
+        if (at < 0) {
+            selected->push_back(address);
+            ids->push_back(CORVValue(item->id));
+        }
+    } else if (at >= 0) {
+        selected->splice(at, 1);
+        const int idAt = ids->find(CORVValue(item->id));
+        if (idAt >= 0) ids->splice(idAt, 1);
+    }
+    if (scroll) ScrollToItem(item);
+    ReDraw();
+}
+
+// Back to the top first, so the item's top is read unscrolled; then the displacement that puts
+// it at the control's vertical centre, kept within [visible - content, 0].
+void CORVList::ScrollToItem(CORVListItem* item) {
+    ORV::CArea* bg = BgArea();
+    bg->SetVerOffset(m_handle, 0);
+    bg->SetVerScroll(m_handle, 0);
+    const int centre = GetRect().GetCenterY();
+    const int top = item->area.GetRect(item->area.GetJSObject()).GetY();
+    const ORV::Rect view = bg->GetRect(bg->GetJSObject());
+    int contentBottom = view.GetY();
+    if (CORVListItem* last = ItemAt(GetItemsCount() - 1))
+        contentBottom = last->area.GetRect(last->area.GetJSObject()).GetBottom();
+    const int lowest = std::min(0, view.GetHeight() - (contentBottom - view.GetY()));
+    const int displacement = std::clamp(centre - top, lowest, 0);
+    bg->SetVerScroll(m_handle, displacement);
+}
+
+void CORVList::ScrollToItemById(int id) {
+    if (CORVListItem* item = GetItemById(id)) ScrollToItem(item);
+}
+
+void CORVList::ClickItem(const ORV::CArea& area, bool alwaysToggle, int event) {
+    const int count = GetItemsCount();
+    CORVListItem* item = nullptr;
+    for (int i = 0; i < count && !item; ++i)
+        if (ItemAt(i)->area.GetJSObject() == area.GetJSObject()) item = ItemAt(i);
+    if (!item) return;
+    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(item->id));
+    const bool cancel = ORV::ReadMemberVar(m_handle, s_cancel).AsBool();
+    item->selected = (alwaysToggle || cancel) ? !item->selected : true;
+    SelectItem(item, false);
+    DispatchCustomEvent(event, IdWord(item->id), kUnused, kUnused, kUnused);
+}
+
+void CORVList::ItemMouseUp(ORV::CArea area, int, int) { ClickItem(area, false, kSelectedEvent); }
+void CORVList::ItemMouseRUp(ORV::CArea area, int, int) { ClickItem(area, true, kRightClickEvent); }
+
+bool CORVList::SetSelectItemByText(const StrWrapper& text, bool) {
+    CORVListItem* item = GetItemByText(text);
+    if (!item) return false;
+    item->selected = true;
+    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(item->id));
+    DispatchCustomEvent(kSelectedEvent, IdWord(item->id), kUnused, kUnused, kUnused);
+    SelectItem(item, true);
+    return true;
+}
+
+void CORVList::SetSelectItemById(int id) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) {
+        CORVListItem* item = ItemAt(i);
+        if (item->id != id) continue;
+        ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(id));
+        item->selected = true;
+        SelectItem(item, false);
+    }
+}
+
+void CORVList::SetSelectItemByIndex(int index) {
+    CORVListItem* item = ItemAt(index);
+    if (!item) return;
+    ORV::WriteMemberVar(m_handle, s_selectedIndex, CORVValue(index));
+    item->selected = true;
+    SelectItem(item, false);
+}
+
+void CORVList::UnSelectItems() {
+    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(-1));
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) {
+        CORVListItem* item = ItemAt(i);
+        if (!item || !item->selected) continue;
+        item->selected = false;
+        DispatchCustomEvent(kUnselectedEvent, IdWord(item->id), kUnused, kUnused, kUnused);
+        SelectItem(item, false);
+    }
+    if (CORVListItem* first = ItemAt(0)) ScrollToItem(first);
+}
+
+int CORVList::GetSelectedItemID() { return ORV::ReadMemberVar(m_handle, s_selectedId).AsInt(); }
+StrWrapper CORVList::GetSelectedItemText() { return GetItemTextById(GetSelectedItemID()); }
+const ORV::ORVArray& CORVList::GetSelectedItems() { return *CurSelectItems(); }
+const ORV::ORVArray& CORVList::GetMultiSelectIDs() { return *MultiSelectIds(); }
+void CORVList::ClearMultiSelectIDs() { MultiSelectIds()->clear(); }
+void CORVList::SetCancelSelect(bool cancel) { ORV::WriteMemberVar(m_handle, s_cancel, CORVValue(cancel)); }
+
+// ---- check boxes ----
+
+ORV::CArea CORVList::CheckBoxOf(CORVListItem* item) { return item->area.GetArea(m_handle, StrWrapper("checkbox")); }
+
+void CORVList::SetCheckBoxState(CORVListItem* item, const char* state) {
+    CheckBoxOf(item).SetCurAreaValueState(m_handle, StrWrapper(state));
+}
+
+void CORVList::SetAllCheckBoxChecked() {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) SetCheckBoxState(ItemAt(i), "Checked");
+    ReDraw();
+}
+
+void CORVList::SetAllCheckBoxUnChecked() {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) SetCheckBoxState(ItemAt(i), "Unchecked");
+    ReDraw();
+}
+
+void CORVList::SetCheckBoxCheckedById(int id) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) {
+        if (ItemAt(i)->id != id) continue;
+        SetCheckBoxState(ItemAt(i), "Checked");
+        ReDraw();
+    }
+}
+
+void CORVList::SetCheckBoxUnCheckedById(int id) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (ItemAt(i)->id == id) SetCheckBoxState(ItemAt(i), "Unchecked");
+}
+
+void CORVList::SetCheckBoxCheckedByItemText(const StrWrapper& text) {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) {
+        if (!SameText(ItemAt(i)->GetText(), text)) continue;
+        SetCheckBoxState(ItemAt(i), "Checked");
+        ReDraw();
+    }
+}
+
+int CORVList::GetCheckBoxCheckedCount() {
+    int checked = 0;
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (CheckBoxOf(ItemAt(i)).GetCurAreaValueState(m_handle).ToStdString() == "Checked") ++checked;
+    return checked;
+}
+
+int CORVList::GetCheckBoxCheckedItemId() {
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i)
+        if (CheckBoxOf(ItemAt(i)).GetCurAreaValueState(m_handle).ToStdString() == "Checked") return ItemAt(i)->id;
+    return -1;
+}
+
+StrWrapper CORVList::GetCheckBoxStateById(int id) {
+    CORVListItem* item = GetItemById(id);
+    return item ? CheckBoxOf(item).GetCurAreaValueState(m_handle) : StrWrapper("");
+}
+
+void CORVList::SetCheckBoxImage(CORVListItem* item, Enum<ORV::VALUESTATE> valueState, Enum<ORV::UISTATE> uiState,
+                                const StrWrapper& path) {
+    // The address is only compared with this list's records, so a foreign one is never read.
+    if (AllItems()->find(CORVValue(static_cast<void*>(item))) < 0) return;
+    item->SetCheckBoxImage(GetValueStateNameByNumber(valueState.value), GetUIStateNameByNumber(uiState.value), path);
+}
+
+void CORVList::CheckBoxMouseUp(ORV::CArea area, int, int) {
+    const ORV::CArea parent = area.GetParentArea(m_handle);
+    int id = 0;
+    std::string text;
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) {
+        CORVListItem* item = ItemAt(i);
+        if (item->area.GetJSObject() != parent.GetJSObject()) continue;
+        id = item->id;
+        text = item->GetText().ToStdString();
+        break;
+    }
+    const bool threeState = GetPropValue(StrWrapper("bIsThreeState")).AsBool();
+    const std::string state = area.GetCurAreaValueState(m_handle).ToStdString();
+    if (threeState) {
+        const char* next = state == "HalfChecked" ? "Unchecked"
+                           : state == "Unchecked" ? "Checked"
+                           : state == "Checked"   ? "HalfChecked"
+                                                  : nullptr;
+        if (next) area.SetCurAreaValueState(m_handle, StrWrapper(next));
+        return;
+    }
+    int event = 0;
+    if (state == "Unchecked") {
+        area.SetCurAreaValueState(m_handle, StrWrapper("Checked"));
+        event = kCheckedEvent;
+    } else if (state == "Checked") {
+        area.SetCurAreaValueState(m_handle, StrWrapper("Unchecked"));
+        event = kUncheckedEvent;
+    } else {
+        return;
+    }
+    // The text travels as a value, so subscribers get it and no address leaves the list.
+    ORV::ORVArray values;
+    values.push_back(CORVValue(text.c_str()));
+    values.push_back(CORVValue(id));
+    GetCtrlBase()->DispatchValueEvent(event, values);
+}
+
+// ---- appearance ----
+
+void CORVList::SetIntProp(const char* name, int value, bool resize) {
+    SetPropValue(StrWrapper(name), CORVValue(value), true);
+    if (resize) ReSize(false);
+}
+
+namespace {
+bool BoolProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsBool(); }
+int IntProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsInt(); }
+StrWrapper TextProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsString(); }
+}  // namespace
+
+void CORVList::SetIconVisible(bool visible) { SetPropValue(StrWrapper("bHasIcon"), CORVValue(visible), true); }
+bool CORVList::IsIconVisible() { return BoolProp(*this, "bHasIcon"); }
+void CORVList::SetItemIconSize(int width, int height) {
+    SetIntProp("iIconWidth", width, false);
+    SetIntProp("iIconHeight", height, true);
+}
+int CORVList::GetItemIconWidth() { return IntProp(*this, "iIconWidth"); }
+int CORVList::GetItemIconHeight() { return IntProp(*this, "iIconHeight"); }
+void CORVList::SetItemIconOffset(int x, int y) {
+    SetIntProp("iIconHorValue", x, false);
+    SetIntProp("iIconVerValue", y, true);
+}
+int CORVList::GetItemIconOffsetX() { return IntProp(*this, "iIconHorValue"); }
+int CORVList::GetItemIconOffsetY() { return IntProp(*this, "iIconVerValue"); }
+void CORVList::SetTextHorValue(int value) { SetIntProp("iTextHorValue", value, true); }
+int CORVList::GetTextHorValue() { return IntProp(*this, "iTextHorValue"); }
+void CORVList::SetItemInnerGap(int gap) { SetIntProp("itemInnerGap", gap, true); }
+int CORVList::GetItemInnerGap() { return IntProp(*this, "itemInnerGap"); }
+void CORVList::SetItemHeight(int height) { SetIntProp("iItemHeight", height, true); }
+int CORVList::GetItemHeight() { return IntProp(*this, "iItemHeight"); }
+void CORVList::SetMultiSelect(bool multi) { SetPropValue(StrWrapper("bMultiSelect"), CORVValue(multi), true); }
+bool CORVList::IsMultiSelect() { return BoolProp(*this, "bMultiSelect"); }
+void CORVList::SetBgDrawColorMode(bool drawColor) { SetPropValue(StrWrapper("bDraw"), CORVValue(drawColor), true); }
+bool CORVList::IsBgDrawColorMode() { return BoolProp(*this, "bDraw"); }
+void CORVList::SetItemBgDrawColorMode(bool drawColor) {
+    SetPropValue(StrWrapper("itemBgDraw"), CORVValue(drawColor), true);
+}
+bool CORVList::IsItemBgDrawColorMode() { return BoolProp(*this, "itemBgDraw"); }
+void CORVList::SetBackColor(const StrWrapper& color) {
+    SetPropValue(StrWrapper("sBgColor"), CORVValue(color), true);
+    ReDraw();
+}
+StrWrapper CORVList::GetBackColor() { return TextProp(*this, "sBgColor"); }
+void CORVList::SetBackImage(const StrWrapper& path) {
+    SetPropValue(StrWrapper("sBgImage"), CORVValue(path), true);
+    ReDraw();
+}
+StrWrapper CORVList::GetBackImage() { return TextProp(*this, "sBgImage"); }
+
+template <class Change>
+void CORVList::RestyleItems(const char* childArea, Change change) {
+    std::vector<ORV::CArea> areas;
+    areas.emplace_back(*ItemAreaTemp());
+    const int count = GetItemsCount();
+    for (int i = 0; i < count; ++i) areas.emplace_back(ItemAt(i)->area);
+    for (ORV::CArea& area : areas) {
+        const ORV::CArea target = childArea ? area.GetArea(m_handle, StrWrapper(childArea)) : ORV::CArea(area);
+        change(target);
+    }
+}
+
+void CORVList::SetFontSize(int size) {
+    SetPropValue(StrWrapper("iFontSize"), CORVValue(size), true);
+    RestyleItems("Text", [&](const ORV::CArea& text) {
+        for (const char* state : {"normal", "hot", "selected"}) {
+            ORV::CTextGraphic graphic(text.GetGraphicByStateAndName(m_handle, StrWrapper("itemText"), StrWrapper(state),
+                                                                    StrWrapper("DefaultValue")));
+            graphic.SetFontSize(m_handle, size);
+        }
+    });
+}
+int CORVList::GetFontSize() { return IntProp(*this, "iFontSize"); }
+
+void CORVList::SetFontColor(const StrWrapper& color) {
+    SetPropValue(StrWrapper("sFontColor"), CORVValue(color), true);
+    RestyleItems("Text", [&](const ORV::CArea& text) {
+        for (const char* state : {"normal", "hot", "selected"}) {
+            ORV::CTextGraphic graphic(text.GetGraphicByStateAndName(m_handle, StrWrapper("itemText"), StrWrapper(state),
+                                                                    StrWrapper("DefaultValue")));
+            graphic.SetFontColorStr(m_handle, color);
+        }
+    });
+}
+StrWrapper CORVList::GetFontColor() { return TextProp(*this, "sFontColor"); }
+
+void CORVList::SetItemBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    const StrWrapper stateName = GetUIStateNameByNumber(state.value);
+    RestyleItems(nullptr, [&](const ORV::CArea& item) {
+        ORV::CRectangleGraphic graphic(
+            item.GetGraphicByStateAndName(m_handle, StrWrapper("itemColor"), stateName, StrWrapper("DefaultValue")));
+        graphic.SetColor(m_handle, color);
+    });
+    ReDraw();
+}
+
+void CORVList::SetItemBgImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    const StrWrapper stateName = GetUIStateNameByNumber(state.value);
+    RestyleItems(nullptr, [&](const ORV::CArea& item) {
+        ORV::CImageGraphic graphic(
+            item.GetGraphicByStateAndName(m_handle, StrWrapper("itemImg"), stateName, StrWrapper("DefaultValue")));
+        graphic.SetPicturePath(m_handle, path);
+    });
+    ReDraw();
+}
+
+// ---- script forms ----
+
+bool CORVList::HasItemWithId(int id) { return GetItemById(id) != nullptr; }
+bool CORVList::HasItemWithText(const StrWrapper& text) { return GetItemByText(text) != nullptr; }
+bool CORVList::ScriptAppendItem(int id, const StrWrapper& text, const StrWrapper& data) {
+    AppendItem(id, text, data);
+    return true;
+}
+bool CORVList::ScriptAppendIconItem(int id, const StrWrapper& icon, const StrWrapper& text, const StrWrapper& data) {
+    AppendIconItem(id, icon, text, data);
+    return true;
+}
+bool CORVList::ScriptInsertItem(int index, int id, const StrWrapper& text, const StrWrapper& data) {
+    InsertItem(index, id, text, data);
+    return true;
+}
+bool CORVList::ScriptSetSelectItemByText(const StrWrapper& text) { return SetSelectItemByText(text, true); }
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+namespace {
+
+void OutItems(ORVArrayRecord* record, const ORV::ORVArray& items) {
+    std::vector<void*> addresses;
+    addresses.reserve(items.GetCount());
+    for (int i = 0; i < items.GetCount(); ++i) addresses.push_back(items[i].AsPtr());
+    OutPointers(record, addresses);
+}
+
+void OutIds(ORVArrayRecord* record, const ORV::ORVArray& ids) {
+    std::vector<int32_t> values;
+    values.reserve(ids.GetCount());
+    for (int i = 0; i < ids.GetCount(); ++i) values.push_back(ids[i].AsInt());
+    OutInts(record, values);
+}
+
+void OutItemTexts(ORVArrayRecord* record, const ORV::ORVArray& texts) {
+    std::vector<std::string> values;
+    values.reserve(texts.GetCount());
+    for (int i = 0; i < texts.GetCount(); ++i) values.push_back(texts[i].AsString().ToStdString());
+    OutTexts(record, values);
+}
+
+}  // namespace
+
+ORV_FLAT_NEW_DELETE(List, CORVList)
+
+extern "C" {
+ORVKERNEL_API void List_GetAllItems(CORVList* p, ORVArrayRecord* items) { OutItems(items, p->GetAllItems()); }
+ORVKERNEL_API void List_SetSelectItemByText(CORVList* p, const ORVStrRecord* text) { p->SetSelectItemByText(InText(text), true); }
+ORVKERNEL_API int32_t List_GetSelectedItemID(CORVList* p) { return p->GetSelectedItemID(); }
+ORVKERNEL_API void List_GetSelectedItemText(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetSelectedItemText()); }
+ORVKERNEL_API void List_GetMultiSelectIDs(CORVList* p, ORVArrayRecord* ids) { OutIds(ids, p->GetMultiSelectIDs()); }
+ORVKERNEL_API void List_ClearMultiSelectIDs(CORVList* p) { p->ClearMultiSelectIDs(); }
+ORVKERNEL_API void List_GetSelectedItems(CORVList* p, ORVArrayRecord* items) { OutItems(items, p->GetSelectedItems()); }
+ORVKERNEL_API int32_t List_GetItemsCount(CORVList* p) { return p->GetItemsCount(); }
+ORVKERNEL_API CORVListItem* List_GetItemById(CORVList* p, int32_t id) { return p->GetItemById(id); }
+ORVKERNEL_API CORVListItem* List_GetItemByText(CORVList* p, const ORVStrRecord* text) { return p->GetItemByText(InText(text)); }
+ORVKERNEL_API void List_GetNameById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetNameById(id)); }
+ORVKERNEL_API CORVListItem* List_AppendItem(CORVList* p, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) { return p->AppendItem(id, InText(text), InText(data)); }
+ORVKERNEL_API CORVListItem* List_AppendIconItem(CORVList* p, int32_t id, const ORVStrRecord* icon, const ORVStrRecord* text, const ORVStrRecord* data) { return p->AppendIconItem(id, InText(icon), InText(text), InText(data)); }
+ORVKERNEL_API CORVListItem* List_InsertItem(CORVList* p, int32_t index, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) { return p->InsertItem(index, id, InText(text), InText(data)); }
+ORVKERNEL_API void List_RemoveItemById(CORVList* p, int32_t id) { p->RemoveItemById(id); }
+ORVKERNEL_API void List_RemoveAll(CORVList* p) { p->RemoveAll(); }
+ORVKERNEL_API void List_RemoveItemByIndex(CORVList* p, int32_t index) { p->RemoveItemByIndex(index); }
+ORVKERNEL_API void List_SetSelectItemById(CORVList* p, int32_t id) { p->SetSelectItemById(id); }
+ORVKERNEL_API void List_SetSelectItemByIndex(CORVList* p, int32_t index) { p->SetSelectItemByIndex(index); }
+ORVKERNEL_API void List_SetAllCheckBoxChecked(CORVList* p) { p->SetAllCheckBoxChecked(); }
+ORVKERNEL_API void List_SetAllCheckBoxUnChecked(CORVList* p) { p->SetAllCheckBoxUnChecked(); }
+ORVKERNEL_API int32_t List_GetCheckBoxCheckedCount(CORVList* p) { return p->GetCheckBoxCheckedCount(); }
+ORVKERNEL_API void List_SetCheckBoxCheckedById(CORVList* p, int32_t id) { p->SetCheckBoxCheckedById(id); }
+ORVKERNEL_API void List_SetCheckBoxUnCheckedById(CORVList* p, int32_t id) { p->SetCheckBoxUnCheckedById(id); }
+ORVKERNEL_API void List_SetCheckBoxCheckedByItemText(CORVList* p, const ORVStrRecord* text) { p->SetCheckBoxCheckedByItemText(InText(text)); }
+ORVKERNEL_API void List_GetCheckBoxStateById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetCheckBoxStateById(id)); }
+ORVKERNEL_API int32_t List_GetCheckBoxCheckedItemId(CORVList* p) { return p->GetCheckBoxCheckedItemId(); }
+ORVKERNEL_API void List_SetCheckBoxImage(CORVList* p, CORVListItem* item, int32_t valueState, int32_t uiState, const ORVStrRecord* path) { p->SetCheckBoxImage(item, valueState, uiState, InText(path)); }
+ORVKERNEL_API void List_GetAllItemsText(CORVList* p, ORVArrayRecord* texts) { OutItemTexts(texts, p->GetAllItemsText()); }
+ORVKERNEL_API void List_SetItemTextById(CORVList* p, int32_t id, const ORVStrRecord* text) { p->SetItemTextById(id, InText(text)); }
+ORVKERNEL_API void List_GetItemTextById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetItemTextById(id)); }
+ORVKERNEL_API void List_SetItemTextByIndex(CORVList* p, int32_t index, const ORVStrRecord* text) { p->SetItemTextByIndex(index, InText(text)); }
+ORVKERNEL_API void List_GetItemTextByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) { OutText(out, p->GetItemTextByIndex(index)); }
+ORVKERNEL_API void List_SetItemDataByIndex(CORVList* p, int32_t index, const ORVStrRecord* data) { p->SetItemDataByIndex(index, InText(data)); }
+ORVKERNEL_API void List_GetItemDataByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) { OutText(out, p->GetItemDataByIndex(index)); }
+ORVKERNEL_API void List_SetItemDataById(CORVList* p, int32_t id, const ORVStrRecord* data) { p->SetItemDataById(id, InText(data)); }
+ORVKERNEL_API void List_GetItemDataById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetItemDataById(id)); }
+ORVKERNEL_API void List_SetItemIconByIndex(CORVList* p, int32_t index, const ORVStrRecord* path) { p->SetItemIconByIndex(index, InText(path)); }
+ORVKERNEL_API void List_SetItemIconById(CORVList* p, int32_t id, const ORVStrRecord* path) { p->SetItemIconById(id, InText(path)); }
+ORVKERNEL_API void List_SetIconVisible(CORVList* p, int32_t visible) { p->SetIconVisible(InBool(visible)); }
+ORVKERNEL_API int32_t List_IsIconVisible(CORVList* p) { return OutBool(p->IsIconVisible()); }
+ORVKERNEL_API void List_SetItemIconSize(CORVList* p, int32_t width, int32_t height) { p->SetItemIconSize(width, height); }
+ORVKERNEL_API void List_SetItemIconOffset(CORVList* p, int32_t x, int32_t y) { p->SetItemIconOffset(x, y); }
+ORVKERNEL_API int32_t List_GetItemIconOffsetX(CORVList* p) { return p->GetItemIconOffsetX(); }
+ORVKERNEL_API int32_t List_GetItemIconOffsetY(CORVList* p) { return p->GetItemIconOffsetY(); }
+ORVKERNEL_API int32_t List_GetItemIconWidth(CORVList* p) { return p->GetItemIconWidth(); }
+ORVKERNEL_API int32_t List_GetItemIconHeight(CORVList* p) { return p->GetItemIconHeight(); }
+ORVKERNEL_API void List_SetTextHorValue(CORVList* p, int32_t value) { p->SetTextHorValue(value); }
+ORVKERNEL_API int32_t List_GetTextHorValue(CORVList* p) { return p->GetTextHorValue(); }
+ORVKERNEL_API void List_SetItemInnerGap(CORVList* p, int32_t gap) { p->SetItemInnerGap(gap); }
+ORVKERNEL_API int32_t List_GetItemInnerGap(CORVList* p) { return p->GetItemInnerGap(); }
+ORVKERNEL_API void List_SetMultiSelect(CORVList* p, int32_t multi) { p->SetMultiSelect(InBool(multi)); }
+ORVKERNEL_API int32_t List_IsMultiSelect(CORVList* p) { return OutBool(p->IsMultiSelect()); }
+ORVKERNEL_API void List_SetBackColor(CORVList* p, const ORVStrRecord* color) { p->SetBackColor(InText(color)); }
+ORVKERNEL_API void List_GetBackColor(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetBackColor()); }
+ORVKERNEL_API void List_SetBackImage(CORVList* p, const ORVStrRecord* path) { p->SetBackImage(InText(path)); }
+ORVKERNEL_API void List_GetBackImage(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetBackImage()); }
+ORVKERNEL_API void List_SetFontSize(CORVList* p, int32_t size) { p->SetFontSize(size); }
+ORVKERNEL_API int32_t List_GetFontSize(CORVList* p) { return p->GetFontSize(); }
+ORVKERNEL_API void List_SetFontColor(CORVList* p, const ORVStrRecord* color) { p->SetFontColor(InText(color)); }
+ORVKERNEL_API void List_GetFontColor(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetFontColor()); }
+ORVKERNEL_API void List_SetItemBgColor(CORVList* p, int32_t state, ORVColor color) { p->SetItemBgColor(state, InColor(color)); }
+ORVKERNEL_API void List_SetItemBgImage(CORVList* p, int32_t state, const ORVStrRecord* path) { p->SetItemBgImage(state, InText(path)); }
+ORVKERNEL_API void List_SetItemHeight(CORVList* p, int32_t height) { p->SetItemHeight(height); }
+ORVKERNEL_API int32_t List_GetItemHeight(CORVList* p) { return p->GetItemHeight(); }
+ORVKERNEL_API void List_SetBgDrawColorMode(CORVList* p, int32_t drawColor) { p->SetBgDrawColorMode(InBool(drawColor)); }
+ORVKERNEL_API int32_t List_IsBgDrawColorMode(CORVList* p) { return OutBool(p->IsBgDrawColorMode()); }
+ORVKERNEL_API void List_SetItemBgDrawColorMode(CORVList* p, int32_t drawColor) { p->SetItemBgDrawColorMode(InBool(drawColor)); }
+ORVKERNEL_API int32_t List_IsItemBgDrawColorMode(CORVList* p) { return OutBool(p->IsItemBgDrawColorMode()); }
+ORVKERNEL_API void List_SetCancelSelect(CORVList* p, int32_t cancel) { p->SetCancelSelect(InBool(cancel)); }
+}

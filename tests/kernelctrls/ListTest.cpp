@@ -1,0 +1,358 @@
+// The list through the engine: items cloned from the template, selection by clicks (single,
+// multiple, click-to-clear, right click), check boxes in two and three states, scrolling an item
+// to the middle, removals and the records they leave, and the events a host sees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "orv/ScriptFunction.h"
+#include "OneControlWindow.h"
+#include "lists/List.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using ORV::StrWrapper;
+using skintest::OneControlWindow;
+
+// Custom events as a host callback gets them: event and both first values.
+struct HostEvents {
+    std::vector<std::vector<int>> seen;
+    static void Record(void* context, int event, const ORV::ORVJSObject&, int a, int b) {
+        static_cast<HostEvents*>(context)->seen.push_back({event, a, b});
+    }
+    std::vector<std::vector<int>> Take() { return std::exchange(seen, {}); }
+};
+
+// A subscriber that records each event's values while it is dispatched; for 353 it also reads
+// the array the first value points to (alive only during the dispatch).
+class Subscriber : public ORV::CORVCtrl<Subscriber> {
+public:
+    Subscriber()
+        : m_control(orvengine::CreateTestControl(this, "Subscriber", "subscriber", ORV::ORVJSObject(),
+                                                 ORV::GetScriptFunctionMap<Subscriber>)) {}
+    ~Subscriber() { orvengine::DestroyTestControl(m_control); }
+    void Listen(const ORV::ORVJSObject& sender, int event) {
+        ORV::CCtrlBase(sender).SetEventHandle(event, ORV::CCtrlBase(m_control).GetFunctionHandle("OnEvent"), true,
+                                              CORVValue(m_control));
+    }
+    void OnEvent(ORV::CCtrlBase, ORV::ORVArray values) {
+        seen.push_back(values);
+        if (values[0].AsInt() != 353) return;
+        addresses.push_back(values[1].AsUInt64());
+        counts.push_back(reinterpret_cast<const ORV::ORVArray*>(values[1].AsUInt64())->GetCount());
+    }
+    std::vector<ORV::ORVArray> seen;
+    std::vector<uint64_t> addresses;
+    std::vector<int> counts;
+
+private:
+    ORV::ORVJSObject m_control;
+};
+const ORV::ScriptTable<Subscriber> kSubscriberScripts{{"OnEvent", ORV::script<&Subscriber::OnEvent>}};
+
+class ListTest : public ::testing::Test {
+protected:
+    ListTest() {
+        ui.Ctrl().SetCustomEvent_c(&host, HostEvents::Record);
+        for (int i = 1; i <= 6; ++i)
+            list.AppendItem(i, StrWrapper("item" + std::to_string(i)), StrWrapper("d" + std::to_string(i)));
+        ui.Work();
+        host.Take();
+    }
+
+    CORVListItem* Item(int id) { return list.GetItemById(id); }
+    ORV::Rect RectOf(const ORV::CArea& area) { return area.GetRect(area.GetJSObject()); }
+    void ClickRect(const ORV::Rect& r, bool right = false) {
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        ui.MoveTo(x, y);
+        const auto button = right ? orvengine::MouseButton::Right : orvengine::MouseButton::Left;
+        orvengine::InjectMouseDown(ui.window, x, y, button);
+        orvengine::InjectMouseUp(ui.window, x, y, button);
+        ui.Work();
+    }
+    void ClickItem(int id, bool right = false) { ClickRect(RectOf(Item(id)->area), right); }
+    ORV::CArea CheckBox(int id) { return Item(id)->area.GetArea(ui.control, StrWrapper("checkbox")); }
+    std::string BoxState(int id) { return list.GetCheckBoxStateById(id).ToStdString(); }
+    std::vector<int> Ints(const ORV::ORVArray& array) {
+        std::vector<int> values;
+        for (int i = 0; i < array.GetCount(); ++i) values.push_back(array[i].AsInt());
+        return values;
+    }
+    std::vector<CORVListItem*> Records(const ORV::ORVArray& array) {
+        std::vector<CORVListItem*> records;
+        for (int i = 0; i < array.GetCount(); ++i) records.push_back(static_cast<CORVListItem*>(array[i].AsPtr()));
+        return records;
+    }
+
+    OneControlWindow ui{"ORVList", 400, 500};
+    CORVList list{ui.Ctrl()};
+    HostEvents host;
+};
+
+TEST_F(ListTest, ItemsAreClonesOfTheTemplateInTheBackground) {
+    EXPECT_EQ(list.GetTypeName().ToStdString(), "ORVList");
+    EXPECT_EQ(list.GetPreStyleType(), 12);
+    EXPECT_EQ(list.GetItemsCount(), 6);
+    EXPECT_EQ(orvengine::ChildAreaNames(ui.control, "BackgroundList"),
+              (std::vector<std::string>{"item1", "item2", "item3", "item4", "item5", "item6"}));
+    const ORV::Rect first = RectOf(Item(1)->area), second = RectOf(Item(2)->area);
+    EXPECT_EQ(first.GetHeight(), 25);
+    EXPECT_EQ(second.top - first.bottom, 5);  // "iItemGap"
+    EXPECT_EQ(list.GetItemTextByIndex(1).ToStdString(), "item2");
+    EXPECT_EQ(list.GetItemDataById(3).ToStdString(), "d3");
+    EXPECT_EQ(list.GetItemTextById(99).ToStdString(), "");
+    EXPECT_EQ(list.GetItemByText(StrWrapper("item")), nullptr);  // exact comparison
+    EXPECT_EQ(list.GetItemByText(StrWrapper("item4")), Item(4));
+    EXPECT_EQ(BoxState(1), "Unchecked");
+}
+
+TEST_F(ListTest, InsertPositionsOutsideTheListAppend) {
+    list.InsertItem(0, 10, StrWrapper("first"), StrWrapper(""));
+    list.InsertItem(3, 11, StrWrapper("fourth"), StrWrapper(""));
+    list.InsertItem(-1, 12, StrWrapper("tail1"), StrWrapper(""));
+    list.InsertItem(100, 13, StrWrapper("tail2"), StrWrapper(""));
+    ui.Work();
+    const std::vector<std::string> names = orvengine::ChildAreaNames(ui.control, "BackgroundList");
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "item1", "item2", "fourth", "item3", "item4", "item5", "item6",
+                                               "tail1", "tail2"}));
+    for (int i = 0; i < list.GetItemsCount(); ++i) EXPECT_EQ(list.GetItemTextByIndex(i).ToStdString(), names[i]);
+}
+
+TEST_F(ListTest, SingleSelectionKeepsOneRecordAndTheLastId) {
+    ClickItem(2);
+    ClickItem(3);
+    EXPECT_EQ(orvengine::AreaUIState(ui.control, "item2"), 1);
+    EXPECT_TRUE(Item(2)->area.GetMouseState(ui.control));
+    EXPECT_FALSE(Item(2)->selected);
+    EXPECT_EQ(orvengine::AreaUIState(ui.control, "item3"), 6);
+    EXPECT_FALSE(Item(3)->area.GetMouseState(ui.control));
+    EXPECT_EQ(Records(list.GetSelectedItems()), (std::vector<CORVListItem*>{Item(3)}));
+    EXPECT_EQ(Ints(list.GetMultiSelectIDs()), (std::vector<int>{3}));
+    EXPECT_EQ(list.GetSelectedItemID(), 3);
+    EXPECT_EQ(list.GetSelectedItemText().ToStdString(), "item3");
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 2, -1}, {352, 3, -1}}));
+}
+
+TEST_F(ListTest, SecondClickKeepsOrClearsByCancelAndRightClickToggles) {
+    ClickItem(2);
+    ClickItem(2);
+    EXPECT_TRUE(Item(2)->selected);
+    EXPECT_EQ(list.GetSelectedItems().GetCount(), 1);
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 2, -1}, {352, 2, -1}}));
+
+    list.SetCancelSelect(true);
+    ClickItem(2);
+    ui.MoveTo(1, 1);  // off the item: back to the mouse, it is no longer hot
+    EXPECT_FALSE(Item(2)->selected);
+    EXPECT_EQ(orvengine::AreaUIState(ui.control, "item2"), 1);
+    EXPECT_TRUE(Item(2)->area.GetMouseState(ui.control));
+    EXPECT_TRUE(list.GetSelectedItems().empty());
+    EXPECT_TRUE(list.GetMultiSelectIDs().empty());
+    EXPECT_EQ(list.GetSelectedItemID(), 2);  // the clicked id, also when the click cleared it
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 2, -1}}));
+
+    list.SetCancelSelect(false);
+    ClickItem(4, true);
+    EXPECT_TRUE(Item(4)->selected);
+    ClickItem(4, true);
+    EXPECT_FALSE(Item(4)->selected);
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{354, 4, -1}, {354, 4, -1}}));
+}
+
+TEST_F(ListTest, MultipleSelectionListsAnItemOnce) {
+    list.SetMultiSelect(true);
+    ClickItem(2);
+    ClickItem(5);
+    ClickItem(2);  // "Cancel" false: selected again, listed once
+    EXPECT_EQ(Records(list.GetSelectedItems()), (std::vector<CORVListItem*>{Item(2), Item(5)}));
+    EXPECT_EQ(Ints(list.GetMultiSelectIDs()), (std::vector<int>{2, 5}));
+    list.SetCancelSelect(true);
+    ClickItem(2);
+    EXPECT_EQ(Records(list.GetSelectedItems()), (std::vector<CORVListItem*>{Item(5)}));
+    EXPECT_EQ(Ints(list.GetMultiSelectIDs()), (std::vector<int>{5}));
+}
+
+TEST_F(ListTest, SelectionByIdIndexAndTextAndClearing) {
+    list.SetMultiSelect(true);
+    list.SetSelectItemById(2);
+    list.SetSelectItemByIndex(3);
+    list.SetSelectItemByIndex(6);  // out of range
+    EXPECT_EQ(Ints(list.GetMultiSelectIDs()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(list.GetSelectedItemID(), 2);
+    EXPECT_TRUE(host.Take().empty());
+
+    EXPECT_FALSE(list.SetSelectItemByText(StrWrapper("nothing"), false));
+    EXPECT_TRUE(host.Take().empty());
+    EXPECT_TRUE(list.SetSelectItemByText(StrWrapper("item5"), false));
+    EXPECT_EQ(list.GetSelectedItemID(), 5);
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 5, -1}}));
+
+    list.UnSelectItems();
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{345, 2, -1}, {345, 4, -1}, {345, 5, -1}}));
+    EXPECT_TRUE(list.GetSelectedItems().empty());
+    EXPECT_EQ(list.GetSelectedItemID(), -1);
+}
+
+TEST_F(ListTest, ThreeStateBoxCyclesWithoutEvents) {
+    list.SetPropValue(StrWrapper("bHasCheckBox"), CORVValue(true), true);
+    list.SetPropValue(StrWrapper("bIsThreeState"), CORVValue(true), true);
+    ui.Work();
+    std::vector<std::string> states;
+    for (int i = 0; i < 4; ++i) {
+        ClickRect(RectOf(CheckBox(2)));
+        states.push_back(BoxState(2));
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"Checked", "HalfChecked", "Unchecked", "Checked"}));
+    EXPECT_TRUE(host.Take().empty());
+    EXPECT_FALSE(Item(2)->selected);  // a box click selects nothing
+}
+
+TEST_F(ListTest, TwoStateBoxRaisesCheckedAndUncheckedWithTextAndId) {
+    Subscriber probe;
+    probe.Listen(ui.control, 355);
+    probe.Listen(ui.control, 356);
+    list.SetPropValue(StrWrapper("bHasCheckBox"), CORVValue(true), true);
+    ui.Work();
+    for (int i = 0; i < 3; ++i) ClickRect(RectOf(CheckBox(3)));
+    EXPECT_EQ(BoxState(3), "Checked");
+    // The host callback gets the id as the second value (the first is the text).
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{355, -1, 3}, {356, -1, 3}, {355, -1, 3}}));
+    ASSERT_EQ(probe.seen.size(), 3u);
+    for (const ORV::ORVArray& values : probe.seen) {
+        EXPECT_EQ(values[1].AsString().ToStdString(), "item3");
+        EXPECT_EQ(values[2].AsInt(), 3);
+    }
+    EXPECT_EQ(probe.seen[1][0].AsInt(), 356);
+}
+
+TEST_F(ListTest, ScrollingToAnItemCentresItsTop) {
+    for (int i = 7; i <= 40; ++i) list.AppendItem(i, StrWrapper("item" + std::to_string(i)), StrWrapper(""));
+    ui.Work();
+    ASSERT_TRUE(list.SetSelectItemByText(StrWrapper("item20"), true));
+    ui.Work();
+    EXPECT_EQ(RectOf(Item(20)->area).top, list.GetRect().GetCenterY());
+    // The last item cannot come up to the middle: the content's end stays at the bottom.
+    list.ScrollToItemById(40);
+    ui.Work();
+    EXPECT_EQ(RectOf(Item(40)->area).bottom, ui.AreaRect("BackgroundList").bottom);
+}
+
+TEST_F(ListTest, NameKeepsTheFirstText) {
+    list.SetItemTextById(2, StrWrapper("renamed"));
+    EXPECT_EQ(list.GetItemTextById(2).ToStdString(), "renamed");
+    EXPECT_EQ(list.GetNameById(2).ToStdString(), "item2");
+    EXPECT_EQ(list.GetNameById(42).ToStdString(), "");
+}
+
+TEST_F(ListTest, RemovalsKeepTheSelectionListsInStep) {
+    list.SetMultiSelect(true);
+    ClickItem(2);
+    ClickItem(4);
+    CORVListItem* removed = Item(2);
+    list.RemoveItemById(2);
+    EXPECT_EQ(list.GetItemsCount(), 5);
+    EXPECT_EQ(Records(list.GetSelectedItems()), (std::vector<CORVListItem*>{Item(4)}));
+    EXPECT_EQ(Ints(list.GetMultiSelectIDs()), (std::vector<int>{4}));
+    EXPECT_TRUE(removed->area.GetJSObject().IsNull());  // the record stays, naming nothing
+    EXPECT_EQ(removed->id, 2);
+    list.SetCheckBoxImage(removed, ORV::VALUESTATE_CHECKED, ORV::UISTATE_NORMAL, StrWrapper("x.png"));
+
+    list.RemoveItemByIndex(7);  // out of range
+    EXPECT_EQ(list.GetItemsCount(), 5);
+    list.RemoveAll();
+    EXPECT_EQ(list.GetItemsCount(), 0);
+    EXPECT_TRUE(list.GetSelectedItems().empty());
+    EXPECT_TRUE(list.GetMultiSelectIDs().empty());
+    EXPECT_EQ(list.GetSelectedItemID(), -1);
+    EXPECT_TRUE(orvengine::ChildAreaNames(ui.control, "BackgroundList").empty());
+    list.UnSelectItems();  // nothing to do, no item to scroll to
+    EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 2, -1}, {352, 4, -1}}));  // the clicks only
+}
+
+TEST_F(ListTest, CheckBoxesByIdTextAndAll) {
+    list.SetCheckBoxCheckedById(2);
+    list.SetCheckBoxCheckedByItemText(StrWrapper("item5"));
+    EXPECT_EQ(list.GetCheckBoxCheckedCount(), 2);
+    EXPECT_EQ(list.GetCheckBoxCheckedItemId(), 2);
+    list.SetCheckBoxUnCheckedById(2);
+    EXPECT_EQ(list.GetCheckBoxCheckedItemId(), 5);
+    list.SetAllCheckBoxUnChecked();
+    EXPECT_EQ(list.GetCheckBoxCheckedItemId(), -1);
+    list.SetAllCheckBoxChecked();
+    EXPECT_EQ(list.GetCheckBoxCheckedCount(), 6);
+    EXPECT_EQ(list.GetCheckBoxStateById(77).ToStdString(), "");
+}
+
+TEST_F(ListTest, CheckBoxImageActsOnlyOnOwnRecords) {
+    list.SetCheckBoxImage(Item(2), ORV::VALUESTATE_HALFCHECKED, ORV::UISTATE_NORMAL, StrWrapper("half.png"));
+    const ORV::CArea box = CheckBox(2);
+    ORV::CImageGraphic graphic(box.GetGraphicByStateAndName(ui.control, StrWrapper("HalfCheckedImage"),
+                                                            StrWrapper("normal"), StrWrapper("HalfChecked")));
+    EXPECT_EQ(graphic.GetPicturePath(ui.control).ToStdString(), "half.png");
+    // An address that is no record of this list is never read.
+    alignas(CORVListItem) unsigned char junk[sizeof(CORVListItem)] = {0xAB};
+    list.SetCheckBoxImage(reinterpret_cast<CORVListItem*>(junk), ORV::VALUESTATE_CHECKED, ORV::UISTATE_NORMAL,
+                          StrWrapper("x.png"));
+}
+
+TEST_F(ListTest, AddedEventCarriesACopyOfTheItems) {
+    Subscriber probe;
+    probe.Listen(ui.control, 353);
+    list.AppendItem(7, StrWrapper("item7"), StrWrapper(""));
+    list.InsertItem(0, 8, StrWrapper("item8"), StrWrapper(""));
+    EXPECT_EQ(probe.counts, (std::vector<int>{7, 8}));
+    for (uint64_t address : probe.addresses) EXPECT_NE(address, reinterpret_cast<uint64_t>(&list.GetAllItems()));
+}
+
+// What the script getters hand out: the record addresses stay opaque values.
+TEST_F(ListTest, ItemArraysHandOutNoAddressAsData) {
+    const CORVValue items = CORVValue(list.GetAllItems());
+    ASSERT_NE(items.AsArray(), nullptr);
+    const CORVValue& first = (*items.AsArray())[0];
+    EXPECT_EQ(first.AsUInt64(), 0u);
+    EXPECT_EQ(first.AsString().ToStdString(), "");
+    EXPECT_EQ(first.AsPtr(), Item(1));
+}
+
+TEST_F(ListTest, AppearanceSettersRestyleTemplateAndItems) {
+    list.SetFontSize(18);
+    list.SetItemBgColor(ORV::UISTATE_HOT, ORV::Color(0xff112233u));
+    EXPECT_EQ(list.GetFontSize(), 18);
+    const ORV::CArea text = Item(3)->area.GetArea(ui.control, StrWrapper("Text"));
+    ORV::CTextGraphic graphic(text.GetGraphicByStateAndName(ui.control, StrWrapper("itemText"), StrWrapper("hot"),
+                                                            StrWrapper("DefaultValue")));
+    EXPECT_EQ(graphic.GetFontSize(ui.control), 18);
+    ORV::CRectangleGraphic fill(Item(3)->area.GetGraphicByStateAndName(ui.control, StrWrapper("itemColor"),
+                                                                      StrWrapper("hot"), StrWrapper("DefaultValue")));
+    EXPECT_EQ(fill.GetColor(ui.control).ToORVColor(), 0xff112233u);
+    list.AppendItem(9, StrWrapper("late"), StrWrapper(""));
+    ORV::CRectangleGraphic lateFill(list.GetItemById(9)->area.GetGraphicByStateAndName(
+        ui.control, StrWrapper("itemColor"), StrWrapper("hot"), StrWrapper("DefaultValue")));
+    EXPECT_EQ(lateFill.GetColor(ui.control).ToORVColor(), 0xff112233u);  // cloned from the restyled template
+
+    list.SetItemHeight(30);
+    list.SetItemIconSize(20, 18);
+    ui.Work();
+    EXPECT_EQ(RectOf(Item(1)->area).GetHeight(), 30);
+    EXPECT_EQ(list.GetItemIconWidth(), 20);
+    EXPECT_EQ(list.GetItemIconHeight(), 18);
+    list.SetBackColor(StrWrapper("0xff010203"));
+    EXPECT_EQ(list.GetBackColor().ToStdString(), "0xff010203");
+}
+
+TEST(ListTestState, FillsFiveDemoItemsOnce) {
+    orvengine::SetEngineTestState(true);
+    {
+        OneControlWindow ui{"ORVList", 400, 500};
+        CORVList list{ui.Ctrl()};
+        EXPECT_EQ(list.GetItemsCount(), 5);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<CORVListItem*>(list.GetAllItems()[i].AsPtr())->id, i + 1);
+        EXPECT_EQ(list.GetItemDataById(5).ToStdString(), "ee");
+    }
+    orvengine::SetEngineTestState(false);
+}
+
+}  // namespace
