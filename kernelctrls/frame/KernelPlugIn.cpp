@@ -22,10 +22,10 @@
 #include "input/SliderBar.h"
 #include "input/VerSliderBar.h"
 #include "lists/ComboBox.h"
-#include "lists/PopupList.h"
-#include "lists/TextList.h"
 #include "lists/CustomListView.h"
 #include "lists/List.h"
+#include "lists/PopupList.h"
+#include "lists/TextList.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 
