@@ -599,6 +599,8 @@ static void DriveEdits(void) {
     FlatHostFree(clamped.text);
     NumberEdit_Delete(number);
     CheckNothingLeft(blocks, "NumberEdit");
+}
+
 /* The list: three items in, their texts out as three string records, an item record by id, and a
  * foreign record address that SetCheckBoxImage compares and never reads. */
 static void DriveList(void) {
