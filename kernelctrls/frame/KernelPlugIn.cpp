@@ -17,7 +17,9 @@
 #include "frame/PlugInExports.h"
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
+#include "input/ScrollContainer.h"
 #include "input/SliderBar.h"
+#include "input/SplitterBar.h"
 #include "input/VerSliderBar.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
@@ -50,9 +52,11 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVScrollBar>(),
     ORV::RegistryEntry::Of<CORVHScrollBar>(),
     ORV::RegistryEntry::Of<CORVHwndObj>(),
+    ORV::RegistryEntry::Of<CORVSplitterBar>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVScrollContainer>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
 };
 

@@ -465,6 +465,26 @@ ORVKC_API void HwndObj_SetWinObjVisible(CORVHwndObj* host, double window, int32_
 ORVKC_API void HwndObj_SetVisible(CORVHwndObj* host, int32_t visible);
 ORVKC_API void HwndObj_ReSize(CORVHwndObj* host);
 
+/* ---- splitter bar (CORVSplitterBar) ---- */
+
+ORVKC_OBJECT(CORVSplitterBar)
+ORVKC_API CORVSplitterBar* SplitterBar_New(ORVEngineHandle* handle);
+ORVKC_API void SplitterBar_Delete(void* splitter);
+ORVKC_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* splitter, int32_t drawColor);
+ORVKC_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetBgImage(CORVSplitterBar* splitter, int32_t state, const ORVStrRecord* path);
+ORVKC_API void SplitterBar_SetBgColor(CORVSplitterBar* splitter, int32_t state, ORVColor color);
+ORVKC_API void SplitterBar_SetUpFormName(CORVSplitterBar* splitter, const ORVStrRecord* name);
+ORVKC_API void SplitterBar_SetDownFormName(CORVSplitterBar* splitter, const ORVStrRecord* name);
+ORVKC_API void SplitterBar_SetUpMin(CORVSplitterBar* splitter, int32_t min);
+ORVKC_API int32_t SplitterBar_GetUpMin(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetDownMin(CORVSplitterBar* splitter, int32_t min);
+ORVKC_API int32_t SplitterBar_GetDownMin(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetVerticalDrag(CORVSplitterBar* splitter, int32_t vertical);
+ORVKC_API int32_t SplitterBar_GetVerticalDrag(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetCtrlWidth(CORVSplitterBar* splitter, int32_t width);
+ORVKC_API void SplitterBar_SetCtrlHeight(CORVSplitterBar* splitter, int32_t height);
+
 /* ---- link label (CORVLinkLabel) ---- */
 
 ORVKC_OBJECT(CORVLinkLabel)
@@ -515,6 +535,16 @@ ORVKC_API void Led_SetBgImage(CORVLed* led, const ORVStrRecord* path);
 ORVKC_API void Led_SetLEDText(CORVLed* led, const ORVStrRecord* text);
 ORVKC_API void Led_SetLetterDictionary(CORVLed* led, const ORVStrRecord* dictionary);
 ORVKC_API void Led_SetLetterImagePath(CORVLed* led, const ORVStrRecord* path);
+
+/* ---- scroll container (CORVScrollContainer) ---- */
+
+ORVKC_OBJECT(CORVScrollContainer)
+ORVKC_API CORVScrollContainer* ScrollContainer_New(ORVEngineHandle* handle);
+ORVKC_API void ScrollContainer_Delete(void* container);
+ORVKC_API void ScrollContainer_SetContainerForm(CORVScrollContainer* container, const ORVStrRecord* name);
+ORVKC_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
+ORVKC_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
+ORVKC_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* container, int32_t offset);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -145,6 +145,13 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(HwndObj_New), FLAT(HwndObj_Delete), FLAT(HwndObj_SetBackColor), FLAT(HwndObj_GetBackColor),
     FLAT(HwndObj_Attach), FLAT(HwndObj_Detach), FLAT(HwndObj_DetachAll), FLAT(HwndObj_IsAttachedHandleExits),
     FLAT(HwndObj_SetWinObjVisible), FLAT(HwndObj_SetVisible), FLAT(HwndObj_ReSize),
+    /* SplitterBar: 16 */
+    FLAT(SplitterBar_New), FLAT(SplitterBar_Delete), FLAT(SplitterBar_SetBgDrawColor),
+    FLAT(SplitterBar_GetBgDrawColor), FLAT(SplitterBar_SetBgImage), FLAT(SplitterBar_SetBgColor),
+    FLAT(SplitterBar_SetUpFormName), FLAT(SplitterBar_SetDownFormName), FLAT(SplitterBar_SetUpMin),
+    FLAT(SplitterBar_GetUpMin), FLAT(SplitterBar_SetDownMin), FLAT(SplitterBar_GetDownMin),
+    FLAT(SplitterBar_SetVerticalDrag), FLAT(SplitterBar_GetVerticalDrag), FLAT(SplitterBar_SetCtrlWidth),
+    FLAT(SplitterBar_SetCtrlHeight),
     /* LinkLabel: 25 */
     FLAT(LinkLabel_New), FLAT(LinkLabel_Delete), FLAT(LinkLabel_SetBackgroundImage),
     FLAT(LinkLabel_SetFontColor), FLAT(LinkLabel_GetFontColor), FLAT(LinkLabel_SetText),
@@ -161,9 +168,13 @@ static const struct FlatFunction kFlatFunctions[] = {
     /* Led: 8 */
     FLAT(Led_New), FLAT(Led_Delete), FLAT(Led_SetDrawColor), FLAT(Led_SetBgColor), FLAT(Led_SetBgImage),
     FLAT(Led_SetLEDText), FLAT(Led_SetLetterDictionary), FLAT(Led_SetLetterImagePath),
+    /* ScrollContainer: 6 */
+    FLAT(ScrollContainer_New), FLAT(ScrollContainer_Delete), FLAT(ScrollContainer_SetContainerForm),
+    FLAT(ScrollContainer_SetVScrollBarName), FLAT(ScrollContainer_SetHScrollBarName),
+    FLAT(ScrollContainer_SetContainerFormVerOffset),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 371 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 393 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -395,6 +406,39 @@ static void DriveScrollBars(void) {
     HScrollBar_Delete(hbar);
 }
 
+static void DriveSplitterBar(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVSplitterBar", &blocks);
+    CORVSplitterBar* splitter = handle ? SplitterBar_New(handle) : NULL;
+    Check(splitter != NULL, "_New gives an object", "SplitterBar");
+    if (!splitter) return;
+    SplitterBar_SetUpMin(splitter, 80);
+    Check(SplitterBar_GetUpMin(splitter) == 80, "SplitterBar_GetUpMin gives the stored minimum", "80");
+    SplitterBar_SetVerticalDrag(splitter, 1);
+    char direction[16];
+    Check(SplitterBar_GetVerticalDrag(splitter) == 1 &&
+              FlatHostPropertyText(handle, "moveDir", direction, sizeof direction) && strcmp(direction, "Vertical") == 0,
+          "SplitterBar_SetVerticalDrag sets the flag and the direction property", direction);
+    SplitterBar_Delete(splitter);
+    CheckNothingLeft(blocks, "SplitterBar");
+}
+
+static void DriveScrollContainer(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVScrollContainer", &blocks);
+    CORVScrollContainer* container = handle ? ScrollContainer_New(handle) : NULL;
+    Check(container != NULL, "_New gives an object", "ScrollContainer");
+    if (!container) return;
+    ORVStrRecord name = {"content", 0};
+    ScrollContainer_SetContainerForm(container, &name);
+    char stored[16];
+    Check(FlatHostPropertyText(handle, "ContainerForm", stored, sizeof stored) && strcmp(stored, "content") == 0,
+          "ScrollContainer_SetContainerForm stores the name", stored);
+    ScrollContainer_SetContainerFormVerOffset(container, 40);
+    ScrollContainer_Delete(container);
+    CheckNothingLeft(blocks, "ScrollContainer");
+}
+
 static void DriveSliders(void) {
     long blocks;
     ORVEngineHandle* handle = AddControl("ORVSliderBar", &blocks);
@@ -428,7 +472,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "371");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "393");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -442,6 +486,8 @@ int main(void) {
     DriveProgressBar();
     DriveScrollBars();
     DriveSliders();
+    DriveSplitterBar();
+    DriveScrollContainer();
     DriveRoundPicture();
     DriveAnimate();
     DriveHwndObj();
