@@ -183,7 +183,9 @@ void CORVSplitterBar::SetFlag(int index, bool value) { ORV::WriteMemberVar(m_han
 ORV::CCtrlBase* CORVSplitterBar::MemberVar_ParentCtrl() {
     return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_parentCtrl);
 }
-ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlUp() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlUp); }
+ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlUp() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlUp);
+}
 ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlDown() {
     return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlDown);
 }
@@ -192,7 +194,8 @@ ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlDown() {
 
 ORV::CCtrlBase CORVSplitterBar::ParentChild(const StrWrapper& name) {
     ORV::CCtrlBase child;
-    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(), [&](IORVCtrlPlugIn& parent) { child = parent.GetChildByName(name); });
+    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(),
+                     [&](IORVCtrlPlugIn& parent) { child = parent.GetChildByName(name); });
     return child;
 }
 
@@ -231,7 +234,9 @@ void CORVSplitterBar::SetCtrlHeight(int height) {
 
 // ---- appearance ----
 
-void CORVSplitterBar::SetBgDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
+void CORVSplitterBar::SetBgDrawColor(bool drawColor) {
+    SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true);
+}
 bool CORVSplitterBar::GetBgDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
 void CORVSplitterBar::SetBgImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
     ORV::GraphicOf<ORV::CImageGraphic>(*this, "BgArea", "bgImg", state).SetPicturePath(m_handle, path);
@@ -355,7 +360,9 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(SplitterBar, CORVSplitterBar)
 
 extern "C" {
-ORVKERNEL_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* p, int32_t drawColor) { p->SetBgDrawColor(InBool(drawColor)); }
+ORVKERNEL_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* p, int32_t drawColor) {
+    p->SetBgDrawColor(InBool(drawColor));
+}
 ORVKERNEL_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* p) { return OutBool(p->GetBgDrawColor()); }
 ORVKERNEL_API void SplitterBar_SetBgImage(CORVSplitterBar* p, int32_t state, const ORVStrRecord* path) {
     p->SetBgImage(state, InText(path));
@@ -363,7 +370,9 @@ ORVKERNEL_API void SplitterBar_SetBgImage(CORVSplitterBar* p, int32_t state, con
 ORVKERNEL_API void SplitterBar_SetBgColor(CORVSplitterBar* p, int32_t state, ORVColor color) {
     p->SetBgColor(state, InColor(color));
 }
-ORVKERNEL_API void SplitterBar_SetUpFormName(CORVSplitterBar* p, const ORVStrRecord* name) { p->SetUpFormName(InText(name)); }
+ORVKERNEL_API void SplitterBar_SetUpFormName(CORVSplitterBar* p, const ORVStrRecord* name) {
+    p->SetUpFormName(InText(name));
+}
 ORVKERNEL_API void SplitterBar_SetDownFormName(CORVSplitterBar* p, const ORVStrRecord* name) {
     p->SetDownFormName(InText(name));
 }

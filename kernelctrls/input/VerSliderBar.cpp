@@ -7,6 +7,7 @@
 #include "frame/Helpers.h"
 #include "input/ScrollParts.h"
 #include "input/SliderMath.h"
+#include "input/SliderParts.h"
 #include "orv/ScriptFunction.h"
 
 using ORV::StrWrapper;
@@ -102,10 +103,6 @@ ORV::Rect CORVVerSliderBar::AreaRectOf(const char* area) {
     return found.GetRect(found.GetJSObject());
 }
 
-void CORVVerSliderBar::SetAreaDrawColor(const char* area, bool drawColor) {
-    ORV::AreaOf(*this, area).SetDrawColor(m_handle, drawColor);
-}
-
 void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double heightValue, bool setVer,
                                        bool setHeight) {
     ORV::CArea area = ORV::AreaOf(*this, name);
@@ -131,63 +128,57 @@ void CORVVerSliderBar::OnFinishCreate() {
 // ---- pictures and colours ----
 
 void CORVVerSliderBar::SetBackgroundImage(const StrWrapper& path) {
-    SetAreaDrawColor("VerBackground", false);
-    SetPropValue(Text("sVerBackImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerBackground", "sVerBackImage", path);
 }
-StrWrapper CORVVerSliderBar::GetBackgroundImage() { return GetPropValue(Text("sVerBackImage")).AsString(); }
+StrWrapper CORVVerSliderBar::GetBackgroundImage() { return ORV::slider::PropertyText(*this, "sVerBackImage"); }
 void CORVVerSliderBar::SetSlotImage(const StrWrapper& path) {
-    SetAreaDrawColor("VerSlideSlot", false);
-    SetPropValue(Text("sVerSlotImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerSlideSlot", "sVerSlotImage", path);
 }
-StrWrapper CORVVerSliderBar::GetSlotImage() { return GetPropValue(Text("sVerSlotImage")).AsString(); }
+StrWrapper CORVVerSliderBar::GetSlotImage() { return ORV::slider::PropertyText(*this, "sVerSlotImage"); }
 void CORVVerSliderBar::SetDownloadImg(const StrWrapper& path) {
-    SetAreaDrawColor("VerDownload", false);
-    SetPropValue(Text("sVerDownloadImg"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerDownload", "sVerDownloadImg", path);
 }
-StrWrapper CORVVerSliderBar::GetDownloadImg() { return GetPropValue(Text("sVerDownloadImg")).AsString(); }
+StrWrapper CORVVerSliderBar::GetDownloadImg() { return ORV::slider::PropertyText(*this, "sVerDownloadImg"); }
 void CORVVerSliderBar::SetForeImage(const StrWrapper& path) {
-    SetAreaDrawColor("VerForeground", false);
-    SetPropValue(Text("sVerForeImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerForeground", "sVerForeImage", path);
 }
-StrWrapper CORVVerSliderBar::GetForeImage() { return GetPropValue(Text("sVerForeImage")).AsString(); }
+StrWrapper CORVVerSliderBar::GetForeImage() { return ORV::slider::PropertyText(*this, "sVerForeImage"); }
 void CORVVerSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::GraphicOf<ORV::CImageGraphic>(*this, "VerSlider", "SliderImage", state).SetPicturePath(m_handle, path);
+    ORV::slider::SetSliderPicture(*this, "VerSlider", state, path);
 }
 StrWrapper CORVVerSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
-    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "VerSlider", "SliderImage", state).GetPicturePath(m_handle);
+    return ORV::slider::SliderPicture(*this, "VerSlider", state);
 }
 void CORVVerSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bVerDrawColor"), CORVValue(drawColor), true); }
 bool CORVVerSliderBar::GetDrawColor() { return GetPropValue(Text("bVerDrawColor")).AsBool(); }
 void CORVVerSliderBar::SetBackgroundColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerBackground", true);
-    SetPropValue(Text("VerBackgroundColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerBackground", "VerBackgroundColor", color);
 }
-ORV::Color CORVVerSliderBar::GetBackgroundColor() { return GetPropValue(Text("VerBackgroundColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetBackgroundColor() { return ORV::slider::PropertyColor(*this, "VerBackgroundColor"); }
 void CORVVerSliderBar::SetSliderSlotColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerSlideSlot", true);
-    SetPropValue(Text("VerSlideSlotColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerSlideSlot", "VerSlideSlotColor", color);
 }
-ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return GetPropValue(Text("VerSlideSlotColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return ORV::slider::PropertyColor(*this, "VerSlideSlotColor"); }
 void CORVVerSliderBar::SetDownloadColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerDownload", true);
-    SetPropValue(Text("VerDownloadColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerDownload", "VerDownloadColor", color);
 }
-ORV::Color CORVVerSliderBar::GetDownloadColor() { return GetPropValue(Text("VerDownloadColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetDownloadColor() { return ORV::slider::PropertyColor(*this, "VerDownloadColor"); }
 void CORVVerSliderBar::SetPassColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerForeground", true);
-    SetPropValue(Text("VerForegroundColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerForeground", "VerForegroundColor", color);
 }
-ORV::Color CORVVerSliderBar::GetPassColor() { return GetPropValue(Text("VerForegroundColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetPassColor() { return ORV::slider::PropertyColor(*this, "VerForegroundColor"); }
 void CORVVerSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
-    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "VerSlider", "SliderColor", state).SetColor(m_handle, color);
+    ORV::slider::SetSliderColor(*this, "VerSlider", state, color);
 }
 ORV::Color CORVVerSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
-    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "VerSlider", "SliderColor", state).GetColor(m_handle);
+    return ORV::slider::SliderColor(*this, "VerSlider", state);
 }
 
 // ---- sizes and levels ----
 
-void CORVVerSliderBar::SetDownloadVisible(bool visible) { SetPropValue(Text("bVerDownloadVisible"), CORVValue(visible), true); }
+void CORVVerSliderBar::SetDownloadVisible(bool visible) {
+    SetPropValue(Text("bVerDownloadVisible"), CORVValue(visible), true);
+}
 bool CORVVerSliderBar::GetDownloadVisible() { return GetPropValue(Text("bVerDownloadVisible")).AsBool(); }
 bool CORVVerSliderBar::GetPassVisible() { return GetPropValue(Text("bVerForegroundVisible")).AsBool(); }
 void CORVVerSliderBar::SetSlotWidth(int width) { SetPropValue(Text("iVerSlotWidth"), CORVValue(width), true); }
@@ -196,7 +187,9 @@ void CORVVerSliderBar::SetSliderHeight(int height) { SetPropValue(Text("iVerSlid
 int CORVVerSliderBar::GetSliderHeight() { return GetPropValue(Text("iVerSliderHeight")).AsInt(); }
 void CORVVerSliderBar::SetGap(int gap) { SetVar(s_gap, CORVValue(gap)); }
 int CORVVerSliderBar::GetGap() { return Var(s_gap); }
-void CORVVerSliderBar::SetDownloadCurPos(int percent) { SetPropValue(Text("iVerDownloadCurPos"), CORVValue(percent), true); }
+void CORVVerSliderBar::SetDownloadCurPos(int percent) {
+    SetPropValue(Text("iVerDownloadCurPos"), CORVValue(percent), true);
+}
 int CORVVerSliderBar::GetDownloadCurPos() { return GetPropValue(Text("iVerDownloadCurPos")).AsInt(); }
 void CORVVerSliderBar::SetCurPos(double value) { SetVar(s_curPos, CORVValue(value)); }
 double CORVVerSliderBar::GetCurPos() { return ORV::ReadMemberVar(m_handle, s_curPos).AsDouble(); }
@@ -280,35 +273,67 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(VerSliderBar, CORVVerSliderBar)
 
 extern "C" {
-ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
-ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
-ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
-ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
+ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) {
+    p->SetBackgroundImage(InText(path));
+}
+ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) {
+    OutText(path, p->GetBackgroundImage());
+}
+ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) {
+    p->SetSlotImage(InText(path));
+}
+ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) {
+    OutText(path, p->GetSlotImage());
+}
+ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) {
+    p->SetDownloadImg(InText(path));
+}
+ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) {
+    OutText(path, p->GetDownloadImg());
+}
+ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) {
+    p->SetForeImage(InText(path));
+}
+ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) {
+    OutText(path, p->GetForeImage());
+}
 ORVKERNEL_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* p, int32_t state, const ORVStrRecord* path) {
     p->SetSliderImage(state, InText(path));
 }
 ORVKERNEL_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* p, int32_t state, ORVOutStrRecord* path) {
     OutText(path, p->GetSliderImage(state));
 }
-ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) {
+    p->SetDrawColor(InBool(drawColor));
+}
 ORVKERNEL_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* p) { return OutBool(p->GetDrawColor()); }
-ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
-ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
-ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) { p->SetSliderSlotColor(InColor(color)); }
-ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) { return OutColor(p->GetSliderSlotColor()); }
-ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
+ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) {
+    p->SetBackgroundColor(InColor(color));
+}
+ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) {
+    return OutColor(p->GetBackgroundColor());
+}
+ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) {
+    p->SetSliderSlotColor(InColor(color));
+}
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) {
+    return OutColor(p->GetSliderSlotColor());
+}
+ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) {
+    p->SetDownloadColor(InColor(color));
+}
 ORVKERNEL_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* p) { return OutColor(p->GetDownloadColor()); }
 ORVKERNEL_API void VerSliderBar_SetPassColor(CORVVerSliderBar* p, ORVColor color) { p->SetPassColor(InColor(color)); }
 ORVKERNEL_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* p) { return OutColor(p->GetPassColor()); }
 ORVKERNEL_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* p, int32_t state, ORVColor color) {
     p->SetSliderColor(state, InColor(color));
 }
-ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
-ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) {
+    return OutColor(p->GetSliderColor(state));
+}
+ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) {
+    p->SetDownloadVisible(InBool(visible));
+}
 ORVKERNEL_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
 ORVKERNEL_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* p) { return OutBool(p->GetPassVisible()); }
 ORVKERNEL_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* p, int32_t width) { p->SetSlotWidth(width); }
@@ -317,7 +342,9 @@ ORVKERNEL_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* p, int32_t hei
 ORVKERNEL_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* p) { return p->GetSliderHeight(); }
 ORVKERNEL_API void VerSliderBar_SetGap(CORVVerSliderBar* p, int32_t gap) { p->SetGap(gap); }
 ORVKERNEL_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* p) { return p->GetGap(); }
-ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) { p->SetDownloadCurPos(percent); }
+ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) {
+    p->SetDownloadCurPos(percent);
+}
 ORVKERNEL_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* p) { return p->GetDownloadCurPos(); }
 ORVKERNEL_API void VerSliderBar_SetCurPos(CORVVerSliderBar* p, double value) { p->SetCurPos(value); }
 ORVKERNEL_API double VerSliderBar_GetCurPos(CORVVerSliderBar* p) { return p->GetCurPos(); }

@@ -28,7 +28,9 @@ constexpr int Centre = CRelativeLayout::ALIGN_CENTER;
 constexpr int Far = CRelativeLayout::ALIGN_FAR;
 
 // Horizontal and vertical layouts of the given size, the other direction fixed at 0 and 100 px.
-ORV::ORVReLayout Hor(int align, int pos, int space, int width) { return {align, pos, space, width, Near, 0, Fixed, 100}; }
+ORV::ORVReLayout Hor(int align, int pos, int space, int width) {
+    return {align, pos, space, width, Near, 0, Fixed, 100};
+}
 ORV::ORVReLayout Ver(int align, int pos, int space, int height) {
     return {Near, 0, Fixed, 100, align, pos, space, height};
 }
