@@ -281,20 +281,12 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(SliderBar, CORVSliderBar)
 
 extern "C" {
-ORVKERNEL_API void SliderBar_SetBackgroundImage(CORVSliderBar* p, const ORVStrRecord* path) {
-    p->SetBackgroundImage(InText(path));
-}
-ORVKERNEL_API void SliderBar_GetBackgroundImage(CORVSliderBar* p, ORVOutStrRecord* path) {
-    OutText(path, p->GetBackgroundImage());
-}
+ORVKERNEL_API void SliderBar_SetBackgroundImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
+ORVKERNEL_API void SliderBar_GetBackgroundImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
 ORVKERNEL_API void SliderBar_SetSlotImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
 ORVKERNEL_API void SliderBar_GetSlotImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
-ORVKERNEL_API void SliderBar_SetDownloadImg(CORVSliderBar* p, const ORVStrRecord* path) {
-    p->SetDownloadImg(InText(path));
-}
-ORVKERNEL_API void SliderBar_GetDownloadImg(CORVSliderBar* p, ORVOutStrRecord* path) {
-    OutText(path, p->GetDownloadImg());
-}
+ORVKERNEL_API void SliderBar_SetDownloadImg(CORVSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
+ORVKERNEL_API void SliderBar_GetDownloadImg(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
 ORVKERNEL_API void SliderBar_SetForeImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
 ORVKERNEL_API void SliderBar_GetForeImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
 ORVKERNEL_API void SliderBar_SetSliderImage(CORVSliderBar* p, int32_t state, const ORVStrRecord* path) {
@@ -305,13 +297,9 @@ ORVKERNEL_API void SliderBar_GetSliderImage(CORVSliderBar* p, int32_t state, ORV
 }
 ORVKERNEL_API void SliderBar_SetDrawColor(CORVSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
 ORVKERNEL_API int32_t SliderBar_GetDrawColor(CORVSliderBar* p) { return OutBool(p->GetDrawColor()); }
-ORVKERNEL_API void SliderBar_SetBackgroundColor(CORVSliderBar* p, ORVColor color) {
-    p->SetBackgroundColor(InColor(color));
-}
+ORVKERNEL_API void SliderBar_SetBackgroundColor(CORVSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
 ORVKERNEL_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
-ORVKERNEL_API void SliderBar_SetSlideSlotColor(CORVSliderBar* p, ORVColor color) {
-    p->SetSlideSlotColor(InColor(color));
-}
+ORVKERNEL_API void SliderBar_SetSlideSlotColor(CORVSliderBar* p, ORVColor color) { p->SetSlideSlotColor(InColor(color)); }
 ORVKERNEL_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* p) { return OutColor(p->GetSlideSlotColor()); }
 ORVKERNEL_API void SliderBar_SetDownloadColor(CORVSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
 ORVKERNEL_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* p) { return OutColor(p->GetDownloadColor()); }
@@ -320,12 +308,8 @@ ORVKERNEL_API ORVColor SliderBar_GetPassColor(CORVSliderBar* p) { return OutColo
 ORVKERNEL_API void SliderBar_SetSliderColor(CORVSliderBar* p, int32_t state, ORVColor color) {
     p->SetSliderColor(state, InColor(color));
 }
-ORVKERNEL_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* p, int32_t state) {
-    return OutColor(p->GetSliderColor(state));
-}
-ORVKERNEL_API void SliderBar_SetDownloadVisible(CORVSliderBar* p, int32_t visible) {
-    p->SetDownloadVisible(InBool(visible));
-}
+ORVKERNEL_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
+ORVKERNEL_API void SliderBar_SetDownloadVisible(CORVSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
 ORVKERNEL_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
 ORVKERNEL_API int32_t SliderBar_GetPassVisible(CORVSliderBar* p) { return OutBool(p->GetPassVisible()); }
 ORVKERNEL_API void SliderBar_SetSlotHeight(CORVSliderBar* p, int32_t height) { p->SetSlotHeight(height); }

@@ -273,67 +273,35 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(VerSliderBar, CORVVerSliderBar)
 
 extern "C" {
-ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) {
-    p->SetBackgroundImage(InText(path));
-}
-ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) {
-    OutText(path, p->GetBackgroundImage());
-}
-ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) {
-    p->SetSlotImage(InText(path));
-}
-ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) {
-    OutText(path, p->GetSlotImage());
-}
-ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) {
-    p->SetDownloadImg(InText(path));
-}
-ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) {
-    OutText(path, p->GetDownloadImg());
-}
-ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) {
-    p->SetForeImage(InText(path));
-}
-ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) {
-    OutText(path, p->GetForeImage());
-}
+ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
+ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
+ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
+ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
+ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
 ORVKERNEL_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* p, int32_t state, const ORVStrRecord* path) {
     p->SetSliderImage(state, InText(path));
 }
 ORVKERNEL_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* p, int32_t state, ORVOutStrRecord* path) {
     OutText(path, p->GetSliderImage(state));
 }
-ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) {
-    p->SetDrawColor(InBool(drawColor));
-}
+ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
 ORVKERNEL_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* p) { return OutBool(p->GetDrawColor()); }
-ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) {
-    p->SetBackgroundColor(InColor(color));
-}
-ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) {
-    return OutColor(p->GetBackgroundColor());
-}
-ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) {
-    p->SetSliderSlotColor(InColor(color));
-}
-ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) {
-    return OutColor(p->GetSliderSlotColor());
-}
-ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) {
-    p->SetDownloadColor(InColor(color));
-}
+ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
+ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) { p->SetSliderSlotColor(InColor(color)); }
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) { return OutColor(p->GetSliderSlotColor()); }
+ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
 ORVKERNEL_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* p) { return OutColor(p->GetDownloadColor()); }
 ORVKERNEL_API void VerSliderBar_SetPassColor(CORVVerSliderBar* p, ORVColor color) { p->SetPassColor(InColor(color)); }
 ORVKERNEL_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* p) { return OutColor(p->GetPassColor()); }
 ORVKERNEL_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* p, int32_t state, ORVColor color) {
     p->SetSliderColor(state, InColor(color));
 }
-ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) {
-    return OutColor(p->GetSliderColor(state));
-}
-ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) {
-    p->SetDownloadVisible(InBool(visible));
-}
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
+ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
 ORVKERNEL_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
 ORVKERNEL_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* p) { return OutBool(p->GetPassVisible()); }
 ORVKERNEL_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* p, int32_t width) { p->SetSlotWidth(width); }
@@ -342,9 +310,7 @@ ORVKERNEL_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* p, int32_t hei
 ORVKERNEL_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* p) { return p->GetSliderHeight(); }
 ORVKERNEL_API void VerSliderBar_SetGap(CORVVerSliderBar* p, int32_t gap) { p->SetGap(gap); }
 ORVKERNEL_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* p) { return p->GetGap(); }
-ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) {
-    p->SetDownloadCurPos(percent);
-}
+ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) { p->SetDownloadCurPos(percent); }
 ORVKERNEL_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* p) { return p->GetDownloadCurPos(); }
 ORVKERNEL_API void VerSliderBar_SetCurPos(CORVVerSliderBar* p, double value) { p->SetCurPos(value); }
 ORVKERNEL_API double VerSliderBar_GetCurPos(CORVVerSliderBar* p) { return p->GetCurPos(); }
