@@ -22,6 +22,25 @@ inline double ContentOffset(double travel, double run, double range) {
     return std::clamp(travel / run * range, 0.0, range);
 }
 
+// The shortest thumb a long content gets.
+inline constexpr double kMinThumb = 15;
+
+// The thumb's length on a track of track pixels that shows visible of doc content pixels:
+// proportional, at least kMinThumb, at most the whole track.
+inline int ThumbLength(double track, int doc, int visible) {
+    const double share = doc != 0 ? double(visible) / doc : 0;
+    return Truncated(std::min(track, std::max(kMinThumb, track * share)));
+}
+
+// The thumb's offset from the bar's start for the displacement pos (0 at the start, negative when
+// scrolled): proportional over the run the thumb travels, kept within it, after the near button of
+// nearButton pixels. A content without range puts the thumb at the run's start.
+inline int ThumbOffsetFor(int pos, double run, int doc, int visible, int nearButton) {
+    const double range = double(doc) - visible;
+    const double t = range != 0 ? (-double(pos) / range) * run : 0;
+    return Truncated(std::min(run, std::max(0.0, t)) + nearButton);
+}
+
 // The area is bound and belongs to the control that handle names.
 inline bool IsAreaOf(const CArea& area, const ORVJSObject& handle) {
     return !area.GetJSObject().IsNull() && area.GetOwnerControl(area.GetJSObject()).GetJSObject() == handle;
@@ -39,6 +58,17 @@ inline void SetOwnerExtent(CArea& area, bool vertical, int extent) {
         layout->SetWidthValue(extent);
     else
         layout->SetHeightValue(extent);
+}
+
+// Shows the bar while the content is longer than the visible length, else hides it. A bar
+// outside its owner area (not "Inside") makes room for itself there, thickness pixels, while it
+// shows and gives the room back when it hides; an inside bar took none. True when it shows.
+inline bool ShowForContent(IORVCtrlPlugIn& bar, CArea& owner, bool inside, bool vertical, int thickness, int doc,
+                           int visible) {
+    const bool shows = doc > visible;
+    if (!owner.GetJSObject().IsNull() && !inside) SetOwnerExtent(owner, vertical, shows ? thickness : 0);
+    bar.SetVisible(shows);
+    return shows;
 }
 
 // Moves the owner area's children to the displacement (0 at the top or left, negative scrolled).
