@@ -296,10 +296,7 @@ void CORVScrollBar::SetDownBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrap
 // ---- buttons, track and timers ----
 
 void CORVScrollBar::StartRepeat(const char* function, bool withArgument) {
-    ORV::ORVArray args;
-    args.push_back(CORVValue(false));
-    ORV::CJsCppAPIs::SetInterval(m_handle, Var(s_totalTime), GetCtrlBase()->GetFunctionHandle(StrWrapper(function)),
-                                 Var(s_timerId), withArgument ? &args : nullptr, true);
+    ORV::scroll::StartRepeat(*this, function, Var(s_totalTime), Var(s_timerId), withArgument);
 }
 
 void CORVScrollBar::vButtonUpMouseDown(ORV::CArea, int, int) {
@@ -382,13 +379,7 @@ void CORVScrollBar::OnScrollMiddleTimer() {
     if (ThumbLayout(false)) RaiseThumbEvent();
 }
 
-void CORVScrollBar::mouseUp(int x, int y) {
-    ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
-    ORV::CJsCppAPIs::ClearInterval(m_handle, Var(s_timerId));
-    if (ORV::CCtrlBase* control = GetCtrlBase()) control->mouseUp(x, y);
-    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
-    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(false);
-}
+void CORVScrollBar::mouseUp(int x, int y) { ORV::scroll::EndPress(*this, Var(s_timerId), *MemberVar_OwnerCtrl(), x, y); }
 
 // ---- thumb drag ----
 

@@ -6,6 +6,7 @@
 
 #include "frame/CtrlAccess.h"
 #include "orv/CtrlPlugIn.h"
+#include "orv/JsCppAPIs.h"
 #include "orv/Objects.h"
 
 namespace ORV::scroll {
@@ -78,6 +79,25 @@ inline void ScrollOwner(CArea& area, bool vertical, int displacement) {
         area.SetVerScroll(owner, displacement);
     else
         area.SetHorScroll(owner, displacement);
+}
+
+// Starts a bar's auto-repeat: the bar's script function every interval ms under the timer id;
+// with withArgument the function gets false (a button step, not a page).
+inline void StartRepeat(IORVCtrlPlugIn& bar, const char* function, int interval, int timerId, bool withArgument) {
+    ORVArray args;
+    args.push_back(CORVValue(false));
+    CJsCppAPIs::SetInterval(*bar.GetJSObject(), interval, bar.GetCtrlBase()->GetFunctionHandle(StrWrapper(function)),
+                            timerId, withArgument ? &args : nullptr, true);
+}
+
+// The release that ends a press on a bar, wherever it happens: the capture and the auto-repeat
+// end, the engine's own release handling runs, and the owner no longer counts as dragged.
+inline void EndPress(IORVCtrlPlugIn& bar, int timerId, CCtrlBase& owner, int x, int y) {
+    const ORVJSObject handle = *bar.GetJSObject();
+    CJsCppAPIs::ReleaseCapture(handle, false);
+    CJsCppAPIs::ClearInterval(handle, timerId);
+    if (CCtrlBase* control = bar.GetCtrlBase()) control->mouseUp(x, y);
+    if (!owner.GetJSObject().IsNull()) owner.SetDragMoving(false);
 }
 
 // Picture and colour setters of a bar's parts: one graphic in one UI state; none redraws.
