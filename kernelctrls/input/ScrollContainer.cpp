@@ -135,7 +135,11 @@ void CORVScrollContainer::OnFinishCreate() {
         const ORV::Rect doc = control.GetRect();
         SetVar(s_docHeight, doc.GetHeight());
         SetVar(s_docWidth, doc.GetWidth());
-        PinLayout(control.GetLayout(), CRelativeLayout::ALIGN_NEAR, CRelativeLayout::ALIGN_NEAR);
+        // At the container's top-left corner, not scrolled.
+        if (CRelativeLayout* layout = control.GetLayout()) {
+            layout->SetHorValue(0);
+            layout->SetVerValue(0);
+        }
     });
     if (!formFound) return;
     const ORV::Rect own = GetRect();

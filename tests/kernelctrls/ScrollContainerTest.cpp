@@ -80,7 +80,11 @@ TEST(ScrollContainerTest, RegistersAsAType) {
 // edge, the wheel moves the content 30 px a step down to -500 and back up to 0.
 TEST(ScrollContainerTest, WheelScrollsWithinTheContent) {
     Container c(300, 400, 300, 900, "vbar", "");
+    Container::Layout(c.form).SetHorValue(10);
+    Container::Layout(c.form).SetVerValue(-20);
     c.Complete();
+    EXPECT_EQ(Container::Layout(c.form).GetHorValue(), 0);
+    EXPECT_EQ(Container::Layout(c.form).GetVerValue(), 0);
     EXPECT_EQ(c.VBar().GetDocHeight(), 900);
     EXPECT_EQ(c.VBar().GetVisibleHeight(), 400);
     EXPECT_EQ(Container::Layout(c.vbar).GetHorAlign(), CRelativeLayout::ALIGN_FAR);
