@@ -95,8 +95,8 @@ public:
     enum SpaceType {
         SPACE_FASTNESS = 0,  // fixed size in pixels
         SPACE_PERCENT = 1,   // percent of the parent's size
-        SPACE_FAR = 2,       // "rightWidth"/"bottomHeight": margin to the parent's far edge
-        SPACE_LEFTWIDTH = 3, // margin to the parent's near edge; the value sets the far margin
+        SPACE_LEFTWIDTH = 2, // "leftWidth"/"topHeight": margin to the parent's near edge; the value sets the far margin
+        SPACE_FAR = 3,       // "rightWidth"/"bottomHeight": margin to the parent's far edge
     };
 
     CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "orv/CORVCtrl.h"
 #include "orv/CtrlPlugIn.h"
 #include "orv/MemberVars.h"
 #include "orv/Value.h"
@@ -86,6 +87,30 @@ inline IORVCtrlPlugIn* AttachSibling(const ORVJSObject& handle, tagInstance** in
     if (object) inst->AttachCloneIns(handle);
     if (instance) *instance = object ? inst : nullptr;
     return object;
+}
+
+// The control interface of a control that has no object of its own: the engine-forwarding
+// defaults of the control template class, acting on the control it is made for.
+class PlainCtrl : public CORVCtrl<PlainCtrl> {
+public:
+    explicit PlainCtrl(const CCtrlBase& control) : CORVCtrl(control) {}
+};
+
+// Calls call(IORVCtrlPlugIn&) on the control that handle names, the way another control is
+// reached: its own object, bound to it for the call, or, when it has none, the engine-forwarding
+// defaults. False, and nothing called, when the handle names no live control.
+template <class Call>
+bool CallControl(const ORVJSObject& handle, Call&& call) {
+    if (handle.IsNull()) return false;
+    tagInstance* instance = nullptr;
+    if (IORVCtrlPlugIn* object = AttachSibling(handle, &instance)) {
+        DetachCloneInsGuard guard(object, instance);
+        call(*object);
+        return true;
+    }
+    PlainCtrl plain{CCtrlBase(handle)};
+    call(static_cast<IORVCtrlPlugIn&>(plain));
+    return true;
 }
 
 }  // namespace ORV

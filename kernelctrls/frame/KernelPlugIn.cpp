@@ -19,7 +19,9 @@
 #include "input/HScrollBar.h"
 #include "input/NumberEdit.h"
 #include "input/ScrollBar.h"
+#include "input/ScrollContainer.h"
 #include "input/SliderBar.h"
+#include "input/SplitterBar.h"
 #include "input/VerSliderBar.h"
 #include "lists/ComboBox.h"
 #include "lists/CustomListView.h"
@@ -61,11 +63,13 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVHwndObj>(),
     ORV::RegistryEntry::Of<CORVEditCtrl>(),
     ORV::RegistryEntry::Of<CORVNumberEdit>(),
+    ORV::RegistryEntry::Of<CORVSplitterBar>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
     ORV::RegistryEntry::Of<CORVCustomListView>(),
+    ORV::RegistryEntry::Of<CORVScrollContainer>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
     ORV::RegistryEntry::Of<CORVTextList>(),
 };

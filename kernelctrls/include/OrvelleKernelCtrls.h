@@ -651,6 +651,25 @@ ORVKC_API void NumberEdit_GetText(CORVNumberEdit* edit, ORVOutStrRecord* text);
 ORVKC_API void NumberEdit_SetLimit(CORVNumberEdit* edit, int32_t lower, int32_t upper);
 ORVKC_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* path);
 ORVKC_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* path);
+/* ---- splitter bar (CORVSplitterBar) ---- */
+
+ORVKC_OBJECT(CORVSplitterBar)
+ORVKC_API CORVSplitterBar* SplitterBar_New(ORVEngineHandle* handle);
+ORVKC_API void SplitterBar_Delete(void* splitter);
+ORVKC_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* splitter, int32_t drawColor);
+ORVKC_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetBgImage(CORVSplitterBar* splitter, int32_t state, const ORVStrRecord* path);
+ORVKC_API void SplitterBar_SetBgColor(CORVSplitterBar* splitter, int32_t state, ORVColor color);
+ORVKC_API void SplitterBar_SetUpFormName(CORVSplitterBar* splitter, const ORVStrRecord* name);
+ORVKC_API void SplitterBar_SetDownFormName(CORVSplitterBar* splitter, const ORVStrRecord* name);
+ORVKC_API void SplitterBar_SetUpMin(CORVSplitterBar* splitter, int32_t min);
+ORVKC_API int32_t SplitterBar_GetUpMin(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetDownMin(CORVSplitterBar* splitter, int32_t min);
+ORVKC_API int32_t SplitterBar_GetDownMin(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetVerticalDrag(CORVSplitterBar* splitter, int32_t vertical);
+ORVKC_API int32_t SplitterBar_GetVerticalDrag(CORVSplitterBar* splitter);
+ORVKC_API void SplitterBar_SetCtrlWidth(CORVSplitterBar* splitter, int32_t width);
+ORVKC_API void SplitterBar_SetCtrlHeight(CORVSplitterBar* splitter, int32_t height);
 
 /* ---- link label (CORVLinkLabel) ---- */
 
@@ -909,6 +928,15 @@ ORVKC_API ORVEngineHandle* CustomListView_InsertGroupItem(CORVCustomListView* vi
 ORVKC_API ORVEngineHandle* CustomListView_InsertItem(CORVCustomListView* view, int32_t index, const ORVStrRecord* name, int32_t resize);
 ORVKC_API int32_t CustomListView_GetItemCount(CORVCustomListView* view);
 ORVKC_API ORVEngineHandle* CustomListView_AppendItem(CORVCustomListView* view, const ORVStrRecord* name, int32_t resize);
+/* ---- scroll container (CORVScrollContainer) ---- */
+
+ORVKC_OBJECT(CORVScrollContainer)
+ORVKC_API CORVScrollContainer* ScrollContainer_New(ORVEngineHandle* handle);
+ORVKC_API void ScrollContainer_Delete(void* container);
+ORVKC_API void ScrollContainer_SetContainerForm(CORVScrollContainer* container, const ORVStrRecord* name);
+ORVKC_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
+ORVKC_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
+ORVKC_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* container, int32_t offset);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -106,7 +106,6 @@ const ORV::ScriptTable<CORVHScrollBar> s_hScrollBarScripts{
     {"HandleScroll", ORV::script<&CORVHScrollBar::HandleScroll>},
 };
 
-constexpr double kMinThumb = 15;
 
 }  // namespace
 
@@ -177,28 +176,18 @@ void CORVHScrollBar::GetScrollBarInfos() {
 
 // Sized first, then placed as SetScrollPos places it (see the vertical bar).
 void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
-    ORV::CArea* owner = MemberVar_OwnerArea();
-    const bool ownerBound = !owner->GetJSObject().IsNull();
-    if (docWidth <= visibleWidth) {
-        if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, false, 0);
-        SetVisible(false);
+    if (!ORV::scroll::ShowForContent(*this, *MemberVar_OwnerArea(), IsInsideCtrl(), false, GetRect().GetHeight(),
+                                     docWidth, visibleWidth))
         return;
-    }
-    SetVisible(true);
-    if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, false, GetRect().GetHeight());
 
     GetScrollBarInfos();
     SetVar(s_docWidth, docWidth);
     SetVar(s_visibleWidth, visibleWidth);
     const int leftW = Var(s_leftBtnWidth);
     const double track = GetRect().GetWidth() - Var(s_rightBtnWidth) - leftW;
-    const double fLen = docWidth != 0 ? double(visibleWidth) / docWidth : 0;
-    const int length = ORV::Truncated(std::min(track, std::max(kMinThumb, track * fLen)));
-    const double run = track - length;
-    const double range = double(docWidth) - visibleWidth;
-    const double t = range != 0 ? (-double(pos) / range) * run : 0;
+    const int length = ORV::scroll::ThumbLength(track, docWidth, visibleWidth);
     if (CRelativeLayout* layout = ThumbLayout()) {
-        layout->SetHorValue(ORV::Truncated(std::min(run, std::max(0.0, t)) + leftW));
+        layout->SetHorValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docWidth, visibleWidth, leftW));
         layout->SetWidthValue(length);
     }
     SetNeedDraw(true);
@@ -210,10 +199,8 @@ void CORVHScrollBar::SetScrollPos(int pos) {
     GetScrollBarInfos();
     const int leftW = Var(s_leftBtnWidth);
     const double run = double(GetRect().GetWidth()) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - leftW;
-    const double range = double(Var(s_docWidth)) - Var(s_visibleWidth);
-    if (range == 0) return;
-    const double t = (-double(pos) / range) * run;
-    const int offset = ORV::Truncated(std::min(run, std::max(0.0, t)) + leftW);
+    if (Var(s_docWidth) == Var(s_visibleWidth)) return;  // no range: the thumb stays, nothing is raised
+    const int offset = ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docWidth), Var(s_visibleWidth), leftW);
     SetThumbOffset(offset);
     ReSize(false);
     ReDraw();
@@ -286,10 +273,7 @@ void CORVHScrollBar::SetRightBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWr
 // ---- buttons, track and timers ----
 
 void CORVHScrollBar::StartRepeat(const char* function, bool withArgument) {
-    ORV::ORVArray args;
-    args.push_back(CORVValue(false));
-    ORV::CJsCppAPIs::SetInterval(m_handle, Var(s_totalTime), GetCtrlBase()->GetFunctionHandle(StrWrapper(function)),
-                                 Var(s_timerId), withArgument ? &args : nullptr, true);
+    ORV::scroll::StartRepeat(*this, function, Var(s_totalTime), Var(s_timerId), withArgument);
 }
 
 void CORVHScrollBar::hButtonLeftMouseDown(ORV::CArea, int, int) {
@@ -386,13 +370,7 @@ void CORVHScrollBar::OnScrollMiddleTimer() {
     RaiseThumbEvent(ThumbOffset());
 }
 
-void CORVHScrollBar::mouseUp(int x, int y) {
-    ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
-    ORV::CJsCppAPIs::ClearInterval(m_handle, Var(s_timerId));
-    if (ORV::CCtrlBase* control = GetCtrlBase()) control->mouseUp(x, y);
-    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
-    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(false);
-}
+void CORVHScrollBar::mouseUp(int x, int y) { ORV::scroll::EndPress(*this, Var(s_timerId), *MemberVar_OwnerCtrl(), x, y); }
 
 // ---- thumb drag ----
 

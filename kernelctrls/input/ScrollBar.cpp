@@ -111,9 +111,6 @@ const ORV::ScriptTable<CORVScrollBar> s_scrollBarScripts{
     {"HandleScroll", ORV::script<&CORVScrollBar::HandleScroll>},
 };
 
-// The shortest thumb a long content gets.
-constexpr double kMinThumb = 15;
-
 }  // namespace
 
 CORVScrollBar& CORVScrollBar::operator=(const ORV::CCtrlBase& control) {
@@ -201,29 +198,18 @@ void CORVScrollBar::GetScrollBarInfos() {
 // The thumb is sized first and then placed as SetScrollPos places it, so that the place agrees
 // with what a later drag, step or owner's SetScrollPos computes, whatever the thumb's length.
 void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
-    ORV::CArea* owner = MemberVar_OwnerArea();
-    const bool ownerBound = !owner->GetJSObject().IsNull();
-    if (docHeight <= visibleHeight) {
-        // An inside bar took no room, so there is none to give back.
-        if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, true, 0);
-        SetVisible(false);
+    if (!ORV::scroll::ShowForContent(*this, *MemberVar_OwnerArea(), IsInsideCtrl(), true, GetRect().GetWidth(),
+                                     docHeight, visibleHeight))
         return;
-    }
-    SetVisible(true);
-    if (ownerBound && !IsInsideCtrl()) ORV::scroll::SetOwnerExtent(*owner, true, GetRect().GetWidth());
 
     SetVar(s_docHeight, docHeight);
     SetVar(s_visibleHeight, visibleHeight);
     GetScrollBarInfos();
     const int upH = Var(s_upBtnHeight);
     const double track = GetRect().GetHeight() - Var(s_downBtnHeight) - upH;
-    const double fLen = docHeight != 0 ? double(visibleHeight) / docHeight : 0;
-    const int length = ORV::Truncated(std::min(track, std::max(kMinThumb, track * fLen)));
-    const double run = track - length;
-    const double range = double(docHeight) - visibleHeight;
-    const double t = range != 0 ? (-double(pos) / range) * run : 0;
+    const int length = ORV::scroll::ThumbLength(track, docHeight, visibleHeight);
     if (CRelativeLayout* layout = ThumbLayout()) {
-        layout->SetVerValue(ORV::Truncated(std::min(run, std::max(0.0, t)) + upH));
+        layout->SetVerValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docHeight, visibleHeight, upH));
         layout->SetHeightValue(length);
     }
     ReDraw();
@@ -235,9 +221,7 @@ void CORVScrollBar::SetScrollPos(int pos) {
     GetScrollBarInfos();
     const int upH = Var(s_upBtnHeight);
     const double run = double(height) - Var(s_thumbHeight) - Var(s_downBtnHeight) - upH;
-    const double range = double(Var(s_docHeight)) - Var(s_visibleHeight);
-    const double t = range != 0 ? (-double(pos) / range) * run : 0;
-    SetThumbOffset(ORV::Truncated(std::min(run, std::max(0.0, t)) + upH));
+    SetThumbOffset(ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docHeight), Var(s_visibleHeight), upH));
     ReSize(false);
     ReDraw();
 }
@@ -312,10 +296,7 @@ void CORVScrollBar::SetDownBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrap
 // ---- buttons, track and timers ----
 
 void CORVScrollBar::StartRepeat(const char* function, bool withArgument) {
-    ORV::ORVArray args;
-    args.push_back(CORVValue(false));
-    ORV::CJsCppAPIs::SetInterval(m_handle, Var(s_totalTime), GetCtrlBase()->GetFunctionHandle(StrWrapper(function)),
-                                 Var(s_timerId), withArgument ? &args : nullptr, true);
+    ORV::scroll::StartRepeat(*this, function, Var(s_totalTime), Var(s_timerId), withArgument);
 }
 
 void CORVScrollBar::vButtonUpMouseDown(ORV::CArea, int, int) {
@@ -398,13 +379,7 @@ void CORVScrollBar::OnScrollMiddleTimer() {
     if (ThumbLayout(false)) RaiseThumbEvent();
 }
 
-void CORVScrollBar::mouseUp(int x, int y) {
-    ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
-    ORV::CJsCppAPIs::ClearInterval(m_handle, Var(s_timerId));
-    if (ORV::CCtrlBase* control = GetCtrlBase()) control->mouseUp(x, y);
-    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
-    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(false);
-}
+void CORVScrollBar::mouseUp(int x, int y) { ORV::scroll::EndPress(*this, Var(s_timerId), *MemberVar_OwnerCtrl(), x, y); }
 
 // ---- thumb drag ----
 

@@ -7,6 +7,7 @@
 #include "frame/Helpers.h"
 #include "input/ScrollParts.h"
 #include "input/SliderMath.h"
+#include "input/SliderParts.h"
 #include "orv/ScriptFunction.h"
 
 using ORV::StrWrapper;
@@ -102,10 +103,6 @@ ORV::Rect CORVSliderBar::AreaRectOf(const char* area) {
     return found.GetRect(found.GetJSObject());
 }
 
-void CORVSliderBar::SetAreaDrawColor(const char* area, bool drawColor) {
-    ORV::AreaOf(*this, area).SetDrawColor(m_handle, drawColor);
-}
-
 void CORVSliderBar::SetSliderOffset(int offset, bool layOut) {
     ORV::CArea slider = ORV::AreaOf(*this, "Slider");
     if (CRelativeLayout* layout = slider.GetLayout(m_handle, true)) layout->SetHorValue(offset);
@@ -126,64 +123,58 @@ void CORVSliderBar::OnFinishCreate() {
 // ---- pictures and colours ----
 
 void CORVSliderBar::SetBackgroundImage(const StrWrapper& path) {
-    SetAreaDrawColor("Background", false);
-    SetPropValue(Text("sBackImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "Background", "sBackImage", path);
 }
-StrWrapper CORVSliderBar::GetBackgroundImage() { return GetPropValue(Text("sBackImage")).AsString(); }
+StrWrapper CORVSliderBar::GetBackgroundImage() { return ORV::slider::PropertyText(*this, "sBackImage"); }
 void CORVSliderBar::SetSlotImage(const StrWrapper& path) {
-    SetAreaDrawColor("SlideSlot", false);
-    SetPropValue(Text("sSlotImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "SlideSlot", "sSlotImage", path);
 }
-StrWrapper CORVSliderBar::GetSlotImage() { return GetPropValue(Text("sSlotImage")).AsString(); }
+StrWrapper CORVSliderBar::GetSlotImage() { return ORV::slider::PropertyText(*this, "sSlotImage"); }
 void CORVSliderBar::SetDownloadImg(const StrWrapper& path) {
-    SetAreaDrawColor("Download", false);
-    SetPropValue(Text("sDownloadImg"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "Download", "sDownloadImg", path);
 }
-StrWrapper CORVSliderBar::GetDownloadImg() { return GetPropValue(Text("sDownloadImg")).AsString(); }
+StrWrapper CORVSliderBar::GetDownloadImg() { return ORV::slider::PropertyText(*this, "sDownloadImg"); }
 void CORVSliderBar::SetForeImage(const StrWrapper& path) {
-    SetAreaDrawColor("Foreground", false);
-    SetPropValue(Text("sForeImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "Foreground", "sForeImage", path);
 }
-StrWrapper CORVSliderBar::GetForeImage() { return GetPropValue(Text("sForeImage")).AsString(); }
+StrWrapper CORVSliderBar::GetForeImage() { return ORV::slider::PropertyText(*this, "sForeImage"); }
 void CORVSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::GraphicOf<ORV::CImageGraphic>(*this, "Slider", "SliderImage", state).SetPicturePath(m_handle, path);
+    ORV::slider::SetSliderPicture(*this, "Slider", state, path);
 }
 StrWrapper CORVSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
-    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Slider", "SliderImage", state).GetPicturePath(m_handle);
+    return ORV::slider::SliderPicture(*this, "Slider", state);
 }
 void CORVSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
 bool CORVSliderBar::GetDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
 void CORVSliderBar::SetBackgroundColor(const ORV::Color& color) {
-    SetAreaDrawColor("Background", true);
-    SetPropValue(Text("BackgroundColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "Background", "BackgroundColor", color);
 }
-ORV::Color CORVSliderBar::GetBackgroundColor() { return GetPropValue(Text("BackgroundColor")).AsColor(); }
+ORV::Color CORVSliderBar::GetBackgroundColor() { return ORV::slider::PropertyColor(*this, "BackgroundColor"); }
 void CORVSliderBar::SetSlideSlotColor(const ORV::Color& color) {
-    SetAreaDrawColor("SlideSlot", true);
-    SetPropValue(Text("SlideSlotColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "SlideSlot", "SlideSlotColor", color);
 }
-ORV::Color CORVSliderBar::GetSlideSlotColor() { return GetPropValue(Text("SlideSlotColor")).AsColor(); }
+ORV::Color CORVSliderBar::GetSlideSlotColor() { return ORV::slider::PropertyColor(*this, "SlideSlotColor"); }
 void CORVSliderBar::SetDownloadColor(const ORV::Color& color) {
-    SetAreaDrawColor("Download", true);
-    SetPropValue(Text("DownloadColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "Download", "DownloadColor", color);
 }
-ORV::Color CORVSliderBar::GetDownloadColor() { return GetPropValue(Text("DownloadColor")).AsColor(); }
+ORV::Color CORVSliderBar::GetDownloadColor() { return ORV::slider::PropertyColor(*this, "DownloadColor"); }
 void CORVSliderBar::SetPassColor(const ORV::Color& color) {
-    SetAreaDrawColor("Foreground", true);
-    SetPropValue(Text("ForegroundColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "Foreground", "ForegroundColor", color);
 }
-ORV::Color CORVSliderBar::GetPassColor() { return GetPropValue(Text("ForegroundColor")).AsColor(); }
+ORV::Color CORVSliderBar::GetPassColor() { return ORV::slider::PropertyColor(*this, "ForegroundColor"); }
 void CORVSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
-    SetAreaDrawColor("Slider", true);
-    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Slider", "SliderColor", state).SetColor(m_handle, color);
+    ORV::AreaOf(*this, "Slider").SetDrawColor(m_handle, true);
+    ORV::slider::SetSliderColor(*this, "Slider", state, color);
 }
 ORV::Color CORVSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
-    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Slider", "SliderColor", state).GetColor(m_handle);
+    return ORV::slider::SliderColor(*this, "Slider", state);
 }
 
 // ---- sizes and levels ----
 
-void CORVSliderBar::SetDownloadVisible(bool visible) { SetPropValue(Text("bDownloadVisible"), CORVValue(visible), true); }
+void CORVSliderBar::SetDownloadVisible(bool visible) {
+    SetPropValue(Text("bDownloadVisible"), CORVValue(visible), true);
+}
 bool CORVSliderBar::GetDownloadVisible() { return GetPropValue(Text("bDownloadVisible")).AsBool(); }
 bool CORVSliderBar::GetPassVisible() { return GetPropValue(Text("bForegroundVisible")).AsBool(); }
 void CORVSliderBar::SetSlotHeight(int height) { SetPropValue(Text("iSlotHeight"), CORVValue(height), true); }

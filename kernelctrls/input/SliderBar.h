@@ -86,7 +86,6 @@ private:
     int Var(int index);
     void SetVar(int index, const CORVValue& value);
     ORV::Rect AreaRectOf(const char* area);
-    void SetAreaDrawColor(const char* area, bool drawColor);
     void SetSliderOffset(int offset, bool layOut);
     void RaiseValue(int value);
 };

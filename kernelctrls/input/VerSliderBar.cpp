@@ -7,6 +7,7 @@
 #include "frame/Helpers.h"
 #include "input/ScrollParts.h"
 #include "input/SliderMath.h"
+#include "input/SliderParts.h"
 #include "orv/ScriptFunction.h"
 
 using ORV::StrWrapper;
@@ -102,10 +103,6 @@ ORV::Rect CORVVerSliderBar::AreaRectOf(const char* area) {
     return found.GetRect(found.GetJSObject());
 }
 
-void CORVVerSliderBar::SetAreaDrawColor(const char* area, bool drawColor) {
-    ORV::AreaOf(*this, area).SetDrawColor(m_handle, drawColor);
-}
-
 void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double heightValue, bool setVer,
                                        bool setHeight) {
     ORV::CArea area = ORV::AreaOf(*this, name);
@@ -131,63 +128,57 @@ void CORVVerSliderBar::OnFinishCreate() {
 // ---- pictures and colours ----
 
 void CORVVerSliderBar::SetBackgroundImage(const StrWrapper& path) {
-    SetAreaDrawColor("VerBackground", false);
-    SetPropValue(Text("sVerBackImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerBackground", "sVerBackImage", path);
 }
-StrWrapper CORVVerSliderBar::GetBackgroundImage() { return GetPropValue(Text("sVerBackImage")).AsString(); }
+StrWrapper CORVVerSliderBar::GetBackgroundImage() { return ORV::slider::PropertyText(*this, "sVerBackImage"); }
 void CORVVerSliderBar::SetSlotImage(const StrWrapper& path) {
-    SetAreaDrawColor("VerSlideSlot", false);
-    SetPropValue(Text("sVerSlotImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerSlideSlot", "sVerSlotImage", path);
 }
-StrWrapper CORVVerSliderBar::GetSlotImage() { return GetPropValue(Text("sVerSlotImage")).AsString(); }
+StrWrapper CORVVerSliderBar::GetSlotImage() { return ORV::slider::PropertyText(*this, "sVerSlotImage"); }
 void CORVVerSliderBar::SetDownloadImg(const StrWrapper& path) {
-    SetAreaDrawColor("VerDownload", false);
-    SetPropValue(Text("sVerDownloadImg"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerDownload", "sVerDownloadImg", path);
 }
-StrWrapper CORVVerSliderBar::GetDownloadImg() { return GetPropValue(Text("sVerDownloadImg")).AsString(); }
+StrWrapper CORVVerSliderBar::GetDownloadImg() { return ORV::slider::PropertyText(*this, "sVerDownloadImg"); }
 void CORVVerSliderBar::SetForeImage(const StrWrapper& path) {
-    SetAreaDrawColor("VerForeground", false);
-    SetPropValue(Text("sVerForeImage"), CORVValue(path), true);
+    ORV::slider::SetAreaPicture(*this, "VerForeground", "sVerForeImage", path);
 }
-StrWrapper CORVVerSliderBar::GetForeImage() { return GetPropValue(Text("sVerForeImage")).AsString(); }
+StrWrapper CORVVerSliderBar::GetForeImage() { return ORV::slider::PropertyText(*this, "sVerForeImage"); }
 void CORVVerSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::GraphicOf<ORV::CImageGraphic>(*this, "VerSlider", "SliderImage", state).SetPicturePath(m_handle, path);
+    ORV::slider::SetSliderPicture(*this, "VerSlider", state, path);
 }
 StrWrapper CORVVerSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
-    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "VerSlider", "SliderImage", state).GetPicturePath(m_handle);
+    return ORV::slider::SliderPicture(*this, "VerSlider", state);
 }
 void CORVVerSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bVerDrawColor"), CORVValue(drawColor), true); }
 bool CORVVerSliderBar::GetDrawColor() { return GetPropValue(Text("bVerDrawColor")).AsBool(); }
 void CORVVerSliderBar::SetBackgroundColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerBackground", true);
-    SetPropValue(Text("VerBackgroundColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerBackground", "VerBackgroundColor", color);
 }
-ORV::Color CORVVerSliderBar::GetBackgroundColor() { return GetPropValue(Text("VerBackgroundColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetBackgroundColor() { return ORV::slider::PropertyColor(*this, "VerBackgroundColor"); }
 void CORVVerSliderBar::SetSliderSlotColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerSlideSlot", true);
-    SetPropValue(Text("VerSlideSlotColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerSlideSlot", "VerSlideSlotColor", color);
 }
-ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return GetPropValue(Text("VerSlideSlotColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return ORV::slider::PropertyColor(*this, "VerSlideSlotColor"); }
 void CORVVerSliderBar::SetDownloadColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerDownload", true);
-    SetPropValue(Text("VerDownloadColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerDownload", "VerDownloadColor", color);
 }
-ORV::Color CORVVerSliderBar::GetDownloadColor() { return GetPropValue(Text("VerDownloadColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetDownloadColor() { return ORV::slider::PropertyColor(*this, "VerDownloadColor"); }
 void CORVVerSliderBar::SetPassColor(const ORV::Color& color) {
-    SetAreaDrawColor("VerForeground", true);
-    SetPropValue(Text("VerForegroundColor"), CORVValue(color), true);
+    ORV::slider::SetAreaColor(*this, "VerForeground", "VerForegroundColor", color);
 }
-ORV::Color CORVVerSliderBar::GetPassColor() { return GetPropValue(Text("VerForegroundColor")).AsColor(); }
+ORV::Color CORVVerSliderBar::GetPassColor() { return ORV::slider::PropertyColor(*this, "VerForegroundColor"); }
 void CORVVerSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
-    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "VerSlider", "SliderColor", state).SetColor(m_handle, color);
+    ORV::slider::SetSliderColor(*this, "VerSlider", state, color);
 }
 ORV::Color CORVVerSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
-    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "VerSlider", "SliderColor", state).GetColor(m_handle);
+    return ORV::slider::SliderColor(*this, "VerSlider", state);
 }
 
 // ---- sizes and levels ----
 
-void CORVVerSliderBar::SetDownloadVisible(bool visible) { SetPropValue(Text("bVerDownloadVisible"), CORVValue(visible), true); }
+void CORVVerSliderBar::SetDownloadVisible(bool visible) {
+    SetPropValue(Text("bVerDownloadVisible"), CORVValue(visible), true);
+}
 bool CORVVerSliderBar::GetDownloadVisible() { return GetPropValue(Text("bVerDownloadVisible")).AsBool(); }
 bool CORVVerSliderBar::GetPassVisible() { return GetPropValue(Text("bVerForegroundVisible")).AsBool(); }
 void CORVVerSliderBar::SetSlotWidth(int width) { SetPropValue(Text("iVerSlotWidth"), CORVValue(width), true); }
@@ -196,7 +187,9 @@ void CORVVerSliderBar::SetSliderHeight(int height) { SetPropValue(Text("iVerSlid
 int CORVVerSliderBar::GetSliderHeight() { return GetPropValue(Text("iVerSliderHeight")).AsInt(); }
 void CORVVerSliderBar::SetGap(int gap) { SetVar(s_gap, CORVValue(gap)); }
 int CORVVerSliderBar::GetGap() { return Var(s_gap); }
-void CORVVerSliderBar::SetDownloadCurPos(int percent) { SetPropValue(Text("iVerDownloadCurPos"), CORVValue(percent), true); }
+void CORVVerSliderBar::SetDownloadCurPos(int percent) {
+    SetPropValue(Text("iVerDownloadCurPos"), CORVValue(percent), true);
+}
 int CORVVerSliderBar::GetDownloadCurPos() { return GetPropValue(Text("iVerDownloadCurPos")).AsInt(); }
 void CORVVerSliderBar::SetCurPos(double value) { SetVar(s_curPos, CORVValue(value)); }
 double CORVVerSliderBar::GetCurPos() { return ORV::ReadMemberVar(m_handle, s_curPos).AsDouble(); }

@@ -82,7 +82,6 @@ private:
     int Var(int index);
     void SetVar(int index, const CORVValue& value);
     ORV::Rect AreaRectOf(const char* area);
-    void SetAreaDrawColor(const char* area, bool drawColor);
     void SetLayoutValues(const char* area, double verValue, double heightValue, bool setVer, bool setHeight);
     void RaiseValue(int value);
 };

@@ -102,6 +102,9 @@ TEST_F(TemplateBuildTest, LayoutFollowsEachSpaceType) {
         {"Draw", {260, 170, 300, 200}},
     };
     for (const Case& c : cases) EXPECT_EQ(Rect(c.area), c.rect) << c.area;
+    // The margin forms' numbers: "rightWidth" 3, "leftWidth" 2.
+    EXPECT_EQ(object.GetArea(StrWrapper("Right"), ORV::AREA_CTRL).GetLayout(handle, true)->GetHorSpaceType(), 3);
+    EXPECT_EQ(object.GetArea(StrWrapper("Leftw"), ORV::AREA_CTRL).GetLayout(handle, true)->GetHorSpaceType(), 2);
 }
 
 TEST_F(TemplateBuildTest, SettingAPropertyReappliesEveryReference) {

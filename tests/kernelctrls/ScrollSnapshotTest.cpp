@@ -1,6 +1,8 @@
-// What the scroll bars and the sliders look like with the Tarnby sample skin: each bar with its
-// thumb in the middle of the track, each slider at 50, drawn into a PNG file in the build tree and
-// compared with its reviewed reference in tests/kernelctrls/reference/ (SnapshotCompare.h).
+// What the scroll bars, the sliders, the splitter bar and the scroll container look like with the
+// Tarnby sample skin: each bar with its thumb in the middle of the track, each slider at 50, the
+// splitter, the container scrolling a content larger than itself with both bars, drawn into a PNG
+// file in the build tree and compared with its reviewed reference in tests/kernelctrls/reference/
+// (SnapshotCompare.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,9 @@
 #include "SnapshotCompare.h"
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
+#include "input/ScrollContainer.h"
 #include "input/SliderBar.h"
+#include "input/SplitterBar.h"
 #include "input/VerSliderBar.h"
 
 namespace {
@@ -29,6 +33,23 @@ struct Shot {
     std::function<void(OneControlWindow&)> prepare;
 };
 
+// A content twice the container's size, with a label's default picture, and both bars.
+void FillContainer(OneControlWindow& ui) {
+    const auto add = [&](const char* type, const char* name, int width, int height) {
+        const ORV::ORVJSObject child = orvengine::AddControl(ui.window, ui.control, type, name);
+        ORV::CCtrlBase(child).SetReLayout(ORV::ORVReLayout{0, 0, 0, width, 0, 0, 0, height});
+    };
+    add("ORVLabel", "content", 660, 900);
+    add("ORVScrollBar", "vbar", 15, 100);
+    add("ORVHScrollBar", "hbar", 100, 15);
+    CORVScrollContainer container(ui.Ctrl());
+    container.SetContainerForm(ORV::StrWrapper("content"));
+    container.SetVScrollBarName(ORV::StrWrapper("vbar"));
+    container.SetHScrollBarName(ORV::StrWrapper("hbar"));
+    container.OnFinishCreate();
+    container.SetContainerFormVerOffset(200);
+}
+
 std::vector<Shot> AllShots() {
     return {
         {"scrollbar_mid", "ORVScrollBar", 15, 600,
@@ -38,6 +59,8 @@ std::vector<Shot> AllShots() {
         {"sliderbar_50", "ORVSliderBar", 100, 70, [](OneControlWindow& ui) { CORVSliderBar(ui.Ctrl()).CurPos(); }},
         {"versliderbar_50", "ORVVerSliderBar", 100, 70,
          [](OneControlWindow& ui) { CORVVerSliderBar(ui.Ctrl()).VerCurPos(); }},
+        {"splitterbar", "ORVSplitterBar", 5, 200, [](OneControlWindow&) {}},
+        {"scrollcontainer_bars", "ORVScrollContainer", 330, 450, FillContainer},
     };
 }
 

@@ -205,6 +205,13 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(NumberEdit_SetMaxValue), FLAT(NumberEdit_SetMinValue), FLAT(NumberEdit_SetText),
     FLAT(NumberEdit_GetText), FLAT(NumberEdit_SetLimit), FLAT(NumberEdit_SetDownBtnImage),
     FLAT(NumberEdit_SetUpBtnImage),
+    /* SplitterBar: 16 */
+    FLAT(SplitterBar_New), FLAT(SplitterBar_Delete), FLAT(SplitterBar_SetBgDrawColor),
+    FLAT(SplitterBar_GetBgDrawColor), FLAT(SplitterBar_SetBgImage), FLAT(SplitterBar_SetBgColor),
+    FLAT(SplitterBar_SetUpFormName), FLAT(SplitterBar_SetDownFormName), FLAT(SplitterBar_SetUpMin),
+    FLAT(SplitterBar_GetUpMin), FLAT(SplitterBar_SetDownMin), FLAT(SplitterBar_GetDownMin),
+    FLAT(SplitterBar_SetVerticalDrag), FLAT(SplitterBar_GetVerticalDrag), FLAT(SplitterBar_SetCtrlWidth),
+    FLAT(SplitterBar_SetCtrlHeight),
     /* LinkLabel: 25 */
     FLAT(LinkLabel_New), FLAT(LinkLabel_Delete), FLAT(LinkLabel_SetBackgroundImage),
     FLAT(LinkLabel_SetFontColor), FLAT(LinkLabel_GetFontColor), FLAT(LinkLabel_SetText),
@@ -261,9 +268,13 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(CustomListView_SetDrawGridVerLineAndColor), FLAT(CustomListView_SetGridWidthArray),
     FLAT(CustomListView_InsertGroup), FLAT(CustomListView_InsertGroupItem), FLAT(CustomListView_InsertItem),
     FLAT(CustomListView_GetItemCount), FLAT(CustomListView_AppendItem),
+    /* ScrollContainer: 6 */
+    FLAT(ScrollContainer_New), FLAT(ScrollContainer_Delete), FLAT(ScrollContainer_SetContainerForm),
+    FLAT(ScrollContainer_SetVScrollBarName), FLAT(ScrollContainer_SetHScrollBarName),
+    FLAT(ScrollContainer_SetContainerFormVerOffset),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 640 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 662 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -542,6 +553,39 @@ static void DrivePopupList(void) {
     PopupList_Delete(list);
 }
 
+static void DriveSplitterBar(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVSplitterBar", &blocks);
+    CORVSplitterBar* splitter = handle ? SplitterBar_New(handle) : NULL;
+    Check(splitter != NULL, "_New gives an object", "SplitterBar");
+    if (!splitter) return;
+    SplitterBar_SetUpMin(splitter, 80);
+    Check(SplitterBar_GetUpMin(splitter) == 80, "SplitterBar_GetUpMin gives the stored minimum", "80");
+    SplitterBar_SetVerticalDrag(splitter, 1);
+    char direction[16];
+    Check(SplitterBar_GetVerticalDrag(splitter) == 1 &&
+              FlatHostPropertyText(handle, "moveDir", direction, sizeof direction) && strcmp(direction, "Vertical") == 0,
+          "SplitterBar_SetVerticalDrag sets the flag and the direction property", direction);
+    SplitterBar_Delete(splitter);
+    CheckNothingLeft(blocks, "SplitterBar");
+}
+
+static void DriveScrollContainer(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVScrollContainer", &blocks);
+    CORVScrollContainer* container = handle ? ScrollContainer_New(handle) : NULL;
+    Check(container != NULL, "_New gives an object", "ScrollContainer");
+    if (!container) return;
+    ORVStrRecord name = {"content", 0};
+    ScrollContainer_SetContainerForm(container, &name);
+    char stored[16];
+    Check(FlatHostPropertyText(handle, "ContainerForm", stored, sizeof stored) && strcmp(stored, "content") == 0,
+          "ScrollContainer_SetContainerForm stores the name", stored);
+    ScrollContainer_SetContainerFormVerOffset(container, 40);
+    ScrollContainer_Delete(container);
+    CheckNothingLeft(blocks, "ScrollContainer");
+}
+
 static void DriveSliders(void) {
     long blocks;
     ORVEngineHandle* handle = AddControl("ORVSliderBar", &blocks);
@@ -672,7 +716,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "640");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "662");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -689,6 +733,8 @@ int main(void) {
     DrivePopupList();
     DriveSliders();
     DriveEdits();
+    DriveSplitterBar();
+    DriveScrollContainer();
     DriveRoundPicture();
     DriveAnimate();
     DriveHwndObj();

@@ -288,8 +288,8 @@ void Arrow(cairo_t* cr, double w, double h, int direction, const Look& look) {
     cairo_fill(cr);
 }
 
-// One picture per UI state of the scroll bars' thumbs and buttons and of the sliders' sliders,
-// named <prefix>_<state>.png; buttons carry an arrow.
+// One picture per UI state of the scroll bars' thumbs and buttons, the sliders' sliders and the
+// splitter bar, named <prefix>_<state>.png; buttons carry an arrow.
 void AddStatePictures(std::vector<Picture>& pictures, const std::string& prefix, int w, int h, int arrow,
                       bool withDisable) {
     const std::pair<const char*, const Look*> states[] = {
@@ -303,6 +303,7 @@ void AddStatePictures(std::vector<Picture>& pictures, const std::string& prefix,
     }
 }
 
+// The pictures of the scrolling controls: scroll bars, sliders, splitter bar, scroll container.
 std::vector<Picture> ScrollPictures() {
     std::vector<Picture> pictures;
     const std::string bars = "module/images/scrollbar/";
@@ -324,6 +325,9 @@ std::vector<Picture> ScrollPictures() {
     for (const char* fill : {"pass.png", "v_pass.png"})
         pictures.push_back({sliders + fill, 12, 12,
                             [](cairo_t* cr) { ProgressPicture(cr, Hex(0x24629f), Hex(0x5aa2e8), Hex(0x2f74c0)); }});
+    AddStatePictures(pictures, "module/images/splitter/splitter", 5, 40, -1, false);
+    pictures.push_back({"module/images/container/bg.png", 12, 12,
+                        [](cairo_t* cr) { Box(cr, 0, 12, 12, kNormal, 2); }});
     return pictures;
 }
 

@@ -1,0 +1,389 @@
+#include "input/SplitterBar.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "input/ScrollParts.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVSplitterBar::s_mousePos = -1;
+int CORVSplitterBar::s_splitterPosVal = -1;
+int CORVSplitterBar::s_upHeightValue = -1;
+int CORVSplitterBar::s_upVerValue = -1;
+int CORVSplitterBar::s_downHeightValue = -1;
+int CORVSplitterBar::s_downVerValue = -1;
+int CORVSplitterBar::s_leftWidthValue = -1;
+int CORVSplitterBar::s_leftHorValue = -1;
+int CORVSplitterBar::s_rightWidthValue = -1;
+int CORVSplitterBar::s_rightHorValue = -1;
+int CORVSplitterBar::s_minUpValue = -1;
+int CORVSplitterBar::s_minDownValue = -1;
+int CORVSplitterBar::s_buttonDown = -1;
+int CORVSplitterBar::s_dragVertical = -1;
+int CORVSplitterBar::s_parentCtrl = -1;
+int CORVSplitterBar::s_ctrlUp = -1;
+int CORVSplitterBar::s_ctrlDown = -1;
+
+ORV::MemberVarList& CORVSplitterBar::MemberVars() {
+    const CORVValue none(static_cast<void*>(nullptr));
+    static ORV::MemberVarList vars{
+        {"MousePos", &s_mousePos, CORVValue(0)},
+        {"SplitterPosVal", &s_splitterPosVal, CORVValue(0)},
+        {"UpHeightValue", &s_upHeightValue, CORVValue(0)},
+        {"UpVerValue", &s_upVerValue, CORVValue(0)},
+        {"DownHeightValue", &s_downHeightValue, CORVValue(0)},
+        {"DownVerValue", &s_downVerValue, CORVValue(0)},
+        {"LeftWidthValue", &s_leftWidthValue, CORVValue(0)},
+        {"LeftHorValue", &s_leftHorValue, CORVValue(0)},
+        {"RightWidthValue", &s_rightWidthValue, CORVValue(0)},
+        {"RightHorValue", &s_rightHorValue, CORVValue(0)},
+        {"MinUpValue", &s_minUpValue, CORVValue(50)},
+        {"MinDownValue", &s_minDownValue, CORVValue(50)},
+        {"ButtonDown", &s_buttonDown, CORVValue(false)},
+        {"DragVertical", &s_dragVertical, CORVValue(false)},
+        {"parentCtrl", &s_parentCtrl, none, ORV::DeleteObjectVarValue},
+        {"ctrlUp", &s_ctrlUp, none, ORV::DeleteObjectVarValue},
+        {"ctrlDown", &s_ctrlDown, none, ORV::DeleteObjectVarValue},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_splitterBarVars = CORVSplitterBar::MemberVars();
+
+const ORV::ScriptTable<CORVSplitterBar> s_splitterBarScripts{
+    {"SetUpFormName", ORV::script<&CORVSplitterBar::SetUpFormName>},
+    {"SetDownFormName", ORV::script<&CORVSplitterBar::SetDownFormName>},
+    {"SetUpMin", ORV::script<&CORVSplitterBar::SetUpMin>},
+    {"GetUpMin", ORV::script<&CORVSplitterBar::GetUpMin>},
+    {"SetDownMin", ORV::script<&CORVSplitterBar::SetDownMin>},
+    {"GetDownMin", ORV::script<&CORVSplitterBar::GetDownMin>},
+    {"SetBgDrawColor", ORV::script<&CORVSplitterBar::SetBgDrawColor>},
+    {"GetBgDrawColor", ORV::script<&CORVSplitterBar::GetBgDrawColor>},
+    {"SetBgImage", ORV::script<&CORVSplitterBar::SetBgImage>},
+    {"SetBgColor", ORV::script<&CORVSplitterBar::SetBgColor>},
+    {"SetVerticalDrag", ORV::script<&CORVSplitterBar::SetVerticalDrag>},
+    {"GetVerticalDrag", ORV::script<&CORVSplitterBar::GetVerticalDrag>},
+    {"SetCtrlWidth", ORV::script<&CORVSplitterBar::SetCtrlWidth>},
+    {"SetCtrlHeight", ORV::script<&CORVSplitterBar::SetCtrlHeight>},
+    {"onBgFinishCreate", ORV::script<&CORVSplitterBar::onBgFinishCreate>},
+    {"mouseMoveOutEvent", ORV::script<&CORVSplitterBar::mouseMoveOutEvent>},
+};
+
+// The UI state the background shows while the bar is dragged, and the one that hands it back to
+// the mouse afterwards (the engine keeps a set state until it is cleared).
+constexpr int kDraggedState = 3;
+constexpr int kMouseState = 1;
+
+// One direction of a relative layout: the vertical one for a vertical drag, else the horizontal.
+struct Axis {
+    CRelativeLayout* layout;
+    bool vertical;
+
+    int Align() const { return vertical ? layout->GetVerAlign() : layout->GetHorAlign(); }
+    int SpaceType() const { return vertical ? layout->GetVerSpaceType() : layout->GetHorSpaceType(); }
+    void SetPos(int64_t value) const {
+        vertical ? layout->SetVerValue(double(value)) : layout->SetHorValue(double(value));
+    }
+    void SetSize(int64_t value) const {
+        vertical ? layout->SetHeightValue(double(value)) : layout->SetWidthValue(double(value));
+    }
+};
+
+int ClampToInt(int64_t value) {
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// How a neighbour's layout gives its size along the drag: a size in pixels, a percentage of the
+// parent, or a margin (the size value is the far edge's distance from the parent's opposite edge).
+// Any other combination is neither limited nor changed; so is a percentage of a parent of size 0.
+enum class SizeForm { None, Pixels, Percent, Margin };
+
+SizeForm FormOf(int align, int spaceType, int parent) {
+    if (align != CRelativeLayout::ALIGN_NEAR && align != CRelativeLayout::ALIGN_FAR) return SizeForm::None;
+    if (spaceType == CRelativeLayout::SPACE_FASTNESS) return SizeForm::Pixels;
+    if (spaceType == CRelativeLayout::SPACE_PERCENT) return parent != 0 ? SizeForm::Percent : SizeForm::None;
+    if (align == CRelativeLayout::ALIGN_NEAR && spaceType == CRelativeLayout::SPACE_FAR) return SizeForm::Margin;
+    if (align == CRelativeLayout::ALIGN_FAR && spaceType == CRelativeLayout::SPACE_LEFTWIDTH) return SizeForm::Margin;
+    return SizeForm::None;
+}
+
+// A neighbour as the press found it. The up neighbour grows with the travel (grow +1), the down
+// one shrinks (grow -1). Sizes are whole pixels; divisions truncate toward zero.
+struct Neighbour {
+    Axis axis;
+    SizeForm form;
+    int pos, size;  // layout position and size value at the press
+    int grow;
+    int64_t parent;
+
+    int64_t SizeAtPress() const {
+        switch (form) {
+            case SizeForm::Pixels: return size;
+            case SizeForm::Percent: return parent * size / 100;
+            case SizeForm::Margin: return parent - pos - size;
+            case SizeForm::None: break;
+        }
+        return 0;
+    }
+
+    // The travel limited so that the size stays at least min and, unless max is 0, at most max
+    // (the maximum wins when the two conflict).
+    int64_t Limit(int64_t travel, int min, int max) const {
+        if (form == SizeForm::None) return travel;
+        const int64_t base = SizeAtPress();
+        if (base + grow * travel < min) travel = grow * (min - base);
+        if (max != 0 && base + grow * travel > max) travel = grow * (max - base);
+        return travel;
+    }
+
+    // Rewrites the layout for the travel: the edge next to the bar follows it. That edge is the
+    // position's edge for a far-aligned up neighbour and a near-aligned down one, else the size's.
+    void Move(int64_t travel) const {
+        if (form == SizeForm::None) return;
+        const bool barAtPosEdge = (grow > 0) == (axis.Align() == CRelativeLayout::ALIGN_FAR);
+        if (barAtPosEdge) axis.SetPos(pos - grow * travel);
+        switch (form) {
+            case SizeForm::Pixels: axis.SetSize(size + grow * travel); break;
+            case SizeForm::Percent: axis.SetSize((parent * size / 100 + grow * travel) * 100 / parent); break;
+            case SizeForm::Margin:
+                if (!barAtPosEdge) axis.SetSize(size - grow * travel);
+                break;
+            case SizeForm::None: break;
+        }
+    }
+};
+
+}  // namespace
+
+CORVSplitterBar& CORVSplitterBar::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVSplitterBar::~CORVSplitterBar() = default;
+
+StrWrapper CORVSplitterBar::GetTypeName() { return StrWrapper("ORVSplitterBar"); }
+
+// ---- member variables ----
+
+int CORVSplitterBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVSplitterBar::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
+bool CORVSplitterBar::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
+void CORVSplitterBar::SetFlag(int index, bool value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
+
+ORV::CCtrlBase* CORVSplitterBar::MemberVar_ParentCtrl() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_parentCtrl);
+}
+ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlUp() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlUp);
+}
+ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlDown() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlDown);
+}
+
+// ---- neighbours and limits ----
+
+ORV::CCtrlBase CORVSplitterBar::ParentChild(const StrWrapper& name) {
+    ORV::CCtrlBase child;
+    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(),
+                     [&](IORVCtrlPlugIn& parent) { child = parent.GetChildByName(name); });
+    return child;
+}
+
+bool CORVSplitterBar::NeighboursPresent() {
+    return !MemberVar_ParentCtrl()->GetJSObject().IsNull() && !MemberVar_CtrlUp()->GetJSObject().IsNull() &&
+           !MemberVar_CtrlDown()->GetJSObject().IsNull();
+}
+
+void CORVSplitterBar::SetUpFormName(const StrWrapper& name) {
+    *MemberVar_ParentCtrl() = GetParent();
+    *MemberVar_CtrlUp() = ParentChild(name);
+}
+
+void CORVSplitterBar::SetDownFormName(const StrWrapper& name) {
+    *MemberVar_ParentCtrl() = GetParent();
+    *MemberVar_CtrlDown() = ParentChild(name);
+}
+
+void CORVSplitterBar::SetUpMin(int min) { SetVar(s_minUpValue, min); }
+int CORVSplitterBar::GetUpMin() { return Var(s_minUpValue); }
+void CORVSplitterBar::SetDownMin(int min) { SetVar(s_minDownValue, min); }
+int CORVSplitterBar::GetDownMin() { return Var(s_minDownValue); }
+
+void CORVSplitterBar::SetVerticalDrag(bool vertical) {
+    SetFlag(s_dragVertical, vertical);
+    SetPropValue(StrWrapper("moveDir"), CORVValue(vertical ? "Vertical" : "Horizontal"), true);
+}
+bool CORVSplitterBar::GetVerticalDrag() { return Flag(s_dragVertical); }
+
+void CORVSplitterBar::SetCtrlWidth(int width) {
+    if (CRelativeLayout* layout = GetLayout()) layout->SetWidthValue(width);
+}
+void CORVSplitterBar::SetCtrlHeight(int height) {
+    if (CRelativeLayout* layout = GetLayout()) layout->SetHeightValue(height);
+}
+
+// ---- appearance ----
+
+void CORVSplitterBar::SetBgDrawColor(bool drawColor) {
+    SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true);
+}
+bool CORVSplitterBar::GetBgDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVSplitterBar::SetBgImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "BgArea", "bgImg", state).SetPicturePath(m_handle, path);
+}
+void CORVSplitterBar::SetBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "BgArea", "bgColor", state).SetColor(m_handle, color);
+}
+
+// ---- template events ----
+
+void CORVSplitterBar::onBgFinishCreate(ORV::CArea) {
+    SetVar(s_minUpValue, GetPropValue(StrWrapper("iUpMin")).AsInt());
+    SetVar(s_minDownValue, GetPropValue(StrWrapper("iDownMin")).AsInt());
+    *MemberVar_ParentCtrl() = GetParent();
+    *MemberVar_CtrlUp() = ParentChild(GetPropValue(StrWrapper("sUpFormName")).AsString());
+    *MemberVar_CtrlDown() = ParentChild(GetPropValue(StrWrapper("sDownFormName")).AsString());
+    const std::string direction = GetPropValue(StrWrapper("moveDir")).AsString().ToStdString();
+    if (direction == "Horizontal") SetFlag(s_dragVertical, false);
+    if (direction == "Vertical") SetFlag(s_dragVertical, true);
+}
+
+void CORVSplitterBar::mouseMoveOutEvent(ORV::CArea, int, int) { SetCurCursor(StrWrapper("Arrow")); }
+
+// ---- the drag ----
+
+void CORVSplitterBar::SetResizeCursor() { SetCurCursor(StrWrapper(GetVerticalDrag() ? "SizeNS" : "SizeWE")); }
+
+// Without the parent or a neighbour there is nothing to lay out: the press is not taken.
+void CORVSplitterBar::OnLButtonDown(int x, int y) {
+    if (!NeighboursPresent()) return;
+    ORV::CJsCppAPIs::SetCapture(m_handle, false);
+    SetFlag(s_buttonDown, true);
+    const bool vertical = GetVerticalDrag();
+    SetVar(s_mousePos, vertical ? y : x);
+    if (CRelativeLayout* own = GetLayout())
+        SetVar(s_splitterPosVal, ORV::Truncated(vertical ? own->GetVerValue() : own->GetHorValue()));
+    const auto record = [&](ORV::CCtrlBase* neighbour, int sizeVar, int posVar) {
+        ORV::CallControl(neighbour->GetJSObject(), [&](IORVCtrlPlugIn& control) {
+            CRelativeLayout* layout = control.GetLayout();
+            if (!layout) return;
+            SetVar(sizeVar, ORV::Truncated(vertical ? layout->GetHeightValue() : layout->GetWidthValue()));
+            SetVar(posVar, ORV::Truncated(vertical ? layout->GetVerValue() : layout->GetHorValue()));
+        });
+    };
+    if (vertical) {
+        record(MemberVar_CtrlUp(), s_upHeightValue, s_upVerValue);
+        record(MemberVar_CtrlDown(), s_downHeightValue, s_downVerValue);
+    } else {
+        record(MemberVar_CtrlUp(), s_leftWidthValue, s_leftHorValue);
+        record(MemberVar_CtrlDown(), s_rightWidthValue, s_rightHorValue);
+    }
+}
+
+// Every move starts again from the values of the press, so the result depends only on the travel
+// since the press: first the travel is limited by each neighbour's sizes, then the bar and both
+// neighbours are laid out for it.
+void CORVSplitterBar::OnMouseMove(int x, int y) {
+    SetResizeCursor();
+    if (!Flag(s_buttonDown) || !NeighboursPresent()) return;
+    ORV::AreaOf(*this, "BgArea").SetCurUIState(m_handle, kDraggedState);
+
+    const bool vertical = GetVerticalDrag();
+    int64_t parent = 0;
+    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(),
+                     [&](IORVCtrlPlugIn& control) { parent = vertical ? control.GetHeight() : control.GetWidth(); });
+    const auto neighbourAt = [&](ORV::CCtrlBase* control, int sizeVar, int posVar, int grow, int& max) {
+        CRelativeLayout* layout = nullptr;
+        ORV::CallControl(control->GetJSObject(), [&](IORVCtrlPlugIn& c) {
+            layout = c.GetLayout();
+            max = vertical ? c.GetMaxHeight() : c.GetMaxWidth();
+        });
+        const Axis axis{layout, vertical};
+        const SizeForm form = layout ? FormOf(axis.Align(), axis.SpaceType(), int(parent)) : SizeForm::None;
+        return Neighbour{axis, form, Var(posVar), Var(sizeVar), grow, parent};
+    };
+    int maxUp = 0, maxDown = 0;
+    const Neighbour up = vertical ? neighbourAt(MemberVar_CtrlUp(), s_upHeightValue, s_upVerValue, +1, maxUp)
+                                  : neighbourAt(MemberVar_CtrlUp(), s_leftWidthValue, s_leftHorValue, +1, maxUp);
+    const Neighbour down = vertical
+                               ? neighbourAt(MemberVar_CtrlDown(), s_downHeightValue, s_downVerValue, -1, maxDown)
+                               : neighbourAt(MemberVar_CtrlDown(), s_rightWidthValue, s_rightHorValue, -1, maxDown);
+
+    int64_t travel = int64_t(vertical ? y : x) - Var(s_mousePos);
+    travel = up.Limit(travel, Var(s_minUpValue), maxUp);
+    travel = down.Limit(travel, Var(s_minDownValue), maxDown);
+
+    // The bar follows the mouse whatever its alignment: its value counts from the far edge only
+    // when it is far-aligned.
+    if (CRelativeLayout* own = GetLayout()) {
+        const Axis axis{own, vertical};
+        const int64_t pos = Var(s_splitterPosVal);
+        axis.SetPos(ClampToInt(axis.Align() == CRelativeLayout::ALIGN_FAR ? pos - travel : pos + travel));
+    }
+    up.Move(travel);
+    down.Move(travel);
+
+    for (ORV::CCtrlBase* neighbour : {MemberVar_CtrlUp(), MemberVar_CtrlDown()})
+        ORV::CallControl(neighbour->GetJSObject(), [](IORVCtrlPlugIn& control) {
+            control.ReSize(false);
+            control.ReDraw();
+        });
+    ReSize(false);
+    ReDraw();
+    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(), [](IORVCtrlPlugIn& control) { control.ReSize(false); });
+    DispatchCustomEvent(kMovedEvent, ORV::scroll::kUnused, ORV::scroll::kUnused, ORV::scroll::kUnused,
+                        ORV::scroll::kUnused);
+}
+
+void CORVSplitterBar::OnLButtonUp(int, int) {
+    SetCurCursor(StrWrapper("Arrow"));
+    ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
+    SetCurCursor(StrWrapper("Arrow"));
+    if (Flag(s_buttonDown)) ORV::AreaOf(*this, "BgArea").SetCurUIState(m_handle, kMouseState);
+    SetFlag(s_buttonDown, false);
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(SplitterBar, CORVSplitterBar)
+
+extern "C" {
+ORVKERNEL_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* p, int32_t drawColor) {
+    p->SetBgDrawColor(InBool(drawColor));
+}
+ORVKERNEL_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* p) { return OutBool(p->GetBgDrawColor()); }
+ORVKERNEL_API void SplitterBar_SetBgImage(CORVSplitterBar* p, int32_t state, const ORVStrRecord* path) {
+    p->SetBgImage(state, InText(path));
+}
+ORVKERNEL_API void SplitterBar_SetBgColor(CORVSplitterBar* p, int32_t state, ORVColor color) {
+    p->SetBgColor(state, InColor(color));
+}
+ORVKERNEL_API void SplitterBar_SetUpFormName(CORVSplitterBar* p, const ORVStrRecord* name) {
+    p->SetUpFormName(InText(name));
+}
+ORVKERNEL_API void SplitterBar_SetDownFormName(CORVSplitterBar* p, const ORVStrRecord* name) {
+    p->SetDownFormName(InText(name));
+}
+ORVKERNEL_API void SplitterBar_SetUpMin(CORVSplitterBar* p, int32_t min) { p->SetUpMin(min); }
+ORVKERNEL_API int32_t SplitterBar_GetUpMin(CORVSplitterBar* p) { return p->GetUpMin(); }
+ORVKERNEL_API void SplitterBar_SetDownMin(CORVSplitterBar* p, int32_t min) { p->SetDownMin(min); }
+ORVKERNEL_API int32_t SplitterBar_GetDownMin(CORVSplitterBar* p) { return p->GetDownMin(); }
+ORVKERNEL_API void SplitterBar_SetVerticalDrag(CORVSplitterBar* p, int32_t vertical) {
+    p->SetVerticalDrag(InBool(vertical));
+}
+ORVKERNEL_API int32_t SplitterBar_GetVerticalDrag(CORVSplitterBar* p) { return OutBool(p->GetVerticalDrag()); }
+ORVKERNEL_API void SplitterBar_SetCtrlWidth(CORVSplitterBar* p, int32_t width) { p->SetCtrlWidth(width); }
+ORVKERNEL_API void SplitterBar_SetCtrlHeight(CORVSplitterBar* p, int32_t height) { p->SetCtrlHeight(height); }
+}
