@@ -15,6 +15,7 @@
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
 #include "frame/PlugInExports.h"
+#include "grid/DataGrid.h"
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
 #include "input/SliderBar.h"
@@ -53,6 +54,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVDataGrid>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
 };
 
