@@ -383,6 +383,15 @@ void CORVDataGrid::TakeOutRow(const CArea& row) {
     Content().RemoveChildArea(m_handle, row, 2, true);
 }
 
+// A text style carries a text of its own (the template's are empty): restyling keeps the text the
+// graphic shows, so that selecting a row or styling the cells never blanks them.
+void CORVDataGrid::Restyle(ORV::CTextGraphic text, const StrWrapper& style) {
+    if (text.GetJSObject().IsNull()) return;
+    const StrWrapper shown = text.GetText(m_handle);
+    text.SetStyle(m_handle, style);
+    text.SetText(m_handle, shown);
+}
+
 // ---- columns and rows ----
 
 CArea CORVDataGrid::InsertRow(int index, const StrWrapper& name, bool showRadio) {
@@ -612,17 +621,17 @@ void CORVDataGrid::SetRowHeightByIndex(int row, int height) {
 // ---- cell texts and styles ----
 
 void CORVDataGrid::SetFixHeaderTextStyle(const StrWrapper& style) {
-    ORV::GraphicOf<ORV::CTextGraphic>(*this, "fixHeader", "text", kNormal).SetStyle(m_handle, style);
+    Restyle(ORV::GraphicOf<ORV::CTextGraphic>(*this, "fixHeader", "text", kNormal), style);
 }
 
 void CORVDataGrid::SetHeaderTextStyle(const StrWrapper& style) {
     const int columns = ChildCount(Header());
-    for (int j = 0; j < columns; ++j) TextOf(Child(Header(), j), "normal").SetStyle(m_handle, style);
+    for (int j = 0; j < columns; ++j) Restyle(TextOf(Child(Header(), j), "normal"), style);
 }
 
 void CORVDataGrid::SetFixColTextStyle(const StrWrapper& style) {
     const int rows = ChildCount(FixCol());
-    for (int i = 0; i < rows; ++i) TextOf(Child(FixCol(), i), "normal").SetStyle(m_handle, style);
+    for (int i = 0; i < rows; ++i) Restyle(TextOf(Child(FixCol(), i), "normal"), style);
 }
 
 void CORVDataGrid::SetUnitItemTextStyle(const StrWrapper& style) {
@@ -630,7 +639,7 @@ void CORVDataGrid::SetUnitItemTextStyle(const StrWrapper& style) {
     for (int i = 0; i < rows; ++i) {
         CArea row = Child(Content(), i);
         const int cells = ChildCount(row);
-        for (int j = 0; j < cells; ++j) CellText(Child(row, j), j).SetStyle(m_handle, style);
+        for (int j = 0; j < cells; ++j) Restyle(CellText(Child(row, j), j), style);
     }
 }
 
@@ -949,8 +958,8 @@ void CORVDataGrid::SetRowItemsSelect(int row, bool select) {
         header.SetMouseState(m_handle, !select);
     }
     const int cells = ChildCount(line);
-    for (int j = 0; j < cells; ++j) CellTextOf(Child(line, j)).SetStyle(m_handle, cellStyle);
-    TextOf(header, select ? "selected" : "normal").SetStyle(m_handle, headerStyle);
+    for (int j = 0; j < cells; ++j) Restyle(CellTextOf(Child(line, j)), cellStyle);
+    Restyle(TextOf(header, select ? "selected" : "normal"), headerStyle);
     ORV::ORVArray& selected = *MemberVar_SelRows();
     if (select) {
         if (!BoolVar(s_multiSel)) selected.clear();

@@ -209,6 +209,7 @@ private:
     ORV::CGraphicBase Graphic(const ORV::CArea& area, const char* name, const char* uiState);
     ORV::CTextGraphic TextOf(const ORV::CArea& area, const char* uiState);
     std::string TextString(const ORV::CTextGraphic& text);
+    void Restyle(ORV::CTextGraphic text, const ORV::StrWrapper& style);
     // Clones the cell template of a kind into row at index, named by index, width wide; binds a
     // copy of the column's custom control when there is one.
     void AddCell(ORV::CArea& row, int column, int type, double width);

@@ -309,6 +309,18 @@ TEST_F(DataGridTest, SelectionFollowsMultiSelAndForgetsGoneRows) {
     EXPECT_EQ(grid.GetCurSelRowIndex(), 1);
 }
 
+// Mended: a text style carries a text of its own; restyling keeps what the cells show.
+TEST_F(DataGridTest, SelectingAndStylingKeepTheTexts) {
+    Fill(2, 2);
+    grid.SetRowItemsSelect(1, true);
+    EXPECT_EQ(Texts(grid.GetRowInfoByIndex(1)), (std::vector<std::string>{"01", "11"}));
+    grid.SetRowItemsSelect(1, false);
+    grid.SetUnitItemTextStyle(StrWrapper(";Sans;14;0xff102030;left;middle;false;false;0;0;false;false;false;false;"));
+    grid.SetHeaderTextStyle(StrWrapper(";Sans;14;0xff102030;left;middle;false;false;0;0;false;false;false;false;"));
+    EXPECT_EQ(Texts(grid.GetRowInfoByIndex(1)), (std::vector<std::string>{"01", "11"}));
+    EXPECT_EQ(Texts(grid.GetHeaderInfo()), (std::vector<std::string>{"c0", "c1"}));
+}
+
 TEST_F(DataGridTest, MouseDownsRaiseRowAndCellEvents) {
     Fill(5, 3);
     grid.SetMultiSel(true);
