@@ -15,6 +15,7 @@
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
 #include "frame/PlugInExports.h"
+#include "grid/DataGrid.h"
 #include "input/EditCtrl.h"
 #include "input/HScrollBar.h"
 #include "input/NumberEdit.h"
@@ -68,6 +69,7 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVDataGrid>(),
     ORV::RegistryEntry::Of<CORVCustomListView>(),
     ORV::RegistryEntry::Of<CORVScrollContainer>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),

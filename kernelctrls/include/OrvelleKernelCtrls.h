@@ -937,6 +937,80 @@ ORVKC_API void ScrollContainer_SetContainerForm(CORVScrollContainer* container, 
 ORVKC_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
 ORVKC_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
 ORVKC_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* container, int32_t offset);
+/* ---- data grid (CORVDataGrid) ---- */
+
+ORVKC_OBJECT(CORVDataGrid)
+ORVKC_OBJECT(CORVDataGridGroupItem)
+ORVKC_API CORVDataGrid* DataGrid_New(ORVEngineHandle* handle);
+ORVKC_API void DataGrid_Delete(void* grid);
+ORVKC_API void DataGrid_DeleteColumnByName(CORVDataGrid* grid, const ORVStrRecord* name);
+ORVKC_API void DataGrid_DeleteColumnByIndex(CORVDataGrid* grid, int32_t column);
+ORVKC_API void DataGrid_DeleteRowByName(CORVDataGrid* grid, const ORVStrRecord* name);
+ORVKC_API void DataGrid_DeleteRowByIndex(CORVDataGrid* grid, int32_t row);
+ORVKC_API void DataGrid_GetColInfoByName(CORVDataGrid* grid, const ORVStrRecord* name, ORVArrayRecord* texts);
+ORVKC_API void DataGrid_GetColInfoByIndex(CORVDataGrid* grid, int32_t column, ORVArrayRecord* texts);
+ORVKC_API void DataGrid_GetRowInfoByIndex(CORVDataGrid* grid, int32_t row, ORVArrayRecord* texts);
+ORVKC_API void DataGrid_GetHeaderInfo(CORVDataGrid* grid, ORVArrayRecord* texts);
+ORVKC_API void* DataGrid_InsertRow(CORVDataGrid* grid, int32_t index, const ORVStrRecord* name, int32_t showRadio);
+ORVKC_API void* DataGrid_InsertColumn(CORVDataGrid* grid, int32_t index, const ORVStrRecord* name, int32_t width, int32_t type);
+ORVKC_API void DataGrid_SetColumnWidth(CORVDataGrid* grid, int32_t column, int32_t width);
+ORVKC_API int32_t DataGrid_GetRowCount(CORVDataGrid* grid);
+ORVKC_API int32_t DataGrid_GetColCount(CORVDataGrid* grid);
+ORVKC_API void DataGrid_SetFixHeaderText(CORVDataGrid* grid, const ORVStrRecord* text);
+ORVKC_API void DataGrid_SetFixHeaderWidth(CORVDataGrid* grid, int32_t width);
+ORVKC_API void DataGrid_SetFixHeaderHeight(CORVDataGrid* grid, int32_t height);
+ORVKC_API void DataGrid_ShowHorLine(CORVDataGrid* grid, int32_t show);
+ORVKC_API void DataGrid_ShowVerLine(CORVDataGrid* grid, int32_t show);
+ORVKC_API void DataGrid_SetHorLineColor(CORVDataGrid* grid, const ORVStrRecord* color);
+ORVKC_API void DataGrid_SetVerLineColor(CORVDataGrid* grid, const ORVStrRecord* color);
+ORVKC_API void DataGrid_SetColumnCanDrag(CORVDataGrid* grid, int32_t canDrag);
+ORVKC_API void DataGrid_ScrollToRowByIndex(CORVDataGrid* grid, int32_t row);
+ORVKC_API void DataGrid_ShowHorScrollBar(CORVDataGrid* grid, int32_t show);
+ORVKC_API void DataGrid_ShowVerScrollBar(CORVDataGrid* grid, int32_t show);
+ORVKC_API void DataGrid_SetRowHeight(CORVDataGrid* grid, int32_t height);
+ORVKC_API void DataGrid_SetRowHeightByIndex(CORVDataGrid* grid, int32_t row, int32_t height);
+ORVKC_API void DataGrid_SetFixHeaderTextStyle(CORVDataGrid* grid, const ORVStrRecord* style);
+ORVKC_API void DataGrid_SetHeaderTextStyle(CORVDataGrid* grid, const ORVStrRecord* style);
+ORVKC_API void DataGrid_SetUnitItemTextStyle(CORVDataGrid* grid, const ORVStrRecord* style);
+ORVKC_API void DataGrid_SetFixColTextStyle(CORVDataGrid* grid, const ORVStrRecord* style);
+ORVKC_API void DataGrid_SetHeaderBgDrawColor(CORVDataGrid* grid, int32_t drawColor);
+ORVKC_API void DataGrid_SetBgDrawColor(CORVDataGrid* grid, int32_t drawColor);
+ORVKC_API int32_t DataGrid_IsBgDrawColor(CORVDataGrid* grid);
+ORVKC_API void DataGrid_SetBgImgByState(CORVDataGrid* grid, int32_t state, const ORVStrRecord* path);
+ORVKC_API void DataGrid_SetBgColorByState(CORVDataGrid* grid, int32_t state, ORVColor color);
+ORVKC_API int32_t DataGrid_CheckExist(CORVDataGrid* grid, int32_t row, int32_t column, const ORVStrRecord* text);
+ORVKC_API void DataGrid_SetScrollBarAutoHide(CORVDataGrid* grid, int32_t autoHide);
+ORVKC_API void DataGrid_SetFixHeaderTextHorAlign(CORVDataGrid* grid, const ORVStrRecord* align);
+ORVKC_API void DataGrid_SetFixHeaderTextColor(CORVDataGrid* grid, ORVColor color);
+ORVKC_API void DataGrid_SetColHeaderItemTextHorAlign(CORVDataGrid* grid, int32_t column, const ORVStrRecord* align);
+ORVKC_API void DataGrid_SetColHeaderItemTextColor(CORVDataGrid* grid, int32_t column, ORVColor color);
+ORVKC_API void DataGrid_SetRowHeaderItemTextHorAlign(CORVDataGrid* grid, int32_t row, const ORVStrRecord* align);
+ORVKC_API void DataGrid_SetRowHeaderItemTextColor(CORVDataGrid* grid, int32_t row, ORVColor color);
+ORVKC_API void DataGrid_SetContentItemTextHorAlign(CORVDataGrid* grid, int32_t row, int32_t column, const ORVStrRecord* align);
+ORVKC_API void DataGrid_SetContentItemTextColor(CORVDataGrid* grid, int32_t row, int32_t column, ORVColor color);
+ORVKC_API void DataGrid_SetContentItemBgColor(CORVDataGrid* grid, int32_t row, int32_t column, ORVColor color);
+ORVKC_API void DataGrid_SetColHeaderItemBgColor(CORVDataGrid* grid, int32_t column, ORVColor color);
+ORVKC_API void DataGrid_SetRowHeaderItemBgColor(CORVDataGrid* grid, int32_t row, ORVColor color);
+ORVKC_API void DataGrid_SetFixHeaderBgColor(CORVDataGrid* grid, ORVColor color);
+ORVKC_API void DataGrid_SetItemText(CORVDataGrid* grid, int32_t row, int32_t column, const ORVStrRecord* text, const ORVStrRecord* entries);
+ORVKC_API void DataGrid_GetItemText(CORVDataGrid* grid, int32_t row, int32_t column, ORVOutStrRecord* text);
+ORVKC_API void DataGrid_SetRowBgColor(CORVDataGrid* grid, int32_t row, ORVColor color);
+ORVKC_API void DataGrid_SetCustomCol(CORVDataGrid* grid, int32_t column, const ORVEngineHandle* control);
+ORVKC_API CORVDataGridGroupItem* DataGrid_InsertGroup(CORVDataGrid* grid, int32_t index, const ORVStrRecord* text, int32_t resize);
+ORVKC_API void* DataGrid_InsertGroupItem(CORVDataGrid* grid, CORVDataGridGroupItem* group, int32_t position, const ORVStrRecord* text, int32_t resize);
+ORVKC_API void DataGrid_ExpandGroup(CORVDataGrid* grid, const ORVEngineHandle* groupRow);
+ORVKC_API void DataGrid_RemoveGroupByIndex(CORVDataGrid* grid, int32_t index);
+ORVKC_API void DataGrid_RemoveGroupItemByIndex(CORVDataGrid* grid, CORVDataGridGroupItem* group, int32_t position);
+ORVKC_API void DataGrid_RemoveAllGroupItem(CORVDataGrid* grid);
+ORVKC_API void* DataGrid_GetGroupByIndex(CORVDataGrid* grid, int32_t index);
+ORVKC_API void DataGrid_SelectRadio(CORVDataGrid* grid, const ORVEngineHandle* rowHeader, int32_t select);
+ORVKC_API void DataGrid_GetCurSelRows(CORVDataGrid* grid, ORVArrayRecord* rows);
+ORVKC_API int32_t DataGrid_GetCurSelRowIndex(CORVDataGrid* grid);
+ORVKC_API void DataGrid_SetColItemsSelect(CORVDataGrid* grid, int32_t column, int32_t select);
+ORVKC_API void DataGrid_SetRowItemsSelect(CORVDataGrid* grid, int32_t row, int32_t select);
+ORVKC_API void DataGrid_SetMultiSel(CORVDataGrid* grid, int32_t multiSel);
+ORVKC_API void DataGrid_SetHorOffset(CORVDataGrid* grid, int32_t offset);
+ORVKC_API void DataGrid_SetVerOffset(CORVDataGrid* grid, int32_t offset);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -114,6 +114,23 @@ TEST_F(AreaTreeTest, ClonesArePlacedAmongTheListedChildren) {
     EXPECT_TRUE(row.Clone(handle, StrWrapper("x"), ORV::CArea(), false, -1).GetJSObject().IsNull());
 }
 
+// GetNeedResize tells whether the last layout placed an area: a hidden row (or one inside a
+// hidden parent) and a template keep stale rectangles and answer false.
+TEST_F(AreaTreeTest, NeedResizeAnswersWhetherTheLastLayoutPlacedTheArea) {
+    AddRows(3);
+    ORV::CArea shown = list.GetChildAreaByIndex(handle, 0, 3);
+    ORV::CArea hidden = list.GetChildAreaByIndex(handle, 1, 3);
+    hidden.SetVisible(handle, false);
+    orvengine::RunWindowWork(window);
+    EXPECT_TRUE(shown.GetNeedResize(handle));
+    EXPECT_FALSE(hidden.GetNeedResize(handle));
+    EXPECT_FALSE(row.GetNeedResize(handle));
+    list.SetVisible(handle, false);
+    orvengine::RunWindowWork(window);
+    EXPECT_FALSE(shown.GetNeedResize(handle));
+    EXPECT_FALSE(ORV::CArea().GetNeedResize(handle));
+}
+
 TEST_F(AreaTreeTest, AClonesReferenceFollowsItsProperty) {
     ORV::CArea a = Clone("A");
     auto fillOf = [&](const ORV::CArea& area) {

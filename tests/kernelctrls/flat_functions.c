@@ -272,9 +272,35 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(ScrollContainer_New), FLAT(ScrollContainer_Delete), FLAT(ScrollContainer_SetContainerForm),
     FLAT(ScrollContainer_SetVScrollBarName), FLAT(ScrollContainer_SetHScrollBarName),
     FLAT(ScrollContainer_SetContainerFormVerOffset),
+    /* DataGrid: 70 */
+    FLAT(DataGrid_New), FLAT(DataGrid_Delete), FLAT(DataGrid_DeleteColumnByName),
+    FLAT(DataGrid_DeleteColumnByIndex), FLAT(DataGrid_DeleteRowByName), FLAT(DataGrid_DeleteRowByIndex),
+    FLAT(DataGrid_GetColInfoByName), FLAT(DataGrid_GetColInfoByIndex), FLAT(DataGrid_GetRowInfoByIndex),
+    FLAT(DataGrid_GetHeaderInfo), FLAT(DataGrid_InsertRow), FLAT(DataGrid_InsertColumn),
+    FLAT(DataGrid_SetColumnWidth), FLAT(DataGrid_GetRowCount), FLAT(DataGrid_GetColCount),
+    FLAT(DataGrid_SetFixHeaderText), FLAT(DataGrid_SetFixHeaderWidth), FLAT(DataGrid_SetFixHeaderHeight),
+    FLAT(DataGrid_ShowHorLine), FLAT(DataGrid_ShowVerLine), FLAT(DataGrid_SetHorLineColor),
+    FLAT(DataGrid_SetVerLineColor), FLAT(DataGrid_SetColumnCanDrag), FLAT(DataGrid_ScrollToRowByIndex),
+    FLAT(DataGrid_ShowHorScrollBar), FLAT(DataGrid_ShowVerScrollBar), FLAT(DataGrid_SetRowHeight),
+    FLAT(DataGrid_SetRowHeightByIndex), FLAT(DataGrid_SetFixHeaderTextStyle), FLAT(DataGrid_SetHeaderTextStyle),
+    FLAT(DataGrid_SetUnitItemTextStyle), FLAT(DataGrid_SetFixColTextStyle), FLAT(DataGrid_SetHeaderBgDrawColor),
+    FLAT(DataGrid_SetBgDrawColor), FLAT(DataGrid_IsBgDrawColor), FLAT(DataGrid_SetBgImgByState),
+    FLAT(DataGrid_SetBgColorByState), FLAT(DataGrid_CheckExist), FLAT(DataGrid_SetScrollBarAutoHide),
+    FLAT(DataGrid_SetFixHeaderTextHorAlign), FLAT(DataGrid_SetFixHeaderTextColor),
+    FLAT(DataGrid_SetColHeaderItemTextHorAlign), FLAT(DataGrid_SetColHeaderItemTextColor),
+    FLAT(DataGrid_SetRowHeaderItemTextHorAlign), FLAT(DataGrid_SetRowHeaderItemTextColor),
+    FLAT(DataGrid_SetContentItemTextHorAlign), FLAT(DataGrid_SetContentItemTextColor),
+    FLAT(DataGrid_SetContentItemBgColor), FLAT(DataGrid_SetColHeaderItemBgColor),
+    FLAT(DataGrid_SetRowHeaderItemBgColor), FLAT(DataGrid_SetFixHeaderBgColor), FLAT(DataGrid_SetItemText),
+    FLAT(DataGrid_GetItemText), FLAT(DataGrid_SetRowBgColor), FLAT(DataGrid_SetCustomCol),
+    FLAT(DataGrid_InsertGroup), FLAT(DataGrid_InsertGroupItem), FLAT(DataGrid_ExpandGroup),
+    FLAT(DataGrid_RemoveGroupByIndex), FLAT(DataGrid_RemoveGroupItemByIndex), FLAT(DataGrid_RemoveAllGroupItem),
+    FLAT(DataGrid_GetGroupByIndex), FLAT(DataGrid_SelectRadio), FLAT(DataGrid_GetCurSelRows),
+    FLAT(DataGrid_GetCurSelRowIndex), FLAT(DataGrid_SetColItemsSelect), FLAT(DataGrid_SetRowItemsSelect),
+    FLAT(DataGrid_SetMultiSel), FLAT(DataGrid_SetHorOffset), FLAT(DataGrid_SetVerOffset),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 662 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 732 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -393,6 +419,68 @@ static void DriveLed(void) {
     Led_Delete(led);
     Led_Delete(NULL);
     CheckNothingLeft(blocks, "Led");
+}
+
+/* The data grid through each family: columns and rows, texts into records with their lengths
+ * set, an empty cell as a 1-byte "\0" of length 0, an empty array with count 0, groups and the
+ * selection. */
+static void DriveDataGrid(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVDataGrid", &blocks);
+    CORVDataGrid* grid = handle ? DataGrid_New(handle) : NULL;
+    Check(grid != NULL, "_New gives an object", "DataGrid");
+    if (!grid) return;
+    ORVStrRecord a = {"a", 1}, bb = {"bb", 2}, r0 = {"r0", 2}, r1 = {"r1", 2}, empty = {"", 0}, x = {"x", 1};
+    Check(DataGrid_InsertColumn(grid, -1, &a, 80, 0) != NULL, "DataGrid_InsertColumn gives the header", "");
+    DataGrid_InsertColumn(grid, -1, &bb, 80, 0);
+    void* row = DataGrid_InsertRow(grid, -1, &r0, 0);
+    DataGrid_InsertRow(grid, -1, &r1, 0);
+    Check(row != NULL && DataGrid_GetRowCount(grid) == 2 && DataGrid_GetColCount(grid) == 2,
+          "rows and columns are counted", "2 x 2");
+    DataGrid_SetItemText(grid, 0, 1, &bb, &empty);
+    DataGrid_SetItemText(grid, 1, 1, &x, &empty);
+    Check(DataGrid_CheckExist(grid, -1, 1, &x) == 1 && DataGrid_CheckExist(grid, 0, -1, &x) == 0,
+          "DataGrid_CheckExist looks in the column or the row", "x");
+    long before = FlatHostLiveBlocks();
+
+    ORVArrayRecord texts = {NULL, 0};
+    DataGrid_GetHeaderInfo(grid, &texts);
+    ORVOutStrRecord* slots = (ORVOutStrRecord*)texts.data;
+    Check(texts.count == 2 && strcmp(slots[0].text, "a") == 0 && slots[0].length == 1 &&
+              strcmp(slots[1].text, "bb") == 0 && slots[1].length == 2,
+          "DataGrid_GetHeaderInfo fills the texts and their lengths", "a, bb");
+    DataGrid_GetColInfoByIndex(grid, 1, &texts);
+    slots = (ORVOutStrRecord*)texts.data;
+    Check(texts.count == 2 && strcmp(slots[0].text, "bb") == 0 && slots[0].length == 2 && slots[1].length == 1,
+          "DataGrid_GetColInfoByIndex fills the column", "bb, x");
+    DataGrid_GetRowInfoByIndex(grid, 7, &texts);
+    Check(texts.count == 0, "an empty info array has count 0", "");
+    FlatHostFree(texts.data);
+
+    ORVOutStrRecord text = {NULL, 0};
+    DataGrid_GetItemText(grid, 0, 0, &text);
+    Check(text.text != NULL && text.text[0] == '\0' && text.length == 0, "an empty cell reads as \"\"", "0,0");
+    DataGrid_GetItemText(grid, 1, 1, &text);
+    Check(strcmp(text.text, "x") == 0 && text.length == 1, "DataGrid_GetItemText reads the cell", "1,1");
+    FlatHostFree(text.text);
+    Check(FlatHostLiveBlocks() == before, "the caller's buffers were the only ones", "DataGrid");
+
+    /* A group handle from DataGrid_InsertGroup is the caller's and no flat function frees it, so
+     * this program, which must leave nothing behind, reaches the groups without making one. */
+    Check(DataGrid_GetGroupByIndex(grid, 0) == NULL, "no group gives NULL", "");
+    DataGrid_RemoveAllGroupItem(grid);
+    Check(DataGrid_GetRowCount(grid) == 2, "removing no group keeps the rows", "");
+
+    ORVArrayRecord rows = {NULL, 0};
+    DataGrid_GetCurSelRows(grid, &rows);
+    Check(rows.count == 0, "nothing selected gives count 0", "");
+    DataGrid_SetRowItemsSelect(grid, 0, 2);
+    DataGrid_GetCurSelRows(grid, &rows);
+    Check(rows.count == 1 && ((void**)rows.data)[0] == row && DataGrid_GetCurSelRowIndex(grid) == 0,
+          "the selected row is the one DataGrid_InsertRow gave", "");
+    FlatHostFree(rows.data);
+    DataGrid_Delete(grid);
+    DataGrid_Delete(NULL);
 }
 
 static void DriveProgressBar(void) {
@@ -716,7 +804,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "662");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "732");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -727,6 +815,7 @@ int main(void) {
     }
     for (size_t i = 0; i < sizeof kTextControls / sizeof kTextControls[0]; ++i) DriveTextControl(&kTextControls[i]);
     DriveLed();
+    DriveDataGrid();
     DriveProgressBar();
     DriveScrollBars();
     DriveComboBox();

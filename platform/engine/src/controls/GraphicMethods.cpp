@@ -258,9 +258,14 @@ void CArea::ReSize(const ORVJSObject&) {
     orvengine::SendResizeEvents(changes);
 }
 
+// Whether the last layout placed the area: it and its ancestors show and are no templates. A
+// hidden area keeps the rectangle of when it last showed, which this tells apart.
 bool CArea::GetNeedResize(const ORVJSObject&) const {
-    Area* area = orvengine::FindArea(m_handle);
-    return area && area->needResize;
+    for (const Area* area = orvengine::FindArea(m_handle); area; area = area->parent) {
+        if (!area->visible || area->templateArea) return false;
+        if (!area->parent) return true;
+    }
+    return false;
 }
 
 }  // namespace ORV

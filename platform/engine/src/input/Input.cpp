@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -129,11 +130,16 @@ Control* TopControlAt(Control* control, int x, int y) {
     return control;
 }
 
-Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y) {
+// A top-level area that neither takes the mouse nor binds an event (a drawing layer laid over
+// the control, such as the data grid's line layer) lets the point through to the areas below.
+bool PassesInput(const Area& area) { return !area.mouseState && area.events.empty(); }
+
+Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y, bool topLevel = false) {
     for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
         Area* area = *it;
         if (!area->visible || area->templateArea || !area->rect.PtInRect(x, y)) continue;
         if (Area* deeper = DeepestAreaAt(area->children, x, y)) return deeper;
+        if (topLevel && PassesInput(*area) && std::next(it) != areas.rend()) continue;
         return area;
     }
     return nullptr;
@@ -540,7 +546,7 @@ Control* ControlAt(SkinWindow* window, int x, int y) {
     return window && window->root ? TopControlAt(window->root, x, y) : nullptr;
 }
 
-Area* AreaAt(Control* control, int x, int y) { return control ? DeepestAreaAt(control->areas, x, y) : nullptr; }
+Area* AreaAt(Control* control, int x, int y) { return control ? DeepestAreaAt(control->areas, x, y, true) : nullptr; }
 
 bool IsDisabledForInput(const Control* control) {
     for (; control; control = control->parent)

@@ -1,0 +1,224 @@
+#pragma once
+// The data grid: a corner cell ("fixHeader"), a row of column headers ("header"), a column of row
+// headers ("fixCol") and a scrolling "content" whose rows hold one cell per column. Every header,
+// row and cell is a run-time clone of a template area; the grid's state is the area tree, its
+// template properties and its member variables (the records of DataGridRecords.h among them).
+//
+// Finding things: column j is child j of "header", row i is child i of "content" (group rows
+// included) and its row header child i of "fixCol"; cell j of a row is the row's child j. A
+// column's kind (0 text, 1 combo) is the last TypeInfo record of its header.
+#include <string>
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "grid/DataGridRecords.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+#include "orv/Render.h"
+
+// The group handle that InsertGroup hands to its caller: a wrapper of the group row, owned by the
+// caller.
+class ORVKERNEL_API CORVDataGridGroupItem : public ORV::CArea {
+public:
+    CORVDataGridGroupItem() = default;
+    explicit CORVDataGridGroupItem(const ORV::CArea& groupRow) : ORV::CArea(groupRow) {}
+};
+
+class ORVKERNEL_API CORVDataGrid : public ORV::CORVCtrl<CORVDataGrid> {
+public:
+    static constexpr int kTemplateIds[] = {125, -1};
+    static constexpr int kCellTextEvent = 144;
+    static constexpr int kRowMouseDownEvent = 145;
+    static constexpr int kGroupClickEvent = 146;
+    static constexpr int kCellMouseDownEvent = 147;
+
+    CORVDataGrid() = default;
+    explicit CORVDataGrid(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVDataGrid(const CORVDataGrid& other) = default;
+    CORVDataGrid& operator=(const ORV::CCtrlBase& control);
+    virtual ~CORVDataGrid();
+
+    ORV::StrWrapper GetTypeName() override;
+    int GetPreStyleType() override;
+
+    // ---- columns and rows ----
+    ORV::CArea InsertRow(int index, const ORV::StrWrapper& name, bool showRadio);
+    ORV::CArea InsertColumn(int index, const ORV::StrWrapper& name, int width, int type);
+    void DeleteColumnByIndex(int column);
+    void DeleteColumnByName(const ORV::StrWrapper& name);
+    void DeleteRowByIndex(int row);
+    void DeleteRowByName(const ORV::StrWrapper& name);
+    ORV::ORVArray GetColInfoByIndex(int column);
+    ORV::ORVArray GetColInfoByName(const ORV::StrWrapper& name);
+    ORV::ORVArray GetRowInfoByIndex(int row);
+    ORV::ORVArray GetHeaderInfo();
+    int GetRowCount();
+    int GetColCount();
+    void SetColumnWidth(int column, int width);
+    void SetFixHeaderText(const ORV::StrWrapper& text);
+    void SetFixHeaderWidth(int width);
+    void SetFixHeaderHeight(int height);
+    void ShowHorLine(bool show);
+    void ShowVerLine(bool show);
+    void SetHorLineColor(const ORV::StrWrapper& color);
+    void SetVerLineColor(const ORV::StrWrapper& color);
+    void SetColumnCanDrag(bool canDrag);
+    void ShowHorScrollBar(bool show);
+    void ShowVerScrollBar(bool show);
+    void ScrollToRowByIndex(int row);
+    void SetRowHeight(int height);
+    void SetRowHeightByIndex(int row, int height);
+
+    // ---- cell texts and styles ----
+    void SetFixHeaderTextStyle(const ORV::StrWrapper& style);
+    void SetHeaderTextStyle(const ORV::StrWrapper& style);
+    void SetFixColTextStyle(const ORV::StrWrapper& style);
+    void SetUnitItemTextStyle(const ORV::StrWrapper& style);
+    void SetFixHeaderTextHorAlign(const ORV::StrWrapper& align);
+    void SetFixHeaderTextColor(const ORV::Color& color);
+    void SetColHeaderItemTextHorAlign(int column, const ORV::StrWrapper& align);
+    void SetColHeaderItemTextColor(int column, const ORV::Color& color);
+    void SetRowHeaderItemTextHorAlign(int row, const ORV::StrWrapper& align);
+    void SetRowHeaderItemTextColor(int row, const ORV::Color& color);
+    void SetContentItemTextHorAlign(int row, int column, const ORV::StrWrapper& align);
+    void SetContentItemTextColor(int row, int column, const ORV::Color& color);
+    void SetContentItemBgColor(int row, int column, const ORV::Color& color);
+    void SetColHeaderItemBgColor(int column, const ORV::Color& color);
+    void SetRowHeaderItemBgColor(int row, const ORV::Color& color);
+    void SetFixHeaderBgColor(const ORV::Color& color);
+    void SetRowBgColor(int row, const ORV::Color& color);
+    void SetHeaderBgDrawColor(bool drawColor);
+    void SetBgDrawColor(bool drawColor);
+    bool IsBgDrawColor();
+    void SetBgImgByState(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
+    void SetBgColorByState(Enum<ORV::UISTATE> state, const ORV::Color& color);
+    void SetScrollBarAutoHide(bool autoHide);
+    // Writes an existing cell's text, then raises 144 ([row, column], text). Indexes that name no
+    // cell change nothing and raise nothing.
+    void SetItemText(int row, int column, const ORV::StrWrapper& text, const ORV::StrWrapper& entries);
+    ORV::StrWrapper GetItemText(int row, int column);
+    // Whether text is in the cell, the row (column -1) or the column (row -1), passing over the
+    // cell being edited ("clickedArea", or the cell of its combo button). Changes nothing.
+    bool CheckExist(int row, int column, const ORV::StrWrapper& text);
+    void SetCustomCol(int column, ORV::CCtrlBase control);
+
+    // ---- row groups ----
+    CORVDataGridGroupItem* InsertGroup(int index, const ORV::StrWrapper& text, bool resize);
+    ORV::CArea InsertGroupItem(CORVDataGridGroupItem* group, int position, const ORV::StrWrapper& text, bool resize);
+    void ExpandGroup(ORV::CArea& groupRow);
+    ORV::CArea GetGroupByIndex(int index);
+    void RemoveGroupByIndex(int index);
+    void RemoveGroupItemByIndex(CORVDataGridGroupItem* group, int position);
+    void RemoveAllGroupItem();
+    void rowGroupMouseUp(ORV::CArea area, int x, int y);
+
+    // ---- selection ----
+    void SetRowItemsSelect(int row, bool select);
+    void SetColItemsSelect(int column, bool select);
+    void SelectRadio(ORV::CArea rowHeader, bool select);
+    ORV::ORVArray GetCurSelRows();
+    int GetCurSelRowIndex();
+    void SetMultiSel(bool multiSel);
+    void RowMouseDown(ORV::CArea row, int x, int y);
+    void ItemMouseDown(ORV::CArea cell, int x, int y);
+    void radioIconMouseUp(ORV::CArea icon, int x, int y);
+    void BgMouseUp(ORV::CArea area, int x, int y);
+    void HeaderUnitMouseRDown(ORV::CArea header, int x, int y);
+
+    // ---- scrolling, drawing, creation ----
+    void SetHorOffset(int offset);
+    void SetVerOffset(int offset);
+    void onFinishCreate(ORV::CArea area);
+    void wheelEvent(int delta);
+    void BgMouseMove(int x, int y);
+    void OnVScrollDrag(ORV::CCtrlBase sender, const ORV::ORVArray& values);
+    void VerScrollEvent(ORV::CCtrlBase sender, const ORV::ORVArray& values);
+    void HorScrollEvent(ORV::CCtrlBase sender, const ORV::ORVArray& values);
+    void CustomDrawFun(ORV::CRender surface, ORV::CArea area);
+    void CreateDemoData();
+
+    // Script-only forms: (area, x, delta) of the wheel, (area, x, y) of the background move, and
+    // "ExpandGroup" by value and "InsertGroup", which answers whether a group was made and frees the group handle.
+    void WheelScript(int area, int x, int delta);
+    void BgMouseMoveScript(ORV::CArea area, int x, int y);
+    bool InsertGroupScript(int index, const ORV::StrWrapper& text, bool resize);
+    void ExpandGroupScript(ORV::CArea groupRow);
+
+    // Whether address is the handle object of a live area of this grid (flat functions check it).
+    bool OwnsArea(const ORV::CArea& area) const;
+
+    static ORV::MemberVarList& MemberVars();
+
+private:
+    static int s_totalWidth, s_selColIndex, s_dragLimitWidth, s_downPositionX, s_oldWidth, s_sortColIndex,
+        s_verOffset, s_horOffset, s_docHeight, s_ctrlHeight, s_showHScrollBar, s_showVScrollBar,
+        s_scrollBarAutoHide, s_hScrollBarShowMark, s_vScrollBarShowMark, s_columnCanDrag, s_dragMove,
+        s_positiveSort, s_multiSel, s_clickArea, s_vecCustomCtrl, s_vecFixRowInfo, s_vecTypeInfo,
+        s_vecGroupIndexInfo, s_vecComboInfo, s_vecGroupInfo, s_vecGroupItemInfo, s_popupList, s_editCtrl,
+        s_vScrollBar, s_hScrollBar, s_comboItems, s_groups, s_selRows, s_clickedArea, s_dragArea,
+        s_fixColAreaTemp, s_fixColUnitAreaTemp, s_contentAreaTemp, s_fixHeaderAreaTemp, s_headerAreaTemp,
+        s_groupRowAreaTemp;
+
+    // ---- member variables ----
+    std::vector<ORV::CCtrlBase>* MemberVar_vecCustomCtrl();
+    grid::RecordList<grid::FixRowInfo>* MemberVar_vecFixRowInfo();
+    grid::RecordList<grid::TypeInfo>* MemberVar_vecTypeInfo();
+    grid::RecordList<grid::GroupIndexInfo>* MemberVar_vecGroupIndexInfo();
+    grid::RecordList<grid::ComboInfo>* MemberVar_vecComboInfo();
+    grid::RecordList<grid::GroupInfo>* MemberVar_vecGroupInfo();
+    grid::RecordList<grid::GroupItemInfo>* MemberVar_vecGroupItemInfo();
+    ORV::CCtrlBase* MemberVar_editCtrl();
+    ORV::CCtrlBase* MemberVar_vScrollBar();
+    ORV::CCtrlBase* MemberVar_hScrollBar();
+    ORV::ORVArray* MemberVar_ComboItems();
+    ORV::ORVArray* MemberVar_SelRows();
+    ORV::CArea* MemberVar_clickedArea();
+    ORV::CArea* MemberVar_dragArea();
+    ORV::CArea* MemberVar_fixColAreaTemp();
+    ORV::CArea* MemberVar_fixColUnitAreaTemp();
+    ORV::CArea* MemberVar_contentAreaTemp();
+    ORV::CArea* MemberVar_fixHeaderAreaTemp();
+    ORV::CArea* MemberVar_headerAreaTemp();
+    ORV::CArea* MemberVar_groupRowAreaTemp();
+
+    int IntVar(int index);
+    bool BoolVar(int index);
+    void SetVar(int index, const CORVValue& value);
+    int PropInt(const char* name);
+    bool PropBool(const char* name);
+    std::string PropText(const char* name);
+
+    // ---- the area tree ----
+    ORV::CArea& Header() { return *MemberVar_headerAreaTemp(); }
+    ORV::CArea& FixCol() { return *MemberVar_fixColAreaTemp(); }
+    ORV::CArea& Content() { return *MemberVar_contentAreaTemp(); }
+    int ChildCount(const ORV::CArea& parent);
+    ORV::CArea Child(const ORV::CArea& parent, int index);
+    int IndexInParent(const ORV::CArea& area);
+    double WidthValue(ORV::CArea& area);
+    void SetWidthValue(ORV::CArea& area, double width);
+    // The kind of column j: the last TypeInfo of its header; -1 when there is none.
+    int ColumnType(int column);
+    // A cell's text graphic by its column's kind ("text", or the "Text" of "ComboxValue"); an
+    // empty graphic for a column of no text kind.
+    ORV::CTextGraphic CellText(const ORV::CArea& cell, int column);
+    // A cell's text graphic by what the cell holds: "text", else the "Text" of "ComboxValue".
+    ORV::CTextGraphic CellTextOf(const ORV::CArea& cell);
+    // The cell at (row, column), empty when either index names nothing.
+    ORV::CArea Cell(int row, int column);
+    ORV::CGraphicBase Graphic(const ORV::CArea& area, const char* name, const char* uiState);
+    ORV::CTextGraphic TextOf(const ORV::CArea& area, const char* uiState);
+    std::string TextString(const ORV::CTextGraphic& text);
+    void Restyle(ORV::CTextGraphic text, const ORV::StrWrapper& style);
+    // Clones the cell template of a kind into row at index, named by index, width wide; binds a
+    // copy of the column's custom control when there is one.
+    void AddCell(ORV::CArea& row, int column, int type, double width);
+    // Row headers of content row.
+    ORV::CArea RowHeaderOf(const ORV::CArea& row);
+    // Takes a content row and its row header out of the tree.
+    void TakeOutRow(const ORV::CArea& row);
+    // Forgets a row that left the tree in the selection.
+    void DropFromSelection(const ORV::CArea& row);
+    // The (row, column) of the cell that "clickedArea" names, or (-1, -1).
+    std::pair<int, int> ClickedCell();
+};

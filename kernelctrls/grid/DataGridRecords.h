@@ -1,0 +1,90 @@
+#pragma once
+// The data grid's bookkeeping records, kept in its vector member variables. Records are appended
+// and never removed; each list keeps, per key area, the position of the last record naming it,
+// so that finding "the last match" costs a hash lookup rather than a walk of the list.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "orv/Objects.h"
+#include "orv/Value.h"
+
+namespace grid {
+
+// A content row and its row header.
+struct FixRowInfo {
+    static constexpr int kKeys = 1;
+    ORV::CArea row;
+    ORV::CArea rowHeader;
+    const ORV::ORVJSObject& Key(int) const { return row.GetJSObject(); }
+};
+
+// A column header's or row header's kind: 0 text, 1 combo, 2 group.
+struct TypeInfo {
+    static constexpr int kKeys = 1;
+    ORV::CArea area;
+    int32_t type = 0;
+    const ORV::ORVJSObject& Key(int) const { return area.GetJSObject(); }
+};
+
+// A group's row header and the index its caller gave it.
+struct GroupIndexInfo {
+    static constexpr int kKeys = 1;
+    ORV::CArea groupHeader;
+    int32_t groupIndex = 0;
+    const ORV::ORVJSObject& Key(int) const { return groupHeader.GetJSObject(); }
+};
+
+// One entry that a combo cell's popup offers.
+struct ComboInfo {
+    static constexpr int kKeys = 1;
+    ORV::CArea cell;
+    std::string items;
+    const ORV::ORVJSObject& Key(int) const { return cell.GetJSObject(); }
+};
+
+// A group: found by its group row (key 0) or by its row header (key 1).
+struct GroupInfo {
+    static constexpr int kKeys = 2;
+    ORV::CArea groupRow;
+    bool expanded = true;
+    int32_t position = 0;
+    ORV::CArea groupHeader;
+    const ORV::ORVJSObject& Key(int key) const { return key == 0 ? groupRow.GetJSObject() : groupHeader.GetJSObject(); }
+};
+
+// A group's item rows, in insertion order (a value holding an array of area objects).
+struct GroupItemInfo {
+    static constexpr int kKeys = 1;
+    ORV::CArea groupRow;
+    CORVValue items{ORV::ORVArray()};
+    const ORV::ORVJSObject& Key(int) const { return groupRow.GetJSObject(); }
+};
+
+template <class R>
+class RecordList {
+public:
+    void Append(R record) {
+        for (int k = 0; k < R::kKeys; ++k)
+            if (!record.Key(k).IsNull()) m_last[k][record.Key(k).GetId()] = m_records.size();
+        m_records.push_back(std::move(record));
+    }
+    // The last record whose key area is handle; null when none (or for a null handle).
+    R* Last(const ORV::ORVJSObject& handle, int key = 0) {
+        if (handle.IsNull()) return nullptr;
+        const auto found = m_last[key].find(handle.GetId());
+        return found == m_last[key].end() ? nullptr : &m_records[found->second];
+    }
+    std::vector<R>& Records() { return m_records; }
+    size_t size() const { return m_records.size(); }
+
+private:
+    std::vector<R> m_records;
+    std::array<std::unordered_map<uint64_t, size_t>, R::kKeys> m_last;
+};
+
+}  // namespace grid

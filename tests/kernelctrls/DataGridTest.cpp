@@ -1,0 +1,429 @@
+// The data grid through the engine: columns and rows, cell texts, groups, selection, scrolling
+// and grid lines in a skin window, with the events a host hears.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OneControlWindow.h"
+#include "frame/CtrlAccess.h"
+#include "grid/DataGrid.h"
+#include "orv/ScriptFunction.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+using ORV::CArea;
+using ORV::StrWrapper;
+
+// A listener of the grid's custom events that copies what their pointers show while the event
+// is dispatched (the only time they live).
+class GridProbe : public ORV::CORVCtrl<GridProbe> {
+public:
+    struct Seen {
+        int event;
+        uint64_t values[4];
+        std::string text;              // 144: value 2; 147: value 4
+        std::vector<int> where;        // 144: the [row, column] array of value 1
+    };
+
+    GridProbe() : m_control(orvengine::CreateTestControl(this, "GridProbe", "gridProbe", ORV::ORVJSObject(),
+                                                         ORV::GetScriptFunctionMap<GridProbe>)) {}
+    ~GridProbe() { orvengine::DestroyTestControl(m_control); }
+
+    void Listen(const ORV::ORVJSObject& grid) {
+        for (int event : {144, 145, 146, 147})
+            ORV::CCtrlBase(grid).SetEventHandle(event, ORV::CCtrlBase(m_control).GetFunctionHandle("OnEvent"), true,
+                                                CORVValue(m_control));
+    }
+
+    void OnEvent(ORV::CCtrlBase, ORV::ORVArray values) {
+        Seen s{values[0].AsInt(), {values[1].AsUInt64(), values[2].AsUInt64(), values[3].AsUInt64(), values[4].AsUInt64()}, {}, {}};
+        if (s.event == 144) {
+            if (const auto* where = reinterpret_cast<const ORV::ORVArray*>(s.values[0]))
+                for (int i = 0; i < where->GetCount(); ++i) s.where.push_back((*where)[i].AsInt());
+            s.text = reinterpret_cast<const char*>(s.values[1]);
+        }
+        if (s.event == 147) s.text = reinterpret_cast<const char*>(s.values[3]);
+        seen.push_back(s);
+    }
+
+    std::vector<Seen> Take() { return std::exchange(seen, {}); }
+    std::vector<Seen> seen;
+
+private:
+    ORV::ORVJSObject m_control;
+};
+
+const ORV::ScriptTable<GridProbe> kGridProbeScripts{{"OnEvent", ORV::script<&GridProbe::OnEvent>}};
+
+constexpr uint64_t kUnused = 0xFFFFFFFF;
+
+class DataGridTest : public ::testing::Test {
+protected:
+    DataGridTest() { probe.Listen(ui.control); }
+
+    CArea Area(const char* name) { return grid.GetArea(StrWrapper(name), 6); }
+    CArea Child(const char* parent, int index) { return Area(parent).GetChildAreaByIndex(ui.control, index, 3); }
+    int Width(CArea area) { return ORV::Truncated(area.GetLayout(ui.control, false)->GetWidthValue()); }
+    std::string Name(const CArea& area) { return area.GetName(area.GetJSObject()).ToStdString(); }
+    std::vector<std::string> Texts(const ORV::ORVArray& array) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < array.GetCount(); ++i) texts.push_back(array[i].AsString().ToStdString());
+        return texts;
+    }
+    // rows x columns of text cells reading "<column><row>".
+    void Fill(int rows, int columns) {
+        for (int c = 0; c < columns; ++c) grid.InsertColumn(-1, StrWrapper("c" + std::to_string(c)), 100, 0);
+        for (int r = 0; r < rows; ++r) grid.InsertRow(-1, StrWrapper("r" + std::to_string(r)), false);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                grid.SetItemText(r, c, StrWrapper(std::to_string(c) + std::to_string(r)), StrWrapper(""));
+        ui.Work();
+        probe.Take();
+    }
+    void ClickOn(const CArea& area) {
+        ui.Work();
+        const ORV::Rect r = area.GetRect(area.GetJSObject());
+        ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ui.Work();
+    }
+    int RowTotal() { return grid.GetRowCount() > 0 ? Width(Child("content", 0)) : -1; }
+
+    skintest::OneControlWindow ui{"ORVDataGrid", 600, 600};
+    CORVDataGrid grid{ui.Ctrl()};
+    GridProbe probe;
+};
+
+TEST_F(DataGridTest, FreshGridHasTheTemplateAndNoCells) {
+    EXPECT_EQ(grid.GetTypeName().ToStdString(), "ORVDataGrid");
+    EXPECT_EQ(grid.GetPreStyleType(), 2);
+    EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_EQ(grid.GetColCount(), 0);
+    EXPECT_EQ(grid.GetHeaderInfo().GetCount(), 0);
+    EXPECT_EQ(grid.GetCurSelRowIndex(), -1);
+    EXPECT_EQ(ui.AreaRect("fixHeader"), ORV::Rect(0, 0, 150, 50));
+    EXPECT_EQ(ui.AreaRect("header"), ORV::Rect(150, 0, 500, 50));
+    EXPECT_EQ(ui.AreaRect("content").left, 150);
+    EXPECT_TRUE(grid.IsBgDrawColor());
+}
+
+TEST_F(DataGridTest, RowsAndColumnsAreInsertedClampedAndRead) {
+    Fill(3, 2);
+    const CArea fourth = grid.InsertRow(100, StrWrapper("r3"), false);
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(Child("content", 3).GetJSObject(), fourth.GetJSObject());
+    EXPECT_EQ(Name(Child("fixCol", 3)), "r3");
+
+    const int before = RowTotal();
+    const CArea column = grid.InsertColumn(0, StrWrapper("first"), -1, 0);
+    EXPECT_EQ(Width(column), 150);
+    EXPECT_EQ(RowTotal(), before + 150);
+    // The new first cells are named "0"; the older ones keep their names.
+    EXPECT_EQ(Name(Child("content", 0).GetChildAreaByIndex(ui.control, 0, 3)), "0");
+    EXPECT_EQ(Name(Child("content", 0).GetChildAreaByIndex(ui.control, 1, 3)), "0");
+    EXPECT_EQ(Texts(grid.GetHeaderInfo()), (std::vector<std::string>{"first", "c0", "c1"}));
+    EXPECT_EQ(Texts(grid.GetRowInfoByIndex(1)), (std::vector<std::string>{"", "01", "11"}));
+    EXPECT_EQ(Texts(grid.GetColInfoByIndex(2)), (std::vector<std::string>{"10", "11", "12", ""}));
+    EXPECT_TRUE(grid.GetRowInfoByIndex(4).empty());
+    EXPECT_TRUE(grid.GetColInfoByIndex(3).empty());
+
+    grid.DeleteColumnByIndex(3);  // none: nothing changes
+    grid.DeleteColumnByIndex(-1);
+    EXPECT_EQ(grid.GetColCount(), 3);
+    grid.DeleteColumnByName(StrWrapper("first"));
+    EXPECT_EQ(RowTotal(), before);
+    grid.DeleteRowByName(StrWrapper("r1"));
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_EQ(Texts(grid.GetColInfoByIndex(0)), (std::vector<std::string>{"00", "02", ""}));
+}
+
+TEST_F(DataGridTest, ComboColumnsReadTheirValueText) {
+    Fill(2, 1);
+    grid.InsertColumn(-1, StrWrapper("pick"), 80, 1);
+    grid.SetItemText(1, 1, StrWrapper("yes"), StrWrapper("yes"));
+    EXPECT_EQ(Texts(grid.GetColInfoByIndex(1)), (std::vector<std::string>{"", "yes"}));
+    EXPECT_EQ(grid.GetItemText(1, 1).ToStdString(), "yes");
+    // An unknown kind gives every row an inert cell that keeps cell j under column j.
+    grid.InsertColumn(1, StrWrapper("odd"), 60, 7);
+    grid.SetItemText(0, 1, StrWrapper("lost"), StrWrapper(""));
+    EXPECT_EQ(grid.GetItemText(0, 1).ToStdString(), "");
+    EXPECT_EQ(grid.GetItemText(1, 2).ToStdString(), "yes");
+}
+
+// Mended: 144 tells a change that happened, after the write, with copies of the indexes and text.
+TEST_F(DataGridTest, SetItemTextRaisesForAnExistingCellAfterWriting) {
+    Fill(3, 2);
+    grid.SetItemText(99, 0, StrWrapper("x"), StrWrapper(""));
+    grid.SetItemText(0, 2, StrWrapper("x"), StrWrapper(""));
+    EXPECT_TRUE(probe.Take().empty());
+    grid.SetItemText(2, 1, StrWrapper("new"), StrWrapper(""));
+    const auto seen = probe.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].event, 144);
+    EXPECT_EQ(seen[0].where, (std::vector<int>{2, 1}));
+    EXPECT_EQ(seen[0].text, "new");
+    EXPECT_EQ(seen[0].values[2], kUnused);
+    EXPECT_EQ(grid.GetItemText(2, 1).ToStdString(), "new");
+    EXPECT_EQ(grid.GetItemText(3, 0).ToStdString(), "");
+}
+
+TEST_F(DataGridTest, CheckExistLooksInTheCellTheRowOrTheColumn) {
+    Fill(3, 3);
+    const struct {
+        int row, column;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {-1, -1, "00", false}, {1, 2, "21", true}, {1, 2, "20", false}, {-1, 2, "22", true},
+        {2, -1, "12", true},   {2, -1, "11", false}, {0, -1, "0", false}, {-1, 0, "00 ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + " " + c.text);
+        EXPECT_EQ(grid.CheckExist(c.row, c.column, StrWrapper(c.text)), c.found);
+    }
+}
+
+// Mended: a wider column widens its rows and "TotalWidth", and deleting it later gives back
+// exactly what its cells took.
+TEST_F(DataGridTest, ColumnWidthKeepsTheRowsAsWideAsTheirCells) {
+    Fill(2, 3);
+    EXPECT_EQ(RowTotal(), 300);
+    grid.SetColumnWidth(2, 180);
+    ui.Work();
+    EXPECT_EQ(RowTotal(), 380);
+    EXPECT_EQ(Width(Child("content", 1).GetChildAreaByIndex(ui.control, 2, 3)), 180);
+    const ORV::Rect row = Child("content", 0).GetRect(Child("content", 0).GetJSObject());
+    const CArea last = Child("content", 0).GetChildAreaByIndex(ui.control, 2, 3);
+    EXPECT_LE(last.GetRect(last.GetJSObject()).right, row.right);
+    grid.SetColumnWidth(5, 10);  // no column
+    grid.DeleteColumnByIndex(2);
+    EXPECT_EQ(RowTotal(), 200);
+}
+
+TEST_F(DataGridTest, ScrollToRowScrollsOnlyPastTheVisibleRows) {
+    Fill(12, 1);
+    for (int row = 0; row <= 7; ++row) grid.ScrollToRowByIndex(row);
+    EXPECT_EQ(Area("content").GetVerOffset(ui.control), 0);
+    grid.ScrollToRowByIndex(10);
+    EXPECT_EQ(Area("content").GetVerOffset(ui.control), -150);
+    EXPECT_EQ(Area("fixCol").GetVerOffset(ui.control), -150);
+}
+
+TEST_F(DataGridTest, GroupsGoAtTheEndAndHoldTheirItemsInOrder) {
+    Fill(3, 4);
+    CORVDataGridGroupItem* group = grid.InsertGroup(0, StrWrapper("g"), true);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(Child("content", 3).GetJSObject(), group->GetJSObject());
+    std::vector<std::string> cells;
+    for (int j = 0; j < 4; ++j) cells.push_back(Name(CArea(*group).GetChildAreaByIndex(ui.control, j, 3)));
+    EXPECT_EQ(cells, (std::vector<std::string>{"0", "1", "2", "3"}));
+    // Mended: each item goes after the group's last one, not at the item count.
+    const CArea a = grid.InsertGroupItem(group, 0, StrWrapper("a"), true);
+    const CArea b = grid.InsertGroupItem(group, 1, StrWrapper("b"), true);
+    const CArea c = grid.InsertGroupItem(group, 2, StrWrapper("c"), true);
+    EXPECT_EQ(grid.InsertGroupItem(group, 0, StrWrapper("late"), true).GetJSObject().IsNull(), true);
+    for (auto [row, at] : {std::pair{a, 4}, {b, 5}, {c, 6}}) EXPECT_EQ(Child("content", at).GetJSObject(), row.GetJSObject());
+    EXPECT_EQ(Name(Child("fixCol", 5)), "b");
+    EXPECT_EQ(grid.GetGroupByIndex(0).GetJSObject(), group->GetJSObject());
+    EXPECT_TRUE(grid.GetGroupByIndex(3).GetJSObject().IsNull());
+
+    grid.RemoveGroupItemByIndex(group, 0);
+    EXPECT_EQ(grid.GetRowCount(), 6);
+    grid.RemoveGroupByIndex(0);
+    EXPECT_EQ(grid.GetRowCount(), 3);
+    EXPECT_TRUE(grid.GetGroupByIndex(0).GetJSObject().IsNull());
+    EXPECT_EQ(grid.GetColCount(), 4);
+    delete group;
+}
+
+// A click on a group's header collapses it and a second expands it; mended: the group is the
+// one clicked whatever index its caller gave it.
+TEST_F(DataGridTest, ClickingAGroupHeaderTogglesItsItems) {
+    Fill(1, 2);
+    for (int index : {5, 0}) {
+        SCOPED_TRACE(index);
+        CORVDataGridGroupItem* group = grid.InsertGroup(index, StrWrapper("g" + std::to_string(index)), true);
+        const CArea item = grid.InsertGroupItem(group, 0, StrWrapper("i"), true);
+        const CArea header = Child("fixCol", grid.GetRowCount() - 2);
+        probe.Take();
+        ClickOn(header);
+        EXPECT_FALSE(item.IsVisible(ui.control));
+        EXPECT_EQ(header.GetArea(ui.control, StrWrapper("RadioIcon")).GetCurUIState(ui.control), 6);
+        auto seen = probe.Take();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].event, 146);
+        EXPECT_EQ(seen[0].values[0], static_cast<uint64_t>(index));
+        EXPECT_EQ(seen[0].values[1], kUnused);
+        EXPECT_EQ(seen[0].values[3], kUnused);
+        ClickOn(header);
+        EXPECT_TRUE(item.IsVisible(ui.control));
+        EXPECT_EQ(header.GetArea(ui.control, StrWrapper("RadioIcon")).GetCurUIState(ui.control), 1);
+        delete group;
+    }
+    // An ordinary row header raises nothing.
+    probe.Take();
+    ClickOn(Child("fixCol", 0));
+    for (const auto& s : probe.Take()) EXPECT_NE(s.event, 146);
+}
+
+// Mended: removing an index that names no group keeps the columns of a grid without rows.
+TEST_F(DataGridTest, RemovingNoGroupChangesNothingAndTheLastGroupTakesTheColumns) {
+    grid.InsertColumn(-1, StrWrapper("a"), 100, 0);
+    grid.RemoveGroupByIndex(3);
+    EXPECT_EQ(grid.GetColCount(), 1);
+    delete grid.InsertGroup(1, StrWrapper("g"), true);
+    grid.RemoveGroupByIndex(1);
+    EXPECT_EQ(grid.GetColCount(), 0);
+    grid.InsertColumn(-1, StrWrapper("b"), 100, 0);
+    grid.InsertRow(-1, StrWrapper("r"), false);
+    EXPECT_EQ(RowTotal(), 100);
+}
+
+TEST_F(DataGridTest, SelectionFollowsMultiSelAndForgetsGoneRows) {
+    Fill(5, 2);
+    grid.SetRowItemsSelect(2, true);
+    grid.SetRowItemsSelect(4, true);
+    EXPECT_EQ(grid.GetCurSelRows().GetCount(), 1);
+    EXPECT_EQ(grid.GetCurSelRowIndex(), 4);
+    EXPECT_EQ(Child("content", 2).GetCurUIState(ui.control), 6);  // left looking selected
+    // Mended: an index with no row changes nothing.
+    grid.SetRowItemsSelect(9, true);
+    EXPECT_EQ(grid.GetCurSelRows().GetCount(), 1);
+    EXPECT_EQ(grid.GetCurSelRowIndex(), 4);
+
+    grid.SetMultiSel(true);
+    grid.SetRowItemsSelect(2, true);
+    grid.SetRowItemsSelect(2, true);
+    EXPECT_EQ(grid.GetCurSelRows().GetCount(), 3);
+    grid.SetRowItemsSelect(2, false);
+    EXPECT_EQ(grid.GetCurSelRows().GetCount(), 1);
+    EXPECT_EQ(Child("content", 2).GetCurUIState(ui.control), 1);
+    grid.SetRowItemsSelect(1, true);
+    // Mended: a deleted row leaves the selection.
+    grid.DeleteRowByIndex(4);
+    EXPECT_EQ(grid.GetCurSelRows().GetCount(), 1);
+    EXPECT_EQ(grid.GetCurSelRowIndex(), 1);
+}
+
+// Mended: a text style carries a text of its own; restyling keeps what the cells show.
+TEST_F(DataGridTest, SelectingAndStylingKeepTheTexts) {
+    Fill(2, 2);
+    grid.SetRowItemsSelect(1, true);
+    EXPECT_EQ(Texts(grid.GetRowInfoByIndex(1)), (std::vector<std::string>{"01", "11"}));
+    grid.SetRowItemsSelect(1, false);
+    grid.SetUnitItemTextStyle(StrWrapper(";Sans;14;0xff102030;left;middle;false;false;0;0;false;false;false;false;"));
+    grid.SetHeaderTextStyle(StrWrapper(";Sans;14;0xff102030;left;middle;false;false;0;0;false;false;false;false;"));
+    EXPECT_EQ(Texts(grid.GetRowInfoByIndex(1)), (std::vector<std::string>{"01", "11"}));
+    EXPECT_EQ(Texts(grid.GetHeaderInfo()), (std::vector<std::string>{"c0", "c1"}));
+}
+
+TEST_F(DataGridTest, MouseDownsRaiseRowAndCellEvents) {
+    Fill(5, 3);
+    grid.SetMultiSel(true);
+    grid.SetRowItemsSelect(4, true);
+    // A row part that no cell covers raises 145; a selected row with "MultiSel" raises nothing.
+    grid.RowMouseDown(Child("content", 4), 0, 0);
+    grid.RowMouseDown(Child("content", 3), 0, 0);
+    auto seen = probe.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].event, 145);
+    EXPECT_EQ(seen[0].values[0], 3u);
+    EXPECT_EQ(seen[0].values[1], kUnused);
+    // A mouse-down on a cell raises 147 only.
+    ClickOn(Child("content", 3).GetChildAreaByIndex(ui.control, 2, 3));
+    seen = probe.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].event, 147);
+    EXPECT_EQ(seen[0].values[0], 0u);
+    EXPECT_EQ(seen[0].values[1], 2u);
+    EXPECT_EQ(seen[0].values[2], 3u);
+    EXPECT_EQ(seen[0].text, "23");
+    // On a group's cell: type 2 and the group's index.
+    CORVDataGridGroupItem* group = grid.InsertGroup(7, StrWrapper("g"), true);
+    ClickOn(CArea(*group).GetChildAreaByIndex(ui.control, 1, 3));
+    seen = probe.Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].values[0], 2u);
+    EXPECT_EQ(seen[0].values[1], 1u);
+    EXPECT_EQ(seen[0].values[2], 7u);
+    delete group;
+}
+
+TEST_F(DataGridTest, ARightPressOnAHeaderSelectsItsColumn) {
+    Fill(2, 4);
+    grid.HeaderUnitMouseRDown(Child("header", 3), 0, 0);
+    grid.HeaderUnitMouseRDown(Child("header", 1), 0, 0);
+    grid.BgMouseUp(CArea(), 0, 0);
+    grid.SetColItemsSelect(5, true);  // no such column: nothing
+}
+
+// The wheel steps 30 px within [content − rows × "fixHeaderHeight", 0]; the row headers follow
+// every step; a bar drag sets where the next step starts.
+TEST_F(DataGridTest, WheelAndBarScrollTheContentAndTheRowHeaders) {
+    ui.Ctrl().GetLayout()->SetHeightValue(350);
+    Fill(10, 2);
+    const int x = ui.CentreX("content"), y = ui.CentreY("content");
+    std::vector<int> offsets;
+    for (int step = 0; step < 8; ++step) {
+        orvengine::InjectWheel(ui.window, x, y, -120);
+        ui.Work();
+        offsets.push_back(Area("content").GetVerOffset(ui.control));
+        EXPECT_EQ(Area("fixCol").GetVerOffset(ui.control), offsets.back());
+    }
+    EXPECT_EQ(offsets, (std::vector<int>{-30, -60, -90, -120, -150, -180, -200, -200}));
+    orvengine::InjectWheel(ui.window, x, y, 120);
+    ui.Work();
+    EXPECT_EQ(Area("content").GetVerOffset(ui.control), -170);
+
+    const ORV::CCtrlBase bar = Area("content").GetVerScrollBar(ui.control);
+    ASSERT_FALSE(bar.GetJSObject().IsNull());
+    ORV::CCtrlBase(bar).DispatchCustomEvent(545, 120, kUnused, kUnused, kUnused);
+    orvengine::InjectWheel(ui.window, x, y, 120);
+    ui.Work();
+    EXPECT_EQ(Area("content").GetVerOffset(ui.control), -90);
+    EXPECT_EQ(Area("fixCol").GetVerOffset(ui.control), -90);
+
+    grid.SetHorOffset(-40);
+    EXPECT_EQ(Area("header").GetHorOffset(ui.control), -40);
+    EXPECT_EQ(Area("content").GetHorOffset(ui.control), -40);
+}
+
+TEST_F(DataGridTest, WheelOverRowsThatFitChangesNothing) {
+    Fill(3, 1);
+    orvengine::InjectWheel(ui.window, ui.CentreX("content"), ui.CentreY("content"), -120);
+    ui.Work();
+    EXPECT_EQ(Area("content").GetVerOffset(ui.control), 0);
+}
+
+// The lines of a 2 x 2 grid: the corner's edges, one per column and one per row, and the border.
+TEST_F(DataGridTest, GridLinesAreDrawnWhereTheCellsEnd) {
+    Fill(2, 2);
+    grid.ShowHorLine(true);
+    orvengine::RecordRenderCalls(true);
+    orvengine::ClearRenderLog();
+    ui.Ctrl().ReDraw();
+    ui.Work();
+    std::vector<std::string> lines;
+    for (const std::string& call : orvengine::RenderLog())
+        if (call.rfind("DrawLine", 0) == 0) lines.push_back(call);
+    orvengine::RecordRenderCalls(false);
+    ASSERT_EQ(lines.size(), 3u + 3u + 4u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("150"), std::string::npos);
+}
+
+TEST_F(DataGridTest, TestStateFillsTheDemoData) {
+    orvengine::SetEngineTestState(true);
+    skintest::OneControlWindow demo{"ORVDataGrid", 600, 600};
+    orvengine::SetEngineTestState(false);
+    CORVDataGrid shown{demo.Ctrl()};
+    EXPECT_EQ(shown.GetColCount(), 7);
+    EXPECT_EQ(shown.GetRowCount(), 5);
+    EXPECT_EQ(shown.GetItemText(2, 3).ToStdString(), "32");
+    EXPECT_EQ(shown.GetRowInfoByIndex(0).GetCount(), 7);
+}
+
+}  // namespace
