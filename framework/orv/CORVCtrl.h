@@ -3,7 +3,7 @@
 // forwarding to the engine control that the object's current handle names. A control class
 // derives from CORVCtrl<itself> and overrides what it needs.
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "orv/CtrlPlugIn.h"
 #include "orv/MemberVars.h"
@@ -38,7 +38,7 @@ public:
     bool Reserved7() override { return false; }
 
     bool PushJSObject(const ORVJSObject& handle) override {
-        if (!m_pHandleStack) m_pHandleStack = new std::deque<ORVJSObject>;
+        if (!m_pHandleStack) m_pHandleStack = new std::vector<ORVJSObject>;
         m_pHandleStack->push_back(handle);
         m_handle = handle;
         return true;
@@ -252,7 +252,7 @@ protected:
     void SetFlag(bool flag) { m_bFlag = flag; }
 
     ORVJSObject m_handle;
-    std::deque<ORVJSObject>* m_pHandleStack = nullptr;
+    std::vector<ORVJSObject>* m_pHandleStack = nullptr;
     CPropGroup* m_pRootGroup = nullptr;
     bool m_bFlag = false;
     uint64_t m_nWord = 0;

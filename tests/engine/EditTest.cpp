@@ -83,8 +83,10 @@ protected:
         auto* background = new Area(control, "Background");
         background->rect = rect;
         orvengine::AttachTopArea(control, background);
-        background->events = {{"editGotFocus", "OnGot"}, {"editLoseFocus", "OnLose"},
-                              {"editReturnEvent", "OnReturn"}, {"killFocus", "OnKill"}};
+        background->events.Set("editGotFocus", "OnGot");
+        background->events.Set("editLoseFocus", "OnLose");
+        background->events.Set("editReturnEvent", "OnReturn");
+        background->events.Set("killFocus", "OnKill");
         auto* field = new Area(control, "Field");
         field->rect = rect;
         background->AddChild(field);

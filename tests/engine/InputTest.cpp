@@ -179,7 +179,7 @@ protected:
         return control;
     }
     static void Bind(Area* area, std::vector<std::pair<std::string, std::string>> events) {
-        for (auto& [event, function] : events) area->events[event] = function;
+        for (auto& [event, function] : events) area->events.Set(event, function);
     }
     // Log lines since the last call.
     std::vector<std::string> Take() {
@@ -320,7 +320,7 @@ TEST_F(InputTest, MouseStateOffStopsSwitchingButNotEvents) {
 }
 
 TEST_F(InputTest, AreaEventHandlerSeesTheNewStates) {
-    text->events["mouseMoveIn"] = "ReadStates";
+    text->events.Set("mouseMoveIn", "ReadStates");
     Move(50, 30);
     std::vector<std::string> lines = Take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "btn.ReadStates 2"), lines.end());
@@ -357,8 +357,8 @@ TEST_F(InputTest, ClickDeliversAreaEventsNotificationsAndHostCodes) {
 }
 
 TEST_F(InputTest, AreaWithItsOwnBindingTakesTheEventAndUnregisteredNamesPassThrough) {
-    text->events["mouseDown"] = "OnDouble";  // Text's own handler, not Background's
-    icon->events["mouseDown"] = "NotRegistered";
+    text->events.Set("mouseDown", "OnDouble");  // Text's own handler, not Background's
+    icon->events.Set("mouseDown", "NotRegistered");
     Hover(50, 30);
     Down(50, 30);
     EXPECT_EQ(Take().front(), "btn.OnDouble Text 50 30");
@@ -406,7 +406,7 @@ TEST_F(InputTest, DoubleClickRightButtonAndWheel) {
 }
 
 TEST_F(InputTest, WheelGoesUpToTheParentControlUnlessAnAreaTakesIt) {
-    formBg->events["wheelEvent"] = "OnWheel";
+    formBg->events.Set("wheelEvent", "OnWheel");
     Hover(50, 30);
     orvengine::InjectWheel(handle, 50, 30, 120);
     EXPECT_EQ(Take(), (std::vector<std::string>{"form.OnWheel FormBg 50 120 30 120", "btn.host 9"}));
@@ -416,7 +416,7 @@ TEST_F(InputTest, WheelGoesUpToTheParentControlUnlessAnAreaTakesIt) {
 }
 
 TEST_F(InputTest, HandlerThatDestroysItsControlEndsTheDispatch) {
-    background->events["mouseDown"] = "DestroySelf";
+    background->events.Set("mouseDown", "DestroySelf");
     ORV::ORVJSObject btnHandle = btn->handle;
     Hover(50, 30);
     Down(50, 30);
@@ -451,7 +451,7 @@ TEST_F(InputTest, CaptureTakesAllMouseInputUntilReleased) {
 
 TEST_F(InputTest, CaptureToAreaRoutesToTheCaptureArea) {
     ORV::CArea textWrapper(btn->wrapper.GetArea(ORV::StrWrapper("Text"), ORV::AREA_CTRL));
-    text->events["mouseDown"] = "OnDown";
+    text->events.Set("mouseDown", "OnDown");
     btn->wrapper.SetCaptureArea(textWrapper);
     ORV::CJsCppAPIs::SetCapture(btn->handle, true);
     EXPECT_EQ(orvengine::CaptureAreaOf(handle), text->handle);

@@ -322,7 +322,7 @@ Area* BuildArea(Control* control, const std::string& name, const Json& object) {
         }
         if (const Json* events = Member(*info, "events"); events && events->is_object())
             for (auto it = events->begin(); it != events->end(); ++it)
-                if (it->is_string()) area->events[it.key()] = it->get<std::string>();
+                if (it->is_string()) area->events.Set(it.key(), it->get<std::string>());
     }
     for (auto it = object.begin(); it != object.end(); ++it)
         if (it.key() != "info" && it.key() != "ValueState" && it.key() != "DefaultValueState" && it->is_object())
@@ -379,6 +379,7 @@ const Control& PrototypeOf(const ControlTemplate& tmpl) {
         for (Area* area : built) AttachTopArea(prototype, area);
     }
     ObjectTable::Instance().Unlist(first, ObjectTable::Instance().NextId());
+    tmpl.prototypeObjects = ObjectTable::Instance().NextId() - first;
     tmpl.prototype = prototype;
     return *prototype;
 }
@@ -397,16 +398,20 @@ void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
     // The areas are copies of the prototype's, with its references (the properties are at their
     // defaults, as the prototype's were when it was built).
     const Control& prototype = PrototypeOf(tmpl);
-    std::unordered_map<uint64_t, uint64_t> copied;
+    IdMap copied;
+    copied.reserve(tmpl.prototypeObjects);
     for (const Area* area : prototype.areas) {
         Area* copy = area->CloneTree(control, &copied);
         copy->attached = false;
         AttachTopArea(control, copy);
     }
+    IdMapSort(copied);
+    control->bindings.reserve(control->bindings.size() + prototype.bindings.size() + 1);
+    control->bindingIndex.reserve(control->bindingIndex.size() + prototype.bindings.size() + 1);
     for (Binding binding : prototype.bindings) {
-        auto it = copied.find(binding.object.GetId());
-        if (it == copied.end()) continue;
-        binding.object = ORV::ORVJSObject(it->second);
+        const uint64_t copy = IdMapFind(copied, binding.object.GetId());
+        if (!copy) continue;
+        binding.object = ORV::ORVJSObject(copy);
         control->AddBinding(binding);
     }
     if (const Json* disable = Member(tmpl.root, "Disable"))

@@ -56,6 +56,7 @@ struct ControlTemplate {
     const PropertyDef* Find(const std::string& name) const;
     // The area tree built once from the document, copied into every control of the type.
     mutable Control* prototype = nullptr;
+    mutable size_t prototypeObjects = 0;  // objects the prototype was built of (areas, graphics, ...)
 };
 
 // The data-type code and value kind of a template property type.

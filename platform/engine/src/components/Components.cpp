@@ -51,8 +51,15 @@ CPropGroup* CPropGroup::GetSubGroup(int index) const {
 
 // ---- CRelativeLayout ----
 
+namespace {
+const ORV::StrWrapper& RelativeLayoutType() {
+    static const ORV::StrWrapper* type = new ORV::StrWrapper("RelativeLayout");  // every area has a layout
+    return *type;
+}
+}  // namespace
+
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
-    : CORVComponentBase(owner, name, ORV::StrWrapper("RelativeLayout")), m_layout{} {}
+    : CORVComponentBase(owner, name, RelativeLayoutType()), m_layout{} {}
 
 void CRelativeLayout::Touch() { m_bChanged = true; }
 

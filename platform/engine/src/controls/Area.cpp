@@ -8,8 +8,15 @@
 
 namespace orvengine {
 
+namespace {
+const ORV::StrWrapper& LayoutName() {
+    static const ORV::StrWrapper* name = new ORV::StrWrapper("layout");  // one copy for every area
+    return *name;
+}
+}  // namespace
+
 Area::Area(Control* o, std::string n)
-    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle, ORV::StrWrapper("layout"))) {
+    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle, LayoutName())) {
     name = std::move(n);
 }
 
@@ -183,9 +190,9 @@ std::vector<Graphic*> Area::AllGraphics() const {
     return all;
 }
 
-Area* Area::CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* idMap) const {
+Area* Area::CloneTree(Control* control, IdMap* idMap) const {
     auto* copy = new Area(control, name);
-    if (idMap) (*idMap)[handle.GetId()] = copy->handle.GetId();
+    if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->layout->CopyFrom(*layout);
@@ -195,13 +202,31 @@ Area* Area::CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* 
             target.states.push_back(UIStateGraphics{ui.uiState, {}});
             for (const Graphic* graphic : ui.graphics) {
                 Graphic* graphicCopy = graphic->CloneInto(copy);
-                if (idMap) (*idMap)[graphic->handle.GetId()] = graphicCopy->handle.GetId();
+                if (idMap) idMap->emplace_back(graphic->handle.GetId(), graphicCopy->handle.GetId());
                 target.states.back().graphics.push_back(graphicCopy);
             }
         }
     }
     for (const Area* child : children) copy->AddChild(child->CloneTree(control, idMap));
     return copy;
+}
+
+void AreaEvents::Set(const std::string& event, const std::string& function) {
+    if (!m_map) m_map = std::make_shared<Map>();
+    else if (m_map.use_count() > 1) m_map = std::make_shared<Map>(*m_map);
+    (*m_map)[event] = function;
+}
+
+const AreaEvents::Map& AreaEvents::Bound() const {
+    static const Map none;
+    return m_map ? *m_map : none;
+}
+
+void IdMapSort(IdMap& map) { std::sort(map.begin(), map.end()); }
+
+uint64_t IdMapFind(const IdMap& map, uint64_t original) {
+    auto it = std::lower_bound(map.begin(), map.end(), std::make_pair(original, uint64_t(0)));
+    return it != map.end() && it->first == original ? it->second : 0;
 }
 
 Area* FindArea(const ORV::ORVJSObject& handle) { return ObjectTable::Instance().Find<Area>(handle, ObjectKind::Area); }

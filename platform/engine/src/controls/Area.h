@@ -31,6 +31,28 @@ struct ValueStateGraphics {
 
 enum class FlowType { None, Horizontal, Vertical, BothSide };
 
+// An area's event bindings (template event name -> script function name). A template sets them
+// once; every copy of the area shares them, so copying an area copies a pointer. Set makes the
+// area's own copy first when others share it.
+class AreaEvents {
+public:
+    using Map = std::map<std::string, std::string>;
+    Map::const_iterator find(const std::string& event) const { return Bound().find(event); }
+    Map::const_iterator end() const { return Bound().end(); }
+    size_t count(const std::string& event) const { return Bound().count(event); }
+    void Set(const std::string& event, const std::string& function);
+
+private:
+    const Map& Bound() const;
+    std::shared_ptr<Map> m_map;  // never changed while shared
+};
+
+// Old id -> new id of every area and graphic a deep copy made, sorted by old id (IdMapSort).
+using IdMap = std::vector<std::pair<uint64_t, uint64_t>>;
+void IdMapSort(IdMap& map);
+// The copy's id of an original, or 0.
+uint64_t IdMapFind(const IdMap& map, uint64_t original);
+
 // The area's "info" settings and state; copied whole when an area is cloned.
 struct AreaInfo {
     std::string name;
@@ -43,7 +65,7 @@ struct AreaInfo {
     bool visible = true;
     bool drawColor = false;
     bool mouseState = false;
-    std::map<std::string, std::string> events;  // template event name -> script function name
+    AreaEvents events;
     FlowType flow = FlowType::None;
     int gap = 0;
     bool templateArea = false;  // a pattern for clones: neither drawn nor laid out
@@ -115,8 +137,8 @@ struct Area : EngineObject, AreaInfo {
     ValueStateGraphics& StatesFor(const std::string& valueState);
 
     // A deep copy (children, graphics, states, events) owned by control; idMap, when given,
-    // receives old id -> new id for every area and graphic copied.
-    Area* CloneTree(Control* control, std::unordered_map<uint64_t, uint64_t>* idMap = nullptr) const;
+    // receives old id -> new id for every area and graphic copied (unsorted).
+    Area* CloneTree(Control* control, IdMap* idMap = nullptr) const;
 
     Control* owner;
     Area* parent = nullptr;

@@ -117,7 +117,7 @@ CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& pare
     Area* parent = FindArea(parentArea.GetJSObject());
     if (!source || !parent || !source->owner || parent->owner != source->owner) return CArea();
     Control* control = source->owner;
-    std::unordered_map<uint64_t, uint64_t> copied;
+    orvengine::IdMap copied;
     Area* copy = source->CloneTree(control, &copied);
     copy->attached = false;
     copy->name = name.ToStdString();

@@ -72,7 +72,7 @@ void Control::AddBinding(const Binding& binding) {
     bindings.push_back(binding);
 }
 
-void Control::CopyBindings(const std::unordered_map<uint64_t, uint64_t>& idMap) {
+void Control::CopyBindings(const IdMap& idMap) {
     if (bindingIndex.empty()) return;
     for (const auto& [from, to] : idMap) {
         auto [first, last] = bindingIndex.equal_range(from);
@@ -210,12 +210,12 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
         to.SetCopyedValue(from.AsPtr() != nullptr);
     }
     // Areas and graphics are copied; the clone's property references point at its own copies.
-    std::unordered_map<uint64_t, uint64_t> idMap;
+    IdMap idMap;
     for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap));
+    IdMapSort(idMap);
     for (Binding binding : source->bindings) {
         if (binding.property.empty()) continue;
-        auto it = idMap.find(binding.object.GetId());
-        if (it != idMap.end()) binding.object = ORV::ORVJSObject(it->second);
+        if (const uint64_t copy = IdMapFind(idMap, binding.object.GetId())) binding.object = ORV::ORVJSObject(copy);
         clone->AddBinding(binding);
     }
     Control* home = parent ? parent : source->parent;

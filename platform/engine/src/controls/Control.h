@@ -95,7 +95,7 @@ struct Control : EngineObject, tagInstance {
     // in time proportional to what they copy.
     void AddBinding(const Binding& binding);
     // Gives every object copied (old id -> new id) the references of its original.
-    void CopyBindings(const std::unordered_map<uint64_t, uint64_t>& idMap);
+    void CopyBindings(const std::vector<std::pair<uint64_t, uint64_t>>& idMap);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
 

@@ -20,6 +20,12 @@ struct EngineObject {
     EngineObject(const EngineObject&) = delete;
     EngineObject& operator=(const EngineObject&) = delete;
 
+    // Engine objects are made and destroyed by the thousand (every control copies its template's
+    // areas and graphics): they come from per-size free lists (ObjectPool.cpp) instead of the
+    // general heap, whose search and consolidation of large blocks cost more than the copy.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size) noexcept;
+
     const ObjectKind kind;
     ORV::ORVJSObject handle;  // the object's own handle
     // Attached objects belong to their parent in a tree; detached ones to the wrapper that the
