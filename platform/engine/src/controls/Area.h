@@ -40,6 +40,7 @@ public:
     Map::const_iterator find(const std::string& event) const { return Bound().find(event); }
     Map::const_iterator end() const { return Bound().end(); }
     size_t count(const std::string& event) const { return Bound().count(event); }
+    bool empty() const { return Bound().empty(); }
     void Set(const std::string& event, const std::string& function);
 
 private:
