@@ -756,10 +756,10 @@ std::pair<int, int> CORVDataGrid::ClickedCell() {
 
 bool CORVDataGrid::CheckExist(int row, int column, const StrWrapper& text) {
     if (row == -1 && column == -1) return false;
-    const auto [clickedRow, clickedColumn] = ClickedCell();
+    const std::pair<int, int> clicked = ClickedCell();
     const std::string wanted = text.ToStdString();
     const auto matches = [&](int r, int c, const std::string& found) {
-        return found == wanted && !(r == clickedRow && c == clickedColumn);
+        return found == wanted && !(r == clicked.first && c == clicked.second);
     };
     if (row != -1 && column != -1) return matches(row, column, GetItemText(row, column).ToStdString());
     const ORV::ORVArray list = row != -1 ? GetRowInfoByIndex(row) : GetColInfoByIndex(column);
