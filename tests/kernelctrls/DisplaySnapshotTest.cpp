@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ControlShot.h"
 #include "OneControlWindow.h"
-#include "SnapshotCompare.h"
 #include "basic/Led.h"
 #include "basic/ProgressBar.h"
 #include "orv/Objects.h"
@@ -20,14 +20,7 @@ namespace {
 using skintest::OneControlWindow;
 using ORV::StrWrapper;
 
-struct Shot {
-    friend void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
-
-    const char* name;  // file names: <name>.png
-    const char* type;
-    int width, height;  // the window's, and the control's
-    std::function<void(OneControlWindow&)> prepare;
-};
+using Shot = snapshottest::ControlShot;
 
 // The control fills the window.
 void FillWindow(OneControlWindow& ui, int width, int height) {
@@ -71,22 +64,8 @@ std::vector<Shot> AllShots() {
 
 class DisplaySnapshotTest : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(DisplaySnapshotTest, MatchesItsReference) {
-    const Shot& shot = GetParam();
-    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
-    const std::filesystem::path snapshot = std::filesystem::path(ORV_SNAPSHOT_DIR) / (std::string(shot.name) + ".png");
-    {
-        OneControlWindow ui(shot.type, shot.width, shot.height);
-        ASSERT_FALSE(ui.control.IsNull());
-        shot.prepare(ui);
-        ui.Ctrl().ReDraw();
-        ui.Work();
-        ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));
-    }
-    snapshottest::ExpectMatchesReference(snapshot, std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shot.name) + ".png"));
-}
+TEST_P(DisplaySnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(DisplayControls, DisplaySnapshotTest, ::testing::ValuesIn(AllShots()),
-                         [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DisplayControls, DisplaySnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ControlShot.h"
 #include "OneControlWindow.h"
-#include "SnapshotCompare.h"
 #include "lists/ComboBox.h"
 #include "lists/PopupList.h"
 
@@ -18,14 +18,7 @@ namespace {
 
 using skintest::OneControlWindow;
 
-struct Shot {
-    friend void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
-
-    const char* name;
-    const char* type;
-    int width, height;
-    std::function<void(OneControlWindow&)> prepare;
-};
+using Shot = snapshottest::ControlShot;
 
 ORV::ORVArray Texts(std::initializer_list<const char*> texts) {
     ORV::ORVArray values;
@@ -73,24 +66,10 @@ std::vector<Shot> AllShots() {
     };
 }
 
-class ListSnapshotTest : public ::testing::TestWithParam<Shot> {};
+class PopupSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(ListSnapshotTest, MatchesItsReference) {
-    const Shot& shot = GetParam();
-    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
-    const std::filesystem::path snapshot = std::filesystem::path(ORV_SNAPSHOT_DIR) / (std::string(shot.name) + ".png");
-    {
-        OneControlWindow ui(shot.type, shot.width, shot.height);
-        ASSERT_FALSE(ui.control.IsNull());
-        shot.prepare(ui);
-        ui.Ctrl().ReDraw();
-        ui.Work();
-        ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));
-    }
-    snapshottest::ExpectMatchesReference(snapshot, std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shot.name) + ".png"));
-}
+TEST_P(PopupSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListSnapshotTest, ::testing::ValuesIn(AllShots()),
-                         [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Popups, PopupSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
 
 }  // namespace

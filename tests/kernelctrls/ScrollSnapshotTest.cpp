@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ControlShot.h"
 #include "OneControlWindow.h"
-#include "SnapshotCompare.h"
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
 #include "input/ScrollContainer.h"
@@ -24,14 +24,7 @@ namespace {
 
 using skintest::OneControlWindow;
 
-struct Shot {
-    friend void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.name; }
-
-    const char* name;
-    const char* type;
-    int width, height;
-    std::function<void(OneControlWindow&)> prepare;
-};
+using Shot = snapshottest::ControlShot;
 
 // A content twice the container's size, with a label's default picture, and both bars.
 void FillContainer(OneControlWindow& ui) {
@@ -66,22 +59,8 @@ std::vector<Shot> AllShots() {
 
 class ScrollSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
-TEST_P(ScrollSnapshotTest, MatchesItsReference) {
-    const Shot& shot = GetParam();
-    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
-    const std::filesystem::path snapshot = std::filesystem::path(ORV_SNAPSHOT_DIR) / (std::string(shot.name) + ".png");
-    {
-        OneControlWindow ui(shot.type, shot.width, shot.height);
-        ASSERT_FALSE(ui.control.IsNull());
-        shot.prepare(ui);
-        ui.Ctrl().ReDraw();
-        ui.Work();
-        ASSERT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));
-    }
-    snapshottest::ExpectMatchesReference(snapshot, std::filesystem::path(ORV_REFERENCE_DIR) / (std::string(shot.name) + ".png"));
-}
+TEST_P(ScrollSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(ScrollControls, ScrollSnapshotTest, ::testing::ValuesIn(AllShots()),
-                         [](const ::testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ScrollControls, ScrollSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
 
 }  // namespace
