@@ -15,7 +15,14 @@ void DeleteCtrlObject(T* object) {
         delete object;
     } else {
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "made by the plain operator new");
-        object->~T();
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdelete-non-abstract-non-virtual-dtor"
+#endif
+        object->~T();  // the exact type is known here: no virtual destructor is needed
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
         ::operator delete(object);
     }
 }

@@ -61,7 +61,7 @@ public:
     DetachCloneInsGuard& operator=(const DetachCloneInsGuard&) = delete;
 
 private:
-    IORVCtrlPlugIn* m_pObject;
+    [[maybe_unused]] IORVCtrlPlugIn* m_pObject;  // the object the instance was attached for
     tagInstance* m_pInstance;
 };
 

@@ -71,7 +71,8 @@ public:
 
     // ---- painting, layout and scrolling ----
     void drawGraphics(ORV::CRender render, ORV::CArea area);
-    void ReSize();
+    void ReSize();  // the list's own relayout; the control operation ReSize(bool) stays reachable
+    using ORV::CORVCtrl<CORVTextList>::ReSize;
     void wheelEvent(int a, int b, int delta);
     void ScrollEvent(ORV::CCtrlBase sender, ORV::ORVArray values);
     void HScrollEvent(ORV::CCtrlBase sender, ORV::ORVArray values);

@@ -55,6 +55,12 @@ int RunStaged(int argc, char** argv) {
     if (libraries && *libraries) path += std::string(":") + libraries;
     setenv("LD_LIBRARY_PATH", path.c_str(), 1);
     setenv(kStageVariable, stage.c_str(), 1);
+    // The stage's name holds a double quote, which the sanitizers' external symbolizer cannot
+    // read in a module path (it waits for the rest of the line for ever): the staged run's
+    // reports, and the leak check's matching of its suppressions, go without it.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    std::string options = sanitizerOptions && *sanitizerOptions ? std::string(sanitizerOptions) + ":" : "";
+    setenv("ASAN_OPTIONS", (options + "symbolize=0").c_str(), 1);
 
     std::vector<char*> arguments(argv, argv + argc);
     arguments[0] = const_cast<char*>(staged.c_str());

@@ -82,7 +82,7 @@ bool PageWasReloaded() { return PageEval("typeof tarnbyTestMarker") == "undefine
 
 TEST_F(TarnbyRun, WithoutItsSkinItSaysSoAndOpensNoWindowAndStartsNoWatcher) {
     fs::remove(SkinFolder() / "Tarnby.orv");
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.RunApp(), 0);
 
     const auto boxes = Shown(DialogKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(TarnbyRun, WithoutItsFormItSaysSoAndLeavesTheWindowEmptyWithoutWatcher) {
             pages = weq::inspect::Library().windowIds;
         }))
         .Then(StopLoop());  // the empty window has no control of its own that ends it
-    app.Run();
+    app.RunApp();
 
     const auto boxes = Shown(DialogKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
@@ -138,7 +138,7 @@ TEST_F(TarnbyRun, AControlThatTheFormLacksTakesNoOtherControlsHandlerAway) {
         .Then(Do([] { automation::AnswerNextMessageBox(win::IDYES); }))
         .Then(ClickControl("ORVButton_Create"))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     EXPECT_TRUE(minimiseMissing);
     EXPECT_TRUE(fs::exists(target / "ExportFile" / "index.html")) << "the export button works without the minimise button";
@@ -158,7 +158,7 @@ TEST_F(TarnbyRun, TheEditorPageLoadsFromAWorkFolderOutsideTheCodePage) {
             inspector = PageEval("[ORV3D.inspector, typeof getModelPath].join()");
         }))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     EXPECT_EQ(page.pagePath, (WorkFolder() / "index.html").string());
     EXPECT_EQ(page.packages, std::vector<std::string>{(WorkFolder() / "dataSrc.weq").string()});
@@ -202,7 +202,7 @@ TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnl
         }))
         .Then(WaitFor([&] { return ProcessName(ownNode) == u"node.exe"; }))
         .Then(ClickControl("ORVButton_8"));
-    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.RunApp(), 0);
 
     EXPECT_EQ(launch.file, u"cmd.exe");
     EXPECT_EQ(launch.parameters, WatcherParameters(Windows(WorkFolder())));
@@ -239,7 +239,7 @@ TEST_F(TarnbyRun, AProgramThatEndsOnAFileErrorLeavesNoWatcherBehind) {
                 automation::AnswerNextMessageBox(win::IDYES);
             }))
             .Then(ClickControl("ORVButton_Create"));
-        app.Run();
+        app.RunApp();
     };
     EXPECT_EXIT(run(), testing::ExitedWithCode(1), "File error");
 
@@ -269,7 +269,7 @@ TEST_F(TarnbyRun, EachPageButtonRunsItsPageFunction) {
             scene = PageEval("[ORV3D.saved, ORV3D.entities.length, ORV3D.playing, ORV3D.exported].join()");
         }))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     EXPECT_EQ(calls, (std::vector<std::string>{"btnSave()", "addEntity()", "animatePase()", "exportGltf()"}));
     EXPECT_EQ(scene, "1,1,true,1");
@@ -299,7 +299,7 @@ TEST_F(TarnbyRun, TheWindowFollowsItsCheckBoxAndMinimiseButtonAndIgnoresEscapeAn
         }))
         .Then(WaitTurns(3))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     EXPECT_EQ(states, (std::vector<ShowState>{ShowState::Maximized, ShowState::Maximized, ShowState::Normal,
                                               ShowState::Maximized, ShowState::Minimized}));
@@ -342,7 +342,7 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
         .Then(ClickPageModelButton())
         .Then(Do([&] { calls = Calls(); }))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     EXPECT_EQ(calls, (std::vector<std::string>{Call("SetModelColor", "#ff0000"),
                                                Call("SetModelPath", "model//duck//duck.gltf"),
@@ -415,7 +415,7 @@ TEST_F(TarnbyRun, OpenPutsTheEditorTagsBeforeTheComponentsTagAndExportTakesThemO
         .Then(Do([&] { automation::AnswerNextFolderBrowser(Windows(target)); }))
         .Then(ClickControl("ORVButton_0ut"))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     ASSERT_EQ(results.size(), cases.size());
     std::string previous = samplePage;
@@ -460,7 +460,7 @@ TEST_F(TarnbyRun, NewAsksFirstAndReplacesTheWorkPageByTheTemplateOnYesOnly) {
         .Then(ClickControl("ORVButton_Create"))
         .Then(note())
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     EXPECT_EQ(pages, (std::vector<std::string>{samplePage, ReadFile(WorkFolder() / "js" / "index.orv3d")}));
     EXPECT_EQ(reloads, (std::vector<bool>{false, true}));
@@ -515,7 +515,7 @@ TEST_F(TarnbyRun, ExportCopiesTheScriptsImagesAndPageAndOnlyTheModelFoldersThePa
         .Then(exportTo("scene"))
         .Then(ClickControl("ORVButton_0ut"))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     const fs::path scene = targets / "scene" / "ExportFile";
     EXPECT_EQ(FilesBelow(scene),
@@ -558,7 +558,7 @@ TEST_F(TarnbyRun, ExportFollowsNoLink) {
         .Then(Do([&] { automation::AnswerNextFolderBrowser(Windows(target)); }))
         .Then(ClickControl("ORVButton_0ut"))
         .Then(ClickControl("ORVButton_8"));
-    app.Run();
+    app.RunApp();
 
     const fs::path exported = target / "ExportFile";
     EXPECT_EQ(FilesBelow(exported),

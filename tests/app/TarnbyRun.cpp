@@ -69,7 +69,7 @@ DrivenTarnbyApp& DrivenTarnbyApp::Then(Step step) {
     return *this;
 }
 
-int DrivenTarnbyApp::Run(std::chrono::seconds limit) {
+int DrivenTarnbyApp::RunApp(std::chrono::seconds limit) {
     m_deadline = std::chrono::steady_clock::now() + limit;
     return win::AfxWinMain(0, nullptr);
 }

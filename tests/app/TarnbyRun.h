@@ -29,7 +29,7 @@ public:
     DrivenTarnbyApp& Then(Step step);
     // Runs the application: InitInstance (with the main dialog's modal loop), then ExitInstance.
     // A run whose steps take longer than the limit is stopped and fails the test.
-    int Run(std::chrono::seconds limit = std::chrono::seconds(60));
+    int RunApp(std::chrono::seconds limit = std::chrono::seconds(60));
 
     // Turns of the modal loop so far.
     int Turns() const { return m_turns; }

@@ -19,11 +19,6 @@ using ORV::StrWrapper;
 bool Contains(const std::vector<std::string>& log, const std::string& entry) {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
-long IndexOf(const std::vector<std::string>& log, const std::string& prefix) {
-    for (size_t i = 0; i < log.size(); ++i)
-        if (log[i].rfind(prefix, 0) == 0) return static_cast<long>(i);
-    return -1;
-}
 
 std::vector<int> Ints(const ORV::ORVArray& array) {
     std::vector<int> values;

@@ -20,25 +20,36 @@ using Json = nlohmann::json;
 
 // ---- an order-keeping reader that keeps repeated keys ----
 
+struct Member;
+
 struct Node {
     Json scalar;  // a number, text, boolean or null
     bool isArray = false, isObject = false;
-    std::vector<Node> items;                            // an array's elements
-    std::vector<std::pair<std::string, Node>> members;  // an object's members in file order
+    std::vector<Node> items;      // an array's elements
+    std::vector<Member> members;  // an object's members in file order
 
-    std::vector<std::string> Keys() const {
-        std::vector<std::string> keys;
-        for (const auto& member : members) keys.push_back(member.first);
-        return keys;
-    }
+    std::vector<std::string> Keys() const;
     // The first member of that key.
-    const Node& operator[](const std::string& key) const {
-        for (const auto& member : members)
-            if (member.first == key) return member.second;
-        static const Node none;
-        return none;
-    }
+    const Node& operator[](const std::string& key) const;
 };
+
+struct Member {
+    std::string first;
+    Node second;
+};
+
+std::vector<std::string> Node::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& member : members) keys.push_back(member.first);
+    return keys;
+}
+
+const Node& Node::operator[](const std::string& key) const {
+    for (const auto& member : members)
+        if (member.first == key) return member.second;
+    static const Node none;
+    return none;
+}
 
 class OrderKeepingReader : public nlohmann::json_sax<Json> {
 public:
@@ -73,7 +84,7 @@ private:
         }
         Node& parent = *m_open.back();
         if (parent.isObject) {
-            parent.members.emplace_back(m_key, std::move(node));
+            parent.members.push_back({m_key, std::move(node)});
             return &parent.members.back().second;
         }
         parent.items.push_back(std::move(node));

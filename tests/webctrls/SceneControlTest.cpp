@@ -456,7 +456,7 @@ TEST(WebSceneTemplates, DefaultsAreTheDescribedOnes) {
         return nlohmann::ordered_json::parse(json(ORV::StrWrapper(type))().ToStdString())["Control"]["Props"];
     };
     const auto soldier = props("ORVWEQSoldier");
-    EXPECT_EQ(soldier["ModelPosition"]["value"], nlohmann::json::parse("[0,-2,0]"));
+    EXPECT_EQ(soldier["ModelPosition"]["value"], nlohmann::ordered_json::parse("[0,-2,0]"));
     EXPECT_EQ(soldier["ModelPosition"]["data"][1]["value"], 12);
     const auto earth = props("ORVWEQEarth");
     EXPECT_EQ(earth["CameraPosition"]["value"].dump(), "[0.0,1000,0.0]");

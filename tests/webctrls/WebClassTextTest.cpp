@@ -174,7 +174,7 @@ std::vector<TextCase> OpacityCases() {
         {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {1e300, large},
     };
     for (const auto& [value, text] : values)
-        cases.push_back({"ORVWEQNumericalLCD", [value](auto& c) { CORVWEQNumericalLCD(c).SetBgTextOpacity(value); },
+        cases.push_back({"ORVWEQNumericalLCD", [value = value](auto& c) { CORVWEQNumericalLCD(c).SetBgTextOpacity(value); },
                          "WEQNumericalLCD1.SetBgTextOpacity(" + text + ");"});
     return cases;
 }
