@@ -370,6 +370,17 @@ tagHeaderGroup* CORVTextList::GroupHolding(const tagHeaderItem* column) {
     return nullptr;
 }
 
+// The places of the group's columns in the header list, from the last to the first.
+std::vector<size_t> CORVTextList::PositionsOf(const tagHeaderGroup& group) {
+    const std::vector<tagHeaderItem*>& columns = MemberVar_vecHeaderArea()->items;
+    std::vector<size_t> positions;
+    for (size_t k = 0; k < columns.size(); ++k)
+        if (std::find(group.columns.begin(), group.columns.end(), columns[k]) != group.columns.end())
+            positions.push_back(k);
+    std::reverse(positions.begin(), positions.end());
+    return positions;
+}
+
 int64_t CORVTextList::GetGroupId(uint64_t position) {
     GroupList* groups = MemberVar_vecGroupArea(false);
     const tagHeaderGroup* group = groups ? groups->At(position) : nullptr;
@@ -1087,11 +1098,23 @@ void CORVTextList::InsertColumnByIndex(uint64_t position, const StrWrapper& titl
 void CORVTextList::RemoveColumnByIndex(uint64_t position) {
     ColumnList* columns = MemberVar_vecHeaderArea();
     if (position >= columns->Count()) return;
-    if (CArea* header = MemberVar_areaHeaderTemplate(); Bound(header))
-        header->DeleteAreaByIndex(m_handle, static_cast<int>(position), 3);
+    DeleteColumnArea(*columns->items[position]);
     EraseColumnAt(position);
     EraseCellsAt(position);
     UpdateTotals();
+}
+
+// Deletes a column's own header area: under the header, or under its group, which narrows by it.
+// (With groups in the header, the header's child at a column's position is another area.)
+void CORVTextList::DeleteColumnArea(tagHeaderItem& record) {
+    const int place = record.area.GetAreaIndexInParent(m_handle, 3);
+    if (place < 0) return;
+    if (tagHeaderGroup* group = GroupHolding(&record)) {
+        SetWidthOf(group->area, WidthOf(group->area) - WidthOf(record.area));
+        group->area.DeleteAreaByIndex(m_handle, place, 3);
+    } else if (CArea* header = MemberVar_areaHeaderTemplate(); Bound(header)) {
+        header->DeleteAreaByIndex(m_handle, place, 3);
+    }
 }
 
 int CORVTextList::GetColumnCount() { return static_cast<int>(MemberVar_vecHeaderArea()->Count()); }
@@ -1426,14 +1449,11 @@ void CORVTextList::SetGroupVisible(CArea groupArea, bool visible) {
     tagHeaderGroup* group = GroupOf(groupArea);
     if (!group) return;
     group->area.SetVisible(m_handle, visible);
-    const size_t n = MemberVar_vecHeaderArea()->Count();
     if (TextRowList* rows = MemberVar_vecRow(false))
-        for (tagHeaderItem* column : group->columns)
+        for (size_t position : PositionsOf(*group))
             for (size_t r = 0; r < rows->Count(); ++r) {
                 std::vector<CCellData>& cells = rows->Row(r)->cells;
-                for (size_t k = 0; k < cells.size() && k < n; ++k)
-                    if (column->index >= 0 && cells[k].columnKey == static_cast<uint64_t>(column->index))
-                        cells[k].visible = visible;
+                if (position < cells.size()) cells[position].visible = visible;
             }
     UpdateTotals();
     WithBar<CORVHScrollBar>(MemberVar_hScrollBar(false), [&](CORVHScrollBar& bar) {
@@ -1448,8 +1468,9 @@ void CORVTextList::SetGroupVisible(CArea groupArea, bool visible) {
     ReDraw();
 }
 
-// Removes the group with that id: its cells in every row (by key), its column records and widths
-// (by record) and its own header area.
+// Removes the group with that id: its columns' cells in every row, its column records and widths
+// (all found by the columns' places in the header list, which the cells share whatever plain
+// columns come before) and its own header area.
 void CORVTextList::RemoveGroupByIndex(uint64_t id) {
     GroupList* groups = MemberVar_vecGroupArea(false);
     if (!groups) return;
@@ -1458,19 +1479,9 @@ void CORVTextList::RemoveGroupByIndex(uint64_t id) {
     });
     if (found == groups->items.end()) return;
     tagHeaderGroup* group = *found;
-    std::vector<uint64_t> keys;
-    for (const tagHeaderItem* column : group->columns)
-        if (column->index >= 0) keys.push_back(static_cast<uint64_t>(column->index));
-    if (TextRowList* rows = MemberVar_vecRow(false))
-        for (size_t r = 0; r < rows->Count(); ++r)
-            std::erase_if(rows->Row(r)->cells, [&](const CCellData& cell) {
-                return std::find(keys.begin(), keys.end(), cell.columnKey) != keys.end();
-            });
-    ColumnList* columns = MemberVar_vecHeaderArea();
-    const std::vector<tagHeaderItem*> members = group->columns;
-    for (tagHeaderItem* member : members) {
-        const auto at = std::find(columns->items.begin(), columns->items.end(), member);
-        if (at != columns->items.end()) EraseColumnAt(static_cast<size_t>(at - columns->items.begin()));
+    for (size_t position : PositionsOf(*group)) {  // from the last, so the earlier ones stay put
+        EraseCellsAt(position);
+        EraseColumnAt(position);
     }
     CArea* header = MemberVar_areaHeaderTemplate();
     const int place = group->area.GetAreaIndexInParent(m_handle, 3);
@@ -1488,13 +1499,9 @@ void CORVTextList::RemoveGroupColumnByIndex(uint64_t column) {
     const int p = ColumnPosition(column);
     if (p < 0) return;
     tagHeaderItem* record = columns->items[p];
-    tagHeaderGroup* group = GroupHolding(record);
-    if (!group) return;
-    const double width = WidthOf(record->area);
-    SetWidthOf(group->area, WidthOf(group->area) - width);
+    if (!GroupHolding(record)) return;
     EraseCellsAt(static_cast<size_t>(p));
-    const int place = record->area.GetAreaIndexInParent(m_handle, 3);
-    if (place >= 0) group->area.DeleteAreaByIndex(m_handle, place, 3);
+    DeleteColumnArea(*record);
     EraseColumnAt(static_cast<size_t>(p));
     UpdateTotals();
 }

@@ -166,6 +166,7 @@ private:
     ORV::CArea* ColumnArea(uint64_t column);
     tagHeaderGroup* GroupOf(const ORV::CArea& area);
     tagHeaderGroup* GroupHolding(const tagHeaderItem* column);
+    std::vector<size_t> PositionsOf(const tagHeaderGroup& group);
     double WidthOf(const ORV::CArea& area);
     void SetWidthOf(ORV::CArea& area, double width);
     // Keeps "TotalRowHeight", "TotalHeaderWidth" and "TotalGroupWidth" equal to the sums they
@@ -180,6 +181,7 @@ private:
     void SetScrollBarPos(int pos);
     void EraseCellsAt(size_t position);
     void EraseColumnAt(size_t position);
+    void DeleteColumnArea(tagHeaderItem& record);
 
     static int s_index, s_selectIndex, s_lockedColCount, s_hScrollIndex2, s_downPositionX, s_dragLimitWidth,
         s_oldWidth, s_horPos, s_scrollIndex, s_sortColIndex, s_totalGroupWidth, s_fontSize, s_totalHeaderWidth,

@@ -128,8 +128,7 @@ TEST_F(TarnbyRun, AControlThatTheFormLacksTakesNoOtherControlsHandlerAway) {
         controls.erase(std::find_if(controls.begin(), controls.end(),
                                     [&](const nlohmann::json& c) { return c["name"] == missing; }));
     WriteFile(SkinFolder() / "Tarnby.orv", skin.dump(2));
-    const fs::path target = Stage() / "export";
-    fs::create_directories(target);
+    const fs::path target = EmptyFolder("export");
     bool minimiseMissing = false;
     app.Then(WaitUntilShown())
         .Then(Do([&] { minimiseMissing = orvengine::NativeControlRect(MainWindow(), "ORVButton_6").IsEmpty(); }))
@@ -406,8 +405,7 @@ TEST_F(TarnbyRun, OpenPutsTheEditorTagsBeforeTheComponentsTagAndExportTakesThemO
             .Then(Do([&] { results.push_back({ReadFile(WorkFolder() / "index.html"), PageWasReloaded()}); }));
     }
     // Exporting right after opening a page without the tags gives that page back.
-    const fs::path target = Stage() / "export";
-    fs::create_directories(target);
+    const fs::path target = EmptyFolder("export");
     app.Then(Do([&] { automation::AnswerNextFileDialog(Windows(pages / "last.html")); }))
         .Then(ClickControl("ORVButton_Open"))
         .Then(Do([&] { automation::AnswerNextFolderBrowser(Windows(target)); }))
@@ -549,8 +547,7 @@ TEST_F(TarnbyRun, ExportFollowsNoLink) {
     fs::create_symlink(outside / "secret.txt", WorkFolder() / "images" / "secret.png");
     fs::rename(WorkFolder() / "js" / "orv3d_master.min.js", outside / "orv3d_master.min.js");
     fs::create_symlink(outside / "orv3d_master.min.js", WorkFolder() / "js" / "orv3d_master.min.js");
-    const fs::path target = Stage() / "target";
-    fs::create_directories(target);
+    const fs::path target = EmptyFolder("target");
     app.Then(WaitUntilShown())
         .Then(Do([] {
             EXPECT_EQ(PageEval("modelsPath = function () { return ['linked', 'linked/sub', 'duck']; }; true"), "true");

@@ -69,6 +69,13 @@ DrivenTarnbyApp& DrivenTarnbyApp::Then(Step step) {
     return *this;
 }
 
+fs::path TarnbyRun::EmptyFolder(const std::string& name) const {
+    const fs::path folder = m_stage / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
 int DrivenTarnbyApp::RunApp(std::chrono::seconds limit) {
     m_deadline = std::chrono::steady_clock::now() + limit;
     return win::AfxWinMain(0, nullptr);

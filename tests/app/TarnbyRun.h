@@ -91,6 +91,8 @@ protected:
     fs::path Stage() const { return m_stage; }
     fs::path WorkFolder() const { return m_stage / "Tarnby"; }
     fs::path SkinFolder() const { return m_stage / "skin"; }
+    // An empty folder of that name in the stage (the tests of one program share the stage).
+    fs::path EmptyFolder(const std::string& name) const;
     // A Linux path the Windows way.
     static std::u16string Windows(const fs::path& path);
     static std::string ReadFile(const fs::path& path);

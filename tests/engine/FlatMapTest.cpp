@@ -29,8 +29,9 @@ TEST(FlatMapTest, AgreesWithAStandardMapThroughInsertsErasesAndGrowth) {
             map.Erase(gone);
             model.erase(gone);
         }
-        if (step % 997 == 0)
+        if (step % 997 == 0) {
             for (uint64_t k : keys) ASSERT_EQ(map.Find(k), model.count(k) ? model[k] : nullptr) << "key " << k;
+        }
     }
     EXPECT_EQ(map.size(), model.size());
     for (uint64_t k : keys) EXPECT_EQ(map.Find(k), model.count(k) ? model[k] : nullptr);

@@ -57,7 +57,9 @@ TEST_F(EngineBarTest, DraggedThumbScrollsTheAreaAndHidesWhenTheRowsFit) {
     orvengine::InjectMouseMove(window, x, y);
     orvengine::InjectMouseDown(window, x, y);
     orvengine::InjectMouseMove(window, x, y + 300);
+    EXPECT_TRUE(orvengine::IsDragMoving(handle));  // the bar marks its owner while the thumb moves
     orvengine::InjectMouseUp(window, x, y + 300);
+    EXPECT_FALSE(orvengine::IsDragMoving(handle));
     EXPECT_EQ(BarRect("Thumb").top, 150);
     ASSERT_FALSE(log.events.empty());
     EXPECT_EQ(log.events.back(), (std::pair{545, 800}));

@@ -263,6 +263,40 @@ TEST_F(TextListTest, GroupsWidenWithTheirColumns) {
     EXPECT_EQ(orvengine::ChildAreaNames(handle, "B"), (std::vector<std::string>{"b1"}));
 }
 
+// With a plain column before the group, the group's cells are not at its column numbers: hiding
+// and removing the group still act on its own cells and leave the plain column's.
+TEST_F(TextListTest, AGroupAfterAPlainColumnHidesAndRemovesItsOwnCells) {
+    list.InsertColumn(StrWrapper("P"), 50);
+    const ORV::CArea a = list.InsertGroup(StrWrapper("A"), 100);
+    list.InsertGroupColumn(a, StrWrapper("a1"), 60);
+    Rows(2);
+    list.SetMyText(1, 0, StrWrapper("p"), StrWrapper(""));
+    list.SetMyText(1, 1, StrWrapper("a"), StrWrapper(""));
+    list.SetGroupVisible(a, false);
+    EXPECT_TRUE(list.GetCell(1, 0)->visible);
+    EXPECT_FALSE(list.GetCell(1, 1)->visible);
+    list.SetGroupVisible(a, true);
+    EXPECT_TRUE(list.GetCell(1, 1)->visible);
+    list.RemoveGroupByIndex(static_cast<uint64_t>(list.GetGroupId(0)));
+    EXPECT_EQ(list.GetColumnCount(), 1);
+    ASSERT_NE(list.GetCell(1, 0), nullptr);
+    EXPECT_EQ(list.GetCell(1, 0)->text.ToStdString(), "p");
+    EXPECT_EQ(list.GetCell(1, 1), nullptr);
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "header"), (std::vector<std::string>{"P"}));
+}
+
+// With groups in the header, the header's child at a column's position is not that column's area.
+TEST_F(TextListTest, RemovingAGroupColumnByPositionDeletesOnlyItsOwnArea) {
+    list.InsertColumn(StrWrapper("P"), 50);
+    const ORV::CArea a = list.InsertGroup(StrWrapper("A"), 100);
+    list.InsertGroupColumn(a, StrWrapper("a1"), 60);
+    list.InsertGroupColumn(a, StrWrapper("a2"), 70);
+    list.RemoveColumnByIndex(1);
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "header"), (std::vector<std::string>{"P", "A"}));
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "A"), (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(Var("TotalGroupWidth"), 70);
+}
+
 TEST_F(TextListTest, VerticalDocumentFollowsRemovalsAndHeights) {
     Columns({100});
     Rows(5);

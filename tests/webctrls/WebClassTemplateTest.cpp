@@ -121,12 +121,15 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
                 }
             } else if (type == "Array") {
                 // A setter with one array parameter gets the array; another gets the elements.
-                if (!(parameters == 1 && webtest::ParamCodes(*setter)[0].starts_with("a:")))
+                if (!(parameters == 1 && webtest::ParamCodes(*setter)[0].starts_with("a:"))) {
                     EXPECT_EQ(prop["value"].size(), parameters);
+                }
             } else {
                 EXPECT_EQ(parameters, 1u);
             }
-            if (type == "Combo") EXPECT_TRUE(std::count(prop["data"].begin(), prop["data"].end(), prop["value"]));
+            if (type == "Combo") {
+                EXPECT_TRUE(std::count(prop["data"].begin(), prop["data"].end(), prop["value"]));
+            }
         }
     }
 }

@@ -110,6 +110,9 @@ ORV_EXPORT long long EngineClockNow();
 // The UI state (1 normal, 2 hot, 3 press, 4 disable, 6 selected) of a control's area (any
 // depth) as it is now; 0 when there is no such area.
 ORV_EXPORT int AreaUIState(const ORV::ORVJSObject& control, const char* area);
+// Whether the control is marked as being drag-moved (CCtrlBase::SetDragMoving; the engine clears
+// the mark at the next left release).
+ORV_EXPORT bool IsDragMoving(const ORV::ORVJSObject& control);
 // The window's cursor name ("Arrow", "Hand", ...) and tooltip text as they are now.
 ORV_EXPORT std::string WindowCursor(const ORV::ORVJSObject& window);
 ORV_EXPORT std::string WindowTooltip(const ORV::ORVJSObject& window);

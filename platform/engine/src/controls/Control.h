@@ -140,8 +140,8 @@ struct Control : EngineObject, tagInstance {
     ORV::ORVJSObject boundArea;
     ORV::ORVJSObject barOfArea;
     bool barVertical = true;
-    bool dragMoving = false;
-    int running = 0;  // calls into the plug-in object for this instance under way  // CCtrlBase::SetDragMoving; cleared at the next left release
+    bool dragMoving = false;  // CCtrlBase::SetDragMoving; cleared at the next left release
+    int running = 0;  // calls into the plug-in object for this instance under way
 
     std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
     std::vector<HostCallback> mouseCallbacks, customCallbacks;

@@ -97,6 +97,11 @@ void InjectKeyChar(const ORV::ORVJSObject& window, int character, int flags) {
 void AdvanceEngineClock(int ms) { AdvanceClock(ms); }
 long long EngineClockNow() { return ClockNow(); }
 
+bool IsDragMoving(const ORV::ORVJSObject& control) {
+    const Control* c = FindControl(control);
+    return c && c->dragMoving;
+}
+
 int AreaUIState(const ORV::ORVJSObject& control, const char* name) {
     Control* c = FindControl(control);
     if (!c || !name) return ORV::UISTATE_NONE;
