@@ -203,7 +203,7 @@ StrWrapper CORVForm::GetDisabledBackImage() { return GraphicPicture(ORV::UISTATE
 // ---- resizing ----
 
 void CORVForm::bgResize(ORV::CArea area) {
-    const ORV::Rect r = area.GetRect(m_handle);
+    const ORV::Rect r = area.GetRect(area.GetJSObject());
     DispatchORVEvent(kResizeEvent, static_cast<uint64_t>(static_cast<int64_t>(r.GetWidth())),
                      static_cast<uint64_t>(static_cast<int64_t>(r.GetHeight())));
 }

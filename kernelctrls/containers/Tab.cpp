@@ -249,7 +249,7 @@ ORV::ORVArray& CORVTab::GetItemArray() { return *MemberVar_TabItems(); }
 int CORVTab::GetItemsTotalWidth() {
     int64_t total = 0;
     for (CORVTabItem* item : Items())
-        if (item) total += item->GetRect(m_handle).GetWidth();
+        if (item) total += item->GetRect(item->GetJSObject()).GetWidth();
     return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
@@ -265,7 +265,7 @@ int CORVTab::GetItemIndexByName(const StrWrapper& name) {
     const std::string wanted = name.ToStdString();
     const std::vector<CORVTabItem*> items = Items();
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] && items[i]->GetName(m_handle).ToStdString() == wanted) return static_cast<int>(i);
+        if (items[i] && items[i]->GetName(items[i]->GetJSObject()).ToStdString() == wanted) return static_cast<int>(i);
     return -1;
 }
 
@@ -502,7 +502,7 @@ void CORVTab::GetUpdateItemNameByName(const StrWrapper& name, const StrWrapper& 
     CORVTabItem* item = ItemAt(GetItemIndexByName(name));
     if (!item) return;
     item->SetText(newName);
-    item->SetName(m_handle, newName);
+    item->SetName(item->GetJSObject(), newName);
 }
 
 // ---- layout, properties, background ----
@@ -526,7 +526,7 @@ void CORVTab::ReSize() {
     }
     const std::vector<CORVTabItem*> items = Items();
     bool overflows = false;
-    if (!items.empty() && items.back()) overflows = items.back()->GetRect(m_handle).right > own.right;
+    if (!items.empty() && items.back()) overflows = items.back()->GetRect(items.back()->GetJSObject()).right > own.right;
     SetMoreBtnVisible(overflows);
 }
 
@@ -691,7 +691,7 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
         list.SetPopupListName(kPopupName);
         list.SetPopupListID(kPopupId);
         ORV::ORVArray names;
-        for (CORVTabItem* item : items) names.push_back(CORVValue(item ? item->GetName(m_handle) : StrWrapper("")));
+        for (CORVTabItem* item : items) names.push_back(CORVValue(item ? item->GetName(item->GetJSObject()) : StrWrapper("")));
         list.UpdateItems(names);
         popup.SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper("SetComboText")),
                              true, CORVValue(m_handle));

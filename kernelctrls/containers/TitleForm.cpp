@@ -167,8 +167,7 @@ StrWrapper CORVTitleForm::GetBackImage() {
 // split into the style's fields: the graphic therefore gets its own style back, then the text.
 void CORVTitleForm::SetTitleText(const StrWrapper& text) {
     ORV::CTextGraphic title = ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "TitleText", ORV::UISTATE_NORMAL);
-    const StrWrapper style = title.GetStyle(m_handle);
-    const std::string packed = style.ToStdString();
+    const std::string packed = title.GetStyle(m_handle).ToStdString();
     const std::string oldText = title.GetText(m_handle).ToStdString();
     std::string rest;
     if (packed.compare(0, oldText.size() + 1, oldText + ";") == 0)
@@ -177,7 +176,7 @@ void CORVTitleForm::SetTitleText(const StrWrapper& text) {
         rest = packed.substr(end);
     const std::string stored = text.ToStdString() + rest;
     SetPropValue(StrWrapper("TitleText"), CORVValue(stored.c_str(), CORVValue::DT_TEXT), true);
-    if (!packed.empty()) title.SetStyle(m_handle, style);
+    if (!rest.empty()) title.SetStyle(m_handle, StrWrapper(rest.c_str()));  // the style without its text
     title.SetText(m_handle, text);
 }
 
