@@ -292,6 +292,21 @@ TEST_F(TabTest, ScriptFunctions) {
     EXPECT_EQ(CallScript(handle, "GetItemCount").AsInt(), 1);
 }
 
+// In the engine's test state a new tab fills three demonstration items and selects the first.
+TEST(TabDemo, TestStateFillsDemonstrationItems) {
+    orvengine::SetEngineTestState(true);
+    SkinWindow window(400, 100);
+    const ORV::ORVJSObject handle = window.Add("ORVTab", "tab", 0, 0);
+    orvengine::SetEngineTestState(false);
+    CORVTab tab{ORV::CCtrlBase(handle)};
+    ASSERT_EQ(tab.GetItemCount(), 3);
+    EXPECT_EQ(tab.GetSelectedItemIndex(), 0u);
+    EXPECT_EQ(tab.GetSelectedItemID(), 1);
+    tab.GetUpdateItemNameByName(StrWrapper("Code"), StrWrapper("Source"));
+    EXPECT_EQ(tab.GetItemIndexByName(StrWrapper("Source")), 1);
+    EXPECT_EQ(tab.GetItemTextByIndex(1).ToStdString(), "Source");
+}
+
 TEST(TabFlat, ItemsThroughTheFlatFunctions) {
     SkinWindow window(400, 100);
     const ORV::ORVJSObject handle = window.Add("ORVTab", "tab", 0, 0);
