@@ -15,7 +15,11 @@
 #include "containers/TitleForm.h"
 #include "frame/CtrlAccess.h"
 #include "orv/JsCppAPIs.h"
+#include "orv/Skin.h"
 #include "orvengine/Inspect.h"
+#include "win/App.h"
+#include "win/Automation.h"
+#include "win/Window.h"
 
 namespace {
 
@@ -203,5 +207,85 @@ TEST(TitleFormFlat, NewAndDelete) {
     TitleForm_Delete(title);
     TitleForm_Delete(nullptr);
 }
+
+
+// ---- in a native window of the Windows stand-in ----
+
+namespace native {
+
+class NativeWindow : public win::CWnd {
+public:
+    NativeWindow() { CreateTopLevel(u"frame", win::WS_POPUP, win::RECT{100, 100, 220, 140}); }
+    ~NativeWindow() override {
+        if (win::IsWindow(m_hWnd)) DestroyWindow();
+    }
+};
+
+struct TitleFormNative : ::testing::Test {
+    TitleFormNative() {
+        EXPECT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN));
+        static IORVResource* skin = OpenSkin(StrWrapper(ORV_TEST_DATA "/titleform.orv"), 0);
+        EXPECT_NE(skin, nullptr);
+        window.ShowWindow(win::SW_SHOWNORMAL);
+        if (skin) form = skin->CreateSkinWindow(StrWrapper("Frame"), window.m_hWnd, 0);
+        EXPECT_NE(form, nullptr);
+        if (!form) return;
+        skinWindow = form->GetJSObject();
+        handle = form->GetCtrlByName(StrWrapper("title")).GetJSObject();
+        orvengine::RunWindowWork(skinWindow);
+        ORV::CCtrlBase(handle).SetCustomEvent_c(&log, CallbackLog::Record);
+    }
+    void Click(const char* area) {
+        const ORV::Rect r = orvengine::AreaRect(handle, area);
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        orvengine::InjectMouseMove(skinWindow, x, y);
+        orvengine::InjectMouseDown(skinWindow, x, y);
+        orvengine::InjectMouseUp(skinWindow, x, y);
+    }
+    std::vector<int> Events() {
+        std::vector<int> events;
+        for (const auto& [event, value] : std::exchange(log.events, {})) events.push_back(event);
+        return events;
+    }
+    win::automation::ShowState State() { return win::automation::GetShowState(window.m_hWnd); }
+
+    NativeWindow window;
+    ORV::CORVWindow* form = nullptr;
+    ORV::ORVJSObject skinWindow, handle;
+    CallbackLog log;
+};
+
+using win::automation::ShowState;
+
+TEST_F(TitleFormNative, MaximizeTwiceMaximizesThenRestores) {
+    ASSERT_FALSE(handle.IsNull());
+    Click("Max");
+    EXPECT_EQ(State(), ShowState::Maximized);
+    orvengine::RunWindowWork(skinWindow);
+    Click("Max");
+    EXPECT_EQ(State(), ShowState::Normal);
+    EXPECT_EQ(Events(), (std::vector<int>{120, 120}));
+    EXPECT_FALSE(ORV::ReadMemberVar(handle, 8).AsBool());
+}
+
+TEST_F(TitleFormNative, MinimizeMinimizesEveryTime) {
+    ASSERT_FALSE(handle.IsNull());
+    Click("Min");
+    EXPECT_EQ(State(), ShowState::Minimized);
+    window.ShowWindow(win::SW_RESTORE);  // restored from outside
+    EXPECT_EQ(State(), ShowState::Normal);
+    Click("Min");
+    EXPECT_EQ(State(), ShowState::Minimized);
+    EXPECT_EQ(Events(), (std::vector<int>{121, 121}));
+}
+
+TEST_F(TitleFormNative, CloseDestroysTheWindowThen122ReachesTheHost) {
+    ASSERT_FALSE(handle.IsNull());
+    Click("Close");
+    EXPECT_EQ(Events(), (std::vector<int>{122}));
+    EXPECT_FALSE(win::IsWindow(window.m_hWnd));
+}
+
+}  // namespace native
 
 }  // namespace
