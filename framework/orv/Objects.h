@@ -183,7 +183,8 @@ public:
     // Every graphic of that name in every UI state and value state of the area, in template
     // order: what a setter that styles all states of one graphic goes over.
     std::vector<CGraphicBase> GetGraphicsByName(const ORVJSObject& owner, const StrWrapper& graphic) const;
-    // The value state the area draws (its own, else its control's); setting it fixes the area's.
+    // The value state the area draws (its own, else the nearest ancestor area's, else its control's);
+    // setting it fixes the area's.
     void SetCurAreaValueState(const ORVJSObject& owner, const StrWrapper& valueState);
     StrWrapper GetCurAreaValueState(const ORVJSObject& owner) const;
     // Lays the area out again.

@@ -113,4 +113,20 @@ bool CallControl(const ORVJSObject& handle, Call&& call) {
     return true;
 }
 
+// Calls call(T&) on the own object of the control that handle names, bound to that control for
+// the call, when the object reports the registered type name of class T; a control of another
+// type (or none, or one without an object) counts as none: false, and nothing is called.
+template <class T, class Call>
+bool CallSiblingOfType(const ORVJSObject& handle, const char* typeName, Call&& call) {
+    if (handle.IsNull()) return false;
+    tagInstance* instance = nullptr;
+    IORVCtrlPlugIn* object = AttachSibling(handle, &instance);
+    DetachCloneInsGuard guard(object, instance);
+    if (!object || object->GetTypeName().ToStdString() != typeName) return false;
+    T* typed = dynamic_cast<T*>(object);
+    if (!typed) return false;
+    call(*typed);
+    return true;
+}
+
 }  // namespace ORV

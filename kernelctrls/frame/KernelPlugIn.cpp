@@ -14,6 +14,9 @@
 #include "basic/Radiobox.h"
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
+#include "containers/Form.h"
+#include "containers/Tab.h"
+#include "containers/TitleForm.h"
 #include "frame/PlugInExports.h"
 #include "grid/DataGrid.h"
 #include "input/EditCtrl.h"
@@ -61,14 +64,17 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVProgressBar>(),
     ORV::RegistryEntry::Of<CORVScrollBar>(),
     ORV::RegistryEntry::Of<CORVHScrollBar>(),
+    ORV::RegistryEntry::Of<CORVForm>(),
     ORV::RegistryEntry::Of<CORVHwndObj>(),
     ORV::RegistryEntry::Of<CORVEditCtrl>(),
     ORV::RegistryEntry::Of<CORVNumberEdit>(),
     ORV::RegistryEntry::Of<CORVSplitterBar>(),
     ORV::RegistryEntry::Of<CORVLinkLabel>(),
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
+    ORV::RegistryEntry::Of<CORVTitleForm>(),
     ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVTab>(),
     ORV::RegistryEntry::Of<CORVDataGrid>(),
     ORV::RegistryEntry::Of<CORVCustomListView>(),
     ORV::RegistryEntry::Of<CORVScrollContainer>(),

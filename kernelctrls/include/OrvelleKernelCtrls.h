@@ -560,6 +560,44 @@ ORVKC_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* bar);
 ORVKC_API void HScrollBar_SetScrollPos(CORVHScrollBar* bar, int32_t pos);
 ORVKC_API void HScrollBar_SetScrollInfo(CORVHScrollBar* bar, int32_t docWidth, int32_t visibleWidth, int32_t pos);
 
+/* ---- form (CORVForm) ---- */
+ORVKC_OBJECT(CORVForm)
+ORVKC_API CORVForm* Form_New(ORVEngineHandle* handle);
+ORVKC_API void Form_Delete(void* form);
+ORVKC_API void Form_SetDrawColor(CORVForm* form, int32_t drawColor);
+ORVKC_API int32_t Form_IsDrawColor(CORVForm* form);
+ORVKC_API void Form_SetBackColor(CORVForm* form, ORVColor color);
+ORVKC_API ORVColor Form_GetBackColor(CORVForm* form);
+ORVKC_API void Form_SetBackImage(CORVForm* form, const ORVStrRecord* path);
+ORVKC_API void Form_GetBackImage(CORVForm* form, ORVOutStrRecord* path);
+ORVKC_API void Form_SetDisabledBackColor(CORVForm* form, ORVColor color);
+ORVKC_API ORVColor Form_GetDisabledBackColor(CORVForm* form);
+ORVKC_API void Form_SetDisabledBackImage(CORVForm* form, const ORVStrRecord* path);
+ORVKC_API void Form_GetDisabledBackImage(CORVForm* form, ORVOutStrRecord* path);
+ORVKC_API int32_t Form_IsDragable(CORVForm* form);
+ORVKC_API void Form_SetDragable(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_IsPrePixel(CORVForm* form);
+ORVKC_API void Form_SetPrePixel(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_IsResizeable(CORVForm* form);
+ORVKC_API void Form_SetResizeable(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetLeftWidth(CORVForm* form);
+ORVKC_API void Form_SetLeftWidth(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetRightWidth(CORVForm* form);
+ORVKC_API void Form_SetRightWidth(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetTopHeight(CORVForm* form);
+ORVKC_API void Form_SetTopHeight(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetBottomHeight(CORVForm* form);
+ORVKC_API void Form_SetBottomHeight(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetDragMinWidth(CORVForm* form);
+ORVKC_API void Form_SetDragMinWidth(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetDragMinHeight(CORVForm* form);
+ORVKC_API void Form_SetDragMinHeight(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetDragMaxWidth(CORVForm* form);
+ORVKC_API void Form_SetDragMaxWidth(CORVForm* form, int32_t value);
+ORVKC_API int32_t Form_GetDragMaxHeight(CORVForm* form);
+ORVKC_API void Form_SetDragMaxHeight(CORVForm* form, int32_t value);
+ORVKC_API void Form_SetScrollBar(CORVForm* form, const ORVEngineHandle* verBar, const ORVEngineHandle* horBar);
+
 /* ---- native-window host (CORVHwndObj) ---- */
 
 ORVKC_OBJECT(CORVHwndObj)
@@ -710,6 +748,41 @@ ORVKC_API void RoundPicture_SetAutoSize(CORVRoundPicture* picture, int32_t autoS
 ORVKC_API void RoundPicture_SetPicturePath(CORVRoundPicture* picture, const ORVStrRecord* path);
 ORVKC_API void RoundPicture_GetPicturePath(CORVRoundPicture* picture, ORVOutStrRecord* path);
 
+/* ---- title-bar form (CORVTitleForm) ---- */
+ORVKC_OBJECT(CORVTitleForm)
+ORVKC_API CORVTitleForm* TitleForm_New(ORVEngineHandle* handle);
+ORVKC_API void TitleForm_Delete(void* form);
+ORVKC_API void TitleForm_SetDrawColor(CORVTitleForm* form, int32_t drawColor);
+ORVKC_API int32_t TitleForm_IsDrawColor(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetBackColor(CORVTitleForm* form, ORVColor color);
+ORVKC_API ORVColor TitleForm_GetBackColor(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetBackImage(CORVTitleForm* form, const ORVStrRecord* path);
+ORVKC_API void TitleForm_GetBackImage(CORVTitleForm* form, ORVOutStrRecord* path);
+ORVKC_API void TitleForm_SetTitleText(CORVTitleForm* form, const ORVStrRecord* text);
+ORVKC_API void TitleForm_ShowTitleBarIcon(CORVTitleForm* form, int32_t show);
+ORVKC_API void TitleForm_ShowMinIcon(CORVTitleForm* form, int32_t show);
+ORVKC_API void TitleForm_ShowMaxIcon(CORVTitleForm* form, int32_t show);
+ORVKC_API void TitleForm_ShowCloseIcon(CORVTitleForm* form, int32_t show);
+ORVKC_API void TitleForm_SetTitleTextWidth(CORVTitleForm* form);
+ORVKC_API int32_t TitleForm_GetDragMinWidth(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetDragMinWidth(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetDragMinHeight(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetDragMinHeight(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetTopHeight(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetTopHeight(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetBottomHeight(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetBottomHeight(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetLeftWidth(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetLeftWidth(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetRightWidth(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetRightWidth(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetDragable(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetDragable(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetPrePixel(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetPrePixel(CORVTitleForm* form, int32_t value);
+ORVKC_API int32_t TitleForm_GetResizeable(CORVTitleForm* form);
+ORVKC_API void TitleForm_SetResizeable(CORVTitleForm* form, int32_t value);
+
 /* ---- list (CORVList) ----
  * Items are CORVListItem records, handed out by address; an address stays valid while the
  * process runs (a removed item's record then names no area). */
@@ -800,6 +873,68 @@ ORVKC_API void Led_SetBgImage(CORVLed* led, const ORVStrRecord* path);
 ORVKC_API void Led_SetLEDText(CORVLed* led, const ORVStrRecord* text);
 ORVKC_API void Led_SetLetterDictionary(CORVLed* led, const ORVStrRecord* dictionary);
 ORVKC_API void Led_SetLetterImagePath(CORVLed* led, const ORVStrRecord* path);
+
+/* ---- tab control (CORVTab) ---- */
+ORVKC_OBJECT(CORVTab)
+ORVKC_OBJECT(CORVTabItem)
+ORVKC_API CORVTab* Tab_New(ORVEngineHandle* handle);
+ORVKC_API void Tab_Delete(void* tab);
+ORVKC_API CORVTabItem* Tab_AppendItem(CORVTab* tab, const ORVStrRecord* name, const ORVStrRecord* text, int32_t id, const ORVStrRecord* icon);
+ORVKC_API void Tab_GetItemArray(CORVTab* tab, ORVArrayRecord* items);
+ORVKC_API int32_t Tab_GetItemCount(CORVTab* tab);
+ORVKC_API void Tab_GetItemDataById(CORVTab* tab, int32_t id, ORVOutStrRecord* data);
+ORVKC_API void Tab_GetItemDataByIndex(CORVTab* tab, int32_t index, ORVOutStrRecord* data);
+ORVKC_API int32_t Tab_GetItemIndex(CORVTab* tab, const ORVEngineHandle* area);
+ORVKC_API int32_t Tab_GetItemIndexByName(CORVTab* tab, const ORVStrRecord* name);
+ORVKC_API void Tab_GetItemTextByIndex(CORVTab* tab, int32_t index, ORVOutStrRecord* text);
+ORVKC_API int32_t Tab_GetItemsTotalWidth(CORVTab* tab);
+ORVKC_API ORVEngineHandle* Tab_GetSelectedArea(CORVTab* tab);
+ORVKC_API int32_t Tab_GetSelectedItemID(CORVTab* tab);
+ORVKC_API uint64_t Tab_GetSelectedItemIndex(CORVTab* tab);
+ORVKC_API void Tab_GetUpdateItemNameByName(CORVTab* tab, const ORVStrRecord* name, const ORVStrRecord* newName);
+ORVKC_API CORVTabItem* Tab_InsertItem(CORVTab* tab, const ORVStrRecord* name, const ORVStrRecord* text, int32_t id, int32_t index, const ORVStrRecord* dataAndIcon);
+ORVKC_API int32_t Tab_IsBgDrawColor(CORVTab* tab);
+ORVKC_API void Tab_RemoveAll(CORVTab* tab);
+ORVKC_API void Tab_RemoveByIndex(CORVTab* tab, int32_t index);
+ORVKC_API void Tab_RemoveItemById(CORVTab* tab, int32_t id);
+ORVKC_API void Tab_ReSize(CORVTab* tab);
+ORVKC_API void Tab_SetBgColor(CORVTab* tab, ORVColor color);
+ORVKC_API void Tab_SetBgDrawColor(CORVTab* tab, int32_t drawColor);
+ORVKC_API void Tab_SetBgImage(CORVTab* tab, const ORVStrRecord* path);
+ORVKC_API void Tab_SetFontColorByState(CORVTab* tab, int32_t state, ORVColor color);
+ORVKC_API void Tab_SetFontFamilyByState(CORVTab* tab, int32_t state, const ORVStrRecord* family);
+ORVKC_API void Tab_SetFontSizeByState(CORVTab* tab, int32_t state, int32_t size);
+ORVKC_API void Tab_SetItemBgByIndexAndState(CORVTab* tab, const ORVStrRecord* path, int32_t state, int32_t index);
+ORVKC_API void Tab_SetItemDataById(CORVTab* tab, int32_t id, const ORVStrRecord* data);
+ORVKC_API void Tab_SetItemDataByIndex(CORVTab* tab, int32_t index, const ORVStrRecord* data);
+ORVKC_API void Tab_SetItemIconByIndexAndState(CORVTab* tab, const ORVStrRecord* path, int32_t state, int32_t index);
+ORVKC_API void Tab_SetItemIconVisible(CORVTab* tab, int32_t visible);
+ORVKC_API void Tab_SetItemIconVisibleByIndex(CORVTab* tab, int32_t index, int32_t visible);
+ORVKC_API void Tab_SetItemPageVisible(CORVTab* tab, int32_t visible);
+ORVKC_API void Tab_SetItemTextByIndex(CORVTab* tab, int32_t index, const ORVStrRecord* text);
+ORVKC_API void Tab_SetItemTextByStateAndIndex(CORVTab* tab, int32_t index, int32_t state, const ORVStrRecord* text);
+ORVKC_API void Tab_SetItemTextHorOffset(CORVTab* tab, int32_t offset);
+ORVKC_API void Tab_SetMoreBtnVisible(CORVTab* tab, int32_t visible);
+ORVKC_API void Tab_SetPopupBgColor(CORVTab* tab, ORVColor color);
+ORVKC_API void Tab_SetPopupBgDrawColor(CORVTab* tab, int32_t drawColor);
+ORVKC_API void Tab_SetPopupFontColor(CORVTab* tab, ORVColor color);
+ORVKC_API void Tab_SetPopupFontHorAlign(CORVTab* tab, int32_t align);
+ORVKC_API void Tab_SetPopupFontHorValue(CORVTab* tab, int32_t offset);
+ORVKC_API void Tab_SetPopupFontSize(CORVTab* tab, int32_t size);
+ORVKC_API void Tab_SetPopupItemColor(CORVTab* tab, int32_t state, const ORVStrRecord* color);
+ORVKC_API void Tab_SetPopupItemDrawColor(CORVTab* tab, int32_t drawColor);
+ORVKC_API void Tab_SetScrollBgImgPath(CORVTab* tab, const ORVStrRecord* path);
+ORVKC_API void Tab_SetScrollBgImgSrcNine(CORVTab* tab, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void Tab_SetScrollDownBtnImgPath(CORVTab* tab, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void Tab_SetScrollDownBtnSize(CORVTab* tab, int32_t width, int32_t height);
+ORVKC_API void Tab_SetScrollThumbImgPath(CORVTab* tab, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void Tab_SetScrollThumbWidth(CORVTab* tab, int32_t width);
+ORVKC_API void Tab_SetScrollUpBtnImgPath(CORVTab* tab, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void Tab_SetScrollUpBtnSize(CORVTab* tab, int32_t width, int32_t height);
+ORVKC_API void Tab_SetSelectedArea(CORVTab* tab, const ORVEngineHandle* area);
+ORVKC_API int32_t Tab_SetSelectItem(CORVTab* tab, int32_t index);
+ORVKC_API void Tab_SetSelectItemById(CORVTab* tab, int32_t id);
+ORVKC_API int32_t Tab_SetSelectItemByIndex(CORVTab* tab, int32_t index);
 
 /* ---- text list (CORVTextList) ---- */
 /* Pointers it hands out: a tagRow* from TextList_AppendRow stays valid until its row is removed;

@@ -298,9 +298,51 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(DataGrid_GetGroupByIndex), FLAT(DataGrid_SelectRadio), FLAT(DataGrid_GetCurSelRows),
     FLAT(DataGrid_GetCurSelRowIndex), FLAT(DataGrid_SetColItemsSelect), FLAT(DataGrid_SetRowItemsSelect),
     FLAT(DataGrid_SetMultiSel), FLAT(DataGrid_SetHorOffset), FLAT(DataGrid_SetVerOffset),
+    /* Form: 35 */
+    FLAT(Form_New), FLAT(Form_Delete), FLAT(Form_SetDrawColor), FLAT(Form_IsDrawColor), FLAT(Form_SetBackColor),
+    FLAT(Form_GetBackColor), FLAT(Form_SetBackImage), FLAT(Form_GetBackImage), FLAT(Form_SetDisabledBackColor),
+    FLAT(Form_GetDisabledBackColor), FLAT(Form_SetDisabledBackImage), FLAT(Form_GetDisabledBackImage),
+    FLAT(Form_IsDragable), FLAT(Form_SetDragable), FLAT(Form_IsPrePixel), FLAT(Form_SetPrePixel),
+    FLAT(Form_IsResizeable), FLAT(Form_SetResizeable), FLAT(Form_GetLeftWidth), FLAT(Form_SetLeftWidth),
+    FLAT(Form_GetRightWidth), FLAT(Form_SetRightWidth), FLAT(Form_GetTopHeight), FLAT(Form_SetTopHeight),
+    FLAT(Form_GetBottomHeight), FLAT(Form_SetBottomHeight), FLAT(Form_GetDragMinWidth),
+    FLAT(Form_SetDragMinWidth), FLAT(Form_GetDragMinHeight), FLAT(Form_SetDragMinHeight),
+    FLAT(Form_GetDragMaxWidth), FLAT(Form_SetDragMaxWidth), FLAT(Form_GetDragMaxHeight),
+    FLAT(Form_SetDragMaxHeight), FLAT(Form_SetScrollBar),
+    /* TitleForm: 32 */
+    FLAT(TitleForm_New), FLAT(TitleForm_Delete), FLAT(TitleForm_SetDrawColor), FLAT(TitleForm_IsDrawColor),
+    FLAT(TitleForm_SetBackColor), FLAT(TitleForm_GetBackColor), FLAT(TitleForm_SetBackImage),
+    FLAT(TitleForm_GetBackImage), FLAT(TitleForm_SetTitleText), FLAT(TitleForm_ShowTitleBarIcon),
+    FLAT(TitleForm_ShowMinIcon), FLAT(TitleForm_ShowMaxIcon), FLAT(TitleForm_ShowCloseIcon),
+    FLAT(TitleForm_SetTitleTextWidth), FLAT(TitleForm_GetDragMinWidth), FLAT(TitleForm_SetDragMinWidth),
+    FLAT(TitleForm_GetDragMinHeight), FLAT(TitleForm_SetDragMinHeight), FLAT(TitleForm_GetTopHeight),
+    FLAT(TitleForm_SetTopHeight), FLAT(TitleForm_GetBottomHeight), FLAT(TitleForm_SetBottomHeight),
+    FLAT(TitleForm_GetLeftWidth), FLAT(TitleForm_SetLeftWidth), FLAT(TitleForm_GetRightWidth),
+    FLAT(TitleForm_SetRightWidth), FLAT(TitleForm_GetDragable), FLAT(TitleForm_SetDragable),
+    FLAT(TitleForm_GetPrePixel), FLAT(TitleForm_SetPrePixel), FLAT(TitleForm_GetResizeable),
+    FLAT(TitleForm_SetResizeable),
+    /* Tab: 58 */
+    FLAT(Tab_New), FLAT(Tab_Delete), FLAT(Tab_AppendItem), FLAT(Tab_GetItemArray), FLAT(Tab_GetItemCount),
+    FLAT(Tab_GetItemDataById), FLAT(Tab_GetItemDataByIndex), FLAT(Tab_GetItemIndex),
+    FLAT(Tab_GetItemIndexByName), FLAT(Tab_GetItemTextByIndex), FLAT(Tab_GetItemsTotalWidth),
+    FLAT(Tab_GetSelectedArea), FLAT(Tab_GetSelectedItemID), FLAT(Tab_GetSelectedItemIndex),
+    FLAT(Tab_GetUpdateItemNameByName), FLAT(Tab_InsertItem), FLAT(Tab_IsBgDrawColor), FLAT(Tab_RemoveAll),
+    FLAT(Tab_RemoveByIndex), FLAT(Tab_RemoveItemById), FLAT(Tab_ReSize), FLAT(Tab_SetBgColor),
+    FLAT(Tab_SetBgDrawColor), FLAT(Tab_SetBgImage), FLAT(Tab_SetFontColorByState),
+    FLAT(Tab_SetFontFamilyByState), FLAT(Tab_SetFontSizeByState), FLAT(Tab_SetItemBgByIndexAndState),
+    FLAT(Tab_SetItemDataById), FLAT(Tab_SetItemDataByIndex), FLAT(Tab_SetItemIconByIndexAndState),
+    FLAT(Tab_SetItemIconVisible), FLAT(Tab_SetItemIconVisibleByIndex), FLAT(Tab_SetItemPageVisible),
+    FLAT(Tab_SetItemTextByIndex), FLAT(Tab_SetItemTextByStateAndIndex), FLAT(Tab_SetItemTextHorOffset),
+    FLAT(Tab_SetMoreBtnVisible), FLAT(Tab_SetPopupBgColor), FLAT(Tab_SetPopupBgDrawColor),
+    FLAT(Tab_SetPopupFontColor), FLAT(Tab_SetPopupFontHorAlign), FLAT(Tab_SetPopupFontHorValue),
+    FLAT(Tab_SetPopupFontSize), FLAT(Tab_SetPopupItemColor), FLAT(Tab_SetPopupItemDrawColor),
+    FLAT(Tab_SetScrollBgImgPath), FLAT(Tab_SetScrollBgImgSrcNine), FLAT(Tab_SetScrollDownBtnImgPath),
+    FLAT(Tab_SetScrollDownBtnSize), FLAT(Tab_SetScrollThumbImgPath), FLAT(Tab_SetScrollThumbWidth),
+    FLAT(Tab_SetScrollUpBtnImgPath), FLAT(Tab_SetScrollUpBtnSize), FLAT(Tab_SetSelectedArea),
+    FLAT(Tab_SetSelectItem), FLAT(Tab_SetSelectItemById), FLAT(Tab_SetSelectItemByIndex),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 732 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 857 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -798,13 +840,69 @@ static void DriveCustomListView(void) {
     CustomListView_Delete(view);
 }
 
+/* The containers: a form reads back a setting and binds no bar for foreign handles, a title-bar
+ * form lays its text out, a tab appends, selects and lists its items. */
+static void DriveContainers(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVForm", &blocks);
+    CORVForm* form = handle ? Form_New(handle) : NULL;
+    Check(form != NULL, "_New gives an object", "Form");
+    if (form) {
+        Form_SetLeftWidth(form, 9);
+        Check(Form_GetLeftWidth(form) == 9, "Form_GetLeftWidth reads what was set", "9");
+        Form_Delete(form);
+    }
+    Form_Delete(NULL);
+    CheckNothingLeft(blocks, "Form");
+    /* Binding keeps its records with the engine control: a null and a foreign handle bind no bar. */
+    form = handle ? Form_New(handle) : NULL;
+    if (form) {
+        Form_SetScrollBar(form, NULL, (ORVEngineHandle*)&blocks);
+        Form_Delete(form);
+    }
+
+    handle = AddControl("ORVTitleForm", &blocks);
+    CORVTitleForm* title = handle ? TitleForm_New(handle) : NULL;
+    Check(title != NULL, "_New gives an object", "TitleForm");
+    if (title) {
+        const ORVStrRecord text = {"Title", 5};
+        TitleForm_SetTitleText(title, &text);
+        TitleForm_ShowMinIcon(title, 0);
+        TitleForm_SetDragable(title, 7);
+        Check(TitleForm_GetDragable(title) == 1, "TitleForm_GetDragable gives 0 or 1", "1");
+        TitleForm_Delete(title);
+    }
+    TitleForm_Delete(NULL);
+
+    handle = AddControl("ORVTab", &blocks);
+    CORVTab* tab = handle ? Tab_New(handle) : NULL;
+    Check(tab != NULL, "_New gives an object", "Tab");
+    if (!tab) return;
+    const ORVStrRecord name = {"Menu", 4}, text = {"Text", 4}, none = {"", 0};
+    Check(Tab_AppendItem(tab, &name, &text, 7, &none) != NULL, "Tab_AppendItem gives the item", "Menu");
+    Check(Tab_InsertItem(tab, &name, &text, 8, -1, &none) == NULL, "a negative index inserts nothing", "-1");
+    Check(Tab_SetSelectItem(tab, 0) == 1 && Tab_GetSelectedItemID(tab) == 7, "Tab_SetSelectItem selects", "7");
+    Check(Tab_GetSelectedItemIndex(tab) == 0 && Tab_GetItemCount(tab) == 1, "one item, selected", "0");
+    ORVOutStrRecord out = {NULL, 0};
+    Tab_GetItemTextByIndex(tab, 0, &out);
+    CheckReadBack(&out, "Text", "Tab");
+    FlatHostFree(out.text);
+    ORVArrayRecord items = {NULL, 0};
+    Tab_GetItemArray(tab, &items);
+    Check(items.count == 1, "one item pointer", "1");
+    FlatHostFree(items.data);
+    Tab_RemoveAll(tab);
+    Tab_Delete(tab);
+    Tab_Delete(NULL);
+}
+
 int main(void) {
     void* plugIn = dlopen(ORV_KERNEL_PLUGIN, RTLD_NOW);
     if (!plugIn) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "732");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "857");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -829,6 +927,7 @@ int main(void) {
     DriveHwndObj();
     DriveList();
     DriveCustomListView();
+    DriveContainers();
     FlatHostClose();
     dlclose(plugIn);
 

@@ -1,7 +1,8 @@
 // Draws the pictures of the Tarnby sample skin that the kernel controls' templates name under
 // "module/images/": the button's background strip, the check and radio box icons, the LED's
 // character sprite, the progress bar's two nine-split pictures, the round picture's default
-// picture and the animation's GIF (with the same frames as a picture strip). Each strip holds
+// picture and the animation's GIF (with the same frames as a picture strip), and the
+// containers' backgrounds, caption buttons and tab pictures. Each strip holds
 // one cell per UI state, at the x offsets that the templates' source rectangles give.
 //
 //   tarnby_draw_pictures <skin folder>    writes <skin folder>/module/images/...
@@ -331,6 +332,97 @@ std::vector<Picture> ScrollPictures() {
     return pictures;
 }
 
+// ---- containers ----
+
+// A caption-button glyph in a 14 x 14 cell at x: 0 minimise, 1 maximise, 2 restore, 3 close.
+void CaptionGlyph(cairo_t* cr, double x, int glyph, const Look& look) {
+    if (&look != &kNormal) {
+        RoundedRect(cr, x + 0.5, 0.5, 13, 13, 2);
+        SetColor(cr, look.fillBottom);
+        cairo_fill(cr);
+    }
+    SetColor(cr, look.mark);
+    cairo_set_line_width(cr, 1.5);
+    switch (glyph) {
+        case 0: cairo_move_to(cr, x + 3, 10.5); cairo_line_to(cr, x + 11, 10.5); break;
+        case 1: cairo_rectangle(cr, x + 3.5, 3.5, 7, 7); break;
+        case 2:
+            cairo_rectangle(cr, x + 3.5, 5.5, 5, 5);
+            cairo_move_to(cr, x + 5.5, 3.5); cairo_line_to(cr, x + 10.5, 3.5); cairo_line_to(cr, x + 10.5, 8.5);
+            break;
+        default:
+            cairo_move_to(cr, x + 3.5, 3.5); cairo_line_to(cr, x + 10.5, 10.5);
+            cairo_move_to(cr, x + 10.5, 3.5); cairo_line_to(cr, x + 3.5, 10.5);
+            break;
+    }
+    cairo_stroke(cr);
+}
+
+// A strip of three 14 x 14 cells (normal, hot, press) of one caption glyph.
+Picture CaptionStrip(const std::string& path, int glyph) {
+    return {path, 42, 14, [glyph](cairo_t* cr) {
+                const Look* looks[] = {&kNormal, &kHot, &kPress};
+                for (int cell = 0; cell < 3; ++cell) CaptionGlyph(cr, cell * 14, glyph, *looks[cell]);
+            }};
+}
+
+// The pictures of the form, the title-bar form and the tab control.
+std::vector<Picture> ContainerPictures() {
+    const std::string images = "module/images/";
+    std::vector<Picture> pictures{
+        {images + "form_bg.png", 8, 8, [](cairo_t* cr) { Box(cr, 0, 8, 8, kNormal, 1.5); }},
+        {images + "CustomBgP.png", 12, 12, [](cairo_t* cr) {
+             cairo_set_source_rgb(cr, 0.95, 0.96, 0.97);
+             cairo_paint(cr);
+         }},
+        {images + "titleform_top.png", 360, 32, [](cairo_t* cr) {
+             const Look bar{Hex(0x24629f), Hex(0x5aa2e8), Hex(0x2f74c0), Hex(0xffffff)};
+             Box(cr, 0, 360, 32, bar, 3);
+         }},
+        {images + "icon_titleform.png", 15, 20, [](cairo_t* cr) {
+             cairo_arc(cr, 7.5, 10, 6, 0, 2 * M_PI);
+             SetColor(cr, Hex(0xf2b233));
+             cairo_fill(cr);
+         }},
+        CaptionStrip(images + "icon_zuixiaohua.png", 0),
+        CaptionStrip(images + "icon_zuidahua.png", 1),
+        CaptionStrip(images + "icon_huifu.png", 2),
+        {images + "icon_guanbi.png", 14, 14, [](cairo_t* cr) { CaptionGlyph(cr, 0, 3, kNormal); }},
+        // The tab's strip is dark under the template's white item texts.
+        {images + "tabBg.png", 8, 8, [](cairo_t* cr) {
+             const Look strip{Hex(0x2a3a4c), Hex(0x4a5d72), Hex(0x3a4b5e), Hex(0xffffff)};
+             Box(cr, 0, 8, 8, strip, 1.5);
+         }},
+        {images + "tabItemSelect.png", 100, 25, [](cairo_t* cr) {
+             const Look selected{Hex(0x24629f), Hex(0x5aa2e8), Hex(0x2f74c0), Hex(0xffffff)};
+             Box(cr, 0, 100, 25, selected, 3);
+         }},
+        {images + "tab_icon.png", 15, 15, [](cairo_t* cr) {
+             cairo_rectangle(cr, 3.5, 1.5, 8, 12);
+             SetColor(cr, Hex(0xffffff));
+             cairo_fill_preserve(cr);
+             SetColor(cr, Hex(0x1f4e8c));
+             cairo_set_line_width(cr, 1);
+             cairo_stroke(cr);
+         }},
+        {images + "tab_close.png", 15, 15, [](cairo_t* cr) {
+             cairo_move_to(cr, 4, 4); cairo_line_to(cr, 11, 11);
+             cairo_move_to(cr, 11, 4); cairo_line_to(cr, 4, 11);
+             SetColor(cr, Hex(0xffffff));
+             cairo_set_line_width(cr, 1.5);
+             cairo_stroke(cr);
+         }},
+    };
+    // The more button: a down arrow in a 23 x 23 box per state (the names keep their space).
+    const std::pair<const char*, const Look*> more[] = {{"normal", &kNormal}, {"hot", &kHot}, {"press", &kPress}};
+    for (const auto& [state, look] : more)
+        pictures.push_back({images + "PropertyList_ drop down_" + state + ".png", 23, 23, [look = look](cairo_t* cr) {
+                                Box(cr, 0, 23, 23, *look, 2.5);
+                                Arrow(cr, 23, 23, 1, *look);
+                            }});
+    return pictures;
+}
+
 // ---- edit fields ----
 
 // The edit field's background per state (a white field whose outline shows the state) and the
@@ -516,6 +608,7 @@ int main(int argc, char** argv) {
     for (const Picture& picture : SkinPictures()) ok = Write(picture, argv[1]) && ok;
     for (const Picture& picture : ScrollPictures()) ok = Write(picture, argv[1]) && ok;
     for (const Picture& picture : EditPictures()) ok = Write(picture, argv[1]) && ok;
+    for (const Picture& picture : ContainerPictures()) ok = Write(picture, argv[1]) && ok;
     for (const GifFrames& gif : SkinAnimations()) ok = WriteGif(gif, argv[1]) && ok;
     return ok ? 0 : 1;
 }

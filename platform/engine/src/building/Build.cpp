@@ -104,6 +104,15 @@ void CollectTree(Control* control, std::vector<ORV::ORVJSObject>& out) {
 void SendResizeEvents(const LayoutChanges& changes) {
     for (const ORV::ORVJSObject& handle : changes.areas)
         if (Area* area = FindArea(handle)) SendResize(area);
+    // Then every control whose rectangle changed hears it through its ReSize operation, parents
+    // first; a control whose operation is under way already is not called again.
+    for (const ORV::ORVJSObject& handle : changes.controls) {
+        Control* control = FindControl(handle);
+        if (!control || control->inResizeOperation) continue;
+        control->inResizeOperation = true;
+        control->WithPlugIn([](IORVCtrlPlugIn* object) { object->ReSize(false); });
+        if (Control* alive = FindControl(handle)) alive->inResizeOperation = false;
+    }
 }
 
 void SendInitialResize(Control* control) {

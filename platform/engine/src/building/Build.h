@@ -18,7 +18,8 @@ Control* CreateControlOfType(const std::string& type, const std::string& name, C
 void CompleteTree(Control* control);
 
 struct LayoutChanges;
-// Sends "resize" to every area a layout pass moved or resized.
+// Sends "resize" to every area a layout pass moved or resized, then calls the ReSize operation of
+// every control it moved or resized.
 void SendResizeEvents(const LayoutChanges& changes);
 // Sends "resize" to every area of the control's subtree (its first size, after completion).
 void SendInitialResize(Control* control);

@@ -135,7 +135,10 @@ Area* Area::RemoveListedAt(int index) {
 
 const std::string& Area::ActiveValueState() const {
     static const std::string none;
-    if (!ownValueState.empty()) return ownValueState;
+    // An item's parts draw the value state set on the item: the nearest area up the tree that
+    // has one set, else the control's.
+    for (const Area* area = this; area; area = area->parent)
+        if (!area->ownValueState.empty()) return area->ownValueState;
     return owner ? owner->valueState : none;
 }
 

@@ -126,7 +126,8 @@ struct Area : EngineObject, AreaInfo {
     // Applies one "info" setting by its template key; layout keys go to the layout.
     void SetInfoAttr(const std::string& key, const CORVValue& value);
 
-    // The value state this area draws: its own when set, else its control's.
+    // The value state this area draws: its own when set, else the nearest ancestor area's, else
+    // its control's.
     const std::string& ActiveValueState() const;
     // The graphics drawn now (active value state, falling back to "DefaultValue"; the current UI
     // state, falling back to "normal").

@@ -142,6 +142,9 @@ struct Control : EngineObject, tagInstance {
     bool barVertical = true;
     bool dragMoving = false;  // CCtrlBase::SetDragMoving; cleared at the next left release
     int running = 0;  // calls into the plug-in object for this instance under way
+    // The engine is running the plug-in's ReSize operation after a layout pass: the engine's own
+    // CCtrlBase::ReSize of this control then neither lays out nor reports anything.
+    bool inResizeOperation = false;
 
     std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
     std::vector<HostCallback> mouseCallbacks, customCallbacks;

@@ -403,7 +403,8 @@ void CCtrlBase::ReDraw() {
 
 void CCtrlBase::ReSize(bool) {
     Control* c = Self(this);
-    if (!c) return;
+    // Inside the control's own ReSize operation called after a pass, the pass has laid it out.
+    if (!c || c->inResizeOperation) return;
     orvengine::LayoutChanges changes;
     orvengine::RelayoutControl(c, &changes);
     MarkWindow(c, false);

@@ -1,0 +1,109 @@
+#pragma once
+// The form: a plain container whose one area "Background" fills it, lays its child controls out
+// by the template's layout type and draws a background picture or colour (one of each for the
+// normal and the disabled state). Every resize of "Background" is reported as engine event 864.
+// A host may bind a vertical and a horizontal kernel scroll bar: the form then scrolls its
+// children by shifting their layout values against the bar's offset, and at every resize sizes
+// the bars from how far the children, unscrolled, stick out beyond its bottom and right edges.
+// The size settings and flags in member variables are stored for hosts and scripts only.
+//
+// The form has no virtual destructor: Form_Delete and the registry destroy it as its own class.
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+
+class ORVKERNEL_API CORVForm : public ORV::CORVCtrl<CORVForm> {
+public:
+    static constexpr int kTemplateIds[] = {113, -1};
+    static constexpr int kResizeEvent = 864;
+
+    CORVForm() = default;
+    explicit CORVForm(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVForm(const CORVForm& other) = default;
+    CORVForm& operator=(const ORV::CCtrlBase& control);
+    ~CORVForm();
+
+    ORV::StrWrapper GetTypeName() override;
+    int GetPreStyleType() override;
+    // The engine's resize, then the bars sized from the children's overflow.
+    void ReSize(bool force) override;
+
+    // "resize" of "Background": raises 864 with its width and height.
+    void bgResize(ORV::CArea area);
+
+    // ---- background ----
+    void SetDrawColor(bool drawColor);
+    bool IsDrawColor();
+    // The colour setters switch to colour drawing, the picture setters to picture drawing.
+    void SetBackColor(const ORV::Color& color);
+    ORV::Color GetBackColor();
+    void SetBackImage(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetBackImage();
+    void SetDisabledBackColor(const ORV::Color& color);
+    ORV::Color GetDisabledBackColor();
+    void SetDisabledBackImage(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetDisabledBackImage();
+
+    // ---- stored settings ----
+    bool IsDragable();
+    void SetDragable(bool value);
+    bool IsPrePixel();
+    void SetPrePixel(bool value);
+    bool IsResizeable();
+    void SetResizeable(bool value);
+    int GetLeftWidth();
+    void SetLeftWidth(int value);
+    int GetRightWidth();
+    void SetRightWidth(int value);
+    int GetTopHeight();
+    void SetTopHeight(int value);
+    int GetBottomHeight();
+    void SetBottomHeight(int value);
+    int GetDragMinWidth();
+    void SetDragMinWidth(int value);
+    int GetDragMinHeight();
+    void SetDragMinHeight(int value);
+    int GetDragMaxWidth();
+    void SetDragMaxWidth(int value);
+    int GetDragMaxHeight();
+    void SetDragMaxHeight(int value);
+
+    // ---- scrolling ----
+    // Binds the bars (a wrapper of nothing, or of a control that is no bar of that axis, binds
+    // none), hides them, subscribes to their offsets and records every child's layout values.
+    void SetScrollBar(const ORV::CCtrlBase& verBar, const ORV::CCtrlBase& horBar);
+    // Event 545 / 273 of a bound bar: values [event, content offset, ...]. Every recorded child
+    // goes to its recorded value minus the offset; a child added later stays where it is.
+    void VScrollHandle(const ORV::CCtrlBase& sender, const ORV::ORVArray& values);
+    void HScrollHandle(const ORV::CCtrlBase& sender, const ORV::ORVArray& values);
+
+    // ---- member variables ----
+    ORV::CCtrlBase* MemberVar_vScrollBar();
+    ORV::CCtrlBase* MemberVar_hScrollBar();
+    std::vector<int>* MemberVar_vecVerCtrlLayData();
+    std::vector<int>* MemberVar_vecHorCtrlLayData();
+    static ORV::MemberVarList& MemberVars();
+
+private:
+    static int s_leftWidth, s_rightWidth, s_topHeight, s_bottomHeight, s_dragMinWidth, s_dragMinHeight,
+        s_dragMaxWidth, s_dragMaxHeight, s_dragable, s_prePixel, s_resizeable, s_vScrollBar, s_hScrollBar,
+        s_verLayData, s_horLayData;
+
+    int Var(int index);
+    void SetVar(int index, int value);
+    bool BoolVar(int index);
+    void SetBoolVar(int index, bool value);
+    void SetGraphicColor(int uiState, const ORV::Color& color);
+    ORV::Color GraphicColor(int uiState);
+    void SetGraphicPicture(int uiState, const ORV::StrWrapper& path);
+    ORV::StrWrapper GraphicPicture(int uiState);
+
+    // Moves every recorded child to its recorded value minus offset on one axis.
+    void ScrollChildren(bool vertical, int offset);
+    // The offset the children stand at on one axis now (0 when no child is recorded).
+    int CurrentOffset(bool vertical);
+    // Sizes one bound bar after a resize; see ReSize.
+    void SizeBar(bool vertical);
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The tab control's records: the item (an area cloned from the template "ItemTemp" with its id,
+// text and data), the per-insertion record that owns an item, and the popup scroll bar's
+// pictures per UI state.
+#include <memory>
+
+#include "frame/KernelExport.h"
+#include "orv/Objects.h"
+#include "orv/StrWrapper.h"
+
+// One tab item. Its engine calls name the tab control (owner) as their context.
+class ORVKERNEL_API CORVTabItem : public ORV::CArea {
+public:
+    // Takes the area over (its handle and kind, and its engine object when it owned one).
+    explicit CORVTabItem(ORV::CArea area);
+
+    // The text of every "text" graphic of the child area "ItemText", in all its states.
+    void SetText(const ORV::StrWrapper& text);
+    void SetTextHorOffset(int offset);
+    // The item area's own graphics of one UI state (by name) in the value state "DefaultValue".
+    void SetTextByState(const ORV::StrWrapper& state, const ORV::StrWrapper& text);
+    void SetFontSizeByState(const ORV::StrWrapper& state, int size);
+    void SetFontColorByState(const ORV::StrWrapper& state, const ORV::Color& color);
+    void SetFontFamilyByState(const ORV::StrWrapper& state, const ORV::StrWrapper& family);
+    // The picture of the child area "ItemIcon" in one UI state.
+    void SetIconByState(const ORV::StrWrapper& state, const ORV::StrWrapper& path);
+    void SetBgByState(const ORV::StrWrapper& state, const ORV::StrWrapper& path);
+
+    ORV::StrWrapper name;
+    ORV::StrWrapper text;
+    ORV::StrWrapper data;
+    int id = 0;
+    ORV::ORVJSObject owner;
+
+private:
+    ORV::CGraphicBase OwnGraphic(const char* graphic, const ORV::StrWrapper& state) const;
+};
+
+// One record per item of a tab: the item's area and the item itself. The records of a tab (and
+// of an engine copy of it, which shares them) own the items: an item goes with its last record.
+struct TabAreaInfo {
+    ORV::CArea area;
+    std::shared_ptr<CORVTabItem> item;
+};
+
+// A picture of one part of the popup's scroll bar for one UI state (its position in its list).
+struct TabScrollImage {
+    ORV::StrWrapper imgPath;
+    ORV::StrWrapper srcData;
+    ORV::StrWrapper nineData;
+
+    bool IsSet() const { return imgPath.GetLength() || srcData.GetLength() || nineData.GetLength(); }
+};

@@ -1,0 +1,311 @@
+#include "containers/TitleForm.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "frame/CtrlAccess.h"
+#include "frame/Flat.h"
+#include "frame/Helpers.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/ScriptFunction.h"
+
+using ORV::StrWrapper;
+
+int CORVTitleForm::s_dragMinWidth = -1;
+int CORVTitleForm::s_dragMinHeight = -1;
+int CORVTitleForm::s_dragMaxWidth = -1;
+int CORVTitleForm::s_dragMaxHeight = -1;
+int CORVTitleForm::s_topHeight = -1;
+int CORVTitleForm::s_bottomHeight = -1;
+int CORVTitleForm::s_leftWidth = -1;
+int CORVTitleForm::s_rightWidth = -1;
+int CORVTitleForm::s_max = -1;
+int CORVTitleForm::s_min = -1;
+int CORVTitleForm::s_dragable = -1;
+int CORVTitleForm::s_prePixel = -1;
+int CORVTitleForm::s_resizeable = -1;
+
+ORV::MemberVarList& CORVTitleForm::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"DragMinWidth", &s_dragMinWidth, CORVValue(-1)},
+        {"DragMinHeight", &s_dragMinHeight, CORVValue(-1)},
+        {"DragMaxWidth", &s_dragMaxWidth, CORVValue(-1)},
+        {"DragMaxHeight", &s_dragMaxHeight, CORVValue(-1)},
+        {"TopHeight", &s_topHeight, CORVValue(4)},
+        {"BottomHeight", &s_bottomHeight, CORVValue(4)},
+        {"LeftWidth", &s_leftWidth, CORVValue(4)},
+        {"RightWidth", &s_rightWidth, CORVValue(4)},
+        {"Max", &s_max, CORVValue(false)},
+        {"Min", &s_min, CORVValue(false)},
+        {"Dragable", &s_dragable, CORVValue(false)},
+        {"PrePixel", &s_prePixel, CORVValue(false)},
+        {"Resizeable", &s_resizeable, CORVValue(false)},
+    };
+    return vars;
+}
+
+namespace {
+
+const ORV::MemberVarList& s_titleFormVars = CORVTitleForm::MemberVars();
+
+const ORV::ScriptTable<CORVTitleForm> s_titleFormScripts{
+    {"SetDrawColor", ORV::script<&CORVTitleForm::SetDrawColor>},
+    {"IsDrawColor", ORV::script<&CORVTitleForm::IsDrawColor>},
+    {"SetBackColor", ORV::script<&CORVTitleForm::SetBackColor>},
+    {"GetBackColor", ORV::script<&CORVTitleForm::GetBackColor>},
+    {"SetBackImage", ORV::script<&CORVTitleForm::SetBackImage>},
+    {"GetBackImage", ORV::script<&CORVTitleForm::GetBackImage>},
+    {"SetTitleText", ORV::script<&CORVTitleForm::SetTitleText>},
+    {"ShowTitleBarIcon", ORV::script<&CORVTitleForm::ShowTitleBarIcon>},
+    {"ShowMinIcon", ORV::script<&CORVTitleForm::ShowMinIcon>},
+    {"ShowMaxIcon", ORV::script<&CORVTitleForm::ShowMaxIcon>},
+    {"ShowCloseIcon", ORV::script<&CORVTitleForm::ShowCloseIcon>},
+    {"SetTitleTextWidth", ORV::script<&CORVTitleForm::SetTitleTextWidth>},
+    {"GetDragMinWidth", ORV::script<&CORVTitleForm::GetDragMinWidth>},
+    {"SetDragMinWidth", ORV::script<&CORVTitleForm::SetDragMinWidth>},
+    {"GetDragMinHeight", ORV::script<&CORVTitleForm::GetDragMinHeight>},
+    {"SetDragMinHeight", ORV::script<&CORVTitleForm::SetDragMinHeight>},
+    {"GetTopHeight", ORV::script<&CORVTitleForm::GetTopHeight>},
+    {"SetTopHeight", ORV::script<&CORVTitleForm::SetTopHeight>},
+    {"GetBottomHeight", ORV::script<&CORVTitleForm::GetBottomHeight>},
+    {"SetBottomHeight", ORV::script<&CORVTitleForm::SetBottomHeight>},
+    {"GetLeftWidth", ORV::script<&CORVTitleForm::GetLeftWidth>},
+    {"SetLeftWidth", ORV::script<&CORVTitleForm::SetLeftWidth>},
+    {"GetRightWidth", ORV::script<&CORVTitleForm::GetRightWidth>},
+    {"SetRightWidth", ORV::script<&CORVTitleForm::SetRightWidth>},
+    {"GetDragable", ORV::script<&CORVTitleForm::GetDragable>},
+    {"SetDragable", ORV::script<&CORVTitleForm::SetDragable>},
+    {"GetPrePixel", ORV::script<&CORVTitleForm::GetPrePixel>},
+    {"SetPrePixel", ORV::script<&CORVTitleForm::SetPrePixel>},
+    {"GetResizeable", ORV::script<&CORVTitleForm::GetResizeable>},
+    {"SetResizeable", ORV::script<&CORVTitleForm::SetResizeable>},
+    {"SetMaxImg", ORV::script<&CORVTitleForm::SetMaxImg>},
+    {"DBClick", ORV::script<&CORVTitleForm::DBClick>},
+    {"Maximize", ORV::script<&CORVTitleForm::Maximize>},
+    {"Minimize", ORV::script<&CORVTitleForm::Minimize>},
+    {"Close", ORV::script<&CORVTitleForm::Close>},
+    {"OnFinishCreate", ORV::CallOnFinishCreate},
+};
+
+// The right edge of an area's layout (horizontal value plus width), truncated toward zero.
+int FarEdge(CRelativeLayout* layout) {
+    return layout ? ORV::Truncated(layout->GetHorValue() + layout->GetWidthValue()) : 0;
+}
+
+int Clamped(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+CORVTitleForm& CORVTitleForm::operator=(const ORV::CCtrlBase& control) {
+    CORVCtrl::operator=(control);
+    return *this;
+}
+
+CORVTitleForm::~CORVTitleForm() = default;
+
+StrWrapper CORVTitleForm::GetTypeName() { return StrWrapper("ORVTitleForm"); }
+int CORVTitleForm::GetPreStyleType() { return 5; }
+void CORVTitleForm::OnFinishCreate() { SetTitleTextWidth(); }
+
+// ---- member variables ----
+
+int CORVTitleForm::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
+void CORVTitleForm::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
+bool CORVTitleForm::BoolVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
+void CORVTitleForm::SetBoolVar(int index, bool value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
+int CORVTitleForm::IntProp(const char* name) { return GetPropValue(StrWrapper(name)).AsInt(); }
+
+int CORVTitleForm::GetDragMinWidth() { return Var(s_dragMinWidth); }
+void CORVTitleForm::SetDragMinWidth(int value) { SetVar(s_dragMinWidth, value); }
+int CORVTitleForm::GetDragMinHeight() { return Var(s_dragMinHeight); }
+void CORVTitleForm::SetDragMinHeight(int value) { SetVar(s_dragMinHeight, value); }
+int CORVTitleForm::GetTopHeight() { return Var(s_topHeight); }
+void CORVTitleForm::SetTopHeight(int value) { SetVar(s_topHeight, value); }
+int CORVTitleForm::GetBottomHeight() { return Var(s_bottomHeight); }
+void CORVTitleForm::SetBottomHeight(int value) { SetVar(s_bottomHeight, value); }
+int CORVTitleForm::GetLeftWidth() { return Var(s_leftWidth); }
+void CORVTitleForm::SetLeftWidth(int value) { SetVar(s_leftWidth, value); }
+int CORVTitleForm::GetRightWidth() { return Var(s_rightWidth); }
+void CORVTitleForm::SetRightWidth(int value) { SetVar(s_rightWidth, value); }
+bool CORVTitleForm::GetDragable() { return BoolVar(s_dragable); }
+void CORVTitleForm::SetDragable(bool value) { SetBoolVar(s_dragable, value); }
+bool CORVTitleForm::GetPrePixel() { return BoolVar(s_prePixel); }
+void CORVTitleForm::SetPrePixel(bool value) { SetBoolVar(s_prePixel, value); }
+bool CORVTitleForm::GetResizeable() { return BoolVar(s_resizeable); }
+void CORVTitleForm::SetResizeable(bool value) { SetBoolVar(s_resizeable, value); }
+
+// ---- background ----
+
+void CORVTitleForm::SetDrawColor(bool drawColor) { ORV::AreaOf(*this, "Background").SetDrawColor(m_handle, drawColor); }
+bool CORVTitleForm::IsDrawColor() { return ORV::AreaOf(*this, "Background").IsDrawColor(m_handle); }
+
+void CORVTitleForm::SetBackColor(const ORV::Color& color) {
+    SetDrawColor(true);
+    ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Background", "DownloadColor", ORV::UISTATE_NORMAL)
+        .SetColor(m_handle, color);
+}
+ORV::Color CORVTitleForm::GetBackColor() {
+    return ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Background", "DownloadColor", ORV::UISTATE_NORMAL)
+        .GetColor(m_handle);
+}
+void CORVTitleForm::SetBackImage(const StrWrapper& path) {
+    SetDrawColor(false);
+    ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", "bgImg", ORV::UISTATE_NORMAL).SetPicturePath(m_handle, path);
+}
+StrWrapper CORVTitleForm::GetBackImage() {
+    return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", "bgImg", ORV::UISTATE_NORMAL).GetPicturePath(m_handle);
+}
+
+// ---- title bar ----
+
+// The property keeps the title's whole style with the new text in its text field. A text style has
+// no escapes, so when the engine applies the stored style to the graphic a ';' in the text would
+// split into the style's fields: the graphic therefore gets its own style back, then the text.
+void CORVTitleForm::SetTitleText(const StrWrapper& text) {
+    ORV::CTextGraphic title = ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "TitleText", ORV::UISTATE_NORMAL);
+    const std::string packed = title.GetStyle(m_handle).ToStdString();
+    const std::string oldText = title.GetText(m_handle).ToStdString();
+    std::string rest;
+    if (packed.compare(0, oldText.size() + 1, oldText + ";") == 0)
+        rest = packed.substr(oldText.size());
+    else if (const size_t end = packed.find(';'); end != std::string::npos)
+        rest = packed.substr(end);
+    const std::string stored = text.ToStdString() + rest;
+    SetPropValue(StrWrapper("TitleText"), CORVValue(stored.c_str(), CORVValue::DT_TEXT), true);
+    if (!rest.empty()) title.SetStyle(m_handle, StrWrapper(rest.c_str()));  // the style without its text
+    title.SetText(m_handle, text);
+}
+
+void CORVTitleForm::SetTitleTextWidth() {
+    const int width = GetWidth();
+    if (width == 0) return;
+    ORV::CArea icon = ORV::AreaOf(*this, "Icon"), text = ORV::AreaOf(*this, "Text");
+    ORV::CArea min = ORV::AreaOf(*this, "Min"), max = ORV::AreaOf(*this, "Max"), close = ORV::AreaOf(*this, "Close");
+    const int left = icon.IsVisible(m_handle) ? FarEdge(icon.GetLayout(m_handle, true)) : 0;
+    const int minEdge = FarEdge(min.GetLayout(m_handle, true));
+    const int maxEdge = FarEdge(max.GetLayout(m_handle, true));
+    const int closeEdge = close.IsVisible(m_handle) ? FarEdge(close.GetLayout(m_handle, true)) : 0;
+    const int reserve = min.IsVisible(m_handle) ? minEdge : max.IsVisible(m_handle) ? maxEdge : closeEdge;
+    if (CRelativeLayout* layout = text.GetLayout(m_handle, true)) {
+        layout->SetHorValue(left);
+        layout->SetWidthValue(Clamped(int64_t(width) - reserve - left));
+    }
+    text.ReSize(m_handle);
+}
+
+void CORVTitleForm::ShowTitleBarIcon(bool show) {
+    ORV::AreaOf(*this, "Icon").SetVisible(m_handle, show);
+    SetTitleTextWidth();
+}
+
+void CORVTitleForm::ShowMinIcon(bool show) {
+    ORV::AreaOf(*this, "Min").SetVisible(m_handle, show);
+    SetTitleTextWidth();
+}
+
+void CORVTitleForm::ShowMaxIcon(bool show) {
+    ORV::CArea min = ORV::AreaOf(*this, "Min"), max = ORV::AreaOf(*this, "Max");
+    const bool closeShown = ORV::AreaOf(*this, "Close").IsVisible(m_handle);
+    const char* minFrom = show ? (closeShown ? "iMinIconHorValue" : "iMaxIconHorValue")
+                               : (closeShown ? "iMaxIconHorValue" : "iCloseIconHorValue");
+    if (CRelativeLayout* layout = min.GetLayout(m_handle, true)) layout->SetHorValue(IntProp(minFrom));
+    max.SetVisible(m_handle, show);
+    SetTitleTextWidth();
+}
+
+void CORVTitleForm::ShowCloseIcon(bool show) {
+    ORV::CArea min = ORV::AreaOf(*this, "Min"), max = ORV::AreaOf(*this, "Max");
+    const bool maxShown = max.IsVisible(m_handle);
+    const char* minFrom = show ? (maxShown ? "iMinIconHorValue" : "iMaxIconHorValue")
+                               : (maxShown ? "iMaxIconHorValue" : "iCloseIconHorValue");
+    const char* maxFrom = show ? "iMaxIconHorValue" : "iCloseIconHorValue";
+    if (CRelativeLayout* layout = min.GetLayout(m_handle, true)) layout->SetHorValue(IntProp(minFrom));
+    if (CRelativeLayout* layout = max.GetLayout(m_handle, true)) layout->SetHorValue(IntProp(maxFrom));
+    ORV::AreaOf(*this, "Close").SetVisible(m_handle, show);
+    SetTitleTextWidth();
+}
+
+void CORVTitleForm::SetMaxImg(bool maximizePictures) {
+    static const char* const kMaximize[] = {"sMaxIconNormalPath", "sMaxIconHotPath", "sMaxIconPressPath"};
+    static const char* const kRestore[] = {"sRestoreIconNormalPath", "sRestoreIconHotPath", "sRestoreIconPressPath"};
+    const char* const* pictures = maximizePictures ? kMaximize : kRestore;
+    for (int state = ORV::UISTATE_NORMAL; state <= ORV::UISTATE_PRESS; ++state)
+        ORV::GraphicOf<ORV::CImageGraphic>(*this, "Max", "iconImg", state)
+            .SetPicturePath(m_handle, GetPropValue(StrWrapper(pictures[state - 1])).AsString());
+    ORV::CJsCppAPIs::ShowWindow(m_handle, maximizePictures ? kShowRestore : kShowMaximized);
+}
+
+// ---- caption buttons ----
+
+void CORVTitleForm::RaiseEvent(int event) {
+    DispatchCustomEvent(event, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue);
+}
+
+void CORVTitleForm::ToggleMaximized(int event) {
+    const bool maximized = BoolVar(s_max);
+    SetMaxImg(maximized);
+    SetTitleTextWidth();
+    SetBoolVar(s_max, !maximized);
+    RaiseEvent(event);
+}
+
+void CORVTitleForm::DBClick() { ToggleMaximized(kDoubleClickEvent); }
+void CORVTitleForm::Maximize() { ToggleMaximized(kMaximizeEvent); }
+
+// A minimised window's button cannot be pressed, so every press minimises; "Min" still toggles.
+void CORVTitleForm::Minimize() {
+    ORV::CJsCppAPIs::ShowWindow(m_handle, kShowMinimized);
+    SetBoolVar(s_min, !BoolVar(s_min));
+    RaiseEvent(kMinimizeEvent);
+}
+
+// Asked for from an input event, the window goes when the dispatch returns, so 122 reaches the
+// host; asked for outside one, the control is gone at once and nothing is left to raise it.
+void CORVTitleForm::Close() {
+    const ORV::ORVJSObject self = m_handle;
+    ORV::CJsCppAPIs::DestroyWindow(self);
+    if (ORV::CCtrlBase(self).GetType().GetLength() != 0) RaiseEvent(kCloseEvent);
+}
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(TitleForm, CORVTitleForm)
+
+extern "C" {
+ORVKERNEL_API void TitleForm_SetDrawColor(CORVTitleForm* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
+ORVKERNEL_API int32_t TitleForm_IsDrawColor(CORVTitleForm* p) { return OutBool(p->IsDrawColor()); }
+ORVKERNEL_API void TitleForm_SetBackColor(CORVTitleForm* p, ORVColor color) { p->SetBackColor(InColor(color)); }
+ORVKERNEL_API ORVColor TitleForm_GetBackColor(CORVTitleForm* p) { return OutColor(p->GetBackColor()); }
+ORVKERNEL_API void TitleForm_SetBackImage(CORVTitleForm* p, const ORVStrRecord* path) { p->SetBackImage(InText(path)); }
+ORVKERNEL_API void TitleForm_GetBackImage(CORVTitleForm* p, ORVOutStrRecord* path) { OutText(path, p->GetBackImage()); }
+ORVKERNEL_API void TitleForm_SetTitleText(CORVTitleForm* p, const ORVStrRecord* text) { p->SetTitleText(InText(text)); }
+ORVKERNEL_API void TitleForm_ShowTitleBarIcon(CORVTitleForm* p, int32_t show) { p->ShowTitleBarIcon(InBool(show)); }
+ORVKERNEL_API void TitleForm_ShowMinIcon(CORVTitleForm* p, int32_t show) { p->ShowMinIcon(InBool(show)); }
+ORVKERNEL_API void TitleForm_ShowMaxIcon(CORVTitleForm* p, int32_t show) { p->ShowMaxIcon(InBool(show)); }
+ORVKERNEL_API void TitleForm_ShowCloseIcon(CORVTitleForm* p, int32_t show) { p->ShowCloseIcon(InBool(show)); }
+ORVKERNEL_API void TitleForm_SetTitleTextWidth(CORVTitleForm* p) { p->SetTitleTextWidth(); }
+ORVKERNEL_API int32_t TitleForm_GetDragMinWidth(CORVTitleForm* p) { return p->GetDragMinWidth(); }
+ORVKERNEL_API void TitleForm_SetDragMinWidth(CORVTitleForm* p, int32_t value) { p->SetDragMinWidth(value); }
+ORVKERNEL_API int32_t TitleForm_GetDragMinHeight(CORVTitleForm* p) { return p->GetDragMinHeight(); }
+ORVKERNEL_API void TitleForm_SetDragMinHeight(CORVTitleForm* p, int32_t value) { p->SetDragMinHeight(value); }
+ORVKERNEL_API int32_t TitleForm_GetTopHeight(CORVTitleForm* p) { return p->GetTopHeight(); }
+ORVKERNEL_API void TitleForm_SetTopHeight(CORVTitleForm* p, int32_t value) { p->SetTopHeight(value); }
+ORVKERNEL_API int32_t TitleForm_GetBottomHeight(CORVTitleForm* p) { return p->GetBottomHeight(); }
+ORVKERNEL_API void TitleForm_SetBottomHeight(CORVTitleForm* p, int32_t value) { p->SetBottomHeight(value); }
+ORVKERNEL_API int32_t TitleForm_GetLeftWidth(CORVTitleForm* p) { return p->GetLeftWidth(); }
+ORVKERNEL_API void TitleForm_SetLeftWidth(CORVTitleForm* p, int32_t value) { p->SetLeftWidth(value); }
+ORVKERNEL_API int32_t TitleForm_GetRightWidth(CORVTitleForm* p) { return p->GetRightWidth(); }
+ORVKERNEL_API void TitleForm_SetRightWidth(CORVTitleForm* p, int32_t value) { p->SetRightWidth(value); }
+ORVKERNEL_API int32_t TitleForm_GetDragable(CORVTitleForm* p) { return OutBool(p->GetDragable()); }
+ORVKERNEL_API void TitleForm_SetDragable(CORVTitleForm* p, int32_t value) { p->SetDragable(InBool(value)); }
+ORVKERNEL_API int32_t TitleForm_GetPrePixel(CORVTitleForm* p) { return OutBool(p->GetPrePixel()); }
+ORVKERNEL_API void TitleForm_SetPrePixel(CORVTitleForm* p, int32_t value) { p->SetPrePixel(InBool(value)); }
+ORVKERNEL_API int32_t TitleForm_GetResizeable(CORVTitleForm* p) { return OutBool(p->GetResizeable()); }
+ORVKERNEL_API void TitleForm_SetResizeable(CORVTitleForm* p, int32_t value) { p->SetResizeable(InBool(value)); }
+}
