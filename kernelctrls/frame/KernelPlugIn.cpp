@@ -14,6 +14,9 @@
 #include "basic/Radiobox.h"
 #include "basic/RoundPicture.h"
 #include "basic/UserDraw.h"
+#include "containers/DragFoldLine.h"
+#include "containers/OutLookBar.h"
+#include "containers/ZoomBrokenLine.h"
 #include "frame/PlugInExports.h"
 #include "grid/DataGrid.h"
 #include "input/EditCtrl.h"
@@ -69,11 +72,14 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVRoundPicture>(),
     ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
+    ORV::RegistryEntry::Of<CORVOutLookBar>(),
     ORV::RegistryEntry::Of<CORVDataGrid>(),
     ORV::RegistryEntry::Of<CORVCustomListView>(),
     ORV::RegistryEntry::Of<CORVScrollContainer>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
     ORV::RegistryEntry::Of<CORVTextList>(),
+    ORV::RegistryEntry::Of<CORVDragFoldLine>(),
+    ORV::RegistryEntry::Of<CORVZoomBrokenLine>(),
 };
 
 }  // namespace
