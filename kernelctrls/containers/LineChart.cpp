@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "frame/Helpers.h"
 #include "orv/MemberVars.h"
@@ -49,6 +50,42 @@ void ChartLine::NoteOffsetAt(size_t i) {
     if (!ordered) return;
     if (i > 0 && points[i].offset < points[i - 1].offset) ordered = false;
     if (i + 1 < points.size() && points[i + 1].offset < points[i].offset) ordered = false;
+}
+
+void ChartLine::Summarise() {
+    while ((blocks.size() + 1) * kBlock <= points.size()) {
+        Block block{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
+        const size_t first = blocks.size() * kBlock;
+        for (size_t i = first; i < first + kBlock; ++i) {
+            const double v = points[i].value;
+            block.gap |= !std::isfinite(v);
+            block.low = std::min(block.low, v);
+            block.high = std::max(block.high, v);
+        }
+        blocks.push_back(block);
+    }
+}
+
+bool ChartLine::ValueRange(size_t first, size_t last, double& low, double& high) {
+    Summarise();
+    low = std::numeric_limits<double>::infinity();
+    high = -low;
+    bool finite = true;
+    auto visit = [&](double v) {
+        finite &= std::isfinite(v);
+        low = std::min(low, v);
+        high = std::max(high, v);
+    };
+    size_t i = first;
+    for (; i < last && i % kBlock != 0; ++i) visit(points[i].value);
+    for (; i + kBlock <= last && i / kBlock < blocks.size(); i += kBlock) {
+        const Block& block = blocks[i / kBlock];
+        finite &= !block.gap;
+        low = std::min(low, block.low);
+        high = std::max(high, block.high);
+    }
+    for (; i < last; ++i) visit(points[i].value);
+    return finite;
 }
 
 Hms ParseTime(const std::string& text) {
@@ -302,6 +339,7 @@ void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
         if (points.size() == static_cast<size_t>(slot)) points.emplace_back();
         apply(points[slot], slot);
         target.NoteOffsetAt(slot);
+        target.ValueChangedAt(slot);
     } else {
         while (static_cast<int>(lines.size()) <= line) {
             ChartLine& added = lines.emplace_back();
@@ -700,43 +738,40 @@ void Chart::DrawLine(ORV::CRender& render, ChartLine& line, const ORV::Rect& cli
                 segment(PixelOf(line, points[j]), PixelOf(line, points[j + 1]), colourOf(j));
         return;
     }
-    // More points than columns: per column the first and last pixel, the vertical span and the
-    // colour the column's last segment leaves with; the segments between columns are drawn whole.
-    struct Column {
-        int32_t x, yFirst, yLast, yMin, yMax;
-        size_t lastIndex;
-    };
-    bool open = false;
-    Column col{};
-    auto flush = [&](bool joinNext, const Pixel* next) {
-        if (!open) return;
-        if (line.bandLine) {
-            if (joinNext) segment({col.x, col.yLast}, *next, colourOf(col.lastIndex));
+    // More points than columns: per pixel column the first and last pixel, the vertical span
+    // (from the blocks' value ranges) and the colour the column's last segment leaves with; the
+    // segments between columns are drawn whole. A column holding a value that is not finite is
+    // drawn segment by segment, so its gaps stay gaps.
+    auto columnOf = [&](const ChartPoint& p) { return Trunc(line.ScreenX(p)); };
+    for (size_t j = first; j < last;) {
+        const int32_t x = columnOf(points[j]);
+        const size_t end = static_cast<size_t>(
+            std::upper_bound(points.begin() + static_cast<std::ptrdiff_t>(j), points.begin() + static_cast<std::ptrdiff_t>(last), x,
+                             [&](int32_t c, const ChartPoint& p) { return c < columnOf(p); }) -
+            points.begin());
+        const bool joins = end < last;
+        double low = 0, high = 0;
+        if (line.bandLine || line.ValueRange(j, end, low, high)) {
+            const Pixel lastPixel = PixelOf(line, points[end - 1]);
+            if (!line.bandLine) {
+                // Heights grow with values when the factor is positive: either end may be the top.
+                ChartPoint probe = points[j];
+                probe.value = low;
+                const int32_t y1 = Trunc(line.ScreenY(probe));
+                probe.value = high;
+                const int32_t y2 = Trunc(line.ScreenY(probe));
+                if (y1 != y2) segment({x, std::min(y1, y2)}, {x, std::max(y1, y2)}, line.colour);
+            }
+            if (joins && Drawable(line, points[end]) && Drawable(line, points[end - 1]))
+                segment(lastPixel, PixelOf(line, points[end]), colourOf(end - 1));
         } else {
-            if (col.yMin != col.yMax) segment({col.x, col.yMin}, {col.x, col.yMax}, line.colour);
-            if (joinNext) segment({col.x, col.yLast}, *next, line.colour);
+            const size_t stop = joins ? end + 1 : end;
+            for (size_t k = j; k + 1 < stop; ++k)
+                if (Drawable(line, points[k]) && Drawable(line, points[k + 1]))
+                    segment(PixelOf(line, points[k]), PixelOf(line, points[k + 1]), colourOf(k));
         }
-        open = false;
-    };
-    for (size_t j = first; j < last; ++j) {
-        const ChartPoint& point = points[j];
-        if (!Drawable(line, point)) {
-            flush(false, nullptr);
-            continue;
-        }
-        const Pixel p = PixelOf(line, point);
-        if (open && p.x == col.x) {
-            col.yLast = p.y;
-            col.yMin = std::min(col.yMin, p.y);
-            col.yMax = std::max(col.yMax, p.y);
-            col.lastIndex = j;
-            continue;
-        }
-        flush(true, &p);
-        col = {p.x, p.y, p.y, p.y, p.y, j};
-        open = true;
+        j = end;
     }
-    flush(false, nullptr);
 }
 
 void Chart::RecordSeries(ORV::CRender& render, const ORV::Rect& clip) {
@@ -1010,6 +1045,7 @@ void Chart::DeleteRange() {
             points[kept++] = points[j];
         }
         points.resize(kept);
+        line.blocks.clear();
     }
 }
 

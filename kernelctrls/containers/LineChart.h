@@ -68,6 +68,21 @@ struct ChartLine {
     double ScreenY(const ChartPoint& point) const { return yBase - (bandLine ? levelHeight : ValueHeight(point)); }
     // Keeps the ordered mark true only while point i's offset is not below its neighbours'.
     void NoteOffsetAt(size_t i);
+
+    // Value range of each whole block of kBlock points, for the per-column recording; blocks
+    // from the first changed point on are made again when next needed.
+    static constexpr size_t kBlock = 64;
+    struct Block {
+        double low, high;
+        bool gap;  // a value that is not finite: the block is walked point by point
+    };
+    std::vector<Block> blocks;
+    void ValueChangedAt(size_t i) {
+        if (blocks.size() > i / kBlock) blocks.resize(i / kBlock);
+    }
+    void Summarise();
+    // Lowest and highest value of points [first, last); false when one of them is not finite.
+    bool ValueRange(size_t first, size_t last, double& low, double& high);
 };
 
 using ChartLines = std::vector<ChartLine>;
