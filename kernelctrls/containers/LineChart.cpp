@@ -42,7 +42,11 @@ int DivideOr(int dividend, int divisor, int fallback) {
 
 bool Finite(double value) { return std::isfinite(value); }
 
+bool g_everySegment = false;
+
 }  // namespace
+
+void DrawEverySegment(bool on) { g_everySegment = on; }
 
 // ---- records and time ----
 
@@ -732,7 +736,7 @@ void Chart::DrawLine(ORV::CRender& render, ChartLine& line, const ORV::Rect& cli
         render.DrawLineWithColor(a.x, a.y, b.x, b.y, colour, width, ORV::LINETYPE_SOLID);
     };
     const size_t columns = static_cast<size_t>(std::max(1, clip.GetWidth()));
-    if (!line.ordered || last - first <= 2 * columns) {
+    if (g_everySegment || !line.ordered || last - first <= 2 * columns) {
         for (size_t j = first; j + 1 < last; ++j)
             if (Drawable(line, points[j]) && Drawable(line, points[j + 1]))
                 segment(PixelOf(line, points[j]), PixelOf(line, points[j + 1]), colourOf(j));

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/KernelExport.h"
 #include "orv/CtrlPlugIn.h"
 #include "orv/Objects.h"
 #include "orv/Render.h"
@@ -101,6 +102,10 @@ std::string TimeAfter(const std::string& start, uint64_t seconds);
 int32_t Trunc(double value);
 // The nearest integer, halves away from zero.
 double Nearest(double value);
+
+// With on, recordings draw every segment of every line however many share a pixel column: the
+// picture the per-column recording must match (for comparisons; off by default).
+ORVKERNEL_API void DrawEverySegment(bool on);
 
 // Member-variable indexes of one chart class (-1: the class has no such variable).
 struct ChartVars {
