@@ -313,9 +313,11 @@ void Chart::SetYPiexlHundred(double pixels) {
 
 // ---- series ----
 
-void Chart::SetPoint(ChartPoint& point, int slot, bool timeOnly) {
+double Chart::SlotBase() { return static_cast<double>(ParseTime(StartTime()).Seconds()) - FirstLabelSeconds(); }
+
+void Chart::SetPoint(ChartPoint& point, int slot, double base, bool timeOnly) {
     point.slot = slot;
-    point.offset = static_cast<double>(ParseTime(StartTime()).Seconds()) + slot - FirstLabelSeconds();
+    point.offset = base + slot;
     if (timeOnly) return;
     point.isData = true;
     point.dataSlot = slot;
@@ -324,6 +326,7 @@ void Chart::SetPoint(ChartPoint& point, int slot, bool timeOnly) {
 template <class Apply>
 void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
     if (line < 0 || slot < 0 || slot > kMaxSlot) return;
+    const double base = SlotBase();
     if (line < static_cast<int>(lines.size())) {
         ChartLine& target = lines[line];
         std::vector<ChartPoint>& points = target.points;
@@ -334,36 +337,42 @@ void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
             points.reserve(static_cast<size_t>(slot) + 1);
             for (int i = static_cast<int>(have); i < slot; ++i) {
                 ChartPoint copy = last;
-                SetPoint(copy, i, true);
+                SetPoint(copy, i, base, true);
                 copy.isData = false;
                 points.push_back(copy);
                 target.NoteOffsetAt(points.size() - 1);
             }
         }
         if (points.size() == static_cast<size_t>(slot)) points.emplace_back();
-        apply(points[slot], slot);
+        apply(points[slot], slot, base);
         target.NoteOffsetAt(slot);
         target.ValueChangedAt(slot);
     } else {
         while (static_cast<int>(lines.size()) <= line) {
             ChartLine& added = lines.emplace_back();
+            // A new line stands on the value axis as the lines before it do.
+            if (lines.size() > 1) {
+                const ChartLine& first = lines.front();
+                Measure(added, first.heightStart, first.heightDivisor, first.heightFactor);
+                added.measured = first.measured;
+            }
             added.points.resize(static_cast<size_t>(slot) + 1);
-            for (int i = 0; i <= slot; ++i) apply(added.points[i], i);
+            for (int i = 0; i <= slot; ++i) apply(added.points[i], i, base);
         }
     }
     Put(m_v.CacheDraw, CORVValue(false));
 }
 
 void Chart::AddData(int line, int slot, double value) {
-    AddPoint(Lines(), line, slot, [&](ChartPoint& point, int s) {
-        SetPoint(point, s, false);
+    AddPoint(Lines(), line, slot, [&](ChartPoint& point, int s, double base) {
+        SetPoint(point, s, base, false);
         point.value = value;
     });
 }
 
 void Chart::AddDataLF(int line, int slot, const ORV::Color& colour) {
-    AddPoint(BandLines(), line, slot, [&](ChartPoint& point, int s) {
-        SetPoint(point, s, true);
+    AddPoint(BandLines(), line, slot, [&](ChartPoint& point, int s, double base) {
+        SetPoint(point, s, base, true);
         point.colour = colour;
     });
 }

@@ -226,7 +226,9 @@ private:
     // Seconds per unit of the time axis.
     double UnitSeconds();
     double FirstLabelSeconds();
-    void SetPoint(ChartPoint& point, int slot, bool timeOnly);
+    // Seconds from the first label to the start time: a slot's offset is this plus the slot.
+    double SlotBase();
+    void SetPoint(ChartPoint& point, int slot, double base, bool timeOnly);
     template <class Apply>
     void AddPoint(ChartLines& lines, int line, int slot, Apply apply);
     void Measure(ChartLine& line, double start, double divisor, double factor);
