@@ -180,7 +180,7 @@ void Chart::SetXAxesLabel(const std::string& start, int gap) {
     ORV::SplitString(start, ":", f);
     f.resize(std::max<size_t>(f.size(), 3));
     labels.push_back(start);
-    const int count = Prop("nXLabel").AsInt();
+    const int count = std::min(Prop("nXLabel").AsInt(), kMaxLabels);
     const bool seconds = m_zoom && !Flag(m_v.GapUnitMin);
     for (int k = 1; k < count; ++k) {
         if (!seconds) {
@@ -217,7 +217,7 @@ void Chart::SetXLabelCount(int count) {
     const int gap = Int(m_v.GapTimeJson);
     const int perLabel = DivideOr(width, count, INT_MIN);
     if (perLabel != INT_MIN && gap != 0) {
-        const int pixels = perLabel / gap;
+        const int pixels = DivideOr(perLabel, gap, 0);
         Put(m_v.GapTimeMinJson, CORVValue(static_cast<double>(pixels)));
         PutProp("nGapTimeMin", CORVValue(pixels));
     }
@@ -279,7 +279,7 @@ void Chart::SetYValueByData() {
 }
 
 void Chart::SetYAxesLabel(double start, double gap) {
-    const int count = Prop("nYLabel").AsInt();
+    const int count = std::min(Prop("nYLabel").AsInt(), kMaxLabels);
     if (m_zoom) {
         std::vector<double>& labels = YLabelsDouble();
         labels.assign(1, start);

@@ -33,6 +33,8 @@ namespace linechart {
 // The largest slot a point may have: a slot allocates one point per slot before it.
 constexpr int32_t kMaxSlot = 16777215;
 constexpr double kMaxZoom = 10000.0;
+// The most labels an axis builds, however many its property asks for.
+constexpr int kMaxLabels = 65536;
 
 struct ChartPoint {
     double value = 0.0;

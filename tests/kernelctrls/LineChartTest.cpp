@@ -171,6 +171,8 @@ TEST_F(DragChartTest, ZeroCountsGapsAndBadNumbersKeepThePreviousValues) {
     chart.ReSize();
     EXPECT_DOUBLE_EQ(Var("GapTimeMinJson"), pixels);
     chart.SetXGapTime(0);
+    chart.SetXLabelCount(2000000000);  // a count no axis can show builds at most kMaxLabels labels
+    EXPECT_EQ(Labels().size(), static_cast<size_t>(linechart::kMaxLabels));
     chart.SetXLabelCount(12);
     chart.SetZoomScale(std::numeric_limits<double>::quiet_NaN());
     chart.SetHorOffset(std::numeric_limits<double>::infinity());
