@@ -1,7 +1,5 @@
 #include "orv/MemberVars.h"
 
-#include <cstring>
-
 #include "orv/Objects.h"
 
 namespace ORV {
@@ -12,16 +10,9 @@ MemberVarList::MemberVarList(std::initializer_list<MemberVarDef> defs) {
         m_fields.push_back(GetPlatform()->RegisterMemberVar(def.name, def.index, &defaultValue, false, 0, 0, "",
                                                             def.deleter, false));
         *def.index = -1;
-        m_names.emplace_back(def.name, def.index);
     }
     m_sets.push_back(&m_fields);
     m_definitionIndex = -1;
-}
-
-int MemberVarList::IndexOf(const char* name) const {
-    for (const auto& [defName, index] : m_names)
-        if (std::strcmp(defName, name) == 0) return *index;
-    return -1;
 }
 
 void MemberVarList::RegisterDefinitionsOnce() {

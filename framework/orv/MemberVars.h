@@ -17,7 +17,6 @@
 // The table registers its fields when the plug-in is loaded; the class's first object registers
 // the list and keeps the definition index.
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "orv/Components.h"
@@ -42,11 +41,8 @@ public:
     // Registers the set list with the engine while the definition index is -1.
     void RegisterDefinitionsOnce();
     int DefinitionIndex() const { return m_definitionIndex; }
-    // The index of the variable of that name (-1 when the list has none): for inspection.
-    int IndexOf(const char* name) const;
 
 private:
-    std::vector<std::pair<const char*, int*>> m_names;
     CAutoVarPropRelease m_fields;
     std::vector<CAutoVarPropRelease*> m_sets;
     int m_definitionIndex = -1;

@@ -164,7 +164,7 @@ std::vector<std::string>& CORVDragFoldLine::MemberVar_XAxesLabel() { return Core
 std::vector<int32_t>& CORVDragFoldLine::MemberVar_YAxesLabel() { return Core().YLabelsInt(); }
 
 CORVValue CORVDragFoldLine::MemberVar(const char* name) {
-    const int index = MemberVars().IndexOf(name);
+    const int index = linechart::IndexByName(s_vars, name);
     return index < 0 ? CORVValue() : ORV::ReadMemberVar(m_handle, index);
 }
 

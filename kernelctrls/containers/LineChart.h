@@ -129,6 +129,9 @@ struct ChartVars {
         YAxesTextLabel = -1, ArrLines = -1;
 };
 
+// The index of the variable of that name (-1: none), for inspection.
+int IndexByName(const ChartVars& vars, const char* name);
+
 // The deleters of the charts' owned values.
 bool DeleteFontVarValue(void* object, bool isArray);
 bool DeleteLinesVarValue(void* object, bool isArray);

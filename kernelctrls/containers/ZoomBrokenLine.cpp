@@ -178,7 +178,7 @@ std::vector<std::string>& CORVZoomBrokenLine::MemberVar_XAxesLabel() { return Co
 std::vector<double>& CORVZoomBrokenLine::MemberVar_YAxesLabel() { return Core().YLabelsDouble(); }
 
 CORVValue CORVZoomBrokenLine::MemberVar(const char* name) {
-    const int index = MemberVars().IndexOf(name);
+    const int index = linechart::IndexByName(s_vars, name);
     return index < 0 ? CORVValue() : ORV::ReadMemberVar(m_handle, index);
 }
 

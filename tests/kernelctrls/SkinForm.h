@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "orv/Objects.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
@@ -18,7 +20,9 @@ public:
     SkinForm(int width, int height, const std::string& controls) {
         EXPECT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN)) << orvengine::LastError();
         static int count = 0;
-        const std::string path = testing::TempDir() + "skinform_" + std::to_string(++count) + ".orv";
+        // One file per process and form: test programs run side by side.
+        const std::string path = testing::TempDir() + "skinform_" + std::to_string(getpid()) + "_" +
+                                 std::to_string(++count) + ".orv";
         std::ofstream(path) << R"({"forms": {"F": {"width": )" << width << R"(, "height": )" << height
                             << R"(, "controls": )" << controls << "}}}";
         IORVResource* skin = OpenSkin(ORV::StrWrapper(path.c_str()), 0);
