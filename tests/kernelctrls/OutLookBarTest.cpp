@@ -9,6 +9,9 @@
 
 #include "SkinForm.h"
 #include "containers/OutLookBar.h"
+#include "orv/ScriptFunction.h"
+
+extern "C" ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name);
 
 namespace {
 
@@ -73,6 +76,7 @@ TEST_F(OutLookBarTest, CreationBuildsThreeGroupsOnceAndOpensGroupOne) {
     EXPECT_EQ(ItemHeights(), (std::vector<int>{0, 60, 0}));
     EXPECT_EQ(bar.GetGroupCount(), 3);
     EXPECT_EQ(bar.GetGroupItemCount(bar.GetGroupByIndex(1)), 2);  // header and item
+    EXPECT_EQ(GetCtrlFuns(StrWrapper("ORVOutLookBar"))()->size(), 22u);
 }
 
 TEST_F(OutLookBarTest, ClickOnAHeaderOpensThatGroup) {
