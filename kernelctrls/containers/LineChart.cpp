@@ -561,9 +561,11 @@ void Chart::OnBgFinishCreate() {
     Put(m_v.HorLineHeightJson, CORVValue(Prop("iHorLineHeight").AsInt()));
     Put(m_v.VerLineWidthJson, CORVValue(Prop("iVerLineWidth").AsInt()));
     SetXAxesLabel(Prop("sStartTime").AsString().ToStdString(), Prop("nGapTime").AsInt());
-    // The drag chart takes its densities at the first re-layout; both keep a copy from here on.
-    Put(m_v.GapTimeMinJson, CORVValue(Prop("nGapTimeMin").AsDouble()));
-    Put(m_v.YGapHundredJson, CORVValue(Prop("nYGapHundred").AsInt()));
+    // The drag chart takes its densities from the strips at the first re-layout.
+    if (m_zoom) {
+        Put(m_v.GapTimeMinJson, CORVValue(Prop("nGapTimeMin").AsDouble()));
+        Put(m_v.YGapHundredJson, CORVValue(Prop("nYGapHundred").AsInt()));
+    }
     const double divisor = m_zoom ? Dbl(m_v.YGapUnitNum) : 100.0;
     const double gy = m_zoom ? Prop("nYGap").AsDouble() : Prop("nYGap").AsInt();
     if (divisor != 0)
