@@ -810,8 +810,15 @@ void Chart::DrawLine(ORV::CRender& render, ChartLine& line, const ORV::Rect& cli
     auto columnOf = [&](const ChartPoint& p) { return Trunc(line.ScreenX(p)); };
     for (size_t j = first; j < last;) {
         const int32_t x = columnOf(points[j]);
+        // The column's end: galloping from its start keeps the search near the points just read.
+        size_t below = j + 1, step = 1;
+        while (below + step < last && columnOf(points[below + step]) <= x) {
+            below += step;
+            step *= 2;
+        }
+        const size_t bound = std::min(last, below + step + 1);
         const size_t end = static_cast<size_t>(
-            std::upper_bound(points.begin() + static_cast<std::ptrdiff_t>(j), points.begin() + static_cast<std::ptrdiff_t>(last), x,
+            std::upper_bound(points.begin() + static_cast<std::ptrdiff_t>(below), points.begin() + static_cast<std::ptrdiff_t>(bound), x,
                              [&](int32_t c, const ChartPoint& p) { return c < columnOf(p); }) -
             points.begin());
         const bool joins = end < last;
