@@ -17,6 +17,9 @@
 #include "containers/Form.h"
 #include "containers/Tab.h"
 #include "containers/TitleForm.h"
+#include "containers/DragFoldLine.h"
+#include "containers/OutLookBar.h"
+#include "containers/ZoomBrokenLine.h"
 #include "frame/PlugInExports.h"
 #include "grid/DataGrid.h"
 #include "input/EditCtrl.h"
@@ -75,11 +78,14 @@ const std::vector<ORV::RegistryEntry> kKernelCtrlTable{
     ORV::RegistryEntry::Of<CORVList>(),
     ORV::RegistryEntry::Of<CORVLed>(),
     ORV::RegistryEntry::Of<CORVTab>(),
+    ORV::RegistryEntry::Of<CORVOutLookBar>(),
     ORV::RegistryEntry::Of<CORVDataGrid>(),
     ORV::RegistryEntry::Of<CORVCustomListView>(),
     ORV::RegistryEntry::Of<CORVScrollContainer>(),
     ORV::RegistryEntry::Of<CORVUserDraw>(),
     ORV::RegistryEntry::Of<CORVTextList>(),
+    ORV::RegistryEntry::Of<CORVDragFoldLine>(),
+    ORV::RegistryEntry::Of<CORVZoomBrokenLine>(),
 };
 
 }  // namespace

@@ -1147,6 +1147,80 @@ ORVKC_API void DataGrid_SetMultiSel(CORVDataGrid* grid, int32_t multiSel);
 ORVKC_API void DataGrid_SetHorOffset(CORVDataGrid* grid, int32_t offset);
 ORVKC_API void DataGrid_SetVerOffset(CORVDataGrid* grid, int32_t offset);
 
+/* ---- outlook bar (CORVOutLookBar) ---- */
+
+ORVKC_OBJECT(CORVOutLookBar)
+ORVKC_API CORVOutLookBar* OutLookBar_New(ORVEngineHandle* handle);
+ORVKC_API void OutLookBar_Delete(void* bar);
+ORVKC_API int32_t OutLookBar_GetGroupCount(CORVOutLookBar* bar);
+ORVKC_API int32_t OutLookBar_GetGroupItemCount(CORVOutLookBar* bar, ORVEngineHandle* area);
+ORVKC_API ORVEngineHandle* OutLookBar_GetGroupByIndex(CORVOutLookBar* bar, int32_t index);
+ORVKC_API void OutLookBar_RemoveGroupByIndex(CORVOutLookBar* bar, int32_t index);
+ORVKC_API void OutLookBar_RemoveAllGroup(CORVOutLookBar* bar);
+ORVKC_API void OutLookBar_RemoveGroupItemByIndex(CORVOutLookBar* bar, ORVEngineHandle* area, int32_t index);
+ORVKC_API void OutLookBar_RemoveAllGroupItem(CORVOutLookBar* bar, ORVEngineHandle* area);
+ORVKC_API void OutLookBar_SetGroupText(CORVOutLookBar* bar, const ORVStrRecord* text);
+ORVKC_API void OutLookBar_SetGroupTextByIndex(CORVOutLookBar* bar, int32_t index, const ORVStrRecord* text);
+ORVKC_API void OutLookBar_SetGroupIcon(CORVOutLookBar* bar, const ORVStrRecord* path);
+ORVKC_API void OutLookBar_SetGroupIconByIndex(CORVOutLookBar* bar, int32_t index, const ORVStrRecord* path);
+ORVKC_API void OutLookBar_SetGroupIconVisible(CORVOutLookBar* bar, int32_t visible);
+ORVKC_API void OutLookBar_SetGroupIconVisibleByIndex(CORVOutLookBar* bar, int32_t index, int32_t visible);
+ORVKC_API void OutLookBar_SetItemTemp(CORVOutLookBar* bar, const ORVStrRecord* name);
+ORVKC_API void OutLookBar_SetItemTempHeight(CORVOutLookBar* bar, int32_t height);
+ORVKC_API void OutLookBar_SetItemGap(CORVOutLookBar* bar, int32_t gap);
+ORVKC_API void OutLookBar_SetGroupHeight(CORVOutLookBar* bar, int32_t height);
+ORVKC_API void OutLookBar_SetGroupExpandByIndex(CORVOutLookBar* bar, int32_t index);
+ORVKC_API ORVEngineHandle* OutLookBar_AppendGroup(CORVOutLookBar* bar, const ORVStrRecord* name, const ORVStrRecord* caption);
+ORVKC_API ORVEngineHandle* OutLookBar_AppendItem(CORVOutLookBar* bar, ORVEngineHandle* group, int32_t value, const ORVStrRecord* name, int32_t refresh);
+/* ---- drag chart (CORVDragFoldLine) ---- */
+
+ORVKC_OBJECT(CORVDragFoldLine)
+ORVKC_API CORVDragFoldLine* DragFoldLine_New(ORVEngineHandle* handle);
+ORVKC_API void DragFoldLine_Delete(void* chart);
+ORVKC_API void DragFoldLine_GetTimebyStartTime(CORVDragFoldLine* chart, const ORVStrRecord* start, int32_t slot, ORVOutStrRecord* time);
+ORVKC_API double DragFoldLine_GetMinByDataTime(CORVDragFoldLine* chart, const ORVStrRecord* first, const ORVStrRecord* time);
+ORVKC_API double DragFoldLine_GetYValueByData(CORVDragFoldLine* chart, double start, double value);
+ORVKC_API void DragFoldLine_SetScaleLineColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_IsShowYTriangle(CORVDragFoldLine* chart, int32_t show);
+ORVKC_API void DragFoldLine_SetTipRectWidth(CORVDragFoldLine* chart, int32_t width);
+ORVKC_API void DragFoldLine_SetTipRectHeight(CORVDragFoldLine* chart, int32_t height);
+ORVKC_API void DragFoldLine_SetTipFillColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetTipRectBorderColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetTipTimeColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetTipContentColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetTipContentValueColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_IsYValueNum(CORVDragFoldLine* chart, int32_t numbers);
+ORVKC_API void DragFoldLine_IsShowTip(CORVDragFoldLine* chart, int32_t show);
+ORVKC_API void DragFoldLine_SetXLabelCount(CORVDragFoldLine* chart, int32_t count);
+ORVKC_API void DragFoldLine_SetXStartTime(CORVDragFoldLine* chart, const ORVStrRecord* start);
+ORVKC_API void DragFoldLine_SetXGapTime(CORVDragFoldLine* chart, int32_t gap);
+ORVKC_API void DragFoldLine_SetXGapPixelMin(CORVDragFoldLine* chart, double pixels);
+ORVKC_API void DragFoldLine_SetYLabelCount(CORVDragFoldLine* chart, int32_t count);
+ORVKC_API void DragFoldLine_SetYStartValue(CORVDragFoldLine* chart, int32_t start);
+ORVKC_API void DragFoldLine_SetYGapValue(CORVDragFoldLine* chart, int32_t gap);
+ORVKC_API void DragFoldLine_SetYPiexlHundred(CORVDragFoldLine* chart, double pixels);
+ORVKC_API void DragFoldLine_RemovelineByIndex(CORVDragFoldLine* chart, int32_t line);
+ORVKC_API void DragFoldLine_RemoveAll(CORVDragFoldLine* chart);
+ORVKC_API void DragFoldLine_SetTipBgAndBorderColor(CORVDragFoldLine* chart, ORVColor fill, ORVColor border);
+ORVKC_API void DragFoldLine_AddData(CORVDragFoldLine* chart, int32_t line, int32_t slot, double value);
+ORVKC_API void DragFoldLine_AddDataLF(CORVDragFoldLine* chart, int32_t line, int32_t slot, ORVColor colour);
+ORVKC_API void DragFoldLine_AddLineLF(CORVDragFoldLine* chart, int32_t line, double level, int32_t width);
+ORVKC_API void DragFoldLine_RemoveAllLF(CORVDragFoldLine* chart);
+ORVKC_API void DragFoldLine_AddLine(CORVDragFoldLine* chart, int32_t line, const ORVStrRecord* name, const ORVStrRecord* unit, ORVColor colour, int32_t width);
+ORVKC_API void DragFoldLine_SetZoomScale(CORVDragFoldLine* chart, double scale);
+ORVKC_API double DragFoldLine_GetZoomScale(CORVDragFoldLine* chart);
+ORVKC_API void DragFoldLine_SetHorOffset(CORVDragFoldLine* chart, double offset);
+ORVKC_API double DragFoldLine_GetHorOffset(CORVDragFoldLine* chart);
+ORVKC_API int32_t DragFoldLine_GetHorDocOffset(CORVDragFoldLine* chart);
+ORVKC_API int32_t DragFoldLine_GetHorViewWidth(CORVDragFoldLine* chart);
+ORVKC_API void DragFoldLine_SetTextSize(CORVDragFoldLine* chart, int32_t size);
+ORVKC_API void DragFoldLine_SetHorLineColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetVerLineColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetHorFontColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetVerFontColor(CORVDragFoldLine* chart, ORVColor colour);
+ORVKC_API void DragFoldLine_SetXAxesLabel(CORVDragFoldLine* chart, const ORVStrRecord* start, int32_t gap);
+ORVKC_API void DragFoldLine_SetYAxesLabel(CORVDragFoldLine* chart, int32_t start, int32_t gap);
+ORVKC_API void DragFoldLine_ReSize(CORVDragFoldLine* chart);
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

@@ -340,9 +340,34 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(Tab_SetScrollDownBtnSize), FLAT(Tab_SetScrollThumbImgPath), FLAT(Tab_SetScrollThumbWidth),
     FLAT(Tab_SetScrollUpBtnImgPath), FLAT(Tab_SetScrollUpBtnSize), FLAT(Tab_SetSelectedArea),
     FLAT(Tab_SetSelectItem), FLAT(Tab_SetSelectItemById), FLAT(Tab_SetSelectItemByIndex),
+    /* OutLookBar: 22 */
+    FLAT(OutLookBar_New), FLAT(OutLookBar_Delete), FLAT(OutLookBar_GetGroupCount), FLAT(OutLookBar_GetGroupItemCount),
+    FLAT(OutLookBar_GetGroupByIndex), FLAT(OutLookBar_RemoveGroupByIndex), FLAT(OutLookBar_RemoveAllGroup),
+    FLAT(OutLookBar_RemoveGroupItemByIndex), FLAT(OutLookBar_RemoveAllGroupItem), FLAT(OutLookBar_SetGroupText),
+    FLAT(OutLookBar_SetGroupTextByIndex), FLAT(OutLookBar_SetGroupIcon), FLAT(OutLookBar_SetGroupIconByIndex),
+    FLAT(OutLookBar_SetGroupIconVisible), FLAT(OutLookBar_SetGroupIconVisibleByIndex), FLAT(OutLookBar_SetItemTemp),
+    FLAT(OutLookBar_SetItemTempHeight), FLAT(OutLookBar_SetItemGap), FLAT(OutLookBar_SetGroupHeight),
+    FLAT(OutLookBar_SetGroupExpandByIndex), FLAT(OutLookBar_AppendGroup), FLAT(OutLookBar_AppendItem),
+    /* DragFoldLine: 46 */
+    FLAT(DragFoldLine_New), FLAT(DragFoldLine_Delete), FLAT(DragFoldLine_GetTimebyStartTime),
+    FLAT(DragFoldLine_GetMinByDataTime), FLAT(DragFoldLine_GetYValueByData), FLAT(DragFoldLine_SetScaleLineColor),
+    FLAT(DragFoldLine_IsShowYTriangle), FLAT(DragFoldLine_SetTipRectWidth), FLAT(DragFoldLine_SetTipRectHeight),
+    FLAT(DragFoldLine_SetTipFillColor), FLAT(DragFoldLine_SetTipRectBorderColor), FLAT(DragFoldLine_SetTipTimeColor),
+    FLAT(DragFoldLine_SetTipContentColor), FLAT(DragFoldLine_SetTipContentValueColor), FLAT(DragFoldLine_IsYValueNum),
+    FLAT(DragFoldLine_IsShowTip), FLAT(DragFoldLine_SetXLabelCount), FLAT(DragFoldLine_SetXStartTime),
+    FLAT(DragFoldLine_SetXGapTime), FLAT(DragFoldLine_SetXGapPixelMin), FLAT(DragFoldLine_SetYLabelCount),
+    FLAT(DragFoldLine_SetYStartValue), FLAT(DragFoldLine_SetYGapValue), FLAT(DragFoldLine_SetYPiexlHundred),
+    FLAT(DragFoldLine_RemovelineByIndex), FLAT(DragFoldLine_RemoveAll), FLAT(DragFoldLine_SetTipBgAndBorderColor),
+    FLAT(DragFoldLine_AddData), FLAT(DragFoldLine_AddDataLF), FLAT(DragFoldLine_AddLineLF),
+    FLAT(DragFoldLine_RemoveAllLF), FLAT(DragFoldLine_AddLine), FLAT(DragFoldLine_SetZoomScale),
+    FLAT(DragFoldLine_GetZoomScale), FLAT(DragFoldLine_SetHorOffset), FLAT(DragFoldLine_GetHorOffset),
+    FLAT(DragFoldLine_GetHorDocOffset), FLAT(DragFoldLine_GetHorViewWidth), FLAT(DragFoldLine_SetTextSize),
+    FLAT(DragFoldLine_SetHorLineColor), FLAT(DragFoldLine_SetVerLineColor), FLAT(DragFoldLine_SetHorFontColor),
+    FLAT(DragFoldLine_SetVerFontColor), FLAT(DragFoldLine_SetXAxesLabel), FLAT(DragFoldLine_SetYAxesLabel),
+    FLAT(DragFoldLine_ReSize),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 857 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 925 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -896,13 +921,63 @@ static void DriveContainers(void) {
     Tab_Delete(NULL);
 }
 
+/* The outlook bar: groups as area addresses; a foreign address counts nothing. */
+static void DriveOutLookBar(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVOutLookBar", &blocks);
+    CORVOutLookBar* bar = handle ? OutLookBar_New(handle) : NULL;
+    Check(bar != NULL, "_New gives an object", "OutLookBar");
+    if (!bar) return;
+    Check(OutLookBar_GetGroupCount(bar) == 3, "OutLookBar_GetGroupCount gives the property", "3");
+    ORVEngineHandle* group = OutLookBar_GetGroupByIndex(bar, 1);
+    Check(group != NULL, "OutLookBar_GetGroupByIndex gives the group's area", "1");
+    Check(OutLookBar_GetGroupByIndex(bar, 7) == NULL, "an index past the groups gives no area", "7");
+    Check(OutLookBar_GetGroupItemCount(bar, group) == 2, "the group holds its header and item", "2");
+    int foreign[8] = {0};
+    Check(OutLookBar_GetGroupItemCount(bar, (ORVEngineHandle*)(void*)foreign) == 0, "a foreign address", "0");
+    const ORVStrRecord name = {"g", 0};
+    ORVEngineHandle* added = OutLookBar_AppendGroup(bar, &name, &name);
+    Check(added != NULL && OutLookBar_AppendItem(bar, added, 0, &name, 1) != NULL, "a new group and item", "g");
+    OutLookBar_SetGroupExpandByIndex(bar, 3);
+    OutLookBar_RemoveAllGroup(bar);
+    Check(OutLookBar_GetGroupByIndex(bar, 0) == NULL, "no group after RemoveAllGroup", "0");
+    OutLookBar_Delete(bar);
+    OutLookBar_Delete(NULL);
+}
+
+/* The drag chart: a slot time into a record grown in place, minutes between times, the zoom
+ * factor. */
+static void DriveDragFoldLine(void) {
+    long blocks;
+    ORVEngineHandle* handle = AddControl("ORVDragFoldLine", &blocks);
+    CORVDragFoldLine* chart = handle ? DragFoldLine_New(handle) : NULL;
+    Check(chart != NULL, "_New gives an object", "DragFoldLine");
+    if (!chart) return;
+    const ORVStrRecord start = {"23:59:59", 0};
+    ORVOutStrRecord time = {NULL, 0};
+    DragFoldLine_GetTimebyStartTime(chart, &start, 1, &time);
+    CheckReadBack(&time, "00:00:00", "DragFoldLine");
+    DragFoldLine_GetTimebyStartTime(chart, &start, 125, &time);
+    CheckReadBack(&time, "00:02:04", "DragFoldLine");
+    FlatHostFree(time.text);
+    const ORVStrRecord later = {"17:14:30", 0}, first = {"17:12:00", 0};
+    Check(DragFoldLine_GetMinByDataTime(chart, &first, &later) == 2.5, "DragFoldLine_GetMinByDataTime", "2.5");
+    DragFoldLine_SetZoomScale(chart, 2.0);
+    Check(DragFoldLine_GetZoomScale(chart) == 2.0, "DragFoldLine_GetZoomScale gives the factor", "2");
+    DragFoldLine_AddData(chart, 1, 3, 4.5);
+    DragFoldLine_ReSize(chart);
+    Check(DragFoldLine_GetHorDocOffset(chart) == 1, "a chart never dragged ends its axis at 1", "1");
+    DragFoldLine_Delete(chart);
+    DragFoldLine_Delete(NULL);
+}
+
 int main(void) {
     void* plugIn = dlopen(ORV_KERNEL_PLUGIN, RTLD_NOW);
     if (!plugIn) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "857");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "925");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);
@@ -928,6 +1003,8 @@ int main(void) {
     DriveList();
     DriveCustomListView();
     DriveContainers();
+    DriveOutLookBar();
+    DriveDragFoldLine();
     FlatHostClose();
     dlclose(plugIn);
 

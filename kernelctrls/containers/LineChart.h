@@ -1,0 +1,255 @@
+#pragma once
+// What the two time-series line charts (the drag chart CORVDragFoldLine and the zoom chart
+// CORVZoomBrokenLine) share: their line and point records, the time arithmetic, and one core that
+// carries every operation the two have in common, told apart by the chart kind where they differ.
+//
+// Time. A point belongs to a one-second slot: slot k of a line stands for the start time plus k
+// seconds. Its time offset (the horizontal place) is held in seconds from the first time-axis
+// label, unwrapped across midnight, and converted to the axis unit (minutes, or seconds in the
+// zoom chart while its gap unit is seconds) where it is read.
+//
+// Scale. Points are compact: no text of their own (the slot and data times are formatted from
+// the slot numbers when read) and no stored screen place. A line keeps the projection of its last
+// recording (x = origin + offset × scale, y = base − height) and the value-to-height mapping of
+// the last re-layout, so a screen place or a height is one multiplication away. Recording the
+// series draws per pixel column once a line has more visible points than columns: the first and
+// last point of each column, its vertical span, and the joins between neighbouring columns,
+// which paints the pixels that drawing every segment would. Visible points are found by binary
+// search (screen x never decreases along an ordered line), so a frame costs in proportion to the
+// plot width and the points in view, not to the whole series.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/CtrlPlugIn.h"
+#include "orv/Objects.h"
+#include "orv/Render.h"
+#include "orv/StrWrapper.h"
+#include "orv/Types.h"
+
+namespace linechart {
+
+// The largest slot a point may have: a slot allocates one point per slot before it.
+constexpr int32_t kMaxSlot = 16777215;
+constexpr double kMaxZoom = 10000.0;
+// The most labels an axis builds, however many its property asks for.
+constexpr int kMaxLabels = 65536;
+
+struct ChartPoint {
+    double value = 0.0;
+    double offset = 0.0;     // seconds from the first time-axis label to the slot's time
+    int32_t slot = 0;        // seconds after the start time: the slot's time
+    int32_t dataSlot = -1;   // the slot whose time the data carries (-1: no data time)
+    ORV::Color colour;
+    bool isData = false;
+};
+
+struct ChartLine {
+    std::vector<ChartPoint> points;
+    double level = 0.0;
+    int32_t width = 0;
+    double levelHeight = 0.0;
+    ORV::Color colour;
+    std::string name;
+    std::string unit;
+
+    // Height of a value above the value-axis start: (value − start) / divisor × factor, as the
+    // last re-layout set it (0 before the first one).
+    double heightStart = 0.0, heightDivisor = 1.0, heightFactor = 0.0;
+    bool measured = false;
+    // Projection of the last recording.
+    double xOrigin = 0.0, xScale = 0.0, yBase = 0.0;
+    bool bandLine = false;  // recorded at its level height
+    // The offsets never decrease along the points (binary searches are valid).
+    bool ordered = true;
+
+    double ValueHeight(const ChartPoint& point) const {
+        return measured ? (point.value - heightStart) / heightDivisor * heightFactor : 0.0;
+    }
+    double ScreenX(const ChartPoint& point) const { return xOrigin + point.offset * xScale; }
+    double ScreenY(const ChartPoint& point) const { return yBase - (bandLine ? levelHeight : ValueHeight(point)); }
+    // Keeps the ordered mark true only while point i's offset is not below its neighbours'.
+    void NoteOffsetAt(size_t i);
+
+    // Value range of each whole block of kBlock points, for the per-column recording; blocks
+    // from the first changed point on are made again when next needed.
+    static constexpr size_t kBlock = 64;
+    struct Block {
+        double low, high;
+        bool gap;  // a value that is not finite: the block is walked point by point
+    };
+    std::vector<Block> blocks;
+    void ValueChangedAt(size_t i) {
+        if (blocks.size() > i / kBlock) blocks.resize(i / kBlock);
+    }
+    void Summarise();
+    // Lowest and highest value of points [first, last); false when one of them is not finite.
+    bool ValueRange(size_t first, size_t last, double& low, double& high);
+};
+
+using ChartLines = std::vector<ChartLine>;
+
+// ---- time arithmetic (one body for both charts) ----
+
+struct Hms {
+    int64_t h = 0, m = 0, s = 0;
+    int64_t Seconds() const { return h * 3600 + m * 60 + s; }
+};
+// The three ":"-separated fields of a time text; missing fields count 0.
+Hms ParseTime(const std::string& text);
+// HH:MM:SS of start + seconds, hours modulo 24.
+std::string TimeAfter(const std::string& start, uint64_t seconds);
+// A double truncated toward zero to 32 bits; NaN gives 0 and the range saturates.
+int32_t Trunc(double value);
+// The nearest integer, halves away from zero.
+double Nearest(double value);
+
+// With on, recordings draw every segment of every line however many share a pixel column: the
+// picture the per-column recording must match (for comparisons; off by default).
+ORVKERNEL_API void DrawEverySegment(bool on);
+
+// Member-variable indexes of one chart class (-1: the class has no such variable).
+struct ChartVars {
+    int HorLineColor = -1, VerLineColor = -1, HorFontColor = -1, VerFontColor = -1, TipColor = -1,
+        TipBorderColor = -1, TipTimeColor = -1, TipContentColor = -1, StandardScale = -1, YScaleLineColor = -1,
+        XScaleLineColor = -1, TipConnectValueColor = -1, LineInfoColor = -1, RegionColor = -1, StartTimeJson = -1,
+        YStartNumJson = -1, LineWidth = -1, TextSize = -1, TipTextSize = -1, XGap = -1, YGap = -1,
+        StartYPixel = -1, YGapUnitNum = -1, XAxialDownx = -1, YAxialDowny = -1, LastOffsetSave = -1,
+        OffsetX = -1, OffsetY = -1, MouseUpOffsetX = -1, MouseUpOffsetY = -1, LastOffsetSaveY = -1,
+        ContentMouseDownX = -1, ContentMouseDownY = -1, TipRectWidth = -1, TipRectHeight = -1,
+        TipArticle = -1, YGapHundred = -1, Scale = -1, LastOffsetX = -1, ViewWidth = -1, GapTimeMinJson = -1,
+        GapTimeJson = -1, HorLineHeightJson = -1, YGapJson = -1, YGapHundredJson = -1, VerLineWidthJson = -1,
+        CtrlId = -1, ClipRect = -1, VerScaleLineRect = -1, HorScaleLineRect = -1, RegionRect = -1,
+        XCanDrag = -1, FirstTimeX = -1, FirstTimeY = -1, YCanDrag = -1, ShowTip = -1, YValueText = -1,
+        ShowYTriangle = -1, HasTip = -1, HorTickMark = -1, VerTickMark = -1, GapUnitMin = -1,
+        DragFunctionCenter = -1, CenterMouseDown = -1, CenterMouseMouse = -1, ShowBrokenLineInfo = -1,
+        ArrLinesLF = -1, CacheDraw = -1, FontXSet = -1, FontYSet = -1, FontTipSet = -1, FontTipContent = -1,
+        FontTipValue = -1, FontLineInfoValue = -1, YTrianglePointArry = -1, XAxesLabel = -1, YAxesLabel = -1,
+        YAxesTextLabel = -1, ArrLines = -1;
+};
+
+// The index of the variable of that name (-1: none), for inspection.
+int IndexByName(const ChartVars& vars, const char* name);
+
+// The deleters of the charts' owned values.
+bool DeleteFontVarValue(void* object, bool isArray);
+bool DeleteLinesVarValue(void* object, bool isArray);
+bool DeleteTextsVarValue(void* object, bool isArray);
+bool DeleteIntsVarValue(void* object, bool isArray);
+bool DeleteDoublesVarValue(void* object, bool isArray);
+
+// Every operation of the two charts, acting on the chart instance that handle names.
+class Chart {
+public:
+    Chart(IORVCtrlPlugIn& control, const ORV::ORVJSObject& handle, const ChartVars& vars, bool zoom)
+        : m_ctrl(control), m_h(handle), m_v(vars), m_zoom(zoom) {}
+
+    // ---- owned values ----
+    ChartLines& Lines();
+    ChartLines& BandLines();
+    std::vector<std::string>& XLabels();
+    std::vector<int32_t>& YLabelsInt();
+    std::vector<double>& YLabelsDouble();
+    std::vector<std::string>& YTextLabels();
+    ORV::ORVArray& Triangle();
+    ORV::ORVFont& Font(int index);
+
+    // ---- axes and series ----
+    static std::string TimeOfSlot(const std::string& start, uint32_t slot) { return TimeAfter(start, slot); }
+    double GetMinByDataTime(const std::string& first, const std::string& time);
+    double GetYValueByData(double start, double value);
+    void SetYValueByData();
+    void SetXAxesLabel(const std::string& start, int gap);
+    void SetYAxesLabel(double start, double gap);
+    void SetXLabelCount(int count);
+    void SetXStartTime(const std::string& start);
+    void SetXGapTime(int gap);
+    void SetXGapPixelMin(double pixels);
+    void SetYLabelCount(int count);
+    void SetYStartValue(double start);
+    void SetYGapValue(int gap);
+    void SetYPiexlHundred(double pixels);
+    void AddLine(int index, const std::string& name, const std::string& unit, const ORV::Color& colour, int width);
+    void AddData(int line, int slot, double value);
+    void AddDataLF(int line, int slot, const ORV::Color& colour);
+    void AddLineLF(int index, double level, int width);
+    void RemovelineByIndex(int index);
+    void RemoveAll();
+    void RemoveAllLF();
+    void ReSize();
+    void OnBgFinishCreate();
+    void CreateDemoData();
+
+    // ---- setters and getters that store one value ----
+    void SetColour(int var, const ORV::Color& colour);
+    void SetFontColour(int var, int font, const ORV::Color& colour);
+    void SetFlag(int var, bool flag);
+    void SetInt(int var, int value);
+    void IsYValueNum(bool numbers);
+    void SetZoomScale(double scale);
+    double GetZoomScale();
+    void SetHorOffset(double offset);
+    double GetHorOffset();
+    int GetHorDocOffset();
+    int GetHorViewWidth();
+    void SetTextSize(int size);
+    void SetLineColour(int var, const ORV::Color& colour);
+    void SetAxisFontColour(int var, int font, const ORV::Color& colour);
+    void SetTipBgAndBorderColor(const ORV::Color& fill, const ORV::Color& border);
+
+    // ---- drawing ----
+    void DrawHorScaleLine(ORV::CRender& render);
+    void DrawVerScaleLine(ORV::CRender& render);
+    void DrawCenterImage(ORV::CRender& render, const ORV::CArea& area);
+
+    // ---- pan and zoom ----
+    void ImgBgMouseDown(const ORV::CArea& area, int x, int y);
+    void ImgBgMouseMove(int x, int y);
+    void ImgBgMouseUp();
+    void OnAxisXMouseDown(const ORV::CArea& area, int x);
+    void OnAxisXMouseMove(int x);
+    void OnAxisXMouseUp();
+    void OnAxisYMouseDown(const ORV::CArea& area, int y);
+    void OnAxisYMouseMove(int y);
+    void OnAxisYMouseUp();
+    void OnBgWheelEvent(int x, int y, int delta);
+    void MouseUp(int x, int y);
+
+private:
+    CORVValue Var(int index) const;
+    void Put(int index, const CORVValue& value);
+    int Int(int index) const { return Var(index).AsInt(); }
+    double Dbl(int index) const { return Var(index).AsDouble(); }
+    bool Flag(int index) const { return Var(index).AsBool(); }
+    ORV::Color Col(int index) const { return Var(index).AsColor(); }
+    ORV::Rect RectVar(int index) const { return Var(index).AsRect(); }
+    CORVValue Prop(const char* name);
+    void PutProp(const char* name, const CORVValue& value);
+    std::string StartTime() const { return Var(m_v.StartTimeJson).AsString().ToStdString(); }
+    double YStart();
+    // Seconds per unit of the time axis.
+    double UnitSeconds();
+    double FirstLabelSeconds();
+    // Seconds from the first label to the start time: a slot's offset is this plus the slot.
+    double SlotBase();
+    void SetPoint(ChartPoint& point, int slot, double base, bool timeOnly);
+    template <class Apply>
+    void AddPoint(ChartLines& lines, int line, int slot, Apply apply);
+    void Measure(ChartLine& line, double start, double divisor, double factor);
+    void RefreshCopies();
+    void RecordSeries(ORV::CRender& render, const ORV::Rect& clip);
+    void DrawLine(ORV::CRender& render, ChartLine& line, const ORV::Rect& clip);
+    void DrawTip(ORV::CRender& render, const ORV::Rect& plot);
+    void HorizontalDrag(int x, bool onAxis);
+    void VerticalDrag(int y, bool onAxis);
+    void DeleteRange();
+    void Capture(const ORV::CArea& area);
+
+    IORVCtrlPlugIn& m_ctrl;
+    ORV::ORVJSObject m_h;
+    const ChartVars& m_v;
+    bool m_zoom;
+};
+
+}  // namespace linechart

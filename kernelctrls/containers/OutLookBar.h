@@ -1,0 +1,81 @@
+#pragma once
+// The outlook bar: a vertical stack of groups, each a header (picture, icon, caption) followed by
+// its items, one group open at a time. Groups are clones of the template area "GroupArea" in
+// "Background"; items are clones of "ItemArea" in their group, each showing its own copy of the
+// item template control (the control of the skin that "itemTemp" names, hidden by the bar). The
+// open group fills the height the other headers leave; the others shrink to their header.
+//
+// "vecGroupArray" and "vecItemArray" list the groups and items in creation order; removals take
+// the entries of deleted areas out with them, so indexes always name live groups.
+#include <vector>
+
+#include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
+#include "orv/MemberVars.h"
+
+class ORVKERNEL_API CORVOutLookBar : public ORV::CORVCtrl<CORVOutLookBar> {
+public:
+    static constexpr int kTemplateIds[] = {126, -1};
+
+    CORVOutLookBar() = default;
+    explicit CORVOutLookBar(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    CORVOutLookBar(const CORVOutLookBar& other) = default;
+    CORVOutLookBar& operator=(const ORV::CCtrlBase& control);
+
+    ORV::StrWrapper GetTypeName() override;
+    // Builds "GroupCount" groups of "ItemCount" items and opens group 1.
+    void OnFinishCreate() override;
+    int GetPreStyleType() override;
+
+    // "GroupCount", not the number of groups that exist.
+    int GetGroupCount();
+    // The child areas of area (a group counts its header).
+    int GetGroupItemCount(ORV::CArea area);
+    // An empty area for an index outside the groups.
+    ORV::CArea GetGroupByIndex(int index);
+    void RemoveGroupByIndex(int index);
+    void RemoveAllGroup();
+    void RemoveGroupItemByIndex(ORV::CArea area, int index);
+    // On a group, its items only (the header stays); on any other area, all its children.
+    void RemoveAllGroupItem(ORV::CArea area);
+    void SetGroupText(const ORV::StrWrapper& text);
+    void SetGroupTextByIndex(int index, const ORV::StrWrapper& text);
+    void SetGroupIcon(const ORV::StrWrapper& path);
+    void SetGroupIconByIndex(int index, const ORV::StrWrapper& path);
+    void SetGroupIconVisible(bool visible);
+    void SetGroupIconVisibleByIndex(int index, bool visible);
+    void SetItemTemp(const ORV::StrWrapper& name);
+    void SetItemTempHeight(int height);
+    void SetItemGap(int gap);
+    void SetGroupHeight(int height);
+    void SetGroupExpandByIndex(int index);
+    ORV::CArea AppendGroup(const ORV::StrWrapper& name, const ORV::StrWrapper& caption);
+    // Without an item template control the item area is made and shows nothing.
+    ORV::CArea AppendItem(ORV::CArea group, int value, const ORV::StrWrapper& name, bool refresh);
+    void OnGroupMouseUp(ORV::CArea area, int x, int y);
+
+    std::vector<ORV::CArea>* MemberVar_vecGroupArray();
+    ORV::CCtrlBase* MemberVar_ctrlTemplate();
+    std::vector<ORV::CArea>* MemberVar_vecItemArray();
+    ORV::CArea* MemberVar_bgArea();
+    ORV::CArea* MemberVar_groupAreTemp();
+
+    static ORV::MemberVarList& MemberVars();
+
+    virtual ~CORVOutLookBar();
+
+private:
+    static int s_vecGroupArray, s_ctrlTemplate, s_vecItemArray, s_bgArea, s_groupAreTemp;
+
+    int IntProp(const char* name);
+    void Refresh();
+    void Expand(const ORV::CArea& group);
+    ORV::CArea GroupAt(int index);
+    ORV::CArea HeaderOf(const ORV::CArea& group);
+    ORV::CArea IconOf(int index);
+    void SetAreaHeight(ORV::CArea area, double height);
+    bool IsGroup(const ORV::CArea& area);
+    // Takes the entries of area's children from index first on out of both lists.
+    void ForgetChildren(const ORV::CArea& area, int first);
+    void Forget(std::vector<ORV::CArea>& list, const ORV::ORVJSObject& handle);
+};

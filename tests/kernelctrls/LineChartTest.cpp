@@ -1,0 +1,351 @@
+// The two line charts in skin windows: time arithmetic and labels, the series operations with
+// their fillers, layout against the axis copies, the tip, panning with its limit, wheel zoom with
+// its clamps and resets, the zoom chart's range deletion, and the unsafe inputs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "SkinForm.h"
+#include "ValueProbe.h"
+#include "containers/DragFoldLine.h"
+#include "containers/ZoomBrokenLine.h"
+#include "orv/ScriptFunction.h"
+
+extern "C" ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name);
+
+namespace {
+
+using linechart::ChartLine;
+using linechart::ChartPoint;
+using ORV::StrWrapper;
+using skintest::SkinForm;
+
+std::string ChartSkin(const char* type, const std::string& props = "") {
+    return std::string(R"([{"type": ")") + type +
+           R"(", "name": "chart", "layout": {"widthValue": 600, "heightValue": 400}, "props": {)" + props + "}}]";
+}
+
+std::string Time(CORVDragFoldLine& chart, const char* start, unsigned slot) {
+    return chart.GetTimebyStartTime(StrWrapper(start), slot).ToStdString();
+}
+
+// Drag chart 600 x 400: value strip (0,0)-(70,370), time strip (70,370)-(570,400), plot
+// (70,0)-(570,370).
+class DragChartTest : public ::testing::Test {
+protected:
+    DragChartTest() : ui(600, 400, ChartSkin("ORVDragFoldLine")), chart(ui.Ctrl("chart")) {
+        chart.ReSize();
+        ui.Work();
+    }
+    ORV::ORVJSObject Handle() { return ui.Ctrl("chart").GetJSObject(); }
+    ORV::CArea Area(const char* name) { return ui.Ctrl("chart").GetArea(StrWrapper(name), 6); }
+    double Var(const char* name) { return chart.MemberVar(name).AsDouble(); }
+    bool Flag(const char* name) { return chart.MemberVar(name).AsBool(); }
+    std::vector<std::string> Labels() { return chart.MemberVar_XAxesLabel(); }
+
+    SkinForm ui;
+    CORVDragFoldLine chart;
+};
+
+TEST(LineChartTime, SlotTimesWrapAtMidnight) {
+    CORVDragFoldLine chart;
+    const struct {
+        const char* start;
+        unsigned slot;
+        const char* time;
+    } cases[] = {
+        {"17:12:00", 0, "17:12:00"},   {"17:12:00", 5, "17:12:05"},   {"17:12:00", 125, "17:14:05"},
+        {"23:59:59", 1, "00:00:00"},   {"23:30:00", 3700, "00:31:40"}, {"23:00:00", 7200, "01:00:00"},
+        {"17:12", 61, "17:13:01"},     {"", 3661, "01:01:01"},         {"::", 0, "00:00:00"},
+        {"23:59:59", 4294967295u, "06:28:14"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Time(chart, c.start, c.slot), c.time) << c.start << " + " << c.slot;
+}
+
+TEST_F(DragChartTest, MinutesBetweenTimesAndLabels) {
+    EXPECT_DOUBLE_EQ(chart.GetMinByDataTime(StrWrapper("17:12:00"), StrWrapper("17:14:30")), 2.5);
+    EXPECT_EQ(Labels().size(), 12u);
+    EXPECT_EQ(Labels()[1], "17:14:00");
+    chart.SetXAxesLabel(StrWrapper("17:50:00"), 15);
+    EXPECT_EQ(Labels()[1], "18:05:00");
+    EXPECT_EQ(Labels()[2], "18:20:00");
+    chart.SetXAxesLabel(StrWrapper("23:50:00"), 15);
+    EXPECT_EQ(Labels()[1], "24:05:00");  // the drag chart's labels run on past midnight
+    chart.SetXAxesLabel(StrWrapper("17:12:00"), 90);
+    EXPECT_EQ(Labels()[1], "18:42:00");
+    EXPECT_EQ(Labels()[2], "20:12:00");
+    chart.SetXAxesLabel(StrWrapper("7"), 1);  // fewer than three fields
+    EXPECT_EQ(Labels()[1], "7:01:");
+}
+
+TEST_F(DragChartTest, NewChartHoldsTheDemoLines) {
+    ASSERT_EQ(chart.MemberVar_ArrLines().size(), 1u);
+    ASSERT_EQ(chart.MemberVar_ArrLinesLF().size(), 1u);
+    const ChartLine& line = chart.MemberVar_ArrLines()[0];
+    EXPECT_EQ(line.points.size(), 501u);
+    EXPECT_DOUBLE_EQ(line.points[499].value, 200.2);
+    EXPECT_FALSE(line.points[499].isData);
+    EXPECT_DOUBLE_EQ(line.points[500].value, 500.2);
+    EXPECT_EQ(line.name, "14090 AG 功出电流");
+    const ChartLine& band = chart.MemberVar_ArrLinesLF()[0];
+    EXPECT_EQ(band.points.size(), 2001u);
+    EXPECT_EQ(band.points[499].colour, ORV::Color(255, 0, 0));
+    EXPECT_EQ(band.points[999].colour, ORV::Color(0, 255, 0));
+    EXPECT_EQ(band.points[1000].colour, ORV::Color(0, 0, 255));
+    EXPECT_DOUBLE_EQ(chart.GetZoomScale(), 1.0);
+    EXPECT_EQ(chart.GetHorDocOffset(), 1);
+    EXPECT_EQ(chart.GetHorViewWidth(), 500);
+}
+
+TEST_F(DragChartTest, AddDataFillsSkippedSlotsAndTimesNewLinesBySlot) {
+    chart.RemoveAll();
+    chart.AddData(0, 2, 7.0);
+    chart.AddData(0, 5, 1.5);
+    const std::vector<ChartPoint>& points = chart.MemberVar_ArrLines()[0].points;
+    ASSERT_EQ(points.size(), 6u);
+    for (int slot : {3, 4}) {
+        EXPECT_DOUBLE_EQ(points[slot].value, 7.0);
+        EXPECT_FALSE(points[slot].isData);
+        EXPECT_EQ(points[slot].slot, slot);
+        EXPECT_EQ(points[slot].dataSlot, 2);  // carries the data time of slot 2
+        EXPECT_DOUBLE_EQ(points[slot].offset, slot);
+    }
+    EXPECT_DOUBLE_EQ(points[5].value, 1.5);
+    EXPECT_TRUE(points[5].isData);
+
+    chart.RemoveAll();
+    chart.AddData(0, 0, 1.0);
+    chart.AddData(2, 1, 4.0);
+    const linechart::ChartLines& lines = chart.MemberVar_ArrLines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (int l : {1, 2}) {
+        ASSERT_EQ(lines[l].points.size(), 2u);
+        for (int s : {0, 1}) {
+            EXPECT_EQ(lines[l].points[s].slot, s);
+            EXPECT_DOUBLE_EQ(lines[l].points[s].offset, s);
+            EXPECT_TRUE(lines[l].points[s].isData);
+            EXPECT_DOUBLE_EQ(lines[l].points[s].value, 4.0);
+        }
+    }
+    chart.AddLine(3, StrWrapper("none"), StrWrapper(""), ORV::Color(), 1);  // no such line
+    EXPECT_TRUE(lines[2].name.empty());
+    chart.RemovelineByIndex(1);
+    EXPECT_EQ(lines.size(), 2u);
+}
+
+// Offsets are seconds from the first label, unwrapped across midnight.
+TEST_F(DragChartTest, OffsetsRunOnPastMidnight) {
+    chart.RemoveAll();
+    chart.SetXStartTime(StrWrapper("23:59:00"));
+    chart.AddData(0, 120, 1.0);
+    const std::vector<ChartPoint>& points = chart.MemberVar_ArrLines()[0].points;
+    EXPECT_DOUBLE_EQ(points[120].offset, 120.0);
+    EXPECT_EQ(Time(chart, "23:59:00", points[120].slot), "00:01:00");
+}
+
+TEST_F(DragChartTest, ReSizeTakesWhatSettersWrote) {
+    chart.RemoveAll();
+    chart.AddData(0, 1, 100.0);
+    chart.SetYStartValue(100);
+    chart.SetYGapValue(300);
+    chart.ReSize();
+    ui.Work();
+    EXPECT_EQ(chart.MemberVar_YAxesLabel()[0], 100);
+    EXPECT_EQ(chart.MemberVar_YAxesLabel()[1], 400);
+    // The value 100 stands on the label "100", centred at the strip's bottom.
+    const ChartLine& line = chart.MemberVar_ArrLines()[0];
+    EXPECT_DOUBLE_EQ(line.ScreenY(line.points[1]), 370.0);
+    chart.AddData(0, 2, 400.0);
+    EXPECT_DOUBLE_EQ(line.ScreenY(line.points[2]), 370.0 - Var("YGap"));
+    EXPECT_DOUBLE_EQ(chart.GetYValueByData(100, 400), Var("YGap"));
+}
+
+TEST_F(DragChartTest, ZeroCountsGapsAndBadNumbersKeepThePreviousValues) {
+    const double pixels = Var("GapTimeMinJson");
+    chart.SetXLabelCount(0);
+    chart.SetYLabelCount(0);
+    chart.SetYGapValue(50);  // 50 / 100 is 0 in whole hundreds
+    chart.ReSize();
+    EXPECT_DOUBLE_EQ(Var("GapTimeMinJson"), pixels);
+    chart.SetXGapTime(0);
+    chart.SetXLabelCount(2000000000);  // a count no axis can show builds at most kMaxLabels labels
+    EXPECT_EQ(Labels().size(), static_cast<size_t>(linechart::kMaxLabels));
+    chart.SetXLabelCount(12);
+    chart.SetZoomScale(std::numeric_limits<double>::quiet_NaN());
+    chart.SetHorOffset(std::numeric_limits<double>::infinity());
+    chart.SetXGapPixelMin(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(chart.GetZoomScale(), 1.0);
+    EXPECT_DOUBLE_EQ(chart.GetHorOffset(), 0.0);
+    chart.SetZoomScale(0.5);
+    EXPECT_DOUBLE_EQ(chart.GetZoomScale(), 1.0);
+    chart.SetZoomScale(1e9);
+    EXPECT_DOUBLE_EQ(chart.GetZoomScale(), 10000.0);
+    ui.Work();
+}
+
+TEST_F(DragChartTest, UnsafeDataDrawsWithoutFault) {
+    chart.AddData(0, linechart::kMaxSlot + 1, 1.0);
+    chart.AddData(-1, 0, 1.0);
+    chart.AddData(0, -1, 1.0);
+    EXPECT_EQ(chart.MemberVar_ArrLines()[0].points.size(), 501u);
+    chart.AddData(0, 501, std::numeric_limits<double>::quiet_NaN());
+    chart.AddData(0, 502, 1e300);
+    chart.AddData(0, 503, -1e300);
+    chart.AddData(0, 504, std::numeric_limits<double>::infinity());
+    chart.ReSize();
+    ui.MoveTo(300, 200);
+    ui.Work();
+    orvengine::InjectWheel(ui.window, 300, 200, 120);
+    ui.Work();
+    // A chart object bound to no control, and times with missing fields.
+    CORVDragFoldLine unbound;
+    unbound.AddData(0, 3, 1.0);
+    unbound.SetXStartTime(StrWrapper(":"));
+    EXPECT_DOUBLE_EQ(unbound.GetMinByDataTime(StrWrapper(""), StrWrapper("1")), 60.0);
+}
+
+TEST_F(DragChartTest, TipCountsEveryLine) {
+    chart.AddData(1, 500, 300.0);
+    chart.SetTipRectHeight(50);
+    EXPECT_EQ(chart.MemberVar("TipRectHeight").AsInt(), 50);
+    ui.MoveTo(120, 200);
+    ui.Work();
+    EXPECT_TRUE(Flag("ShowTip"));
+    EXPECT_EQ(chart.MemberVar("TipRectHeight").AsInt(), 60);
+}
+
+TEST_F(DragChartTest, WheelOverTheValueStripZoomsOnlyItsAxis) {
+    probetest::ValueProbe probe;
+    probe.Listen(Handle(), CORVDragFoldLine::kZoomEvent);
+    orvengine::InjectWheel(ui.window, 35, 200, 120);
+    EXPECT_DOUBLE_EQ(Var("YGapHundred"), 1.2);
+    EXPECT_DOUBLE_EQ(Var("Scale"), 1.0);
+    EXPECT_DOUBLE_EQ(Var("OffsetY"), -(200.0 - 370.0) * 0.2);
+    EXPECT_DOUBLE_EQ(Var("OffsetX"), 0.0);
+    ASSERT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.seen[0].values[0].AsUInt64(), 1u);  // 1.0 truncated
+    EXPECT_EQ(probe.seen[0].values[1].AsUInt64(), 1u);  // 1.2 truncated
+}
+
+TEST_F(DragChartTest, WheelOutAtZoomOneKeepsZoomAndOffset) {
+    orvengine::InjectWheel(ui.window, 300, 200, -120);
+    EXPECT_DOUBLE_EQ(Var("Scale"), 1.0);
+    EXPECT_DOUBLE_EQ(Var("YGapHundred"), 1.0);
+    EXPECT_DOUBLE_EQ(Var("OffsetX"), 0.0);
+    EXPECT_DOUBLE_EQ(Var("OffsetY"), 0.0);
+}
+
+TEST_F(DragChartTest, PositiveOffsetResetsTheZoom) {
+    chart.SetZoomScale(2.0);
+    orvengine::InjectWheel(ui.window, 300, 385, -120);  // out, over the time strip
+    EXPECT_DOUBLE_EQ(Var("Scale"), 1.0);
+    EXPECT_DOUBLE_EQ(Var("OffsetX"), 0.0);
+    EXPECT_DOUBLE_EQ(Var("MouseUpOffsetX"), (300.0 - 70.0) * 0.2 / 1.2);
+}
+
+TEST_F(DragChartTest, PlotDragStopsAtThePanLimit) {
+    probetest::ValueProbe probe;
+    probe.Listen(Handle(), CORVDragFoldLine::kPanEvent);
+    ui.Press(500, 200);
+    ui.MoveTo(490, 200);  // the axis already ends inside the strip: the limit holds -10
+    ui.MoveTo(100, 200);
+    EXPECT_DOUBLE_EQ(chart.GetHorOffset(), -10.0);
+    ASSERT_EQ(probe.seen.size(), 2u);
+    EXPECT_EQ(probe.seen[1].values[0].AsUInt64(), static_cast<uint64_t>(int64_t{-10}));
+    // Released outside the window: the capture still ends the drag.
+    ui.Release(900, 900);
+    EXPECT_FALSE(Flag("XCanDrag"));
+    ui.MoveTo(300, 200);
+    EXPECT_DOUBLE_EQ(chart.GetHorOffset(), -10.0);
+    EXPECT_DOUBLE_EQ(Var("MouseUpOffsetX"), -10.0);
+    // The limit holds until a wheel turn; then a drag right stops at 0 (no negative time).
+    orvengine::InjectWheel(ui.window, 300, 200, -120);
+    ui.Press(100, 200);
+    ui.MoveTo(400, 200);
+    EXPECT_DOUBLE_EQ(chart.GetHorOffset(), 0.0);
+    ui.Release(400, 200);
+}
+
+TEST_F(DragChartTest, BandModeDrawsTheBandLines) {
+    chart.IsYValueNum(false);
+    ui.Ctrl("chart").ReDraw();
+    ui.Work();
+    const ChartLine& band = chart.MemberVar_ArrLinesLF()[0];
+    EXPECT_TRUE(band.bandLine);
+    EXPECT_DOUBLE_EQ(band.ScreenY(band.points[0]), band.ScreenY(band.points[2000]));
+    // Outside both strips the wheel does nothing in band mode.
+    orvengine::InjectWheel(ui.window, 300, 200, 120);
+    EXPECT_DOUBLE_EQ(Var("Scale"), 1.0);
+}
+
+// Zoom chart 600 x 400: value strip (0,50)-(70,370), time strip (0,370)-(600,400), plot
+// (70,50)-(600,370); seconds at 35 pixels each from x 70.
+class ZoomChartTest : public ::testing::Test {
+protected:
+    ZoomChartTest() : ui(600, 400, ChartSkin("ORVZoomBrokenLine")), chart(ui.Ctrl("chart")) {
+        for (int slot = 0; slot < 10; ++slot) chart.AddData(0, slot, 100.0 * slot);
+        chart.ReSize();
+        ui.Work();
+    }
+    std::vector<double> Offsets() {
+        std::vector<double> offsets;
+        for (const ChartPoint& point : chart.MemberVar_ArrLines()[0].points) offsets.push_back(point.offset);
+        return offsets;
+    }
+    std::vector<double> Values() {
+        std::vector<double> values;
+        for (const ChartPoint& point : chart.MemberVar_ArrLines()[0].points) values.push_back(point.value);
+        return values;
+    }
+
+    SkinForm ui;
+    CORVZoomBrokenLine chart;
+};
+
+TEST_F(ZoomChartTest, SecondsLabelsAndOffsets) {
+    EXPECT_EQ(chart.GetTypeName().ToStdString(), "ORVZoomBrokenLine");
+    EXPECT_DOUBLE_EQ(chart.GetMinByDataTime(StrWrapper("17:12:00"), StrWrapper("17:14:30")), 150.0);
+    chart.SetXAxesLabel(StrWrapper("17:12:58"), 5);
+    EXPECT_EQ(chart.MemberVar_XAxesLabel()[1], "17:13:03");
+    EXPECT_EQ(chart.MemberVar_XAxesLabel()[2], "17:13:08");
+    chart.IsGapUnitMin(true);
+    chart.SetXAxesLabel(StrWrapper("23:50:00"), 15);
+    EXPECT_EQ(chart.MemberVar_XAxesLabel()[1], "0:05:00");
+    EXPECT_DOUBLE_EQ(chart.GetMinByDataTime(StrWrapper("17:12:00"), StrWrapper("17:14:30")), 2.5);
+    // The unit changes where offsets are read, not in the points.
+    EXPECT_EQ(Offsets()[3], 3.0);
+}
+
+TEST_F(ZoomChartTest, DragAcrossThePlotDeletesTheRange) {
+    ui.Press(300, 200);
+    ui.MoveTo(200, 200);
+    ui.Release(200, 200);
+    // x = 70 + 35 k: slots 4, 5 and 6 (210, 245, 280) lie in [200, 300].
+    EXPECT_EQ(Values(), (std::vector<double>{0, 100, 200, 300, 700, 800, 900}));
+    EXPECT_EQ(Offsets(), (std::vector<double>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(chart.MemberVar("CenterMouseDown").AsBool());
+    ui.Work();
+}
+
+TEST_F(ZoomChartTest, ClickThenHoverDeletesNothing) {
+    ui.Click(300, 200);
+    ui.MoveTo(200, 200);
+    chart.ImgBgMouseUp(ORV::CArea(), 200, 200);
+    EXPECT_EQ(Values().size(), 10u);
+    EXPECT_FALSE(chart.MemberVar("CenterMouseDown").AsBool());
+}
+
+TEST_F(ZoomChartTest, CreateDemoDataDoesNothing) {
+    ORV::ScriptFunctionMap& scripts = *GetCtrlFuns(StrWrapper("ORVZoomBrokenLine"))();
+    ASSERT_EQ(scripts.count("CreateDemoData"), 1u);
+    CORVValue result;
+    EXPECT_TRUE(scripts["CreateDemoData"](static_cast<IORVCtrlPlugIn*>(&chart), 0, nullptr, &result));
+    EXPECT_EQ(chart.MemberVar_ArrLines().size(), 1u);
+    EXPECT_EQ(scripts.size(), 65u);
+    EXPECT_EQ(GetCtrlFuns(StrWrapper("ORVDragFoldLine"))()->size(), 61u);
+}
+
+}  // namespace
