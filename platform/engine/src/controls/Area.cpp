@@ -1,6 +1,7 @@
 #include "Area.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Control.h"
 #include "Graphic.h"
@@ -131,6 +132,22 @@ Area* Area::RemoveListedAt(int index) {
         child->attached = false;
     }
     return child;
+}
+
+bool Area::ReorderListed(const std::vector<Area*>& order) {
+    if (children.size() != entries.size()) return false;
+    std::vector<size_t> slots;
+    slots.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i]->templateArea) slots.push_back(i);
+    if (order.size() != slots.size()) return false;
+    std::unordered_set<const Area*> seen;
+    seen.reserve(order.size());
+    for (const Area* child : order)
+        if (!child || child->parent != this || child->templateArea || !seen.insert(child).second) return false;
+    for (size_t k = 0; k < order.size(); ++k) entries[slots[k]] = order[k];
+    children = entries;
+    return true;
 }
 
 const std::string& Area::ActiveValueState() const {

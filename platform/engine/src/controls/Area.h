@@ -122,6 +122,9 @@ struct Area : EngineObject, AreaInfo {
     // Takes the index-th listed entry out; the area stays a child while it has another entry.
     // The area of the entry, or null.
     Area* RemoveListedAt(int index);
+    // Puts the listed entries into the order of order (each listed child once); templates keep
+    // their entries. False, and nothing changed, for anything else or while an area is listed twice.
+    bool ReorderListed(const std::vector<Area*>& order);
 
     // Applies one "info" setting by its template key; layout keys go to the layout.
     void SetInfoAttr(const std::string& key, const CORVValue& value);
