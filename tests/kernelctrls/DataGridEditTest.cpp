@@ -143,6 +143,15 @@ protected:
     EditProbe probe;
 };
 
+TEST_F(DataGridEditTest, TheSecondHalfsScriptFunctionsAreRegistered) {
+    for (const char* name : {"SetUnitText", "SortColumn", "sortFun", "Compare", "fixColSortByContent", "HeaderUnitMouseDown",
+                             "HeaderUnitMouseMove", "HeaderUnitMouseUp", "UnitItemMouseDoubleClick", "setText",
+                             "showPopulist", "ComboBtnUp", "SetSortColByIndex"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(ui.Ctrl().GetFunctionHandle(StrWrapper(name)).AsPtr(), nullptr);
+    }
+}
+
 // ---- column resizing ----
 
 TEST_F(DataGridEditTest, DraggingARightEdgeResizesTheColumnDownToTheLimit) {
