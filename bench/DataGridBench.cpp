@@ -19,14 +19,15 @@ namespace {
 constexpr int kColumns = 10;
 
 struct GridWindow {
-    GridWindow() {
+    explicit GridWindow(int columns = kColumns) {
         static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
         if (!loaded) std::abort();
         window = orvengine::CreateTestWindow(800, 600, ORV_SKIN_FOLDER);
         control = orvengine::AddControl(window, ORV::ORVJSObject(), "ORVDataGrid", "grid");
         orvengine::RunWindowWork(window);
         grid = ORV::CCtrlBase(control);
-        for (int c = 0; c < kColumns; ++c) grid.InsertColumn(-1, ORV::StrWrapper("c" + std::to_string(c)), 60, 0);
+        for (int c = 0; c < columns; ++c) grid.InsertColumn(-1, ORV::StrWrapper("c" + std::to_string(c)), 60, 0);
+        this->columns = columns;
     }
     ~GridWindow() { orvengine::DestroyWindow(window); }
 
@@ -34,7 +35,7 @@ struct GridWindow {
         const ORV::StrWrapper none("");
         for (int r = 0; r < rows; ++r) {
             grid.InsertRow(-1, ORV::StrWrapper(std::to_string(r)), false);
-            for (int c = 0; c < kColumns; ++c) grid.SetItemText(r, c, ORV::StrWrapper(std::to_string(c)), none);
+            for (int c = 0; c < columns; ++c) grid.SetItemText(r, c, ORV::StrWrapper(std::to_string(c)), none);
         }
         orvengine::RunWindowWork(window);
     }
@@ -56,6 +57,7 @@ struct GridWindow {
 
     ORV::ORVJSObject window, control;
     CORVDataGrid grid;
+    int columns = kColumns;
 };
 
 void FillCells(benchmark::State& state) {
@@ -118,10 +120,10 @@ BENCHMARK(SortClick)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
-// Aligning the row headers with rows in reverse order.
+// Aligning the row headers with rows in reverse order (one column: the cells do not take part).
 void AlignRowHeaders(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    GridWindow ui;
+    GridWindow ui(1);
     ui.Fill(rows);
     ORV::CArea content = ui.grid.GetArea(ORV::StrWrapper("content"), 6);
     for (auto _ : state) {
@@ -135,7 +137,7 @@ void AlignRowHeaders(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(AlignRowHeaders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(AlignRowHeaders)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // The data grid's bookkeeping records, kept in its vector member variables. Records are appended
 // and never removed; each list keeps, per key area, the position of the last record naming it,
-// so that finding "the last match" costs a hash lookup rather than a walk of the list.
+// so that finding "the last match" costs a hash lookup rather than a walk of the list, and for
+// each record the one before it with the same first key, so that all matches cost their number.
 #include <array>
 #include <cstddef>
 #include <cstdint>
