@@ -1,10 +1,14 @@
 // The data grid at scale, in a skin window: filling cells (10 columns; InsertRow, then
-// SetItemText for each cell of the row), and one wheel step with its layout and paint over a
-// short and a long grid. The fill reports the engine objects it made per cell.
+// SetItemText for each cell of the row), one wheel step with its layout and paint over a short
+// and a long grid, a sort click (random, sorted and all-equal texts) and aligning the row
+// headers with the rows. The fill reports the engine objects it made per cell.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "grid/DataGrid.h"
 #include "orv/Objects.h"
@@ -15,14 +19,15 @@ namespace {
 constexpr int kColumns = 10;
 
 struct GridWindow {
-    GridWindow() {
+    explicit GridWindow(int columns = kColumns) {
         static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
         if (!loaded) std::abort();
         window = orvengine::CreateTestWindow(800, 600, ORV_SKIN_FOLDER);
         control = orvengine::AddControl(window, ORV::ORVJSObject(), "ORVDataGrid", "grid");
         orvengine::RunWindowWork(window);
         grid = ORV::CCtrlBase(control);
-        for (int c = 0; c < kColumns; ++c) grid.InsertColumn(-1, ORV::StrWrapper("c" + std::to_string(c)), 60, 0);
+        for (int c = 0; c < columns; ++c) grid.InsertColumn(-1, ORV::StrWrapper("c" + std::to_string(c)), 60, 0);
+        this->columns = columns;
     }
     ~GridWindow() { orvengine::DestroyWindow(window); }
 
@@ -30,13 +35,29 @@ struct GridWindow {
         const ORV::StrWrapper none("");
         for (int r = 0; r < rows; ++r) {
             grid.InsertRow(-1, ORV::StrWrapper(std::to_string(r)), false);
-            for (int c = 0; c < kColumns; ++c) grid.SetItemText(r, c, ORV::StrWrapper(std::to_string(c)), none);
+            for (int c = 0; c < columns; ++c) grid.SetItemText(r, c, ORV::StrWrapper(std::to_string(c)), none);
         }
         orvengine::RunWindowWork(window);
     }
 
+    // Column kSortColumn holds texts of the kind: 0 random, 1 sorted, 2 all equal.
+    void FillSortKeys(int rows, int kind) {
+        std::mt19937 random(7);
+        const ORV::StrWrapper none("");
+        for (int r = 0; r < rows; ++r) {
+            char key[16];
+            const unsigned value = kind == 0 ? random() % 1000000 : kind == 1 ? static_cast<unsigned>(r) : 0u;
+            std::snprintf(key, sizeof key, "%07u", value);
+            grid.SetItemText(r, kSortColumn, ORV::StrWrapper(key), none);
+        }
+        orvengine::RunWindowWork(window);
+    }
+
+    static constexpr int kSortColumn = 3;
+
     ORV::ORVJSObject window, control;
     CORVDataGrid grid;
+    int columns = kColumns;
 };
 
 void FillCells(benchmark::State& state) {
@@ -71,6 +92,52 @@ void WheelStep(benchmark::State& state) {
     }
 }
 BENCHMARK(WheelStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One click on the sort column's header: the rows ordered, their headers aligned, laid out and
+// drawn. Arguments: cells, text kind (0 random, 1 sorted, 2 all equal).
+void SortClick(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0)) / kColumns;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* ui = new GridWindow;
+        ui->Fill(rows);
+        ui->FillSortKeys(rows, static_cast<int>(state.range(1)));
+        ui->grid.SetSortColByIndex(GridWindow::kSortColumn);
+        const ORV::CArea header =
+            ui->grid.GetArea(ORV::StrWrapper("header"), 6).GetChildAreaByIndex(ui->control, GridWindow::kSortColumn, 3);
+        state.ResumeTiming();
+        ui->grid.HeaderUnitMouseUp(header, 0, 0);
+        orvengine::RunWindowWork(ui->window);
+        state.PauseTiming();
+        delete ui;
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(SortClick)
+    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
+
+// Aligning the row headers with rows in reverse order (one column: the cells do not take part).
+void AlignRowHeaders(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    GridWindow ui(1);
+    ui.Fill(rows);
+    ORV::CArea content = ui.grid.GetArea(ORV::StrWrapper("content"), 6);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const CORVValue items = content.GetChildAreaItems(ui.control, 6);
+        ORV::ORVArray reversed;
+        for (int i = items.AsArray()->GetCount() - 1; i >= 0; --i) reversed.push_back((*items.AsArray())[i]);
+        content.SetChildAreaOrder(ui.control, reversed);
+        state.ResumeTiming();
+        ui.grid.fixColSortByContent();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AlignRowHeaders)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

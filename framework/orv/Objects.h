@@ -137,6 +137,11 @@ public:
     CORVValue GetChildAreaItems(const ORVJSObject& owner, int kind) const;
     // The area's position in its parent's list (its first entry); -1 when detached or gone.
     int GetAreaIndexInParent(const ORVJSObject& owner, int kind) const;
+    // Puts the children into the order that order gives (area values, each listed child once, in
+    // any order), in one pass: every area stays as it is (handle, states, bindings), templates stay
+    // where they are. False, and nothing changed, when order is not a reordering of the children
+    // (or an area is listed twice).
+    bool SetChildAreaOrder(const ORVJSObject& owner, const ORVArray& order);
     void AddChildArea(const ORVJSObject& owner, const CArea& child);
     // Takes child out of this area: destroyed with destroy, else kept by the control for a later
     // AddChildArea (until the control ends).

@@ -89,6 +89,20 @@ inline IORVCtrlPlugIn* AttachSibling(const ORVJSObject& handle, tagInstance** in
     return object;
 }
 
+// Calls call(T&) on the own object of the control that handle names, when that object is a T,
+// bound to the control's instance for the call. False, and nothing called, otherwise.
+template <class T, class Call>
+bool WithSibling(const ORVJSObject& handle, Call&& call) {
+    if (handle.IsNull()) return false;
+    tagInstance* instance = nullptr;
+    IORVCtrlPlugIn* object = AttachSibling(handle, &instance);
+    DetachCloneInsGuard guard(object, instance);
+    T* typed = dynamic_cast<T*>(object);
+    if (!typed) return false;
+    call(*typed);
+    return true;
+}
+
 // The control interface of a control that has no object of its own: the engine-forwarding
 // defaults of the control template class, acting on the control it is made for.
 class PlainCtrl : public CORVCtrl<PlainCtrl> {

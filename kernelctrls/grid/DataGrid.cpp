@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
+#include "input/EditCtrl.h"
 #include "input/ScrollBar.h"
+#include "lists/PopupList.h"
+#include "orv/JsCppAPIs.h"
 #include "orv/ScriptFunction.h"
 
 using ORV::CArea;
@@ -151,8 +156,7 @@ namespace {
 
 const ORV::MemberVarList& s_dataGridVars = CORVDataGrid::MemberVars();
 
-// In registration order; sorting, resizing, editing and combo popups add their entries at their
-// places.
+// In registration order.
 const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{
     {"DeleteColumnByName", ORV::script<&CORVDataGrid::DeleteColumnByName>},
     {"DeleteColumnByIndex", ORV::script<&CORVDataGrid::DeleteColumnByIndex>},
@@ -209,6 +213,7 @@ const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{
     {"ShowVerScrollBar", ORV::script<&CORVDataGrid::ShowVerScrollBar>},
     {"SetRowHeight", ORV::script<&CORVDataGrid::SetRowHeight>},
     {"SetRowHeightByIndex", ORV::script<&CORVDataGrid::SetRowHeightByIndex>},
+    {"SetUnitText", ORV::script<&CORVDataGrid::SetUnitText>},
     {"RemoveGroupByIndex", ORV::script<&CORVDataGrid::RemoveGroupByIndex>},
     {"RowMouseDown", ORV::script<&CORVDataGrid::RowMouseDown>},
     {"rowGroupMouseUp", ORV::script<&CORVDataGrid::rowGroupMouseUp>},
@@ -223,13 +228,25 @@ const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{
     {"SetColItemsSelect", ORV::script<&CORVDataGrid::SetColItemsSelect>},
     {"SetRowItemsSelect", ORV::script<&CORVDataGrid::SetRowItemsSelect>},
     {"CustomDrawFun", ORV::script<&CORVDataGrid::CustomDrawFun>},
+    {"SortColumn", ORV::script<&CORVDataGrid::SortColumn>},
+    {"sortFun", ORV::script<&CORVDataGrid::sortFun>},
+    {"Compare", ORV::script<&CORVDataGrid::Compare>},
+    {"fixColSortByContent", ORV::script<&CORVDataGrid::fixColSortByContent>},
     {"BgMouseUp", ORV::script<&CORVDataGrid::BgMouseUp>},
     {"BgMouseMove", ORV::script<&CORVDataGrid::BgMouseMoveScript>},
     {"wheelEvent", ORV::script<&CORVDataGrid::WheelScript>},
     {"HeaderUnitMouseRDown", ORV::script<&CORVDataGrid::HeaderUnitMouseRDown>},
+    {"HeaderUnitMouseDown", ORV::script<&CORVDataGrid::HeaderUnitMouseDown>},
+    {"HeaderUnitMouseMove", ORV::script<&CORVDataGrid::HeaderUnitMouseMove>},
+    {"HeaderUnitMouseUp", ORV::script<&CORVDataGrid::HeaderUnitMouseUp>},
+    {"UnitItemMouseDoubleClick", ORV::script<&CORVDataGrid::UnitItemMouseDoubleClick>},
     {"VerScrollEvent", ORV::script<&CORVDataGrid::VerScrollEvent>},
     {"HorScrollEvent", ORV::script<&CORVDataGrid::HorScrollEvent>},
+    {"setText", ORV::script<&CORVDataGrid::setText>},
+    {"showPopulist", ORV::script<&CORVDataGrid::showPopulist>},
+    {"ComboBtnUp", ORV::script<&CORVDataGrid::ComboBtnUp>},
     {"SetMultiSel", ORV::script<&CORVDataGrid::SetMultiSel>},
+    {"SetSortColByIndex", ORV::script<&CORVDataGrid::SetSortColByIndex>},
     {"OnVScrollDrag", ORV::script<&CORVDataGrid::OnVScrollDrag>},
     {"CreateDemoData", ORV::script<&CORVDataGrid::CreateDemoData>},
     {"onFinishCreate", ORV::script<&CORVDataGrid::onFinishCreate>},
@@ -271,6 +288,9 @@ grid::RecordList<grid::GroupItemInfo>* CORVDataGrid::MemberVar_vecGroupItemInfo(
     return ORV::AccessPointerVar<grid::RecordList<grid::GroupItemInfo>>(m_handle, s_vecGroupItemInfo);
 }
 ORV::CCtrlBase* CORVDataGrid::MemberVar_editCtrl() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_editCtrl); }
+ORV::CCtrlBase* CORVDataGrid::MemberVar_popupList() {
+    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_popupList);
+}
 ORV::CCtrlBase* CORVDataGrid::MemberVar_vScrollBar() {
     return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_vScrollBar);
 }
@@ -1040,6 +1060,294 @@ void CORVDataGrid::HeaderUnitMouseRDown(CArea header, int, int) {
     SetColItemsSelect(column, true);
 }
 
+// ---- sorting and column resizing ----
+
+namespace {
+
+// The edge band of a column header: 5 px inside each side, both ends included.
+constexpr int kEdgeBand = 5;
+
+bool InLeftBand(const ORV::Rect& r, int x) { return x >= r.left && x <= r.left + kEdgeBand; }
+bool InRightBand(const ORV::Rect& r, int x) { return x >= r.right - kEdgeBand && x <= r.right; }
+
+// Set while the editor's text is written back: hiding the focused editor loses its focus, and
+// the 208 that comes of it must not write the same text a second time.
+bool g_writingBack = false;
+
+}  // namespace
+
+void CORVDataGrid::SetSortColByIndex(int column) { SetVar(s_sortColIndex, CORVValue(column)); }
+
+int CORVDataGrid::CompareBytes(const StrWrapper& first, const StrWrapper& second) {
+    const size_t a = first.GetLength(), b = second.GetLength();
+    const size_t common = std::min(a, b);
+    // memcmp compares bytes as unsigned char, whatever the signedness of char.
+    const int order = common ? std::memcmp(first.GetText(), second.GetText(), common) : 0;
+    if (order != 0) return order < 0 ? -1 : 1;
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+int CORVDataGrid::Compare(const StrWrapper& first, const StrWrapper& second) { return CompareBytes(first, second); }
+
+int CORVDataGrid::sortFun(CArea first, CArea second) {
+    const int column = IntVar(s_sortColIndex);
+    const int type = std::max(ColumnType(column), kTextColumn);
+    const auto key = [&](const CArea& row) -> StrWrapper {
+        if (column < 0 || row.GetJSObject().IsNull() || type > kComboColumn) return StrWrapper("");
+        const ORV::CTextGraphic text = CellText(row.GetChildAreaByIndex(m_handle, column, kByIndex), column);
+        return StrWrapper(TextString(text));
+    };
+    const int result = CompareBytes(key(first), key(second));
+    return BoolVar(s_positiveSort) ? result : -result;
+}
+
+std::vector<ORV::ORVJSObject> CORVDataGrid::ChildList(const CArea& parent) {
+    std::vector<ORV::ORVJSObject> list;
+    const CORVValue items = parent.GetChildAreaItems(m_handle, kNamed);
+    if (const ORV::ORVArray* array = items.AsArray()) {
+        list.reserve(array->GetCount());
+        for (int i = 0; i < array->GetCount(); ++i) list.push_back((*array)[i].AsObject());
+    }
+    return list;
+}
+
+namespace {
+
+ORV::ORVArray AsValues(const std::vector<ORV::ORVJSObject>& handles) {
+    ORV::ORVArray values;
+    for (const ORV::ORVJSObject& handle : handles) values.push_back(CORVValue(handle));
+    return values;
+}
+
+}  // namespace
+
+// Each row's key is read once; one stable sort per run of rows between group rows.
+void CORVDataGrid::SortRows(int column, bool ascending) {
+    if (column < 0 || column >= ChildCount(Header())) return;
+    const int type = std::max(ColumnType(column), kTextColumn);
+    std::vector<ORV::ORVJSObject> rows = ChildList(Content());
+    struct Keyed {
+        std::string key;
+        ORV::ORVJSObject row;
+    };
+    std::vector<Keyed> run;
+    const auto byKey = [ascending](const Keyed& a, const Keyed& b) {
+        const int order = CompareBytes(StrWrapper(a.key), StrWrapper(b.key));
+        return ascending ? order < 0 : order > 0;
+    };
+    size_t start = 0;
+    const auto flush = [&](size_t end) {
+        std::stable_sort(run.begin(), run.end(), byKey);
+        for (size_t k = 0; k < run.size(); ++k) rows[start + k] = run[k].row;
+        run.clear();
+        start = end + 1;
+    };
+    grid::RecordList<grid::GroupInfo>& groups = *MemberVar_vecGroupInfo();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (groups.Last(rows[i])) {
+            flush(i);
+            continue;
+        }
+        std::string key;
+        if (type <= kComboColumn) key = TextString(CellText(CArea(CORVValue(rows[i])).GetChildAreaByIndex(m_handle, column, kByIndex), column));
+        run.push_back({std::move(key), rows[i]});
+    }
+    flush(rows.size());
+    Content().SetChildAreaOrder(m_handle, AsValues(rows));
+}
+
+// The row headers of the rows, in row order, then any others in the order they stand; every
+// header stays the same area.
+void CORVDataGrid::fixColSortByContent() {
+    const std::vector<ORV::ORVJSObject> rows = ChildList(Content());
+    const std::vector<ORV::ORVJSObject> headers = ChildList(FixCol());
+    std::unordered_set<uint64_t> listed, placed;
+    listed.reserve(headers.size());
+    for (const ORV::ORVJSObject& header : headers) listed.insert(header.GetId());
+    std::vector<ORV::ORVJSObject> order;
+    order.reserve(headers.size());
+    grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
+    for (const ORV::ORVJSObject& row : rows) {
+        const grid::FixRowInfo* info = records.Last(row);
+        if (!info) continue;
+        const ORV::ORVJSObject& header = info->rowHeader.GetJSObject();
+        if (listed.count(header.GetId()) && placed.insert(header.GetId()).second) order.push_back(header);
+    }
+    for (const ORV::ORVJSObject& header : headers)
+        if (!placed.count(header.GetId())) order.push_back(header);
+    FixCol().SetChildAreaOrder(m_handle, AsValues(order));
+}
+
+void CORVDataGrid::SortColumn() { fixColSortByContent(); }
+
+void CORVDataGrid::HeaderUnitMouseDown(CArea header, int x, int) {
+    const ORV::Rect r = header.GetRect(header.GetJSObject());
+    const bool left = InLeftBand(r, x), right = InRightBand(r, x);
+    if (left || right) SetVar(s_dragMove, CORVValue(true));
+    CArea* drag = MemberVar_dragArea();
+    if (right) *drag = header;
+    if (left) {
+        const int index = IndexInParent(header);
+        *drag = index >= 1 && index < ChildCount(Header()) ? Child(Header(), index - 1) : CArea();
+    }
+    if (drag->GetJSObject().IsNull()) return;
+    SetVar(s_downPositionX, CORVValue(x));
+    SetVar(s_oldWidth, CORVValue(ORV::Truncated(WidthValue(*drag))));
+    SetCaptureArea(header);
+}
+
+void CORVDataGrid::HeaderUnitMouseMove(CArea header, int x, int) {
+    if (!BoolVar(s_columnCanDrag)) return;
+    const ORV::Rect r = header.GetRect(header.GetJSObject());
+    SetCurCursor(StrWrapper(InLeftBand(r, x) || InRightBand(r, x) ? "SizeWE" : "Arrow"));
+    CArea* drag = MemberVar_dragArea();
+    if (drag->GetJSObject().IsNull() || !BoolVar(s_dragMove)) return;
+    const int width = std::max(IntVar(s_oldWidth) + x - IntVar(s_downPositionX), IntVar(s_dragLimitWidth));
+    SetWidthValue(*drag, width);
+    Header().ReSize(m_handle);
+    Content().ReSize(m_handle);
+    ReDrawImmediately();
+}
+
+void CORVDataGrid::HeaderUnitMouseUp(CArea header, int, int) {
+    const int column = IntVar(s_sortColIndex);
+    if (!BoolVar(s_dragMove) && column >= 0 && IndexInParent(header) == column) {
+        const bool ascending = BoolVar(s_positiveSort);
+        CArea arrow = header.GetArea(m_handle, StrWrapper("sortArrow"));
+        arrow.SetVisible(m_handle, true);
+        ORV::CImageGraphic(Graphic(arrow, "sortImg", "normal"))
+            .SetPicturePath(m_handle, StrWrapper(PropText(ascending ? "positiveSortImage" : "reverseSortImage")));
+        WriteBackOpenEdit();
+        SortRows(column, ascending);
+        fixColSortByContent();
+        ReSize(false);
+        SetVar(s_positiveSort, CORVValue(!ascending));
+    }
+    SetVar(s_dragMove, CORVValue(false));
+    SetNeedDraw(true);
+    ReSize(false);
+    ReDraw();
+}
+
+// ---- editing and combo cells ----
+
+std::pair<int, int> CORVDataGrid::CellPlace(const CArea& cell) {
+    if (cell.GetJSObject().IsNull()) return {-1, -1};
+    CArea row = cell.GetParentArea(m_handle);
+    if (row.GetJSObject().IsNull() || row.GetParentArea(m_handle).GetJSObject() != Content().GetJSObject()) return {-1, -1};
+    return {IndexInParent(row), IndexInParent(cell)};
+}
+
+bool CORVDataGrid::IsTextCell(const CArea& area) {
+    if (CellPlace(area).first < 0) return false;
+    return !TextOf(area, "normal").GetJSObject().IsNull();
+}
+
+void CORVDataGrid::RaiseCellEvent(int event, std::pair<int, int> place, const std::string& text) {
+    ORV::ORVArray where;
+    where.push_back(CORVValue(place.first));
+    where.push_back(CORVValue(place.second));
+    const std::string copy = text;
+    DispatchCustomEvent(event, reinterpret_cast<uint64_t>(&where), reinterpret_cast<uint64_t>(copy.c_str()), kUnused,
+                        kUnused);
+}
+
+void CORVDataGrid::UnitItemMouseDoubleClick(CArea cell, int, int) {
+    ORV::CCtrlBase* editor = MemberVar_editCtrl();
+    if (editor->GetJSObject().IsNull()) return;
+    SetColItemsSelect(IntVar(s_selColIndex), false);
+    *MemberVar_clickedArea() = cell;
+    const ORV::Rect c = cell.GetRect(cell.GetJSObject());
+    const ORV::Rect g = GetRect();
+    const int dx = c.left - g.left, dy = c.top - g.top;
+    if (dx < PropInt("fixHeaderWidth") || dy < PropInt("fixHeaderHeight")) return;
+    if (CRelativeLayout* layout = editor->GetLayout()) {
+        layout->SetHorValue(dx);
+        layout->SetVerValue(dy);
+        layout->SetWidthValue(c.GetWidth());
+        layout->SetHeightValue(c.GetHeight());
+    }
+    editor->SetVisible(true);
+    editor->ReSize(false);
+    ORV::CJsCppAPIs::SetFocus(editor->GetJSObject(), true);
+    ORV::CTextGraphic text = TextOf(cell, "normal");
+    const std::string shown = TextString(text);
+    ORV::WithSibling<CORVEditCtrl>(editor->GetJSObject(), [&](CORVEditCtrl& edit) {
+        edit.UpdateFocusImage(true, true);
+        edit.SetText(StrWrapper(shown));
+    });
+    text.SetText(m_handle, StrWrapper(""));
+    editor->SetEventHandle(CORVEditCtrl::kLoseFocusEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper("SetUnitText")), true,
+                           CORVValue(m_handle));
+    RaiseCellEvent(kEditOpenedEvent, CellPlace(cell), shown);
+}
+
+void CORVDataGrid::SetUnitText() {
+    if (g_writingBack) return;
+    ORV::CCtrlBase* editor = MemberVar_editCtrl();
+    const CArea cell = *MemberVar_clickedArea();
+    if (editor->GetJSObject().IsNull() || !IsTextCell(cell)) return;
+    std::string text;
+    ORV::WithSibling<CORVEditCtrl>(editor->GetJSObject(),
+                                   [&](CORVEditCtrl& edit) { text = edit.GetText().ToStdString(); });
+    TextOf(cell, "normal").SetText(m_handle, StrWrapper(text));
+    g_writingBack = true;
+    editor->SetVisible(false);
+    g_writingBack = false;
+    RaiseCellEvent(kCellTextEvent, CellPlace(cell), text);
+}
+
+void CORVDataGrid::WriteBackOpenEdit() {
+    ORV::CCtrlBase* editor = MemberVar_editCtrl();
+    if (!editor->GetJSObject().IsNull() && editor->IsVisible()) SetUnitText();
+}
+
+void CORVDataGrid::ComboBtnUp(CArea button) {
+    SetColItemsSelect(IntVar(s_selColIndex), false);
+    const CArea cell = button.GetParentArea(m_handle);
+    ORV::ORVArray& items = *MemberVar_ComboItems();
+    items.clear();
+    if (!cell.GetJSObject().IsNull())
+        for (const grid::ComboInfo* info : MemberVar_vecComboInfo()->All(cell.GetJSObject()))
+            items.push_back(CORVValue(info->items.c_str()));
+    showPopulist(button);
+}
+
+void CORVDataGrid::showPopulist(CArea button) {
+    const StrWrapper name("popupList");
+    ORV::CCtrlBase* popup = MemberVar_popupList();
+    *popup = ORV::CJsCppAPIs::CreatePopList(name, 1);
+    const ORV::ORVJSObject popupHandle = popup->GetJSObject();
+    ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& list) {
+        list.SetPopupListName(name);
+        list.SetPopupListID(1);
+        list.UpdateItems(*MemberVar_ComboItems());
+        ORV::CCtrlBase(popupHandle)
+            .SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper("setText")), true,
+                            CORVValue(m_handle));
+        *MemberVar_clickedArea() = button;
+        const CArea cell = button.GetParentArea(m_handle);
+        const ORV::Rect c = cell.GetRect(cell.GetJSObject());
+        const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
+        const int wx = window.GetCount() > 1 ? window[0].AsInt() : 0;
+        const int wy = window.GetCount() > 1 ? window[1].AsInt() : 0;
+        const int height = static_cast<int>(std::min<uint64_t>(list.GetPreferenceHeight(), INT32_MAX));
+        ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, wx + c.left, wy + c.top + c.GetHeight(), c.GetWidth(),
+                                     height, 1);
+    });
+}
+
+// Only a combo button in "clickedArea" names a combo cell: anything else there is left alone.
+void CORVDataGrid::setText(ORV::CCtrlBase, const ORV::ORVArray& values) {
+    if (values.GetCount() < 2) return;
+    const CArea button = *MemberVar_clickedArea();
+    if (!SameText(NameOf(button), StrWrapper("ComboxButton"))) return;
+    const CArea cell = button.GetParentArea(m_handle);
+    if (CellPlace(cell).first < 0) return;
+    ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "Text", "normal"))
+        .SetText(m_handle, values[1].AsString());
+}
+
 // ---- scrolling, drawing, creation ----
 
 void CORVDataGrid::SetHorOffset(int offset) {
@@ -1425,6 +1733,13 @@ ORVKERNEL_API void DataGrid_SetRowItemsSelect(CORVDataGrid* p, int32_t row, int3
     p->SetRowItemsSelect(row, InBool(select));
 }
 ORVKERNEL_API void DataGrid_SetMultiSel(CORVDataGrid* p, int32_t multiSel) { p->SetMultiSel(InBool(multiSel)); }
+// sorting and editing
+ORVKERNEL_API int32_t DataGrid_Compare(CORVDataGrid*, const ORVStrRecord* first, const ORVStrRecord* second) {
+    return CORVDataGrid::CompareBytes(InText(first), InText(second));
+}
+ORVKERNEL_API void DataGrid_fixColSortByContent(CORVDataGrid* p) { p->fixColSortByContent(); }
+ORVKERNEL_API void DataGrid_SetSortColByIndex(CORVDataGrid* p, int32_t column) { p->SetSortColByIndex(column); }
+ORVKERNEL_API void DataGrid_SetUnitText(CORVDataGrid* p) { p->SetUnitText(); }
 // scrolling
 ORVKERNEL_API void DataGrid_SetHorOffset(CORVDataGrid* p, int32_t offset) { p->SetHorOffset(offset); }
 ORVKERNEL_API void DataGrid_SetVerOffset(CORVDataGrid* p, int32_t offset) { p->SetVerOffset(offset); }

@@ -31,6 +31,7 @@ public:
     static constexpr int kRowMouseDownEvent = 145;
     static constexpr int kGroupClickEvent = 146;
     static constexpr int kCellMouseDownEvent = 147;
+    static constexpr int kEditOpenedEvent = 148;
 
     CORVDataGrid() = default;
     explicit CORVDataGrid(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
@@ -125,6 +126,33 @@ public:
     void BgMouseUp(ORV::CArea area, int x, int y);
     void HeaderUnitMouseRDown(ORV::CArea header, int x, int y);
 
+    // ---- sorting and column resizing ----
+    void SetSortColByIndex(int column);
+    // Three-way comparison of two content rows by their texts in "SortColIndex", reversed when
+    // "PositiveSort" is false.
+    int sortFun(ORV::CArea first, ORV::CArea second);
+    // -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first.
+    int Compare(const ORV::StrWrapper& first, const ORV::StrWrapper& second);
+    static int CompareBytes(const ORV::StrWrapper& first, const ORV::StrWrapper& second);
+    // Puts the row headers into the order of the content rows.
+    void fixColSortByContent();
+    void SortColumn();
+    void HeaderUnitMouseDown(ORV::CArea header, int x, int y);
+    void HeaderUnitMouseMove(ORV::CArea header, int x, int y);
+    // Ends a resize; a click on the sort column's header orders the rows.
+    void HeaderUnitMouseUp(ORV::CArea header, int x, int y);
+
+    // ---- editing and combo cells ----
+    void UnitItemMouseDoubleClick(ORV::CArea cell, int x, int y);
+    // Writes the editor's text into the text cell "clickedArea" names, hides the editor and
+    // raises 144; anything else in "clickedArea" (a combo button) changes nothing.
+    void SetUnitText();
+    void ComboBtnUp(ORV::CArea button);
+    void showPopulist(ORV::CArea button);
+    // 452 of the popup: element 1 is the chosen text, written into the combo cell of the button in
+    // "clickedArea". Fewer than two elements change nothing.
+    void setText(ORV::CCtrlBase sender, const ORV::ORVArray& values);
+
     // ---- scrolling, drawing, creation ----
     void SetHorOffset(int offset);
     void SetVerOffset(int offset);
@@ -168,6 +196,7 @@ private:
     grid::RecordList<grid::GroupInfo>* MemberVar_vecGroupInfo();
     grid::RecordList<grid::GroupItemInfo>* MemberVar_vecGroupItemInfo();
     ORV::CCtrlBase* MemberVar_editCtrl();
+    ORV::CCtrlBase* MemberVar_popupList();
     ORV::CCtrlBase* MemberVar_vScrollBar();
     ORV::CCtrlBase* MemberVar_hScrollBar();
     ORV::ORVArray* MemberVar_ComboItems();
@@ -221,4 +250,17 @@ private:
     void DropFromSelection(const ORV::CArea& row);
     // The (row, column) of the cell that "clickedArea" names, or (-1, -1).
     std::pair<int, int> ClickedCell();
+    // The row and column of a content cell, (-1, -1) for any other area.
+    std::pair<int, int> CellPlace(const ORV::CArea& cell);
+    // Whether area is a text cell of a content row (what the editor edits).
+    bool IsTextCell(const ORV::CArea& area);
+    // A list of an area's children (plain handles, in order), read in one pass.
+    std::vector<ORV::ORVJSObject> ChildList(const ORV::CArea& parent);
+    // Orders the content rows by their texts in column, stably, each run between group rows on
+    // its own; group rows stay where they are.
+    void SortRows(int column, bool ascending);
+    // Writes an open edit back before the rows move.
+    void WriteBackOpenEdit();
+    // Raises 144 or 148: [row, column] and text, as copies alive for the dispatch.
+    void RaiseCellEvent(int event, std::pair<int, int> place, const std::string& text);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The data grid's bookkeeping records, kept in its vector member variables. Records are appended
 // and never removed; each list keeps, per key area, the position of the last record naming it,
-// so that finding "the last match" costs a hash lookup rather than a walk of the list.
+// so that finding "the last match" costs a hash lookup rather than a walk of the list, and for
+// each record the one before it with the same first key, so that all matches cost their number.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -69,9 +70,25 @@ template <class R>
 class RecordList {
 public:
     void Append(R record) {
-        for (int k = 0; k < R::kKeys; ++k)
-            if (!record.Key(k).IsNull()) m_last[k][record.Key(k).GetId()] = m_records.size();
+        size_t previous = kNone;
+        for (int k = 0; k < R::kKeys; ++k) {
+            if (record.Key(k).IsNull()) continue;
+            const auto [at, fresh] = m_last[k].try_emplace(record.Key(k).GetId(), m_records.size());
+            if (k == 0 && !fresh) previous = at->second;
+            at->second = m_records.size();
+        }
+        m_previous.push_back(previous);
         m_records.push_back(std::move(record));
+    }
+    // Every record whose first key area is handle, in list order.
+    std::vector<R*> All(const ORV::ORVJSObject& handle) {
+        std::vector<R*> found;
+        for (R* last = Last(handle); last;) {
+            found.push_back(last);
+            const size_t previous = m_previous[last - m_records.data()];
+            last = previous == kNone ? nullptr : &m_records[previous];
+        }
+        return {found.rbegin(), found.rend()};
     }
     // The last record whose key area is handle; null when none (or for a null handle).
     R* Last(const ORV::ORVJSObject& handle, int key = 0) {
@@ -83,7 +100,9 @@ public:
     size_t size() const { return m_records.size(); }
 
 private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
     std::vector<R> m_records;
+    std::vector<size_t> m_previous;  // the record before each with the same first key, or kNone
     std::array<std::unordered_map<uint64_t, size_t>, R::kKeys> m_last;
 };
 

@@ -1144,6 +1144,11 @@ ORVKC_API int32_t DataGrid_GetCurSelRowIndex(CORVDataGrid* grid);
 ORVKC_API void DataGrid_SetColItemsSelect(CORVDataGrid* grid, int32_t column, int32_t select);
 ORVKC_API void DataGrid_SetRowItemsSelect(CORVDataGrid* grid, int32_t row, int32_t select);
 ORVKC_API void DataGrid_SetMultiSel(CORVDataGrid* grid, int32_t multiSel);
+/* The first argument is ignored: two texts compare as bytes (-1, 0 or 1). */
+ORVKC_API int32_t DataGrid_Compare(CORVDataGrid* ignored, const ORVStrRecord* first, const ORVStrRecord* second);
+ORVKC_API void DataGrid_fixColSortByContent(CORVDataGrid* grid);
+ORVKC_API void DataGrid_SetSortColByIndex(CORVDataGrid* grid, int32_t column);
+ORVKC_API void DataGrid_SetUnitText(CORVDataGrid* grid);
 ORVKC_API void DataGrid_SetHorOffset(CORVDataGrid* grid, int32_t offset);
 ORVKC_API void DataGrid_SetVerOffset(CORVDataGrid* grid, int32_t offset);
 

@@ -193,6 +193,41 @@ TEST_F(AreaTreeTest, AnAreaRemovedThroughTheListAndPutBackSurvives) {
     EXPECT_EQ(Children(), (Names{"B", "A"}));
 }
 
+// One pass puts the children into a new order, the same areas; anything but a reordering of
+// exactly the listed children changes nothing.
+TEST_F(AreaTreeTest, ChildrenAreReorderedInOnePassOrNotAtAll) {
+    for (const char* name : {"A", "B", "C"}) Clone(name);
+    const CORVValue items = list.GetChildAreaItems(handle, 6);
+    const ORV::ORVArray& was = *items.AsArray();
+    const auto order = [&](std::initializer_list<int> positions) {
+        ORV::ORVArray values;
+        for (int at : positions) values.push_back(at < 0 ? CORVValue(list.GetJSObject()) : was[at]);
+        return values;
+    };
+    const ORV::ORVJSObject c = was[2].AsObject();
+    const struct {
+        std::initializer_list<int> positions;
+        bool done;
+        Names children;
+    } cases[] = {
+        {{2, 0, 1}, true, {"C", "A", "B"}},
+        {{0, 1}, false, {"C", "A", "B"}},        // one missing
+        {{0, 0, 1}, false, {"C", "A", "B"}},     // one twice
+        {{0, 1, 2, 2}, false, {"C", "A", "B"}},  // one too many
+        {{0, 1, -1}, false, {"C", "A", "B"}},    // not a child
+        {{1, 2, 0}, true, {"B", "C", "A"}},
+    };
+    for (const auto& step : cases) {
+        EXPECT_EQ(list.SetChildAreaOrder(handle, order(step.positions)), step.done);
+        EXPECT_EQ(Children(), step.children);
+    }
+    EXPECT_EQ(ORV::CArea(CORVValue(c)).GetAreaIndexInParent(handle, 3), 1);
+    EXPECT_EQ(list.GetChildAreaByIndex(handle, 1, 3).GetJSObject(), c);
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(Rect("B").top, 0);
+    EXPECT_EQ(Rect("A").top, 100);
+}
+
 // ---- the engine's scroll bars ----
 
 TEST_F(AreaTreeTest, TheAreasBarIsBoundAndToldOfTheContent) {

@@ -272,7 +272,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(ScrollContainer_New), FLAT(ScrollContainer_Delete), FLAT(ScrollContainer_SetContainerForm),
     FLAT(ScrollContainer_SetVScrollBarName), FLAT(ScrollContainer_SetHScrollBarName),
     FLAT(ScrollContainer_SetContainerFormVerOffset),
-    /* DataGrid: 70 */
+    /* DataGrid: 74 */
     FLAT(DataGrid_New), FLAT(DataGrid_Delete), FLAT(DataGrid_DeleteColumnByName),
     FLAT(DataGrid_DeleteColumnByIndex), FLAT(DataGrid_DeleteRowByName), FLAT(DataGrid_DeleteRowByIndex),
     FLAT(DataGrid_GetColInfoByName), FLAT(DataGrid_GetColInfoByIndex), FLAT(DataGrid_GetRowInfoByIndex),
@@ -297,7 +297,9 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(DataGrid_RemoveGroupByIndex), FLAT(DataGrid_RemoveGroupItemByIndex), FLAT(DataGrid_RemoveAllGroupItem),
     FLAT(DataGrid_GetGroupByIndex), FLAT(DataGrid_SelectRadio), FLAT(DataGrid_GetCurSelRows),
     FLAT(DataGrid_GetCurSelRowIndex), FLAT(DataGrid_SetColItemsSelect), FLAT(DataGrid_SetRowItemsSelect),
-    FLAT(DataGrid_SetMultiSel), FLAT(DataGrid_SetHorOffset), FLAT(DataGrid_SetVerOffset),
+    FLAT(DataGrid_SetMultiSel), FLAT(DataGrid_Compare), FLAT(DataGrid_fixColSortByContent),
+    FLAT(DataGrid_SetSortColByIndex), FLAT(DataGrid_SetUnitText), FLAT(DataGrid_SetHorOffset),
+    FLAT(DataGrid_SetVerOffset),
     /* Form: 35 */
     FLAT(Form_New), FLAT(Form_Delete), FLAT(Form_SetDrawColor), FLAT(Form_IsDrawColor), FLAT(Form_SetBackColor),
     FLAT(Form_GetBackColor), FLAT(Form_SetBackImage), FLAT(Form_GetBackImage), FLAT(Form_SetDisabledBackColor),
@@ -367,7 +369,7 @@ static const struct FlatFunction kFlatFunctions[] = {
     FLAT(DragFoldLine_ReSize),
 };
 
-enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 925 };
+enum { kFlatCount = sizeof kFlatFunctions / sizeof kFlatFunctions[0], kExpectedCount = 929 };
 
 /* UI state 1, the templates' "normal", for the text functions that take a state. */
 enum { kNormalState = 1 };
@@ -546,6 +548,27 @@ static void DriveDataGrid(void) {
     Check(rows.count == 1 && ((void**)rows.data)[0] == row && DataGrid_GetCurSelRowIndex(grid) == 0,
           "the selected row is the one DataGrid_InsertRow gave", "");
     FlatHostFree(rows.data);
+
+    /* Texts compare as unsigned bytes, the shorter of a common prefix first; the first argument
+     * is ignored. */
+    ORVStrRecord abc = {"abc", 3}, abd = {"abd", 3}, ab = {"ab", 2}, high = {"\x80", 1}, tilde = {"\x7f", 1};
+    Check(DataGrid_Compare(NULL, &abc, &abd) == -1 && DataGrid_Compare(NULL, &ab, &abc) == -1 &&
+              DataGrid_Compare(grid, &abd, &abc) == 1 && DataGrid_Compare(NULL, &abc, &ab) == 1 &&
+              DataGrid_Compare(NULL, &abc, &abc) == 0 && DataGrid_Compare(NULL, &empty, &empty) == 0,
+          "DataGrid_Compare orders texts by their bytes", "abc, abd, ab");
+    Check(DataGrid_Compare(NULL, &high, &tilde) == 1 && DataGrid_Compare(NULL, &tilde, &high) == -1 &&
+              DataGrid_Compare(NULL, &high, &a) == 1,
+          "a byte of 0x80 sorts after every ASCII byte", "0x80");
+    /* The rows keep their order (nothing sorts them here); the headers follow them; no editor:
+     * writing back does nothing. */
+    DataGrid_SetSortColByIndex(grid, 1);
+    DataGrid_fixColSortByContent(grid);
+    DataGrid_SetUnitText(grid);
+    text.text = NULL;
+    text.length = 0;
+    DataGrid_GetItemText(grid, 1, 1, &text);
+    Check(DataGrid_GetRowCount(grid) == 2 && strcmp(text.text, "x") == 0, "sorting and editing keep the cells", "");
+    FlatHostFree(text.text);
     DataGrid_Delete(grid);
     DataGrid_Delete(NULL);
 }
@@ -977,7 +1000,7 @@ int main(void) {
         fprintf(stderr, "FAILED: dlopen %s: %s\n", ORV_KERNEL_PLUGIN, dlerror());
         return 1;
     }
-    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "925");
+    Check(kFlatCount == kExpectedCount, "the header declares every flat function", "929");
     for (int i = 0; i < kFlatCount; ++i)
         Check(Find(plugIn, kFlatFunctions[i].name) == kFlatFunctions[i].address,
               "the declared function is the plug-in's export of that name", kFlatFunctions[i].name);

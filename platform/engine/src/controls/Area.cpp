@@ -1,6 +1,7 @@
 #include "Area.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Control.h"
 #include "Graphic.h"
@@ -34,6 +35,7 @@ void Area::AddChild(Area* child) { InsertListed(child, -1); }
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
     entries.erase(std::remove(entries.begin(), entries.end(), child), entries.end());
+    ForgetListedIndex();
     SyncChildren();
     child->parent = nullptr;
     child->attached = false;
@@ -49,6 +51,7 @@ Area* Area::FindByName(const std::string& wanted) {
 // children follows entries: the same list while no area is listed twice (the common case, kept
 // in step by the callers without a copy), else each child once at its first entry.
 void Area::SyncChildren() {
+    ForgetListedIndex();
     std::vector<Area*> unique;
     unique.reserve(entries.size());
     for (Area* entry : entries)
@@ -56,24 +59,52 @@ void Area::SyncChildren() {
     children = std::move(unique);
 }
 
+namespace {
+uint64_t g_lastStamp = 0;  // every index built gets a stamp of its own
+}  // namespace
+
+void Area::BuildListedIndex() const {
+    if (m_listedValid) return;
+    m_stamp = ++g_lastStamp;
+    m_listedEntries.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Area* entry = entries[i];
+        if (entry->templateArea) continue;
+        if (entry->m_listedStamp != m_stamp) {
+            entry->m_listedStamp = m_stamp;
+            entry->m_listedIndex = static_cast<int>(m_listedEntries.size());
+        }
+        m_listedEntries.push_back(static_cast<int>(i));
+    }
+    m_listedValid = true;
+}
+
+// The child was just appended to entries: a valid index grows by it.
+void Area::NoteAppended(Area* child) const {
+    if (!m_listedValid || child->templateArea) return;
+    if (child->m_listedStamp != m_stamp) {
+        child->m_listedStamp = m_stamp;
+        child->m_listedIndex = static_cast<int>(m_listedEntries.size());
+    }
+    m_listedEntries.push_back(static_cast<int>(entries.size()) - 1);
+}
+
 int Area::ListedCount() const {
-    int count = 0;
-    for (const Area* entry : entries) count += entry->templateArea ? 0 : 1;
-    return count;
+    BuildListedIndex();
+    return static_cast<int>(m_listedEntries.size());
 }
 
 namespace {
 // The position in entries of the index-th listed (non-template) entry, or -1.
-int EntryOfListed(const std::vector<Area*>& entries, int index) {
-    if (index < 0) return -1;
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i]->templateArea && index-- == 0) return static_cast<int>(i);
-    return -1;
+int EntryOfListed(const std::vector<int>& listed, int index) {
+    if (index < 0 || index >= static_cast<int>(listed.size())) return -1;
+    return listed[index];
 }
 }  // namespace
 
 Area* Area::ListedAt(int index) const {
-    int at = EntryOfListed(entries, index);
+    BuildListedIndex();
+    int at = EntryOfListed(m_listedEntries, index);
     return at < 0 ? nullptr : entries[at];
 }
 
@@ -86,12 +117,9 @@ std::vector<Area*> Area::Listed() const {
 }
 
 int Area::ListedIndexOf(const Area* child) const {
-    int index = 0;
-    for (const Area* entry : entries) {
-        if (entry == child) return entry->templateArea ? -1 : index;
-        if (!entry->templateArea) ++index;
-    }
-    return -1;
+    if (!child || child->parent != this || child->templateArea) return -1;
+    BuildListedIndex();
+    return child->m_listedStamp == m_stamp ? child->m_listedIndex : -1;
 }
 
 void Area::InsertListed(Area* child, int index) {
@@ -102,12 +130,16 @@ void Area::InsertListed(Area* child, int index) {
     bool second = child->parent == this;
     child->parent = this;
     child->attached = true;
-    int at = EntryOfListed(entries, index);
+    BuildListedIndex();
+    int at = EntryOfListed(m_listedEntries, index);
     bool appended = at < 0;
-    if (appended)
+    if (appended) {
         entries.push_back(child);
-    else
+        NoteAppended(child);
+    } else {
         entries.insert(entries.begin() + at, child);
+        ForgetListedIndex();
+    }
     if (second || children.size() + 1 != entries.size())
         SyncChildren();
     else if (appended)
@@ -117,11 +149,13 @@ void Area::InsertListed(Area* child, int index) {
 }
 
 Area* Area::RemoveListedAt(int index) {
-    int at = EntryOfListed(entries, index);
+    BuildListedIndex();
+    int at = EntryOfListed(m_listedEntries, index);
     if (at < 0) return nullptr;
     Area* child = entries[at];
     bool plain = children.size() == entries.size();
     entries.erase(entries.begin() + at);
+    ForgetListedIndex();
     if (plain)
         children.erase(children.begin() + at);
     else
@@ -131,6 +165,23 @@ Area* Area::RemoveListedAt(int index) {
         child->attached = false;
     }
     return child;
+}
+
+bool Area::ReorderListed(const std::vector<Area*>& order) {
+    if (children.size() != entries.size()) return false;
+    std::vector<size_t> slots;
+    slots.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i]->templateArea) slots.push_back(i);
+    if (order.size() != slots.size()) return false;
+    std::unordered_set<const Area*> seen;
+    seen.reserve(order.size());
+    for (const Area* child : order)
+        if (!child || child->parent != this || child->templateArea || !seen.insert(child).second) return false;
+    for (size_t k = 0; k < order.size(); ++k) entries[slots[k]] = order[k];
+    children = entries;
+    ForgetListedIndex();
+    return true;
 }
 
 const std::string& Area::ActiveValueState() const {
@@ -384,7 +435,10 @@ void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     else if (key == "mouseState") mouseState = value.AsBool();
     else if (key == "layoutType") flow = FlowOf(text);
     else if (key == "gap") gap = value.AsInt();
-    else if (key == "templateArea") templateArea = value.AsBool();
+    else if (key == "templateArea") {
+        templateArea = value.AsBool();
+        if (parent) parent->ForgetListedIndex();
+    }
     else if (key == "dragMove") dragMove = value.AsBool();
     else if (key == "dragMoveDir") dragMoveDir = text;
     else if (key == "enableMouseWheel") enableMouseWheel = value.AsBool();

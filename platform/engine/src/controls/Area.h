@@ -122,6 +122,9 @@ struct Area : EngineObject, AreaInfo {
     // Takes the index-th listed entry out; the area stays a child while it has another entry.
     // The area of the entry, or null.
     Area* RemoveListedAt(int index);
+    // Puts the listed entries into the order of order (each listed child once); templates keep
+    // their entries. False, and nothing changed, for anything else or while an area is listed twice.
+    bool ReorderListed(const std::vector<Area*>& order);
 
     // Applies one "info" setting by its template key; layout keys go to the layout.
     void SetInfoAttr(const std::string& key, const CORVValue& value);
@@ -157,8 +160,22 @@ struct Area : EngineObject, AreaInfo {
     std::vector<ValueStateGraphics> valueStates;
     std::unique_ptr<CRelativeLayout> layout;
 
+    // The listed positions change: the index is built again when next asked.
+    void ForgetListedIndex() const { m_listedValid = false; }
+
 private:
     void SyncChildren();
+    // The index of the listed entries: listed position -> position in entries, and each listed
+    // child's own position (valid while its m_listedStamp is this list's m_stamp). Built in one
+    // pass when asked after a change, kept up to date by appends, so that counts, by-index and
+    // index-in-parent lookups cost O(1) while a list grows at its end.
+    void BuildListedIndex() const;
+    void NoteAppended(Area* child) const;
+    mutable std::vector<int> m_listedEntries;
+    mutable bool m_listedValid = false;
+    mutable uint64_t m_stamp = 0;
+    mutable uint64_t m_listedStamp = 0;  // as a child: the stamp of the index that placed it
+    mutable int m_listedIndex = -1;      // as a child: its first listed position
 };
 
 Area* FindArea(const ORV::ORVJSObject& handle);

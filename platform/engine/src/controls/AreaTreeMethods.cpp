@@ -73,6 +73,17 @@ int CArea::GetAreaIndexInParent(const ORVJSObject&, int) const {
     return area && area->parent ? area->parent->ListedIndexOf(area) : -1;
 }
 
+bool CArea::SetChildAreaOrder(const ORVJSObject&, const ORVArray& order) {
+    Area* area = FindArea(m_handle);
+    if (!area) return false;
+    std::vector<Area*> children;
+    children.reserve(order.GetCount());
+    for (int i = 0; i < order.GetCount(); ++i) children.push_back(FindArea(order[i].AsObject()));
+    if (!area->ReorderListed(children)) return false;
+    MarkLayout(area);
+    return true;
+}
+
 void CArea::AddChildArea(const ORVJSObject&, const CArea& child) {
     orvengine::ListChild(FindArea(m_handle), FindArea(child.GetJSObject()), -1);
 }
