@@ -23,7 +23,7 @@ void FormScroll(benchmark::State& state) {
     for (int i = 0; i < children; ++i) {
         const ORV::ORVJSObject child =
             orvengine::AddControl(window, form, "ORVButton", ("child" + std::to_string(i)).c_str());
-        ORV::CCtrlBase(child).SetReLayout({0, 0, CRelativeLayout::SPACE_FASTNESS, 120, 0, double(i * 40),
+        ORV::CCtrlBase(child).SetReLayout({0, 0, CRelativeLayout::SPACE_FASTNESS, 120, 0, i * 40,
                                            CRelativeLayout::SPACE_FASTNESS, 40});
     }
     orvengine::RunWindowWork(window);

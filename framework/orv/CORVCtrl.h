@@ -22,6 +22,15 @@ public:
           m_pRootGroup(other.m_pRootGroup),
           m_bFlag(other.m_bFlag),
           m_nWord(other.m_nWord) {}
+    // Assignment likewise takes the other's handle and bookkeeping and keeps this object's own
+    // handle stack (copying the pointer would free it twice).
+    CORVCtrl& operator=(const CORVCtrl& other) {
+        m_handle = other.m_handle;
+        m_pRootGroup = other.m_pRootGroup;
+        m_bFlag = other.m_bFlag;
+        m_nWord = other.m_nWord;
+        return *this;
+    }
     CORVCtrl& operator=(const CCtrlBase& control) {
         m_handle = control.GetJSObject();
         return *this;

@@ -59,12 +59,7 @@ void RemoveRecords(Match matches) {
 // control's instance for the call. Nothing happens for a control that is gone or is no radio box.
 template <class Call>
 void WithRadioObject(const ORV::CCtrlBase& control, Call call) {
-    const ORV::ORVJSObject& handle = control.GetJSObject();
-    if (handle.IsNull()) return;
-    tagInstance* instance = nullptr;
-    IORVCtrlPlugIn* object = ORV::AttachSibling(handle, &instance);
-    ORV::DetachCloneInsGuard guard(object, instance);
-    if (object && object->GetTypeName() == "ORVRadiobox") call(*static_cast<CORVRadiobox*>(object));
+    ORV::CallSiblingOfType<CORVRadiobox>(control.GetJSObject(), "ORVRadiobox", call);
 }
 
 constexpr void (CORVRadiobox::*kOnFinishCreateArea)(ORV::CArea) = &CORVRadiobox::OnFinishCreate;

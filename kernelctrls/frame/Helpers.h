@@ -1,6 +1,7 @@
 #pragma once
 // Script functions and helpers shared by the kernel controls.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orv/CORVCtrl.h"
@@ -89,20 +90,6 @@ inline IORVCtrlPlugIn* AttachSibling(const ORVJSObject& handle, tagInstance** in
     return object;
 }
 
-// Calls call(T&) on the own object of the control that handle names, when that object is a T,
-// bound to the control's instance for the call. False, and nothing called, otherwise.
-template <class T, class Call>
-bool WithSibling(const ORVJSObject& handle, Call&& call) {
-    if (handle.IsNull()) return false;
-    tagInstance* instance = nullptr;
-    IORVCtrlPlugIn* object = AttachSibling(handle, &instance);
-    DetachCloneInsGuard guard(object, instance);
-    T* typed = dynamic_cast<T*>(object);
-    if (!typed) return false;
-    call(*typed);
-    return true;
-}
-
 // The control interface of a control that has no object of its own: the engine-forwarding
 // defaults of the control template class, acting on the control it is made for.
 class PlainCtrl : public CORVCtrl<PlainCtrl> {
@@ -128,19 +115,26 @@ bool CallControl(const ORVJSObject& handle, Call&& call) {
 }
 
 // Calls call(T&) on the own object of the control that handle names, bound to that control for
-// the call, when the object reports the registered type name of class T; a control of another
-// type (or none, or one without an object) counts as none: false, and nothing is called.
+// the call, when the object is a T that reports the registered type name (any name when typeName
+// is null); a control of another type (or none, or one without an object) counts as none: false,
+// and nothing is called.
 template <class T, class Call>
 bool CallSiblingOfType(const ORVJSObject& handle, const char* typeName, Call&& call) {
     if (handle.IsNull()) return false;
     tagInstance* instance = nullptr;
     IORVCtrlPlugIn* object = AttachSibling(handle, &instance);
     DetachCloneInsGuard guard(object, instance);
-    if (!object || object->GetTypeName().ToStdString() != typeName) return false;
+    if (!object || (typeName && object->GetTypeName().ToStdString() != typeName)) return false;
     T* typed = dynamic_cast<T*>(object);
     if (!typed) return false;
     call(*typed);
     return true;
+}
+
+// The same for a control whose object is a T, whatever name it reports.
+template <class T, class Call>
+bool WithSibling(const ORVJSObject& handle, Call&& call) {
+    return CallSiblingOfType<T>(handle, nullptr, std::forward<Call>(call));
 }
 
 }  // namespace ORV

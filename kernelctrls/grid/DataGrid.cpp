@@ -1409,11 +1409,7 @@ void CORVDataGrid::wheelEvent(int delta) {
     offset = std::max(std::min(offset, 0), ctrlHeight - docHeight);
     SetVar(s_verOffset, CORVValue(offset));
     Content().SetVerScroll(m_handle, offset);
-    tagInstance* instance = nullptr;
-    if (IORVCtrlPlugIn* object = ORV::AttachSibling(bar->GetJSObject(), &instance)) {
-        ORV::DetachCloneInsGuard guard(object, instance);
-        static_cast<CORVScrollBar*>(object)->SetScrollPos(offset);
-    }
+    ORV::WithSibling<CORVScrollBar>(bar->GetJSObject(), [&](CORVScrollBar& scrollBar) { scrollBar.SetScrollPos(offset); });
 }
 
 void CORVDataGrid::OnVScrollDrag(ORV::CCtrlBase, const ORV::ORVArray& values) {

@@ -58,15 +58,7 @@ const ORV::ScriptTable<CORVScrollContainer> s_scrollContainerScripts{
 // and nothing is called.
 template <class Bar, class Call>
 bool CallBar(const ORV::CCtrlBase& wrapper, Call&& call) {
-    const ORV::ORVJSObject& handle = wrapper.GetJSObject();
-    if (handle.IsNull()) return false;
-    tagInstance* instance = nullptr;
-    IORVCtrlPlugIn* object = ORV::AttachSibling(handle, &instance);
-    ORV::DetachCloneInsGuard guard(object, instance);
-    auto* bar = dynamic_cast<Bar*>(object);
-    if (!bar) return false;
-    call(*bar);
-    return true;
+    return ORV::WithSibling<Bar>(wrapper.GetJSObject(), std::forward<Call>(call));
 }
 
 // -value without overflow (the offsets are ints from outside).

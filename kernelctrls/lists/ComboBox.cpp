@@ -178,20 +178,6 @@ constexpr uint64_t kNone = UINT64_MAX;
 StrWrapper Text(const std::string& text) { return StrWrapper(text); }
 std::string Std(const StrWrapper& text) { return text.ToStdString(); }
 
-// Calls call(object) on the own object of the control that handle names, when it is a T, bound
-// to that control's instance for the call. False when it could not be reached.
-template <class T, class Call>
-bool WithObject(const ORV::ORVJSObject& handle, Call call) {
-    if (handle.IsNull()) return false;
-    tagInstance* instance = nullptr;
-    IORVCtrlPlugIn* object = ORV::AttachSibling(handle, &instance);
-    ORV::DetachCloneInsGuard guard(object, instance);
-    T* typed = dynamic_cast<T*>(object);
-    if (!typed) return false;
-    call(*typed);
-    return true;
-}
-
 // Writes the entry at UI state position state (0 to 6), growing the list to hold it.
 template <class List, class Entry>
 void StoreAtState(List& list, int state, Entry entry) {
@@ -510,7 +496,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
     ORV::CCtrlBase* held = MemberVar_PopupList();
     *held = ORV::CJsCppAPIs::CreatePopList(name, id);
     const ORV::ORVJSObject popupHandle = held->GetJSObject();
-    WithObject<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
+    ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
         popup.SetPopupListName(name);
         popup.SetPopupListID(id);
         if (const int height = Var(s_itemHeight).AsInt(); height != -1) popup.SetItemHeight(height);
@@ -559,7 +545,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
         SetVar(s_popupVisible, CORVValue(true));
 
         const ORV::CCtrlBase bar = popup.GetVerScrollBar();
-        WithObject<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
+        ORV::WithSibling<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
             StyleBar(scrollBar);
             SetVar(s_popupVisible, CORVValue(true));
         });
@@ -625,7 +611,7 @@ void CORVComboBox::PopUpBtnMouseUp(ORV::CArea area, int, int) { ShowPopuList(are
 void CORVComboBox::killFocusEvent() {
     const ORV::ORVJSObject popupHandle = MemberVar_PopupList()->GetJSObject();
     const int id = Var(s_id).AsInt();
-    WithObject<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
+    ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
         ORV::CJsCppAPIs::HidePopupList(popupHandle, popup.GetName(), id);
     });
 }
@@ -641,17 +627,17 @@ uint64_t CORVComboBox::GetNoScrollMaxCount() {
 
 void CORVComboBox::SetItemHeight(int height) {
     SetVar(s_itemHeight, CORVValue(height));
-    WithObject<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
+    ORV::WithSibling<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
                               [&](CORVPopupList& popup) { popup.SetItemHeight(height); });
 }
 
 void CORVComboBox::SetItemGap(int gap) {
-    WithObject<CORVPopupList>(MemberVar_PopupList()->GetJSObject(), [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
+    ORV::WithSibling<CORVPopupList>(MemberVar_PopupList()->GetJSObject(), [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
 }
 
 uint64_t CORVComboBox::GetItemGap() {
     int64_t gap = 0;
-    WithObject<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
+    ORV::WithSibling<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
                               [&](CORVPopupList& popup) { gap = popup.GetItemGap(); });
     return static_cast<uint64_t>(gap);
 }

@@ -234,10 +234,7 @@ int ClampHeight(uint64_t value) { return static_cast<int>(std::min<uint64_t>(val
 // The bar's own object of a kernel bar control, bound for the call of f.
 template <class Bar, class F>
 void WithBar(const ORV::CCtrlBase* bar, F&& f) {
-    if (!bar || bar->GetJSObject().IsNull()) return;
-    IORVCtrlPlugIn* object = ORV::AttachSibling(bar->GetJSObject());
-    ORV::PopJSObjectGuard guard(object);
-    if (auto* typed = dynamic_cast<Bar*>(object)) f(*typed);
+    if (bar) ORV::WithSibling<Bar>(bar->GetJSObject(), std::forward<F>(f));
 }
 
 bool Bound(const ORV::CCtrlBase* bar) { return bar && bar->GetJSObject().IsNotNull(); }

@@ -25,7 +25,7 @@ using ORV::StrWrapper;
 constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
 
 void Place(const ORV::ORVJSObject& control, int x, int y, int width, int height) {
-    ORV::CCtrlBase(control).SetReLayout({0, double(x), Fixed, double(width), 0, double(y), Fixed, double(height)});
+    ORV::CCtrlBase(control).SetReLayout({0, x, Fixed, width, 0, y, Fixed, height});
 }
 
 // Three items, the second selected (drawn with the selection picture), with icons and close

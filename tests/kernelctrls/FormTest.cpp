@@ -36,7 +36,7 @@ struct FormFixture : ::testing::Test {
     // A child of the form: a fixed box at (x, y).
     ORV::ORVJSObject Child(const char* name, double x, double y, int width, int height) {
         const ORV::ORVJSObject child = orvengine::AddControl(window.handle, handle, "ORVButton", name);
-        ORV::CCtrlBase(child).SetReLayout({0, x, Fixed, double(width), 0, y, Fixed, double(height)});
+        ORV::CCtrlBase(child).SetReLayout({0, static_cast<int32_t>(x), Fixed, width, 0, static_cast<int32_t>(y), Fixed, height});
         window.Work();
         return child;
     }

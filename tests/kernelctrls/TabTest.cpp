@@ -46,7 +46,7 @@ struct TabTest : ::testing::Test {
         probe.Listen(handle, CORVTab::kCloseEvent);
     }
     void Width(int width) {
-        ORV::CCtrlBase(handle).SetReLayout({0, 0, Fixed, double(width), 0, 0, Fixed, 30});
+        ORV::CCtrlBase(handle).SetReLayout({0, 0, Fixed, width, 0, 0, Fixed, 30});
         window.Work();
     }
     void AddThree() {

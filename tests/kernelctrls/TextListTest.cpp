@@ -340,7 +340,9 @@ TEST_F(TextListTest, SwitchedColumnsKeepTheirKeys) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(list.GetNewIndexByOldIndex(0, c.key), c.position);
         list.SetMyText(0, c.key, StrWrapper("k" + std::to_string(c.key)), StrWrapper(""));
-        if (c.position >= 0) EXPECT_EQ(list.GetCell(0, c.position)->text.ToStdString(), "k" + std::to_string(c.key));
+        if (c.position >= 0) {
+            EXPECT_EQ(list.GetCell(0, c.position)->text.ToStdString(), "k" + std::to_string(c.key));
+        }
     }
     EXPECT_EQ(list.GetNewIndexByOldIndex(5, 0), -1);
     EXPECT_EQ(list.GetColumnWidth(0), 80);  // the first header place now shows the second column

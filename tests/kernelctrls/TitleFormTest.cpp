@@ -36,7 +36,7 @@ struct TitleFormTest : ::testing::Test {
         ORV::CCtrlBase(handle).SetCustomEvent_c(&log, CallbackLog::Record);
         title = CORVTitleForm(ORV::CCtrlBase(handle));
         if (width != 120) {
-            ORV::CCtrlBase(handle).SetReLayout({0, 0, Fixed, double(width), 0, 0, Fixed, 40});
+            ORV::CCtrlBase(handle).SetReLayout({0, 0, Fixed, width, 0, 0, Fixed, 40});
             ORV::CCtrlBase(handle).ReSize(false);
             title.SetTitleTextWidth();
         }
