@@ -148,6 +148,7 @@ public:
 
 private:
     void Touch();
+    void Update(int& field, int value);
 
     ORV::ORVReLayout m_layout;  // the integer form; the four values below keep their fractions
     double m_horValue = 0, m_verValue = 0, m_widthValue = 0, m_heightValue = 0;

@@ -131,9 +131,16 @@ void LogKey(void* context, int code, const ORV::CCtrlBase&) {
     g_log.push_back(static_cast<const char*>(context) + std::string(".key ") + std::to_string(code));
 }
 
+// A layout that places the object at rect in room, so that a layout keeps the rectangles the
+// tests give.
+ORV::ORVReLayout Placing(const Rect& rect, const Rect& room) {
+    return {0, rect.left - room.left, 0, rect.GetWidth(), 0, rect.top - room.top, 0, rect.GetHeight()};
+}
+
 Area* AddArea(Control* control, Area* parent, const char* name, Rect rect, bool mouseState = true) {
     auto* area = new Area(control, name);
     area->rect = rect;
+    area->layout->SetRelayout(Placing(rect, parent ? parent->rect : control->rect));
     area->mouseState = mouseState;
     if (parent)
         parent->AddChild(area);
@@ -176,6 +183,7 @@ protected:
     Control* Make(InputCtrl* object, const char* name, Control* parent, Rect rect) {
         Control* control = orvengine::CreateControl(object, "InputCtrl", name, parent, ORV::GetScriptFunctionMap<InputCtrl>);
         control->rect = rect;
+        if (control->layout) control->layout->SetRelayout(Placing(rect, parent ? parent->rect : rect));
         return control;
     }
     static void Bind(Area* area, std::vector<std::pair<std::string, std::string>> events) {

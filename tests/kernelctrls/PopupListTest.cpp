@@ -124,9 +124,7 @@ TEST_F(PopupListTest, PreferredHeights) {
     EXPECT_EQ(list.GetPreferenceHeight(), 127u);
     list.SetItemHeight(30);
     EXPECT_EQ(list.GetPreferenceHeight(), 152u);
-    EXPECT_EQ(ui.AreaRect("1").GetHeight(), 25);  // the rows follow "iRowHeight" at the next layout
-    ui.Work();
-    EXPECT_EQ(ui.AreaRect("1").GetHeight(), 30);
+    EXPECT_EQ(ui.AreaRect("1").GetHeight(), 30);  // the rows follow "iRowHeight" once laid out
 }
 
 TEST_F(PopupListTest, KindFlagsAndBackground) {

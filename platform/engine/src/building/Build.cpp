@@ -5,6 +5,7 @@
 #include "Events.h"
 #include "Input.h"
 #include "Layout.h"
+#include "Pending.h"
 #include "NativeWindow.h"
 #include "Render.h"
 #include "PlugIns.h"
@@ -123,12 +124,9 @@ void SendInitialResize(Control* control) {
 }
 
 void WindowWork(SkinWindow* window) {
-    if (window->needLayout) {
-        LayoutChanges changes;
-        LayoutWindow(window, &changes);
-        SendResizeEvents(changes);
-    }
-    if (!FindWindow(window->handle)) return;
+    const ORV::ORVJSObject handle = window->handle;
+    SettleWindowLayout(window);
+    if (!(window = FindWindow(handle))) return;
     RefreshUIStates(window);  // disabled states and mouse-state changes since the last input
     if (window->needDraw) {
         RenderWindow(window);

@@ -7,6 +7,7 @@
 
 #include "ComponentHooks.h"
 #include "Control.h"
+#include "Pending.h"
 
 // ---- CORVComponentBase ----
 
@@ -61,16 +62,14 @@ const ORV::StrWrapper& RelativeLayoutType() {
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
     : CORVComponentBase(owner, name, RelativeLayoutType()), m_layout{} {}
 
-void CRelativeLayout::Touch() { m_bChanged = true; }
+// A changed value is laid out at the owner's next layout, which the change asks for.
+void CRelativeLayout::Touch() {
+    m_bChanged = true;
+    orvengine::NoteLayoutChangeOf(m_owner);
+}
 
-void CRelativeLayout::SetHorAlign(int align) {
-    m_layout.horAlign = std::clamp(align, 0, 2);
-    Touch();
-}
-void CRelativeLayout::SetVerAlign(int align) {
-    m_layout.verAlign = std::clamp(align, 0, 2);
-    Touch();
-}
+void CRelativeLayout::SetHorAlign(int align) { Update(m_layout.horAlign, std::clamp(align, 0, 2)); }
+void CRelativeLayout::SetVerAlign(int align) { Update(m_layout.verAlign, std::clamp(align, 0, 2)); }
 
 namespace {
 int HorAlignFromName(const char* name) {
@@ -99,14 +98,8 @@ bool CRelativeLayout::SetVerAlignString(const ORV::StrWrapper& align) {
     SetVerAlign(value);
     return true;
 }
-void CRelativeLayout::SetHorSpaceType(int type) {
-    m_layout.horSpaceType = std::clamp(type, 0, 3);
-    Touch();
-}
-void CRelativeLayout::SetVerSpaceType(int type) {
-    m_layout.verSpaceType = std::clamp(type, 0, 3);
-    Touch();
-}
+void CRelativeLayout::SetHorSpaceType(int type) { Update(m_layout.horSpaceType, std::clamp(type, 0, 3)); }
+void CRelativeLayout::SetVerSpaceType(int type) { Update(m_layout.verSpaceType, std::clamp(type, 0, 3)); }
 
 namespace {
 int32_t Truncate(double v) {
@@ -116,23 +109,33 @@ int32_t Truncate(double v) {
 }  // namespace
 
 void CRelativeLayout::SetHorValue(double value) {
+    if (std::memcmp(&m_horValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_horValue = value;
     m_layout.horValue = Truncate(value);
     Touch();
 }
 void CRelativeLayout::SetVerValue(double value) {
+    if (std::memcmp(&m_verValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_verValue = value;
     m_layout.verValue = Truncate(value);
     Touch();
 }
 void CRelativeLayout::SetWidthValue(double value) {
+    if (std::memcmp(&m_widthValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_widthValue = value;
     m_layout.widthValue = Truncate(value);
     Touch();
 }
 void CRelativeLayout::SetHeightValue(double value) {
+    if (std::memcmp(&m_heightValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_heightValue = value;
     m_layout.heightValue = Truncate(value);
+    Touch();
+}
+
+void CRelativeLayout::Update(int& field, int value) {
+    if (field == value) return;
+    field = value;
     Touch();
 }
 

@@ -8,15 +8,14 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Skin.h"
+#include "Pending.h"
 #include "orv/Objects.h"
 
 namespace orvengine {
 
 namespace {
 
-void MarkLayout(Control* control) {
-    if (SkinWindow* window = WindowOf(control)) window->needLayout = window->needDraw = true;
-}
+void MarkLayout(Control* control) { NoteLayoutChange(control); }
 
 void MarkDraw(const Graphic* graphic) {
     if (graphic && graphic->area)

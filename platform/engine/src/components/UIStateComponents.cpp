@@ -19,6 +19,7 @@
 #include "Input.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
+#include "Pending.h"
 #include "orv/Objects.h"
 #include "orvengine/InspectComponents.h"
 
@@ -95,6 +96,7 @@ Area* FindControlArea(Control* control, const std::string& name) {
 
 // The rectangle the object reacts to: its area's, else its control's.
 ORV::Rect RectOf(const UIStateObject& object) {
+    SettleLayoutOf(object.instance);
     if (Area* area = FindArea(object.area)) return area->rect;
     if (Control* control = FindControl(object.instance)) return control->rect;
     return ORV::Rect();

@@ -6,6 +6,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Skin.h"
+#include "Pending.h"
 
 namespace orvengine {
 
@@ -341,9 +342,7 @@ ORV::Rect ClipOf(const Area* area) {
 
 namespace {
 
-void MarkLayout(Control* control) {
-    if (SkinWindow* window = WindowOf(control)) window->needLayout = window->needDraw = true;
-}
+void MarkLayout(Control* control) { NoteLayoutChange(control); }
 
 bool Unpark(Area* area) {
     if (!area->owner) return false;

@@ -11,6 +11,7 @@
 #include "Scrolling.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
+#include "Pending.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
 
@@ -33,9 +34,7 @@ ORV::CCtrlBase ControlWrapper(const Control* control) {
     return control ? ORV::CCtrlBase(control->handle) : ORV::CCtrlBase();
 }
 
-void MarkLayout(const Area* area) {
-    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needLayout = window->needDraw = true;
-}
+void MarkLayout(const Area* area) { orvengine::NoteLayoutChange(area->owner); }
 
 // Deletes one listed entry; the area goes when it has no other entry.
 void DeleteEntry(Area* parent, int index) {
@@ -228,8 +227,15 @@ CCtrlBase CArea::GetHorScrollBar(const ORVJSObject&) const {
 // ---- objects ----
 
 Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
-    if (Control* control = FindControl(handle)) return &control->rect;
-    if (Area* area = FindArea(handle)) return &area->rect;
+    orvengine::SettleLayoutOf(handle);
+    if (Control* control = FindControl(handle)) {
+        control->holdsRectPointer = true;
+        return &control->rect;
+    }
+    if (Area* area = FindArea(handle)) {
+        if (area->owner) area->owner->holdsRectPointer = true;
+        return &area->rect;
+    }
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "Skin.h"
 #include "Template.h"
 #include "MemberVars.h"
+#include "Pending.h"
 
 namespace orvengine {
 
@@ -122,7 +123,7 @@ void Control::ApplyBindings(const std::string& propertyName, const CORVValue& va
         }
     }
     RunPropertyLinks(this, propertyName, value);
-    if (window) window->needLayout = window->needDraw = true;
+    NoteLayoutChange(this);
 }
 
 Control* FindControl(const ORV::ORVJSObject& handle) {

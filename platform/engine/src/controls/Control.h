@@ -145,6 +145,13 @@ struct Control : EngineObject, tagInstance {
     // The engine is running the plug-in's ReSize operation after a layout pass: the engine's own
     // CCtrlBase::ReSize of this control then neither lays out nor reports anything.
     bool inResizeOperation = false;
+    // A layout of the control's subtree (of only its areas) waits for the window to settle
+    // (layout/Pending.h).
+    bool layoutPending = false;
+    bool areaLayoutPending = false;
+    // The control was handed the live rectangle of itself or one of its areas (GetRectObject).
+    // Reads through that pointer cannot wait for a pending layout, so its layouts run at once.
+    bool holdsRectPointer = false;
 
     std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
     std::vector<HostCallback> mouseCallbacks, customCallbacks;

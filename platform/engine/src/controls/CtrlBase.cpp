@@ -10,6 +10,7 @@
 #include "Graphic.h"
 #include "Input.h"
 #include "Layout.h"
+#include "Pending.h"
 #include "Render.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
@@ -76,10 +77,17 @@ StrWrapper CCtrlBase::GetType() const {
     return StrWrapper(c ? c->typeName : std::string());
 }
 
-int CCtrlBase::GetWidth() const { Control* c = Self(this); return c ? c->rect.GetWidth() : 0; }
-int CCtrlBase::GetHeight() const { Control* c = Self(this); return c ? c->rect.GetHeight() : 0; }
-int CCtrlBase::GetX() const { Control* c = Self(this); return c ? c->rect.left : 0; }
-int CCtrlBase::GetY() const { Control* c = Self(this); return c ? c->rect.top : 0; }
+// The control's rectangle once the layouts pending in its window have run.
+static ORV::Rect SettledRect(const CCtrlBase* self) {
+    Control* c = Self(self);
+    orvengine::SettleLayoutOf(c);
+    return (c = Self(self)) ? c->rect : ORV::Rect();
+}
+
+int CCtrlBase::GetWidth() const { return SettledRect(this).GetWidth(); }
+int CCtrlBase::GetHeight() const { return SettledRect(this).GetHeight(); }
+int CCtrlBase::GetX() const { return SettledRect(this).left; }
+int CCtrlBase::GetY() const { return SettledRect(this).top; }
 // A size or position set directly also goes into the control's layout, so the next layout pass
 // keeps it (fixed sizes; offsets from the near edge).
 void CCtrlBase::SetWidth(int width) {
@@ -336,6 +344,7 @@ CCtrlBase CCtrlBase::GetFirstControlBaseByType(const StrWrapper& type) const {
 }
 
 CCtrlBase CCtrlBase::GetControlBaseByPt(int x, int y) const {
+    orvengine::SettleLayoutOf(Self(this));
     Control* c = Self(this);
     if (!c || !c->visible || !c->rect.PtInRect(x, y)) return CCtrlBase();
     for (auto it = c->children.rbegin(); it != c->children.rend(); ++it) {
@@ -405,10 +414,7 @@ void CCtrlBase::ReSize(bool) {
     Control* c = Self(this);
     // Inside the control's own ReSize operation called after a pass, the pass has laid it out.
     if (!c || c->inResizeOperation) return;
-    orvengine::LayoutChanges changes;
-    orvengine::RelayoutControl(c, &changes);
-    MarkWindow(c, false);
-    orvengine::SendResizeEvents(changes);
+    orvengine::RequestLayout(c, false);
 }
 
 void CCtrlBase::ReDrawImmediately() {

@@ -9,6 +9,7 @@
 #include "Graphic.h"
 #include "Input.h"
 #include "Layout.h"
+#include "Pending.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
 #include "orv/Objects.h"
@@ -251,11 +252,7 @@ StrWrapper CArea::GetCurAreaValueState(const ORVJSObject&) const {
 
 void CArea::ReSize(const ORVJSObject&) {
     Area* area = orvengine::FindArea(m_handle);
-    if (!area || !area->owner) return;
-    orvengine::LayoutChanges changes;
-    orvengine::LayoutAreas(area->owner, &changes);
-    if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
-    orvengine::SendResizeEvents(changes);
+    if (area && area->owner) orvengine::RequestLayout(area->owner, true);
 }
 
 // Whether the last layout placed the area: it and its ancestors show and are no templates. A

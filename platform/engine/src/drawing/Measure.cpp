@@ -4,6 +4,7 @@
 #include "Area.h"
 #include "Graphic.h"
 #include "Images.h"
+#include "Pending.h"
 #include "Text.h"
 #include "orv/JsCppAPIs.h"
 
@@ -17,6 +18,8 @@ ORVArray CJsCppAPIs::GetTextWH(const ORVJSObject&, const CBase& textGraphic) {
     orvengine::Graphic* graphic = orvengine::FindGraphic(textGraphic.GetJSObject());
     if (!graphic || (graphic->type != orvengine::GraphicType::Text && graphic->type != orvengine::GraphicType::Edit))
         return result;
+    if (graphic->area) orvengine::SettleLayoutOf(graphic->area->owner);
+    if (!(graphic = orvengine::FindGraphic(textGraphic.GetJSObject()))) return result;
     const Rect box = graphic->area ? graphic->area->rect : Rect();
     orvengine::TextStyle style = graphic->textStyle;
     style.ellipsis = false;

@@ -14,6 +14,7 @@
 #include "Events.h"
 #include "Graphic.h"
 #include "Hyperlinks.h"
+#include "Pending.h"
 #include "Popups.h"
 #include "Scrolling.h"
 #include "Skin.h"
@@ -189,6 +190,7 @@ struct Target {
 // The capture holder takes everything; during a drag-move the dragged area takes moves and the
 // release (withDrag); otherwise the enabled control under the point and its area there.
 Target TargetAt(SkinWindow* window, int x, int y, bool withDrag) {
+    SettleLayout(window);  // a handler run by this input may have asked for a layout
     InputState& state = StateOf(window);
     if (Control* capture = LiveControl(state.captureControl, window)) {
         Area* area = state.captureToArea ? LiveArea(state.captureArea, window) : nullptr;
@@ -642,6 +644,7 @@ void DestroyWindowSoon(SkinWindow* window) {
 void MouseMove(SkinWindow* window, int x, int y) {
     DispatchScope scope;
     if (!window) return;
+    SettleLayout(window);
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
     DragTo(window, x, y);
@@ -658,6 +661,7 @@ void MouseMove(SkinWindow* window, int x, int y) {
 void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
     DispatchScope scope;
     if (!(window = MouseWindow(window, x, y))) return;
+    SettleLayout(window);
     HidePopupsOnPress(window);
     if (button == MouseButton::Left)
         LeftPress(window, x, y, false);
@@ -668,6 +672,7 @@ void MouseDown(SkinWindow* window, MouseButton button, int x, int y) {
 void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
     DispatchScope scope;
     if (!(window = MouseWindow(window, x, y))) return;
+    SettleLayout(window);
     if (button == MouseButton::Left)
         LeftRelease(window, x, y);
     else
@@ -677,6 +682,7 @@ void MouseUp(SkinWindow* window, MouseButton button, int x, int y) {
 void MouseDoubleClick(SkinWindow* window, int x, int y) {
     DispatchScope scope;
     if (!(window = MouseWindow(window, x, y))) return;
+    SettleLayout(window);
     HidePopupsOnPress(window);
     LeftPress(window, x, y, true);
 }
@@ -684,6 +690,7 @@ void MouseDoubleClick(SkinWindow* window, int x, int y) {
 void MouseWheel(SkinWindow* window, int x, int y, int delta) {
     DispatchScope scope;
     if (!(window = MouseWindow(window, x, y))) return;
+    SettleLayout(window);
     ORVJSObject windowHandle = window->handle;
     if (!Arrive(window, x, y)) return;
     Target target = TargetAt(window, x, y, false);
@@ -698,6 +705,7 @@ void MouseWheel(SkinWindow* window, int x, int y, int delta) {
 void KeyDown(SkinWindow* window, int key, int flags) {
     DispatchScope scope;
     if (!window) return;
+    SettleLayout(window);
     ORVJSObject windowHandle = window->handle;
     DropHiddenFocus(window);
     EditKeyDown(window, key);
@@ -718,6 +726,7 @@ void KeyUp(SkinWindow* window, int key, int repeat, int flags) {
 void KeyChar(SkinWindow* window, int character, int flags) {
     DispatchScope scope;
     if (!window) return;
+    SettleLayout(window);
     ORVJSObject windowHandle = window->handle;
     DropHiddenFocus(window);
     EditChar(window, character);

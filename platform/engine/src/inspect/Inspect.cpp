@@ -28,6 +28,7 @@ void DestroyTestControl(const ORV::ORVJSObject& handle) { DestroyControl(FindCon
 #include "PlugIns.h"
 #include "Report.h"
 #include "Skin.h"
+#include "Pending.h"
 
 namespace orvengine {
 
@@ -95,6 +96,7 @@ void RunWindowWork(const ORV::ORVJSObject& handle) {
 void DestroyWindow(const ORV::ORVJSObject& handle) { delete FindWindow(handle); }
 
 ORV::Rect AreaRect(const ORV::ORVJSObject& handle, const char* name) {
+    SettleLayoutOf(FindControl(handle));
     Control* control = FindControl(handle);
     if (!control) return ORV::Rect();
     for (Area* area : control->areas)

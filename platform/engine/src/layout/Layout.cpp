@@ -150,8 +150,27 @@ Area* AttachedArea(const Control& control) {
     return area && area->owner == control.parent ? area : nullptr;
 }
 
+// A visible child control placed by the flow of its parent's first top-level area.
+bool FlowsInParent(const Control& control);
+
 // Hidden areas and templates are neither laid out nor take space.
 bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
+
+// Moves the placed children of area and theirs, as a layout that placed them elsewhere would.
+void MoveChildren(Area* area, int64_t dx, int64_t dy) {
+    if (dx == 0 && dy == 0) return;
+    for (Area* child : area->children) {
+        if (!IsPlaced(*child)) continue;
+        child->rect = Shift(child->rect, dx, dy);
+        MoveChildren(child, dx, dy);
+    }
+}
+
+bool FlowsInParent(const Control& control) {
+    if (!control.parent || !control.visible || AttachedArea(control)) return false;
+    const std::vector<Area*>& areas = control.parent->areas;
+    return !areas.empty() && areas.front()->flow != FlowType::None && IsPlaced(*areas.front());
+}
 
 // Places a sequence of items one after another along one direction, `gap` apart; across it each
 // item follows its own alignment. place(item, roomX, roomY) lays an item out and gives its rectangle.
@@ -365,15 +384,6 @@ private:
         area->rect = fitted;
     }
 
-    void MoveChildren(Area* area, int64_t dx, int64_t dy) {
-        if (dx == 0 && dy == 0) return;
-        for (Area* child : area->children) {
-            if (!IsPlaced(*child)) continue;
-            child->rect = Shift(child->rect, dx, dy);
-            MoveChildren(child, dx, dy);
-        }
-    }
-
     Recycled<std::pair<Control*, ORV::Rect>> m_controls;
     Recycled<std::pair<Area*, ORV::Rect>> m_areas;
     Recycled<ORV::ORVJSObject> m_scrollAreas;
@@ -429,6 +439,8 @@ void RelayoutControl(Control* control, LayoutChanges* changes) {
             pass.PlaceAttachedControl(control, *area);
             return FinishPass(pass, changes);
         }
+        // A child that follows its parent's flow takes its place from its siblings.
+        if (FlowsInParent(*control)) return RelayoutControl(control->parent, changes);
         return LayoutControl(control, control->parent->rect, changes);
     }
     SkinWindow* window = WindowOf(control);
@@ -437,6 +449,29 @@ void RelayoutControl(Control* control, LayoutChanges* changes) {
     pass.RecordControl(control);
     if (control->layout) control->layout->SetChanged(false);
     pass.LayoutContents(control);
+    FinishPass(pass, changes);
+}
+
+// Whether area lies below ancestor.
+static bool IsBelow(const Area* area, const Area* ancestor) {
+    for (const Area* up = area ? area->parent : nullptr; up; up = up->parent)
+        if (up == ancestor) return true;
+    return false;
+}
+
+void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes) {
+    if (!area || !area->owner || (dx == 0 && dy == 0)) return;
+    MoveChildren(area, dx, dy);
+    Control* control = area->owner;
+    Pass pass;
+    std::vector<std::pair<Control*, Area*>> attached;
+    for (Control* child : control->children) {
+        Area* at = AttachedArea(*child);
+        if (at && IsBelow(at, area)) attached.emplace_back(child, at);
+    }
+    if (attached.empty()) return;
+    for (const auto& [child, at] : attached) pass.RecordControl(child);
+    for (const auto& [child, at] : attached) pass.PlaceAttachedControl(child, *at);
     FinishPass(pass, changes);
 }
 

@@ -38,6 +38,11 @@ void LayoutWindow(SkinWindow* window, LayoutChanges* changes);
 void RelayoutControl(Control* control);
 void RelayoutControl(Control* control, LayoutChanges* changes);
 
+// Moves the placed children of area, and theirs, by (dx, dy) without laying anything out (what
+// scrolling does), and places the controls attached to any of them again. The moved areas are
+// not reported (a move is no resize); the attached controls that moved are.
+void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes);
+
 // Lays only the control's areas out again inside the control's current rectangle (an area's
 // place can depend on its siblings in a flow, so one area is never laid out alone).
 void LayoutAreas(Control* control);

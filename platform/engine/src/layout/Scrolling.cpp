@@ -9,6 +9,7 @@
 #include "Control.h"
 #include "Events.h"
 #include "Layout.h"
+#include "Pending.h"
 #include "PlugIns.h"
 #include "Skin.h"
 
@@ -84,22 +85,22 @@ Control* ShownBar(const Area* area, bool vertical) {
 void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow) {
     if (!area || !area->owner) return;
     int& current = Displacement(area, vertical);
-    if (current == value && !layoutNow) return;
-    const bool changed = current != value;
+    if (current == value) return;
+    const int step = static_cast<int>(std::clamp<int64_t>(int64_t(value) - current, INT32_MIN, INT32_MAX));
     current = value;
-    area->needResize = true;
     const ORV::ORVJSObject areaHandle = area->handle;
     Control* control = area->owner;
     const ORV::ORVJSObject controlHandle = control->handle;
-    if (layoutNow) {
+    if (SkinWindow* window = WindowOf(control)) window->needDraw = true;
+    // A layout still to come places the children at the new displacement; otherwise they move
+    // where they stand, without a layout (the content keeps its extent, so the bars keep theirs).
+    if (!LayoutPending(control)) {
         LayoutChanges changes;
-        RelayoutControl(control, &changes);
-        if (SkinWindow* window = WindowOf(control)) window->needDraw = true;
+        MoveContent(area, vertical ? 0 : step, vertical ? step : 0, &changes);
         SendResizeEvents(changes);
-    } else if (SkinWindow* window = WindowOf(control)) {
-        window->needLayout = window->needDraw = true;
+    } else if (layoutNow) {
+        SettleLayoutOf(control);
     }
-    if (!changed) return;
     if ((control = FindControl(controlHandle))) RaiseScrolled(control, vertical, value);
     EchoToBar(areaHandle, vertical, value);
 }

@@ -12,6 +12,7 @@
 #include "Control.h"
 #include "Input.h"
 #include "Skin.h"
+#include "Pending.h"
 #include "orvengine/InspectNative.h"
 #include "win/Window.h"
 
@@ -162,6 +163,7 @@ ORV::ORVJSObject NativeSkinWindow(void* hwnd) {
 
 ORV::Rect NativeControlRect(void* hwnd, const char* name) {
     SkinWindow* window = SkinWindowOf(static_cast<win::HWND>(hwnd));
+    SettleLayout(window);
     Control* control = window && name ? FindNamed(window->root, name) : nullptr;
     return control ? control->rect : ORV::Rect();
 }

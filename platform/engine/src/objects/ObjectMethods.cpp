@@ -10,6 +10,7 @@
 #include "Input.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
+#include "Pending.h"
 #include "orv/Objects.h"
 
 using orvengine::Area;
@@ -33,6 +34,7 @@ void CObjectBase::SetName(const ORVJSObject& handle, const StrWrapper& name) {
 }
 
 Rect CObjectBase::GetRect(const ORVJSObject& handle) const {
+    orvengine::SettleLayoutOf(handle);
     if (Control* control = FindControl(handle)) return control->rect;
     if (Area* area = FindArea(handle)) return area->rect;
     return Rect();
@@ -126,8 +128,8 @@ void CArea::SetVisible(const ORVJSObject&, bool visible) {
     Area* area = FindArea(m_handle);
     if (!area || area->visible == visible) return;
     area->visible = visible;
+    orvengine::NoteLayoutChange(area->owner);
     if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) {
-        window->needLayout = window->needDraw = true;
         if (!visible) orvengine::CheckFocusShown(window);
     }
 }

@@ -40,6 +40,8 @@ struct SkinWindow : EngineObject, ORV::CORVWindowBase {
     bool destroyPending = false;
     bool needLayout = true;
     bool needDraw = true;
+    // Controls whose layout waits until something reads its result (layout/Pending.h).
+    std::vector<ORV::ORVJSObject> pendingLayouts;
 
     // What the input routing shows (its own state is kept by handle in Input.cpp).
     std::string cursor = "Arrow";
