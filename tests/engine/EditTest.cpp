@@ -81,14 +81,14 @@ protected:
         Control* control = orvengine::CreateControl(object, "EditCtrl", name, form, ORV::GetScriptFunctionMap<EditCtrl>);
         control->rect = rect;
         auto* background = new Area(control, "Background");
-        background->rect = rect;
+        background->SetRect(rect);
         orvengine::AttachTopArea(control, background);
         background->events.Set("editGotFocus", "OnGot");
         background->events.Set("editLoseFocus", "OnLose");
         background->events.Set("editReturnEvent", "OnReturn");
         background->events.Set("killFocus", "OnKill");
         auto* field = new Area(control, "Field");
-        field->rect = rect;
+        field->SetRect(rect);
         background->AddChild(field);
         graphic = new Graphic(field, GraphicType::Edit, "edit");
         field->valueStates.push_back({"DefaultValue", {orvengine::UIStateGraphics{ORV::UISTATE_NORMAL, {graphic}}}});

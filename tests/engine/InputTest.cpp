@@ -139,13 +139,13 @@ ORV::ORVReLayout Placing(const Rect& rect, const Rect& room) {
 
 Area* AddArea(Control* control, Area* parent, const char* name, Rect rect, bool mouseState = true) {
     auto* area = new Area(control, name);
-    area->rect = rect;
-    area->layout->SetRelayout(Placing(rect, parent ? parent->rect : control->rect));
+    area->layout->SetRelayout(Placing(rect, parent ? parent->Rect() : control->rect));
     area->mouseState = mouseState;
     if (parent)
         parent->AddChild(area);
     else
         orvengine::AttachTopArea(control, area);
+    area->SetRect(rect);  // where it stands in its parent
     return area;
 }
 
@@ -551,13 +551,13 @@ TEST_F(InputTest, DragMoveFollowsTheMouseInItsDirectionWithinLimits) {
     Move(60, 45);  // 10 right, 15 down: only the horizontal part counts
     EXPECT_EQ(text->layout->GetHorValue(), 40);
     EXPECT_EQ(text->layout->GetVerValue(), 0);
-    EXPECT_EQ(text->rect, Rect(50, 10, 120, 60));
+    EXPECT_EQ(text->Rect(), Rect(50, 10, 120, 60));
     EXPECT_TRUE(window->needLayout);
     Move(200, 30);  // the left edge stops at 60
-    EXPECT_EQ(text->rect.left, 60);
+    EXPECT_EQ(text->Rect().left, 60);
     EXPECT_EQ(text->layout->GetHorValue(), 50);
     Move(-100, 30);  // and at 20
-    EXPECT_EQ(text->rect.left, 20);
+    EXPECT_EQ(text->Rect().left, 20);
     Take();
     Up(-100, 180);  // the dragged area gets the release wherever it happens
     EXPECT_EQ(Take().front(), "btn.OnUp Text -100 180");
@@ -571,8 +571,8 @@ TEST_F(InputTest, DragLimitsBelowTheirMinimumHoldTheEdge) {
     orvengine::SetDragLimits(text, false, 15, 5);
     Down(50, 30);
     Move(55, 40);
-    EXPECT_EQ(text->rect.left, 45);
-    EXPECT_EQ(text->rect.top, 15);
+    EXPECT_EQ(text->Rect().left, 45);
+    EXPECT_EQ(text->Rect().top, 15);
     EXPECT_EQ(text->layout->GetVerValue(), -5);  // bottom-aligned: the value grows upward
 }
 

@@ -141,7 +141,7 @@ TEST_F(LayoutTest, HorizontalSizeByEverySpaceTypeAndAlignment) {
         SCOPED_TRACE(c.what);
         Area* area = TopArea("a", c.side, {Top, 0, Fastness, 10});
         Run(Rect(10, 20, 210, 120));
-        EXPECT_EQ(area->rect, Rect(c.nearEdge, 20, c.farEdge, 30));
+        EXPECT_EQ(area->Rect(), Rect(c.nearEdge, 20, c.farEdge, 30));
         orvengine::RemoveArea(area);
     }
 }
@@ -161,7 +161,7 @@ TEST_F(LayoutTest, VerticalSizeByEverySpaceTypeAndAlignment) {
         SCOPED_TRACE(c.what);
         Area* area = TopArea("a", {Left, 0, Fastness, 10}, c.side);
         Run(Rect(10, 20, 210, 120));
-        EXPECT_EQ(area->rect, Rect(10, c.nearEdge, 20, c.farEdge));
+        EXPECT_EQ(area->Rect(), Rect(10, c.nearEdge, 20, c.farEdge));
         orvengine::RemoveArea(area);
     }
 }
@@ -182,7 +182,7 @@ TEST_F(LayoutTest, FractionalValuesRoundTowardZero) {
         SCOPED_TRACE(c.what);
         Area* area = TopArea("a", c.side, {Top, 0, Fastness, 10});
         Run(Rect(0, 0, 101, 100));
-        EXPECT_EQ(area->rect, Rect(c.nearEdge, 0, c.farEdge, 10));
+        EXPECT_EQ(area->Rect(), Rect(c.nearEdge, 0, c.farEdge, 10));
         orvengine::RemoveArea(area);
     }
 }
@@ -210,7 +210,7 @@ TEST_F(LayoutTest, ZeroNegativeHugeAndNaNValuesStayInRange) {
         SCOPED_TRACE(c.what);
         Area* area = TopArea("a", c.side, {Top, 0, Fastness, 10});
         Run(Rect(0, 0, 200, 100));
-        EXPECT_EQ(area->rect, Rect(c.nearEdge, 0, c.farEdge, 10));
+        EXPECT_EQ(area->Rect(), Rect(c.nearEdge, 0, c.farEdge, 10));
         orvengine::RemoveArea(area);
     }
 }
@@ -219,7 +219,7 @@ TEST_F(LayoutTest, InvertedParentCountsAsEmpty) {
     Area* area = TopArea("a", {Left, 0, Percent, 100}, {Top, 0, RightWidth, 0});
     Run(Rect(100, 50, 40, 10));
     EXPECT_EQ(host->rect, Rect(100, 50, 100, 50));
-    EXPECT_EQ(area->rect, Rect(100, 50, 100, 50));
+    EXPECT_EQ(area->Rect(), Rect(100, 50, 100, 50));
 }
 
 TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMovedByItsDisplacement) {
@@ -229,9 +229,9 @@ TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMovedByItsDisplacement) {
     panel->horOffset = -10;  // scrolled 10 to the right and 20 down
     panel->verOffset = -20;
     Run(Rect(0, 0, 300, 300));
-    EXPECT_EQ(panel->rect, Rect(10, 10, 110, 110));
-    EXPECT_EQ(item->rect, Rect(5, -5, 35, 25));
-    EXPECT_EQ(inner->rect, Rect(20, 10, 35, 25));
+    EXPECT_EQ(panel->Rect(), Rect(10, 10, 110, 110));
+    EXPECT_EQ(item->Rect(), Rect(5, -5, 35, 25));
+    EXPECT_EQ(inner->Rect(), Rect(20, 10, 35, 25));
 }
 
 // ---- flows ----
@@ -241,7 +241,7 @@ protected:
     // A rectangle no layout produces, to see which areas were left alone.
     static inline const Rect Untouched{-7, -7, -7, -7};
     Area* Skipped(Area* area) {
-        area->rect = Untouched;
+        area->SetRect(Untouched);
         return area;
     }
 };
@@ -259,11 +259,11 @@ TEST_F(FlowLayoutTest, HorizontalFlowPlacesChildrenAfterEachOtherWithGap) {
     pattern->templateArea = true;
 
     Run(Rect(0, 0, 300, 50));
-    EXPECT_EQ(a->rect, Rect(0, 0, 40, 50));
-    EXPECT_EQ(b->rect, Rect(48, 15, 108, 35));  // its horValue is an extra offset; alignment only across
-    EXPECT_EQ(rest->rect, Rect(113, 40, 290, 50));  // the far margin counts from its start
+    EXPECT_EQ(a->Rect(), Rect(0, 0, 40, 50));
+    EXPECT_EQ(b->Rect(), Rect(48, 15, 108, 35));  // its horValue is an extra offset; alignment only across
+    EXPECT_EQ(rest->Rect(), Rect(113, 40, 290, 50));  // the far margin counts from its start
     for (Area* skipped : {hidden, hiddenChild, pattern, patternChild}) {
-        EXPECT_EQ(skipped->rect, Untouched) << skipped->name;
+        EXPECT_EQ(skipped->Rect(), Untouched) << skipped->name;
         EXPECT_TRUE(skipped->needResize) << skipped->name;
         EXPECT_TRUE(skipped->layout->IsChanged()) << skipped->name;
     }
@@ -278,10 +278,10 @@ TEST_F(FlowLayoutTest, VerticalFlowPlacesChildrenBelowEachOtherWithGap) {
     hidden->visible = false;
 
     Run(Rect(0, 0, 100, 200));
-    EXPECT_EQ(a->rect, Rect(50, 0, 100, 30));
-    EXPECT_EQ(b->rect, Rect(45, 36, 55, 56));
-    EXPECT_EQ(rest->rect, Rect(0, 60, 100, 200));
-    EXPECT_EQ(hidden->rect, Untouched);
+    EXPECT_EQ(a->Rect(), Rect(50, 0, 100, 30));
+    EXPECT_EQ(b->Rect(), Rect(45, 36, 55, 56));
+    EXPECT_EQ(rest->Rect(), Rect(0, 60, 100, 200));
+    EXPECT_EQ(hidden->Rect(), Untouched);
 }
 
 TEST_F(FlowLayoutTest, BothSideWrapsToANewRowAtTheRightEdge) {
@@ -299,13 +299,13 @@ TEST_F(FlowLayoutTest, BothSideWrapsToANewRowAtTheRightEdge) {
     hidden->visible = false;
 
     Run(Rect(0, 0, 100, 100));
-    EXPECT_EQ(a->rect, Rect(0, 0, 40, 10));
-    EXPECT_EQ(b->rect, Rect(44, 0, 84, 20));
-    EXPECT_EQ(c->rect, Rect(0, 24, 40, 34));     // 88 + 40 passes 100: next row, below the tallest
-    EXPECT_EQ(wide->rect, Rect(0, 38, 120, 43)); // too wide for any row: alone in its own
-    EXPECT_EQ(e->rect, Rect(0, 47, 10, 57));
-    EXPECT_EQ(f->rect, Rect(14, 50, 24, 60));    // its verValue offsets it within the row
-    EXPECT_EQ(hidden->rect, Untouched);
+    EXPECT_EQ(a->Rect(), Rect(0, 0, 40, 10));
+    EXPECT_EQ(b->Rect(), Rect(44, 0, 84, 20));
+    EXPECT_EQ(c->Rect(), Rect(0, 24, 40, 34));     // 88 + 40 passes 100: next row, below the tallest
+    EXPECT_EQ(wide->Rect(), Rect(0, 38, 120, 43)); // too wide for any row: alone in its own
+    EXPECT_EQ(e->Rect(), Rect(0, 47, 10, 57));
+    EXPECT_EQ(f->Rect(), Rect(14, 50, 24, 60));    // its verValue offsets it within the row
+    EXPECT_EQ(hidden->Rect(), Untouched);
 }
 
 TEST_F(FlowLayoutTest, HiddenAndTemplateTopLevelAreasAreNotLaidOut) {
@@ -314,8 +314,8 @@ TEST_F(FlowLayoutTest, HiddenAndTemplateTopLevelAreasAreNotLaidOut) {
     hidden->visible = false;
     pattern->templateArea = true;
     Run(Rect(0, 0, 100, 100));
-    EXPECT_EQ(hidden->rect, Untouched);
-    EXPECT_EQ(pattern->rect, Untouched);
+    EXPECT_EQ(hidden->Rect(), Untouched);
+    EXPECT_EQ(pattern->Rect(), Untouched);
 }
 
 // ---- auto-resize ----
@@ -340,7 +340,7 @@ TEST_F(LayoutTest, AutoResizeTakesTheChildrenExtentInTheFlowDirection) {
         ChildArea(box, "a", {Left, 0, Fastness, 30}, {Top, 0, Fastness, 10});
         ChildArea(box, "b", {Left, 0, Fastness, 30}, {Top, 0, Fastness, 20});
         Run(Rect(0, 0, 300, 300));
-        EXPECT_EQ(box->rect, c.expected);
+        EXPECT_EQ(box->Rect(), c.expected);
         orvengine::RemoveArea(box);
     }
 }
@@ -351,9 +351,9 @@ TEST_F(LayoutTest, AutoResizeKeepsAlignmentAndMovesChildrenAlong) {
     Area* child = ChildArea(box, "child", {Left, 5, Fastness, 20}, {Top, 5, Fastness, 10});
     Area* grandchild = ChildArea(child, "grandchild", {Left, 1, Fastness, 5}, {Top, 1, Fastness, 5});
     Run(Rect(0, 0, 300, 100));
-    EXPECT_EQ(box->rect, Rect(265, 0, 290, 15));  // right edge stays 10 from the parent's
-    EXPECT_EQ(child->rect, Rect(270, 5, 290, 15));
-    EXPECT_EQ(grandchild->rect, Rect(271, 6, 276, 11));
+    EXPECT_EQ(box->Rect(), Rect(265, 0, 290, 15));  // right edge stays 10 from the parent's
+    EXPECT_EQ(child->Rect(), Rect(270, 5, 290, 15));
+    EXPECT_EQ(grandchild->Rect(), Rect(271, 6, 276, 11));
 }
 
 TEST_F(LayoutTest, AutoResizeWithoutVisibleChildrenKeepsItsLayoutSize) {
@@ -363,8 +363,8 @@ TEST_F(LayoutTest, AutoResizeWithoutVisibleChildrenKeepsItsLayoutSize) {
     box->autoResize = true;
     ChildArea(box, "hidden", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10})->visible = false;
     Run(Rect(0, 0, 300, 100));
-    EXPECT_EQ(empty->rect, Rect(0, 0, 300, 100));
-    EXPECT_EQ(box->rect, Rect(0, 0, 200, 50));
+    EXPECT_EQ(empty->Rect(), Rect(0, 0, 300, 100));
+    EXPECT_EQ(box->Rect(), Rect(0, 0, 200, 50));
 }
 
 // An auto-resized area moves what follows it in its parent's flow, and the parent's own
@@ -383,14 +383,14 @@ TEST_F(LayoutTest, NestedAutoResizeSettlesInOnePass) {
     Area* next = ChildArea(outer, "next", {Left, 0, Fastness, 50}, {Top, 0, Fastness, 5});
 
     Run(Rect(0, 0, 400, 100));
-    EXPECT_EQ(inner->rect, Rect(0, 0, 32, 40));
-    EXPECT_EQ(y->rect, Rect(12, 0, 32, 5));
-    EXPECT_EQ(next->rect, Rect(42, 0, 92, 5));
-    EXPECT_EQ(outer->rect, Rect(0, 0, 92, 40));
+    EXPECT_EQ(inner->Rect(), Rect(0, 0, 32, 40));
+    EXPECT_EQ(y->Rect(), Rect(12, 0, 32, 5));
+    EXPECT_EQ(next->Rect(), Rect(42, 0, 92, 5));
+    EXPECT_EQ(outer->Rect(), Rect(0, 0, 92, 40));
 
     LayoutChanges again = Run(Rect(0, 0, 400, 100));
     EXPECT_FALSE(again.Any());
-    EXPECT_EQ(outer->rect, Rect(0, 0, 92, 40));
+    EXPECT_EQ(outer->Rect(), Rect(0, 0, 92, 40));
 }
 
 // ---- what a pass reports and clears ----
@@ -401,12 +401,13 @@ TEST_F(LayoutTest, ReportsChangedRectanglesParentsFirstAndClearsFlags) {
     Area* b = ChildArea(row, "b", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
     Area* c = ChildArea(row, "c", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
     Area* zero = ChildArea(row, "zero", {Left, 0, Fastness, 0}, {Top, 0, Fastness, 0});
-    zero->rect = Rect(30, 0, 30, 0);  // already where it goes
 
+    // A pass reports what differs from where the previous pass left each area.
     LayoutChanges first = Run(Rect(0, 0, 100, 100));
     EXPECT_EQ(Ids(first.controls), std::vector<uint64_t>{host->handle.GetId()});
-    EXPECT_EQ(Ids(first.areas), (std::vector<uint64_t>{row->handle.GetId(), a->handle.GetId(),
-                                                       b->handle.GetId(), c->handle.GetId()}));
+    EXPECT_EQ(Ids(first.areas), (std::vector<uint64_t>{row->handle.GetId(), a->handle.GetId(), b->handle.GetId(),
+                                                       c->handle.GetId(), zero->handle.GetId()}));
+    EXPECT_EQ(zero->Rect(), Rect(30, 0, 30, 0));
     for (Area* area : {row, a, b, c, zero}) {
         EXPECT_FALSE(area->needResize) << area->name;
         EXPECT_FALSE(area->layout->IsChanged()) << area->name;
@@ -432,7 +433,7 @@ TEST_F(LayoutTest, LayoutAreasKeepsTheControlsRectangle) {
     LayoutChanges changes;
     orvengine::LayoutAreas(host, &changes);
     EXPECT_EQ(host->rect, Rect(10, 10, 60, 60));
-    EXPECT_EQ(area->rect, Rect(10, 10, 50, 60));
+    EXPECT_EQ(area->Rect(), Rect(10, 10, 50, 60));
     EXPECT_EQ(child->rect, Rect());  // child controls are not part of it
     EXPECT_EQ(Ids(changes.areas), std::vector<uint64_t>{area->handle.GetId()});
     EXPECT_TRUE(changes.controls.empty());
@@ -472,7 +473,7 @@ TEST_F(ControlLayoutTest, WindowLaysOutTheTreeInWindowCoordinates) {
     EXPECT_EQ(root->rect, Rect(0, 0, 400, 300));
     EXPECT_EQ(child->rect, Rect(290, 240, 390, 290));
     EXPECT_EQ(grandchild->rect, Rect(315, 252, 365, 277));
-    EXPECT_EQ(background->rect, Rect(290, 240, 390, 290));
+    EXPECT_EQ(background->Rect(), Rect(290, 240, 390, 290));
     EXPECT_FALSE(window.needLayout);
     EXPECT_TRUE(window.needDraw);
     EXPECT_EQ(Ids(changes.controls), (std::vector<uint64_t>{root->handle.GetId(), child->handle.GetId(),
@@ -503,7 +504,7 @@ TEST_F(ControlLayoutTest, RelayoutKeepsTheParentsRectangle) {
     EXPECT_EQ(root->rect, Rect(0, 0, 200, 100));
     EXPECT_EQ(child->rect, Rect(80, 40, 180, 90));
     EXPECT_EQ(grandchild->rect, Rect(105, 52, 155, 77));
-    EXPECT_EQ(background->rect, Rect(80, 40, 180, 90));
+    EXPECT_EQ(background->Rect(), Rect(80, 40, 180, 90));
     EXPECT_EQ(changes.controls.size(), 2u);
 
     orvengine::RelayoutControl(root);  // the root goes back over the whole window
@@ -526,7 +527,7 @@ TEST(LooseControlLayoutTest, ParentlessControlOrOneWithoutLayoutKeepsItsRectangl
     orvengine::AttachTopArea(loose, area);
     orvengine::RelayoutControl(loose);
     EXPECT_EQ(loose->rect, Rect(5, 5, 55, 55));
-    EXPECT_EQ(area->rect, Rect(5, 5, 50, 55));
+    EXPECT_EQ(area->Rect(), Rect(5, 5, 50, 55));
 
     auto* bare = new Control(nullptr, "T");  // built without a layout
     bare->rect = Rect(1, 2, 3, 4);

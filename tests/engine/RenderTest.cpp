@@ -133,12 +133,12 @@ protected:
 
     Area* AddArea(Control* control, const Rect& rect, bool drawColor = false, Area* parent = nullptr) {
         auto* area = new Area(control, "area" + std::to_string(++areaCount));
-        area->rect = rect;
         area->drawColor = drawColor;
         if (parent)
             parent->AddChild(area);
         else
             orvengine::AttachTopArea(control, area);
+        area->SetRect(rect);  // where it stands in its parent
         return area;
     }
 
@@ -280,7 +280,7 @@ TEST_F(RenderTest, HiddenTemplateAndEmptyPartsAreSkipped) {
         {"hidden graphic", [](Control*, Area*, Graphic* g) { g->visible = false; }},
         {"hidden area", [](Control*, Area* a, Graphic*) { a->visible = false; }},
         {"template area", [](Control*, Area* a, Graphic*) { a->templateArea = true; }},
-        {"empty area rectangle", [](Control*, Area* a, Graphic*) { a->rect = Rect(10, 10, 10, 20); }},
+        {"empty area rectangle", [](Control*, Area* a, Graphic*) { a->SetRect(Rect(10, 10, 10, 20)); }},
         {"hidden control", [](Control* c, Area*, Graphic*) { c->visible = false; }},
     };
     for (const Case& c : cases) {
@@ -1110,7 +1110,7 @@ TEST_F(CustomDrawTest, DrawingAgainFromTheFunctionOnlyMarksTheWindow) {
 
 TEST_F(CustomDrawTest, ExtremeValuesAreHarmless) {
     const int big = INT_MAX, small = INT_MIN;
-    area->rect = Rect(small, small, big, big);
+    area->SetRect(Rect(small, small, big, big));
     area->drawColor = true;
     Graphic* box = AddFill(area, 0x20ff0000);
     box->roundSize = big;

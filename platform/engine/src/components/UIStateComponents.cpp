@@ -97,7 +97,7 @@ Area* FindControlArea(Control* control, const std::string& name) {
 // The rectangle the object reacts to: its area's, else its control's.
 ORV::Rect RectOf(const UIStateObject& object) {
     SettleLayoutOf(object.instance);
-    if (Area* area = FindArea(object.area)) return area->rect;
+    if (Area* area = FindArea(object.area)) return area->Rect();
     if (Control* control = FindControl(object.instance)) return control->rect;
     return ORV::Rect();
 }

@@ -33,6 +33,52 @@ Area::~Area() {
 
 void Area::AddChild(Area* child) { InsertListed(child, -1); }
 
+Origin Area::ParentOrigin() const {
+    if (parent) return parent->ContentOrigin();
+    return owner ? Origin{owner->rect.left, owner->rect.top} : Origin{};
+}
+
+Origin Area::ContentOrigin() const {
+    const ORV::Rect& r = Rect();
+    return {int64_t(r.left) + horOffset, int64_t(r.top) + verOffset};
+}
+
+namespace {
+int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+}  // namespace
+
+const ORV::Rect& Area::Rect() const {
+    const Origin origin = ParentOrigin();
+    const int64_t dx = origin.x - placedOriginX, dy = origin.y - placedOriginY;
+    if (dx || dy) {
+        // mutable in effect: the rectangle catches up with where its parent stands now
+        auto& self = const_cast<Area&>(*this);
+        ORV::Rect& r = self.placedRect;
+        r = ORV::Rect(Clamped(r.left + dx), Clamped(r.top + dy), Clamped(r.right + dx), Clamped(r.bottom + dy));
+        self.placedOriginX = origin.x;
+        self.placedOriginY = origin.y;
+    }
+    return placedRect;
+}
+
+void Area::SetRect(const ORV::Rect& rect) {
+    const Origin origin = ParentOrigin();
+    placedRect = rect;
+    placedOriginX = origin.x;
+    placedOriginY = origin.y;
+}
+
+const FlowIndex* Area::Flow() const {
+    return m_flow.version == m_childrenVersion && !m_flow.placed.empty() ? &m_flow : nullptr;
+}
+
+void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
+    m_flow.version = m_childrenVersion;
+    m_flow.sorted = sorted;
+    m_flow.vertical = vertical;
+    m_flow.placed = std::move(placed);
+}
+
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
     entries.erase(std::remove(entries.begin(), entries.end(), child), entries.end());
@@ -141,6 +187,7 @@ void Area::InsertListed(Area* child, int index) {
         entries.insert(entries.begin() + at, child);
         ForgetListedIndex();
     }
+    ++m_childrenVersion;
     if (second || children.size() + 1 != entries.size())
         SyncChildren();
     else if (appended)
@@ -327,13 +374,28 @@ bool IsShown(const Area* area) {
     return top && top->owner && std::find(top->owner->areas.begin(), top->owner->areas.end(), top) != top->owner->areas.end();
 }
 
+bool FindFlowSpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
+    const FlowIndex* flow = area.Flow();
+    if (!flow || !flow->sorted) return false;
+    const bool vertical = flow->vertical;
+    const auto start = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().top : a->Rect().left); };
+    const auto end = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().bottom : a->Rect().right); };
+    const std::vector<Area*>& placed = flow->placed;
+    // Starts and ends never go back along the list, so both bounds are binary searches.
+    const auto firstEnding = std::partition_point(placed.begin(), placed.end(), [&](const Area* a) { return end(a) <= from; });
+    const auto firstPast = std::partition_point(firstEnding, placed.end(), [&](const Area* a) { return start(a) < to; });
+    span = {&placed, size_t(firstEnding - placed.begin()), size_t(firstPast - placed.begin())};
+    return true;
+}
+
 ORV::Rect ClipOf(const Area* area) {
-    ORV::Rect clip = area->rect;
+    ORV::Rect clip = area->Rect();
     for (const Area* up = area->parent; up; up = up->parent) {
-        clip.left = std::max(clip.left, up->rect.left);
-        clip.top = std::max(clip.top, up->rect.top);
-        clip.right = std::min(clip.right, up->rect.right);
-        clip.bottom = std::min(clip.bottom, up->rect.bottom);
+        const ORV::Rect& r = up->Rect();
+        clip.left = std::max(clip.left, r.left);
+        clip.top = std::max(clip.top, r.top);
+        clip.right = std::min(clip.right, r.right);
+        clip.bottom = std::min(clip.bottom, r.bottom);
     }
     if (clip.right < clip.left) clip.right = clip.left;
     if (clip.bottom < clip.top) clip.bottom = clip.top;

@@ -14,6 +14,7 @@
 
 namespace orvengine {
 
+struct Area;
 struct Control;
 struct Graphic;
 
@@ -81,8 +82,13 @@ struct AreaInfo {
     bool topLayerDraw = false;  // drawn after the control's other areas
     std::string tooltip;
 
-    // Results of layout, in the skin window's coordinates.
-    ORV::Rect rect;
+    // The result of layout, in the skin window's coordinates as they were when it was placed:
+    // placedRect, with the point its parent's children counted from then (see Area::Rect).
+    ORV::Rect placedRect;
+    int64_t placedOriginX = 0, placedOriginY = 0;
+    // The rectangle the last layout pass that placed the area saw it at: a pass reports the areas
+    // whose rectangle changed since, moves included.
+    ORV::Rect passRect;
     // The children's displacement: 0 at the top (left), negative when scrolled.
     int horOffset = 0;
     int verOffset = 0;
@@ -99,9 +105,39 @@ struct LiveChildList {
     std::vector<ORV::ORVJSObject> removed;
 };
 
+// Where an area's children count their places from: its rectangle's top-left corner moved by
+// its displacement (a top-level area's children: their control's top-left corner).
+struct Origin {
+    int64_t x = 0, y = 0;
+    bool operator==(const Origin&) const = default;
+};
+
+// The placed children of a flow in the order the flow placed them, kept by the layout pass so
+// that drawing, hit testing and scrolling find the children at a point by binary search. Valid
+// while the area's children are the ones it was made from (version) and only when their extents
+// along the flow never go back (sorted).
+struct FlowIndex {
+    uint64_t version = 0;
+    bool sorted = false;
+    bool vertical = true;
+    std::vector<Area*> placed;
+};
+
 struct Area : EngineObject, AreaInfo {
     Area(Control* owner, std::string name);
     ~Area() override;
+
+    // The area's rectangle in the skin window's coordinates. Moving an area (a layout placing it
+    // elsewhere, a drag, a scroll of an ancestor) moves its subtree without touching it: each
+    // area follows the origin of its parent when it is next read, so a scroll step costs the
+    // same at 10 rows and at 100,000.
+    const ORV::Rect& Rect() const;
+    // Places the area at rect (window coordinates, as its parent stands now).
+    void SetRect(const ORV::Rect& rect);
+    Origin ContentOrigin() const;
+    // The flow index when it can be used for the current children, else null.
+    const FlowIndex* Flow() const;
+    void SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical);
 
     // Adds child (taking it over, out of its former parent) at the end of the list.
     void AddChild(Area* child);
@@ -161,9 +197,15 @@ struct Area : EngineObject, AreaInfo {
     std::unique_ptr<CRelativeLayout> layout;
 
     // The listed positions change: the index is built again when next asked.
-    void ForgetListedIndex() const { m_listedValid = false; }
+    void ForgetListedIndex() const {
+        m_listedValid = false;
+        ++m_childrenVersion;
+    }
 
 private:
+    Origin ParentOrigin() const;
+    mutable uint64_t m_childrenVersion = 1;  // changes with every change of the children
+    FlowIndex m_flow;
     void SyncChildren();
     // The index of the listed entries: listed position -> position in entries, and each listed
     // child's own position (valid while its m_listedStamp is this list's m_stamp). Built in one
@@ -204,6 +246,14 @@ void ParkArea(Area* area);
 FlowType FlowOf(const std::string& layoutType);
 // Destroys a detached area unless a wrapper owns it.
 void DestroyDetached(Area* area);
+// The positions [first, last) in area's flow index (Area::Flow) of the placed children that may
+// meet the span [from, to) along the flow (top to bottom of a vertical flow, left to right of a
+// horizontal one), found by binary search. False when the area has no usable index.
+struct FlowSpan {
+    const std::vector<Area*>* placed = nullptr;
+    size_t first = 0, last = 0;
+};
+bool FindFlowSpan(const Area& area, int64_t from, int64_t to, FlowSpan& span);
 // The area and every ancestor are shown: visible, not templates, attached to their control.
 bool IsShown(const Area* area);
 // The area's rectangle cut by its ancestors' (what it is drawn and hit in).

@@ -234,7 +234,8 @@ Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
     }
     if (Area* area = FindArea(handle)) {
         if (area->owner) area->owner->holdsRectPointer = true;
-        return &area->rect;
+        area->Rect();  // caught up with its ancestors
+        return &area->placedRect;
     }
     return nullptr;
 }

@@ -31,7 +31,7 @@ EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
     EditFrame frame;
     frame.state = EditUIState(graphic, area, focused);
     frame.placeholder = frame.state == kEditDefaultState;
-    const ORV::Rect& r = area.rect;
+    const ORV::Rect& r = area.Rect();
     frame.box = ORV::Rect(r.left + edit.insets[0], r.top + edit.insets[1], std::max(r.left + edit.insets[0], r.right - edit.insets[2]),
                           std::max(r.top + edit.insets[1], r.bottom - edit.insets[3]));
     const EditStyle& look = edit.StyleOf(frame.state);
@@ -81,7 +81,7 @@ void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
     EditFrame frame = FrameOf(graphic, area, focused);
     const EditData& edit = graphic.edit;
     const EditStyle& look = edit.StyleOf(frame.state);
-    const ORV::Rect& r = area.rect;
+    const ORV::Rect& r = area.Rect();
     if (edit.drawColor) {
         SetSourceColor(cr, look.fillColor);
         cairo_rectangle(cr, r.left, r.top, r.GetWidth(), r.GetHeight());

@@ -58,6 +58,12 @@ public:
         m_handles->reserve(count);
         for (size_t i = 0; i < count; ++i) m_handles->push_back(objects[i]->handle);
     }
+    // The objects at positions [first, last).
+    template <class T>
+    Handles(const std::vector<T*>& objects, size_t first, size_t last) {
+        last = std::min(last, objects.size());
+        for (size_t i = std::min(first, last); i < last; ++i) m_handles->push_back(objects[i]->handle);
+    }
     std::vector<ORV::ORVJSObject>::const_iterator begin() const { return m_handles->begin(); }
     std::vector<ORV::ORVJSObject>::const_iterator end() const { return m_handles->end(); }
 
@@ -93,8 +99,8 @@ public:
             ORV::Rect bounds;
             bool any = false;
             for (const Area* area : control->areas) {
-                if (!area->visible || area->templateArea || area->rect.IsEmpty()) continue;
-                bounds = any ? Union(bounds, area->rect) : area->rect;
+                if (!area->visible || area->templateArea || area->Rect().IsEmpty()) continue;
+                bounds = any ? Union(bounds, area->Rect()) : area->Rect();
                 any = true;
             }
             if (!any) continue;
@@ -143,13 +149,13 @@ private:
     // A top-level area that fills its whole rectangle with an opaque colour.
     static bool OpaqueFill(const Control& control, ORV::Rect& rect) {
         for (const Area* area : control.areas) {
-            if (!area->visible || area->templateArea || !area->drawColor || area->rect.IsEmpty()) continue;
+            if (!area->visible || area->templateArea || !area->drawColor || area->Rect().IsEmpty()) continue;
             const std::vector<Graphic*>* graphics = area->ActiveGraphics();
             if (!graphics) continue;
             for (const Graphic* graphic : *graphics)
                 if (graphic->visible && graphic->type == GraphicType::Color && graphic->hasFill &&
                     graphic->fillColor.a == 255 && graphic->roundSize <= 0) {
-                    rect = area->rect;
+                    rect = area->Rect();
                     return true;
                 }
         }
@@ -253,7 +259,7 @@ private:
         }
         const bool wasOnTop = m_onTopLayer;
         m_onTopLayer = false;  // areas on the top layer below this one wait for their own turn
-        const ORV::Rect rect = area->rect;
+        const ORV::Rect rect = area->Rect();
         if (rect.GetWidth() <= 0 || rect.GetHeight() <= 0 || !Intersects(rect, m_clip)) {
             m_onTopLayer = wasOnTop;
             return;  // nothing of it or its children shows
@@ -282,11 +288,18 @@ private:
     // it, so the walk stops once a child starts past the clip; a long list costs what shows (only
     // the children before that point are even listed for the walk).
     void DrawChildren(const Area& area) {
+        const bool verticalIndex = !area.Flow() || area.Flow()->vertical;
+        if (FlowSpan span; FindFlowSpan(area, verticalIndex ? m_clip.top : m_clip.left,
+                                        verticalIndex ? m_clip.bottom : m_clip.right, span)) {
+            const Handles children(*span.placed, span.first, span.last);
+            for (const ORV::ORVJSObject& child : children) DrawArea(child);
+            return;
+        }
         const bool vertical = area.flow == FlowType::Vertical || area.flow == FlowType::BothSide;
         const bool horizontal = area.flow == FlowType::Horizontal;
         auto pastClip = [&](const Area* child) {
             if (!child || !child->visible || child->templateArea || area.gap < 0) return false;
-            return (vertical && child->rect.top >= m_clip.bottom) || (horizontal && child->rect.left >= m_clip.right);
+            return (vertical && child->Rect().top >= m_clip.bottom) || (horizontal && child->Rect().left >= m_clip.right);
         };
         size_t shown = 0;
         while (shown < area.children.size() && !pastClip(area.children[shown])) ++shown;
@@ -300,19 +313,19 @@ private:
     void DrawGraphic(Graphic& graphic, const Area& area) {
         switch (graphic.type) {
             case GraphicType::Image:
-                if (!area.drawColor) DrawImage(graphic, area.rect);
+                if (!area.drawColor) DrawImage(graphic, area.Rect());
                 break;
             case GraphicType::Color:
-                if (area.drawColor) DrawColor(graphic, area.rect);
+                if (area.drawColor) DrawColor(graphic, area.Rect());
                 break;
             case GraphicType::Text:
                 if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle.text);
-                TextLayout(graphic.textStyle, area.rect).Draw(m_cr);
+                TextLayout(graphic.textStyle, area.Rect()).Draw(m_cr);
                 break;
             case GraphicType::Edit: DrawEdit(m_cr, graphic, area, IsFocusedEdit(graphic)); break;
-            case GraphicType::Gif: DrawGif(graphic, area.rect); break;
+            case GraphicType::Gif: DrawGif(graphic, area.Rect()); break;
             case GraphicType::CustomDraw: DrawCustom(graphic, area); break;
-            case GraphicType::Wormhole: DrawWormhole(graphic, area.rect); break;
+            case GraphicType::Wormhole: DrawWormhole(graphic, area.Rect()); break;
             case GraphicType::Unknown: break;
         }
     }

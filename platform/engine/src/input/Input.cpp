@@ -45,6 +45,8 @@ struct InputState {
     bool captureToArea = false;
     bool captureUntilRelease = false;  // SetCaptureArea alone: ends at the next left release
     ORVJSObject focus;
+    // The areas under the pointer or pressed at the last refresh of UI states.
+    std::vector<ORVJSObject> pointerAreas;
 };
 
 std::unordered_map<uint64_t, InputState>& States() {
@@ -135,11 +137,23 @@ Control* TopControlAt(Control* control, int x, int y) {
 // the control, such as the data grid's line layer) lets the point through to the areas below.
 bool PassesInput(const Area& area) { return !area.mouseState && area.events.empty(); }
 
-Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y, bool topLevel = false) {
+Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y, bool topLevel = false);
+
+// The deepest area under the point among area's children: in a long flow only the children the
+// point's place along it meets (binary search), else all of them.
+Area* DeepestChildAt(const Area& area, int x, int y) {
+    FlowSpan span;
+    const bool vertical = !area.Flow() || area.Flow()->vertical;
+    if (!FindFlowSpan(area, vertical ? y : x, int64_t(vertical ? y : x) + 1, span)) return DeepestAreaAt(area.children, x, y);
+    const std::vector<Area*> candidates(span.placed->begin() + span.first, span.placed->begin() + span.last);
+    return DeepestAreaAt(candidates, x, y);
+}
+
+Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y, bool topLevel) {
     for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
         Area* area = *it;
-        if (!area->visible || area->templateArea || !area->rect.PtInRect(x, y)) continue;
-        if (Area* deeper = DeepestAreaAt(area->children, x, y)) return deeper;
+        if (!area->visible || area->templateArea || !area->Rect().PtInRect(x, y)) continue;
+        if (Area* deeper = DeepestChildAt(*area, x, y)) return deeper;
         if (topLevel && PassesInput(*area) && std::next(it) != areas.rend()) continue;
         return area;
     }
@@ -248,9 +262,10 @@ int64_t Limit(int64_t value, const DragLimit& limit) {
     return std::max<int64_t>(limit.min, std::min<int64_t>(value, limit.max));
 }
 
-void ShiftTree(Area* area, int dx, int dy) {
-    area->rect = ORV::Rect(area->rect.left + dx, area->rect.top + dy, area->rect.right + dx, area->rect.bottom + dy);
-    for (Area* child : area->children) ShiftTree(child, dx, dy);
+// Moves the area at once (its subtree follows it, see Area::Rect), so hit testing sees it there.
+void ShiftArea(Area* area, int dx, int dy) {
+    const ORV::Rect& r = area->Rect();
+    area->SetRect(ORV::Rect(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy));
 }
 
 void StartDrag(InputState& state, Area* pressed, int x, int y) {
@@ -263,7 +278,7 @@ void StartDrag(InputState& state, Area* pressed, int x, int y) {
     state.dragStartY = y;
     state.dragStartHor = area->layout->GetHorValue();
     state.dragStartVer = area->layout->GetVerValue();
-    state.dragStartRect = area->rect;
+    state.dragStartRect = area->Rect();
 }
 
 // Moves the dragged area so that it follows the mouse from the press, in its drag direction and
@@ -282,10 +297,10 @@ void DragTo(SkinWindow* window, int x, int y) {
     bool farVer = area->layout->GetVerAlign() == CRelativeLayout::ALIGN_FAR;
     area->layout->SetHorValue(state.dragStartHor + double(farHor ? -dx : dx));
     area->layout->SetVerValue(state.dragStartVer + double(farVer ? -dy : dy));
-    int stepX = static_cast<int>(start.left + dx - area->rect.left);
-    int stepY = static_cast<int>(start.top + dy - area->rect.top);
+    int stepX = static_cast<int>(start.left + dx - area->Rect().left);
+    int stepY = static_cast<int>(start.top + dy - area->Rect().top);
     if (stepX == 0 && stepY == 0) return;
-    ShiftTree(area, stepX, stepY);
+    ShiftArea(area, stepX, stepY);
     window->needLayout = true;
     MarkRedraw(area->owner);
 }
@@ -348,6 +363,9 @@ void DropHiddenFocus(SkinWindow* window) {
 struct PointerSets {
     std::unordered_set<uint64_t> hover, press;
     uint64_t hoverControl = 0, pressControl = 0;
+    // The areas hovered or pressed now or at the last refresh: their states change even where
+    // the walk skips the children out of view.
+    std::vector<const Area*> pointerAreas;
 };
 
 PointerSets PointerOf(SkinWindow* window) {
@@ -360,6 +378,13 @@ PointerSets PointerOf(SkinWindow* window) {
         sets.pressControl = state.pressControl.GetId();
         for (Area* area = LiveArea(state.pressArea, window); area; area = area->parent) sets.press.insert(area->handle.GetId());
     }
+    std::vector<ORVJSObject> now;
+    for (uint64_t id : sets.hover) now.emplace_back(id);
+    for (uint64_t id : sets.press) now.emplace_back(id);
+    for (const std::vector<ORVJSObject>* list : {&state.pointerAreas, &now})
+        for (const ORVJSObject& handle : *list)
+            if (const Area* area = FindArea(handle)) sets.pointerAreas.push_back(area);
+    state.pointerAreas = std::move(now);
     return sets;
 }
 
@@ -368,6 +393,8 @@ struct Inherited {
     bool hot;      // the parent is under the mouse
     bool pressed;  // the parent holds the press
 };
+
+void RefreshChildren(const Area& area, const Inherited& inherited, const PointerSets& sets, bool disabled, bool& changed);
 
 void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, bool disabled, bool& changed) {
     uint64_t id = area->handle.GetId();
@@ -388,7 +415,24 @@ void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, b
         area->uiState = state;
         changed = true;
     }
-    for (Area* child : area->children) RefreshArea(child, {state, hot, pressed}, sets, disabled, changed);
+    RefreshChildren(*area, {state, hot, pressed}, sets, disabled, changed);
+}
+
+// A long flow refreshes the children in view (found by binary search) and those the pointer is
+// on or left; the others take their states when they come into view.
+void RefreshChildren(const Area& area, const Inherited& inherited, const PointerSets& sets, bool disabled, bool& changed) {
+    FlowSpan span;
+    if (area.Flow()) {
+        const ORV::Rect clip = ClipOf(&area);
+        const bool vertical = area.Flow()->vertical;
+        if (FindFlowSpan(area, vertical ? clip.top : clip.left, vertical ? clip.bottom : clip.right, span)) {
+            for (size_t i = span.first; i < span.last; ++i) RefreshArea((*span.placed)[i], inherited, sets, disabled, changed);
+            for (const Area* pointed : sets.pointerAreas)
+                if (pointed->parent == &area) RefreshArea(const_cast<Area*>(pointed), inherited, sets, disabled, changed);
+            return;
+        }
+    }
+    for (Area* child : area.children) RefreshArea(child, inherited, sets, disabled, changed);
 }
 
 void RefreshControl(Control* control, const PointerSets& sets) {
@@ -481,7 +525,7 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     RefreshUIStates(window);
 
     Area* pressed = LiveArea(pressArea, window);
-    bool areaClick = pressed && target.area == pressArea && pressed->rect.PtInRect(x, y);
+    bool areaClick = pressed && target.area == pressArea && pressed->Rect().PtInRect(x, y);
     Control* over = ControlAt(window, x, y);
     bool controlClick = over && over->handle == pressControl;
 

@@ -100,7 +100,7 @@ ORV::Rect AreaRect(const ORV::ORVJSObject& handle, const char* name) {
     Control* control = FindControl(handle);
     if (!control) return ORV::Rect();
     for (Area* area : control->areas)
-        if (Area* found = area->FindByName(name ? name : "")) return found->rect;
+        if (Area* found = area->FindByName(name ? name : "")) return found->Rect();
     return ORV::Rect();
 }
 

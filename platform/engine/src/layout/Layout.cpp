@@ -119,7 +119,7 @@ ORV::Rect Shift(const ORV::Rect& r, int64_t dx, int64_t dy) {
 // The room an area gives its children: its rectangle less the scroll bars that show, moved
 // by its displacement.
 ORV::Rect ContentRect(const Area& area) {
-    ORV::Rect room = area.rect;
+    ORV::Rect room = area.Rect();
     if (area.verBar.GetId() || area.horBar.GetId()) {
         if (const Control* bar = ShownBar(&area, true)) room.right = std::max(room.left, room.right - LayoutWidth(*bar));
         if (const Control* bar = ShownBar(&area, false)) room.bottom = std::max(room.top, room.bottom - LayoutHeight(*bar));
@@ -130,8 +130,8 @@ ORV::Rect ContentRect(const Area& area) {
 // What a control attached to an area (bound to it, or its scroll bar) takes: the area's
 // rectangle, or the bar's strip along its right (bottom) edge at the bar's own width (height).
 ORV::Rect AttachedRect(const Control& control, const Area& area) {
-    if (area.bindCtrl == control.handle) return area.rect;
-    const ORV::Rect& r = area.rect;
+    if (area.bindCtrl == control.handle) return area.Rect();
+    const ORV::Rect& r = area.Rect();
     if (control.barVertical) {
         int32_t bottom = r.bottom;
         if (const Control* other = ShownBar(&area, false)) bottom = std::max(r.top, bottom - LayoutHeight(*other));
@@ -156,15 +156,6 @@ bool FlowsInParent(const Control& control);
 // Hidden areas and templates are neither laid out nor take space.
 bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
 
-// Moves the placed children of area and theirs, as a layout that placed them elsewhere would.
-void MoveChildren(Area* area, int64_t dx, int64_t dy) {
-    if (dx == 0 && dy == 0) return;
-    for (Area* child : area->children) {
-        if (!IsPlaced(*child)) continue;
-        child->rect = Shift(child->rect, dx, dy);
-        MoveChildren(child, dx, dy);
-    }
-}
 
 bool FlowsInParent(const Control& control) {
     if (!control.parent || !control.visible || AttachedArea(control)) return false;
@@ -286,19 +277,22 @@ public:
             if (Area* area = AttachedArea(*child)) PlaceAttached(child, *area);
     }
 
+    // Reports what changed and remembers the areas' rectangles for the next pass.
     void Report(LayoutChanges* changes) const {
-        if (!changes) return;
         for (const auto& [control, before] : *m_controls)
-            if (control->rect != before) changes->controls.push_back(control->handle);
-        for (const auto& [area, before] : *m_areas)
-            if (area->rect != before) changes->areas.push_back(area->handle);
+            if (changes && control->rect != before) changes->controls.push_back(control->handle);
+        for (const auto& [area, before] : *m_areas) {
+            const ORV::Rect& now = area->Rect();
+            if (changes && now != before) changes->areas.push_back(area->handle);
+            area->passRect = now;
+        }
     }
 
     bool Changed() const {
         for (const auto& [control, before] : *m_controls)
             if (control->rect != before) return true;
         for (const auto& [area, before] : *m_areas)
-            if (area->rect != before) return true;
+            if (area->Rect() != before) return true;
         return false;
     }
 
@@ -307,7 +301,7 @@ public:
 
 private:
     void RecordArea(Area* area) {
-        m_areas->emplace_back(area, area->rect);
+        m_areas->emplace_back(area, area->passRect);
         for (Area* child : area->children) RecordArea(child);
     }
 
@@ -337,7 +331,7 @@ private:
     void PlaceArea(Area* area, const Room& roomX, const Room& roomY) {
         Axis x = HorizontalAxis(*area->layout), y = VerticalAxis(*area->layout);
         int32_t width = Length(x, roomX), height = Length(y, roomY);
-        area->rect = MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height);
+        area->SetRect(MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height));
         LayoutChildren(area);
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
@@ -352,8 +346,24 @@ private:
             if (IsPlaced(*child)) placed->push_back(child);
         Flow(area->flow, *placed, ContentRect(*area), area->gap, [&](Area* child, const Room& x, const Room& y) {
             PlaceArea(child, x, y);
-            return child->rect;
+            return child->Rect();
         });
+        IndexFlow(area, *placed);
+    }
+
+    // A long line of children gets its flow index (see FlowIndex); shorter ones are walked.
+    static void IndexFlow(Area* area, const std::vector<Area*>& placed) {
+        constexpr size_t kIndexedFrom = 32;
+        const bool line = area->flow == FlowType::Vertical || area->flow == FlowType::Horizontal;
+        if (!line || placed.size() < kIndexedFrom) return area->SetFlowIndex({}, false, true);
+        const bool vertical = area->flow == FlowType::Vertical;
+        bool sorted = true;
+        for (size_t i = 1; i < placed.size() && sorted; ++i) {
+            const ORV::Rect& a = placed[i - 1]->Rect();
+            const ORV::Rect& b = placed[i]->Rect();
+            sorted = vertical ? a.top <= b.top && a.bottom <= b.bottom : a.left <= b.left && a.right <= b.right;
+        }
+        area->SetFlowIndex(sorted ? placed : std::vector<Area*>{}, sorted, vertical);
     }
 
     // The area takes the extent of its placed children (from its content's near edge to their
@@ -364,12 +374,13 @@ private:
         int64_t right = INT64_MIN, bottom = INT64_MIN;
         for (const Area* child : area->children) {
             if (!IsPlaced(*child)) continue;
-            right = std::max<int64_t>(right, child->rect.right);
-            bottom = std::max<int64_t>(bottom, child->rect.bottom);
+            const ORV::Rect& r = child->Rect();
+            right = std::max<int64_t>(right, r.right);
+            bottom = std::max<int64_t>(bottom, r.bottom);
         }
         if (right == INT64_MIN) return;
         const ORV::Rect content = ContentRect(*area);
-        ORV::Rect fitted = area->rect;
+        ORV::Rect fitted = area->Rect();
         if (area->flow == FlowType::None || area->flow == FlowType::Horizontal) {
             int32_t width = Clamp32(std::max<int64_t>(right - content.left, 0));
             fitted.left = Start(x, roomX, width);
@@ -380,8 +391,7 @@ private:
             fitted.top = Start(y, roomY, height);
             fitted.bottom = Clamp32(int64_t(fitted.top) + height);
         }
-        MoveChildren(area, int64_t(fitted.left) - area->rect.left, int64_t(fitted.top) - area->rect.top);
-        area->rect = fitted;
+        area->SetRect(fitted);  // the children move with it
     }
 
     Recycled<std::pair<Control*, ORV::Rect>> m_controls;
@@ -461,7 +471,7 @@ static bool IsBelow(const Area* area, const Area* ancestor) {
 
 void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes) {
     if (!area || !area->owner || (dx == 0 && dy == 0)) return;
-    MoveChildren(area, dx, dy);
+    // The children follow the area's new displacement when next read (Area::Rect).
     Control* control = area->owner;
     Pass pass;
     std::vector<std::pair<Control*, Area*>> attached;

@@ -65,11 +65,17 @@ int g_syncDepth = 0;
 
 ScrollExtent ExtentOf(const Area* area, bool vertical) {
     ScrollExtent extent;
-    const ORV::Rect& r = area->rect;
+    const ORV::Rect& r = area->Rect();
     const int64_t origin = vertical ? int64_t(r.top) + area->verOffset : int64_t(r.left) + area->horOffset;
     int64_t far = origin;
-    for (const Area* child : area->children)
-        if (IsPlaced(*child)) far = std::max<int64_t>(far, vertical ? child->rect.bottom : child->rect.right);
+    const FlowIndex* flow = area->Flow();
+    if (flow && flow->sorted && flow->vertical == vertical) {
+        const ORV::Rect& last = flow->placed.back()->Rect();  // ends never go back along a flow
+        far = std::max<int64_t>(far, vertical ? last.bottom : last.right);
+    } else {
+        for (const Area* child : area->children)
+            if (IsPlaced(*child)) far = std::max<int64_t>(far, vertical ? child->Rect().bottom : child->Rect().right);
+    }
     extent.content = static_cast<int>(std::clamp<int64_t>(far - origin, 0, INT32_MAX));
     int visible = vertical ? r.GetHeight() : r.GetWidth();
     if (const Control* other = ShownBar(area, !vertical)) visible -= vertical ? other->rect.GetHeight() : other->rect.GetWidth();

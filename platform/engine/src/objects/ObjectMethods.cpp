@@ -36,13 +36,17 @@ void CObjectBase::SetName(const ORVJSObject& handle, const StrWrapper& name) {
 Rect CObjectBase::GetRect(const ORVJSObject& handle) const {
     orvengine::SettleLayoutOf(handle);
     if (Control* control = FindControl(handle)) return control->rect;
-    if (Area* area = FindArea(handle)) return area->rect;
+    if (Area* area = FindArea(handle)) return area->Rect();
     return Rect();
 }
 
 void CObjectBase::SetRect(const ORVJSObject& handle, int x, int y, int width, int height) {
     if (Control* control = FindControl(handle)) control->rect.SetRect(x, y, width, height);
-    else if (Area* area = FindArea(handle)) area->rect.SetRect(x, y, width, height);
+    else if (Area* area = FindArea(handle)) {
+        Rect rect;
+        rect.SetRect(x, y, width, height);
+        area->SetRect(rect);
+    }
 }
 
 void CObjectBase::SetUserData(const ORVJSObject& handle, void* data) {
