@@ -124,11 +124,14 @@ void BM_WheelStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelStep)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Laying the list's control out again.
+// Laying the list's control out again: ReSize asks for the layout, the rectangle read runs it.
 void BM_ListLayout(benchmark::State& state) {
     ListWindow lists(static_cast<int>(state.range(0)));
     ORV::CCtrlBase ctrl(lists.handle);
-    for (auto _ : state) ctrl.ReSize(true);
+    for (auto _ : state) {
+        ctrl.ReSize(true);
+        benchmark::DoNotOptimize(ctrl.GetRect(lists.handle));
+    }
 }
 BENCHMARK(BM_ListLayout)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 

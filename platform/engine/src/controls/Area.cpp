@@ -33,6 +33,11 @@ Area::~Area() {
 
 void Area::AddChild(Area* child) { InsertListed(child, -1); }
 
+// The owner's areas are to be placed again at its next layout (Control::layoutVersion).
+void Area::NoteChange() const {
+    if (owner) ++owner->layoutVersion;
+}
+
 Origin Area::ParentOrigin() const {
     if (parent) return parent->ContentOrigin();
     return owner ? Origin{owner->rect.left, owner->rect.top} : Origin{};
@@ -62,6 +67,7 @@ const ORV::Rect& Area::Rect() const {
 }
 
 void Area::SetRect(const ORV::Rect& rect) {
+    NoteChange();  // a rectangle set from outside lasts until the next layout that places it
     const Origin origin = ParentOrigin();
     placedRect = rect;
     placedOriginX = origin.x;
@@ -84,6 +90,7 @@ void Area::DetachChild(Area* child) {
     entries.erase(std::remove(entries.begin(), entries.end(), child), entries.end());
     ForgetListedIndex();
     SyncChildren();
+    NoteChange();
     child->parent = nullptr;
     child->attached = false;
 }
@@ -188,6 +195,8 @@ void Area::InsertListed(Area* child, int index) {
         ForgetListedIndex();
     }
     ++m_childrenVersion;
+    NoteChange();
+    ForgetNamesOf(child);  // a name it holds may now come first
     if (second || children.size() + 1 != entries.size())
         SyncChildren();
     else if (appended)
@@ -204,6 +213,7 @@ Area* Area::RemoveListedAt(int index) {
     bool plain = children.size() == entries.size();
     entries.erase(entries.begin() + at);
     ForgetListedIndex();
+    NoteChange();
     if (plain)
         children.erase(children.begin() + at);
     else
@@ -229,6 +239,8 @@ bool Area::ReorderListed(const std::vector<Area*>& order) {
     for (size_t k = 0; k < order.size(); ++k) entries[slots[k]] = order[k];
     children = entries;
     ForgetListedIndex();
+    NoteChange();
+    ForgetAllNames(owner);
     return true;
 }
 
@@ -337,6 +349,8 @@ void AttachTopArea(Control* control, Area* area) {
     if (area->attached || area->owner != control) return;
     area->attached = true;
     control->areas.push_back(area);
+    ++control->layoutVersion;
+    ForgetNamesOf(area);
 }
 
 namespace {
@@ -351,6 +365,7 @@ void TakeOut(Area* area) {
         auto& top = area->owner->areas;
         top.erase(std::remove(top.begin(), top.end(), area), top.end());
         area->attached = false;
+        ++area->owner->layoutVersion;
     }
 }
 
@@ -372,6 +387,46 @@ bool IsShown(const Area* area) {
         top = area;
     }
     return top && top->owner && std::find(top->owner->areas.begin(), top->owner->areas.end(), top) != top->owner->areas.end();
+}
+
+namespace {
+// The area is in its control's tree: attached up to one of the control's top-level areas.
+bool InOwnersTree(const Area* area) {
+    const Area* top = area;
+    for (; top->parent; top = top->parent)
+        if (!top->attached) return false;
+    return top->attached && top->owner &&
+           std::find(top->owner->areas.begin(), top->owner->areas.end(), top) != top->owner->areas.end();
+}
+
+void ForgetSubtreeNames(const Area* area, std::unordered_map<std::string, ORV::ORVJSObject>& named) {
+    named.erase(area->name);
+    for (const Area* child : area->children) ForgetSubtreeNames(child, named);
+}
+}  // namespace
+
+Area* FindNamedArea(Control* control, const std::string& name) {
+    if (!control) return nullptr;
+    auto known = control->namedAreas.find(name);
+    if (known != control->namedAreas.end()) {
+        Area* area = FindArea(known->second);
+        if (area && area->owner == control && area->name == name && InOwnersTree(area)) return area;
+        control->namedAreas.erase(known);
+    }
+    for (Area* top : control->areas)
+        if (Area* found = top->FindByName(name)) {
+            control->namedAreas[name] = found->handle;
+            return found;
+        }
+    return nullptr;
+}
+
+void ForgetNamesOf(const Area* area) {
+    if (area && area->owner && !area->owner->namedAreas.empty()) ForgetSubtreeNames(area, area->owner->namedAreas);
+}
+
+void ForgetAllNames(Control* control) {
+    if (control) control->namedAreas.clear();
 }
 
 bool FindFlowSpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
@@ -481,6 +536,7 @@ FlowType FlowOf(const std::string& name) {
 }
 
 void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
+    NoteChange();
     std::string text = value.AsString().ToStdString();
     if (key == "horAlign") layout->SetHorAlignString(ORV::StrWrapper(text));
     else if (key == "verAlign") layout->SetVerAlignString(ORV::StrWrapper(text));

@@ -202,6 +202,9 @@ struct Area : EngineObject, AreaInfo {
         ++m_childrenVersion;
     }
 
+    // Something that can move the owner's areas changed.
+    void NoteChange() const;
+
 private:
     Origin ParentOrigin() const;
     mutable uint64_t m_childrenVersion = 1;  // changes with every change of the children
@@ -221,6 +224,13 @@ private:
 };
 
 Area* FindArea(const ORV::ORVJSObject& handle);
+// The control's first area named name, in tree order (templates included), or null. Repeated
+// lookups of a name cost O(depth) while the tree grows, not a walk of every area.
+Area* FindNamedArea(Control* control, const std::string& name);
+// Forgets the looked-up names the subtree of area holds (it came into its control's tree), or
+// every name (children were reordered).
+void ForgetNamesOf(const Area* area);
+void ForgetAllNames(Control* control);
 // Makes area one of the control's top-level areas.
 void AttachTopArea(Control* control, Area* area);
 // Takes area out of its control's tree; destroys it unless a wrapper owns it.

@@ -133,6 +133,9 @@ struct Control : EngineObject, tagInstance {
     std::vector<CORVComponentBase*> componentOrder;               // AddComponent order
     std::unique_ptr<CRelativeLayout> layout;
     std::vector<Area*> areas;  // top-level areas, owned
+    // The first area of each name looked up (FindNamedArea), while no area of that name has come
+    // into the tree since and no children were reordered.
+    std::unordered_map<std::string, ORV::ORVJSObject> namedAreas;
     std::vector<Area*> parkedAreas;  // taken out with CArea::RemoveChildArea(..., false), owned
 
     // The area this control is bound to (CArea::SetBindCtrl), and the area whose scroll bar the
@@ -149,6 +152,12 @@ struct Control : EngineObject, tagInstance {
     // (layout/Pending.h).
     bool layoutPending = false;
     bool areaLayoutPending = false;
+    // Changes with every change that can move the control's areas (their layouts, children,
+    // visibility and settings); a pass leaves the areas of a control alone while it is the
+    // version they were placed at and the control keeps the rectangle they were placed in.
+    uint64_t layoutVersion = 1;
+    uint64_t areasPlacedVersion = 0;
+    ORV::Rect areasPlacedIn;
     // The control was handed the live rectangle of itself or one of its areas (GetRectObject).
     // Reads through that pointer cannot wait for a pending layout, so its layouts run at once.
     bool holdsRectPointer = false;

@@ -52,11 +52,7 @@ Control* FindTypeInTree(Control* root, const std::string& type) {
     return nullptr;
 }
 
-Area* FindOwnArea(Control* control, const std::string& name) {
-    for (Area* area : control->areas)
-        if (Area* found = area->FindByName(name)) return found;
-    return nullptr;
-}
+Area* FindOwnArea(Control* control, const std::string& name) { return orvengine::FindNamedArea(control, name); }
 
 const char* const kUIStateNames[] = {"", "normal", "hot", "press", "disable", "focus", "selected"};
 const char* const kValueStateNames[] = {"DefaultValue", "Unchecked", "Checked", "HalfChecked"};

@@ -219,11 +219,7 @@ class Pass {
 public:
     void RecordControl(Control* control) {
         m_controls->emplace_back(control, control->rect);
-        RecordTopAreas(control);
         for (Control* child : control->children) RecordControl(child);
-    }
-    void RecordTopAreas(Control* control) {
-        for (Area* area : control->areas) RecordArea(area);
     }
     void RecordAttached(Control* control) {
         for (Control* child : control->children)
@@ -265,9 +261,19 @@ public:
         });
     }
 
+    // A control whose areas nothing changed since they were placed in the same rectangle keeps
+    // them as they are (see Control::layoutVersion), so a pass costs what changed.
     void LayoutTopAreas(Control* control) {
+        if (AreasUpToDate(*control)) return;
         for (Area* area : control->areas)
             if (IsPlaced(*area)) PlaceArea(area, HorizontalRoom(control->rect), VerticalRoom(control->rect));
+        control->areasPlacedVersion = control->layoutVersion;
+        control->areasPlacedIn = control->rect;
+    }
+
+    static bool AreasUpToDate(const Control& control) {
+        return control.areasPlacedVersion == control.layoutVersion && control.areasPlacedIn == control.rect &&
+               !control.holdsRectPointer;
     }
 
     // The areas again, and the controls attached to them (which follow their areas).
@@ -300,10 +306,6 @@ public:
     const std::vector<ORV::ORVJSObject>& ScrollAreas() const { return *m_scrollAreas; }
 
 private:
-    void RecordArea(Area* area) {
-        m_areas->emplace_back(area, area->passRect);
-        for (Area* child : area->children) RecordArea(child);
-    }
 
     void PlaceControlIn(Control* control, const Room& roomX, const Room& roomY) {
         if (control->layout) {
@@ -329,6 +331,7 @@ private:
     // Places the area in the room its parent gives, lays its children out, then fits it to
     // them when it auto-resizes.
     void PlaceArea(Area* area, const Room& roomX, const Room& roomY) {
+        m_areas->emplace_back(area, area->passRect);  // what it is compared with at the end
         Axis x = HorizontalAxis(*area->layout), y = VerticalAxis(*area->layout);
         int32_t width = Length(x, roomX), height = Length(y, roomY);
         area->SetRect(MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height));
@@ -488,7 +491,6 @@ void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes) {
 void LayoutAreas(Control* control, LayoutChanges* changes) {
     if (!control) return;
     Pass pass;
-    pass.RecordTopAreas(control);
     pass.RecordAttached(control);
     pass.LayoutAreasOf(control);
     FinishPass(pass, changes);

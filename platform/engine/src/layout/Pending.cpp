@@ -78,7 +78,9 @@ void RequestLayout(Control* control, bool areasOnly) {
 }
 
 void NoteLayoutChange(Control* control) {
-    if (control && WindowOf(control)) RequestLayout(control, false);
+    if (!control) return;
+    ++control->layoutVersion;
+    if (WindowOf(control)) RequestLayout(control, false);
 }
 
 void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea) {

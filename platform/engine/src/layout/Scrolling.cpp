@@ -176,7 +176,10 @@ void SyncScrollBars(const std::vector<ORV::ORVJSObject>& areas, LayoutChanges* c
         std::sort(relayout.begin(), relayout.end(), [](auto& a, auto& b) { return a.GetId() < b.GetId(); });
         relayout.erase(std::unique(relayout.begin(), relayout.end()), relayout.end());
         for (const ORV::ORVJSObject& handle : relayout)
-            if (Control* control = FindControl(handle)) RelayoutControl(control, changes);
+            if (Control* control = FindControl(handle)) {
+                ++control->layoutVersion;  // the room of its areas changed
+                RelayoutControl(control, changes);
+            }
     }
     --g_syncDepth;
     for (const Clamped& change : clamped)

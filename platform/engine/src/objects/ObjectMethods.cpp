@@ -30,7 +30,10 @@ StrWrapper CObjectBase::GetName(const ORVJSObject& handle) const {
 
 void CObjectBase::SetName(const ORVJSObject& handle, const StrWrapper& name) {
     if (Control* control = FindControl(handle)) control->name = name.ToStdString();
-    else if (Area* area = FindArea(handle)) area->name = name.ToStdString();
+    else if (Area* area = FindArea(handle)) {
+        ForgetAllNames(area->owner);  // the name it had may now be found elsewhere first
+        area->name = name.ToStdString();
+    }
 }
 
 Rect CObjectBase::GetRect(const ORVJSObject& handle) const {
