@@ -480,6 +480,70 @@ TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {
     EXPECT_EQ(objects.GetRectObject(copy), nullptr);
 }
 
+// ---- layout at scale ----
+
+// Layouts asked for wait until something reads their result: fifty appends, one pass.
+TEST_F(AreaTreeTest, LayoutsWaitUntilTheirResultIsRead) {
+    AddRows(2);
+    for (int i = 2; i < 50; ++i) {
+        Clone("R" + std::to_string(i));
+        ctrl.ReSize(true);
+    }
+    EXPECT_EQ(orvengine::PendingLayouts(window), 1u);  // the list, once
+    const int top = Rect("List").top;                  // a read runs it
+    EXPECT_EQ(orvengine::PendingLayouts(window), 0u);
+    EXPECT_EQ(Rect("R49").top, top + 49 * 50);
+    // A layout value changed without a ReSize is laid out at the next read as well.
+    list.GetChildAreaByIndex(handle, 0, 3).GetLayout(handle, true)->SetHeightValue(80);
+    EXPECT_EQ(orvengine::PendingLayouts(window), 1u);
+    EXPECT_EQ(Rect("R1").top, top + 80);
+    // Input settles first: a press lands on the row where it now stands.
+    orvengine::InjectMouseMove(window, 50, top + 85);
+    EXPECT_EQ(orvengine::AreaUIState(handle, "R1"), ORV::UISTATE_HOT);
+}
+
+// A scroll step moves the rows where they stand, laying nothing out; hit testing and UI states
+// follow, and the row the pointer left while out of view turns normal.
+TEST_F(AreaTreeTest, ScrollingMovesTheRowsWithoutALayout) {
+    AddRows(1000);
+    const int top = Rect("List").top;
+    orvengine::InjectMouseMove(window, 50, top + 5);
+    EXPECT_EQ(orvengine::AreaUIState(handle, "R0"), ORV::UISTATE_HOT);
+    list.SetVerOffset(handle, -24000);  // row 480 at the top
+    EXPECT_EQ(orvengine::PendingLayouts(window), 0u);
+    EXPECT_EQ(Rect("R480").top, top);
+    EXPECT_EQ(Rect("R999").bottom, top + 50000 - 24000);
+    orvengine::InjectMouseMove(window, 50, top + 60);
+    EXPECT_EQ(orvengine::AreaUIState(handle, "R481"), ORV::UISTATE_HOT);
+    EXPECT_EQ(orvengine::AreaUIState(handle, "R0"), ORV::UISTATE_NORMAL);  // out of view, refreshed
+    orvengine::InjectWheel(window, 50, top + 60, 120);  // 30 up: the point now meets row 480
+    EXPECT_EQ(list.GetVerOffset(handle), -23970);
+    orvengine::InjectMouseMove(window, 50, top + 60);
+    EXPECT_EQ(orvengine::AreaUIState(handle, "R480"), ORV::UISTATE_HOT);
+    EXPECT_EQ(orvengine::AreaUIState(handle, "R481"), ORV::UISTATE_NORMAL);
+    // A layout after scrolling places the rows where the displacement says.
+    list.GetChildAreaByIndex(handle, 0, 3).GetLayout(handle, true)->SetHeightValue(60);
+    EXPECT_EQ(Rect("R480").top, top - 23970 + 480 * 50 + 10);
+}
+
+// A name lookup finds the first area of that name in tree order however the tree changed since
+// the last lookup of it.
+TEST_F(AreaTreeTest, NameLookupsFollowTheTree) {
+    AddRows(3);
+    const auto found = [&](const char* name) { return ctrl.GetArea(StrWrapper(name), 6).GetJSObject(); };
+    const ORV::ORVJSObject r2 = found("R2");
+    ASSERT_FALSE(r2.IsNull());
+    EXPECT_EQ(found("R2"), r2);
+    const ORV::ORVJSObject earlier = Clone("R2", 0).GetJSObject();  // comes first now
+    EXPECT_EQ(found("R2"), earlier);
+    ORV::CObjectBase objects;
+    objects.SetName(earlier, StrWrapper("first"));
+    EXPECT_EQ(found("R2"), r2);
+    list.DeleteAreaByName(handle, StrWrapper("R2"), 6);
+    EXPECT_TRUE(found("R2").IsNull());
+    EXPECT_EQ(found("first"), earlier);
+}
+
 // A setter that styles one graphic in all states reaches each state's graphic of that name once.
 TEST_F(AreaTreeTest, GraphicsByNameCoverEveryState) {
     ORV::ORVJSObject probeCtrl = orvengine::AddControl(window, {}, "ORVProbe", "probe");

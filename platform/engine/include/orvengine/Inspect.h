@@ -54,6 +54,9 @@ ORV_EXPORT ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control);
 // Lays out and draws what changed (what the per-message work does for one window).
 ORV_EXPORT void RunWindowWork(const ORV::ORVJSObject& window);
 ORV_EXPORT void DestroyWindow(const ORV::ORVJSObject& window);
+// How many controls of the window wait for a layout (they run at the next paint, hit test or
+// rectangle read).
+ORV_EXPORT size_t PendingLayouts(const ORV::ORVJSObject& window);
 // The rectangle of a control's area (any depth), as the last layout placed it.
 ORV_EXPORT ORV::Rect AreaRect(const ORV::ORVJSObject& control, const char* area);
 

@@ -95,6 +95,15 @@ void RunWindowWork(const ORV::ORVJSObject& handle) {
 
 void DestroyWindow(const ORV::ORVJSObject& handle) { delete FindWindow(handle); }
 
+size_t PendingLayouts(const ORV::ORVJSObject& handle) {
+    const SkinWindow* window = FindWindow(handle);
+    size_t pending = 0;
+    if (window)
+        for (const ORV::ORVJSObject& control : window->pendingLayouts)
+            if (const Control* c = FindControl(control); c && (c->layoutPending || c->areaLayoutPending)) ++pending;
+    return pending;
+}
+
 ORV::Rect AreaRect(const ORV::ORVJSObject& handle, const char* name) {
     SettleLayoutOf(FindControl(handle));
     Control* control = FindControl(handle);
