@@ -131,6 +131,10 @@ public:
     // be listed twice in its parent's list (then it is laid out, drawn and hit at its first entry).
     int GetChildAreaCount(const ORVJSObject& owner) const;
     CArea GetChildAreaByIndex(const ORVJSObject& owner, int index, int kind = 3) const;
+    // The listed positions [*first, *first + *count) of the children that may meet rect (window
+    // coordinates, after pending layouts): in a long flow found by binary search, else all of
+    // them. A custom draw walks only what shows this way.
+    void GetChildAreasInRect(const ORVJSObject& owner, const Rect& rect, int* first, int* count) const;
     // The children as an array of area values. Inserting into or removing from this value
     // (CORVValue::InsertArrayItem, RemoveArrayItem) changes the children at once; an area removed
     // that way and inserted again before the value (and its copies) goes survives.

@@ -1506,8 +1506,9 @@ void CORVDataGrid::CustomDrawFun(ORV::CRender surface, CArea) {
     }
     if (horLines) {
         surface.DrawLine(corner.left, corner.bottom, header.right, corner.bottom, horColor, 1, 0);
-        const int rows = ChildCount(FixCol());
-        for (int i = 0; i < rows; ++i) {
+        int first = 0, shown = 0;  // only the row headers in view
+        FixCol().GetChildAreasInRect(m_handle, fixCol, &first, &shown);
+        for (int i = first; i < first + shown; ++i) {
             CArea rowHeader = Child(FixCol(), i);
             const ORV::Rect r = rectOf(rowHeader);
             if (r.bottom < corner.bottom || !rowHeader.GetNeedResize(m_handle)) continue;

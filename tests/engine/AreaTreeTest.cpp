@@ -513,6 +513,10 @@ TEST_F(AreaTreeTest, ScrollingMovesTheRowsWithoutALayout) {
     EXPECT_EQ(orvengine::PendingLayouts(window), 0u);
     EXPECT_EQ(Rect("R480").top, top);
     EXPECT_EQ(Rect("R999").bottom, top + 50000 - 24000);
+    int first = -1, count = -1;  // what a custom draw walks: the rows in view
+    list.GetChildAreasInRect(handle, Rect("List"), &first, &count);
+    EXPECT_EQ(first, 480);
+    EXPECT_EQ(count, 6);
     orvengine::InjectMouseMove(window, 50, top + 60);
     EXPECT_EQ(orvengine::AreaUIState(handle, "R481"), ORV::UISTATE_HOT);
     EXPECT_EQ(orvengine::AreaUIState(handle, "R0"), ORV::UISTATE_NORMAL);  // out of view, refreshed

@@ -55,6 +55,28 @@ int CArea::GetChildAreaCount(const ORVJSObject&) const {
     return area ? area->ListedCount() : 0;
 }
 
+void CArea::GetChildAreasInRect(const ORVJSObject&, const Rect& rect, int* first, int* count) const {
+    int from = 0, number = 0;
+    Area* area = FindArea(m_handle);
+    if (area) orvengine::SettleLayoutOf(area->owner);
+    if ((area = FindArea(m_handle))) {
+        number = area->ListedCount();
+        orvengine::FlowSpan span;
+        const bool vertical = !area->Flow() || area->Flow()->vertical;
+        if (orvengine::FindFlowSpan(*area, vertical ? rect.top : rect.left, vertical ? rect.bottom : rect.right, span)) {
+            number = 0;
+            if (span.first < span.last) {
+                from = area->ListedIndexOf((*span.placed)[span.first]);
+                const int to = area->ListedIndexOf((*span.placed)[span.last - 1]);
+                number = from >= 0 && to >= from ? to - from + 1 : 0;
+                if (from < 0) from = 0;
+            }
+        }
+    }
+    if (first) *first = from;
+    if (count) *count = number;
+}
+
 CArea CArea::GetChildAreaByIndex(const ORVJSObject&, int index, int) const {
     Area* area = FindArea(m_handle);
     return AreaWrapper(area ? area->ListedAt(index) : nullptr);

@@ -354,12 +354,13 @@ private:
         IndexFlow(area, *placed);
     }
 
-    // A long line of children gets its flow index (see FlowIndex); shorter ones are walked.
+    // A long flow of children gets its flow index (see FlowIndex); shorter ones are walked.
     static void IndexFlow(Area* area, const std::vector<Area*>& placed) {
         constexpr size_t kIndexedFrom = 32;
-        const bool line = area->flow == FlowType::Vertical || area->flow == FlowType::Horizontal;
-        if (!line || placed.size() < kIndexedFrom) return area->SetFlowIndex({}, false, true);
-        const bool vertical = area->flow == FlowType::Vertical;
+        // Rows of a both-side flow are searched downwards (they are sorted when each row's
+        // children end where the next row's start, as when every child fills its row).
+        if (area->flow == FlowType::None || placed.size() < kIndexedFrom) return area->SetFlowIndex({}, false, true);
+        const bool vertical = area->flow != FlowType::Horizontal;
         bool sorted = true;
         for (size_t i = 1; i < placed.size() && sorted; ++i) {
             const ORV::Rect& a = placed[i - 1]->Rect();
