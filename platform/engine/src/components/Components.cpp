@@ -3,20 +3,31 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ComponentHooks.h"
 #include "Control.h"
+#include "Pool.h"
 
 // ---- CORVComponentBase ----
 
-CORVComponentBase::CORVComponentBase(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
-                                     const ORV::StrWrapper& type)
-    : m_owner(owner), m_name(name), m_type(type) {
-    m_self = (new orvengine::ComponentObject(this))->handle;
+CORVComponentBase::CORVComponentBase(const ORV::ORVJSObject& owner, Name name, Name type)
+    : m_owner(owner), m_name(std::move(name)), m_type(std::move(type)) {}
+
+CORVComponentBase::~CORVComponentBase() {
+    if (m_self.GetId()) delete orvengine::ObjectTable::Instance().Find(m_self.GetId());
 }
 
-CORVComponentBase::~CORVComponentBase() { delete orvengine::ObjectTable::Instance().Find(m_self.GetId()); }
+const ORV::ORVJSObject& CORVComponentBase::GetJSObject() const {
+    if (!m_self.GetId()) m_self = (new orvengine::ComponentObject(const_cast<CORVComponentBase*>(this)))->handle;
+    return m_self;
+}
+
+void* CORVComponentBase::operator new(size_t size) { return orvengine::PoolTake(size); }
+void CORVComponentBase::operator delete(void* block, size_t size) noexcept { orvengine::PoolGive(block, size); }
 
 // ---- CPropGroup ----
 
@@ -26,8 +37,8 @@ struct CPropGroup::SubGroups {
 
 CPropGroup::CPropGroup(const ORV::ORVJSObject& owner, CPropGroup* parent, const ORV::StrWrapper& name,
                        const ORV::StrWrapper& title)
-    : CORVComponentBase(owner, name, ORV::StrWrapper("PropGroup")), m_title(title), m_pParent(parent),
-      m_pSubGroups(new SubGroups) {}
+    : CORVComponentBase(owner, MakeName(name), orvengine::SharedName("PropGroup")), m_title(title),
+      m_pParent(parent), m_pSubGroups(new SubGroups) {}
 
 CPropGroup::~CPropGroup() { delete m_pSubGroups; }
 
@@ -51,15 +62,13 @@ CPropGroup* CPropGroup::GetSubGroup(int index) const {
 
 // ---- CRelativeLayout ----
 
-namespace {
-const ORV::StrWrapper& RelativeLayoutType() {
-    static const ORV::StrWrapper* type = new ORV::StrWrapper("RelativeLayout");  // every area has a layout
-    return *type;
-}
-}  // namespace
-
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
-    : CORVComponentBase(owner, name, RelativeLayoutType()), m_layout{} {}
+    : CORVComponentBase(owner, MakeName(name), orvengine::SharedName("RelativeLayout")), m_layout{} {}
+
+CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner)
+    : CORVComponentBase(owner, orvengine::SharedName("layout"),
+                        orvengine::SharedName("RelativeLayout")),
+      m_layout{} {}
 
 void CRelativeLayout::Touch() { m_bChanged = true; }
 
@@ -183,6 +192,14 @@ CPropFieldBase* CAutoVarPropRelease::operator[](int index) const {
 CPropsReference::~CPropsReference() = default;
 
 namespace orvengine {
+
+const std::shared_ptr<const ORV::StrWrapper>& SharedName(const char* text) {
+    // Never destroyed: components may go during static teardown.
+    static auto* names = new std::map<std::string, std::shared_ptr<const ORV::StrWrapper>, std::less<>>;
+    auto it = names->find(std::string_view(text));
+    if (it == names->end()) it = names->emplace(text, std::make_shared<const ORV::StrWrapper>(text)).first;
+    return it->second;
+}
 
 CORVComponentBase* MakeComponent(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
                                  const ORV::StrWrapper& type) {

@@ -97,7 +97,7 @@ void Control::ForgetBindings(uint64_t objectId) {
     }
     bindingIndex.erase(first, last);
     if (deadBindings < 256 || deadBindings * 2 < bindings.size()) return;
-    std::vector<Binding> live;
+    std::vector<Binding, PoolAllocator<Binding>> live;
     live.reserve(bindings.size() - deadBindings);
     for (Binding& binding : bindings)
         if (!binding.property.empty()) live.push_back(std::move(binding));
@@ -146,7 +146,7 @@ Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, cons
     auto* control = new Control(object, typeName);
     control->name = name;
     control->scripts = scripts;
-    control->layout = std::make_unique<CRelativeLayout>(control->handle, ORV::StrWrapper("layout"));
+    control->layout = std::make_unique<CRelativeLayout>(control->handle);
     if (parent) {
         control->parent = parent;
         parent->children.push_back(control);
@@ -190,11 +190,10 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
     clone->disposeMouse = source->disposeMouse;
     clone->tooltip = source->tooltip;
     clone->cursor = source->cursor;
-    clone->layout = std::make_unique<CRelativeLayout>(clone->handle, ORV::StrWrapper("layout"));
+    clone->layout = std::make_unique<CRelativeLayout>(clone->handle);
     clone->layout->CopyFrom(*source->layout);
     clone->tmpl = source->tmpl;
     clone->window = parent ? parent->window : source->window;
-    clone->valueStateNumbers = source->valueStateNumbers;
     clone->valueState = source->valueState;
     for (const auto& property : source->properties) {
         clone->properties.push_back(std::make_unique<Property>(*property));
