@@ -307,7 +307,6 @@ void BuildChildren(Control* control, Area* area, const Json& children) {
 
 Area* BuildArea(Control* control, const std::string& name, const Json& object) {
     auto* area = new Area(control, name);
-    ReadValueStates(object, area->ownValueStates);
     if (const Json* state = Member(object, "DefaultValueState"); state && state->is_string())
         area->ownValueState = state->get<std::string>();
     if (const Json* info = Member(object, "info"); info && info->is_object()) {

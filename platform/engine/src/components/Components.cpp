@@ -62,13 +62,23 @@ CPropGroup* CPropGroup::GetSubGroup(int index) const {
 
 // ---- CRelativeLayout ----
 
+namespace {
+// Every area has a layout: their shared names are looked up once.
+const std::shared_ptr<const ORV::StrWrapper>& LayoutName() {
+    static const auto& name = orvengine::SharedName("layout");
+    return name;
+}
+const std::shared_ptr<const ORV::StrWrapper>& LayoutType() {
+    static const auto& type = orvengine::SharedName("RelativeLayout");
+    return type;
+}
+}  // namespace
+
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
-    : CORVComponentBase(owner, MakeName(name), orvengine::SharedName("RelativeLayout")), m_layout{} {}
+    : CORVComponentBase(owner, MakeName(name), LayoutType()), m_layout{} {}
 
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner)
-    : CORVComponentBase(owner, orvengine::SharedName("layout"),
-                        orvengine::SharedName("RelativeLayout")),
-      m_layout{} {}
+    : CORVComponentBase(owner, LayoutName(), LayoutType()), m_layout{} {}
 
 void CRelativeLayout::Touch() { m_bChanged = true; }
 

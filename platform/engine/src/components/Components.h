@@ -22,7 +22,18 @@ const std::shared_ptr<const ORV::StrWrapper>& SharedName(const char* text);
 class MemberVarStorage : public CORVComponentBase {
 public:
     explicit MemberVarStorage(const ORV::ORVJSObject& owner)
-        : CORVComponentBase(owner, SharedName("MemberVars"), SharedName("MemberVarComponent")) {}
+        : CORVComponentBase(owner, StorageName(), StorageType()) {}
+
+private:
+    // Every control has one: the shared names are looked up once.
+    static const Name& StorageName() {
+        static const Name& name = SharedName("MemberVars");
+        return name;
+    }
+    static const Name& StorageType() {
+        static const Name& type = SharedName("MemberVarComponent");
+        return type;
+    }
 };
 
 // Creates a component of a known type name, or null.

@@ -52,8 +52,10 @@ private:
 
 // The area's "info" settings and state; copied whole when an area is cloned.
 struct AreaInfo {
+    // First, next to the object's handle: the walks after a build (completion, first resize)
+    // read only these two and the children of each area.
+    AreaEvents events;
     std::string name;
-    std::map<std::string, int> ownValueStates;  // an area's own "ValueState" declaration
     std::string ownValueState;                  // set: this area draws that value state
     int uiState = 1;                            // current ORV::UISTATE
     bool uiStateFixed = false;                  // set by SetCurUIState: the mouse does not switch it
@@ -62,7 +64,6 @@ struct AreaInfo {
     bool visible = true;
     bool drawColor = false;
     bool mouseState = false;
-    AreaEvents events;
     FlowType flow = FlowType::None;
     int gap = 0;
     bool templateArea = false;  // a pattern for clones: neither drawn nor laid out

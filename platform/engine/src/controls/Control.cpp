@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Area.h"
 #include "ComponentHooks.h"
@@ -32,13 +33,26 @@ Control::~Control() {
 }
 
 bool Control::CallScript(const std::string& function, std::vector<CORVValue> args, CORVValue* result) {
+    return Invoke(function, args.data(), args.size(), result);
+}
+
+bool Control::CallScript(const std::string& function, std::initializer_list<CORVValue> args, CORVValue* result) {
+    // The function gets arguments of its own to read (and, as scripts may, to change).
+    constexpr size_t kInline = 4;
+    if (args.size() > kInline) return CallScript(function, std::vector<CORVValue>(args), result);
+    std::array<CORVValue, kInline> copies;
+    std::copy(args.begin(), args.end(), copies.begin());
+    return Invoke(function, copies.data(), args.size(), result);
+}
+
+bool Control::Invoke(const std::string& function, CORVValue* args, size_t count, CORVValue* result) {
     if (!scripts || !plugIn) return false;
     ORV::ScriptFunctionMap* map = scripts();
     auto it = map ? map->find(function) : ORV::ScriptFunctionMap::iterator();
     if (!map || it == map->end()) return false;
     CORVValue ignored;
     WithPlugIn([&](IORVCtrlPlugIn* object) {
-        it->second(object, static_cast<int>(args.size()), args.data(), result ? result : &ignored);
+        it->second(object, static_cast<int>(count), args, result ? result : &ignored);
     });
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's record of one control instance.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,8 @@ struct Control : EngineObject, tagInstance {
     // Runs a script function of the control's class with this instance bound. False when the
     // class has no function of that name.
     bool CallScript(const std::string& name, std::vector<CORVValue> args, CORVValue* result = nullptr);
+    // The same for a few arguments written out in the call, which then need no list of their own.
+    bool CallScript(const std::string& name, std::initializer_list<CORVValue> args, CORVValue* result = nullptr);
 
     Property* FindProperty(const std::string& name);
     // Stores a value (converted to the template type when the template declares the property),
@@ -155,6 +158,9 @@ struct Control : EngineObject, tagInstance {
 
     // Saved bindings of AttachCloneIns, restored by DetachCloneIns.
     std::vector<ORV::ORVJSObject> savedBindings;
+
+private:
+    bool Invoke(const std::string& name, CORVValue* args, size_t count, CORVValue* result);
 };
 
 Control* FindControl(const ORV::ORVJSObject& handle);

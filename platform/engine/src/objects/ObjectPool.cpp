@@ -70,8 +70,11 @@ private:
 
 // One pool per thread, never destroyed (blocks may be freed during static teardown); a block
 // freed on another thread than it came from simply joins that thread's list.
+// The pointer sits in the static thread-local block (reached without a call on every take and
+// give; a library loaded later still finds room there for eight bytes).
 Pool& ThreadPool() {
-    static thread_local Pool* pool = new Pool;
+    static thread_local Pool* pool __attribute__((tls_model("initial-exec"))) = nullptr;
+    if (!pool) pool = new Pool;
     return *pool;
 }
 
