@@ -51,6 +51,7 @@ void BM_BuildControls(benchmark::State& state) {
         ORV::CORVWindow* window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0);
         state.PauseTiming();
         orvengine::DestroyWindow(window->GetJSObject());
+        probe::ClearLog();  // the test controls' record of calls would otherwise grow over the run
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kControls);

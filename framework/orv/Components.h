@@ -2,7 +2,9 @@
 // Engine components: objects attached to an engine object that carry part of its behaviour
 // (property groups, relative layouts, member-variable storage), and the engine's records of
 // registered fields.
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "orv/Export.h"
@@ -24,11 +26,12 @@ class ORV_ENGINE_API CORVComponentBase {
 public:
     virtual ~CORVComponentBase();
 
-    const ORV::StrWrapper& GetName() const { return m_name; }
-    const ORV::StrWrapper& GetComponentType() const { return m_type; }
+    const ORV::StrWrapper& GetName() const { return *m_name; }
+    const ORV::StrWrapper& GetComponentType() const { return *m_type; }
     const ORV::ORVJSObject& GetOwner() const { return m_owner; }
-    // The component's own engine handle.
-    const ORV::ORVJSObject& GetJSObject() const { return m_self; }
+    // The component's own engine handle (made when first asked for: most components, the
+    // layouts of areas, are never reached through one).
+    const ORV::ORVJSObject& GetJSObject() const;
 
     // Stores a member-variable value of the instance that handle names (the instance's own
     // member-variable storage is used whatever component this is called on). Returns the stored
@@ -51,16 +54,25 @@ public:
     // of a UI-state component's object as the property's value says.
     static CORVValue GetORVFun(const ORV::StrWrapper& name);
 
+    // The engine makes components by the thousand (every area has a layout): they come from its
+    // pool of small blocks.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size) noexcept;
+
 protected:
-    CORVComponentBase(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
-                      const ORV::StrWrapper& type);
+    // Names are shared between components: the engine's own names (every area's layout is
+    // "layout" of type "RelativeLayout") are made once.
+    using Name = std::shared_ptr<const ORV::StrWrapper>;
+    static Name MakeName(const ORV::StrWrapper& text) { return std::make_shared<const ORV::StrWrapper>(text); }
+
+    CORVComponentBase(const ORV::ORVJSObject& owner, Name name, Name type);
     CORVComponentBase(const CORVComponentBase&) = delete;
     CORVComponentBase& operator=(const CORVComponentBase&) = delete;
 
     ORV::ORVJSObject m_owner;
-    ORV::ORVJSObject m_self;
-    ORV::StrWrapper m_name;
-    ORV::StrWrapper m_type;
+    mutable ORV::ORVJSObject m_self;  // null until GetJSObject makes it
+    Name m_name;
+    Name m_type;
 };
 
 // A named group of properties with a title, in a tree of groups under a control's "Root" group.
@@ -100,6 +112,8 @@ public:
     };
 
     CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name);
+    // A layout named "layout", as every area's and control's own layout is.
+    explicit CRelativeLayout(const ORV::ORVJSObject& owner);
 
     int GetHorAlign() const { return m_layout.horAlign; }
     int GetVerAlign() const { return m_layout.verAlign; }

@@ -860,7 +860,7 @@ TEST_F(RenderTest, MeasurementOfWhatIsNoText) {
 
 TEST_F(RenderTest, EditGraphicsDrawTheirText) {
     Graphic* edit = AddGraphic(AddArea(window->root, Rect(0, 0, 40, 30)), GraphicType::Edit);
-    edit->edit.SetText("ed");
+    edit->edit->SetText("ed");
     Draw();
     EXPECT_FALSE(Ink().Empty());
 }

@@ -9,6 +9,7 @@
 #include "NativeWindow.h"
 #include "Render.h"
 #include "PlugIns.h"
+#include "Recycled.h"
 #include "Scrolling.h"
 #include "Skin.h"
 #include "Template.h"
@@ -34,23 +35,21 @@ Control* CreateControlOfType(const std::string& typeName, const std::string& nam
 
 namespace {
 
-// An area of the tree binds "finishCreate" to a script function the class has.
-bool BindsFinishCreate(Control* control, const Area* area) {
+// Sends "finishCreate" to the area and the areas below it, in tree order; bound becomes true
+// when one of them runs a script function of the class. (No function runs before the first
+// such area is reached, so the tree is walked once: bound is what a walk before sending would
+// have found.)
+void SendFinishCreate(Control* control, Area* area, bool& bound) {
+    const ORV::ORVJSObject self = control->handle;
+    const ORV::ORVJSObject areaHandle = area->handle;
     auto it = area->events.find("finishCreate");
-    if (it != area->events.end() && FindScript(control, it->second)) return true;
-    for (const Area* child : area->children)
-        if (BindsFinishCreate(control, child)) return true;
-    return false;
-}
-
-void SendFinishCreate(Control* control, Area* area) {
-    ORV::ORVJSObject self = control->handle;
-    auto it = area->events.find("finishCreate");
-    if (it != area->events.end()) control->CallScript(it->second, {CORVValue(area->handle)});
-    if (!FindControl(self)) return;
-    std::vector<Area*> children = area->children;
-    for (Area* child : children)
-        if (FindArea(child->handle)) SendFinishCreate(control, child);
+    if (it != area->events.end() && control->CallScript(it->second, {CORVValue(areaHandle)})) bound = true;
+    // The function may have deleted the control, or the area.
+    if (!FindControl(self) || !(area = FindArea(areaHandle)) || area->children.empty()) return;
+    Recycled<ORV::ORVJSObject> children;  // and may change the tree as it goes on
+    for (const Area* child : area->children) children->push_back(child->handle);
+    for (const ORV::ORVJSObject& child : *children)
+        if (Area* alive = FindArea(child)) SendFinishCreate(control, alive, bound);
 }
 
 }  // namespace
@@ -62,19 +61,19 @@ void CompleteTree(Control* control) {
         // A template that binds "finishCreate" completes through its own function; the
         // operation is called only for a control that binds none.
         bool bound = false;
-        for (const Area* area : control->areas) bound = bound || BindsFinishCreate(control, area);
-        std::vector<Area*> areas = control->areas;
-        for (Area* area : areas) {
+        Recycled<ORV::ORVJSObject> areas;
+        for (const Area* area : control->areas) areas->push_back(area->handle);
+        for (const ORV::ORVJSObject& handle : *areas) {
             if (!FindControl(self)) return;
-            if (FindArea(area->handle)) SendFinishCreate(control, area);
+            if (Area* area = FindArea(handle)) SendFinishCreate(control, area, bound);
         }
         if (!FindControl(self)) return;
         if (!bound) control->WithPlugIn([](IORVCtrlPlugIn* object) { object->OnFinishCreate(); });
     }
-    if (!FindControl(self)) return;
-    std::vector<ORV::ORVJSObject> children;
-    for (Control* child : control->children) children.push_back(child->handle);
-    for (const ORV::ORVJSObject& child : children)
+    if (!FindControl(self) || control->children.empty()) return;
+    Recycled<ORV::ORVJSObject> children;
+    for (const Control* child : control->children) children->push_back(child->handle);
+    for (const ORV::ORVJSObject& child : *children)
         if (Control* c = FindControl(child)) CompleteTree(c);
 }
 

@@ -307,7 +307,6 @@ void BuildChildren(Control* control, Area* area, const Json& children) {
 
 Area* BuildArea(Control* control, const std::string& name, const Json& object) {
     auto* area = new Area(control, name);
-    ReadValueStates(object, area->ownValueStates);
     if (const Json* state = Member(object, "DefaultValueState"); state && state->is_string())
         area->ownValueState = state->get<std::string>();
     if (const Json* info = Member(object, "info"); info && info->is_object()) {
@@ -333,15 +332,20 @@ Area* BuildArea(Control* control, const std::string& name, const Json& object) {
     return area;
 }
 
-void ApplyRootLayout(Control* control, const Json& layout) {
-    // The root layout takes literal values; references are not bound at the root.
-    Area scratch(nullptr, "");
+// The root layout takes literal values; references are not bound at the root. They read the
+// properties' defaults, so the layout is read once, into the prototype, for every control of the
+// type.
+void ReadRootLayout(Control* prototype, const Json& layout) {
+    prototype->layout = std::make_unique<CRelativeLayout>(prototype->handle);
     for (auto it = layout.begin(); it != layout.end(); ++it) {
         std::string property = ReferencedProperty(*it);
-        const Property* p = property.empty() ? nullptr : control->FindProperty(property);
-        scratch.SetInfoAttr(it.key(), p ? CORVValue(p->value) : JsonToValue(*it));
+        const Property* p = property.empty() ? nullptr : prototype->FindProperty(property);
+        ApplyLayoutAttr(*prototype->layout, it.key(), p ? CORVValue(p->value) : JsonToValue(*it));
     }
-    control->layout->CopyFrom(*scratch.layout);
+}
+
+void ApplyRootLayout(Control* control, const CRelativeLayout& layout) {
+    control->layout->CopyFrom(layout);
     if (control->layout->GetHorSpaceType() == CRelativeLayout::SPACE_FASTNESS)
         control->rect.SetWidth(std::max(0, control->layout->GetRelayout().widthValue));
     if (control->layout->GetVerSpaceType() == CRelativeLayout::SPACE_FASTNESS)
@@ -353,6 +357,7 @@ void ApplyRootLayout(Control* control, const Json& layout) {
 namespace {
 
 void AddPropertiesAtDefaults(Control* control, const ControlTemplate& tmpl) {
+    control->properties.reserve(control->properties.size() + tmpl.properties.size());
     for (const auto& def : tmpl.properties) {
         control->properties.push_back(std::make_unique<Property>());
         Property& property = *control->properties.back();
@@ -371,6 +376,7 @@ const Control& PrototypeOf(const ControlTemplate& tmpl) {
     const uint64_t first = ObjectTable::Instance().NextId();
     auto* prototype = new Control(nullptr, tmpl.typeName);
     AddPropertiesAtDefaults(prototype, tmpl);
+    if (const Json* layout = Member(tmpl.root, "layout"); layout && layout->is_object()) ReadRootLayout(prototype, *layout);
     if (const Json* areas = Member(*tmpl.body, "Area"); areas && areas->is_object()) {
         std::vector<Area*> built;
         for (auto it = areas->begin(); it != areas->end(); ++it)
@@ -388,16 +394,15 @@ const Control& PrototypeOf(const ControlTemplate& tmpl) {
 
 void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
     control->tmpl = &tmpl;
-    control->valueStateNumbers = tmpl.valueStates;
     control->valueState = tmpl.defaultValueState;
     AddPropertiesAtDefaults(control, tmpl);
-    if (const Json* layout = Member(tmpl.root, "layout"); layout && layout->is_object()) ApplyRootLayout(control, *layout);
+    const Control& prototype = PrototypeOf(tmpl);
+    if (prototype.layout) ApplyRootLayout(control, *prototype.layout);
     if (const Json* cursor = Member(tmpl.root, "Cursor"); cursor && cursor->is_string()) control->cursor = cursor->get<std::string>();
     if (const Json* tooltip = Member(*tmpl.body, "tooltip"); tooltip && tooltip->is_string())
         control->tooltip = tooltip->get<std::string>();
     // The areas are copies of the prototype's, with its references (the properties are at their
     // defaults, as the prototype's were when it was built).
-    const Control& prototype = PrototypeOf(tmpl);
     IdMap copied;
     copied.reserve(tmpl.prototypeObjects);
     for (const Area* area : prototype.areas) {

@@ -3,21 +3,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ComponentHooks.h"
 #include "Control.h"
 #include "Pending.h"
+#include "Pool.h"
 
 // ---- CORVComponentBase ----
 
-CORVComponentBase::CORVComponentBase(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
-                                     const ORV::StrWrapper& type)
-    : m_owner(owner), m_name(name), m_type(type) {
-    m_self = (new orvengine::ComponentObject(this))->handle;
+CORVComponentBase::CORVComponentBase(const ORV::ORVJSObject& owner, Name name, Name type)
+    : m_owner(owner), m_name(std::move(name)), m_type(std::move(type)) {}
+
+CORVComponentBase::~CORVComponentBase() {
+    if (m_self.GetId()) delete orvengine::ObjectTable::Instance().Find(m_self.GetId());
 }
 
-CORVComponentBase::~CORVComponentBase() { delete orvengine::ObjectTable::Instance().Find(m_self.GetId()); }
+const ORV::ORVJSObject& CORVComponentBase::GetJSObject() const {
+    if (!m_self.GetId()) m_self = (new orvengine::ComponentObject(const_cast<CORVComponentBase*>(this)))->handle;
+    return m_self;
+}
+
+void* CORVComponentBase::operator new(size_t size) { return orvengine::PoolTake(size); }
+void CORVComponentBase::operator delete(void* block, size_t size) noexcept { orvengine::PoolGive(block, size); }
 
 // ---- CPropGroup ----
 
@@ -27,8 +38,8 @@ struct CPropGroup::SubGroups {
 
 CPropGroup::CPropGroup(const ORV::ORVJSObject& owner, CPropGroup* parent, const ORV::StrWrapper& name,
                        const ORV::StrWrapper& title)
-    : CORVComponentBase(owner, name, ORV::StrWrapper("PropGroup")), m_title(title), m_pParent(parent),
-      m_pSubGroups(new SubGroups) {}
+    : CORVComponentBase(owner, MakeName(name), orvengine::SharedName("PropGroup")), m_title(title),
+      m_pParent(parent), m_pSubGroups(new SubGroups) {}
 
 CPropGroup::~CPropGroup() { delete m_pSubGroups; }
 
@@ -53,14 +64,22 @@ CPropGroup* CPropGroup::GetSubGroup(int index) const {
 // ---- CRelativeLayout ----
 
 namespace {
-const ORV::StrWrapper& RelativeLayoutType() {
-    static const ORV::StrWrapper* type = new ORV::StrWrapper("RelativeLayout");  // every area has a layout
-    return *type;
+// Every area has a layout: their shared names are looked up once.
+const std::shared_ptr<const ORV::StrWrapper>& LayoutName() {
+    static const auto& name = orvengine::SharedName("layout");
+    return name;
+}
+const std::shared_ptr<const ORV::StrWrapper>& LayoutType() {
+    static const auto& type = orvengine::SharedName("RelativeLayout");
+    return type;
 }
 }  // namespace
 
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
-    : CORVComponentBase(owner, name, RelativeLayoutType()), m_layout{} {}
+    : CORVComponentBase(owner, MakeName(name), LayoutType()), m_layout{} {}
+
+CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner)
+    : CORVComponentBase(owner, LayoutName(), LayoutType()), m_layout{} {}
 
 // A changed value is laid out at the owner's next layout, which the change asks for.
 void CRelativeLayout::Touch() {
@@ -186,6 +205,14 @@ CPropFieldBase* CAutoVarPropRelease::operator[](int index) const {
 CPropsReference::~CPropsReference() = default;
 
 namespace orvengine {
+
+const std::shared_ptr<const ORV::StrWrapper>& SharedName(const char* text) {
+    // Never destroyed: components may go during static teardown.
+    static auto* names = new std::map<std::string, std::shared_ptr<const ORV::StrWrapper>, std::less<>>;
+    auto it = names->find(std::string_view(text));
+    if (it == names->end()) it = names->emplace(text, std::make_shared<const ORV::StrWrapper>(text)).first;
+    return it->second;
+}
 
 CORVComponentBase* MakeComponent(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name,
                                  const ORV::StrWrapper& type) {

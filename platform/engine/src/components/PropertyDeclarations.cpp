@@ -65,7 +65,7 @@ CRelativeLayout* CRelativeLayout::CreateRelativeLayoutComponent(const ORV::ORVJS
     if (!control || !target || target->owner != control) return nullptr;
     if (!target->layout) target->layout = std::make_unique<CRelativeLayout>(target->handle, name);
     CRelativeLayout* layout = target->layout.get();
-    layout->m_name = name;
+    layout->m_name = MakeName(name);
     if (mode == 10) {  // a square at the left, centred vertically
         layout->SetHorAlign(ALIGN_NEAR);
         layout->SetVerAlign(ALIGN_CENTER);
@@ -106,8 +106,8 @@ ORV::ORVJSObject* ORV::CObjectBase::GetStyleObject(const ORVJSObject&, const Str
     Graphic* graphic = orvengine::FindGraphic(m_handle);
     if (!graphic) return nullptr;
     const bool picture = graphic->type == orvengine::GraphicType::Image || graphic->type == orvengine::GraphicType::Gif;
-    if (styleName == "TextStyleName" && orvengine::IsTextGraphic(graphic)) return &graphic->handle;
-    if (styleName == "ImageStyle" && picture) return &graphic->handle;
+    if (styleName == "TextStyleName" && orvengine::IsTextGraphic(graphic)) return orvengine::ObjectTable::Instance().HandOut(graphic);
+    if (styleName == "ImageStyle" && picture) return orvengine::ObjectTable::Instance().HandOut(graphic);
     return nullptr;
 }
 

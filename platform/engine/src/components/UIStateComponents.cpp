@@ -297,7 +297,7 @@ using orvengine::UIStateObject;
 
 void CORVComponentBase::HandleMouseEvent(const ORV::ORVJSObject&, int, int, int) {}
 void CORVComponentBase::SetComponentDisabled(const ORV::ORVJSObject&, bool) {}
-ORV::ORVJSObject CORVComponentBase::GetComponentObject(tagInstance*, bool) { return m_self; }
+ORV::ORVJSObject CORVComponentBase::GetComponentObject(tagInstance*, bool) { return GetJSObject(); }
 
 CORVValue CORVComponentBase::GetORVFun(const ORV::StrWrapper& name) {
     for (const orvengine::NamedFunction& known : orvengine::kLinkFunctions)
@@ -331,7 +331,7 @@ struct CUIStateComp::Objects {
 };
 
 CUIStateComp::CUIStateComp(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
-    : CORVComponentBase(owner, name, ORV::StrWrapper("UIStateComponent")), m_pObjects(new Objects) {}
+    : CORVComponentBase(owner, MakeName(name), orvengine::SharedName("UIStateComponent")), m_pObjects(new Objects) {}
 
 CUIStateComp::~CUIStateComp() { delete m_pObjects; }
 

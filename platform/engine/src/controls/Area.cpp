@@ -1,6 +1,7 @@
 #include "Area.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "Control.h"
@@ -10,15 +11,8 @@
 
 namespace orvengine {
 
-namespace {
-const ORV::StrWrapper& LayoutName() {
-    static const ORV::StrWrapper* name = new ORV::StrWrapper("layout");  // one copy for every area
-    return *name;
-}
-}  // namespace
-
 Area::Area(Control* o, std::string n)
-    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle, LayoutName())) {
+    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle)) {
     name = std::move(n);
 }
 
@@ -261,7 +255,7 @@ ValueStateGraphics& Area::StatesFor(const std::string& valueState) {
 }
 
 namespace {
-const ValueStateGraphics* FindValueState(const std::vector<ValueStateGraphics>& states, const std::string& name) {
+const ValueStateGraphics* FindValueState(const decltype(Area::valueStates)& states, const std::string& name) {
     for (const auto& s : states)
         if (s.valueState == name) return &s;
     return nullptr;
@@ -304,24 +298,37 @@ std::vector<Graphic*> Area::AllGraphics() const {
     return all;
 }
 
+// The copy's lists are made at their final size, and its children are listed in one step: a
+// control built from its template copies every area of it this way.
 Area* Area::CloneTree(Control* control, IdMap* idMap) const {
     auto* copy = new Area(control, name);
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->layout->CopyFrom(*layout);
+    copy->valueStates.reserve(valueStates.size());
     for (const auto& states : valueStates) {
-        ValueStateGraphics& target = copy->StatesFor(states.valueState);
+        ValueStateGraphics& target = copy->valueStates.emplace_back();
+        target.valueState = states.valueState;
+        target.states.reserve(states.states.size());
         for (const auto& ui : states.states) {
-            target.states.push_back(UIStateGraphics{ui.uiState, {}});
+            UIStateGraphics& targetUI = target.states.emplace_back(UIStateGraphics{ui.uiState, {}});
+            targetUI.graphics.reserve(ui.graphics.size());
             for (const Graphic* graphic : ui.graphics) {
                 Graphic* graphicCopy = graphic->CloneInto(copy);
                 if (idMap) idMap->emplace_back(graphic->handle.GetId(), graphicCopy->handle.GetId());
-                target.states.back().graphics.push_back(graphicCopy);
+                targetUI.graphics.push_back(graphicCopy);
             }
         }
     }
-    for (const Area* child : children) copy->AddChild(child->CloneTree(control, idMap));
+    // Each child once, as AddChild would list them (a child listed twice here is copied once).
+    copy->children.reserve(children.size());
+    for (const Area* child : children) {
+        Area* childCopy = child->CloneTree(control, idMap);
+        childCopy->parent = copy;
+        copy->children.push_back(childCopy);
+    }
+    copy->entries = copy->children;
     return copy;
 }
 
@@ -334,13 +341,6 @@ void AreaEvents::Set(const std::string& event, const std::string& function) {
 const AreaEvents::Map& AreaEvents::Bound() const {
     static const Map none;
     return m_map ? *m_map : none;
-}
-
-void IdMapSort(IdMap& map) { std::sort(map.begin(), map.end()); }
-
-uint64_t IdMapFind(const IdMap& map, uint64_t original) {
-    auto it = std::lower_bound(map.begin(), map.end(), std::make_pair(original, uint64_t(0)));
-    return it != map.end() && it->first == original ? it->second : 0;
 }
 
 Area* FindArea(const ORV::ORVJSObject& handle) { return ObjectTable::Instance().Find<Area>(handle, ObjectKind::Area); }
@@ -519,7 +519,7 @@ namespace orvengine {
 
 namespace {
 
-int SpaceTypeOf(const std::string& name) {
+int SpaceTypeOf(std::string_view name) {
     if (name == "percent") return CRelativeLayout::SPACE_PERCENT;
     if (name == "rightWidth" || name == "bottomHeight") return CRelativeLayout::SPACE_FAR;
     if (name == "leftWidth" || name == "topHeight") return CRelativeLayout::SPACE_LEFTWIDTH;
@@ -535,36 +535,44 @@ FlowType FlowOf(const std::string& name) {
     return FlowType::None;
 }
 
+bool ApplyLayoutAttr(CRelativeLayout& layout, const std::string& key, const CORVValue& value) {
+    auto text = [&] { return value.AsString(); };
+    if (key == "horAlign") layout.SetHorAlignString(text());
+    else if (key == "verAlign") layout.SetVerAlignString(text());
+    else if (key == "horSpaceType") layout.SetHorSpaceType(SpaceTypeOf(text().GetText()));
+    else if (key == "verSpaceType") layout.SetVerSpaceType(SpaceTypeOf(text().GetText()));
+    else if (key == "horValue") layout.SetHorValue(value.AsDouble());
+    else if (key == "verValue") layout.SetVerValue(value.AsDouble());
+    else if (key == "widthValue") layout.SetWidthValue(value.AsDouble());
+    else if (key == "heightValue") layout.SetHeightValue(value.AsDouble());
+    else return false;
+    return true;
+}
+
 void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     NoteChange();
-    std::string text = value.AsString().ToStdString();
-    if (key == "horAlign") layout->SetHorAlignString(ORV::StrWrapper(text));
-    else if (key == "verAlign") layout->SetVerAlignString(ORV::StrWrapper(text));
-    else if (key == "horSpaceType") layout->SetHorSpaceType(SpaceTypeOf(text));
-    else if (key == "verSpaceType") layout->SetVerSpaceType(SpaceTypeOf(text));
-    else if (key == "horValue") layout->SetHorValue(value.AsDouble());
-    else if (key == "verValue") layout->SetVerValue(value.AsDouble());
-    else if (key == "widthValue") layout->SetWidthValue(value.AsDouble());
-    else if (key == "heightValue") layout->SetHeightValue(value.AsDouble());
+    // Texts are made only for the keys that take one (most keys are numbers and flags).
+    auto text = [&] { return value.AsString().ToStdString(); };
+    if (ApplyLayoutAttr(*layout, key, value)) {}
     else if (key == "index") index = value.AsInt();
     else if (key == "visible") visible = value.AsBool();
     else if (key == "drawColor") drawColor = value.AsBool();
     else if (key == "mouseState") mouseState = value.AsBool();
-    else if (key == "layoutType") flow = FlowOf(text);
+    else if (key == "layoutType") flow = FlowOf(text());
     else if (key == "gap") gap = value.AsInt();
     else if (key == "templateArea") {
         templateArea = value.AsBool();
         if (parent) parent->ForgetListedIndex();
     }
     else if (key == "dragMove") dragMove = value.AsBool();
-    else if (key == "dragMoveDir") dragMoveDir = text;
+    else if (key == "dragMoveDir") dragMoveDir = text();
     else if (key == "enableMouseWheel") enableMouseWheel = value.AsBool();
     else if (key == "useScrollBar") useScrollBar = value.AsBool();
-    else if (key == "scrollBarType") scrollBarType = text;
+    else if (key == "scrollBarType") scrollBarType = text();
     else if (key == "autoResize") autoResize = value.AsBool();
     else if (key == "globalEvent") globalEvent = value.AsBool();
     else if (key == "topLayerDraw") topLayerDraw = value.AsBool();
-    else if (key == "tooltip") tooltip = text;
+    else if (key == "tooltip") tooltip = text();
     needResize = true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Objects.h"
+#include "Pool.h"
 #include "orv/Components.h"
 #include "orv/Types.h"
 #include "orv/Value.h"
@@ -24,10 +25,11 @@ struct UIStateGraphics {
     std::vector<Graphic*> graphics;
 };
 
-// What an area draws in one value state.
+// What an area draws in one value state. (The lists of states come from the pool: every area
+// copied from a template copies them.)
 struct ValueStateGraphics {
     std::string valueState;  // "DefaultValue", "Unchecked", ...
-    std::vector<UIStateGraphics> states;
+    std::vector<UIStateGraphics, PoolAllocator<UIStateGraphics>> states;
 };
 
 enum class FlowType { None, Horizontal, Vertical, BothSide };
@@ -49,16 +51,12 @@ private:
     std::shared_ptr<Map> m_map;  // never changed while shared
 };
 
-// Old id -> new id of every area and graphic a deep copy made, sorted by old id (IdMapSort).
-using IdMap = std::vector<std::pair<uint64_t, uint64_t>>;
-void IdMapSort(IdMap& map);
-// The copy's id of an original, or 0.
-uint64_t IdMapFind(const IdMap& map, uint64_t original);
-
 // The area's "info" settings and state; copied whole when an area is cloned.
 struct AreaInfo {
+    // First, next to the object's handle: the walks after a build (completion, first resize)
+    // read only these two and the children of each area.
+    AreaEvents events;
     std::string name;
-    std::map<std::string, int> ownValueStates;  // an area's own "ValueState" declaration
     std::string ownValueState;                  // set: this area draws that value state
     int uiState = 1;                            // current ORV::UISTATE
     bool uiStateFixed = false;                  // set by SetCurUIState: the mouse does not switch it
@@ -67,7 +65,6 @@ struct AreaInfo {
     bool visible = true;
     bool drawColor = false;
     bool mouseState = false;
-    AreaEvents events;
     FlowType flow = FlowType::None;
     int gap = 0;
     bool templateArea = false;  // a pattern for clones: neither drawn nor laid out
@@ -193,7 +190,7 @@ struct Area : EngineObject, AreaInfo {
     // What the bars were last told (content, visible), to tell them only of changes.
     int reportedVer[2] = {-1, -1};
     int reportedHor[2] = {-1, -1};
-    std::vector<ValueStateGraphics> valueStates;
+    std::vector<ValueStateGraphics, PoolAllocator<ValueStateGraphics>> valueStates;
     std::unique_ptr<CRelativeLayout> layout;
 
     // The listed positions change: the index is built again when next asked.
@@ -254,6 +251,9 @@ void ListChild(Area* parent, Area* child, int index);
 void ParkArea(Area* area);
 // The flow a "layoutType" names ("static" and unknown names: none).
 FlowType FlowOf(const std::string& layoutType);
+// Applies one "layout" setting by its template key ("horAlign", "horValue", ...); false, and
+// nothing changed, for any other key.
+bool ApplyLayoutAttr(CRelativeLayout& layout, const std::string& key, const CORVValue& value);
 // Destroys a detached area unless a wrapper owns it.
 void DestroyDetached(Area* area);
 // The positions [first, last) in area's flow index (Area::Flow) of the placed children that may

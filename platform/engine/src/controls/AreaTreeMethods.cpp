@@ -268,7 +268,7 @@ const ORVJSObject* CObjectBase::GetHandleObject(const ORVJSObject& handle) const
     switch (object->kind) {
         case orvengine::ObjectKind::Control:
         case orvengine::ObjectKind::Area:
-        case orvengine::ObjectKind::Graphic: return &object->handle;
+        case orvengine::ObjectKind::Graphic: return orvengine::ObjectTable::Instance().HandOut(object);
         default: return nullptr;
     }
 }

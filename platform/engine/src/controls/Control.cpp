@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Area.h"
 #include "ComponentHooks.h"
@@ -33,13 +34,26 @@ Control::~Control() {
 }
 
 bool Control::CallScript(const std::string& function, std::vector<CORVValue> args, CORVValue* result) {
+    return Invoke(function, args.data(), args.size(), result);
+}
+
+bool Control::CallScript(const std::string& function, std::initializer_list<CORVValue> args, CORVValue* result) {
+    // The function gets arguments of its own to read (and, as scripts may, to change).
+    constexpr size_t kInline = 4;
+    if (args.size() > kInline) return CallScript(function, std::vector<CORVValue>(args), result);
+    std::array<CORVValue, kInline> copies;
+    std::copy(args.begin(), args.end(), copies.begin());
+    return Invoke(function, copies.data(), args.size(), result);
+}
+
+bool Control::Invoke(const std::string& function, CORVValue* args, size_t count, CORVValue* result) {
     if (!scripts || !plugIn) return false;
     ORV::ScriptFunctionMap* map = scripts();
     auto it = map ? map->find(function) : ORV::ScriptFunctionMap::iterator();
     if (!map || it == map->end()) return false;
     CORVValue ignored;
     WithPlugIn([&](IORVCtrlPlugIn* object) {
-        it->second(object, static_cast<int>(args.size()), args.data(), result ? result : &ignored);
+        it->second(object, static_cast<int>(count), args, result ? result : &ignored);
     });
     return true;
 }
@@ -98,7 +112,7 @@ void Control::ForgetBindings(uint64_t objectId) {
     }
     bindingIndex.erase(first, last);
     if (deadBindings < 256 || deadBindings * 2 < bindings.size()) return;
-    std::vector<Binding> live;
+    std::vector<Binding, PoolAllocator<Binding>> live;
     live.reserve(bindings.size() - deadBindings);
     for (Binding& binding : bindings)
         if (!binding.property.empty()) live.push_back(std::move(binding));
@@ -147,7 +161,7 @@ Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, cons
     auto* control = new Control(object, typeName);
     control->name = name;
     control->scripts = scripts;
-    control->layout = std::make_unique<CRelativeLayout>(control->handle, ORV::StrWrapper("layout"));
+    control->layout = std::make_unique<CRelativeLayout>(control->handle);
     if (parent) {
         control->parent = parent;
         parent->children.push_back(control);
@@ -191,11 +205,10 @@ Control* CloneControl(Control* source, Control* parent, const std::string& name,
     clone->disposeMouse = source->disposeMouse;
     clone->tooltip = source->tooltip;
     clone->cursor = source->cursor;
-    clone->layout = std::make_unique<CRelativeLayout>(clone->handle, ORV::StrWrapper("layout"));
+    clone->layout = std::make_unique<CRelativeLayout>(clone->handle);
     clone->layout->CopyFrom(*source->layout);
     clone->tmpl = source->tmpl;
     clone->window = parent ? parent->window : source->window;
-    clone->valueStateNumbers = source->valueStateNumbers;
     clone->valueState = source->valueState;
     for (const auto& property : source->properties) {
         clone->properties.push_back(std::make_unique<Property>(*property));

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's record of one control instance.
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "Objects.h"
+#include "Pool.h"
 #include "orv/Components.h"
 #include "orv/CtrlPlugIn.h"
 #include "orv/Objects.h"
@@ -46,8 +48,8 @@ struct ControlTemplate;
 struct SkinWindow;
 
 // A template property (with its definition) or a property stored by SetPropValue, in
-// declaration order.
-struct Property {
+// declaration order. Every control has its template's properties: they come from the pool.
+struct Property : Pooled {
     std::string name;
     CORVValueEx value;
     const PropertyDef* def = nullptr;  // null for a property the template does not declare
@@ -85,6 +87,8 @@ struct Control : EngineObject, tagInstance {
     // Runs a script function of the control's class with this instance bound. False when the
     // class has no function of that name.
     bool CallScript(const std::string& name, std::vector<CORVValue> args, CORVValue* result = nullptr);
+    // The same for a few arguments written out in the call, which then need no list of their own.
+    bool CallScript(const std::string& name, std::initializer_list<CORVValue> args, CORVValue* result = nullptr);
 
     Property* FindProperty(const std::string& name);
     // Stores a value (converted to the template type when the template declares the property),
@@ -95,7 +99,7 @@ struct Control : EngineObject, tagInstance {
     // in time proportional to what they copy.
     void AddBinding(const Binding& binding);
     // Gives every object copied (old id -> new id) the references of its original.
-    void CopyBindings(const std::vector<std::pair<uint64_t, uint64_t>>& idMap);
+    void CopyBindings(const IdMap& idMap);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
 
@@ -120,10 +124,12 @@ struct Control : EngineObject, tagInstance {
     void* userData = nullptr;
 
     std::vector<std::unique_ptr<Property>> properties;
-    std::vector<Binding> bindings;                          // in the order they were made
-    std::unordered_multimap<uint64_t, size_t> bindingIndex;  // object id -> position in bindings
+    // Every control copies its template's references: their lists come from the pool.
+    std::vector<Binding, PoolAllocator<Binding>> bindings;  // in the order they were made
+    std::unordered_multimap<uint64_t, size_t, std::hash<uint64_t>, std::equal_to<uint64_t>,
+                            PoolAllocator<std::pair<const uint64_t, size_t>>>
+        bindingIndex;  // object id -> position in bindings
     size_t deadBindings = 0;
-    std::map<std::string, int> valueStateNumbers;  // the template's "ValueState"
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;
@@ -168,6 +174,9 @@ struct Control : EngineObject, tagInstance {
 
     // Saved bindings of AttachCloneIns, restored by DetachCloneIns.
     std::vector<ORV::ORVJSObject> savedBindings;
+
+private:
+    bool Invoke(const std::string& name, CORVValue* args, size_t count, CORVValue* result);
 };
 
 Control* FindControl(const ORV::ORVJSObject& handle);

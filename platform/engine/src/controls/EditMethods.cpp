@@ -24,7 +24,7 @@ Graphic* EditOf(const CBase* wrapper) {
 template <class F>
 void Change(const CBase* wrapper, F&& change) {
     if (Graphic* graphic = EditOf(wrapper)) {
-        change(graphic->edit);
+        change(*graphic->edit);
         if (graphic->area && graphic->area->owner)
             if (orvengine::SkinWindow* window = orvengine::WindowOf(graphic->area->owner)) window->needDraw = true;
     }
@@ -33,7 +33,7 @@ void Change(const CBase* wrapper, F&& change) {
 template <class R, class F>
 R Read(const CBase* wrapper, R fallback, F&& read) {
     Graphic* graphic = EditOf(wrapper);
-    return graphic ? read(graphic->edit) : fallback;
+    return graphic ? read(*graphic->edit) : fallback;
 }
 
 template <class F>
@@ -149,7 +149,7 @@ void CEditGraphic::SetFocus(const ORVJSObject&) { orvengine::FocusEdit(EditOf(th
 
 StrWrapper CJsCppAPIs::GetEditText(const CORVValue& editObject) {
     Graphic* graphic = orvengine::FindGraphic(editObject.AsObject());
-    return StrWrapper(graphic && graphic->type == orvengine::GraphicType::Edit ? graphic->edit.text : std::string());
+    return StrWrapper(graphic && graphic->type == orvengine::GraphicType::Edit ? graphic->edit->text : std::string());
 }
 
 }  // namespace ORV

@@ -149,6 +149,11 @@ std::string TextStyle::Format() const {
     return s;
 }
 
+const EditData& EditSlot::Defaults() {
+    static const EditData defaults;
+    return defaults;
+}
+
 Graphic::Graphic(Area* a, GraphicType t, std::string n) : EngineObject(ObjectKind::Graphic), area(a) {
     type = t;
     name = std::move(n);
@@ -164,7 +169,7 @@ Graphic::~Graphic() {
 }
 
 void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
-    if (type == GraphicType::Edit && edit.ApplyAttr(key, value)) return;
+    if (type == GraphicType::Edit && edit->ApplyAttr(key, value)) return;
     std::string text = value.AsString().ToStdString();
     if (key == "visible") {
         visible = value.AsBool();

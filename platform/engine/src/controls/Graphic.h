@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,31 @@ struct ImageData {
     bool packed = false;  // set by a packed text: its fields win over separate nineSplit/sourceTarget/repeat
 };
 
+// The editing state of an edit graphic, made when first written: most graphics are no edit
+// graphics, and every graphic is copied for each control built from its template, so the state
+// (larger than the rest of a graphic) is not carried by the others. Reading it from a graphic
+// that has none reads the defaults.
+class EditSlot {
+public:
+    EditSlot() = default;
+    EditSlot(const EditSlot& other) : m_data(other.m_data ? std::make_unique<EditData>(*other.m_data) : nullptr) {}
+    EditSlot& operator=(const EditSlot& other) {
+        if (this != &other) m_data = other.m_data ? std::make_unique<EditData>(*other.m_data) : nullptr;
+        return *this;
+    }
+    EditData& operator*() {
+        if (!m_data) m_data = std::make_unique<EditData>();
+        return *m_data;
+    }
+    const EditData& operator*() const { return m_data ? *m_data : Defaults(); }
+    EditData* operator->() { return &**this; }
+    const EditData* operator->() const { return &**this; }
+
+private:
+    static const EditData& Defaults();
+    std::unique_ptr<EditData> m_data;
+};
+
 // Everything a graphic draws with; copied whole when a graphic is cloned.
 struct GraphicData {
     GraphicType type = GraphicType::Unknown;
@@ -92,7 +118,7 @@ struct GraphicData {
     std::string url;
 
     // Edit: the text being edited and how it is edited and drawn.
-    EditData edit;
+    EditSlot edit;
 
     // CustomDraw: the control's script function that draws the graphic.
     std::string drawFun;

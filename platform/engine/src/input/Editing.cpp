@@ -221,7 +221,7 @@ void EditKeyDown(SkinWindow* window, int key) {
     if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL) input.ctrl = true;
     Graphic* graphic = KeyEdit(window);
     if (!graphic) return;
-    EditData& edit = graphic->edit;
+    EditData& edit = *graphic->edit;
     const bool shift = input.shift, ctrl = input.ctrl;
     switch (key) {
         case VK_LEFT: edit.MoveBy(-1, shift); break;
@@ -273,7 +273,7 @@ void EditChar(SkinWindow* window, int value) {
     Graphic* graphic = KeyEdit(window);
     if (!graphic) return;
     if (c == kBackspace) {
-        if (graphic->edit.Erase(false)) Changed(graphic);
+        if (graphic->edit->Erase(false)) Changed(graphic);
         return;
     }
     if (c == kReturn) {
@@ -283,7 +283,7 @@ void EditChar(SkinWindow* window, int value) {
     if (c < 0x20 || c == 0x7F) return;  // Tab and the other control characters
     std::string typed;
     AppendUtf8(typed, c);
-    if (graphic->edit.Insert(typed, false)) Changed(graphic);
+    if (graphic->edit->Insert(typed, false)) Changed(graphic);
 }
 
 // ---- mouse ----
@@ -292,10 +292,10 @@ void EditPress(SkinWindow* window, Graphic* graphic, int x, bool doubleClick) {
     if (!graphic || !graphic->area) return;
     EditInput& input = InputOf(window);
     if (doubleClick) {
-        graphic->edit.SelectAll();
+        graphic->edit->SelectAll();
         input.selecting = false;
     } else {
-        graphic->edit.MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), input.shift);
+        graphic->edit->MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), input.shift);
         input.selecting = true;
     }
     Changed(graphic);
@@ -305,7 +305,7 @@ void EditDrag(SkinWindow* window, int x) {
     EditInput& input = InputOf(window);
     Graphic* graphic = input.selecting ? FocusedEdit(window) : nullptr;
     if (!graphic || !graphic->area) return;
-    graphic->edit.MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), true);
+    graphic->edit->MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), true);
     Changed(graphic);
 }
 

@@ -60,7 +60,13 @@ private:
         T* value = nullptr;
     };
 
-    size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift); }
+    // Keys four apart in sequence share a group of four neighbouring slots (ids are handed out in
+    // order, and a control's objects are made, walked and destroyed together, so they share cache
+    // lines); the groups themselves are spread by Fibonacci hashing.
+    size_t Home(uint64_t key) const {
+        const size_t group = static_cast<size_t>(((key >> 2) * 0x9E3779B97F4A7C15ull) >> m_shift) & ~size_t(3);
+        return group + static_cast<size_t>(key & 3);
+    }
     size_t Next(size_t i) const { return (i + 1) & (m_slots.size() - 1); }
 
     void Grow() {

@@ -48,4 +48,4 @@ void tagCtrlHandle::DetachCloneIns() {
 
 ORV::CCtrlBase* tagInstance::GetCtrlBase(bool) const { return &Self(this)->wrapper; }
 IORVCtrlPlugIn* tagInstance::GetCtrlPlugIn() const { return Self(this)->plugIn; }
-ORV::ORVJSObject* tagInstance::GetJSObject() const { return &Self(this)->handle; }
+ORV::ORVJSObject* tagInstance::GetJSObject() const { return orvengine::ObjectTable::Instance().HandOut(Self(this)); }

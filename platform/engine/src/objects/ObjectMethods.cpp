@@ -147,7 +147,7 @@ bool CArea::IsVisible(const ORVJSObject&) const {
 CRelativeLayout* CArea::GetLayout(const ORVJSObject&, bool create) {
     Area* area = FindArea(m_handle);
     if (!area) return nullptr;
-    if (!area->layout && create) area->layout = std::make_unique<CRelativeLayout>(m_handle, StrWrapper("layout"));
+    if (!area->layout && create) area->layout = std::make_unique<CRelativeLayout>(m_handle);
     return area->layout.get();
 }
 CArea CArea::GetParentArea(const ORVJSObject&) const {

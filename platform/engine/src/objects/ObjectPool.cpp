@@ -1,9 +1,9 @@
-// Storage of engine objects: free lists by size class, filled from large slabs that are kept for
-// the life of the process. A block freed goes back to the list of its size, so building and
+// The small-block pool (Pool.h): free lists by size class, filled from 64 KiB slabs that are kept
+// for the life of the process. A block freed goes back to the list of its size, so building and
 // destroying forms of many controls reuses the same memory without going through malloc.
-// Address-sanitized builds use the general heap, so that use after free is still caught.
-#include <cstddef>
-#include <new>
+#include "Pool.h"
+
+#include <cstdint>
 #include <vector>
 
 #include "Objects.h"
@@ -18,65 +18,81 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
-constexpr size_t kGranule = 64;     // size classes are multiples of a cache line
-constexpr size_t kLargest = 2048;   // larger objects (none today) use the general heap
+// Sizes up to 256 bytes come in steps of 16 (texts, list nodes, small records), larger ones in
+// steps of a cache line.
+constexpr size_t kFine = 16;
+constexpr size_t kFineLimit = 256;
+constexpr size_t kCoarse = 64;
+constexpr size_t kFineClasses = kFineLimit / kFine;
+constexpr size_t kClasses = kFineClasses + (kLargestPooledBlock - kFineLimit) / kCoarse;
 constexpr size_t kSlabBytes = 64 * 1024;
-constexpr size_t kClasses = kLargest / kGranule;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
+constexpr size_t ClassOf(size_t size) {
+    if (size <= kFineLimit) return size ? (size - 1) / kFine : 0;
+    return kFineClasses + (size - kFineLimit - 1) / kCoarse;
+}
 
+constexpr size_t BlockSizeOf(size_t sizeClass) {
+    return sizeClass < kFineClasses ? (sizeClass + 1) * kFine : kFineLimit + (sizeClass - kFineClasses + 1) * kCoarse;
+}
+
+static_assert(BlockSizeOf(ClassOf(1)) == 16 && BlockSizeOf(ClassOf(256)) == 256 && BlockSizeOf(ClassOf(257)) == 320);
+static_assert(ClassOf(kLargestPooledBlock) == kClasses - 1 && BlockSizeOf(kClasses - 1) == kLargestPooledBlock);
+
+// The free blocks of each class are kept as a stack of addresses rather than linked through the
+// blocks themselves: taking a block then reads only the stack, never the block's own (usually
+// long untouched) memory, so a build that takes thousands of blocks does not wait on a cache
+// miss per block before it can write the object.
 class Pool {
 public:
     void* Take(size_t size) {
-        FreeBlock*& head = m_free[ClassOf(size)];
-        if (!head) Refill(ClassOf(size));
-        FreeBlock* block = head;
-        head = block->next;
+        std::vector<void*>& free = m_free[ClassOf(size)];
+        if (free.empty()) Refill(ClassOf(size), free);
+        void* block = free.back();
+        free.pop_back();
         return block;
     }
-    void Give(void* block, size_t size) {
-        FreeBlock*& head = m_free[ClassOf(size)];
-        auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = head;
-        head = freed;
-    }
+    void Give(void* block, size_t size) { m_free[ClassOf(size)].push_back(block); }
 
 private:
-    static size_t ClassOf(size_t size) { return (size + kGranule - 1) / kGranule - 1; }
-
     // Cuts a new slab into blocks of the class. Slabs are never returned: the pool only grows to
-    // the most objects alive at once.
-    void Refill(size_t sizeClass) {
-        const size_t blockSize = (sizeClass + 1) * kGranule;
-        auto* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kGranule)));
-        m_slabs.push_back(slab);
-        for (size_t at = 0; at + blockSize <= kSlabBytes; at += blockSize) Give(slab + at, blockSize);
+    // the most blocks alive at once.
+    static void Refill(size_t sizeClass, std::vector<void*>& free) {
+        const size_t blockSize = BlockSizeOf(sizeClass);
+        auto* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kCoarse)));
+        // Listed back to front, so that blocks are handed out in address order.
+        for (size_t at = (kSlabBytes / blockSize) * blockSize; at >= blockSize; at -= blockSize)
+            free.push_back(slab + at - blockSize);
     }
 
-    FreeBlock* m_free[kClasses] = {};
-    std::vector<char*> m_slabs;
+    std::vector<void*> m_free[kClasses];
 };
 
-// One pool per thread, never destroyed (objects may be released during static teardown); a block
+// One pool per thread, never destroyed (blocks may be freed during static teardown); a block
 // freed on another thread than it came from simply joins that thread's list.
+// The pointer sits in the static thread-local block (reached without a call on every take and
+// give; a library loaded later still finds room there for eight bytes).
 Pool& ThreadPool() {
-    static thread_local Pool* pool = new Pool;
+    static thread_local Pool* pool __attribute__((tls_model("initial-exec"))) = nullptr;
+    if (!pool) pool = new Pool;
     return *pool;
 }
 
 }  // namespace
 
-void* EngineObject::operator new(size_t size) {
-    if (!kPooled || size > kLargest) return ::operator new(size);
+void* PoolTake(size_t size) {
+    if (!kPooled || size > kLargestPooledBlock) return ::operator new(size);
     return ThreadPool().Take(size);
 }
 
-void EngineObject::operator delete(void* block, size_t size) noexcept {
+void PoolGive(void* block, size_t size) noexcept {
     if (!block) return;
-    if (!kPooled || size > kLargest) return ::operator delete(block);
+    if (!kPooled || size > kLargestPooledBlock) return ::operator delete(block);
     ThreadPool().Give(block, size);
 }
+
+void* EngineObject::operator new(size_t size) { return PoolTake(size); }
+
+void EngineObject::operator delete(void* block, size_t size) noexcept { PoolGive(block, size); }
 
 }  // namespace orvengine

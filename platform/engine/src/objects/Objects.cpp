@@ -1,5 +1,7 @@
 #include "Objects.h"
 
+#include <algorithm>
+
 namespace orvengine {
 
 namespace {
@@ -19,13 +21,21 @@ ObjectTable& ObjectTable::Instance() {
 uint64_t ObjectTable::Add(EngineObject* object) {
     uint64_t id = m_nextId++;
     m_objects.Insert(id, object);
-    m_byHandle.Insert(reinterpret_cast<uintptr_t>(&object->handle), object);
     return id;
 }
 
 void ObjectTable::Remove(EngineObject* object) {
     m_objects.Erase(object->handle.GetId());
-    m_byHandle.Erase(reinterpret_cast<uintptr_t>(&object->handle));
+    if (object->handedOut) m_byHandle.Erase(reinterpret_cast<uintptr_t>(&object->handle));
+    object->handedOut = false;
+}
+
+ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
+    if (!object->handedOut && Find(object->handle.GetId()) == object) {
+        m_byHandle.Insert(reinterpret_cast<uintptr_t>(&object->handle), object);
+        object->handedOut = true;
+    }
+    return &object->handle;
 }
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
@@ -52,5 +62,12 @@ bool ReleaseDetached(const ORV::ORVJSObject& handle) {
 }
 
 size_t StaleReleaseCount() { return g_staleReleases; }
+
+void IdMapSort(IdMap& map) { std::sort(map.begin(), map.end()); }
+
+uint64_t IdMapFind(const IdMap& map, uint64_t original) {
+    auto it = std::lower_bound(map.begin(), map.end(), std::make_pair(original, uint64_t(0)));
+    return it != map.end() && it->first == original ? it->second : 0;
+}
 
 }  // namespace orvengine

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "FlatMap.h"
+#include "Pool.h"
 #include "orv/Handle.h"
 
 namespace orvengine {
@@ -33,6 +35,8 @@ struct EngineObject {
     bool attached = false;
     // A wrapper owns the object: a detached object waits for that wrapper's release.
     bool wrapperOwned = false;
+    // The address of handle was handed out (ObjectTable::HandOut) and is listed by address.
+    bool handedOut = false;
 };
 
 class ObjectTable {
@@ -47,6 +51,10 @@ public:
         EngineObject* object = Find(handle.GetId());
         return object && object->kind == kind ? static_cast<T*>(object) : nullptr;
     }
+    // The object's own handle, whose address FindByHandleAddress then knows. Addresses are listed
+    // only once handed out: most objects never are, and listing each one as it is made would cost
+    // every object built a second table entry.
+    ORV::ORVJSObject* HandOut(EngineObject* object);
     // The live object whose own handle is at address (compared, never read), or null.
     EngineObject* FindByHandleAddress(const void* address) const;
     size_t LiveCount() const { return m_objects.size(); }
@@ -58,10 +66,16 @@ public:
 
 private:
     FlatMap<EngineObject> m_objects;   // by id
-    FlatMap<EngineObject> m_byHandle;  // by the address of the object's own handle
+    FlatMap<EngineObject> m_byHandle;  // by the address of the object's own handle, once handed out
     std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
     uint64_t m_nextId = 1;
 };
+
+// Old id -> new id of every area and graphic a deep copy made, sorted by old id (IdMapSort).
+using IdMap = std::vector<std::pair<uint64_t, uint64_t>, PoolAllocator<std::pair<uint64_t, uint64_t>>>;
+void IdMapSort(IdMap& map);
+// The copy's id of an original, or 0.
+uint64_t IdMapFind(const IdMap& map, uint64_t original);
 
 // ReleaseObject of the platform interface: the owning wrapper lets go; a detached object is
 // destroyed. Returns false when the handle names nothing, which counts as a stale release.

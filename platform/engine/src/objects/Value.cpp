@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Area.h"
+#include "Pool.h"
 #include "orv/Alloc.h"
 #include "orv/Handle.h"
 #include "orv/Value.h"
@@ -356,7 +357,8 @@ int CORVValueEx::GetPropFieldIndex() const { return -1; }
 
 namespace ORV {
 
-struct ORVArray::Impl {
+// Arrays are made for every script call that passes a wrapper: their records come from the pool.
+struct ORVArray::Impl : orvengine::Pooled {
     std::vector<CORVValue> items;
     std::shared_ptr<orvengine::LiveChildList> live;  // shared by the copies of a live child list
 };

@@ -124,10 +124,8 @@ private:
             return;
         }
         if (const Json* layout = Find(entry, "layout"); layout && layout->is_object()) {
-            Area scratch(nullptr, "");
-            scratch.layout->CopyFrom(*control->layout);
-            for (auto it = layout->begin(); it != layout->end(); ++it) scratch.SetInfoAttr(it.key(), JsonToValue(*it));
-            control->layout->CopyFrom(*scratch.layout);
+            for (auto it = layout->begin(); it != layout->end(); ++it) ApplyLayoutAttr(*control->layout, it.key(), JsonToValue(*it));
+            control->layout->SetChanged(true);
         }
         if (const Json* props = Find(entry, "props"); props && props->is_object())
             for (auto it = props->begin(); it != props->end(); ++it)

@@ -1,0 +1,40 @@
+#pragma once
+// Small blocks from per-thread free lists by size class, cut from slabs kept for the life of the
+// process. Building a control makes a few hundred small records (objects, layouts, properties,
+// texts, list nodes) and destroying it frees them: taking them from here instead of the general
+// heap costs a few instructions each and leaves the heap nothing to sort or merge afterwards.
+// Address-sanitized builds take every block from the general heap, so that a use after free is
+// still caught.
+#include <cstddef>
+#include <new>
+
+namespace orvengine {
+
+// Blocks up to this size are pooled; larger ones come from the general heap.
+constexpr size_t kLargestPooledBlock = 2048;
+
+// A block of at least size bytes, aligned for any type of that size.
+void* PoolTake(size_t size);
+// Gives back a block that PoolTake(size) gave, with the same size.
+void PoolGive(void* block, size_t size) noexcept;
+
+// A base for engine records made by the thousand: new and delete go through the pool.
+struct Pooled {
+    static void* operator new(size_t size) { return PoolTake(size); }
+    static void operator delete(void* block, size_t size) noexcept { PoolGive(block, size); }
+};
+
+// The pool as a standard allocator, for node-based containers that grow per control.
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {}
+    T* allocate(size_t count) { return static_cast<T*>(PoolTake(count * sizeof(T))); }
+    void deallocate(T* block, size_t count) noexcept { PoolGive(block, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const { return true; }
+};
+
+}  // namespace orvengine
