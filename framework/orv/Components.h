@@ -63,7 +63,7 @@ protected:
     // Names are shared between components: the engine's own names (every area's layout is
     // "layout" of type "RelativeLayout") are made once.
     using Name = std::shared_ptr<const ORV::StrWrapper>;
-    static Name MakeName(const ORV::StrWrapper& text) { return std::make_shared<const ORV::StrWrapper>(text); }
+    static Name MakeName(const ORV::StrWrapper& text);
 
     CORVComponentBase(const ORV::ORVJSObject& owner, Name name, Name type);
     CORVComponentBase(const CORVComponentBase&) = delete;

@@ -27,19 +27,30 @@ const ORV::ORVJSObject& CORVComponentBase::GetJSObject() const {
     return m_self;
 }
 
+CORVComponentBase::Name CORVComponentBase::MakeName(const ORV::StrWrapper& text) {
+    return std::allocate_shared<const ORV::StrWrapper>(orvengine::PoolAllocator<ORV::StrWrapper>(), text);
+}
+
 void* CORVComponentBase::operator new(size_t size) { return orvengine::PoolTake(size); }
 void CORVComponentBase::operator delete(void* block, size_t size) noexcept { orvengine::PoolGive(block, size); }
 
 // ---- CPropGroup ----
 
-struct CPropGroup::SubGroups {
+struct CPropGroup::SubGroups : orvengine::Pooled {
     std::vector<CPropGroup*> groups;
 };
 
+namespace {
+const std::shared_ptr<const ORV::StrWrapper>& PropGroupType() {
+    static const auto& type = orvengine::SharedName("PropGroup");  // controls make groups as they are built
+    return type;
+}
+}  // namespace
+
 CPropGroup::CPropGroup(const ORV::ORVJSObject& owner, CPropGroup* parent, const ORV::StrWrapper& name,
                        const ORV::StrWrapper& title)
-    : CORVComponentBase(owner, MakeName(name), orvengine::SharedName("PropGroup")), m_title(title),
-      m_pParent(parent), m_pSubGroups(new SubGroups) {}
+    : CORVComponentBase(owner, MakeName(name), PropGroupType()), m_title(title), m_pParent(parent),
+      m_pSubGroups(new SubGroups) {}
 
 CPropGroup::~CPropGroup() { delete m_pSubGroups; }
 

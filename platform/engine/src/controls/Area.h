@@ -53,8 +53,8 @@ private:
 
 // The area's "info" settings and state; copied whole when an area is cloned.
 struct AreaInfo {
-    // First, next to the object's handle: the walks after a build (completion, first resize)
-    // read only these two and the children of each area.
+    // First, next to the object's handle: the walks over a form just built (completion, first
+    // resize) read only an area's handle, its events and its children.
     AreaEvents events;
     std::string name;
     std::string ownValueState;                  // set: this area draws that value state

@@ -112,7 +112,7 @@ void Control::ForgetBindings(uint64_t objectId) {
     }
     bindingIndex.erase(first, last);
     if (deadBindings < 256 || deadBindings * 2 < bindings.size()) return;
-    std::vector<Binding, PoolAllocator<Binding>> live;
+    PoolVector<Binding> live;
     live.reserve(bindings.size() - deadBindings);
     for (Binding& binding : bindings)
         if (!binding.property.empty()) live.push_back(std::move(binding));

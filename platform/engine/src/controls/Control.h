@@ -123,9 +123,10 @@ struct Control : EngineObject, tagInstance {
     std::string cursor;
     void* userData = nullptr;
 
-    std::vector<std::unique_ptr<Property>> properties;
+    // The lists every control has come from the pool.
+    PoolVector<std::unique_ptr<Property>> properties;
     // Every control copies its template's references: their lists come from the pool.
-    std::vector<Binding, PoolAllocator<Binding>> bindings;  // in the order they were made
+    PoolVector<Binding> bindings;  // in the order they were made
     std::unordered_multimap<uint64_t, size_t, std::hash<uint64_t>, std::equal_to<uint64_t>,
                             PoolAllocator<std::pair<const uint64_t, size_t>>>
         bindingIndex;  // object id -> position in bindings
@@ -133,10 +134,10 @@ struct Control : EngineObject, tagInstance {
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;
-    std::vector<std::unique_ptr<CORVValueEx>> memberVars;
+    PoolVector<std::unique_ptr<CORVValueEx>> memberVars;
     std::unique_ptr<CORVComponentBase> memberVarStorage;  // the component the values belong to
-    std::vector<std::unique_ptr<CORVComponentBase>> components;  // owned
-    std::vector<CORVComponentBase*> componentOrder;               // AddComponent order
+    PoolVector<std::unique_ptr<CORVComponentBase>> components;  // owned
+    PoolVector<CORVComponentBase*> componentOrder;               // AddComponent order
     std::unique_ptr<CRelativeLayout> layout;
     std::vector<Area*> areas;  // top-level areas, owned
     // The first area of each name looked up (FindNamedArea), while no area of that name has come

@@ -52,8 +52,8 @@ const std::vector<MemberField*>& DefinitionFields(int definitionIndex) {
     return registry.definitions[definitionIndex];
 }
 
-std::vector<std::unique_ptr<CORVValueEx>> MakeInstanceValues(int definitionIndex, CORVComponentBase* storage) {
-    std::vector<std::unique_ptr<CORVValueEx>> values;
+PoolVector<std::unique_ptr<CORVValueEx>> MakeInstanceValues(int definitionIndex, CORVComponentBase* storage) {
+    PoolVector<std::unique_ptr<CORVValueEx>> values;
     for (MemberField* field : DefinitionFields(definitionIndex)) {
         auto value = std::make_unique<CORVValueEx>(field->GetDefault());
         value->SetField(field);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Pool.h"
 #include "orv/Components.h"
 #include "orv/Value.h"
 
@@ -25,7 +26,7 @@ MemberField* RegisterField(const char* name, int* index, const CORVValue* defaul
 const std::vector<MemberField*>& DefinitionFields(int definitionIndex);
 
 // Values of one instance, starting at the defaults.
-std::vector<std::unique_ptr<CORVValueEx>> MakeInstanceValues(int definitionIndex, CORVComponentBase* storage);
+PoolVector<std::unique_ptr<CORVValueEx>> MakeInstanceValues(int definitionIndex, CORVComponentBase* storage);
 // Frees the pointer a value holds when it is the instance's own to free.
 void ReleaseValue(CORVValueEx& value);
 

@@ -7,6 +7,7 @@
 // still caught.
 #include <cstddef>
 #include <new>
+#include <vector>
 
 namespace orvengine {
 
@@ -36,5 +37,9 @@ struct PoolAllocator {
     template <class U>
     bool operator==(const PoolAllocator<U>&) const { return true; }
 };
+
+// A vector whose storage comes from the pool.
+template <class T>
+using PoolVector = std::vector<T, PoolAllocator<T>>;
 
 }  // namespace orvengine

@@ -1,0 +1,65 @@
+// The small-block pool and the shared allocator built on it: blocks of every size class are
+// distinct, aligned and whole; texts keep their bytes when Realloc moves them between the pool
+// and the general heap; every block is counted until it is freed.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "Pool.h"
+#include "orv/Alloc.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+// Sizes at the edges of the size classes, and past the largest pooled block.
+const size_t kSizes[] = {1, 15, 16, 17, 255, 256, 257, 320, 321, 2047, 2048, 2049, 5000};
+
+TEST(PoolTest, BlocksOfEverySizeAreDistinctAlignedAndWhole) {
+    struct Taken {
+        unsigned char* block;
+        size_t size;
+        unsigned char mark;
+    };
+    std::vector<Taken> taken;
+    for (int round = 0; round < 3; ++round)  // the later rounds take back what the first gave
+        for (size_t size : kSizes)
+            for (int copy = 0; copy < 40; ++copy) {
+                auto* block = static_cast<unsigned char*>(orvengine::PoolTake(size));
+                ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u) << size;
+                const auto mark = static_cast<unsigned char>(taken.size() * 7 + 1);
+                std::memset(block, mark, size);
+                taken.push_back({block, size, mark});
+                if (round == 0 && copy % 2) {  // give every other one back at once
+                    orvengine::PoolGive(taken.back().block, size);
+                    taken.pop_back();
+                }
+            }
+    // A block overlapping another would have had its bytes overwritten by the later one.
+    for (const Taken& t : taken)
+        for (size_t i = 0; i < t.size; ++i) ASSERT_EQ(t.block[i], t.mark) << "block of " << t.size;
+    for (const Taken& t : taken) orvengine::PoolGive(t.block, t.size);
+}
+
+TEST(PoolTest, ReallocKeepsTheTextAcrossPoolAndHeap) {
+    const long live = orvengine::LiveAllocations();
+    auto* text = static_cast<char*>(ORV::Alloc(5));
+    std::memcpy(text, "abcd", 5);
+    // Growing within the pool, out to the heap, on the heap, and back into the pool.
+    for (size_t size : {size_t(5), size_t(40), size_t(300), size_t(4000), size_t(100000), size_t(64), size_t(3)}) {
+        text = static_cast<char*>(ORV::Realloc(text, size));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::memcmp(text, "abc", 3), 0) << "after growing to " << size;
+        std::memset(text + 3, 'z', size - 3);  // the whole new size is writable
+    }
+    EXPECT_EQ(orvengine::LiveAllocations(), live + 1);
+    ORV::Free(text);
+    void* empty = ORV::Alloc(0);  // a zero-size block is a real, freeable block
+    ASSERT_NE(empty, nullptr);
+    ORV::Free(empty);
+    ORV::Free(nullptr);
+    EXPECT_EQ(orvengine::LiveAllocations(), live);
+}
+
+}  // namespace
