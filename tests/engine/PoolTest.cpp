@@ -7,9 +7,16 @@
 #include <cstring>
 #include <vector>
 
+#include "AddressSanitized.h"
 #include "Pool.h"
+#include "Recycled.h"
 #include "orv/Alloc.h"
+#include "orv/Objects.h"
 #include "orvengine/Inspect.h"
+
+#if ORV_SANITIZER_TREE
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace {
 
@@ -60,6 +67,48 @@ TEST(PoolTest, ReallocKeepsTheTextAcrossPoolAndHeap) {
     ORV::Free(empty);
     ORV::Free(nullptr);
     EXPECT_EQ(orvengine::LiveAllocations(), live);
+}
+
+// The build says whether it is the sanitizer tree (ORV_SANITIZER_TREE), independently of how the
+// engine detects the sanitizer, so a detection that misses it fails here.
+TEST(PoolTest, TheSanitizerTreeKeepsNoFreedBlock) {
+#if !ORV_SANITIZER_TREE
+    EXPECT_FALSE(orvengine::kAddressSanitized);
+    GTEST_SKIP() << "only the sanitizer tree frees every block to the sanitizer";
+#else
+    ASSERT_TRUE(orvengine::kAddressSanitized) << "the engine does not see the address sanitizer";
+    void* block = orvengine::PoolTake(64);
+    orvengine::PoolGive(block, 64);
+    EXPECT_TRUE(__asan_address_is_poisoned(block)) << "a pool block";
+
+    void* text = ORV::Alloc(24);
+    ORV::Free(text);
+    EXPECT_TRUE(__asan_address_is_poisoned(text)) << "an ORV::Alloc block";
+
+    // Engine objects: a window's form control and one of its areas, through the handle objects
+    // the engine hands out (a member of each object).
+    const ORV::ORVJSObject window = orvengine::CreateTestWindow(100, 80);
+    const ORV::ORVJSObject form = orvengine::WindowRoot(window);
+    ORV::CObjectBase object;
+    const ORV::ORVJSObject* formHandle = object.GetHandleObject(form);
+    ORV::CArea area = ORV::CORVRes::CreateArea(form, ORV::StrWrapper("probe"), form);
+    const ORV::ORVJSObject* areaHandle = object.GetHandleObject(area.GetJSObject());
+    ASSERT_NE(formHandle, nullptr);
+    ASSERT_NE(areaHandle, nullptr);
+    area = ORV::CArea();
+    orvengine::DestroyWindow(window);
+    EXPECT_TRUE(__asan_address_is_poisoned(formHandle)) << "a control";
+    EXPECT_TRUE(__asan_address_is_poisoned(areaHandle)) << "an area";
+
+    // A walk's storage is not handed on to the next walk.
+    const int* items = nullptr;
+    {
+        orvengine::Recycled<int> step;
+        step->assign(8, 1);
+        items = step->data();
+    }
+    EXPECT_TRUE(__asan_address_is_poisoned(items)) << "a walk's storage";
+#endif
 }
 
 }  // namespace

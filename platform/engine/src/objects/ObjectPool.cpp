@@ -6,17 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "AddressSanitized.h"
 #include "Objects.h"
 
 namespace orvengine {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
+// Under AddressSanitizer every block comes from the general heap, so that a freed one is
+// poisoned at once instead of waiting on a free list.
+constexpr bool kPooled = !kAddressSanitized;
 
 // Sizes up to 256 bytes come in steps of 16 (texts, list nodes, small records), larger ones in
 // steps of a cache line.

@@ -3,8 +3,8 @@
 // process. Building a control makes a few hundred small records (objects, layouts, properties,
 // texts, list nodes) and destroying it frees them: taking them from here instead of the general
 // heap costs a few instructions each and leaves the heap nothing to sort or merge afterwards.
-// Address-sanitized builds take every block from the general heap, so that a use after free is
-// still caught.
+// Address-sanitized builds (AddressSanitized.h) take every block from the general heap, so that a
+// use after free is still caught.
 #include <cstddef>
 #include <new>
 #include <vector>

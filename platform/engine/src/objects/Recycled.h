@@ -2,10 +2,13 @@
 // A vector for one step of a walk (a layout pass, a drawn area's children) that takes its storage
 // from earlier steps and hands it back: walks that run every frame over thousands of areas then
 // allocate nothing once warm. Walks nest (a pass may start another), so storage is kept in a
-// small pool rather than in one buffer.
+// small pool rather than in one buffer. Under AddressSanitizer nothing is kept, so that a pointer
+// into a step's storage used after the step is reported.
 #include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "AddressSanitized.h"
 
 namespace orvengine {
 
@@ -13,6 +16,7 @@ template <class T>
 class Recycled {
 public:
     Recycled() {
+        if constexpr (kAddressSanitized) return;
         auto& pool = Pool();
         if (!pool.empty()) {
             m_items = std::move(pool.back());
@@ -21,6 +25,7 @@ public:
     }
     ~Recycled() {
         m_items.clear();
+        if constexpr (kAddressSanitized) return;
         auto& pool = Pool();
         if (pool.size() < kPoolSize && m_items.capacity() <= kLargestKept) pool.push_back(std::move(m_items));
     }
