@@ -14,12 +14,12 @@
 #include "Events.h"
 #include "Graphic.h"
 #include "Hyperlinks.h"
+#include "NativeWindow.h"
 #include "Pending.h"
 #include "Popups.h"
 #include "Scrolling.h"
 #include "Skin.h"
 #include "orv/Types.h"
-#include "win/Window.h"
 
 namespace orvengine {
 
@@ -643,19 +643,16 @@ namespace {
 
 int g_dispatchDepth = 0;
 
-void DestroyWindowNow(SkinWindow* window) {
-    void* native = window->nativeParent;
-    delete window;
-    if (native) win::DestroyWindow(static_cast<win::HWND>(native));
-}
-
-// One engine dispatch: when the outermost ends, the windows destroyed during it go.
+// One engine dispatch: when the outermost ends, the skin windows destroyed during it go. Each is
+// looked up again, since deleting one may run code that deletes another.
 struct DispatchScope {
     DispatchScope() { ++g_dispatchDepth; }
     ~DispatchScope() {
         if (--g_dispatchDepth > 0) return;
+        std::vector<ORVJSObject> pending;
         for (SkinWindow* window : AllWindows())
-            if (window->destroyPending) DestroyWindowNow(window);
+            if (window->destroyPending) pending.push_back(window->handle);
+        for (const ORVJSObject& handle : pending) delete FindWindow(handle);
     }
 };
 
@@ -679,10 +676,13 @@ bool InEngineDispatch() { return g_dispatchDepth > 0; }
 
 void DestroyWindowSoon(SkinWindow* window) {
     if (!window) return;
+    const ORVJSObject handle = window->handle;
+    DestroyNativeWindow(window);  // the host's WM_DESTROY handling runs here and may do anything
+    if (!(window = FindWindow(handle))) return;
     if (InEngineDispatch())
         window->destroyPending = true;
     else
-        DestroyWindowNow(window);
+        delete window;
 }
 
 void MouseMove(SkinWindow* window, int x, int y) {
