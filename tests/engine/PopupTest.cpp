@@ -72,6 +72,30 @@ TEST_F(PopupTest, HandingOutShowingAndHiding) {
     EXPECT_EQ(orvengine::PopupOf("popupList", 1).screenRect, ORV::Rect(0, 0, 0, 0));
 }
 
+// The popup control is visible exactly while its popup is shown, whichever way it is hidden.
+TEST_F(PopupTest, ThePopupControlIsVisibleOnlyWhileShown) {
+    constexpr int id = 3;  // a popup of its own: the others' tests find theirs as they left them
+    ORV::CCtrlBase popup = Popup(id);
+    EXPECT_FALSE(popup.IsVisible()) << "made hidden";
+    Show(popup, id);
+    EXPECT_TRUE(popup.IsVisible());
+    ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), id);
+    EXPECT_FALSE(popup.IsVisible());
+    Show(popup, id);
+    orvengine::InjectMouseDown(window, 20, 50);  // inside the popup: it stays
+    orvengine::InjectMouseUp(window, 20, 50);
+    EXPECT_TRUE(popup.IsVisible());
+    orvengine::InjectMouseDown(window, 250, 20);  // outside
+    orvengine::InjectMouseUp(window, 250, 20);
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_FALSE(orvengine::PopupOf("popupList", id).shown);
+    // Shown again after a press outside, and hidden with the control's own visibility too.
+    Show(popup, id);
+    EXPECT_TRUE(orvengine::PopupOf("popupList", id).shown);
+    popup.SetVisible(false);
+    EXPECT_FALSE(orvengine::PopupOf("popupList", id).shown);
+}
+
 TEST_F(PopupTest, PressesInsideKeepTheFocusAndOutsideHideFirst) {
     ORV::CCtrlBase popup = Popup();
     Show(popup);

@@ -57,10 +57,11 @@ void TakeClientSize(SkinWindow* window, int width, int height) {
 
 // Hands a mouse message to the browser library's window procedure of the skin window, so that a
 // page under the pointer gets it too (client coordinates in lParam, as the library takes them).
+// Not once the engine's handling of the message has destroyed the native window.
 void ForwardToBrowserPages(const ORV::ORVJSObject& handle, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
                            int x, int y) {
     SkinWindow* window = FindWindow(handle);
-    if (!window || !window->weqWindowProc || window->nativeParent != hwnd) return;  // not when destroyed meanwhile
+    if (!window || !window->weqWindowProc || window->nativeParent != hwnd) return;
     using WindowProc = intptr_t (*)(void*, uint32_t, uintptr_t, intptr_t);
     auto procedure = reinterpret_cast<WindowProc>(window->weqWindowProc);
     procedure(hwnd, message, wParam, win::MAKELPARAM(x, y));
