@@ -661,12 +661,16 @@ struct DispatchScope {
 SkinWindow* MouseWindow(SkinWindow* window, int& x, int& y) {
     if (!window || (window->isPopup && !IsShownPopup(window))) return nullptr;
     if (window->isPopup) return window;
+    // On the screen in 64 bits: a point beyond 32 bits lies in no popup.
     const ORV::Rect place = ScreenRect(window);
-    SkinWindow* popup = PopupAtScreen(place.left + x, place.top + y);
+    const int64_t screenX = int64_t(place.left) + x, screenY = int64_t(place.top) + y;
+    auto fits = [](int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); };
+    if (!fits(screenX) || !fits(screenY)) return window;
+    SkinWindow* popup = PopupAtScreen(static_cast<int>(screenX), static_cast<int>(screenY));
     if (!popup) return window;
     const ORV::Rect at = ScreenRect(popup);
-    x += place.left - at.left;
-    y += place.top - at.top;
+    x = static_cast<int>(screenX - at.left);  // inside the popup, so within its 32-bit size
+    y = static_cast<int>(screenY - at.top);
     return popup;
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "Build.h"
@@ -129,7 +130,9 @@ ORV::Rect ScreenRect(const SkinWindow* window) {
             top = place.top;
         }
     }
-    return ORV::Rect(left, top, left + window->width, top + window->height);
+    ORV::Rect place;
+    place.SetRect(left, top, window->width, window->height);  // the far edges clamped to 32 bits
+    return place;
 }
 
 bool IsShownPopup(const SkinWindow* window) {
@@ -144,6 +147,12 @@ bool IsShownPopup(const SkinWindow* window) {
 // ---- inspection ----
 
 namespace orvengine {
+
+namespace {
+
+constexpr int64_t kMaxScreenSide = 16384;  // the largest screen snapshot, in pixels a side
+
+}  // namespace
 
 void SetScreenOrigin(const ORV::ORVJSObject& handle, int x, int y) {
     if (SkinWindow* window = FindWindow(handle)) {
@@ -184,15 +193,17 @@ bool WriteScreenSnapshot(const char* path) {
         extent = ORV::Rect(std::min(extent.left, r.left), std::min(extent.top, r.top), std::max(extent.right, r.right),
                            std::max(extent.bottom, r.bottom));
     }
-    const int width = std::clamp(extent.right - extent.left, 1, 16384);
-    const int height = std::clamp(extent.bottom - extent.top, 1, 16384);
+    // In 64 bits: the windows may lie further apart than 32 bits reach.
+    const int width = static_cast<int>(std::clamp<int64_t>(int64_t(extent.right) - extent.left, 1, kMaxScreenSide));
+    const int height = static_cast<int>(std::clamp<int64_t>(int64_t(extent.bottom) - extent.top, 1, kMaxScreenSide));
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(screen);
     for (SkinWindow* window : windows) {
         if (!window->surface || window->needDraw) RenderWindow(window);
         if (!window->surface) continue;
         const ORV::Rect r = ScreenRect(window);
-        cairo_set_source_surface(cr, window->surface, r.left - extent.left, r.top - extent.top);
+        cairo_set_source_surface(cr, window->surface, double(int64_t(r.left) - extent.left),
+                                 double(int64_t(r.top) - extent.top));
         cairo_paint(cr);
     }
     cairo_destroy(cr);
