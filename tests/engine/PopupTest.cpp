@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "ProbeCtrls.h"
 #include "ScrollProbes.h"
@@ -70,6 +71,58 @@ TEST_F(PopupTest, HandingOutShowingAndHiding) {
     EXPECT_FALSE(orvengine::PopupOf("popupList", 1).shown);
     ORV::CJsCppAPIs::ShowPopList(first, StrWrapper("popupList"), 0, 0, -5, -5, 1);
     EXPECT_EQ(orvengine::PopupOf("popupList", 1).screenRect, ORV::Rect(0, 0, 0, 0));
+}
+
+// The popup control is visible exactly while its popup is shown, whichever way it is hidden.
+TEST_F(PopupTest, ThePopupControlIsVisibleOnlyWhileShown) {
+    constexpr int id = 3;  // a popup of its own: the others' tests find theirs as they left them
+    ORV::CCtrlBase popup = Popup(id);
+    EXPECT_FALSE(popup.IsVisible()) << "made hidden";
+    Show(popup, id);
+    EXPECT_TRUE(popup.IsVisible());
+    ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), id);
+    EXPECT_FALSE(popup.IsVisible());
+    Show(popup, id);
+    orvengine::InjectMouseDown(window, 20, 50);  // inside the popup: it stays
+    orvengine::InjectMouseUp(window, 20, 50);
+    EXPECT_TRUE(popup.IsVisible());
+    orvengine::InjectMouseDown(window, 250, 20);  // outside
+    orvengine::InjectMouseUp(window, 250, 20);
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_FALSE(orvengine::PopupOf("popupList", id).shown);
+    // Shown again after a press outside, and hidden with the control's own visibility too.
+    Show(popup, id);
+    EXPECT_TRUE(orvengine::PopupOf("popupList", id).shown);
+    popup.SetVisible(false);
+    EXPECT_FALSE(orvengine::PopupOf("popupList", id).shown);
+}
+
+// A popup placed at the far end of the screen's 32-bit range: its far edges are clamped, a press
+// of an owner there finds it, and one beyond the range finds none.
+TEST_F(PopupTest, PlacedNearTheEndOfTheRange) {
+    constexpr int id = 4, kMax = std::numeric_limits<int>::max();
+    ORV::CCtrlBase popup = Popup(id);
+    ORV::CJsCppAPIs::ShowPopList(popup, StrWrapper("popupList"), kMax - 10, kMax - 20, 100, 77, id);
+    EXPECT_EQ(orvengine::PopupOf("popupList", id).screenRect, ORV::Rect(kMax - 10, kMax - 20, kMax, kMax));
+    EXPECT_EQ(Ints(ORV::CJsCppAPIs::GetWindowRect(popup.GetJSObject())),
+              (std::vector<int>{kMax - 10, kMax - 20, kMax, kMax}));
+
+    orvengine::SetScreenOrigin(window, kMax - 50, kMax - 50);
+    probe::ClearLog();
+    orvengine::InjectMouseDown(window, 45, 35);  // screen kMax - 5, kMax - 15: the popup's 5, 5
+    orvengine::InjectMouseUp(window, 45, 35);
+    EXPECT_TRUE(Contains(probe::Log(), "PopupDown(List,5,5)")) << probe::Log().size();
+    EXPECT_TRUE(orvengine::PopupOf("popupList", id).shown);
+    orvengine::InjectMouseDown(window, 300, 200);  // beyond the range: the owner's, and it hides the popup
+    orvengine::InjectMouseUp(window, 300, 200);
+    EXPECT_FALSE(orvengine::PopupOf("popupList", id).shown);
+
+    // A screen snapshot spanning more than 32 bits is cut to its largest size.
+    orvengine::SetScreenOrigin(window, std::numeric_limits<int>::min(), 0);
+    ORV::CJsCppAPIs::ShowPopList(popup, StrWrapper("popupList"), kMax - 10, 0, 10, 10, id);
+    std::filesystem::create_directories(ORV_SNAPSHOT_DIR);
+    EXPECT_TRUE(orvengine::WriteScreenSnapshot((std::filesystem::path(ORV_SNAPSHOT_DIR) / "screen_far_apart.png").c_str()));
+    ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), id);
 }
 
 TEST_F(PopupTest, PressesInsideKeepTheFocusAndOutsideHideFirst) {

@@ -230,6 +230,25 @@ TEST_F(PopupInUseTest, ReleaseOnARowHidesThenReportsItsText) {
     EXPECT_EQ(probe.seen[0].Text(0), "A");
 }
 
+// Hidden means not visible: the popup control's IsVisible() follows every way of hiding it.
+TEST_F(PopupInUseTest, ThePopupControlIsVisibleOnlyWhileShown) {
+    ASSERT_FALSE(popup.GetJSObject().IsNull());
+    EXPECT_FALSE(popup.IsVisible()) << "handed out hidden";
+    Show({"A", "B"});
+    EXPECT_TRUE(popup.IsVisible());
+    ReleaseOnRow(1);  // the row hides its popup
+    EXPECT_FALSE(popup.IsVisible());
+    Show({"A", "B"});
+    EXPECT_TRUE(popup.IsVisible());
+    orvengine::InjectMouseDown(window.handle, 250, 20);  // a press outside the popup
+    orvengine::InjectMouseUp(window.handle, 250, 20);
+    EXPECT_FALSE(popup.IsVisible());
+    Show({"A"});
+    ORV::CJsCppAPIs::HidePopupList(popup.GetJSObject(), StrWrapper("popupList"), kId);
+    EXPECT_FALSE(popup.IsVisible());
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(PopupInUseTest, ColourRowsReportTheColourAndNoKindReportsNothing) {
     list.SetColorItem();
     ORV::ORVArray colours;

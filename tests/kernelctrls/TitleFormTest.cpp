@@ -17,6 +17,7 @@
 #include "orv/JsCppAPIs.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
+#include "orvengine/InspectNative.h"
 #include "win/App.h"
 #include "win/Automation.h"
 #include "win/Window.h"
@@ -248,6 +249,10 @@ struct TitleFormNative : ::testing::Test {
         return events;
     }
     win::automation::ShowState State() { return win::automation::GetShowState(window.m_hWnd); }
+    static void PumpMessages() {
+        win::MSG msg;
+        while (win::PeekMessageW(&msg, nullptr, 0, 0, win::PM_REMOVE)) win::DispatchMessageW(&msg);
+    }
 
     NativeWindow window;
     ORV::CORVWindow* form = nullptr;
@@ -284,6 +289,48 @@ TEST_F(TitleFormNative, CloseDestroysTheWindowThen122ReachesTheHost) {
     Click("Close");
     EXPECT_EQ(Events(), (std::vector<int>{122}));
     EXPECT_FALSE(win::IsWindow(window.m_hWnd));
+}
+
+// What a host's handler of 122 sees when the close button is clicked through the native window.
+struct SightAtClose {
+    win::HWND hwnd = nullptr;
+    const win::CWnd* host = nullptr;
+    ORV::ORVJSObject skinWindow, title;
+    int heard = 0;
+    bool nativeWindowExists = true, hostHasItsWindow = true, engineShowsIt = true, formHasItsWindow = true;
+    bool titleThere = false;
+
+    static void Record(void* context, int event, const ORV::ORVJSObject&, int, int) {
+        auto* sight = static_cast<SightAtClose*>(context);
+        if (event != 122) return;
+        ++sight->heard;
+        sight->nativeWindowExists = win::IsWindow(sight->hwnd);
+        sight->hostHasItsWindow = sight->host->m_hWnd != nullptr;  // its WM_DESTROY has run
+        sight->engineShowsIt = !orvengine::NativeSkinWindow(sight->hwnd).IsNull();
+        ORV::CORVWindowBase* base = ORV::CORVWindow(sight->skinWindow).GetWindowBase();
+        sight->formHasItsWindow = base && base->GetHWND();
+        sight->titleThere = !ORV::CCtrlBase(sight->title).GetType().ToStdString().empty();
+    }
+};
+
+// The native window is gone when the close button's DestroyWindow returns, before 122: the host
+// sees it gone, and no input reaches it; the form's controls stay until the click is handled.
+TEST_F(TitleFormNative, TheNativeWindowIsGoneBefore122) {
+    ASSERT_FALSE(handle.IsNull());
+    const win::HWND hwnd = window.m_hWnd;
+    SightAtClose sight{hwnd, &window, skinWindow, handle};
+    ORV::CCtrlBase(handle).SetCustomEvent_c(&sight, SightAtClose::Record);
+    const ORV::Rect close = orvengine::AreaRect(handle, "Close");
+    win::automation::InjectClick(hwnd, close.GetCenterX(), close.GetCenterY());
+    PumpMessages();
+    EXPECT_EQ(sight.heard, 1);
+    EXPECT_FALSE(sight.nativeWindowExists);
+    EXPECT_FALSE(sight.hostHasItsWindow);
+    EXPECT_FALSE(sight.engineShowsIt);
+    EXPECT_FALSE(sight.formHasItsWindow);
+    EXPECT_TRUE(sight.titleThere) << "the dispatch that runs still reaches the form's controls";
+    EXPECT_TRUE(orvengine::WindowRoot(skinWindow).IsNull()) << "the form goes when the click is handled";
+    EXPECT_FALSE(win::PostMessageW(hwnd, win::WM_LBUTTONDOWN, 0, 0)) << "no input reaches it";
 }
 
 }  // namespace native

@@ -2,6 +2,7 @@
 #include "Report.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,14 +39,25 @@ Proc Resolve(win::HMODULE module, const char* name) {
     return reinterpret_cast<Proc>(win::GetProcAddress(module, name));
 }
 
-// The folder this engine library was loaded from.
-std::string EngineFolder() {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&EngineFolder), &info) || !info.dli_fname) return ".";
-    return std::filesystem::path(info.dli_fname).parent_path().string();
-}
-
 }  // namespace
+
+// dladdr names the main program by its argv[0] and a library by the name the loader found it
+// under (a relative library path gives a relative name): the main program's path comes from the
+// kernel instead, and any other name is made absolute against the working folder, which the
+// loader resolved it in.
+std::string EngineModuleFolder() {
+    namespace fs = std::filesystem;
+    Dl_info info{};
+    link_map* module = nullptr;
+    if (!dladdr1(reinterpret_cast<void*>(&EngineModuleFolder), &info, reinterpret_cast<void**>(&module),
+                 RTLD_DL_LINKMAP))
+        return std::string();
+    std::error_code error;
+    const bool mainProgram = !module || !module->l_name || !*module->l_name;
+    const fs::path path = mainProgram ? fs::read_symlink("/proc/self/exe", error) : fs::absolute(module->l_name, error);
+    if (error || path.empty()) return std::string();
+    return path.lexically_normal().parent_path().string();
+}
 
 bool LoadPlugIn(const std::string& path, std::string* error) {
     Registry& registry = TheRegistry();
@@ -90,7 +102,8 @@ void LoadDefaultPlugIns() {
     registry.defaultsLoaded = true;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(EngineFolder(), ec))
+    const std::string folder = EngineModuleFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec))
         if (entry.path().extension() == ".octrl") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {

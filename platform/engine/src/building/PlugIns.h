@@ -21,6 +21,10 @@ struct ControlType {
 // Loads one plug-in file (once per path). False, with the reason in error, when the file cannot
 // be loaded or lacks the contract.
 bool LoadPlugIn(const std::string& path, std::string* error);
+// The absolute path of the folder of the module that holds the engine's code (the engine library,
+// or a program linked with the engine's objects): plug-ins and the font alias file sit there.
+// Empty when it cannot be told.
+std::string EngineModuleFolder();
 // Loads every .octrl file of the engine's plug-in folders (docs/engine.md), once.
 void LoadDefaultPlugIns();
 // The registered type of that name, or null. The first plug-in that registers a name keeps it.

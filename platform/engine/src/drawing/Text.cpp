@@ -1,6 +1,5 @@
 #include "Text.h"
 
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -12,6 +11,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "PlugIns.h"
 #include "orvengine/Inspect.h"
 
 namespace orvengine {
@@ -23,13 +23,14 @@ constexpr const char* kFallbackFamily = "sans-serif";
 constexpr int kMaxExtent = 1 << 20;
 
 // The alias file sits next to the module that holds this code (the engine library, or a test
-// program linked with the engine statically); the source tree's copy is the fallback.
+// program linked with the engine statically); the source tree's copy is the fallback. The path
+// is absolute: fontconfig looks a relative one up in its own configuration folders.
 std::string FindAliasFile() {
     namespace fs = std::filesystem;
     std::error_code error;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&FindAliasFile), &info) && info.dli_fname) {
-        fs::path candidate = fs::path(info.dli_fname).parent_path() / kAliasFileName;
+    const std::string folder = EngineModuleFolder();
+    if (!folder.empty()) {
+        fs::path candidate = fs::path(folder) / kAliasFileName;
         if (fs::is_regular_file(candidate, error)) return candidate.string();
     }
 #ifdef ORV_ENGINE_FONTS_CONF

@@ -14,12 +14,12 @@
 #include "Events.h"
 #include "Graphic.h"
 #include "Hyperlinks.h"
+#include "NativeWindow.h"
 #include "Pending.h"
 #include "Popups.h"
 #include "Scrolling.h"
 #include "Skin.h"
 #include "orv/Types.h"
-#include "win/Window.h"
 
 namespace orvengine {
 
@@ -643,19 +643,16 @@ namespace {
 
 int g_dispatchDepth = 0;
 
-void DestroyWindowNow(SkinWindow* window) {
-    void* native = window->nativeParent;
-    delete window;
-    if (native) win::DestroyWindow(static_cast<win::HWND>(native));
-}
-
-// One engine dispatch: when the outermost ends, the windows destroyed during it go.
+// One engine dispatch: when the outermost ends, the skin windows destroyed during it go. Each is
+// looked up again, since deleting one may run code that deletes another.
 struct DispatchScope {
     DispatchScope() { ++g_dispatchDepth; }
     ~DispatchScope() {
         if (--g_dispatchDepth > 0) return;
+        std::vector<ORVJSObject> pending;
         for (SkinWindow* window : AllWindows())
-            if (window->destroyPending) DestroyWindowNow(window);
+            if (window->destroyPending) pending.push_back(window->handle);
+        for (const ORVJSObject& handle : pending) delete FindWindow(handle);
     }
 };
 
@@ -664,12 +661,16 @@ struct DispatchScope {
 SkinWindow* MouseWindow(SkinWindow* window, int& x, int& y) {
     if (!window || (window->isPopup && !IsShownPopup(window))) return nullptr;
     if (window->isPopup) return window;
+    // On the screen in 64 bits: a point beyond 32 bits lies in no popup.
     const ORV::Rect place = ScreenRect(window);
-    SkinWindow* popup = PopupAtScreen(place.left + x, place.top + y);
+    const int64_t screenX = int64_t(place.left) + x, screenY = int64_t(place.top) + y;
+    auto fits = [](int64_t v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); };
+    if (!fits(screenX) || !fits(screenY)) return window;
+    SkinWindow* popup = PopupAtScreen(static_cast<int>(screenX), static_cast<int>(screenY));
     if (!popup) return window;
     const ORV::Rect at = ScreenRect(popup);
-    x += place.left - at.left;
-    y += place.top - at.top;
+    x = static_cast<int>(screenX - at.left);  // inside the popup, so within its 32-bit size
+    y = static_cast<int>(screenY - at.top);
     return popup;
 }
 
@@ -679,10 +680,13 @@ bool InEngineDispatch() { return g_dispatchDepth > 0; }
 
 void DestroyWindowSoon(SkinWindow* window) {
     if (!window) return;
+    const ORVJSObject handle = window->handle;
+    DestroyNativeWindow(window);  // the host's WM_DESTROY handling runs here and may do anything
+    if (!(window = FindWindow(handle))) return;
     if (InEngineDispatch())
         window->destroyPending = true;
     else
-        DestroyWindowNow(window);
+        delete window;
 }
 
 void MouseMove(SkinWindow* window, int x, int y) {

@@ -33,8 +33,8 @@ void KeyChar(SkinWindow* window, int character, int flags);
 
 // Every input entry point above is one engine dispatch; they nest (a handler may inject input).
 bool InEngineDispatch();
-// Destroys the window (its native window too) now, or, inside a dispatch, when the outermost
-// dispatch returns.
+// Destroys the window's native window now, and the skin window with its controls now or, inside
+// a dispatch, when the outermost dispatch returns (the running handlers still reach them).
 void DestroyWindowSoon(SkinWindow* window);
 
 // ---- hit testing ----

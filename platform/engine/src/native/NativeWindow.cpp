@@ -57,10 +57,11 @@ void TakeClientSize(SkinWindow* window, int width, int height) {
 
 // Hands a mouse message to the browser library's window procedure of the skin window, so that a
 // page under the pointer gets it too (client coordinates in lParam, as the library takes them).
+// Not once the engine's handling of the message has destroyed the native window.
 void ForwardToBrowserPages(const ORV::ORVJSObject& handle, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
                            int x, int y) {
     SkinWindow* window = FindWindow(handle);
-    if (!window || !window->weqWindowProc) return;
+    if (!window || !window->weqWindowProc || window->nativeParent != hwnd) return;
     using WindowProc = intptr_t (*)(void*, uint32_t, uintptr_t, intptr_t);
     auto procedure = reinterpret_cast<WindowProc>(window->weqWindowProc);
     procedure(hwnd, message, wParam, win::MAKELPARAM(x, y));
@@ -137,6 +138,15 @@ void AttachNativeWindow(SkinWindow* window) {
     if (win::GetClientRect(hwnd, &client)) TakeClientSize(window, client.right - client.left, client.bottom - client.top);
     SkinWindowsByNative()[hwnd] = window->handle;
     win::SetWindowInputHandler(hwnd, &OnNativeMessage, nullptr);
+}
+
+void DestroyNativeWindow(SkinWindow* window) {
+    auto hwnd = static_cast<win::HWND>(window ? window->nativeParent : nullptr);
+    if (!hwnd) return;
+    window->nativeParent = nullptr;
+    SkinWindowsByNative().erase(hwnd);
+    win::SetWindowInputHandler(hwnd, nullptr, nullptr);
+    win::DestroyWindow(hwnd);
 }
 
 void PresentNativeWindow(const ORV::ORVJSObject& handle) {

@@ -13,6 +13,12 @@ struct SkinWindow;
 // it. Nothing for a skin window without a native window.
 void AttachNativeWindow(SkinWindow* window);
 
+// Destroys the skin window's native window at once and disconnects the two: the native window's
+// input no longer reaches the engine, no frame is shown in it, and the host sees it gone (its
+// WM_DESTROY handling runs inside this call). The skin window stays, as an offscreen window.
+// Nothing for a skin window without a native window.
+void DestroyNativeWindow(SkinWindow* window);
+
 // Shows the skin window's frame in its native window (after it was drawn). Nothing for a window
 // that is gone, has no native window or no frame.
 void PresentNativeWindow(const ORV::ORVJSObject& window);

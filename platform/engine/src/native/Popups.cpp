@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "Build.h"
@@ -20,12 +21,13 @@ namespace {
 
 constexpr const char* kPopupType = "ORVPopupList";
 
+// A popup is shown while its control is visible: hiding it hides the control, so the control's
+// IsVisible() tells whether it is shown.
 struct Popup {
     std::string name;
     int id = 0;
     ORV::ORVJSObject window;
     ORV::ORVJSObject control;
-    bool shown = false;
     unsigned long long order = 0;  // when it was last shown: the last is on top
 };
 
@@ -42,10 +44,13 @@ Popup* Find(const std::string& name, int id) {
     return nullptr;
 }
 
-void Hide(Popup& popup) {
-    popup.shown = false;
-    if (SkinWindow* window = FindWindow(popup.window)) window->needDraw = true;
+bool IsShown(const Popup& popup) {
+    const Control* control = FindControl(popup.control);
+    return control && control->visible;
 }
+
+// A focus inside the popup goes with it (the events of hiding a control).
+void Hide(const ORV::ORVJSObject& control) { ORV::CCtrlBase(control).SetVisible(false); }
 
 }  // namespace
 
@@ -65,13 +70,13 @@ Control* HandOutPopup(const std::string& name, int id) {
         return nullptr;
     }
     window->root = control;
-    control->visible = true;
+    control->visible = false;  // until it is shown
     const ORV::ORVJSObject self = control->handle;
     LayoutWindow(window);
     CompleteTree(control);
     if (Control* alive = FindControl(self)) SendInitialResize(alive);
     if (!FindWindow(windowHandle) || !FindControl(self)) return nullptr;
-    Popups().push_back(Popup{name, id, windowHandle, self, false, 0});
+    Popups().push_back(Popup{name, id, windowHandle, self, 0});
     return FindControl(self);
 }
 
@@ -80,8 +85,8 @@ void ShowPopup(Control* control, const std::string& name, int id, int x, int y, 
     if (!popup || !control || popup->control != control->handle) return;
     SkinWindow* window = FindWindow(popup->window);
     static unsigned long long lastOrder = 0;
-    popup->shown = true;
     popup->order = ++lastOrder;
+    control->visible = true;
     window->screenX = x;
     window->screenY = y;
     window->width = std::max(0, width);
@@ -91,14 +96,17 @@ void ShowPopup(Control* control, const std::string& name, int id, int x, int y, 
 }
 
 void HidePopup(const std::string& name, int id) {
-    if (Popup* popup = Find(name, id)) Hide(*popup);
+    if (Popup* popup = Find(name, id)) Hide(popup->control);
 }
 
 void HidePopupsOnPress(SkinWindow* window) {
     if (!window || window->isPopup) return;
     Find("", 0);  // forget popups that are gone
-    for (Popup& popup : Popups())
-        if (popup.shown) Hide(popup);
+    // Hiding runs focus handlers, which may hand out further popups: the list may change.
+    std::vector<ORV::ORVJSObject> shown;
+    for (const Popup& popup : Popups())
+        if (IsShown(popup)) shown.push_back(popup.control);
+    for (const ORV::ORVJSObject& control : shown) Hide(control);
 }
 
 SkinWindow* PopupAtScreen(int x, int y) {
@@ -106,7 +114,7 @@ SkinWindow* PopupAtScreen(int x, int y) {
     const Popup* top = nullptr;
     for (const Popup& popup : Popups()) {
         SkinWindow* window = FindWindow(popup.window);
-        if (popup.shown && window && ScreenRect(window).PtInRect(x, y) && (!top || popup.order > top->order))
+        if (IsShown(popup) && window && ScreenRect(window).PtInRect(x, y) && (!top || popup.order > top->order))
             top = &popup;
     }
     return top ? FindWindow(top->window) : nullptr;
@@ -122,13 +130,15 @@ ORV::Rect ScreenRect(const SkinWindow* window) {
             top = place.top;
         }
     }
-    return ORV::Rect(left, top, left + window->width, top + window->height);
+    ORV::Rect place;
+    place.SetRect(left, top, window->width, window->height);  // the far edges clamped to 32 bits
+    return place;
 }
 
 bool IsShownPopup(const SkinWindow* window) {
     if (!window || !window->isPopup) return false;
     for (const Popup& popup : Popups())
-        if (popup.window == window->handle) return popup.shown;
+        if (popup.window == window->handle) return IsShown(popup);
     return false;
 }
 
@@ -137,6 +147,12 @@ bool IsShownPopup(const SkinWindow* window) {
 // ---- inspection ----
 
 namespace orvengine {
+
+namespace {
+
+constexpr int64_t kMaxScreenSide = 16384;  // the largest screen snapshot, in pixels a side
+
+}  // namespace
 
 void SetScreenOrigin(const ORV::ORVJSObject& handle, int x, int y) {
     if (SkinWindow* window = FindWindow(handle)) {
@@ -150,7 +166,7 @@ PopupInfo PopupOf(const char* name, int id) {
     if (Popup* popup = Find(name ? name : "", id)) {
         info.window = popup->window;
         info.control = popup->control;
-        info.shown = popup->shown;
+        info.shown = IsShown(*popup);
         info.screenRect = ScreenRect(FindWindow(popup->window));
     }
     return info;
@@ -168,7 +184,7 @@ bool WriteScreenSnapshot(const char* path) {
         if (!window->isPopup) windows.push_back(window);
     std::vector<Popup> shown;
     for (const Popup& popup : Popups())
-        if (popup.shown && FindWindow(popup.window)) shown.push_back(popup);
+        if (IsShown(popup) && FindWindow(popup.window)) shown.push_back(popup);
     std::sort(shown.begin(), shown.end(), [](const Popup& a, const Popup& b) { return a.order < b.order; });
     for (const Popup& popup : shown) windows.push_back(FindWindow(popup.window));
     ORV::Rect extent;
@@ -177,15 +193,17 @@ bool WriteScreenSnapshot(const char* path) {
         extent = ORV::Rect(std::min(extent.left, r.left), std::min(extent.top, r.top), std::max(extent.right, r.right),
                            std::max(extent.bottom, r.bottom));
     }
-    const int width = std::clamp(extent.right - extent.left, 1, 16384);
-    const int height = std::clamp(extent.bottom - extent.top, 1, 16384);
+    // In 64 bits: the windows may lie further apart than 32 bits reach.
+    const int width = static_cast<int>(std::clamp<int64_t>(int64_t(extent.right) - extent.left, 1, kMaxScreenSide));
+    const int height = static_cast<int>(std::clamp<int64_t>(int64_t(extent.bottom) - extent.top, 1, kMaxScreenSide));
     cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(screen);
     for (SkinWindow* window : windows) {
         if (!window->surface || window->needDraw) RenderWindow(window);
         if (!window->surface) continue;
         const ORV::Rect r = ScreenRect(window);
-        cairo_set_source_surface(cr, window->surface, r.left - extent.left, r.top - extent.top);
+        cairo_set_source_surface(cr, window->surface, double(int64_t(r.left) - extent.left),
+                                 double(int64_t(r.top) - extent.top));
         cairo_paint(cr);
     }
     cairo_destroy(cr);
