@@ -193,6 +193,59 @@ TEST_F(AreaTreeTest, AnAreaRemovedThroughTheListAndPutBackSurvives) {
     EXPECT_EQ(Children(), (Names{"B", "A"}));
 }
 
+// A top-level area moved into a child list (through the live list or AddChildArea) leaves its
+// control's top-level areas: it is laid out and drawn once, at its new place, and deleting it
+// through the child list leaves nothing that the next layout or lookup reads.
+TEST_F(AreaTreeTest, ATopLevelAreaMovedIntoAChildListLeavesTheTopLevel) {
+    ctrl.SetVisible(false);  // only the control of each case draws its "Canvas"
+    enum class Move { ThroughTheList, AddChildArea };
+    enum class Deletion { All, ByIndex };
+    const struct {
+        Move move;
+        Deletion deletion;
+    } cases[] = {
+        {Move::ThroughTheList, Deletion::All},
+        {Move::ThroughTheList, Deletion::ByIndex},
+        {Move::AddChildArea, Deletion::All},
+        {Move::AddChildArea, Deletion::ByIndex},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(testing::Message() << "move " << int(step.move) << ", deletion " << int(step.deletion));
+        const ORV::ORVJSObject moved = orvengine::AddControl(window, {}, "ORVProbeList", "moved");
+        ASSERT_FALSE(moved.IsNull());
+        ORV::CCtrlBase control(moved);
+        ORV::CArea area = control.GetArea(StrWrapper("List"), 6);
+        ORV::CArea canvas = control.GetArea(StrWrapper("Canvas"), 6);
+        control.GetArea(StrWrapper("Row"), 6).Clone(moved, StrWrapper("A"), area, false, -1);
+        CORVValue items = area.GetChildAreaItems(moved, 6);
+        if (step.move == Move::ThroughTheList)
+            items.InsertArrayItem(1, CORVValue(canvas.GetJSObject()));
+        else
+            area.AddChildArea(moved, canvas);
+        EXPECT_EQ(orvengine::ChildAreaNames(moved, "List"), (Names{"A", "Canvas"}));
+        EXPECT_EQ(canvas.GetParentArea(moved).GetJSObject(), area.GetJSObject());
+        canvas.GetLayout(moved, true)->SetHorValue(0);  // within the list's width
+        probe::ClearLog();
+        control.ReDraw();
+        orvengine::RunWindowWork(window);
+        EXPECT_EQ(Count(probe::Log(), "DrawAndAsk"), 1);  // drawn once, in the list
+        EXPECT_EQ(orvengine::AreaRect(moved, "Canvas"), ORV::Rect(0, 50, 40, 90));
+
+        if (step.deletion == Deletion::All)
+            area.DeleteAllAreas(moved, 6);
+        else
+            area.DeleteAreaByIndex(moved, 1, 3);
+        probe::ClearLog();
+        control.ReDraw();
+        control.ReSize(true);
+        orvengine::RunWindowWork(window);
+        EXPECT_TRUE(canvas.GetJSObject().IsNull());
+        EXPECT_TRUE(control.GetArea(StrWrapper("Canvas"), 6).GetJSObject().IsNull());
+        EXPECT_EQ(Count(probe::Log(), "DrawAndAsk"), 0);
+        orvengine::DestroyTestControl(moved);
+    }
+}
+
 // One pass puts the children into a new order, the same areas; anything but a reordering of
 // exactly the listed children changes nothing.
 TEST_F(AreaTreeTest, ChildrenAreReorderedInOnePassOrNotAtAll) {
