@@ -508,6 +508,39 @@ TEST_F(AreaTreeTest, ABoundControlFollowsItsAreaAndOthersFlow) {
     EXPECT_TRUE(r2.GetBindCtrl(handle).GetJSObject().IsNull());
 }
 
+// GetControlBaseByPt finds what input hits: a bound control and an engine bar only while their
+// area shows and only within its clip.
+TEST_F(AreaTreeTest, TheControlAtAPointIsTheOneInputHits) {
+    AddRows(10);
+    ctrl.GetLayout()->SetHeightValue(500);  // room below "List", whose rows reach past its bottom
+    ORV::CCtrlBase bound(orvengine::AddControl(window, handle, "ORVProbeLabel", "bound"));
+    ORV::CCtrlBase below(orvengine::AddControl(window, handle, "ORVProbeLabel", "below"));
+    list.GetChildAreaByIndex(handle, 2, 3).SetBindCtrl(handle, ORV::CObjectBase(bound.GetJSObject()));
+    list.GetChildAreaByIndex(handle, 6, 3).SetBindCtrl(handle, ORV::CObjectBase(below.GetJSObject()));
+    orvengine::RunWindowWork(window);
+    ASSERT_EQ(below.GetRect(below.GetJSObject()), Rect("R6"));  // 300 to 350: out of the list's clip
+    const ORV::CCtrlBase root(orvengine::WindowRoot(window));
+    const auto at = [&](int x, int y) { return root.GetControlBaseByPt(x, y).GetJSObject(); };
+    const auto pressed = [&](int x, int y) {  // what a press focuses: the control input hits
+        orvengine::InjectMouseDown(window, x, y);
+        orvengine::InjectMouseUp(window, x, y);
+        return orvengine::FocusOf(window);
+    };
+    EXPECT_EQ(at(190, 20), Bar().GetJSObject());
+    EXPECT_EQ(at(50, 120), bound.GetJSObject());
+    EXPECT_EQ(at(50, 320), handle);
+    EXPECT_EQ(pressed(50, 320), handle);
+
+    list.GetChildAreaByIndex(handle, 2, 3).SetVisible(handle, false);  // "bound" hides with its area
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(at(50, 120), handle);
+    EXPECT_EQ(pressed(50, 120), handle);
+    list.SetVisible(handle, false);  // and the bar with "List"
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(at(190, 20), handle);
+    EXPECT_EQ(pressed(190, 20), handle);
+}
+
 TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {
     ORV::CArea a = Clone("A");
     orvengine::RunWindowWork(window);
