@@ -376,6 +376,49 @@ TEST_F(AreaTreeTest, AClassWithAWheelFunctionGetsTheWheelByName) {
     EXPECT_EQ(area.GetVerOffset(other), 0);
 }
 
+// The engine's wheel scrolls the axis whose bar shows: vertical when both show (as desktop lists
+// do), horizontal when only that one shows, and never an axis without a bar showing.
+TEST_F(AreaTreeTest, TheWheelScrollsTheAxisWhoseBarShows) {
+    ctrl.SetVisible(false);  // only the strip of each case is under the wheel
+    const struct {
+        const char* area;
+        int cells, cellHeight;  // cells of 80 px across
+        int hor, ver;           // the displacements after one notch toward the user
+        const char* echo;       // the bar told of it
+    } cases[] = {
+        {"Wide", 5, 150, -30, 0, "Wide_HScrollBar:SetScrollPos(-30)"},  // taller as well, but no vertical bar
+        {"Wide", 5, 40, -30, 0, "Wide_HScrollBar:SetScrollPos(-30)"},
+        {"Wide", 2, 150, 0, 0, nullptr},  // fits across: no bar shows
+        {"Both", 5, 150, 0, -30, "Both_VScrollBar:SetScrollPos(-30)"},  // both bars show
+        {"Both", 5, 40, -30, 0, "Both_HScrollBar:SetScrollPos(-30)"},   // only the horizontal one
+        {"Both", 2, 150, 0, -30, "Both_VScrollBar:SetScrollPos(-30)"},  // only the vertical one
+        {"Both", 2, 40, 0, 0, nullptr},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(testing::Message() << step.area << " " << step.cells << " x " << step.cellHeight);
+        const ORV::ORVJSObject strip = orvengine::AddControl(window, {}, "ORVProbeStrip", "strip");
+        ASSERT_FALSE(strip.IsNull()) << orvengine::LastError();
+        ORV::CArea area = ORV::CCtrlBase(strip).GetArea(StrWrapper(step.area), 6);
+        ORV::CArea cell = ORV::CCtrlBase(strip).GetArea(StrWrapper(std::string(step.area) + "Cell"), 6);
+        for (int i = 0; i < step.cells; ++i)
+            cell.Clone(strip, StrWrapper("C" + std::to_string(i)), area, false, -1)
+                .GetLayout(strip, true)
+                ->SetHeightValue(step.cellHeight);
+        orvengine::RunWindowWork(window);
+        probe::ClearLog();
+        orvengine::InjectWheel(window, 50, orvengine::AreaRect(strip, step.area).top + 40, -120);
+        EXPECT_EQ(area.GetHorOffset(strip), step.hor);
+        EXPECT_EQ(area.GetVerOffset(strip), step.ver);
+        long told = 0;
+        for (const std::string& entry : probe::Log()) told += entry.find("SetScrollPos") != std::string::npos;
+        EXPECT_EQ(told, step.echo ? 1 : 0);
+        if (step.echo) {
+            EXPECT_EQ(Count(probe::Log(), step.echo), 1);
+        }
+        orvengine::DestroyTestControl(strip);
+    }
+}
+
 // ---- notifications ----
 
 TEST_F(AreaTreeTest, TheControlThatTookThePressHearsOfTheReleaseAnywhere) {
