@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,7 +38,7 @@ constexpr int VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_END = 0x23, VK_HOME = 0x24,
               VK_DELETE = 0x2E;
 
 // Records the edit events and "killFocus" as "<control>.<event> <area>".
-class EditCtrl : public ORV::CORVCtrl<EditCtrl> {
+class EditCtrl final : public ORV::CORVCtrl<EditCtrl> {
 public:
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("EditCtrl"); }
     void OnGot(ORV::CArea area) { Record("editGotFocus", area); }
@@ -351,17 +351,15 @@ TEST_F(EditTest, FocusEventsComeOnceEachInOrder) {
 // handlers may destroy more controls or focus the one that goes, and nothing is left focused.
 TEST_F(EditTest, DestroyingTheFocusedControlOrAnAncestorGivesBothEventsFirst) {
     using Lines = std::vector<std::string>;
-    std::vector<std::unique_ptr<EditCtrl>> objects;
+    std::list<EditCtrl> objects;  // kept where they are: the controls refer to them
     ORV::ORVJSObject box, inner;
     // "inner", focused, in a control "box" beside the two fields.
     const auto build = [&] {
-        objects.push_back(std::make_unique<EditCtrl>());
         Control* container =
-            orvengine::CreateControl(objects.back().get(), "EditCtrl", "box", form, ORV::GetScriptFunctionMap<EditCtrl>);
+            orvengine::CreateControl(&objects.emplace_back(), "EditCtrl", "box", form, ORV::GetScriptFunctionMap<EditCtrl>);
         container->rect = Rect(220, 10, 290, 90);
-        objects.push_back(std::make_unique<EditCtrl>());
         Graphic* graphic = nullptr;
-        inner = MakeEdit(objects.back().get(), "inner", Rect(230, 20, 280, 40), graphic, container)->handle;
+        inner = MakeEdit(&objects.emplace_back(), "inner", Rect(230, 20, 280, 40), graphic, container)->handle;
         box = container->handle;
         ORV::CJsCppAPIs::SetFocus(inner, true);
         Take();
