@@ -193,6 +193,59 @@ TEST_F(AreaTreeTest, AnAreaRemovedThroughTheListAndPutBackSurvives) {
     EXPECT_EQ(Children(), (Names{"B", "A"}));
 }
 
+// A top-level area moved into a child list (through the live list or AddChildArea) leaves its
+// control's top-level areas: it is laid out and drawn once, at its new place, and deleting it
+// through the child list leaves nothing that the next layout or lookup reads.
+TEST_F(AreaTreeTest, ATopLevelAreaMovedIntoAChildListLeavesTheTopLevel) {
+    ctrl.SetVisible(false);  // only the control of each case draws its "Canvas"
+    enum class Move { ThroughTheList, AddChildArea };
+    enum class Deletion { All, ByIndex };
+    const struct {
+        Move move;
+        Deletion deletion;
+    } cases[] = {
+        {Move::ThroughTheList, Deletion::All},
+        {Move::ThroughTheList, Deletion::ByIndex},
+        {Move::AddChildArea, Deletion::All},
+        {Move::AddChildArea, Deletion::ByIndex},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(testing::Message() << "move " << int(step.move) << ", deletion " << int(step.deletion));
+        const ORV::ORVJSObject moved = orvengine::AddControl(window, {}, "ORVProbeList", "moved");
+        ASSERT_FALSE(moved.IsNull());
+        ORV::CCtrlBase control(moved);
+        ORV::CArea area = control.GetArea(StrWrapper("List"), 6);
+        ORV::CArea canvas = control.GetArea(StrWrapper("Canvas"), 6);
+        control.GetArea(StrWrapper("Row"), 6).Clone(moved, StrWrapper("A"), area, false, -1);
+        CORVValue items = area.GetChildAreaItems(moved, 6);
+        if (step.move == Move::ThroughTheList)
+            items.InsertArrayItem(1, CORVValue(canvas.GetJSObject()));
+        else
+            area.AddChildArea(moved, canvas);
+        EXPECT_EQ(orvengine::ChildAreaNames(moved, "List"), (Names{"A", "Canvas"}));
+        EXPECT_EQ(canvas.GetParentArea(moved).GetJSObject(), area.GetJSObject());
+        canvas.GetLayout(moved, true)->SetHorValue(0);  // within the list's width
+        probe::ClearLog();
+        control.ReDraw();
+        orvengine::RunWindowWork(window);
+        EXPECT_EQ(Count(probe::Log(), "DrawAndAsk"), 1);  // drawn once, in the list
+        EXPECT_EQ(orvengine::AreaRect(moved, "Canvas"), ORV::Rect(0, 50, 40, 90));
+
+        if (step.deletion == Deletion::All)
+            area.DeleteAllAreas(moved, 6);
+        else
+            area.DeleteAreaByIndex(moved, 1, 3);
+        probe::ClearLog();
+        control.ReDraw();
+        control.ReSize(true);
+        orvengine::RunWindowWork(window);
+        EXPECT_TRUE(canvas.GetJSObject().IsNull());
+        EXPECT_TRUE(control.GetArea(StrWrapper("Canvas"), 6).GetJSObject().IsNull());
+        EXPECT_EQ(Count(probe::Log(), "DrawAndAsk"), 0);
+        orvengine::DestroyTestControl(moved);
+    }
+}
+
 // One pass puts the children into a new order, the same areas; anything but a reordering of
 // exactly the listed children changes nothing.
 TEST_F(AreaTreeTest, ChildrenAreReorderedInOnePassOrNotAtAll) {
@@ -321,6 +374,49 @@ TEST_F(AreaTreeTest, AClassWithAWheelFunctionGetsTheWheelByName) {
     orvengine::InjectWheel(window, 40, 50, -120);  // the second list lies over the first
     EXPECT_EQ(probe::Log(), (Names{"wheelEvent(List,40,-120,50,-120)"}));
     EXPECT_EQ(area.GetVerOffset(other), 0);
+}
+
+// The engine's wheel scrolls the axis whose bar shows: vertical when both show (as desktop lists
+// do), horizontal when only that one shows, and never an axis without a bar showing.
+TEST_F(AreaTreeTest, TheWheelScrollsTheAxisWhoseBarShows) {
+    ctrl.SetVisible(false);  // only the strip of each case is under the wheel
+    const struct {
+        const char* area;
+        int cells, cellHeight;  // cells of 80 px across
+        int hor, ver;           // the displacements after one notch toward the user
+        const char* echo;       // the bar told of it
+    } cases[] = {
+        {"Wide", 5, 150, -30, 0, "Wide_HScrollBar:SetScrollPos(-30)"},  // taller as well, but no vertical bar
+        {"Wide", 5, 40, -30, 0, "Wide_HScrollBar:SetScrollPos(-30)"},
+        {"Wide", 2, 150, 0, 0, nullptr},  // fits across: no bar shows
+        {"Both", 5, 150, 0, -30, "Both_VScrollBar:SetScrollPos(-30)"},  // both bars show
+        {"Both", 5, 40, -30, 0, "Both_HScrollBar:SetScrollPos(-30)"},   // only the horizontal one
+        {"Both", 2, 150, 0, -30, "Both_VScrollBar:SetScrollPos(-30)"},  // only the vertical one
+        {"Both", 2, 40, 0, 0, nullptr},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(testing::Message() << step.area << " " << step.cells << " x " << step.cellHeight);
+        const ORV::ORVJSObject strip = orvengine::AddControl(window, {}, "ORVProbeStrip", "strip");
+        ASSERT_FALSE(strip.IsNull()) << orvengine::LastError();
+        ORV::CArea area = ORV::CCtrlBase(strip).GetArea(StrWrapper(step.area), 6);
+        ORV::CArea cell = ORV::CCtrlBase(strip).GetArea(StrWrapper(std::string(step.area) + "Cell"), 6);
+        for (int i = 0; i < step.cells; ++i)
+            cell.Clone(strip, StrWrapper("C" + std::to_string(i)), area, false, -1)
+                .GetLayout(strip, true)
+                ->SetHeightValue(step.cellHeight);
+        orvengine::RunWindowWork(window);
+        probe::ClearLog();
+        orvengine::InjectWheel(window, 50, orvengine::AreaRect(strip, step.area).top + 40, -120);
+        EXPECT_EQ(area.GetHorOffset(strip), step.hor);
+        EXPECT_EQ(area.GetVerOffset(strip), step.ver);
+        long told = 0;
+        for (const std::string& entry : probe::Log()) told += entry.find("SetScrollPos") != std::string::npos;
+        EXPECT_EQ(told, step.echo ? 1 : 0);
+        if (step.echo) {
+            EXPECT_EQ(Count(probe::Log(), step.echo), 1);
+        }
+        orvengine::DestroyTestControl(strip);
+    }
 }
 
 // ---- notifications ----
@@ -453,6 +549,39 @@ TEST_F(AreaTreeTest, ABoundControlFollowsItsAreaAndOthersFlow) {
     ORV::CCtrlBase none;
     r2.SetBindCtrl(handle, ORV::CObjectBase(none.GetJSObject()));
     EXPECT_TRUE(r2.GetBindCtrl(handle).GetJSObject().IsNull());
+}
+
+// GetControlBaseByPt finds what input hits: a bound control and an engine bar only while their
+// area shows and only within its clip.
+TEST_F(AreaTreeTest, TheControlAtAPointIsTheOneInputHits) {
+    AddRows(10);
+    ctrl.GetLayout()->SetHeightValue(500);  // room below "List", whose rows reach past its bottom
+    ORV::CCtrlBase bound(orvengine::AddControl(window, handle, "ORVProbeLabel", "bound"));
+    ORV::CCtrlBase below(orvengine::AddControl(window, handle, "ORVProbeLabel", "below"));
+    list.GetChildAreaByIndex(handle, 2, 3).SetBindCtrl(handle, ORV::CObjectBase(bound.GetJSObject()));
+    list.GetChildAreaByIndex(handle, 6, 3).SetBindCtrl(handle, ORV::CObjectBase(below.GetJSObject()));
+    orvengine::RunWindowWork(window);
+    ASSERT_EQ(below.GetRect(below.GetJSObject()), Rect("R6"));  // 300 to 350: out of the list's clip
+    const ORV::CCtrlBase root(orvengine::WindowRoot(window));
+    const auto at = [&](int x, int y) { return root.GetControlBaseByPt(x, y).GetJSObject(); };
+    const auto pressed = [&](int x, int y) {  // what a press focuses: the control input hits
+        orvengine::InjectMouseDown(window, x, y);
+        orvengine::InjectMouseUp(window, x, y);
+        return orvengine::FocusOf(window);
+    };
+    EXPECT_EQ(at(190, 20), Bar().GetJSObject());
+    EXPECT_EQ(at(50, 120), bound.GetJSObject());
+    EXPECT_EQ(at(50, 320), handle);
+    EXPECT_EQ(pressed(50, 320), handle);
+
+    list.GetChildAreaByIndex(handle, 2, 3).SetVisible(handle, false);  // "bound" hides with its area
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(at(50, 120), handle);
+    EXPECT_EQ(pressed(50, 120), handle);
+    list.SetVisible(handle, false);  // and the bar with "List"
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(at(190, 20), handle);
+    EXPECT_EQ(pressed(190, 20), handle);
 }
 
 TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {

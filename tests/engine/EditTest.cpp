@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Area.h"
@@ -28,18 +31,23 @@ using orvengine::SkinWindow;
 using ORV::Rect;
 
 std::vector<std::string> g_log;
+// Runs once in the next "killFocus" handler, after it recorded the event.
+std::function<void()> g_onKill;
 
 constexpr int VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_RIGHT = 0x27,
               VK_DELETE = 0x2E;
 
 // Records the edit events and "killFocus" as "<control>.<event> <area>".
-class EditCtrl : public ORV::CORVCtrl<EditCtrl> {
+class EditCtrl final : public ORV::CORVCtrl<EditCtrl> {
 public:
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("EditCtrl"); }
     void OnGot(ORV::CArea area) { Record("editGotFocus", area); }
     void OnLose(ORV::CArea area) { Record("editLoseFocus", area); }
     void OnReturn(ORV::CArea area) { Record("editReturnEvent", area); }
-    void OnKill(ORV::CArea area) { Record("killFocus", area); }
+    void OnKill(ORV::CArea area) {
+        Record("killFocus", area);
+        if (auto then = std::exchange(g_onKill, {})) then();
+    }
 
 private:
     void Record(const char* what, const ORV::CArea& area) {
@@ -75,10 +83,14 @@ protected:
         handle = window->handle;
         win::automation::SetClipboardText(u"");
     }
-    void TearDown() override { delete orvengine::FindWindow(handle); }
+    void TearDown() override {
+        g_onKill = {};
+        delete orvengine::FindWindow(handle);
+    }
 
-    Control* MakeEdit(EditCtrl* object, const char* name, Rect rect, Graphic*& graphic) {
-        Control* control = orvengine::CreateControl(object, "EditCtrl", name, form, ORV::GetScriptFunctionMap<EditCtrl>);
+    Control* MakeEdit(EditCtrl* object, const char* name, Rect rect, Graphic*& graphic, Control* parent = nullptr) {
+        Control* control = orvengine::CreateControl(object, "EditCtrl", name, parent ? parent : form,
+                                                    ORV::GetScriptFunctionMap<EditCtrl>);
         control->rect = rect;
         auto* background = new Area(control, "Background");
         background->SetRect(rect);
@@ -331,6 +343,71 @@ TEST_F(EditTest, FocusEventsComeOnceEachInOrder) {
     EXPECT_EQ(orvengine::FocusOf(handle), first->handle);
     Type(u"q");
     EXPECT_EQ(Text(firstGraphic), "");
+}
+
+// Destroying the focused control or an ancestor (RemoveChild, RemoveChildByName, RemoveAllChild,
+// the engine's control destruction) takes the focus first with the events that hiding gives, in
+// the same order, while the control and its areas still stand (the log names them); the
+// handlers may destroy more controls or focus the one that goes, and nothing is left focused.
+TEST_F(EditTest, DestroyingTheFocusedControlOrAnAncestorGivesBothEventsFirst) {
+    using Lines = std::vector<std::string>;
+    std::list<EditCtrl> objects;  // kept where they are: the controls refer to them
+    ORV::ORVJSObject box, inner;
+    // "inner", focused, in a control "box" beside the two fields.
+    const auto build = [&] {
+        Control* container =
+            orvengine::CreateControl(&objects.emplace_back(), "EditCtrl", "box", form, ORV::GetScriptFunctionMap<EditCtrl>);
+        container->rect = Rect(220, 10, 290, 90);
+        Graphic* graphic = nullptr;
+        inner = MakeEdit(&objects.emplace_back(), "inner", Rect(230, 20, 280, 40), graphic, container)->handle;
+        box = container->handle;
+        ORV::CJsCppAPIs::SetFocus(inner, true);
+        Take();
+    };
+    const auto removeInner = [&] { ORV::CCtrlBase(box).RemoveChild(ORV::CCtrlBase(inner)); };
+    const auto removeBox = [&] { ORV::CCtrlBase(form->handle).RemoveChild(ORV::CCtrlBase(box)); };
+    const auto focusInner = [&] { ORV::CJsCppAPIs::SetFocus(inner, true); };
+    const Lines both{"inner.editLoseFocus Background", "inner.killFocus Background"};
+    const Lines refocused{"inner.editLoseFocus Background", "inner.killFocus Background", "inner.editGotFocus Background"};
+    const struct {
+        const char* name;
+        std::function<void()> destroy;
+        std::function<void()> inHandler;  // what the "killFocus" handler does besides recording
+        const Lines& events;
+    } cases[] = {
+        {"RemoveChild", removeInner, {}, both},
+        {"RemoveChildByName", [&] { ORV::CCtrlBase(box).RemoveChildByName(ORV::StrWrapper("inner")); }, {}, both},
+        {"RemoveAllChild", [&] { ORV::CCtrlBase(box).RemoveAllChild(); }, {}, both},
+        {"the ancestor removed", removeBox, {}, both},
+        {"the engine's destruction of the ancestor", [&] { orvengine::DestroyTestControl(box); }, {}, both},
+        {"the handler removes the control", removeInner, removeInner, both},
+        {"the handler removes the ancestor", removeInner, removeBox, both},
+        {"the handler focuses the control again", removeInner, focusInner, refocused},
+        // Last: the two fields go as well.
+        {"the handler removes the ancestor and its siblings", removeBox,
+         [&] { ORV::CCtrlBase(form->handle).RemoveAllChild(); }, both},
+    };
+    // Destroying a control that does not hold the focus raises nothing and leaves the focus.
+    build();
+    ORV::CJsCppAPIs::SetFocus(second->handle, true);
+    Take();
+    removeBox();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(orvengine::FocusOf(handle), second->handle);
+
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.name);
+        build();
+        g_onKill = step.inHandler;
+        step.destroy();
+        EXPECT_EQ(Take(), step.events);
+        EXPECT_EQ(orvengine::FindControl(inner), nullptr);
+        EXPECT_TRUE(orvengine::FocusOf(handle).IsNull());
+        EXPECT_TRUE(orvengine::FocusedEditOf(handle).IsNull());
+        if (orvengine::FindControl(box)) orvengine::DestroyTestControl(box);
+        EXPECT_TRUE(Take().empty());
+    }
+    EXPECT_EQ(ORV::CCtrlBase(form->handle).GetChildCount(), 0);
 }
 
 TEST_F(EditTest, EditTextAndDefaultText) {

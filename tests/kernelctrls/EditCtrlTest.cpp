@@ -124,6 +124,26 @@ TEST_F(EditCtrlTest, ClickTypeReturnAndLeave) {
     EXPECT_EQ(edit.GetText().ToStdString(), "ac");
 }
 
+// Removing the focused field from its parent raises 208 before it goes: the host's handler still
+// reads its text.
+TEST_F(EditCtrlTest, RemovingTheFocusedFieldRaises208WhileItStands) {
+    ClickField();
+    Type("kept");
+    Take();
+    struct Seen {
+        CORVEditCtrl* edit;
+        std::string text;
+    } seen{&edit, ""};
+    ui.Ctrl().SetCustomEvent_c(&seen, [](void* context, int event, const ORV::ORVJSObject&, int, int) {
+        auto* self = static_cast<Seen*>(context);
+        if (event == 208) self->text = self->edit->GetText().ToStdString();
+    });
+    EXPECT_TRUE(ui.Ctrl().GetParent().RemoveChild(ui.Ctrl()));
+    EXPECT_EQ(Take(), (Events{208}));
+    EXPECT_EQ(seen.text, "kept");
+    EXPECT_TRUE(orvengine::FocusOf(ui.window).IsNull());
+}
+
 TEST_F(EditCtrlTest, SetCtrlFocusFocusesTheGraphicAndRaises209) {
     edit.SetCtrlFocus();
     EXPECT_FALSE(orvengine::FocusedEditOf(ui.window).IsNull());

@@ -82,4 +82,29 @@ TEST_F(EngineBarTest, DraggedThumbScrollsTheAreaAndHidesWhenTheRowsFit) {
     EXPECT_EQ(list.GetVerOffset(handle), 0);
 }
 
+// The wheel over an area whose only bar is horizontal (the test plug-in's "Wide", 10 cells of
+// 80 x 150 px in 200 x 100) scrolls it sideways, never up or down, and the kernel bar's thumb
+// follows. The kernel bar's SetScrollPos scrolls its owner again from the thumb's place (it raises
+// 272), so the 30 px step lands on the thumb's pixel grid.
+TEST_F(EngineBarTest, TheWheelScrollsAnAreaWithOnlyAHorizontalBarSideways) {
+    ORV::CCtrlBase(handle).SetVisible(false);
+    const ORV::ORVJSObject strip = orvengine::AddControl(window, {}, "ORVProbeStrip", "strip");
+    ASSERT_FALSE(strip.IsNull()) << orvengine::LastError();
+    ORV::CArea wide = ORV::CCtrlBase(strip).GetArea(StrWrapper("Wide"), 6);
+    ORV::CArea cell = ORV::CCtrlBase(strip).GetArea(StrWrapper("WideCell"), 6);
+    for (int i = 0; i < 10; ++i) cell.Clone(strip, StrWrapper("C" + std::to_string(i)), wide, false, -1);
+    orvengine::RunWindowWork(window);
+    ORV::CCtrlBase horizontal = wide.GetHorScrollBar(strip);
+    ASSERT_EQ(horizontal.GetType().ToStdString(), "ORVHScrollBar");
+    ASSERT_TRUE(horizontal.IsVisible());
+    const int thumb = orvengine::AreaRect(horizontal.GetJSObject(), "Thumb").left;
+
+    orvengine::InjectWheel(window, 50, 40, -120);
+    orvengine::RunWindowWork(window);
+    EXPECT_LT(wide.GetHorOffset(strip), -25);
+    EXPECT_GE(wide.GetHorOffset(strip), -30);
+    EXPECT_EQ(wide.GetVerOffset(strip), 0);
+    EXPECT_GT(orvengine::AreaRect(horizontal.GetJSObject(), "Thumb").left, thumb);
+}
+
 }  // namespace

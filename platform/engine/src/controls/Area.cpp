@@ -174,7 +174,8 @@ void Area::InsertListed(Area* child, int index) {
     if (!child || child == this) return;
     for (Area* up = this; up; up = up->parent)
         if (up == child) return;  // an area cannot hold one of its ancestors
-    if (child->parent && child->parent != this) child->parent->DetachChild(child);
+    // Out of whichever list holds it: another area's children or its control's top-level areas.
+    if (child->parent != this) TakeOut(child);
     bool second = child->parent == this;
     child->parent = this;
     child->attached = true;

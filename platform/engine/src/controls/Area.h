@@ -150,7 +150,8 @@ struct Area : EngineObject, AreaInfo {
     // The first listed position of child, or -1.
     int ListedIndexOf(const Area* child) const;
     // Lists child before the index-th listed entry (negative or past the end: at the end); a
-    // child of another area is taken out of it first, a child of this one gets a second entry.
+    // child of another area, or a top-level area of the control, is taken out of that list
+    // first, a child of this one gets a second entry.
     void InsertListed(Area* child, int index);
     // Takes the index-th listed entry out; the area stays a child while it has another entry.
     // The area of the entry, or null.

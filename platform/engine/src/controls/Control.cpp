@@ -7,6 +7,7 @@
 #include "ComponentHooks.h"
 #include "Components.h"
 #include "Graphic.h"
+#include "Input.h"
 #include "Scrolling.h"
 #include "Skin.h"
 #include "Template.h"
@@ -175,16 +176,29 @@ Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, cons
     return control;
 }
 
-void DestroyControl(Control* control) {
-    if (!control) return;
-    std::vector<Control*> children = control->children;
-    for (Control* child : children) DestroyControl(child);
+namespace {
+// Destroys the control with its subtree, children first. A child is looked up again before it
+// goes: the plug-in's Destroy of one may have destroyed another.
+void DestroyTree(Control* control) {
+    std::vector<ORV::ORVJSObject> children;
+    children.reserve(control->children.size());
+    for (const Control* child : control->children) children.push_back(child->handle);
+    for (const ORV::ORVJSObject& child : children)
+        if (Control* alive = FindControl(child)) DestroyTree(alive);
     if (control->parent) {
         auto& siblings = control->parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), control), siblings.end());
     }
     control->WithPlugIn([control](IORVCtrlPlugIn* object) { object->Destroy(control); });
     delete control;
+}
+}  // namespace
+
+void DestroyControl(Control* control) {
+    if (!control) return;
+    const ORV::ORVJSObject self = control->handle;
+    ReleaseFocusBeforeDestroy(control);  // its handlers may destroy controls, this one too
+    if ((control = FindControl(self))) DestroyTree(control);
 }
 
 }  // namespace orvengine

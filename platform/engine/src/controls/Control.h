@@ -189,7 +189,9 @@ Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, cons
                        Control* parent, ORV::ScriptFunctionMapGetter scripts);
 // A new instance like source under parent (null: source's parent), sharing its plug-in object.
 Control* CloneControl(Control* source, Control* parent, const std::string& name, bool withChildren);
-// Removes the control from its parent and destroys it with its subtree.
+// Removes the control from its parent and destroys it with its subtree. A focus among them is
+// taken first, with its events (ReleaseFocusBeforeDestroy), whose handlers may destroy controls:
+// a caller looks up again what it holds.
 void DestroyControl(Control* control);
 
 }  // namespace orvengine

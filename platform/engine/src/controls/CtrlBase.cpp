@@ -305,12 +305,13 @@ void CCtrlBase::AddChild(const CCtrlBase& child) {
     CCtrlBase(child.GetJSObject()).SetParent(*this);
 }
 
+// The focus handlers that a destruction runs may destroy controls: everything is looked up again.
 bool CCtrlBase::RemoveChild(const CCtrlBase& child) {
     Control* c = Self(this);
     Control* removed = orvengine::FindControl(child.GetJSObject());
     if (!c || !removed || removed->parent != c) return false;
     orvengine::DestroyControl(removed);
-    MarkWindow(c, true);  // what it covered shows again
+    if ((c = Self(this))) MarkWindow(c, true);  // what it covered shows again
     return true;
 }
 
@@ -318,10 +319,13 @@ bool CCtrlBase::RemoveChildByName(const StrWrapper& name) { return RemoveChild(G
 
 void CCtrlBase::RemoveAllChild() {
     Control* c = Self(this);
-    if (!c) return;
-    std::vector<Control*> children = c->children;
-    for (Control* child : children) orvengine::DestroyControl(child);
-    if (!children.empty()) MarkWindow(c, true);
+    if (!c || c->children.empty()) return;
+    std::vector<ORVJSObject> children;
+    for (const Control* child : c->children) children.push_back(child->handle);
+    for (const ORVJSObject& handle : children)
+        if (Control* child = orvengine::FindControl(handle); child && child->parent == Self(this))
+            orvengine::DestroyControl(child);
+    if ((c = Self(this))) MarkWindow(c, true);
 }
 
 CCtrlBase CCtrlBase::GetControlBaseByName(const StrWrapper& name) const {
@@ -339,15 +343,10 @@ CCtrlBase CCtrlBase::GetFirstControlBaseByType(const StrWrapper& type) const {
     return WrapperOf(c ? FindTypeInTree(c, type.ToStdString()) : nullptr);
 }
 
+// Input's hit test, so that what a control finds at a point is what a press there would hit.
 CCtrlBase CCtrlBase::GetControlBaseByPt(int x, int y) const {
     orvengine::SettleLayoutOf(Self(this));
-    Control* c = Self(this);
-    if (!c || !c->visible || !c->rect.PtInRect(x, y)) return CCtrlBase();
-    for (auto it = c->children.rbegin(); it != c->children.rend(); ++it) {
-        CCtrlBase hit = WrapperOf(*it).GetControlBaseByPt(x, y);
-        if (hit.GetJSObject().GetId()) return hit;
-    }
-    return WrapperOf(c);
+    return WrapperOf(orvengine::ControlAt(Self(this), x, y));
 }
 
 CCtrlBase CCtrlBase::Clone(const StrWrapper& name, const CCtrlBase& parent, bool withChildren, bool finishCreate) {

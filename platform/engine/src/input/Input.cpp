@@ -126,13 +126,6 @@ bool AttachedHides(const Control& control, int x, int y) {
     return !IsShown(area) || !ClipOf(area).PtInRect(x, y);
 }
 
-Control* TopControlAt(Control* control, int x, int y) {
-    if (!control->visible || !control->rect.PtInRect(x, y) || AttachedHides(*control, x, y)) return nullptr;
-    for (auto it = control->children.rbegin(); it != control->children.rend(); ++it)
-        if (Control* hit = TopControlAt(*it, x, y)) return hit;
-    return control;
-}
-
 // A top-level area that neither takes the mouse nor binds an event (a drawing layer laid over
 // the control, such as the data grid's line layer) lets the point through to the areas below.
 bool PassesInput(const Area& area) { return !area.mouseState && area.events.empty(); }
@@ -588,8 +581,13 @@ Control* KeyTarget(SkinWindow* window) { return InputControl(StateOf(window).foc
 
 // ---- hit testing ----
 
-Control* ControlAt(SkinWindow* window, int x, int y) {
-    return window && window->root ? TopControlAt(window->root, x, y) : nullptr;
+Control* ControlAt(SkinWindow* window, int x, int y) { return window ? ControlAt(window->root, x, y) : nullptr; }
+
+Control* ControlAt(Control* control, int x, int y) {
+    if (!control || !control->visible || !control->rect.PtInRect(x, y) || AttachedHides(*control, x, y)) return nullptr;
+    for (auto it = control->children.rbegin(); it != control->children.rend(); ++it)
+        if (Control* hit = ControlAt(*it, x, y)) return hit;
+    return control;
 }
 
 Area* AreaAt(Control* control, int x, int y) { return control ? DeepestAreaAt(control->areas, x, y, true) : nullptr; }
@@ -869,6 +867,32 @@ void FocusEdit(Graphic* edit) {
 
 void CheckFocusShown(SkinWindow* window) {
     if (window) DropHiddenFocus(window);
+}
+
+namespace {
+bool InSubtree(const Control* control, const Control* root) {
+    for (; control; control = control->parent)
+        if (control == root) return true;
+    return false;
+}
+
+// The window's focused control or edit graphic is control or one of its descendants.
+bool FocusWithin(SkinWindow* window, const Control* control) {
+    if (InSubtree(LiveControl(StateOf(window).focus, window), control)) return true;
+    const Graphic* edit = FocusedEdit(window);
+    return edit && edit->area && InSubtree(edit->area->owner, control);
+}
+}  // namespace
+
+void ReleaseFocusBeforeDestroy(Control* control) {
+    SkinWindow* window = control ? WindowOf(control) : nullptr;
+    if (!window || window->root == control || !FocusWithin(window, control)) return;
+    const ORVJSObject windowHandle = window->handle, self = control->handle;
+    MoveFocus(window, nullptr, nullptr);
+    // A handler gave the focus back to what goes: it goes with it, without more events.
+    if (!(window = FindWindow(windowHandle)) || !(control = FindControl(self)) || !FocusWithin(window, control)) return;
+    StateOf(window).focus = ORVJSObject();
+    ExchangeFocusedEdit(window, ORVJSObject());
 }
 
 Control* FocusControl(SkinWindow* window) { return window ? LiveControl(StateOf(window).focus, window) : nullptr; }

@@ -42,6 +42,10 @@ void DestroyWindowSoon(SkinWindow* window);
 // The topmost visible control under the point (children after parents, the last child on top),
 // disabled or not; null when the point is outside the root.
 Control* ControlAt(SkinWindow* window, int x, int y);
+// The same within control's subtree (control itself when no child is hit; null when control is
+// hidden or not under the point). A control bound to an area, or an area's engine bar, counts
+// only while its area shows and only within the area's clip. CCtrlBase::GetControlBaseByPt.
+Control* ControlAt(Control* control, int x, int y);
 // The deepest visible, non-template area of the control whose rectangle holds the point (later
 // areas are on top); null when none does.
 Area* AreaAt(Control* control, int x, int y);
@@ -87,6 +91,12 @@ void FocusEdit(Graphic* edit);
 // A focused control or edit graphic that no longer shows (hidden, or an ancestor hidden) loses
 // the focus, with the events of a focus move.
 void CheckFocusShown(SkinWindow* window);
+// The control and its subtree are about to be destroyed: when the window's focus is among them,
+// it moves to none first, with the events of a focus move ("editLoseFocus", then "killFocus"),
+// while everything still stands. The handlers may destroy controls (this one too) or focus again;
+// a focus that is among them afterwards goes quietly. The root of a window goes only with its
+// window, and quietly.
+void ReleaseFocusBeforeDestroy(Control* control);
 Control* FocusControl(SkinWindow* window);
 // Brings the window's cursor and tooltip up to date with the hovered control and area.
 void UpdatePointerInfo(SkinWindow* window);

@@ -113,11 +113,15 @@ void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow) {
 
 void WheelScroll(Area* area, int delta) {
     if (!area || delta == 0) return;
+    // The axis whose bar shows, vertical first (as desktop lists do); none without a bar.
+    const bool vertical = ShownBar(area, true) != nullptr;
+    if (!vertical && !ShownBar(area, false)) return;
     const int step = std::max<int>(kWheelStep, static_cast<int>(std::min<int64_t>(std::abs(int64_t(delta)) * kWheelStep / 120, INT32_MAX)));
-    const ScrollExtent extent = ExtentOf(area, true);
-    const int64_t target = int64_t(area->verOffset) + (delta > 0 ? step : -int64_t(step));
+    const ScrollExtent extent = ExtentOf(area, vertical);
+    const int current = Displacement(area, vertical);
+    const int64_t target = int64_t(current) + (delta > 0 ? step : -int64_t(step));
     const int value = static_cast<int>(std::clamp<int64_t>(target, extent.Lowest(), 0));
-    if (value != area->verOffset) SetDisplacement(area, true, value, true);
+    if (value != current) SetDisplacement(area, vertical, value, true);
 }
 
 void CreateAreaScrollBars(Control* control) {

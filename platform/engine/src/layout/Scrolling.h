@@ -34,7 +34,8 @@ ScrollExtent ExtentOf(const Area* area, bool vertical);
 // control is laid out at once.
 void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow);
 // One wheel notch over an area with "useScrollBar" that handles no wheel itself: 30 px per 120
-// of delta (at least 30), kept from 0 down to the lowest displacement.
+// of delta (at least 30), kept from 0 down to the lowest displacement, along the axis whose bar
+// shows (the vertical one when both do); nothing moves while neither shows.
 void WheelScroll(Area* area, int delta);
 
 // Makes the scroll bars of the control's areas with "useScrollBar" (templates left out), as
