@@ -282,7 +282,8 @@ public:
     CEditGraphic() { m_nKind = 3; }
     explicit CEditGraphic(const CBase& other) { Rebind(other, 3); }
 
-    // Per-state looks.
+    // Per-state looks. A state number outside 0 to 4 changes nothing; its getters answer 0,
+    // colour 0 or "".
     void SetFontSizeByState(const ORVJSObject& owner, int state, int size);
     int GetFontSizeByState(const ORVJSObject& owner, int state) const;
     void SetFontColorByState(const ORVJSObject& owner, int state, const Color& color);

@@ -2,6 +2,8 @@
 // password, length limit, read-only), the mouse, the focus and its events, and drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -429,7 +431,168 @@ TEST_F(EditTest, EditTextAndDefaultText) {
     EXPECT_EQ(edit.GetFontColorByState(none, 0), ORV::Color(255, 0, 0, 255));
     edit.SetBorderTypeByState(none, 1, 2);
     EXPECT_EQ(edit.GetBorderTypeByState(none, 1), 2);
-    EXPECT_EQ(edit.GetBorderTypeByState(none, 3), 2);  // state 3 is drawn as 1
+    EXPECT_EQ(edit.GetBorderTypeByState(none, 3), 0);  // state 3 keeps its own (it is drawn as 1)
+}
+
+// ---- per-state looks ----
+
+constexpr int kUnknownStates[] = {-1, 5, 99, INT_MIN};
+
+// Each per-state setter with its getter: every state 0 to 4 reads back what was written to it
+// (3 included), and a number that is no state changes none of them and reads the neutral value.
+TEST_F(EditTest, PerStateLooksReadBackByStateAndUnknownStatesChangeNothing) {
+    const ORV::ORVJSObject none;
+    ORV::CEditGraphic edit = Wrap(firstGraphic);
+    // Each accessor writes a value made from a seed and reads it back as text.
+    struct Accessor {
+        const char* name;
+        std::function<void(int state, int seed)> write;
+        std::function<std::string(int state)> read;
+        std::function<std::string(int seed)> value;
+        std::string neutral;
+    };
+    auto colour = [](int seed) { return ORV::Color(0xff000000u | static_cast<uint32_t>(seed * 0x010203)); };
+    auto text = [](ORV::Color c) { return std::to_string(c.ToORVColor()); };
+    auto number = [](int base) { return [base](int seed) { return std::to_string(base + seed); }; };
+    auto lineType = [](int seed) { return seed % 3; };  // 0 solid, 1 dash, 2 dot
+    auto family = [](int seed) { return "F" + std::to_string(seed); };
+    const std::vector<Accessor> accessors{
+        {"FontSize", [&](int s, int seed) { edit.SetFontSizeByState(none, s, 10 + seed); },
+         [&](int s) { return std::to_string(edit.GetFontSizeByState(none, s)); }, number(10), "0"},
+        {"FontColor", [&](int s, int seed) { edit.SetFontColorByState(none, s, colour(seed)); },
+         [&](int s) { return text(edit.GetFontColorByState(none, s)); }, [&](int seed) { return text(colour(seed)); }, "0"},
+        {"FontFamily", [&](int s, int seed) { edit.SetFontFamilyByState(none, s, ORV::StrWrapper(family(seed))); },
+         [&](int s) { return edit.GetFontFamilyByState(none, s).ToStdString(); }, family, ""},
+        {"BorderColor", [&](int s, int seed) { edit.SetBorderColorByState(none, s, colour(seed)); },
+         [&](int s) { return text(edit.GetBorderColorByState(none, s)); }, [&](int seed) { return text(colour(seed)); }, "0"},
+        {"BorderSize", [&](int s, int seed) { edit.SetBorderSizeByState(none, s, 20 + seed); },
+         [&](int s) { return std::to_string(edit.GetBorderSizeByState(none, s)); }, number(20), "0"},
+        {"BorderType", [&](int s, int seed) { edit.SetBorderTypeByState(none, s, lineType(seed)); },
+         [&](int s) { return std::to_string(edit.GetBorderTypeByState(none, s)); },
+         [&](int seed) { return std::to_string(lineType(seed)); }, "0"},
+    };
+    // State s gets seed s + 1: neighbouring states, and states 1 and 3, differ in every value.
+    for (const Accessor& a : accessors) {
+        SCOPED_TRACE(a.name);
+        for (int state = 0; state < 5; ++state) a.write(state, state + 1);
+        for (int state = 0; state < 5; ++state) EXPECT_EQ(a.read(state), a.value(state + 1)) << "state " << state;
+        for (int unknown : kUnknownStates) {
+            a.write(unknown, 9);
+            EXPECT_EQ(a.read(unknown), a.neutral) << "state " << unknown;
+        }
+        for (int state = 0; state < 5; ++state) EXPECT_EQ(a.read(state), a.value(state + 1)) << "state " << state;
+    }
+}
+
+// The per-state setters without a getter: given a number that is no state, the text is drawn
+// where it was; given the normal state, it moves.
+TEST_F(EditTest, PlacementSettersWithAnUnknownStateLeaveTheTextWhereItIs) {
+    const ORV::ORVJSObject none;
+    ORV::CEditGraphic edit = Wrap(firstGraphic);
+    edit.SetText(none, ORV::StrWrapper("WWW"));
+    // The top-left corner of what is drawn inside the first edit.
+    auto inkCorner = [&] {
+        int left = INT_MAX, top = INT_MAX;
+        for (int y = 10; y < 40; ++y)
+            for (int x = 10; x < 210; ++x)
+                if (orvengine::SnapshotPixel(handle, x, y) != 0) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                }
+        return std::pair{left, top};
+    };
+    const auto where = inkCorner();
+    ASSERT_NE(where.first, INT_MAX);
+    const std::vector<std::pair<const char*, std::function<void(int)>>> setters{
+        {"HorAlign", [&](int s) { edit.SetFontHorAlignStrByState(none, s, ORV::StrWrapper("right")); }},
+        {"VerAlign", [&](int s) { edit.SetFontVerAlignStrByState(none, s, ORV::StrWrapper("top")); }},
+        {"HorOffset", [&](int s) { edit.SetFontHorOffsetByState(none, s, 40); }},
+        {"VerOffset", [&](int s) { edit.SetFontVerOffsetByState(none, s, 5); }},
+    };
+    for (const auto& [name, set] : setters) {
+        SCOPED_TRACE(name);
+        for (int unknown : kUnknownStates) set(unknown);
+        EXPECT_EQ(inkCorner(), where);
+    }
+    for (const auto& [name, set] : setters) set(orvengine::kEditNormalState);
+    EXPECT_NE(inkCorner(), where);
+}
+
+// ---- geometry at the ends of the 32-bit range ----
+
+// Insets as large as a 32-bit value leave the text no room: nothing of it is drawn, and a press
+// still places the caret, focused or not.
+TEST_F(EditTest, HugeInsetsLeaveTheTextNoRoom) {
+    for (const char* inset : {"borderLeft", "borderTop", "borderRight", "borderBottom"}) {
+        SCOPED_TRACE(inset);
+        for (Graphic* graphic : {firstGraphic, secondGraphic}) graphic->SetAttr(inset, CORVValue(INT_MAX));
+        Wrap(firstGraphic).SetText(ORV::ORVJSObject(), ORV::StrWrapper("abc"));
+        Wrap(secondGraphic).SetText(ORV::ORVJSObject(), ORV::StrWrapper("abc"));
+        Click(100, 25);  // focuses the first: drawn focused, the second not
+        for (int y = 10; y < 80; ++y)
+            for (int x = 10; x < 210; ++x) ASSERT_EQ(orvengine::SnapshotPixel(handle, x, y), 0u) << x << "," << y;
+        EXPECT_LE(orvengine::EditCaret(firstGraphic->handle).caret, 3);
+        for (Graphic* graphic : {firstGraphic, secondGraphic}) graphic->SetAttr(inset, CORVValue(2));
+        Click(250, 90);
+    }
+}
+
+// A press far from where the text starts (an edit 2^30 px wide ending in the window, or a text
+// moved that far by its offset) puts the caret at the nearer end of the text.
+TEST_F(EditTest, APressFarFromTheTextPutsTheCaretAtItsNearEnd) {
+    const ORV::ORVJSObject none;
+    const struct {
+        Rect rect;
+        int horOffset;
+        int caret;
+    } cases[] = {
+        {Rect(210 - (1 << 30), 10, 210, 40), 0, 8},  // the text starts 2^30 px to the left
+        {Rect(10, 10, 210, 40), INT_MAX, 0},          // the text starts 2^31 px to the right
+        {Rect(10, 10, 210, 40), INT_MIN, 8},          // and 2^31 px to the left
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "left " << c.rect.left << ", offset " << c.horOffset);
+        Click(250, 90);  // unfocused, not scrolled
+        firstGraphic->edit->scroll = 0;
+        first->rect = c.rect;
+        for (Area* area : {first->areas[0], firstGraphic->area}) area->SetRect(c.rect);
+        ORV::CEditGraphic edit = Wrap(firstGraphic);
+        edit.SetFontHorOffsetByState(none, orvengine::kEditFocusState, c.horOffset);
+        edit.SetText(none, ORV::StrWrapper("abcdefgh"));
+        orvengine::SnapshotPixel(handle, 0, 0);
+        Click(100, 25);
+        ASSERT_EQ(orvengine::FocusedEditOf(handle), firstGraphic->handle);
+        EXPECT_EQ(orvengine::EditCaret(firstGraphic->handle).caret, c.caret);
+        orvengine::SnapshotPixel(handle, 0, 0);  // drawn focused, scrolled to show the caret
+        // Dragging from where the press was selects nothing more.
+        firstGraphic->edit->scroll = 0;
+        orvengine::InjectMouseDown(handle, 100, 25);
+        orvengine::InjectMouseMove(handle, 150, 25);
+        orvengine::InjectMouseUp(handle, 150, 25);
+        const orvengine::EditCaretInfo info = orvengine::EditCaret(firstGraphic->handle);
+        EXPECT_EQ(info.selectionStart, c.caret);
+        EXPECT_EQ(info.selectionEnd, c.caret);
+    }
+}
+
+// A focused text wider than its room and moved by its offset to the end of the 32-bit range,
+// its caret at its end: the scrolling that keeps the caret visible (as far as 32 bits go) brings
+// the text back into the room.
+TEST_F(EditTest, AFocusedTextMovedToTheRangesEndScrollsIntoView) {
+    const ORV::ORVJSObject none;
+    ORV::CEditGraphic edit = Wrap(firstGraphic);
+    edit.SetFontHorOffsetByState(none, orvengine::kEditFocusState, INT_MAX);
+    edit.SetText(none, ORV::StrWrapper(std::string(40, 'W')));
+    edit.SetFocus(none);
+    int inkLeft = INT_MAX;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 210; ++x)
+            if (orvengine::SnapshotPixel(handle, x, y) != 0) inkLeft = std::min(inkLeft, x);
+    EXPECT_LE(inkLeft, 20);
+    // A press near the room's right end lands among the characters drawn there.
+    Click(205, 25);
+    EXPECT_GT(orvengine::EditCaret(firstGraphic->handle).caret, 10);
+    EXPECT_LT(orvengine::EditCaret(firstGraphic->handle).caret, 40);
 }
 
 // ---- looks ----

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "EditStates.h"
 #include "OneControlWindow.h"
+#include "OrvelleKernelCtrls.h"
 #include "frame/CtrlAccess.h"
 #include "input/EditCtrl.h"
 #include "orv/PlugInContract.h"
@@ -347,6 +350,51 @@ TEST_F(EditCtrlTest, PropertySettersAndTooltip) {
     EXPECT_EQ(ui.Ctrl().GetTooltip().ToStdString(), "");  // only FinishCreate applies it
     Call("FinishCreate", {});
     EXPECT_EQ(ui.Ctrl().GetTooltip().ToStdString(), "Type here");
+}
+
+TEST_F(EditCtrlTest, FlatPerStateLooksKeepEachStateAndIgnoreUnknownStates) {
+    CORVEditCtrl* flat = EditCtrl_New(&ui.control);
+    ASSERT_NE(flat, nullptr);
+    skintest::ExpectEachStateKeepsItsOwnLooks<CORVEditCtrl>(
+        flat, {EditCtrl_SetBorderColor, EditCtrl_GetBorderColor, EditCtrl_SetBorderSize, EditCtrl_GetBorderSize,
+               EditCtrl_SetBorderType, EditCtrl_GetBorderType, EditCtrl_SetFontSize, EditCtrl_GetFontSize,
+               EditCtrl_SetFontColor, EditCtrl_GetFontColor, EditCtrl_SetFontFamily, EditCtrl_GetFontFamily});
+    EditCtrl_Delete(flat);
+}
+
+// "iBorderLeft" or "iBorderTop" as large as a 32-bit value, in a control away from the window's
+// corner: drawn, pressed and typed into. The text has no room left; a press left of where it
+// would start puts the caret before it, one below keeps its place along the line.
+TEST_F(EditCtrlTest, HugeInsetsAreDrawnAndPressed) {
+    constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
+    ui.Ctrl().SetReLayout({CRelativeLayout::ALIGN_NEAR, 20, Fixed, 200, CRelativeLayout::ALIGN_NEAR, 20, Fixed, 40});
+    for (const auto& [inset, typed] : {std::pair{"iBorderLeft", "dabc"}, {"iBorderTop", "abcd"}}) {
+        SCOPED_TRACE(inset);
+        ui.Ctrl().SetPropValue(StrWrapper(inset), CORVValue(INT_MAX), true);
+        edit.SetText(StrWrapper("abc"));
+        ui.Work();
+        ClickField();
+        ui.Work();  // drawn focused
+        Type("d");
+        ui.Work();
+        EXPECT_EQ(edit.GetText().ToStdString(), typed);
+        ClickElsewhere();
+        ui.Ctrl().SetPropValue(StrWrapper(inset), CORVValue(2), true);
+    }
+}
+
+// An edit 2^30 px wide anchored to the window's right edge: its text starts that far to the left
+// of a press in the window, which puts the caret at the text's end.
+TEST_F(EditCtrlTest, APressFarFromWhereTheTextStartsPutsTheCaretAtItsEnd) {
+    constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
+    ui.Ctrl().SetReLayout({CRelativeLayout::ALIGN_FAR, 0, Fixed, 1 << 30, CRelativeLayout::ALIGN_NEAR, 10, Fixed, 30});
+    edit.SetText(StrWrapper("abc"));
+    ui.Work();
+    ASSERT_EQ(ui.Ctrl().GetRect(ui.control).right, 300);
+    ui.Click(150, 25);
+    ui.Work();
+    Type("d");
+    EXPECT_EQ(edit.GetText().ToStdString(), "abcd");
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 // with 386, text styles into properties (cut by position), and the limits' two homes.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "EditStates.h"
 #include "OneControlWindow.h"
+#include "OrvelleKernelCtrls.h"
 #include "frame/CtrlAccess.h"
 #include "input/NumberEdit.h"
 #include "orv/PlugInContract.h"
@@ -267,6 +270,36 @@ TEST_F(NumberEditTest, DefaultTextAndPictures) {
     EXPECT_EQ(number.GetBorderType(ORV::EDITUISTATE_FOCUS), ORV::LINETYPE_DOT);
     number.SetFontColor(ORV::EDITUISTATE_FOCUS, ORV::Color(0xff102030u));
     EXPECT_EQ(number.GetFontColor(ORV::EDITUISTATE_FOCUS).ToORVColor(), 0xff102030u);
+}
+
+TEST_F(NumberEditTest, FlatPerStateLooksKeepEachStateAndIgnoreUnknownStates) {
+    CORVNumberEdit* flat = NumberEdit_New(&ui.control);
+    ASSERT_NE(flat, nullptr);
+    skintest::ExpectEachStateKeepsItsOwnLooks<CORVNumberEdit>(
+        flat, {NumberEdit_SetBorderColor, NumberEdit_GetBorderColor, NumberEdit_SetBorderSize, NumberEdit_GetBorderSize,
+               NumberEdit_SetBorderType, NumberEdit_GetBorderType, NumberEdit_SetFontSize, NumberEdit_GetFontSize,
+               NumberEdit_SetFontColor, NumberEdit_GetFontColor, NumberEdit_SetFontFamily, NumberEdit_GetFontFamily});
+    NumberEdit_Delete(flat);
+}
+
+// "iBorderLeft" or "iBorderTop" as large as a 32-bit value, in a control away from the window's
+// corner: drawn, pressed and typed into (the caret as in the edit control's test).
+TEST_F(NumberEditTest, HugeInsetsAreDrawnAndPressed) {
+    constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
+    ui.Ctrl().SetReLayout({CRelativeLayout::ALIGN_NEAR, 20, Fixed, 120, CRelativeLayout::ALIGN_NEAR, 20, Fixed, 60});
+    for (const auto& [inset, typed] : {std::pair{"iBorderLeft", "712"}, {"iBorderTop", "127"}}) {
+        SCOPED_TRACE(inset);
+        ui.Ctrl().SetPropValue(StrWrapper(inset), CORVValue(INT_MAX), true);
+        SetText("12");
+        ui.Work();
+        ui.ClickArea("textArea");
+        ui.Work();  // drawn focused
+        orvengine::InjectKeyChar(ui.window, '7');
+        ui.Work();
+        EXPECT_EQ(Text(), typed);
+        ClickOutside();
+        ui.Ctrl().SetPropValue(StrWrapper(inset), CORVValue(3), true);
+    }
 }
 
 }  // namespace

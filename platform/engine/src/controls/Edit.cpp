@@ -82,8 +82,8 @@ const EditStyle& EditData::StyleOf(int state) const {
     return state >= 0 && state < kEditStates && state != 3 ? styles[state] : styles[kEditNormalState];
 }
 
-EditStyle& EditData::MutableStyle(int state) {
-    return styles[state >= 0 && state < kEditStates ? state : kEditNormalState];
+EditStyle* EditData::StoredStyle(int state) {
+    return state >= 0 && state < kEditStates ? &styles[state] : nullptr;
 }
 
 bool EditData::ApplyAttr(const std::string& key, const CORVValue& value) {

@@ -57,7 +57,9 @@ struct EditData {
     bool ApplyAttr(const std::string& key, const CORVValue& value);
     // The style a state draws with (3 and anything unknown as 1).
     const EditStyle& StyleOf(int state) const;
-    EditStyle& MutableStyle(int state);
+    // The style stored for a state, which the per-state setters write and getters read; null
+    // for a number that is no state (each of 0 to 4 has its own, 3 included).
+    EditStyle* StoredStyle(int state);
 
     // ---- editing (each true when the text changed) ----
     // Replaces the text as it is (no mode applies); the caret goes to the end.

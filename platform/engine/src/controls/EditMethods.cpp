@@ -21,12 +21,17 @@ Graphic* EditOf(const CBase* wrapper) {
     return graphic && graphic->type == orvengine::GraphicType::Edit ? graphic : nullptr;
 }
 
+// Asks the graphic's window to draw again.
+void Touch(const Graphic* graphic) {
+    if (graphic->area && graphic->area->owner)
+        if (orvengine::SkinWindow* window = orvengine::WindowOf(graphic->area->owner)) window->needDraw = true;
+}
+
 template <class F>
 void Change(const CBase* wrapper, F&& change) {
     if (Graphic* graphic = EditOf(wrapper)) {
         change(*graphic->edit);
-        if (graphic->area && graphic->area->owner)
-            if (orvengine::SkinWindow* window = orvengine::WindowOf(graphic->area->owner)) window->needDraw = true;
+        Touch(graphic);
     }
 }
 
@@ -36,14 +41,23 @@ R Read(const CBase* wrapper, R fallback, F&& read) {
     return graphic ? read(*graphic->edit) : fallback;
 }
 
+// A number that is no edit UI state changes nothing, and reads as the fallback, the answer of a
+// wrapper that names no edit graphic.
 template <class F>
 void ChangeStyle(const CBase* wrapper, int state, F&& change) {
-    Change(wrapper, [&](EditData& e) { change(e.MutableStyle(state)); });
+    Graphic* graphic = EditOf(wrapper);
+    EditStyle* style = graphic ? graphic->edit->StoredStyle(state) : nullptr;
+    if (!style) return;
+    change(*style);
+    Touch(graphic);
 }
 
 template <class R, class F>
 R ReadStyle(const CBase* wrapper, int state, R fallback, F&& read) {
-    return Read(wrapper, fallback, [&](EditData& e) { return read(e.StyleOf(state)); });
+    return Read(wrapper, fallback, [&](EditData& e) {
+        const EditStyle* style = e.StoredStyle(state);
+        return style ? read(*style) : fallback;
+    });
 }
 
 }  // namespace

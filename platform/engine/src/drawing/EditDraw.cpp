@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "Area.h"
@@ -26,14 +28,23 @@ struct EditFrame {
     bool placeholder = false;
 };
 
+int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
+// The room inside the insets (left, top, right, bottom), never inverted. The edges move in 64
+// bits and are clamped: an inset may be as large as any 32-bit value.
+ORV::Rect InsideInsets(const ORV::Rect& r, const std::array<int, 4>& insets) {
+    const int64_t left = int64_t(r.left) + insets[0], top = int64_t(r.top) + insets[1];
+    const int64_t right = std::max(left, int64_t(r.right) - insets[2]);
+    const int64_t bottom = std::max(top, int64_t(r.bottom) - insets[3]);
+    return ORV::Rect(Clamp32(left), Clamp32(top), Clamp32(right), Clamp32(bottom));
+}
+
 EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
     const EditData& edit = *graphic.edit;
     EditFrame frame;
     frame.state = EditUIState(graphic, area, focused);
     frame.placeholder = frame.state == kEditDefaultState;
-    const ORV::Rect& r = area.Rect();
-    frame.box = ORV::Rect(r.left + edit.insets[0], r.top + edit.insets[1], std::max(r.left + edit.insets[0], r.right - edit.insets[2]),
-                          std::max(r.top + edit.insets[1], r.bottom - edit.insets[3]));
+    frame.box = InsideInsets(area.Rect(), edit.insets);
     const EditStyle& look = edit.StyleOf(frame.state);
     TextStyle style;
     style.text = frame.placeholder ? edit.defaultText : edit.DisplayText();
@@ -61,11 +72,12 @@ void KeepCaretVisible(Graphic& graphic, EditFrame& frame) {
     const double caret = frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.caret));
     const double start = frame.layout->X();
     double scroll = edit.scroll;
-    if (start + caret - scroll > frame.box.right - 1) scroll = start + caret - (frame.box.right - 1);
+    const double last = frame.box.right - 1.0;  // the rightmost column of the room
+    if (start + caret - scroll > last) scroll = start + caret - last;
     if (start + caret - scroll < frame.box.left) scroll = start + caret - frame.box.left;
-    scroll = std::clamp(scroll, 0.0, std::max(0.0, start + width - frame.box.right + 1));
+    scroll = std::clamp(scroll, 0.0, std::max(0.0, start + width - last));
     if (width <= room) scroll = 0;
-    edit.scroll = static_cast<int>(scroll);
+    edit.scroll = static_cast<int>(std::min(scroll, double(INT32_MAX)));
     frame.originX = start - edit.scroll;
 }
 
@@ -121,7 +133,7 @@ void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
     if (focused) {
         const double x = std::floor(frame.originX + frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.caret)));
         SetSourceColor(cr, look.fontColor);
-        cairo_rectangle(cr, std::min<double>(x, frame.box.right - 1), lineTop, 1, lineHeight);
+        cairo_rectangle(cr, std::min(x, frame.box.right - 1.0), lineTop, 1, lineHeight);
         cairo_fill(cr);
     }
     cairo_restore(cr);

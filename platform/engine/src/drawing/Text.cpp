@@ -5,6 +5,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -283,8 +284,13 @@ double TextLayout::OffsetOfIndex(size_t index) const {
 }
 
 size_t TextLayout::IndexAtOffset(double dx) const {
+    // An offset beyond either end of the line hits that end: clamped just past the line's width
+    // so it fits Pango's 32-bit units however far away the text starts (NaN reads as 0).
+    int width = 0;
+    pango_layout_get_size(m_layout, &width, nullptr);
+    const double x = std::isnan(dx) ? 0.0 : std::clamp(dx * PANGO_SCALE, -1.0 * PANGO_SCALE, double(width) + PANGO_SCALE);
     int index = 0, trailing = 0;
-    pango_layout_xy_to_index(m_layout, static_cast<int>(dx * PANGO_SCALE), 0, &index, &trailing);
+    pango_layout_xy_to_index(m_layout, static_cast<int>(x), 0, &index, &trailing);
     const char* text = pango_layout_get_text(m_layout);
     const char* at = text + index;
     // A click past the middle of a character puts the caret after it.
