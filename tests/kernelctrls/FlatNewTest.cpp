@@ -123,8 +123,8 @@ TEST(FlatNewTest, EveryFamilyRefusesTheHandleObjectOfAGoneControl) {
 }
 
 // A control built and destroyed again and again, each handing out its handle object: the engine
-// reuses the addresses of gone handle objects instead of keeping a new one each time, and an
-// address handed out again names its new control.
+// reuses the addresses of gone handle objects instead of keeping a new one each time; a gone one
+// is refused until it is handed out again, and then names its new control.
 TEST(FlatNewTest, AddressesOfGoneHandleObjectsAreReused) {
     SkinWindow window(200, 100);
     constexpr int kRounds = 1000;
@@ -132,6 +132,11 @@ TEST(FlatNewTest, AddressesOfGoneHandleObjectsAreReused) {
     ORVEngineHandle* first = nullptr;
     bool firstHandedOutAgain = false;
     for (int round = 0; round < kRounds; ++round) {
+        if (first && !firstHandedOutAgain) {
+            CORVButton* stale = Button_New(first);
+            EXPECT_EQ(stale, nullptr) << "round " << round << ": gone, not handed out again";
+            Button_Delete(stale);
+        }
         const ORV::ORVJSObject control = window.Add("ORVButton", "again", 0, 0);
         ORVEngineHandle* handed = HandleObjectOf(control);
         ASSERT_NE(handed, nullptr);
@@ -147,7 +152,7 @@ TEST(FlatNewTest, AddressesOfGoneHandleObjectsAreReused) {
         Destroy(window, control);
     }
     EXPECT_TRUE(firstHandedOutAgain);
-    EXPECT_LT(addresses.size(), 250u) << "addresses handed out for " << kRounds << " controls";
+    EXPECT_LT(addresses.size(), kRounds / 2u) << "addresses handed out for " << kRounds << " controls";
 }
 
 }  // namespace

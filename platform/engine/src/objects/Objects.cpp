@@ -55,18 +55,21 @@ EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {
     return m_byHandle.Find(reinterpret_cast<uintptr_t>(address));
 }
 
+// The newest block's untaken slots first, then the oldest emptied one, so that an emptied slot
+// waits as long as it can before it names another object; a new block only when every slot is
+// taken.
 ORV::ORVJSObject* HandleSlots::Take(const ORV::ORVJSObject& handle) {
     ORV::ORVJSObject* slot = nullptr;
-    if (!m_free.empty()) {
+    if (!m_blocks.empty() && m_used < m_blocks.back().count) {
+        slot = &m_blocks.back().slots[m_used++];
+    } else if (!m_free.empty()) {
         slot = m_free.front();
         m_free.pop_front();
     } else {
-        if (m_blocks.empty() || m_used == m_blocks.back().count) {
-            const size_t count = m_blocks.empty() ? 256 : m_blocks.back().count * 2;
-            m_blocks.push_back(Block{std::make_unique<ORV::ORVJSObject[]>(count), count});
-            m_used = 0;
-        }
-        slot = &m_blocks.back().slots[m_used++];
+        const size_t count = m_blocks.empty() ? kFirstBlock : m_blocks.back().count * 2;
+        m_blocks.push_back(Block{std::make_unique<ORV::ORVJSObject[]>(count), count});
+        m_used = 1;
+        slot = &m_blocks.back().slots[0];
     }
     *slot = handle;
     return slot;

@@ -45,8 +45,9 @@ struct EngineObject {
 // in blocks kept for the life of the process that hold nothing else. An address once handed out
 // therefore stays a handle object's: when its object goes the slot is emptied (it reads as a null
 // handle), and no other memory (a host's own copy of a handle) can ever lie at that address.
-// Emptied slots are taken again oldest first, so there are never more slots than handle objects
-// out at one time, and a stale address stays unused as long as the others allow.
+// Emptied slots are taken again oldest first, and only when the newest block has no untaken slot
+// left, so a stale address stays unused as long as the others allow, and the slots never exceed
+// twice the most handle objects out at one time by more than the first block.
 class HandleSlots {
 public:
     // A slot holding handle.
@@ -57,6 +58,7 @@ public:
     bool Holds(const void* address) const;
 
 private:
+    static constexpr size_t kFirstBlock = 256;
     struct Block {
         std::unique_ptr<ORV::ORVJSObject[]> slots;
         size_t count;
