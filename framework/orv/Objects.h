@@ -92,6 +92,10 @@ public:
     // The object whose handle object is at address, when it is a live area, control or graphic;
     // a null handle otherwise. The address is compared with the live objects', never read.
     static ORVJSObject FromHandleObject(const void* address);
+    // Whether address is a handle object that the engine handed out for an object that is gone
+    // meanwhile. The address is compared with those handed out, never read; an address the engine
+    // never handed out (a copy of a handle) is no such one.
+    static bool IsGoneHandleObject(const void* address);
 };
 
 class ORV_ENGINE_API CArea : public CObjectBase {

@@ -86,9 +86,12 @@ void OutTexts(ORVArrayRecord* record, std::span<const StrWrapper> texts);
 
 // ---- _New and _Delete ----
 
-// A new T acting for the engine control that handle names (a null pointer: no control).
+// A new T acting for the engine control that handle names: the engine's handle object or a copy
+// of the host's own, read as it is (a null pointer: no control). Null for a handle object that the
+// engine handed out for a control that is gone, which is known by its address and not read.
 template <class T>
 T* NewControl(const ORVJSObject* handle) {
+    if (CObjectBase::IsGoneHandleObject(handle)) return nullptr;
     const CCtrlBase control(handle ? *handle : ORVJSObject());
     return new T(control);
 }

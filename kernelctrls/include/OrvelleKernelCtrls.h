@@ -8,9 +8,11 @@
  *
  * Objects
  * - Control_New(handle) wraps an existing engine control, named by the address of its engine
- *   handle object (ORVEngineHandle), in a new control object; a null handle gives an object that
- *   acts for no control. The object is the caller's until Control_Delete(object), which frees it
- *   (null does nothing). The engine control stays the engine's and may outlive the object.
+ *   handle object (ORVEngineHandle, the engine's or a copy of the caller's own), in a new control
+ *   object; a null handle gives an object that acts for no control. The engine's handle object of
+ *   a control that is gone gives NULL (it is known by its address and not read). The object is
+ *   the caller's until Control_Delete(object), which frees it (null does nothing). The engine
+ *   control stays the engine's and may outlive the object.
  * - Every other function takes the object that Control_New returned as its first argument; a null
  *   object is the caller's error. The objects are opaque types here (CORVButton, ...).
  *

@@ -596,6 +596,9 @@ TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {
     const ORV::ORVJSObject copy = a.GetJSObject();
     EXPECT_TRUE(ORV::CObjectBase::FromHandleObject(&copy).IsNull());  // not the engine's
     EXPECT_EQ(objects.GetHandleObject(ORV::ORVJSObject()), nullptr);
+    EXPECT_FALSE(ORV::CObjectBase::IsGoneHandleObject(own));
+    EXPECT_FALSE(ORV::CObjectBase::IsGoneHandleObject(&copy));
+    EXPECT_FALSE(ORV::CObjectBase::IsGoneHandleObject(nullptr));
 
     ORV::Rect* rect = objects.GetRectObject(a.GetJSObject());
     ASSERT_NE(rect, nullptr);
@@ -606,6 +609,8 @@ TEST_F(AreaTreeTest, HandleObjectsAndLiveRectangles) {
 
     list.DeleteAreaByIndex(handle, 0, 3);
     EXPECT_TRUE(ORV::CObjectBase::FromHandleObject(own).IsNull());
+    EXPECT_TRUE(ORV::CObjectBase::IsGoneHandleObject(own)) << "known by its address once gone";
+    EXPECT_FALSE(ORV::CObjectBase::IsGoneHandleObject(&copy));
     EXPECT_EQ(objects.GetRectObject(copy), nullptr);
 }
 

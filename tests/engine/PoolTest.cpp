@@ -85,20 +85,20 @@ TEST(PoolTest, TheSanitizerTreeKeepsNoFreedBlock) {
     ORV::Free(text);
     EXPECT_TRUE(__asan_address_is_poisoned(text)) << "an ORV::Alloc block";
 
-    // Engine objects: a window's form control and one of its areas, through the handle objects
-    // the engine hands out (a member of each object).
+    // Engine objects: a window's form control and one of its areas, through the rectangles the
+    // engine hands out (a member of each object).
     const ORV::ORVJSObject window = orvengine::CreateTestWindow(100, 80);
     const ORV::ORVJSObject form = orvengine::WindowRoot(window);
     ORV::CObjectBase object;
-    const ORV::ORVJSObject* formHandle = object.GetHandleObject(form);
+    const ORV::Rect* formRect = object.GetRectObject(form);
     ORV::CArea area = ORV::CORVRes::CreateArea(form, ORV::StrWrapper("probe"), form);
-    const ORV::ORVJSObject* areaHandle = object.GetHandleObject(area.GetJSObject());
-    ASSERT_NE(formHandle, nullptr);
-    ASSERT_NE(areaHandle, nullptr);
+    const ORV::Rect* areaRect = object.GetRectObject(area.GetJSObject());
+    ASSERT_NE(formRect, nullptr);
+    ASSERT_NE(areaRect, nullptr);
     area = ORV::CArea();
     orvengine::DestroyWindow(window);
-    EXPECT_TRUE(__asan_address_is_poisoned(formHandle)) << "a control";
-    EXPECT_TRUE(__asan_address_is_poisoned(areaHandle)) << "an area";
+    EXPECT_TRUE(__asan_address_is_poisoned(formRect)) << "a control";
+    EXPECT_TRUE(__asan_address_is_poisoned(areaRect)) << "an area";
 
     // A walk's storage is not handed on to the next walk.
     const int* items = nullptr;

@@ -284,6 +284,10 @@ ORVJSObject CObjectBase::FromHandleObject(const void* address) {
     }
 }
 
+bool CObjectBase::IsGoneHandleObject(const void* address) {
+    return orvengine::ObjectTable::Instance().IsGoneHandleAddress(address);
+}
+
 bool CORVRes::IsTestState() { return g_testState; }
 
 }  // namespace ORV

@@ -26,16 +26,21 @@ uint64_t ObjectTable::Add(EngineObject* object) {
 
 void ObjectTable::Remove(EngineObject* object) {
     m_objects.Erase(object->handle.GetId());
-    if (object->handedOut) m_byHandle.Erase(reinterpret_cast<uintptr_t>(&object->handle));
-    object->handedOut = false;
+    if (ORV::ORVJSObject* slot = object->handleObject) {
+        m_byHandle.Erase(reinterpret_cast<uintptr_t>(slot));
+        m_slots.Give(slot);
+        object->handleObject = nullptr;
+    }
 }
 
 ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
-    if (!object->handedOut && Find(object->handle.GetId()) == object) {
-        m_byHandle.Insert(reinterpret_cast<uintptr_t>(&object->handle), object);
-        object->handedOut = true;
-    }
-    return &object->handle;
+    if (object->handleObject) return object->handleObject;
+    // An object kept out of the table (a template's prototype, the stand-in for no control) is
+    // never destroyed: its own handle serves.
+    if (Find(object->handle.GetId()) != object) return &object->handle;
+    object->handleObject = m_slots.Take(object->handle);
+    m_byHandle.Insert(reinterpret_cast<uintptr_t>(object->handleObject), object);
+    return object->handleObject;
 }
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
@@ -48,6 +53,40 @@ void ObjectTable::Unlist(uint64_t first, uint64_t last) {
 
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {
     return m_byHandle.Find(reinterpret_cast<uintptr_t>(address));
+}
+
+// The newest block's untaken slots first, then the oldest emptied one, so that an emptied slot
+// waits as long as it can before it names another object; a new block only when every slot is
+// taken.
+ORV::ORVJSObject* HandleSlots::Take(const ORV::ORVJSObject& handle) {
+    ORV::ORVJSObject* slot = nullptr;
+    if (!m_blocks.empty() && m_used < m_blocks.back().count) {
+        slot = &m_blocks.back().slots[m_used++];
+    } else if (!m_free.empty()) {
+        slot = m_free.front();
+        m_free.pop_front();
+    } else {
+        const size_t count = m_blocks.empty() ? kFirstBlock : m_blocks.back().count * 2;
+        m_blocks.push_back(Block{std::make_unique<ORV::ORVJSObject[]>(count), count});
+        m_used = 1;
+        slot = &m_blocks.back().slots[0];
+    }
+    *slot = handle;
+    return slot;
+}
+
+void HandleSlots::Give(ORV::ORVJSObject* slot) {
+    slot->SetNull();
+    m_free.push_back(slot);
+}
+
+bool HandleSlots::Holds(const void* address) const {
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    for (const Block& block : m_blocks) {
+        const auto first = reinterpret_cast<uintptr_t>(block.slots.get());
+        if (at >= first && at < first + block.count * sizeof(ORV::ORVJSObject)) return true;
+    }
+    return false;
 }
 
 bool ReleaseDetached(const ORV::ORVJSObject& handle) {

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's object table: every engine object has an id; handles carry the id, so a handle
 // of an object that is gone simply finds nothing.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,14 +31,41 @@ struct EngineObject {
     static void operator delete(void* block, size_t size) noexcept;
 
     const ObjectKind kind;
-    ORV::ORVJSObject handle;  // the object's own handle
     // Attached objects belong to their parent in a tree; detached ones to the wrapper that the
     // engine handed them to as owner.
     bool attached = false;
     // A wrapper owns the object: a detached object waits for that wrapper's release.
     bool wrapperOwned = false;
-    // The address of handle was handed out (ObjectTable::HandOut) and is listed by address.
-    bool handedOut = false;
+    ORV::ORVJSObject handle;  // the object's own handle
+    // The handle object handed out for it (ObjectTable::HandOut), listed by address; or null.
+    ORV::ORVJSObject* handleObject = nullptr;
+};
+
+// The handle objects that the engine hands out: slots holding a copy of their object's handle,
+// in blocks kept for the life of the process that hold nothing else. An address once handed out
+// therefore stays a handle object's: when its object goes the slot is emptied (it reads as a null
+// handle), and no other memory (a host's own copy of a handle) can ever lie at that address.
+// Emptied slots are taken again oldest first, and only when the newest block has no untaken slot
+// left, so a stale address stays unused as long as the others allow, and the slots never exceed
+// twice the most handle objects out at one time by more than the first block.
+class HandleSlots {
+public:
+    // A slot holding handle.
+    ORV::ORVJSObject* Take(const ORV::ORVJSObject& handle);
+    // The slot's object is gone: the slot is emptied and waits to be taken again.
+    void Give(ORV::ORVJSObject* slot);
+    // Whether address lies in a slot (compared, never read).
+    bool Holds(const void* address) const;
+
+private:
+    static constexpr size_t kFirstBlock = 256;
+    struct Block {
+        std::unique_ptr<ORV::ORVJSObject[]> slots;
+        size_t count;
+    };
+    std::vector<Block> m_blocks;  // each twice the size of the one before
+    std::deque<ORV::ORVJSObject*> m_free;  // emptied slots, oldest first
+    size_t m_used = 0;  // slots of the last block taken at least once
 };
 
 class ObjectTable {
@@ -51,12 +80,18 @@ public:
         EngineObject* object = Find(handle.GetId());
         return object && object->kind == kind ? static_cast<T*>(object) : nullptr;
     }
-    // The object's own handle, whose address FindByHandleAddress then knows. Addresses are listed
-    // only once handed out: most objects never are, and listing each one as it is made would cost
-    // every object built a second table entry.
+    // The object's handle object (a slot holding its handle, the same one while it lives), whose
+    // address FindByHandleAddress then knows. Addresses are listed only once handed out: most
+    // objects never are, and listing each one as it is made would cost every object built a
+    // second table entry. An object kept out of the table gives its own handle.
     ORV::ORVJSObject* HandOut(EngineObject* object);
-    // The live object whose own handle is at address (compared, never read), or null.
+    // The live object whose handle object is at address (compared, never read), or null.
     EngineObject* FindByHandleAddress(const void* address) const;
+    // Whether address is a handle object handed out for an object that is gone (compared, never
+    // read).
+    bool IsGoneHandleAddress(const void* address) const {
+        return m_slots.Holds(address) && !FindByHandleAddress(address);
+    }
     size_t LiveCount() const { return m_objects.size(); }
     // The id the next object gets.
     uint64_t NextId() const { return m_nextId; }
@@ -66,7 +101,8 @@ public:
 
 private:
     FlatMap<EngineObject> m_objects;   // by id
-    FlatMap<EngineObject> m_byHandle;  // by the address of the object's own handle, once handed out
+    FlatMap<EngineObject> m_byHandle;  // by the address of the object's handle object, once handed out
+    HandleSlots m_slots;
     std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
     uint64_t m_nextId = 1;
 };
