@@ -266,6 +266,25 @@ void Library::SetStyle(Window& window, const std::string& id, const std::string&
     }
 }
 
+void Library::CloseWindowsOf(WEQNativeWindow native) {
+    // Taken out of the tables first and destroyed after: a page's finalizers may still call the
+    // library while its heap goes, and then find neither the window nor the handler.
+    std::vector<std::unique_ptr<Window>> closing;
+    for (auto it = windows.begin(); it != windows.end();) {
+        if (it->second->widget && it->second->native == native) {
+            closing.push_back(std::move(it->second));
+            it = windows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::unique_ptr<WEQClientHandlerObject> handler;
+    if (auto it = handlers.find(native); it != handlers.end()) {
+        handler = std::move(it->second);
+        handlers.erase(it);
+    }
+}
+
 void Library::Shutdown() {
     windows.clear();
     handlers.clear();

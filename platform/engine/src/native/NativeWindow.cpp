@@ -55,19 +55,22 @@ void TakeClientSize(SkinWindow* window, int width, int height) {
     window->needLayout = window->needDraw = true;
 }
 
+// The browser library's window procedure, as the library hands it out.
+using BrowserWindowProc = intptr_t (*)(void*, uint32_t, uintptr_t, intptr_t);
+
 // Hands a mouse message to the browser library's window procedure of the skin window, so that a
 // page under the pointer gets it too (client coordinates in lParam, as the library takes them).
-void ForwardToBrowserPages(const ORV::ORVJSObject& handle, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
-                           int x, int y) {
+// The procedure is the skin window's: it gets the skin window's own handle, the one its browser
+// windows were created in.
+void ForwardToBrowserPages(const ORV::ORVJSObject& handle, win::UINT message, win::WPARAM wParam, int x, int y) {
     SkinWindow* window = FindWindow(handle);
     if (!window || !window->weqWindowProc) return;
-    using WindowProc = intptr_t (*)(void*, uint32_t, uintptr_t, intptr_t);
-    auto procedure = reinterpret_cast<WindowProc>(window->weqWindowProc);
-    procedure(hwnd, message, wParam, win::MAKELPARAM(x, y));
+    auto procedure = reinterpret_cast<BrowserWindowProc>(window->weqWindowProc);
+    procedure(window->ownNativeHandle, message, wParam, win::MAKELPARAM(x, y));
 }
 
 // A mouse message in client coordinates: the engine's input routing, then the pages.
-void RouteMouse(SkinWindow* window, win::HWND hwnd, win::UINT message, win::WPARAM wParam, int x, int y) {
+void RouteMouse(SkinWindow* window, win::UINT message, win::WPARAM wParam, int x, int y) {
     const ORV::ORVJSObject handle = window->handle;
     switch (message) {
         case win::WM_MOUSEMOVE: MouseMove(window, x, y); break;
@@ -79,7 +82,7 @@ void RouteMouse(SkinWindow* window, win::HWND hwnd, win::UINT message, win::WPAR
         case win::WM_MOUSEWHEEL: MouseWheel(window, x, y, static_cast<int16_t>(win::HIWORD(wParam))); break;
         default: return;
     }
-    ForwardToBrowserPages(handle, hwnd, message, wParam, x, y);
+    ForwardToBrowserPages(handle, message, wParam, x, y);
 }
 
 win::BOOL OnNativeMessage(void*, win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam,
@@ -101,14 +104,14 @@ win::BOOL OnNativeMessage(void*, win::HWND hwnd, win::UINT message, win::WPARAM 
         case win::WM_LBUTTONDBLCLK:
         case win::WM_RBUTTONDOWN:
         case win::WM_RBUTTONUP:
-            RouteMouse(window, hwnd, message, wParam, x, y);
+            RouteMouse(window, message, wParam, x, y);
             return win::TRUE;
         case win::WM_MOUSEWHEEL: {
             // The wheel comes with the screen position; borderless windows have the client at the
             // window's own place.
             win::RECT place{};
             win::GetWindowRect(hwnd, &place);
-            RouteMouse(window, hwnd, message, wParam, x - place.left, y - place.top);
+            RouteMouse(window, message, wParam, x - place.left, y - place.top);
             return win::TRUE;
         }
         case win::WM_MOUSELEAVE:
@@ -129,6 +132,22 @@ win::BOOL OnNativeMessage(void*, win::HWND hwnd, win::UINT message, win::WPARAM 
 }
 
 }  // namespace
+
+void* NewOwnNativeHandle() {
+    // Windows of the Windows stand-in count up from 0x10000 in steps of 16; these start at 2^44.
+    constexpr uintptr_t kFirst = uintptr_t{1} << 44, kStep = 16;
+    static uintptr_t next = kFirst;
+    const uintptr_t handle = next;
+    next += kStep;
+    return reinterpret_cast<void*>(handle);
+}
+
+void SendDestroyToBrowserLibrary(SkinWindow* window) {
+    if (!window || !window->weqWindowProc) return;
+    auto procedure = reinterpret_cast<BrowserWindowProc>(window->weqWindowProc);
+    window->weqWindowProc = nullptr;
+    procedure(window->ownNativeHandle, win::WM_DESTROY, 0, 0);
+}
 
 void AttachNativeWindow(SkinWindow* window) {
     auto hwnd = static_cast<win::HWND>(window ? window->nativeParent : nullptr);
