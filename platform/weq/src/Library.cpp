@@ -267,8 +267,8 @@ void Library::SetStyle(Window& window, const std::string& id, const std::string&
 }
 
 void Library::CloseWindowsOf(WEQNativeWindow native) {
-    // Taken out of the tables first and destroyed after: a page's finalizers may still call the
-    // library while its heap goes, and then find neither the window nor the handler.
+    // Taken out of the table first and destroyed after: a page's finalizers may still call the
+    // library while its heap goes, and then find no window of it.
     std::vector<std::unique_ptr<Window>> closing;
     for (auto it = windows.begin(); it != windows.end();) {
         if (it->second->widget && it->second->native == native) {
@@ -278,11 +278,7 @@ void Library::CloseWindowsOf(WEQNativeWindow native) {
             ++it;
         }
     }
-    std::unique_ptr<WEQClientHandlerObject> handler;
-    if (auto it = handlers.find(native); it != handlers.end()) {
-        handler = std::move(it->second);
-        handlers.erase(it);
-    }
+    handlers.erase(native);
 }
 
 void Library::Shutdown() {
