@@ -128,12 +128,14 @@ TEST_F(TarnbyNativeWindow, TheWindowsMouseAndKeysReachTheControlsAndThePages) {
     Pump();
     EXPECT_EQ(mouse, std::vector<int>{ORV::MOUSE_MOVEOUT});
 
-    // Over the browser window control, the page's window procedure gets the mouse too.
-    const size_t before = weq::inspect::Handler(Hwnd()).messages;
+    // Over the browser window control, the page's window procedure gets the mouse too, for the
+    // skin window's own native handle, the one its browser windows were created in.
+    void* ownHandle = form->GetWindowBase()->GetHWND();
+    const size_t before = weq::inspect::Handler(ownHandle).messages;
     const ORV::Rect browser = Place("ORVWEQWindow1");
     automation::InjectMouseMove(Hwnd(), browser.GetCenterX(), browser.GetCenterY());
     Pump();
-    EXPECT_EQ(weq::inspect::Handler(Hwnd()).messages, before + 1);
+    EXPECT_EQ(weq::inspect::Handler(ownHandle).messages, before + 1);
 }
 
 }  // namespace

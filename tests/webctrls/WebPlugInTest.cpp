@@ -82,6 +82,24 @@ TEST_F(WebPlugInTest, NamesFollowTheFixedOrderOnceEach) {
     EXPECT_TRUE(nameAt(UINT64_MAX).IsEmpty());
 }
 
+// A host that makes a wrapper of a browser-drawn class (`CORVWEQLabel label;`, as
+// web_class_skin_test does) calls the class's registration, CORVWEQControlBase<T>::Registered(),
+// in the plug-in that defines the class: every browser-drawn class exports it, whatever the
+// compiler inlined (the test plug-in's probe as well).
+TEST_F(WebPlugInTest, EveryBrowserDrawnClassExportsItsRegistration) {
+    auto registration = [](const std::string& className) {
+        return "_ZN18CORVWEQControlBaseI" + std::to_string(className.size()) + className + "E10RegisteredEv";
+    };
+    for (const char* control : kControlNames) {
+        if (control == std::string("Window")) continue;  // the browser window control is no browser-drawn one
+        const std::string symbol = registration(std::string("CORVWEQ") + control);
+        EXPECT_NE(win::GetProcAddress(module, symbol.c_str()), nullptr) << symbol;
+    }
+    const win::HMODULE probePlugIn = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_TEST_PLUGIN).c_str());
+    ASSERT_NE(probePlugIn, nullptr);
+    EXPECT_NE(win::GetProcAddress(probePlugIn, registration("CORVWEQProbe").c_str()), nullptr);
+}
+
 TEST_F(WebPlugInTest, LookupsAreExactAndFactoriesMakeNewObjects) {
     auto factory = Export<GetCtrlFactoryProc>("GetCtrlFactory");
     auto functions = Export<GetCtrlFunsProc>("GetCtrlFuns");

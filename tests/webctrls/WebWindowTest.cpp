@@ -1,6 +1,7 @@
 // The browser window control in skin windows: creating its browser window, the skin window's
 // procedure and handler, elements, background settings, background resize and painting.
 #include "WebTestSupport.h"
+#include "orv/Skin.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ TEST_F(WebWindowTest, CreationMakesTheBrowserWindowAndHandsOverItsProcedure) {
     ASSERT_NE(id, -1);
     const weq::inspect::WindowState state = weq::inspect::Window(id);
     EXPECT_TRUE(state.widget);
-    EXPECT_EQ(state.native, nullptr);  // the skin window's native window (none offscreen)
+    ORV::CORVWindowBase* base = ORV::CORVWindow(window).GetWindowBase();
+    ASSERT_NE(base, nullptr);
+    EXPECT_NE(base->GetHWND(), nullptr);  // an offscreen skin window has its own native handle too
+    EXPECT_EQ(state.native, base->GetHWND());
     EXPECT_TRUE(state.offscreen);
     EXPECT_FALSE(state.popup);
     EXPECT_EQ(state.frameRate, 0);
@@ -46,11 +50,9 @@ TEST_F(WebWindowTest, CreationMakesTheBrowserWindowAndHandsOverItsProcedure) {
     // The first background resize gave it the control's place and size.
     EXPECT_EQ(std::vector<int>({state.x, state.y, state.width, state.height}), std::vector<int>({0, 0, 400, 400}));
 
-    ORV::CORVWindowBase* base = ORV::CORVWindow(window).GetWindowBase();
-    ASSERT_NE(base, nullptr);
     EXPECT_NE(base->GetWEQWindowProc(), nullptr);
     EXPECT_NE(base->GetWEQClientHandler(), nullptr);
-    EXPECT_TRUE(weq::inspect::Handler(nullptr).hasPaintCallback);
+    EXPECT_TRUE(weq::inspect::Handler(base->GetHWND()).hasPaintCallback);
 }
 
 TEST_F(WebWindowTest, SecondFinishCreateDoesNothing) {
@@ -319,6 +321,54 @@ TEST_F(WebWindowTest, PaintCallbackEdgeCases) {
     orvengine::RunWindowWork(window);
     EXPECT_EQ(orvengine::SnapshotPixel(window, 110, 10), background);
     EXPECT_EQ(orvengine::SnapshotPixel(window, 10, 10), 0xff0000ffu);
+}
+
+// A browser window goes with the skin window it was created in. Forms of a skin with a browser
+// window control (and a browser-drawn control in it), drawn and destroyed again and again, leave
+// no browser window, page or client handler behind, and the browser window of a form that lives
+// on keeps working: its elements, scripts and paints.
+TEST_F(WebWindowTest, ADestroyedFormTakesItsBrowserWindowAndPageAlong) {
+    constexpr int kForms = 100;
+    const std::string path = WriteFile("one.orv", R"({"forms": {"Main": {"width": 300, "height": 200, "controls": [
+        {"type": "ORVWEQWindow", "name": "web", "layout": {"widthValue": 200, "heightValue": 100},
+         "children": [{"type": "ORVWEQProbe", "name": "probe", "layout": {"widthValue": 20, "heightValue": 10}}]}]}}})");
+    IORVResource* skin = OpenSkin(ORV::StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    const ORV::ORVJSObject live = AddWebWindow("live");
+    Place(live, 0, 0, 100, 100);
+    const ORV::ORVJSObject probe = AddProbe(live);
+    const int liveId = IdOf(live);
+
+    std::vector<void*> nativeHandles;
+    for (int i = 0; i < kForms; ++i) {
+        ORV::CORVWindow* form = skin->CreateSkinWindow(ORV::StrWrapper("Main"), nullptr, 0);
+        ASSERT_NE(form, nullptr) << orvengine::LastError();
+        const ORV::ORVJSObject handle = form->GetJSObject();
+        orvengine::RunWindowWork(handle);
+        const int id = IdOf(form->GetCtrlByName(ORV::StrWrapper("web")).GetJSObject());
+        ASSERT_TRUE(weq::inspect::Window(id).widget);
+        ASSERT_EQ(weq::inspect::Elements(id).size(), 1u);
+        nativeHandles.push_back(weq::inspect::Window(id).native);
+        WEQ_DoMessageLoopWork();
+        orvengine::RunWindowWork(handle);
+        orvengine::DestroyWindow(handle);
+        ASSERT_FALSE(weq::inspect::Window(id).exists) << "form " << i;
+    }
+    const weq::inspect::LibraryState state = weq::inspect::Library();
+    EXPECT_EQ(state.windowIds, std::vector<int>({liveId}));
+    EXPECT_EQ(state.pages, 1u);
+    EXPECT_EQ(state.clientHandlers, 1u);
+    std::sort(nativeHandles.begin(), nativeHandles.end());
+    EXPECT_EQ(std::unique(nativeHandles.begin(), nativeHandles.end()), nativeHandles.end())
+        << "each skin window has a native handle of its own";
+
+    // The live form's browser window works as before.
+    SetProp(probe, "Title", CORVValue("later"));
+    EXPECT_EQ(Calls(liveId, ElementOf(probe)).back(), (webtest::PageCall{"SetTitle", {"later"}}));
+    Eval(liveId, "weqCanvas.clear('#00ff00')");
+    WEQ_DoMessageLoopWork();
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(orvengine::SnapshotPixel(window, 50, 50), 0xff00ff00u);
 }
 
 TEST_F(WebWindowTest, ImageFolderIsThePlugInsAndTheLibrarys) {

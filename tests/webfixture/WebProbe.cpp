@@ -24,6 +24,8 @@ bool CORVWEQProbe::IsFusion() { return IsFusionChild_(&m_handle); }
 
 // ---- the plug-in ----
 
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQProbe)
+
 namespace {
 
 const std::vector<ORV::RegistryEntry> kWebProbeTable{

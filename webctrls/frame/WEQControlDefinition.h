@@ -1,8 +1,9 @@
 #pragma once
-// What the .cpp of a browser-drawn class includes, and no other file: the class's script table
-// and, with it, the class's statics (WEQControlBase.h). Defining the statics here, in the plug-in
-// that defines the class, keeps one registration per class in the process: a host module that
-// makes a wrapper of the class sees only their declaration and uses the plug-in's.
+// What the .cpp of a browser-drawn class includes, and the plug-in's class table, and no other
+// file: the class's script table and, with it, the class's statics (WEQControlBase.h). Defining
+// the statics here, in the plug-in that defines the class, keeps one registration per class in
+// the process: a host module that makes a wrapper of the class sees only their declaration and
+// uses the plug-in's.
 #include <initializer_list>
 
 #include "frame/WEQControlBase.h"
@@ -13,6 +14,13 @@ typename CORVWEQControlBase<T>::Registration& CORVWEQControlBase<T>::Registered(
     static Registration registration;
     return registration;
 }
+
+// Instantiates the class's registration explicitly, at namespace scope in the plug-in that
+// defines the class (its class table applies it to every class it registers). A compiler emits
+// an implicit instantiation only where it keeps a call to it, and clang inlines every call in
+// an optimised build: without this the plug-in would export no Registered() and a host that
+// makes a wrapper of the class would not link.
+#define ORV_WEQ_EXPORT_REGISTRATION(T) template CORVWEQControlBase<T>::Registration& CORVWEQControlBase<T>::Registered();
 
 namespace ORV {
 

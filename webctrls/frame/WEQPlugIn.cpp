@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/PlugInExports.h"
+#include "frame/WEQControlDefinition.h"
 #include "frame/WEQWindow.h"
 #include "indicators/EquiqTable.h"
 #include "indicators/HorProgressBar.h"
@@ -78,8 +79,6 @@
 #include "widgets/RotateMenu.h"
 #include "widgets/Tab.h"
 
-namespace {
-
 // The registered classes in registration order, which is the order of GetControlName. The
 // class of control name N is CORVWEQ<N>, its type name "ORVWEQ<N>", its browser type "WEQ<N>".
 // Each control class adds its line at its own position (template resource in brackets):
@@ -108,80 +107,92 @@ namespace {
 //   67 BaseScatterChart (183)        68 BubbleChart (184)             69 AnscombeQuartet (185)
 //   70 ComboBox (181)                71 Tab (182)
 // Position 1 is the browser window control; the other 70 are browser-drawn controls
-// (CORVWEQControlBase). The ids 105, 120, 124, 132 to 138, 141, 156, 167 and 168 are not used.
+// (CORVWEQControlBase), listed once, in ORV_WEQ_DRAWN_CLASSES, for the table and for the
+// explicit instantiation of their registrations. The ids 105, 120, 124, 132 to 138, 141, 156,
+// 167 and 168 are not used.
+#define ORV_WEQ_DRAWN_CLASSES(X)         \
+    X(CORVWEQDashBoard)              \
+    X(CORVWEQRBands)                 \
+    X(CORVWEQPolarBrokenLine)        \
+    X(CORVWEQLabelCarousel)          \
+    X(CORVWEQChinaMap)               \
+    X(CORVWEQHistogram)              \
+    X(CORVWEQHistogramAndBrokenLine) \
+    X(CORVWEQHorzBar)                \
+    X(CORVWEQRadar)                  \
+    X(CORVWEQProgressBar)            \
+    X(CORVWEQSinglePolarBrokenLine)  \
+    X(CORVWEQTriangleBar)            \
+    X(CORVWEQRightProgressBarHalf)   \
+    X(CORVWEQMultiPie)               \
+    X(CORVWEQOverlayCarousel)        \
+    X(CORVWEQEquiqTable)             \
+    X(CORVWEQRotatePie)              \
+    X(CORVWEQCrossWiseBar)           \
+    X(CORVWEQStackedBarChart)        \
+    X(CORVWEQDashBoardHalf)          \
+    X(CORVWEQSatisfaction)           \
+    X(CORVWEQForm)                   \
+    X(CORVWEQLabel)                  \
+    X(CORVWEQRotateMenu)             \
+    X(CORVWEQHorProgressBar)         \
+    X(CORVWEQHighBasicPie)           \
+    X(CORVWEQLabelRoundPie)          \
+    X(CORVWEQPolarBar)               \
+    X(CORVWEQThreeChinaMap)          \
+    X(CORVWEQPipeGalleryMap)         \
+    X(CORVWEQGouldMap)               \
+    X(CORVWEQEarth)                  \
+    X(CORVWEQRotatingPlatform)       \
+    X(CORVWEQSoldier)                \
+    X(CORVWEQTank)                   \
+    X(CORVWEQAnnularPie)             \
+    X(CORVWEQLineLogar)              \
+    X(CORVWEQBarYears)               \
+    X(CORVWEQGaugeSimple)            \
+    X(CORVWEQNightingaleRoseDiagram) \
+    X(CORVWEQGaugeComplex)           \
+    X(CORVWEQGaugePerfect)           \
+    X(CORVWEQLineConsumption)        \
+    X(CORVWEQLineStepLine)           \
+    X(CORVWEQScatterMap)             \
+    X(CORVWEQLineCategory)           \
+    X(CORVWEQButton)                 \
+    X(CORVWEQTable)                  \
+    X(CORVWEQNumericalLCD)           \
+    X(CORVWEQPieChartAnimation)      \
+    X(CORVWEQDutySystemAnimation)    \
+    X(CORVWEQ3DRingPieChart)         \
+    X(CORVWEQ3DTimeBrokenLine)       \
+    X(CORVWEQ3DCtrlContainer)        \
+    X(CORVWEQAnimation)              \
+    X(CORVWEQAnimationContainer)     \
+    X(CORVWEQLineMobile)             \
+    X(CORVWEQLineDouble)             \
+    X(CORVWEQLineUpdate)             \
+    X(CORVWEQCheckbox)               \
+    X(CORVWEQCustomList)             \
+    X(CORVWEQRadiobox)               \
+    X(CORVWEQRosePie)                \
+    X(CORVWEQKeyValuePair)           \
+    X(CORVWEQKeyValuePairList)       \
+    X(CORVWEQBaseScatterChart)       \
+    X(CORVWEQBubbleChart)            \
+    X(CORVWEQAnscombeQuartet)        \
+    X(CORVWEQComboBox)               \
+    X(CORVWEQTab)
+
+// Each browser-drawn class's registration, instantiated here explicitly (WEQControlDefinition.h).
+ORV_WEQ_DRAWN_CLASSES(ORV_WEQ_EXPORT_REGISTRATION)
+
+namespace {
+
+#define ORV_WEQ_REGISTRY_ENTRY(T) ORV::RegistryEntry::Of<T>(),
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
-    ORV::RegistryEntry::Of<CORVWEQDashBoard>(),
-    ORV::RegistryEntry::Of<CORVWEQRBands>(),
-    ORV::RegistryEntry::Of<CORVWEQPolarBrokenLine>(),
-    ORV::RegistryEntry::Of<CORVWEQLabelCarousel>(),
-    ORV::RegistryEntry::Of<CORVWEQChinaMap>(),
-    ORV::RegistryEntry::Of<CORVWEQHistogram>(),
-    ORV::RegistryEntry::Of<CORVWEQHistogramAndBrokenLine>(),
-    ORV::RegistryEntry::Of<CORVWEQHorzBar>(),
-    ORV::RegistryEntry::Of<CORVWEQRadar>(),
-    ORV::RegistryEntry::Of<CORVWEQProgressBar>(),
-    ORV::RegistryEntry::Of<CORVWEQSinglePolarBrokenLine>(),
-    ORV::RegistryEntry::Of<CORVWEQTriangleBar>(),
-    ORV::RegistryEntry::Of<CORVWEQRightProgressBarHalf>(),
-    ORV::RegistryEntry::Of<CORVWEQMultiPie>(),
-    ORV::RegistryEntry::Of<CORVWEQOverlayCarousel>(),
-    ORV::RegistryEntry::Of<CORVWEQEquiqTable>(),
-    ORV::RegistryEntry::Of<CORVWEQRotatePie>(),
-    ORV::RegistryEntry::Of<CORVWEQCrossWiseBar>(),
-    ORV::RegistryEntry::Of<CORVWEQStackedBarChart>(),
-    ORV::RegistryEntry::Of<CORVWEQDashBoardHalf>(),
-    ORV::RegistryEntry::Of<CORVWEQSatisfaction>(),
-    ORV::RegistryEntry::Of<CORVWEQForm>(),
-    ORV::RegistryEntry::Of<CORVWEQLabel>(),
-    ORV::RegistryEntry::Of<CORVWEQRotateMenu>(),
-    ORV::RegistryEntry::Of<CORVWEQHorProgressBar>(),
-    ORV::RegistryEntry::Of<CORVWEQHighBasicPie>(),
-    ORV::RegistryEntry::Of<CORVWEQLabelRoundPie>(),
-    ORV::RegistryEntry::Of<CORVWEQPolarBar>(),
-    ORV::RegistryEntry::Of<CORVWEQThreeChinaMap>(),
-    ORV::RegistryEntry::Of<CORVWEQPipeGalleryMap>(),
-    ORV::RegistryEntry::Of<CORVWEQGouldMap>(),
-    ORV::RegistryEntry::Of<CORVWEQEarth>(),
-    ORV::RegistryEntry::Of<CORVWEQRotatingPlatform>(),
-    ORV::RegistryEntry::Of<CORVWEQSoldier>(),
-    ORV::RegistryEntry::Of<CORVWEQTank>(),
-    ORV::RegistryEntry::Of<CORVWEQAnnularPie>(),
-    ORV::RegistryEntry::Of<CORVWEQLineLogar>(),
-    ORV::RegistryEntry::Of<CORVWEQBarYears>(),
-    ORV::RegistryEntry::Of<CORVWEQGaugeSimple>(),
-    ORV::RegistryEntry::Of<CORVWEQNightingaleRoseDiagram>(),
-    ORV::RegistryEntry::Of<CORVWEQGaugeComplex>(),
-    ORV::RegistryEntry::Of<CORVWEQGaugePerfect>(),
-    ORV::RegistryEntry::Of<CORVWEQLineConsumption>(),
-    ORV::RegistryEntry::Of<CORVWEQLineStepLine>(),
-    ORV::RegistryEntry::Of<CORVWEQScatterMap>(),
-    ORV::RegistryEntry::Of<CORVWEQLineCategory>(),
-    ORV::RegistryEntry::Of<CORVWEQButton>(),
-    ORV::RegistryEntry::Of<CORVWEQTable>(),
-    ORV::RegistryEntry::Of<CORVWEQNumericalLCD>(),
-    ORV::RegistryEntry::Of<CORVWEQPieChartAnimation>(),
-    ORV::RegistryEntry::Of<CORVWEQDutySystemAnimation>(),
-    ORV::RegistryEntry::Of<CORVWEQ3DRingPieChart>(),
-    ORV::RegistryEntry::Of<CORVWEQ3DTimeBrokenLine>(),
-    ORV::RegistryEntry::Of<CORVWEQ3DCtrlContainer>(),
-    ORV::RegistryEntry::Of<CORVWEQAnimation>(),
-    ORV::RegistryEntry::Of<CORVWEQAnimationContainer>(),
-    ORV::RegistryEntry::Of<CORVWEQLineMobile>(),
-    ORV::RegistryEntry::Of<CORVWEQLineDouble>(),
-    ORV::RegistryEntry::Of<CORVWEQLineUpdate>(),
-    ORV::RegistryEntry::Of<CORVWEQCheckbox>(),
-    ORV::RegistryEntry::Of<CORVWEQCustomList>(),
-    ORV::RegistryEntry::Of<CORVWEQRadiobox>(),
-    ORV::RegistryEntry::Of<CORVWEQRosePie>(),
-    ORV::RegistryEntry::Of<CORVWEQKeyValuePair>(),
-    ORV::RegistryEntry::Of<CORVWEQKeyValuePairList>(),
-    ORV::RegistryEntry::Of<CORVWEQBaseScatterChart>(),
-    ORV::RegistryEntry::Of<CORVWEQBubbleChart>(),
-    ORV::RegistryEntry::Of<CORVWEQAnscombeQuartet>(),
-    ORV::RegistryEntry::Of<CORVWEQComboBox>(),
-    ORV::RegistryEntry::Of<CORVWEQTab>(),
+    ORV_WEQ_DRAWN_CLASSES(ORV_WEQ_REGISTRY_ENTRY)
 };
+#undef ORV_WEQ_REGISTRY_ENTRY
 
 }  // namespace
 

@@ -37,6 +37,12 @@ std::map<int, ORV::ORVJSObject>& PaintTargets() {
     return targets;
 }
 
+// Drops the user data of browser windows that are gone (a browser window goes with the skin
+// window it was created in), so that the table holds live windows only.
+void ForgetClosedWindows() {
+    std::erase_if(PaintTargets(), [](const auto& entry) { return GetWEQWindowFromId(entry.first) == nullptr; });
+}
+
 // The plug-in's image folder: empty when the plug-in loads, released when it unloads.
 StrWrapper& ImageFolder() {
     static StrWrapper folder;
@@ -189,6 +195,7 @@ void CORVWEQWindow::OnFinishCreate() {
     ORV::CArea background = GetArea(StrWrapper(kBackground), ORV::AREA_CTRL);
     const ORV::CWormholeGraphic graphic(background.GetGraphicByStateAndName(
         background.GetJSObject(), StrWrapper(kBackgroundGraphic), StrWrapper("normal"), StrWrapper("DefaultValue")));
+    ForgetClosedWindows();
     ORV::ORVJSObject& target = PaintTargets()[id];
     target = graphic.GetJSObject();
     SetWEQWindowUserData(window, &target);

@@ -14,6 +14,7 @@ using namespace weq;
 namespace {
 
 constexpr int kMaxSide = 8192;
+constexpr uint32_t kDestroyMessage = 0x0002;  // WM_DESTROY
 
 // Rectangle arithmetic: in 64 bits, the result clamped to the int range, so that rectangles that
 // span the whole range neither overflow nor wrap.
@@ -56,8 +57,14 @@ bool MouseEvent(uint32_t message, std::string& type, int& button) {
 
 // The window procedure of every native window: mouse messages go to the topmost browser window
 // of that native window under the pointer (client coordinates in lParam, as Windows packs them).
+// WM_DESTROY closes the browser windows created in the native window, as a browser's child
+// window goes with its parent.
 intptr_t WindowProcedure(WEQNativeWindow native, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     Library& library = Lib();
+    if (message == kDestroyMessage) {
+        library.CloseWindowsOf(native);
+        return 0;
+    }
     auto handler = library.handlers.find(native);
     if (handler == library.handlers.end()) return 0;
     ++handler->second->messages;

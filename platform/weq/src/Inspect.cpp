@@ -33,9 +33,15 @@ void ResetHandleDiagnostics() { weq::ResetHandleDiagnostics(); }
 
 LibraryState Library() {
     weq::Library& library = Lib();
-    LibraryState state{library.initialized, library.subprocessPath, library.webSecurityDisabled, library.ctrlDir,
-                       library.imageDir, {}};
+    LibraryState state;
+    state.initialized = library.initialized;
+    state.subprocessPath = library.subprocessPath;
+    state.webSecurityDisabled = library.webSecurityDisabled;
+    state.ctrlDir = library.ctrlDir;
+    state.imageDir = library.imageDir;
     for (const auto& [id, window] : library.windows) state.windowIds.push_back(id);
+    state.clientHandlers = library.handlers.size();
+    state.pages = Page::LiveCount();
     return state;
 }
 

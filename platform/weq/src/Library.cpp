@@ -266,6 +266,21 @@ void Library::SetStyle(Window& window, const std::string& id, const std::string&
     }
 }
 
+void Library::CloseWindowsOf(WEQNativeWindow native) {
+    // Taken out of the table first and destroyed after: a page's finalizers may still call the
+    // library while its heap goes, and then find no window of it.
+    std::vector<std::unique_ptr<Window>> closing;
+    for (auto it = windows.begin(); it != windows.end();) {
+        if (it->second->widget && it->second->native == native) {
+            closing.push_back(std::move(it->second));
+            it = windows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    handlers.erase(native);
+}
+
 void Library::Shutdown() {
     windows.clear();
     handlers.clear();

@@ -51,6 +51,8 @@ public:
     void SetStyle(Window& window, const std::string& id, const std::string& property, const std::string& value);
     void AddError(int id, const std::string& text);
     void LogScriptCall(int id, const char* script, bool wait, bool resultValue);
+    // The native window is gone: the browser windows created in it and its client handler go too.
+    void CloseWindowsOf(WEQNativeWindow native);
     void Shutdown();
 
     // PageHost

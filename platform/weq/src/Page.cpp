@@ -26,6 +26,11 @@ void Fatal(void*, const char* message) {
     std::abort();
 }
 
+size_t& LivePages() {
+    static size_t count = 0;  // pages are made and destroyed on the user-interface thread only
+    return count;
+}
+
 bool IsInt32(double number) {
     return std::trunc(number) == number && number >= -2147483648.0 && number <= 2147483647.0;
 }
@@ -35,6 +40,7 @@ bool IsInt32(double number) {
 Page::Page(int windowId, PageHost& host)
     : m_windowId(windowId), m_host(host), m_ctx(duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal)) {
     if (!m_ctx) Fatal(nullptr, "cannot create a heap");
+    ++LivePages();
     duk_push_global_stash(m_ctx);
     duk_push_pointer(m_ctx, this);
     duk_put_prop_string(m_ctx, -2, kPageKey);
@@ -42,7 +48,12 @@ Page::Page(int windowId, PageHost& host)
     InstallGlobals();
 }
 
-Page::~Page() { duk_destroy_heap(m_ctx); }
+Page::~Page() {
+    duk_destroy_heap(m_ctx);
+    --LivePages();
+}
+
+size_t Page::LiveCount() { return LivePages(); }
 
 Page* Page::From(duk_context* ctx) {
     duk_push_global_stash(ctx);

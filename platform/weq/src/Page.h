@@ -49,6 +49,9 @@ public:
     Page& operator=(const Page&) = delete;
 
     int WindowId() const { return m_windowId; }
+    // Pages (script heaps) alive in the process: those of windows, and replaced or closed ones
+    // whose script is still running.
+    static size_t LiveCount();
 
     // Runs source as global eval code. result (when given) receives the completion value; error
     // the message of a failure.

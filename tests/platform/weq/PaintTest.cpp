@@ -179,6 +179,47 @@ TEST_F(WeqPaintTest, OneHandlerPerNativeWindowAndItsProcedureReachesThePage) {
     EXPECT_FALSE(weq::inspect::Handler(&otherNative).hasPaintCallback);
 }
 
+// A browser window goes with the native window it was created in: WM_DESTROY to the procedure
+// closes the windows of that native window (their pages too) and drops its client handler;
+// windows of other native windows, and ones without a widget yet, stay and keep working.
+TEST_F(WeqPaintTest, ANativeWindowsDestroyClosesTheBrowserWindowsCreatedInIt) {
+    constexpr uint32_t kDestroy = 0x0002;  // WM_DESTROY
+    int otherNative = 0;
+    const WEQWindowProc proc = GetWindowProc(&m_native, nullptr);
+    WEQClientHandler otherHandler = nullptr;
+    GetWindowProc(&otherNative, &otherHandler);
+    SetClientHandlerDrawPaintCallback(otherHandler, OnPaint, nullptr);
+    Create(4, 4);
+    const int second = NewWEQWindowID();
+    CWEQRect rect(WEQ_Rect_Create(0, 0, 4, 4));
+    CreateWEQWidget(second, rect.Get(), &m_native, true, false, 0, true);
+    const int other = NewWEQWindowID();
+    CreateWEQWidget(other, rect.Get(), &otherNative, true, false, 0, true);
+    const int noWidget = NewWEQWindowID();
+    ExecuteJavaScript(m_id, "var x = 1;", false, nullptr);
+    ASSERT_EQ(weq::inspect::Library().pages, 4u);
+
+    EXPECT_EQ(proc(&m_native, kDestroy, 0, 0), 0);
+    const weq::inspect::LibraryState state = weq::inspect::Library();
+    EXPECT_EQ(state.windowIds, std::vector<int>({other, noWidget}));
+    EXPECT_EQ(state.pages, 2u);
+    EXPECT_EQ(state.clientHandlers, 1u);
+    EXPECT_FALSE(weq::inspect::Handler(&m_native).exists);
+    EXPECT_EQ(GetWEQWindowFromId(m_id), nullptr);
+    EXPECT_FALSE(ExecuteJavaScript(m_id, "x", false, nullptr));
+
+    // The others work as before; a new window in the gone native window's place gets a new handler.
+    EXPECT_EQ(Eval(other, "1 + 1"), "2");
+    EXPECT_EQ(Eval(noWidget, "2 + 2"), "4");
+    WEQDoMessageLoopWork(0);
+    EXPECT_EQ(g_painted, std::vector<WEQWindow>{GetWEQWindowFromId(other)});
+    EXPECT_EQ(proc(&m_native, kDestroy, 0, 0), 0);  // again: nothing is left to close
+    WEQClientHandler renewed = nullptr;
+    GetWindowProc(&m_native, &renewed);
+    EXPECT_TRUE(weq::inspect::Handler(&m_native).exists);
+    EXPECT_FALSE(weq::inspect::Handler(&m_native).hasPaintCallback);
+}
+
 TEST_F(WeqPaintTest, UserDataTitleAndBackgroundSettingsAreKept) {
     WEQWindow window = Create(4, 4);
     int graphic = 0;

@@ -55,16 +55,20 @@ void TakeClientSize(SkinWindow* window, int width, int height) {
     window->needLayout = window->needDraw = true;
 }
 
+// The browser library's window procedure, as the library hands it out.
+using BrowserWindowProc = intptr_t (*)(void*, uint32_t, uintptr_t, intptr_t);
+
 // Hands a mouse message to the browser library's window procedure of the skin window, so that a
 // page under the pointer gets it too (client coordinates in lParam, as the library takes them).
-// Not once the engine's handling of the message has destroyed the native window.
+// The procedure is the skin window's: it gets the skin window's own handle, the one its browser
+// windows were created in. Not once the engine's handling of the message has destroyed the
+// native window.
 void ForwardToBrowserPages(const ORV::ORVJSObject& handle, win::HWND hwnd, win::UINT message, win::WPARAM wParam,
                            int x, int y) {
     SkinWindow* window = FindWindow(handle);
     if (!window || !window->weqWindowProc || window->nativeParent != hwnd) return;
-    using WindowProc = intptr_t (*)(void*, uint32_t, uintptr_t, intptr_t);
-    auto procedure = reinterpret_cast<WindowProc>(window->weqWindowProc);
-    procedure(hwnd, message, wParam, win::MAKELPARAM(x, y));
+    auto procedure = reinterpret_cast<BrowserWindowProc>(window->weqWindowProc);
+    procedure(window->ownNativeHandle, message, wParam, win::MAKELPARAM(x, y));
 }
 
 // A mouse message in client coordinates: the engine's input routing, then the pages.
@@ -130,6 +134,22 @@ win::BOOL OnNativeMessage(void*, win::HWND hwnd, win::UINT message, win::WPARAM 
 }
 
 }  // namespace
+
+void* NewOwnNativeHandle() {
+    // Windows of the Windows stand-in count up from 0x10000 in steps of 16; these start at 2^44.
+    constexpr uintptr_t kFirst = uintptr_t{1} << 44, kStep = 16;
+    static uintptr_t next = kFirst;
+    const uintptr_t handle = next;
+    next += kStep;
+    return reinterpret_cast<void*>(handle);
+}
+
+void SendDestroyToBrowserLibrary(SkinWindow* window) {
+    if (!window || !window->weqWindowProc) return;
+    auto procedure = reinterpret_cast<BrowserWindowProc>(window->weqWindowProc);
+    window->weqWindowProc = nullptr;
+    procedure(window->ownNativeHandle, win::WM_DESTROY, 0, 0);
+}
 
 void AttachNativeWindow(SkinWindow* window) {
     auto hwnd = static_cast<win::HWND>(window ? window->nativeParent : nullptr);

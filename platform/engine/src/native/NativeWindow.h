@@ -9,6 +9,15 @@ namespace orvengine {
 
 struct SkinWindow;
 
+// A skin window's own native window handle: never a window of the Windows stand-in (whose
+// handles lie far below), never given twice in a process.
+void* NewOwnNativeHandle();
+
+// The skin window goes: the browser library's window procedure that it holds gets WM_DESTROY
+// for the skin window's own native window, as a window's procedure does on Windows, so the
+// browser windows created in it go with it. Nothing when it holds none.
+void SendDestroyToBrowserLibrary(SkinWindow* window);
+
 // Sizes the skin window to its native window's client area and routes that window's input to
 // it. Nothing for a skin window without a native window.
 void AttachNativeWindow(SkinWindow* window);

@@ -14,7 +14,7 @@ const orvengine::SkinWindow* Self(const ORV::CORVWindowBase* base) {
 
 namespace ORV {
 
-void* CORVWindowBase::GetHWND() const { return Self(this)->nativeParent; }
+void* CORVWindowBase::GetHWND() const { return Self(this)->ownNativeHandle; }
 void CORVWindowBase::SetWEQWindowProc(void* procedure) { Self(this)->weqWindowProc = procedure; }
 void* CORVWindowBase::GetWEQWindowProc() const { return Self(this)->weqWindowProc; }
 void CORVWindowBase::SetWEQClientHandler(void* handler) { Self(this)->weqClientHandler = handler; }

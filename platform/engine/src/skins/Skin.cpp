@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "Control.h"
+#include "NativeWindow.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,7 +17,7 @@ std::vector<SkinWindow*>& Windows() {
 }
 }  // namespace
 
-SkinWindow::SkinWindow() : EngineObject(ObjectKind::Window) {
+SkinWindow::SkinWindow() : EngineObject(ObjectKind::Window), ownNativeHandle(NewOwnNativeHandle()) {
     attached = true;
     Windows().push_back(this);
 }
@@ -24,6 +25,7 @@ SkinWindow::SkinWindow() : EngineObject(ObjectKind::Window) {
 SkinWindow::~SkinWindow() {
     auto& windows = Windows();
     windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    SendDestroyToBrowserLibrary(this);
     if (root) DestroyControl(root);
     if (surface) cairo_surface_destroy(surface);
 }

@@ -26,6 +26,10 @@ struct SkinWindow : EngineObject, ORV::CORVWindowBase {
     std::string formName;
     Control* root = nullptr;  // the form's root control
     void* nativeParent = nullptr;  // the native window the skin window draws into
+    // The skin window's own native window handle (CORVWindowBase::GetHWND), what the browser
+    // library creates its windows in: a value of the engine's that names no window of the
+    // Windows stand-in and is never reused (native/NativeWindow.h).
+    void* ownNativeHandle = nullptr;
     void* weqWindowProc = nullptr;     // the browser library's window procedure for it
     void* weqClientHandler = nullptr;  // and its client handler (CORVWindowBase)
     int width = 0;

@@ -36,6 +36,8 @@ struct LibraryState {
     bool webSecurityDisabled = false;
     std::string ctrlDir, imageDir;
     std::vector<int> windowIds;
+    size_t clientHandlers = 0;  // client handlers of native windows (GetWindowProc)
+    size_t pages = 0;           // script heaps alive: the windows' pages, and replaced ones still running
 };
 WEQ_API LibraryState Library();
 // Shuts the library down and clears its settings (folders, subprocess path, web security), the

@@ -34,7 +34,8 @@ typedef struct WEQClientHandlerObject* WEQClientHandler;
 typedef void* WEQNativeWindow;
 
 // The library's window procedure for a native window: the host calls it with the window's
-// messages (mouse messages reach the page under the pointer). Returns 1 when a page took the
+// messages (mouse messages reach the page under the pointer; WM_DESTROY closes the browser
+// windows created in that native window and its client handler). Returns 1 when a page took the
 // message, else 0.
 typedef intptr_t (*WEQWindowProc)(WEQNativeWindow window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 // Called on the user-interface thread, from WEQDoMessageLoopWork, when a window's bitmap changed.
