@@ -681,6 +681,10 @@ void DestroyWindowSoon(SkinWindow* window) {
     const ORVJSObject handle = window->handle;
     DestroyNativeWindow(window);  // the host's WM_DESTROY handling runs here and may do anything
     if (!(window = FindWindow(handle))) return;
+    // The skin window's own native window goes too, and the browser windows made in it.
+    SendDestroyToBrowserLibrary(window);
+    if (!(window = FindWindow(handle))) return;
+    window->ownNativeHandle = nullptr;
     if (InEngineDispatch())
         window->destroyPending = true;
     else
