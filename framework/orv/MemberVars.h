@@ -22,7 +22,6 @@
 //
 //   {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
 //   {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-#include <concepts>
 #include <initializer_list>
 #include <memory>
 #include <optional>

@@ -53,7 +53,9 @@ bool DeleteGroupItemInfoListVarValue(void* p, bool a) {
 bool DeleteArrayVarValue(void* p, bool a) { return DeleteList<ORV::ORVArray>(p, a); }
 
 // The clone's copies: its records name its own areas and controls.
-void* CopyAreaListVarValue(const void* p, ORV::CloneMap& m) { return ORV::CopyVarValue<std::vector<ORV::CCtrlBase>>(p, m); }
+void* CopyAreaListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<std::vector<ORV::CCtrlBase>>(p, m);
+}
 void* CopyFixRowInfoListVarValue(const void* p, ORV::CloneMap& m) {
     return ORV::CopyVarValue<grid::RecordList<grid::FixRowInfo>>(p, m);
 }
@@ -151,7 +153,8 @@ ORV::MemberVarList& CORVDataGrid::MemberVars() {
         {"vecCustomCtrl", &s_vecCustomCtrl, none, DeleteAreaListVarValue, CopyAreaListVarValue},
         {"vecFixRowInfo", &s_vecFixRowInfo, none, DeleteFixRowInfoListVarValue, CopyFixRowInfoListVarValue},
         {"vecTypeInfo", &s_vecTypeInfo, none, DeleteTypeInfoListVarValue, CopyTypeInfoListVarValue},
-        {"vecGroupIndexInfo", &s_vecGroupIndexInfo, none, DeleteGroupIndexInfoListVarValue, CopyGroupIndexInfoListVarValue},
+        {"vecGroupIndexInfo", &s_vecGroupIndexInfo, none, DeleteGroupIndexInfoListVarValue,
+         CopyGroupIndexInfoListVarValue},
         {"vecComboInfo", &s_vecComboInfo, none, DeleteComboInfoListVarValue, CopyComboInfoListVarValue},
         {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupInfoListVarValue, CopyGroupInfoListVarValue},
         {"vecGroupItemInfo", &s_vecGroupItemInfo, none, DeleteGroupItemInfoListVarValue, CopyGroupItemInfoListVarValue},

@@ -49,8 +49,12 @@ inline bool DeleteColorListVarValue(void* object, bool isArray) { return DeleteV
 inline bool DeleteScrollImageListVarValue(void* object, bool isArray) {
     return DeleteVarValue<ScrollImageList>(object, isArray);
 }
-inline void* CopyComboItemListVarValue(const void* object, CloneMap& map) { return CopyVarValue<ComboItemList>(object, map); }
-inline void* CopyColorListVarValue(const void* object, CloneMap& map) { return CopyVarValue<StateColorList>(object, map); }
+inline void* CopyComboItemListVarValue(const void* object, CloneMap& map) {
+    return CopyVarValue<ComboItemList>(object, map);
+}
+inline void* CopyColorListVarValue(const void* object, CloneMap& map) {
+    return CopyVarValue<StateColorList>(object, map);
+}
 inline void* CopyScrollImageListVarValue(const void* object, CloneMap& map) {
     return CopyVarValue<ScrollImageList>(object, map);
 }

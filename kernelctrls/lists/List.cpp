@@ -111,8 +111,10 @@ ORV::MemberVarList& CORVList::MemberVars() {
         {"SelectdeIndex", &s_selectedIndex, CORVValue(-1)},
         {"Cancel", &s_cancel, CORVValue(false)},
         {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>, CopyItemsVarValue},
-        {"CurSelectItems", &s_curSelectItems, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
-        {"MultiSelectIds", &s_multiSelectIds, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
+        {"CurSelectItems", &s_curSelectItems, none, ORV::DeleteVarValue<ORV::ORVArray>,
+         ORV::CopyVarValue<ORV::ORVArray>},
+        {"MultiSelectIds", &s_multiSelectIds, none, ORV::DeleteVarValue<ORV::ORVArray>,
+         ORV::CopyVarValue<ORV::ORVArray>},
         {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };

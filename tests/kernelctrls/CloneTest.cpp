@@ -120,40 +120,49 @@ INSTANTIATE_TEST_SUITE_P(Completion, ScrollBarCloneTest, ::testing::Bool(),
 // ---- the outlook bar: items cloned from a template control, without completion ----
 
 // Every item holds a copy of the template control (a scroll bar here, whose variables name its
-// areas); the copies keep working, each on its own areas, after the template is gone.
+// areas), cloned without completion; the copies keep working, each on its own areas, after the
+// template is gone.
 TEST(OutLookBarCloneTest, ItemsKeepWorkingAfterTheTemplateIsGone) {
     SkinForm ui(300, 400, R"([{"type": "ORVScrollBar", "name": "tpl", "layout": {"widthValue": 15, "heightValue": 60}},
         {"type": "ORVOutLookBar", "name": "bar", "layout": {"widthValue": 200, "heightValue": 300},
-         "props": {"itemTemp": "tpl", "ItemCount": 2}}])");
+         "props": {"itemTemp": "tpl", "ItemCount": 0}}])");
     CORVOutLookBar bar(ui.Ctrl("bar"));
     const ORV::ORVJSObject barHandle = ui.Ctrl("bar").GetJSObject();
+    // Items appended after creation: their copies are not completed (creation's own items are
+    // completed with the bar's children).
     std::vector<ORV::ORVJSObject> copies;
-    for (const ORV::CArea& item : *bar.MemberVar_vecItemArray())
-        copies.push_back(item.GetBindCtrl(barHandle).GetJSObject());
-    ASSERT_EQ(copies.size(), 6u);
+    for (int group : {0, 1})
+        for (int i = 0; i < 2; ++i)
+            copies.push_back(bar.AppendItem(bar.GetGroupByIndex(group), i, StrWrapper("item"), true)
+                                 .GetBindCtrl(barHandle)
+                                 .GetJSObject());
+    ui.Work();
 
     DestroyControl(ui.Ctrl("tpl").GetJSObject());
-    bar.SetGroupExpandByIndex(0);  // group 0's items get 60 px
-    ui.Work();
+    // Read before any layout, so that nothing refreshes the copies on the way.
     for (size_t i = 0; i < copies.size(); ++i) {
         SCOPED_TRACE("item " + std::to_string(i));
         const ORV::ORVJSObject& copy = copies[i];
         ASSERT_FALSE(copy.IsNull());
         CORVScrollBar item{ORV::CCtrlBase(copy)};
+        const int y = item.GetThumbY();
+        const int height = item.GetThumbHeight();
+        EXPECT_EQ(y, orvengine::AreaRect(copy, "Thumb").top);
+        EXPECT_EQ(height, orvengine::AreaRect(copy, "Thumb").GetHeight());
         EXPECT_EQ(OwnerOf(*item.MemberVar_ThumbArea()), copy);
-        EXPECT_EQ(item.GetThumbY(), orvengine::AreaRect(copy, "Thumb").top);
-        EXPECT_EQ(item.GetThumbHeight(), orvengine::AreaRect(copy, "Thumb").GetHeight());
     }
+    bar.SetGroupExpandByIndex(1);  // group 1's items get 60 px
+    ui.Work();
     // The items of the open group stand over their areas: their bars step on their own.
-    CORVScrollBar first{ORV::CCtrlBase(copies[0])};
+    CORVScrollBar first{ORV::CCtrlBase(copies[2])};
     first.SetScrollInfo(1000, 200, 0);
     ui.Work();
-    const int top = orvengine::AreaRect(copies[0], "Thumb").top;
+    const int top = orvengine::AreaRect(copies[2], "Thumb").top;
     first.OnScrollDownTimer(false);
     ui.Work();
-    EXPECT_GT(orvengine::AreaRect(copies[0], "Thumb").top, top);
-    EXPECT_EQ(first.GetThumbY(), orvengine::AreaRect(copies[0], "Thumb").top);
-    EXPECT_EQ(orvengine::AreaRect(copies[1], "Thumb").top, orvengine::AreaRect(copies[1], "ButtonUp").bottom)
+    EXPECT_GT(orvengine::AreaRect(copies[2], "Thumb").top, top);
+    EXPECT_EQ(first.GetThumbY(), orvengine::AreaRect(copies[2], "Thumb").top);
+    EXPECT_EQ(orvengine::AreaRect(copies[3], "Thumb").top, orvengine::AreaRect(copies[3], "ButtonUp").bottom)
         << "the other copy's thumb stays";
     // A new item finds no template any more: an empty item area, nothing read.
     const ORV::CArea item = bar.AppendItem(bar.GetGroupByIndex(0), 0, StrWrapper("late"), true);
