@@ -357,6 +357,7 @@ const std::vector<CloneCase>& Cases() {
                  EXPECT_EQ(item->owner, s.clone);
              }
              EXPECT_EQ(tab.GetItemTextByIndex(0).ToStdString(), "File");
+             EXPECT_EQ(CallScript(s.clone, "GetItemTextByIndex", {CORVValue(1)}).AsString().ToStdString(), "Source");
              EXPECT_EQ(tab.GetSelectedItemID(), 2);
              EXPECT_EQ(tab.GetSelectedItemIndex(), 1u);
              EXPECT_EQ(OwnerOf(tab.GetSelectedArea()), s.clone);
@@ -384,6 +385,7 @@ const std::vector<CloneCase>& Cases() {
              }
              EXPECT_EQ(OwnerOf(*bar.MemberVar_bgArea()), s.clone);
              EXPECT_EQ(NameOf(groups[3]), "extra");
+             EXPECT_EQ(OwnerOf(ORV::CArea(CallScript(s.clone, "GetGroupByIndex", {CORVValue(3)}))), s.clone);
              bar.SetGroupExpandByIndex(3);
              s.Work();
              EXPECT_EQ(RectOf(groups[3]).GetHeight(), 200);
@@ -406,6 +408,7 @@ const std::vector<CloneCase>& Cases() {
              EXPECT_EQ(two->owner, s.clone);
              EXPECT_EQ(OwnerOf(two->area), s.clone);
              EXPECT_EQ(list.GetItemTextById(2).ToStdString(), "two");
+             EXPECT_EQ(CallScript(s.clone, "GetItemTextByIndex", {CORVValue(2)}).AsString().ToStdString(), "three");
              EXPECT_EQ(list.GetItemDataById(3).ToStdString(), "c");
              EXPECT_EQ(list.GetSelectedItemID(), 2);
              ASSERT_EQ(list.GetSelectedItems().GetCount(), 1);
@@ -510,6 +513,7 @@ const std::vector<CloneCase>& Cases() {
          [](Stage& s) {
              CORVCustomListView view{ORV::CCtrlBase(s.clone)};
              ASSERT_EQ(view.GetItemCount(), 2);
+             EXPECT_EQ(CallScript(s.clone, "GetItemCount").AsInt(), 2);
              for (int i = 0; i < 2; ++i) EXPECT_EQ(OwnerOf(view.GetItemByIndex(i)), s.clone);
              const ORV::ORVArray& bound = view.GetAllBindCtrls();
              for (int i = 0; i < bound.GetCount(); ++i) {
@@ -540,6 +544,7 @@ const std::vector<CloneCase>& Cases() {
              EXPECT_EQ(grid.GetRowCount(), 2);
              EXPECT_EQ(grid.GetColCount(), 2);
              EXPECT_EQ(grid.GetItemText(1, 1).ToStdString(), "hello");
+             EXPECT_EQ(CallScript(s.clone, "GetItemText", {CORVValue(1), CORVValue(1)}).AsString().ToStdString(), "hello");
              auto* rows = VarObject<grid::RecordList<grid::FixRowInfo>>(s.clone, "vecFixRowInfo");
              ASSERT_NE(rows, nullptr);
              ASSERT_EQ(rows->size(), 2u);
