@@ -304,6 +304,9 @@ public:
     // The graphic of a UI state (of the instance that made the component): with color, the colour
     // graphic; otherwise the first other graphic. A null wrapper when there is none.
     ORV::CGraphicBase GetGraphicBaseById(int state, bool color);
+    // The same among the graphics of the component object object (GetComponentObject): a clone's
+    // object has the clone's copies of the graphics.
+    ORV::CGraphicBase GetGraphicBaseById(const ORV::ORVJSObject& object, int state, bool color);
 
     // Declares the per-state properties of every item of group (index and show are accepted;
     // the properties go at the end). Each one takes its default and drives its state's graphic.

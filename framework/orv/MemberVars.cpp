@@ -7,8 +7,10 @@ namespace ORV {
 MemberVarList::MemberVarList(std::initializer_list<MemberVarDef> defs) {
     for (const MemberVarDef& def : defs) {
         CORVValue defaultValue(def.defaultValue);
-        m_fields.push_back(GetPlatform()->RegisterMemberVar(def.name, def.index, &defaultValue, false, 0, 0, "",
-                                                            def.deleter, false));
+        CPropFieldBase* field =
+            GetPlatform()->RegisterMemberVar(def.name, def.index, &defaultValue, false, 0, 0, "", def.deleter, false);
+        m_fields.push_back(field);
+        if (def.copier) SetMemberVarCopier(field, def.copier);
         *def.index = -1;
     }
     m_sets.push_back(&m_fields);
@@ -35,6 +37,16 @@ bool DeleteObjectVarValue(void* object, bool isArray) {
     delete static_cast<CBase*>(object);
     return true;
 }
+
+void* CopyObjectVarValue(const void* object, CloneMap& map) {
+    const auto* wrapper = static_cast<const CBase*>(object);
+    const ORVJSObject mapped = map.Map(wrapper->GetJSObject());
+    if (dynamic_cast<const CArea*>(wrapper)) return new CArea(CORVValue(mapped));
+    if (dynamic_cast<const CCtrlBase*>(wrapper)) return new CCtrlBase(mapped);
+    return nullptr;  // no other wrapper is kept in a variable: the clone starts without one
+}
+
+void* CopyEngineObjectVarValue(const void* object, CloneMap&) { return const_cast<void*>(object); }
 
 namespace detail {
 

@@ -2,6 +2,7 @@
 // The engine interface that GetPlatform returns. Asked for at every use, never kept.
 #include <vector>
 
+#include "orv/CloneMap.h"
 #include "orv/Export.h"
 #include "orv/Handle.h"
 #include "orv/StrWrapper.h"
@@ -39,6 +40,16 @@ ORV_ENGINE_API CORVValueEx* GetMemberVarValue(const ORV::ORVJSObject& handle, CO
                                               int index);
 // The component that holds the member variables of the instance that handle names, or null.
 ORV_ENGINE_API CORVComponentBase* GetMemberVarComponent(const ORV::ORVJSObject& handle);
+// Gives a registered pointer-valued field the copier that makes a clone's own copy of its object
+// (orv/CloneMap.h). A field without one starts at its default (null) in a clone.
+ORV_ENGINE_API void SetMemberVarCopier(CPropFieldBase* field, ORV::MemberVarCopier copier);
+
+namespace ORV {
+// Maps what a value of the source names for the clone: handles and control instances, the
+// elements of an array, and record addresses (raw pointers), which become the addresses of the
+// clone's copies of those records once every value is copied (null when it has none).
+ORV_ENGINE_API void RemapValue(CORVValue& value, CloneMap& map);
+}  // namespace ORV
 
 namespace ORV {
 // Merges two template documents: members of further replace or extend those of base, objects

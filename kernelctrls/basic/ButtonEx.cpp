@@ -14,16 +14,18 @@ int CORVButtonEx::s_iconUIState = -1;
 int CORVButtonEx::s_iconVisible = -1;
 
 // The area variables own their wrappers; the components and the property value belong to the
-// engine.
+// engine. A clone shares the components (the engine keeps them for the process, and each serves
+// every instance through an object of its own) and starts without the property value, which is
+// its source's.
 ORV::MemberVarList& CORVButtonEx::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
-        {"iconArea", &s_iconArea, none, ORV::DeleteObjectVarValue},
-        {"textArea", &s_textArea, none, ORV::DeleteObjectVarValue},
-        {"BackUIState", &s_backUIState, none},
-        {"TextUIState", &s_textUIState, none},
-        {"IconUIState", &s_iconUIState, none},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"iconArea", &s_iconArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"textArea", &s_textArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"BackUIState", &s_backUIState, none, nullptr, ORV::CopyEngineObjectVarValue},
+        {"TextUIState", &s_textUIState, none, nullptr, ORV::CopyEngineObjectVarValue},
+        {"IconUIState", &s_iconUIState, none, nullptr, ORV::CopyEngineObjectVarValue},
         {"IconVisible", &s_iconVisible, none},
     };
     return vars;
@@ -127,9 +129,11 @@ CUIStateComp* CORVButtonEx::Component(int index) {
 }
 
 // Before InitComponents there is no component: a null wrapper, on which every call does nothing.
+// The graphics are this instance's (a clone's object has the clone's copies).
 ORV::CGraphicBase CORVButtonEx::StateGraphic(int component, int state, bool color) {
     CUIStateComp* states = Component(component);
-    return states ? states->GetGraphicBaseById(state, color) : ORV::CGraphicBase();
+    if (!states) return ORV::CGraphicBase();
+    return states->GetGraphicBaseById(states->GetComponentObject(m_handle.GetCtrlHandle(), false), state, color);
 }
 
 CRelativeLayout* CORVButtonEx::IconLayout() { return GetIconArea()->GetLayout(m_handle, true); }

@@ -13,7 +13,8 @@ int CORVHwndObj::s_vecHwnds = -1;
 
 ORV::MemberVarList& CORVHwndObj::MemberVars() {
     static ORV::MemberVarList vars{
-        {"vecHwnds", &s_vecHwnds, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<WindowList>},
+        {"vecHwnds", &s_vecHwnds, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<WindowList>,
+         ORV::CopyVarValue<WindowList>},
     };
     return vars;
 }

@@ -7,6 +7,7 @@
 
 #include "frame/KernelExport.h"
 #include "orv/CORVCtrl.h"
+#include "orv/CloneMap.h"
 
 class ORVKERNEL_API CORVHwndObj : public ORV::CORVCtrl<CORVHwndObj> {
 public:
@@ -51,8 +52,12 @@ public:
     virtual ~CORVHwndObj();
 
 private:
-    // The instance's own window list (made on first use; a clone's first use copies its source's).
+    // The instance's own window list (made on first use; a clone starts with a copy of its
+    // source's: the windows are the host's to show, never the control's to destroy).
     WindowList& Windows();
 
     static int s_vecHwnds;
 };
+
+// Window handles are numbers of the host's: a clone's copy names the same windows.
+inline void RemapHandles(CORVHwndObj::WindowEntry&, ORV::CloneMap&) {}

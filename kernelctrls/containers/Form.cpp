@@ -44,10 +44,10 @@ ORV::MemberVarList& CORVForm::MemberVars() {
         {"Dragable", &s_dragable, CORVValue(false)},
         {"PrePixel", &s_prePixel, CORVValue(false)},
         {"Resizeable", &s_resizeable, CORVValue(false)},
-        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue},
-        {"vecVerCtrlLayData", &s_verLayData, none, ORV::DeleteVarValue<LayData>},
-        {"vecHorCtrlLayData", &s_horLayData, none, ORV::DeleteVarValue<LayData>},
+        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vecVerCtrlLayData", &s_verLayData, none, ORV::DeleteVarValue<LayData>, ORV::CopyVarValue<LayData>},
+        {"vecHorCtrlLayData", &s_horLayData, none, ORV::DeleteVarValue<LayData>, ORV::CopyVarValue<LayData>},
     };
     return vars;
 }

@@ -182,6 +182,18 @@ bool DeleteDoublesVarValue(void* object, bool isArray) {
     return ORV::DeleteVarValue<std::vector<double>>(object, isArray);
 }
 
+void* CopyFontVarValue(const void* object, ORV::CloneMap& map) { return ORV::CopyVarValue<ORV::ORVFont>(object, map); }
+void* CopyLinesVarValue(const void* object, ORV::CloneMap& map) { return ORV::CopyVarValue<ChartLines>(object, map); }
+void* CopyTextsVarValue(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyVarValue<std::vector<std::string>>(object, map);
+}
+void* CopyIntsVarValue(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyVarValue<std::vector<int32_t>>(object, map);
+}
+void* CopyDoublesVarValue(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyVarValue<std::vector<double>>(object, map);
+}
+
 // ---- state ----
 
 CORVValue Chart::Var(int index) const { return index < 0 ? CORVValue() : ORV::ReadMemberVar(m_h, index); }

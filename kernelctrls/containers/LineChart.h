@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "orv/CloneMap.h"
 #include "orv/CtrlPlugIn.h"
 #include "orv/Objects.h"
 #include "orv/Render.h"
@@ -89,6 +90,8 @@ struct ChartLine {
 };
 
 using ChartLines = std::vector<ChartLine>;
+// A line names no engine object: a clone's copy is the copy itself.
+inline void RemapHandles(ChartLine&, ORV::CloneMap&) {}
 
 // ---- time arithmetic (one body for both charts) ----
 
@@ -138,6 +141,12 @@ bool DeleteLinesVarValue(void* object, bool isArray);
 bool DeleteTextsVarValue(void* object, bool isArray);
 bool DeleteIntsVarValue(void* object, bool isArray);
 bool DeleteDoublesVarValue(void* object, bool isArray);
+// A clone's copies of them: plain data, naming no engine object.
+void* CopyFontVarValue(const void* object, ORV::CloneMap& map);
+void* CopyLinesVarValue(const void* object, ORV::CloneMap& map);
+void* CopyTextsVarValue(const void* object, ORV::CloneMap& map);
+void* CopyIntsVarValue(const void* object, ORV::CloneMap& map);
+void* CopyDoublesVarValue(const void* object, ORV::CloneMap& map);
 
 // Every operation of the two charts, acting on the chart instance that handle names.
 class Chart {

@@ -35,11 +35,11 @@ int CORVOutLookBar::s_groupAreTemp = -1;
 ORV::MemberVarList& CORVOutLookBar::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"vecGroupArray", &s_vecGroupArray, none, ORV::DeleteAreaVectorVarValue},
-        {"ctrlTemplate", &s_ctrlTemplate, none, ORV::DeleteObjectVarValue},
-        {"vecItemArray", &s_vecItemArray, none, ORV::DeleteAreaVectorVarValue},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
-        {"groupAreTemp", &s_groupAreTemp, none, ORV::DeleteObjectVarValue},
+        {"vecGroupArray", &s_vecGroupArray, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
+        {"ctrlTemplate", &s_ctrlTemplate, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vecItemArray", &s_vecItemArray, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"groupAreTemp", &s_groupAreTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

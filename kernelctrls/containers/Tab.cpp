@@ -72,18 +72,19 @@ ORV::MemberVarList& CORVTab::MemberVars() {
         {"btnMoreClicked", &s_btnMoreClicked, CORVValue(false)},
         {"PopupBgDrawColor", &s_popupBgDrawColor, CORVValue(false)},
         {"PopupItemDrawColor", &s_popupItemDrawColor, CORVValue(false)},
-        {"PopupItemColor", &s_popupItemColor, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"TabItems", &s_tabItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"Index", &s_index, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"ItemIndex", &s_itemIndex, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"SelectedItem", &s_selectedItem, none, ORV::DeleteObjectVarValue},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue},
-        {"vecAreaInfo", &s_areaInfo, none, ORV::DeleteVarValue<AreaInfos>},
-        {"vecThumbImg", &s_thumbImg, none, ORV::DeleteVarValue<ScrollImages>},
-        {"vecUpBtnImg", &s_upBtnImg, none, ORV::DeleteVarValue<ScrollImages>},
-        {"vecDownBtnImg", &s_downBtnImg, none, ORV::DeleteVarValue<ScrollImages>},
+        {"PopupItemColor", &s_popupItemColor, none, ORV::DeleteVarValue<ORV::ORVArray>,
+         ORV::CopyVarValue<ORV::ORVArray>},
+        {"TabItems", &s_tabItems, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
+        {"Index", &s_index, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
+        {"ItemIndex", &s_itemIndex, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
+        {"SelectedItem", &s_selectedItem, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vecAreaInfo", &s_areaInfo, none, ORV::DeleteVarValue<AreaInfos>, ORV::CopyVarValue<AreaInfos>},
+        {"vecThumbImg", &s_thumbImg, none, ORV::DeleteVarValue<ScrollImages>, ORV::CopyVarValue<ScrollImages>},
+        {"vecUpBtnImg", &s_upBtnImg, none, ORV::DeleteVarValue<ScrollImages>, ORV::CopyVarValue<ScrollImages>},
+        {"vecDownBtnImg", &s_downBtnImg, none, ORV::DeleteVarValue<ScrollImages>, ORV::CopyVarValue<ScrollImages>},
     };
     return vars;
 }
@@ -210,7 +211,6 @@ ScrollImages* CORVTab::MemberVar_vecDownBtnImg() { return ORV::AccessPointerVar<
 // ---- items: lookup ----
 
 std::vector<CORVTabItem*> CORVTab::Items() {
-    MemberVar_vecAreaInfo();
     const ORV::ORVArray& list = *MemberVar_TabItems();
     std::vector<CORVTabItem*> items;
     items.reserve(static_cast<size_t>(std::max(list.GetCount(), 0)));
@@ -219,7 +219,6 @@ std::vector<CORVTabItem*> CORVTab::Items() {
 }
 
 CORVTabItem* CORVTab::ItemAt(int index) {
-    MemberVar_vecAreaInfo();
     const ORV::ORVArray& list = *MemberVar_TabItems();
     if (index < 0 || index >= list.GetCount()) return nullptr;
     return static_cast<CORVTabItem*>(list[index].AsPtr());

@@ -1,5 +1,7 @@
 #include "containers/TabRecords.h"
 
+#include "orv/MemberVars.h"
+
 using ORV::StrWrapper;
 
 namespace {
@@ -7,6 +9,16 @@ const StrWrapper kDefaultValue("DefaultValue");
 }
 
 CORVTabItem::CORVTabItem(ORV::CArea area) { static_cast<ORV::CArea&>(*this) = area; }
+
+void RemapHandles(TabAreaInfo& info, ORV::CloneMap& map) {
+    ORV::RemapHandles(info.area, map);
+    if (!info.item) return;
+    auto copy = std::make_shared<CORVTabItem>(*info.item);
+    ORV::RemapHandles(static_cast<ORV::CArea&>(*copy), map);
+    ORV::RemapHandles(copy->owner, map);
+    map.NoteCopy(info.item.get(), copy.get());
+    info.item = std::move(copy);
+}
 
 ORV::CGraphicBase CORVTabItem::OwnGraphic(const char* graphic, const StrWrapper& state) const {
     return GetGraphicByStateAndName(owner, StrWrapper(graphic), state, kDefaultValue);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/KernelExport.h"
+#include "orv/CloneMap.h"
 #include "orv/Objects.h"
 #include "orv/StrWrapper.h"
 
@@ -36,12 +37,16 @@ private:
     ORV::CGraphicBase OwnGraphic(const char* graphic, const ORV::StrWrapper& state) const;
 };
 
-// One record per item of a tab: the item's area and the item itself. The records of a tab (and
-// of an engine copy of it, which shares them) own the items: an item goes with its last record.
+// One record per item of a tab: the item's area and the item itself, which the record owns (an
+// item goes with its last record).
 struct TabAreaInfo {
     ORV::CArea area;
     std::shared_ptr<CORVTabItem> item;
 };
+
+// A clone's record owns a copy of the item that names the clone's copy of the item's area; the
+// copy is noted, so the clone's list of items ("TabItems") names it too.
+void RemapHandles(TabAreaInfo& info, ORV::CloneMap& map);
 
 // A picture of one part of the popup's scroll bar for one UI state (its position in its list).
 struct TabScrollImage {
@@ -51,3 +56,4 @@ struct TabScrollImage {
 
     bool IsSet() const { return imgPath.GetLength() || srcData.GetLength() || nineData.GetLength(); }
 };
+inline void RemapHandles(TabScrollImage&, ORV::CloneMap&) {}

@@ -49,6 +49,10 @@ int ReadHexPair(const std::string& text, size_t pos);
 inline bool DeleteAreaVectorVarValue(void* object, bool isArray) {
     return DeleteVarValue<std::vector<CArea>>(object, isArray);
 }
+// A clone's copy of such a list: the clone's copies of the areas.
+inline void* CopyAreaVectorVarValue(const void* object, CloneMap& map) {
+    return CopyVarValue<std::vector<CArea>>(object, map);
+}
 
 // Calling the own object of another control: bind it to that control's instance, call it, undo
 // the binding on every way out. One guard per way of undoing.

@@ -52,6 +52,30 @@ bool DeleteGroupItemInfoListVarValue(void* p, bool a) {
 }
 bool DeleteArrayVarValue(void* p, bool a) { return DeleteList<ORV::ORVArray>(p, a); }
 
+// The clone's copies: its records name its own areas and controls.
+void* CopyAreaListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<std::vector<ORV::CCtrlBase>>(p, m);
+}
+void* CopyFixRowInfoListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<grid::RecordList<grid::FixRowInfo>>(p, m);
+}
+void* CopyTypeInfoListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<grid::RecordList<grid::TypeInfo>>(p, m);
+}
+void* CopyGroupIndexInfoListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<grid::RecordList<grid::GroupIndexInfo>>(p, m);
+}
+void* CopyComboInfoListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<grid::RecordList<grid::ComboInfo>>(p, m);
+}
+void* CopyGroupInfoListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<grid::RecordList<grid::GroupInfo>>(p, m);
+}
+void* CopyGroupItemInfoListVarValue(const void* p, ORV::CloneMap& m) {
+    return ORV::CopyVarValue<grid::RecordList<grid::GroupItemInfo>>(p, m);
+}
+void* CopyArrayVarValue(const void* p, ORV::CloneMap& m) { return ORV::CopyVarValue<ORV::ORVArray>(p, m); }
+
 bool SameText(const StrWrapper& a, const StrWrapper& b) {
     return a.GetLength() == b.GetLength() && std::equal(a.GetText(), a.GetText() + a.GetLength(), b.GetText());
 }
@@ -126,28 +150,29 @@ ORV::MemberVarList& CORVDataGrid::MemberVars() {
         {"PositiveSort", &s_positiveSort, CORVValue(true)},
         {"MultiSel", &s_multiSel, CORVValue(false)},
         {"ClickArea", &s_clickArea, CORVValue(false)},
-        {"vecCustomCtrl", &s_vecCustomCtrl, none, DeleteAreaListVarValue},
-        {"vecFixRowInfo", &s_vecFixRowInfo, none, DeleteFixRowInfoListVarValue},
-        {"vecTypeInfo", &s_vecTypeInfo, none, DeleteTypeInfoListVarValue},
-        {"vecGroupIndexInfo", &s_vecGroupIndexInfo, none, DeleteGroupIndexInfoListVarValue},
-        {"vecComboInfo", &s_vecComboInfo, none, DeleteComboInfoListVarValue},
-        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupInfoListVarValue},
-        {"vecGroupItemInfo", &s_vecGroupItemInfo, none, DeleteGroupItemInfoListVarValue},
-        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue},
-        {"editCtrl", &s_editCtrl, none, ORV::DeleteObjectVarValue},
-        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue},
-        {"ComboItems", &s_comboItems, none, DeleteArrayVarValue},
-        {"Groups", &s_groups, none, DeleteArrayVarValue},
-        {"SelRows", &s_selRows, none, DeleteArrayVarValue},
-        {"clickedArea", &s_clickedArea, none, ORV::DeleteObjectVarValue},
-        {"dragArea", &s_dragArea, none, ORV::DeleteObjectVarValue},
-        {"fixColAreaTemp", &s_fixColAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"fixColUnitAreaTemp", &s_fixColUnitAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"contentAreaTemp", &s_contentAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"fixHeaderAreaTemp", &s_fixHeaderAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"headerAreaTemp", &s_headerAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"groupRowAreaTemp", &s_groupRowAreaTemp, none, ORV::DeleteObjectVarValue},
+        {"vecCustomCtrl", &s_vecCustomCtrl, none, DeleteAreaListVarValue, CopyAreaListVarValue},
+        {"vecFixRowInfo", &s_vecFixRowInfo, none, DeleteFixRowInfoListVarValue, CopyFixRowInfoListVarValue},
+        {"vecTypeInfo", &s_vecTypeInfo, none, DeleteTypeInfoListVarValue, CopyTypeInfoListVarValue},
+        {"vecGroupIndexInfo", &s_vecGroupIndexInfo, none, DeleteGroupIndexInfoListVarValue,
+         CopyGroupIndexInfoListVarValue},
+        {"vecComboInfo", &s_vecComboInfo, none, DeleteComboInfoListVarValue, CopyComboInfoListVarValue},
+        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupInfoListVarValue, CopyGroupInfoListVarValue},
+        {"vecGroupItemInfo", &s_vecGroupItemInfo, none, DeleteGroupItemInfoListVarValue, CopyGroupItemInfoListVarValue},
+        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"editCtrl", &s_editCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"ComboItems", &s_comboItems, none, DeleteArrayVarValue, CopyArrayVarValue},
+        {"Groups", &s_groups, none, DeleteArrayVarValue, CopyArrayVarValue},
+        {"SelRows", &s_selRows, none, DeleteArrayVarValue, CopyArrayVarValue},
+        {"clickedArea", &s_clickedArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"dragArea", &s_dragArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"fixColAreaTemp", &s_fixColAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"fixColUnitAreaTemp", &s_fixColUnitAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"contentAreaTemp", &s_contentAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"fixHeaderAreaTemp", &s_fixHeaderAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"headerAreaTemp", &s_headerAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"groupRowAreaTemp", &s_groupRowAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

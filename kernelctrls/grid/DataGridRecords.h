@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "orv/MemberVars.h"
 #include "orv/Objects.h"
 #include "orv/Value.h"
 
@@ -66,19 +67,38 @@ struct GroupItemInfo {
     const ORV::ORVJSObject& Key(int) const { return groupRow.GetJSObject(); }
 };
 
+// A clone's records name the clone's copies of the areas.
+inline void RemapHandles(FixRowInfo& r, ORV::CloneMap& map) {
+    ORV::RemapHandles(r.row, map);
+    ORV::RemapHandles(r.rowHeader, map);
+}
+inline void RemapHandles(TypeInfo& r, ORV::CloneMap& map) { ORV::RemapHandles(r.area, map); }
+inline void RemapHandles(GroupIndexInfo& r, ORV::CloneMap& map) { ORV::RemapHandles(r.groupHeader, map); }
+inline void RemapHandles(ComboInfo& r, ORV::CloneMap& map) { ORV::RemapHandles(r.cell, map); }
+inline void RemapHandles(GroupInfo& r, ORV::CloneMap& map) {
+    ORV::RemapHandles(r.groupRow, map);
+    ORV::RemapHandles(r.groupHeader, map);
+}
+inline void RemapHandles(GroupItemInfo& r, ORV::CloneMap& map) {
+    ORV::RemapHandles(r.groupRow, map);
+    ORV::RemapHandles(r.items, map);
+}
+
 template <class R>
 class RecordList {
 public:
     void Append(R record) {
-        size_t previous = kNone;
-        for (int k = 0; k < R::kKeys; ++k) {
-            if (record.Key(k).IsNull()) continue;
-            const auto [at, fresh] = m_last[k].try_emplace(record.Key(k).GetId(), m_records.size());
-            if (k == 0 && !fresh) previous = at->second;
-            at->second = m_records.size();
-        }
-        m_previous.push_back(previous);
+        Index(record, m_records.size());
         m_records.push_back(std::move(record));
+    }
+    // A clone's copy: every record's areas mapped, the keys found again by the mapped areas.
+    void Remap(ORV::CloneMap& map) {
+        m_previous.clear();
+        for (auto& last : m_last) last.clear();
+        for (size_t i = 0; i < m_records.size(); ++i) {
+            RemapHandles(m_records[i], map);
+            Index(m_records[i], i);
+        }
     }
     // Every record whose first key area is handle, in list order.
     std::vector<R*> All(const ORV::ORVJSObject& handle) {
@@ -101,9 +121,27 @@ public:
 
 private:
     static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    // Keys the record at position (the next one, or its own place again).
+    void Index(const R& record, size_t position) {
+        size_t previous = kNone;
+        for (int k = 0; k < R::kKeys; ++k) {
+            if (record.Key(k).IsNull()) continue;
+            const auto [at, fresh] = m_last[k].try_emplace(record.Key(k).GetId(), position);
+            if (k == 0 && !fresh) previous = at->second;
+            at->second = position;
+        }
+        m_previous.push_back(previous);
+    }
+
     std::vector<R> m_records;
     std::vector<size_t> m_previous;  // the record before each with the same first key, or kNone
     std::array<std::unordered_map<uint64_t, size_t>, R::kKeys> m_last;
 };
+
+template <class R>
+void RemapHandles(RecordList<R>& list, ORV::CloneMap& map) {
+    list.Remap(map);
+}
 
 }  // namespace grid

@@ -41,9 +41,9 @@ ORV::MemberVarList& CORVHScrollBar::MemberVars() {
         {"Inside", &s_inside, CORVValue(false)},
         {"LeftBtnVisible", &s_leftBtnVisible, CORVValue(true)},
         {"RightBtnVisible", &s_rightBtnVisible, CORVValue(true)},
-        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue},
-        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue},
-        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue},
+        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

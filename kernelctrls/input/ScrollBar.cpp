@@ -29,7 +29,8 @@ int CORVScrollBar::s_backArea = -1;
 int CORVScrollBar::s_ownerArea = -1;
 int CORVScrollBar::s_ownerCtrl = -1;
 
-// "ThumbRect" points at the thumb area's own rectangle, which the engine owns: no deleter.
+// "ThumbRect" points at the thumb area's own rectangle, which the engine owns: no deleter, and no
+// copier, so a clone starts without one and its first refresh points it at its own thumb.
 ORV::MemberVarList& CORVScrollBar::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
@@ -45,10 +46,10 @@ ORV::MemberVarList& CORVScrollBar::MemberVars() {
         {"Inside", &s_inside, CORVValue(false)},
         {"UpBtnVisible", &s_upBtnVisible, CORVValue(true)},
         {"DownBtnVisible", &s_downBtnVisible, CORVValue(true)},
-        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue},
-        {"BackArea", &s_backArea, none, ORV::DeleteObjectVarValue},
-        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue},
-        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue},
+        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"BackArea", &s_backArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }
@@ -175,11 +176,11 @@ ORV::Rect CORVScrollBar::AreaRectOf(const char* area) {
 // ---- refresh ----
 
 void CORVScrollBar::GetScrollBarInfos() {
-    // A clone's copies name its source's areas: bind the areas of this control again.
+    // Bound once; a clone's name its own copies of the areas from the start.
     ORV::CArea* back = MemberVar_BackArea(true);
-    if (!ORV::scroll::IsAreaOf(*back, m_handle)) *back = ORV::AreaOf(*this, "Background");
+    if (back->GetJSObject().IsNull()) *back = ORV::AreaOf(*this, "Background");
     ORV::CArea* thumb = MemberVar_ThumbArea();
-    if (!ORV::scroll::IsAreaOf(*thumb, m_handle)) *thumb = ORV::AreaOf(*this, "Thumb");
+    if (thumb->GetJSObject().IsNull()) *thumb = ORV::AreaOf(*this, "Thumb");
 
     ORV::Rect* rect = thumb->GetRectObject(thumb->GetJSObject());
     ORV::WriteMemberVar(m_handle, s_thumbRect, CORVValue(static_cast<void*>(rect)));

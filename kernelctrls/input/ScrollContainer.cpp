@@ -31,9 +31,9 @@ ORV::MemberVarList& CORVScrollContainer::MemberVars() {
         {"CtrlHeight", &s_ctrlHeight, CORVValue(0)},
         {"CtrlWidth", &s_ctrlWidth, CORVValue(0)},
         {"VertOffset", &s_vertOffset, CORVValue(0)},
-        {"containerForm", &s_containerForm, none, ORV::DeleteObjectVarValue},
-        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue},
+        {"containerForm", &s_containerForm, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

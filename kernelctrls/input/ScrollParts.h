@@ -42,11 +42,6 @@ inline int ThumbOffsetFor(int pos, double run, int doc, int visible, int nearBut
     return Truncated(std::min(run, std::max(0.0, t)) + nearButton);
 }
 
-// The area is bound and belongs to the control that handle names.
-inline bool IsAreaOf(const CArea& area, const ORVJSObject& handle) {
-    return !area.GetJSObject().IsNull() && area.GetOwnerControl(area.GetJSObject()).GetJSObject() == handle;
-}
-
 // The control whose area the owner area is.
 inline ORVJSObject OwnerControlOf(const CArea& area) { return area.GetOwnerControl(area.GetJSObject()).GetJSObject(); }
 

@@ -48,9 +48,9 @@ ORV::MemberVarList& CORVSplitterBar::MemberVars() {
         {"MinDownValue", &s_minDownValue, CORVValue(50)},
         {"ButtonDown", &s_buttonDown, CORVValue(false)},
         {"DragVertical", &s_dragVertical, CORVValue(false)},
-        {"parentCtrl", &s_parentCtrl, none, ORV::DeleteObjectVarValue},
-        {"ctrlUp", &s_ctrlUp, none, ORV::DeleteObjectVarValue},
-        {"ctrlDown", &s_ctrlDown, none, ORV::DeleteObjectVarValue},
+        {"parentCtrl", &s_parentCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"ctrlUp", &s_ctrlUp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"ctrlDown", &s_ctrlDown, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

@@ -77,12 +77,12 @@ ORV::MemberVarList& CORVComboBox::MemberVars() {
         {"ScrollBgImgSrc", &s_scrollBgImgSrc, CORVValue("")},
         {"ScrollBgImgNineData", &s_scrollBgImgNineData, CORVValue("")},
         {"PopupFontHorAlign", &s_popupFontHorAlign, CORVValue(0)},
-        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue},
-        {"popupItemColor", &s_popupItemColors, none, ORV::DeleteColorListVarValue},
-        {"vecThumbImg", &s_thumbImages, none, ORV::DeleteScrollImageListVarValue},
-        {"vecUpBtnImg", &s_upBtnImages, none, ORV::DeleteScrollImageListVarValue},
-        {"vecDownBtnImg", &s_downBtnImages, none, ORV::DeleteScrollImageListVarValue},
-        {"vecItems", &s_items, none, ORV::DeleteComboItemListVarValue},
+        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"popupItemColor", &s_popupItemColors, none, ORV::DeleteColorListVarValue, ORV::CopyColorListVarValue},
+        {"vecThumbImg", &s_thumbImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
+        {"vecUpBtnImg", &s_upBtnImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
+        {"vecDownBtnImg", &s_downBtnImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
+        {"vecItems", &s_items, none, ORV::DeleteComboItemListVarValue, ORV::CopyComboItemListVarValue},
     };
     return vars;
 }

@@ -34,6 +34,10 @@ struct ScrollPartImage {
     std::string nine;
 };
 
+// Plain records: a clone's copies are the copies themselves.
+inline void RemapHandles(ComboBoxItem&, ORV::CloneMap&) {}
+inline void RemapHandles(ScrollPartImage&, ORV::CloneMap&) {}
+
 // Lists by UI state (0 to 6): a position never written holds nothing and is not applied.
 using ComboItemList = std::vector<ComboBoxItem>;
 using StateColorList = std::vector<std::optional<ORV::Color>>;
@@ -44,6 +48,15 @@ inline bool DeleteComboItemListVarValue(void* object, bool isArray) { return Del
 inline bool DeleteColorListVarValue(void* object, bool isArray) { return DeleteVarValue<StateColorList>(object, isArray); }
 inline bool DeleteScrollImageListVarValue(void* object, bool isArray) {
     return DeleteVarValue<ScrollImageList>(object, isArray);
+}
+inline void* CopyComboItemListVarValue(const void* object, CloneMap& map) {
+    return CopyVarValue<ComboItemList>(object, map);
+}
+inline void* CopyColorListVarValue(const void* object, CloneMap& map) {
+    return CopyVarValue<StateColorList>(object, map);
+}
+inline void* CopyScrollImageListVarValue(const void* object, CloneMap& map) {
+    return CopyVarValue<ScrollImageList>(object, map);
 }
 }  // namespace ORV
 

@@ -25,6 +25,21 @@ bool DeleteAreaVector(void* object, bool isArray) { return ORV::DeleteVarValue<s
 bool DeleteGroupVector(void* object, bool isArray) {
     return ORV::DeleteVarValue<std::vector<tagCusListGroupInfo>>(object, isArray);
 }
+void* CopyAreaVector(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyVarValue<std::vector<ORV::CArea>>(object, map);
+}
+void* CopyGroupVector(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyVarValue<std::vector<tagCusListGroupInfo>>(object, map);
+}
+// A clone's entries: records of its own (freed with it, as the source's are), naming the clone's
+// copies of the entries' areas.
+void* CopyEntriesVarValue(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyOwnedRecordArray<CORVCusListItem>(object, map, [&](const CORVCusListItem& original) {
+        auto* copy = new CORVCusListItem(original);
+        ORV::RemapHandles(copy->area, map);
+        return copy;
+    });
+}
 
 }  // namespace
 
@@ -56,10 +71,10 @@ ORV::MemberVarList& CORVCustomListView::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
     const CORVValue red(ORV::Color(0xffff0000u));
     static ORV::MemberVarList vars{
-        {"GroupTemp", &s_groupTemp, none, ORV::DeleteObjectVarValue},
-        {"ItemTemp", &s_itemTemp, none, ORV::DeleteObjectVarValue},
-        {"vecGroupArea", &s_vecGroupArea, none, DeleteAreaVector},
-        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupVector},
+        {"GroupTemp", &s_groupTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"ItemTemp", &s_itemTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vecGroupArea", &s_vecGroupArea, none, DeleteAreaVector, CopyAreaVector},
+        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupVector, CopyGroupVector},
         {"SelectedIndex", &s_selectedIndex, CORVValue(-1)},
         {"SelectedId", &s_selectedId, CORVValue(-1)},
         {"GroupWidth", &s_groupWidth, CORVValue(60)},
@@ -72,11 +87,11 @@ ORV::MemberVarList& CORVCustomListView::MemberVars() {
         {"DrawGridVerLine", &s_drawGridVerLine, CORVValue(false)},
         {"GridHorLineColor", &s_gridHorLineColor, red},
         {"GridVerLineColor", &s_gridVerLineColor, red},
-        {"BindCtrls", &s_bindCtrls, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
-        {"LineItemWidth", &s_lineItemWidth, none, ORV::DeleteVarValue<ORV::ORVArray>},
+        {"BindCtrls", &s_bindCtrls, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
+        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>, CopyEntriesVarValue},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"LineItemWidth", &s_lineItemWidth, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
     };
     return vars;
 }
@@ -160,13 +175,10 @@ ORV::CArea* CORVCustomListView::ItemAreaTemp() { return ORV::AccessPointerVar<OR
 // ---- lifecycle ----
 
 void CORVCustomListView::Destroy(tagInstance*) {
-    // Only this instance's own records: a clone's copied array names its source's.
-    CORVValueEx* value = GetMemberVarValue(m_handle, GetMemberVarComponent(m_handle), s_allItems);
-    if (value && !value->IsCopyedValue()) {
-        if (auto* items = static_cast<ORV::ORVArray*>(value->AsPtr())) {
-            for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
-            items->clear();
-        }
+    // Every instance's records are its own: a clone has copies of its source's.
+    if (ORV::ORVArray* items = ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems, false)) {
+        for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
+        items->clear();
     }
     BindCtrls()->clear();
 }

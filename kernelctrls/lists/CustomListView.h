@@ -29,6 +29,7 @@ struct ORVKERNEL_API tagCusListGroupInfo {
     ORV::CArea area;
     int32_t itemCount = 0;
 };
+inline void RemapHandles(tagCusListGroupInfo& group, ORV::CloneMap& map) { ORV::RemapHandles(group.area, map); }
 
 class ORVKERNEL_API CORVCustomListView : public ORV::CORVCtrl<CORVCustomListView> {
 public:

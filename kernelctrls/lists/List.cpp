@@ -88,6 +88,21 @@ int CORVList::s_multiSelectIds = -1;
 int CORVList::s_bgArea = -1;
 int CORVList::s_itemAreaTemp = -1;
 
+namespace {
+
+// A clone's items: a record of its own (kept in the pool like every record) for each of the
+// source's, naming the clone's copy of the item's area; its selection names these records.
+void* CopyItemsVarValue(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyOwnedRecordArray<CORVListItem>(object, map, [&](const CORVListItem& original) {
+        CORVListItem& copy = ItemPool().emplace_back(original);
+        ORV::RemapHandles(copy.area, map);
+        ORV::RemapHandles(copy.owner, map);
+        return &copy;
+    });
+}
+
+}  // namespace
+
 // The arrays hold record addresses (or ids); their deleters free the arrays, never the records.
 ORV::MemberVarList& CORVList::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
@@ -95,11 +110,13 @@ ORV::MemberVarList& CORVList::MemberVars() {
         {"SelectedId", &s_selectedId, CORVValue(-1)},
         {"SelectdeIndex", &s_selectedIndex, CORVValue(-1)},
         {"Cancel", &s_cancel, CORVValue(false)},
-        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"CurSelectItems", &s_curSelectItems, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"MultiSelectIds", &s_multiSelectIds, none, ORV::DeleteVarValue<ORV::ORVArray>},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
+        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>, CopyItemsVarValue},
+        {"CurSelectItems", &s_curSelectItems, none, ORV::DeleteVarValue<ORV::ORVArray>,
+         ORV::CopyVarValue<ORV::ORVArray>},
+        {"MultiSelectIds", &s_multiSelectIds, none, ORV::DeleteVarValue<ORV::ORVArray>,
+         ORV::CopyVarValue<ORV::ORVArray>},
+        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

@@ -33,10 +33,10 @@ ORV::MemberVarList& CORVPopupList::MemberVars() {
         {"TextItem", &s_textItem, CORVValue(true)},
         {"ColorItem", &s_colorItem, CORVValue(false)},
         {"ImageItem", &s_imageItem, CORVValue(false)},
-        {"vecItemAreas", &s_itemAreas, none, ORV::DeleteAreaVectorVarValue},
-        {"vecCloneAreas", &s_cloneAreas, none, ORV::DeleteAreaVectorVarValue},
-        {"listArea", &s_listArea, none, ORV::DeleteObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue},
+        {"vecItemAreas", &s_itemAreas, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
+        {"vecCloneAreas", &s_cloneAreas, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
+        {"listArea", &s_listArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
     };
     return vars;
 }

@@ -94,3 +94,19 @@ size_t TextRowList::FirstEndingAtOrBelow(int64_t y) const {
 bool DeleteRowListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<TextRowList>(object, isArray); }
 bool DeleteColumnListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<ColumnList>(object, isArray); }
 bool DeleteGroupListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<GroupList>(object, isArray); }
+void* CopyRowListVarValue(const void* object, ORV::CloneMap& map) {
+    return ORV::CopyVarValue<TextRowList>(object, map);
+}
+
+// ---- clones ----
+
+void RemapHandles(CCellData& cell, ORV::CloneMap& map) { ORV::RemapHandles(cell.area, map); }
+void RemapHandles(tagRow& row, ORV::CloneMap& map) { ORV::RemapHandles(row.cells, map); }
+void RemapHandles(TextRowList& rows, ORV::CloneMap& map) {
+    for (size_t i = 0; i < rows.Count(); ++i) RemapHandles(*rows.Row(i), map);
+}
+void RemapHandles(tagHeaderItem& column, ORV::CloneMap& map) { ORV::RemapHandles(column.area, map); }
+void RemapHandles(tagHeaderGroup& group, ORV::CloneMap& map) {
+    ORV::RemapHandles(group.area, map);
+    for (tagHeaderItem*& column : group.columns) ORV::RemapPointer(column, map);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "orv/CloneMap.h"
 #include "orv/Objects.h"
 #include "orv/StrWrapper.h"
 
@@ -103,8 +104,8 @@ private:
     mutable size_t m_fresh = 1;              // entries [0, m_fresh) of m_tops are valid
 };
 
-// Records owned by their list. A copy of a list (a control copied from another) starts empty:
-// the records name the source control's areas.
+// Records owned by their list. Copying a list gives an empty one (the records name their
+// control's areas); a clone's copy comes from CopyOwnedRecords, whose records name the clone's.
 template <class T>
 class OwnedRecords {
 public:
@@ -129,7 +130,32 @@ public:
 using ColumnList = OwnedRecords<tagHeaderItem>;
 using GroupList = OwnedRecords<tagHeaderGroup>;
 
+// A clone's records name the clone's copies of the header areas; a group's columns are the
+// clone's copies of the column records.
+void RemapHandles(CCellData& cell, ORV::CloneMap& map);
+void RemapHandles(tagRow& row, ORV::CloneMap& map);
+void RemapHandles(TextRowList& rows, ORV::CloneMap& map);
+void RemapHandles(tagHeaderItem& column, ORV::CloneMap& map);
+void RemapHandles(tagHeaderGroup& group, ORV::CloneMap& map);
+
+// A clone's copy of a list of owned records: a copy of each record, noted for the values that
+// point at it.
+template <class T>
+void* CopyOwnedRecords(const void* object, ORV::CloneMap& map) {
+    auto* copy = new OwnedRecords<T>;
+    for (const T* item : static_cast<const OwnedRecords<T>*>(object)->items) {
+        T* record = item ? new T(*item) : nullptr;
+        if (record) {
+            RemapHandles(*record, map);
+            map.NoteCopy(item, record);
+        }
+        copy->items.push_back(record);
+    }
+    return copy;
+}
+
 // Member-variable deleters of the three lists.
 bool DeleteRowListVarValue(void* object, bool isArray);
 bool DeleteColumnListVarValue(void* object, bool isArray);
 bool DeleteGroupListVarValue(void* object, bool isArray);
+void* CopyRowListVarValue(const void* object, ORV::CloneMap& map);

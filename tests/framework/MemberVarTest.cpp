@@ -59,7 +59,9 @@ TEST(MemberVarTest, AccessorReturnsTheSameObjectAndTheDeleterRunsOnceAtTheEnd) {
     EXPECT_LT(orvengine::LiveAllocations(), allocations + 1);
 }
 
-TEST(MemberVarTest, CloneGetsItsOwnCopyOnFirstAccess) {
+// The engine copies the source's pointer values when it clones: the clone's are its own (freed
+// with it) from the start, and never name the source's objects.
+TEST(MemberVarTest, CloneOwnsACopyFromTheStart) {
     VarCtrl object;
     ORV::ORVJSObject source = MakeControl(object, "source");
     object.Items()->assign({1, 2, 3});
@@ -69,7 +71,9 @@ TEST(MemberVarTest, CloneGetsItsOwnCopyOnFirstAccess) {
     ASSERT_FALSE(clone.GetJSObject().IsNull());
     CORVValueEx* copied = GetMemberVarValue(clone.GetJSObject(), nullptr, VarCtrl::s_items);
     ASSERT_NE(copied, nullptr);
-    EXPECT_TRUE(copied->IsCopyedValue());
+    EXPECT_FALSE(copied->IsCopyedValue());
+    EXPECT_TRUE(copied->ShouldDelPtr());
+    EXPECT_NE(copied->AsPtr(), GetMemberVarValue(source, nullptr, VarCtrl::s_items)->AsPtr());
 
     // The clone shares the plug-in object; acting for the clone gives the clone's own vector.
     object.PushJSObject(clone.GetJSObject());
@@ -85,6 +89,23 @@ TEST(MemberVarTest, CloneGetsItsOwnCopyOnFirstAccess) {
     orvengine::DestroyTestControl(clone.GetJSObject());
     EXPECT_EQ(*object.Items(), (std::vector<int>{1, 2, 3}));  // the source's vector was not freed
     orvengine::DestroyTestControl(source);
+}
+
+// The source going first leaves the clone's copy alone; the clone's wrapper names the clone's own
+// copy of the area, without owning it.
+TEST(MemberVarTest, CloneKeepsItsValuesWhenTheSourceGoes) {
+    VarCtrl object;
+    ORV::ORVJSObject source = MakeControl(object, "source");
+    object.Items()->assign({4, 5});
+    ORV::CCtrlBase clone = ORV::CCtrlBase(source).Clone(ORV::StrWrapper("clone"), ORV::CCtrlBase(), false, true);
+    orvengine::DestroyTestControl(source);
+    object.PushJSObject(clone.GetJSObject());
+    EXPECT_EQ(*object.Items(), (std::vector<int>{4, 5}));
+    object.Items()->push_back(6);
+    EXPECT_EQ(*object.Items(), (std::vector<int>{4, 5, 6}));
+    EXPECT_TRUE(object.AreaVar()->GetJSObject().IsNull()) << "the source had no area in it";
+    object.PopJSObject();
+    orvengine::DestroyTestControl(clone.GetJSObject());
 }
 
 TEST(MemberVarTest, DeletersHandleNullSingleAndArrayForms) {

@@ -106,7 +106,9 @@ TEST_F(ButtonExTest, TextAndIconVisibility) {
     EXPECT_FALSE(button.IsIconVisible());
 }
 
-TEST_F(ButtonExTest, AreaAccessorsReuseTheirWrapperAndCopyOnWriteAfterAClone) {
+// A clone's area variables are wrappers of its own naming its own copies of the areas; the
+// source keeps its wrappers, and the ownership of its areas.
+TEST_F(ButtonExTest, AreaAccessorsReuseTheirWrapperAndAClonesNameItsOwnAreas) {
     ORV::CArea* first = button.GetBgArea();
     EXPECT_EQ(button.GetBgArea(), first);
     const ORV::ORVJSObject area = first->GetJSObject();
@@ -117,14 +119,19 @@ TEST_F(ButtonExTest, AreaAccessorsReuseTheirWrapperAndCopyOnWriteAfterAClone) {
     button.PushJSObject(copy.GetJSObject());
     ORV::CArea* cloned = button.GetBgArea();
     ORV::CArea* again = button.GetBgArea();
+    const ORV::ORVJSObject clonesText = button.GetTextArea()->GetJSObject();
     button.PopJSObject();
 
-    EXPECT_NE(cloned, first) << "the clone's variable was marked as copied: a wrapper of its own";
+    EXPECT_NE(cloned, first);
     EXPECT_EQ(again, cloned);
-    EXPECT_EQ(cloned->GetJSObject(), area) << "it took over the copied wrapper's area";
-    EXPECT_TRUE(cloned->IsOwned());
-    EXPECT_FALSE(first->IsOwned()) << "ownership moved with the assignment";
-    EXPECT_EQ(button.GetBgArea(), first) << "the source keeps its wrapper";
+    EXPECT_FALSE(cloned->GetJSObject().IsNull());
+    EXPECT_NE(cloned->GetJSObject(), area);
+    EXPECT_EQ(cloned->GetOwnerControl(cloned->GetJSObject()).GetJSObject(), copy.GetJSObject());
+    EXPECT_EQ(cloned->GetName(cloned->GetJSObject()).ToStdString(), "Background");
+    EXPECT_EQ(ORV::CArea(clonesText).GetOwnerControl(clonesText).GetJSObject(), copy.GetJSObject());
+    EXPECT_FALSE(cloned->IsOwned()) << "the clone's copy of the area belongs to its tree";
+    EXPECT_TRUE(first->IsOwned()) << "the source keeps its ownership";
+    EXPECT_EQ(button.GetBgArea(), first);
     EXPECT_EQ(first->GetJSObject(), area);
 }
 

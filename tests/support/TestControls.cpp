@@ -12,8 +12,10 @@ namespace {
 ORV::MemberVarList s_varCtrlVars{
     {"Count", &VarCtrl::s_count, CORVValue(7)},
     {"Title", &VarCtrl::s_title, CORVValue("untitled")},
-    {"vecItems", &VarCtrl::s_items, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<std::vector<int>>},
-    {"bgArea", &VarCtrl::s_area, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteObjectVarValue},
+    {"vecItems", &VarCtrl::s_items, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<std::vector<int>>,
+     ORV::CopyVarValue<std::vector<int>>},
+    {"bgArea", &VarCtrl::s_area, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteObjectVarValue,
+     ORV::CopyObjectVarValue},
 };
 
 const ORV::ScriptTable<VarCtrl> s_varCtrlScripts{

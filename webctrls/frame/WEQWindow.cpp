@@ -94,7 +94,7 @@ ORV::MemberVarList CORVWEQWindow::s_vars{
     {"WEQFinished", &s_finishedVar, CORVValue(false)},
     {"WEQResize", &s_resizeVar, CORVValue(false)},
     {"vecCtrlTypes", &s_ctrlTypesVar, CORVValue(static_cast<void*>(nullptr)),
-     ORV::DeleteVarValue<std::vector<StrWrapper>>},
+     ORV::DeleteVarValue<std::vector<StrWrapper>>, ORV::CopyVarValue<std::vector<StrWrapper>>},
     {"DrawColor", &s_drawColorVar, CORVValue(true)},
 };
 

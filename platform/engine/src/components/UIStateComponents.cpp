@@ -405,13 +405,25 @@ void CUIStateComp::CreateGraphicBases(const ORV::ORVJSObject& object, const ORV:
     if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
 }
 
-ORV::CGraphicBase CUIStateComp::GetGraphicBaseById(int state, bool color) {
+namespace orvengine {
+namespace {
+ORV::CGraphicBase StateGraphicOf(const UIStateObject& object, int state, bool color) {
     ORV::CGraphicBase result;
-    if (m_pObjects->list.empty()) return result;
-    const UIStateObject& pattern = *m_pObjects->list.front();
-    if (orvengine::Graphic* graphic = orvengine::TargetGraphic(pattern, state, color, ""))
-        orvengine::WrapperAccess::SetHandle(result, graphic->handle);
+    if (Graphic* graphic = TargetGraphic(object, state, color, "")) WrapperAccess::SetHandle(result, graphic->handle);
     return result;
+}
+}  // namespace
+}  // namespace orvengine
+
+ORV::CGraphicBase CUIStateComp::GetGraphicBaseById(int state, bool color) {
+    if (m_pObjects->list.empty()) return ORV::CGraphicBase();
+    return orvengine::StateGraphicOf(*m_pObjects->list.front(), state, color);
+}
+
+ORV::CGraphicBase CUIStateComp::GetGraphicBaseById(const ORV::ORVJSObject& object, int state, bool color) {
+    const UIStateObject* target = orvengine::FindObject(object);
+    if (!target || target->component != this) return ORV::CGraphicBase();
+    return orvengine::StateGraphicOf(*target, state, color);
 }
 
 void CUIStateComp::SetPropNameAndValue(const ORV::ORVJSObject& object, CPropGroup*, const tagState_Group* items, int,

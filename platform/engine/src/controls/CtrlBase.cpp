@@ -328,12 +328,15 @@ void CCtrlBase::RemoveAllChild() {
     if ((c = Self(this))) MarkWindow(c, true);
 }
 
+// The control's own subtree first: a clone made with its children has controls of the same names
+// as its source's, and names its own.
 CCtrlBase CCtrlBase::GetControlBaseByName(const StrWrapper& name) const {
     Control* c = Self(this);
     if (!c) return CCtrlBase();
+    std::string wanted = name.ToStdString();
+    if (Control* own = FindInTree(c, wanted)) return WrapperOf(own);
     Control* root = c;
     while (root->parent) root = root->parent;
-    std::string wanted = name.ToStdString();
     if (root->name == wanted) return WrapperOf(root);
     return WrapperOf(FindInTree(root, wanted));
 }

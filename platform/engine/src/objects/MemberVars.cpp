@@ -71,9 +71,53 @@ void ReleaseValue(CORVValueEx& value) {
     value.SetShouldDelPtr(false);
 }
 
+void CopyMemberValue(const CORVValueEx& from, CORVValueEx& to, CORVComponentBase* storage, ORV::CloneMap& map) {
+    if (!from.IsValueCopy()) return;  // the clone keeps its default
+    auto* field = static_cast<MemberField*>(from.GetDesignPropField());
+    ReleaseValue(to);
+    if (from.GetDataType() == CORVValue::DT_POINTER) {
+        void* source = from.AsPtr();
+        void* copy = source && field && field->copier ? field->copier(source, map) : nullptr;
+        to = CORVValue(copy);
+        // A copier that hands back the object itself shares an engine object that no instance owns.
+        to.SetShouldDelPtr(copy && copy != source && field->deleter);
+    } else {
+        to = from;
+        ORV::RemapValue(to, map);
+        to.SetShouldDelPtr(false);
+    }
+    to.SetCopyedValue(false);
+    to.SetValueCopy(true, true);
+    to.AssignComponent(storage);
+}
+
 }  // namespace orvengine
 
 // ---- exported engine functions ----
+
+void SetMemberVarCopier(CPropFieldBase* field, ORV::MemberVarCopier copier) {
+    if (auto* registered = dynamic_cast<orvengine::MemberField*>(field)) registered->copier = copier;
+}
+
+void ORV::RemapValue(CORVValue& value, CloneMap& map) {
+    switch (value.GetDataType()) {
+        case CORVValue::DT_OBJECT: value = CORVValue(map.Map(value.AsObject())); break;
+        case CORVValue::DT_INSTANCE: value = CORVValue(map.Map(value.AsObject()).GetCtrlHandle()); break;
+        case CORVValue::DT_ARRAY: {
+            ORVArray& items = *value.AsArray();
+            for (int i = 0; i < items.GetCount(); ++i) RemapValue(items[i], map);
+            break;
+        }
+        case CORVValue::DT_POINTER:
+            if (value.AsPtr())
+                map.AfterCopies([](void* place, CloneMap& m) {
+                    auto& target = *static_cast<CORVValue*>(place);
+                    target = CORVValue(m.CopyOf(target.AsPtr()));
+                }, &value);
+            break;
+        default: break;
+    }
+}
 
 CORVValueEx* GetMemberVarValue(const ORV::ORVJSObject& handle, CORVComponentBase*, int index) {
     orvengine::Control* control = orvengine::FindControl(handle);
