@@ -117,6 +117,10 @@ void OnResponse(GtkDialog*, int response, gpointer data) {
 
 gboolean Wake(gpointer) { return G_SOURCE_CONTINUE; }
 
+// Escape and the window's close ask to delete the dialog: it answers GTK_RESPONSE_DELETE_EVENT
+// (a cancel) and stays until this module destroys it.
+gboolean KeepOnDelete(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+
 void HandleWaiting() {
     for (int i = 0; i < kMaxDispatchesPerTurn && g_main_context_iteration(nullptr, FALSE); ++i) {
     }
@@ -134,6 +138,7 @@ int RunModal(GtkWidget* dialog, OrvDesktopTick tick, void* tickContext) {
     Outcome outcome;
     const gulong handler = g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
     const gulong mapped = g_signal_connect(dialog, "map-event", G_CALLBACK(TakeFocus), nullptr);
+    const gulong deleted = g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepOnDelete), nullptr);
     const guint wake = g_timeout_add(kWakeMilliseconds, Wake, nullptr);
     gtk_window_present(GTK_WINDOW(dialog));
     while (!outcome.done) {
@@ -141,6 +146,7 @@ int RunModal(GtkWidget* dialog, OrvDesktopTick tick, void* tickContext) {
         HandleWaiting();
         if (tick) tick(tickContext);
     }
+    g_signal_handler_disconnect(dialog, deleted);
     g_signal_handler_disconnect(dialog, mapped);
     g_source_remove(wake);
     g_signal_handler_disconnect(dialog, handler);
