@@ -73,9 +73,10 @@ bool LoadSdl() {
 }
 
 
+// Never destroyed: the exit handler that closes the last windows still uses it.
 std::map<Uint32, HWND>& NativeIds() {
-    static std::map<Uint32, HWND> ids;
-    return ids;
+    static auto* ids = new std::map<Uint32, HWND>;
+    return *ids;
 }
 
 HWND WindowOfEvent(Uint32 windowId) {
@@ -267,7 +268,16 @@ bool DisplayInUse() {
         if (!LoadSdl()) return false;
         sdlTable.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
         if (sdlTable.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        std::atexit([] { sdlTable.SDL_Quit(); });
+        // The window table is made first, so that it is still there when the exit handler runs
+        // (exit handlers and static objects end in the reverse order of their making). Windows
+        // still open at exit (a popup's, kept for the life of the process) go before SDL does,
+        // with their renderers and textures.
+        AllWindowRecords();
+        std::atexit([] {
+            for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords())
+                if (window->sdlWindow) DestroyNativeWindow(*window);
+            sdlTable.SDL_Quit();
+        });
         return true;
     }();
     return inUse;
