@@ -127,6 +127,9 @@ TEST(PopupDesktop, AComboBoxListIsAWindowOfItsOwnOnTheScreenClosedByAPressOutsid
         const unsigned long list = screen.WaitForWindow(kPopupTitle);
         if (!list) return "the list did not open as a window";
         seen.list = screen.Rect(list).value_or(desktop::ScreenRect{});
+        // Its rows are drawn on light backgrounds: the screen shows them once it has its picture.
+        const auto drawn = [&] { return screen.Pixel(seen.list.x + seen.list.width / 2, seen.list.y + 12) > 0x808080; };
+        if (!desktop::WaitUntil(drawn)) return "the list's window shows no picture";
         if (!screen.SavePng(picture)) return "cannot write " + picture;
         if (!desktop::ClickAt(seen.owner.x + 12, seen.owner.y + seen.owner.height - 12)) return "xdotool could not click";
         if (!screen.WaitUntilGone(kPopupTitle)) return "a press outside left the list open";

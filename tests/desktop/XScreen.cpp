@@ -117,6 +117,15 @@ unsigned long XScreen::Focus() const {
     return focus == PointerRoot ? 0 : focus;
 }
 
+uint32_t XScreen::Pixel(int x, int y) const {
+    if (!m_display) return 0;
+    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const auto pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0x00FFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
 bool XScreen::SavePng(const std::string& path) const {
     if (!m_display) return false;
     const ScreenRect root = Root();

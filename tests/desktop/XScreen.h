@@ -4,6 +4,7 @@
 // the whole screen, and real input through XTest (Debian's xdotool). Each object has its own
 // connection: use one per thread.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     std::optional<ScreenRect> Rect(unsigned long window) const;
     // The window that has the keyboard focus (0 for none or PointerRoot).
     unsigned long Focus() const;
+    // The colour shown at a point of the screen, 0xRRGGBB.
+    uint32_t Pixel(int x, int y) const;
     // A picture of the whole screen as a PNG file.
     bool SavePng(const std::string& path) const;
 

@@ -67,6 +67,15 @@ void Hide(const ORV::ORVJSObject& control) {
         if (popup.control == control) FollowShownState(popup);
 }
 
+void HideShownPopups() {
+    Find("", 0);  // forget popups that are gone
+    // Hiding runs focus handlers, which may hand out further popups: the list may change.
+    std::vector<ORV::ORVJSObject> shown;
+    for (const Popup& popup : Popups())
+        if (IsShown(popup)) shown.push_back(popup.control);
+    for (const ORV::ORVJSObject& control : shown) Hide(control);
+}
+
 // Popups are windows of their own on the display when the application shows its skin windows
 // there (in native windows of the Windows stand-in); otherwise they are drawn offscreen only.
 bool PopupsOnDisplay() {
@@ -110,7 +119,9 @@ void ShowOnDisplay(SkinWindow* window, const std::string& name, int x, int y, in
     window->needLayout = window->needDraw = true;
     const ORV::ORVJSObject handle = window->handle;
     WindowWork(window);
-    if (FindWindow(handle)) win::ShowWindow(hwnd, win::SW_SHOWNOACTIVATE);
+    if (!FindWindow(handle)) return;
+    win::ShowWindow(hwnd, win::SW_SHOWNOACTIVATE);
+    PresentNativeWindow(handle);  // a picture given to a window not yet on the screen is not shown
 }
 
 }  // namespace
@@ -163,21 +174,10 @@ void HidePopup(const std::string& name, int id) {
 
 void HidePopupsOnPress(SkinWindow* window) {
     if (!window || window->isPopup) return;
-    Find("", 0);  // forget popups that are gone
-    // Hiding runs focus handlers, which may hand out further popups: the list may change.
-    std::vector<ORV::ORVJSObject> shown;
-    for (const Popup& popup : Popups())
-        if (IsShown(popup)) shown.push_back(popup.control);
-    for (const ORV::ORVJSObject& control : shown) Hide(control);
+    HideShownPopups();
 }
 
-void HidePopupsOnDeactivation() {
-    Find("", 0);
-    std::vector<ORV::ORVJSObject> shown;
-    for (const Popup& popup : Popups())
-        if (IsShown(popup)) shown.push_back(popup.control);
-    for (const ORV::ORVJSObject& control : shown) Hide(control);
-}
+void HidePopupsOnDeactivation() { HideShownPopups(); }
 
 void FollowPopupWindows() {
     Find("", 0);

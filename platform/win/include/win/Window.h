@@ -223,7 +223,8 @@ ORV_EXPORT HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 // input (WM_MOUSEMOVE, WM_LBUTTONDOWN/UP and the other buttons with the client position in
 // lParam and MK_* in wParam, WM_MOUSEWHEEL with the delta in the high word of wParam and the
 // screen position in lParam, WM_MOUSELEAVE, WM_KEYDOWN/UP with a VK_* code, WM_CHAR with one
-// UTF-16 unit) and the rest (WM_SIZE, WM_PAINT, ...). Returning TRUE takes the message: the
+// UTF-16 unit) and the rest (WM_SIZE, WM_PAINT, WM_ACTIVATEAPP with FALSE when another
+// application became the active one and TRUE when this one is again, ...). Returning TRUE takes the message: the
 // window's own handling does not run and *result is the message's result. A handler that only
 // watches a message returns FALSE.
 typedef BOOL (*WindowInputHandler)(void* context, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
