@@ -25,11 +25,14 @@ namespace {
 
 // The runs are offscreen whatever the environment: unanswered boxes then give their cancel
 // answers instead of waiting for a user (the display is chosen at the first window or box).
+// The desktop tests (tests/desktop) run the same application on their display.
+#ifndef ORV_TARNBY_ON_DISPLAY
 const bool kOffscreen = [] {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     return true;
 }();
+#endif
 
 // The work area of a maximised window (smaller than the default, so frames are cheap to read).
 constexpr int kScreenWidth = 1280;

@@ -3,6 +3,7 @@
 // scroll bar's stored styles, and the appearance setters.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "lists/ComboBox.h"
 #include "lists/PopupList.h"
 #include "orv/JsCppAPIs.h"
+#include "orv/Skin.h"
 #include "orvengine/Inspect.h"
+#include "win/Window.h"
 
 namespace {
 
@@ -117,6 +120,30 @@ TEST_F(ComboBoxTest, ChoosingInThePopupReportsEveryEqualItem) {
     EXPECT_EQ(combo.GetSelectItem(), 2u);
     combo.SetSelectedText(StrWrapper("Z"));
     EXPECT_EQ(combo.GetSelectItem(), UINT64_MAX);
+}
+
+// When the application stops being the active one (the Windows stand-in sends WM_ACTIVATEAPP
+// with FALSE to every window when the keyboard focus leaves the process), a shown list closes;
+// becoming active again opens none. The message reaches the engine through any native window
+// that shows a skin window.
+TEST_F(ComboBoxTest, TheListClosesWhenTheApplicationLosesActivation) {
+    const std::string skinFile = testing::TempDir() + "/activation.orv";
+    std::ofstream(skinFile) << R"({"forms": {"Owner": {"width": 100, "height": 40, "controls": []}}})";
+    IORVResource* skin = OpenSkin(StrWrapper(skinFile.c_str()), 0);
+    ASSERT_NE(skin, nullptr);
+    const win::HWND native = win::CreateWindowExW(0, u"owner", u"owner", win::WS_POPUP, 0, 0, 100, 40, nullptr, nullptr,
+                                                  nullptr, nullptr);
+    ASSERT_NE(native, nullptr);
+    ASSERT_NE(skin->CreateSkinWindow(StrWrapper("Owner"), native, 0), nullptr);
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    win::SendMessageW(native, win::WM_ACTIVATEAPP, win::TRUE, 0);
+    EXPECT_TRUE(Popup().shown) << "activation keeps it";
+    win::SendMessageW(native, win::WM_ACTIVATEAPP, win::FALSE, 0);
+    EXPECT_FALSE(Popup().shown);
+    win::SendMessageW(native, win::WM_ACTIVATEAPP, win::TRUE, 0);
+    EXPECT_FALSE(Popup().shown);
+    win::DestroyWindow(native);
 }
 
 // A colour combo box ("TextItem", variable 14, off: only colour items) shows colour rows and

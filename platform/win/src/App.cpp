@@ -350,9 +350,13 @@ INT_PTR CColorDialog::DoModal() {
     return ChooseColorW(&m_cc) ? IDOK : IDCANCEL;
 }
 
-CFileDialog::CFileDialog(BOOL, LPCWSTR defaultExtension, LPCWSTR fileName, DWORD flags, LPCWSTR filter, CWnd* parent,
+CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR fileName, DWORD flags, LPCWSTR filter, CWnd* parent,
                          DWORD, BOOL)
-    : CDialog(0, parent), m_ofn{}, m_defaultExtension(View(defaultExtension)), m_fileBuffer(MAX_PATH, u'\0') {
+    : CDialog(0, parent),
+      m_ofn{},
+      m_open(openFileDialog != FALSE),
+      m_defaultExtension(View(defaultExtension)),
+      m_fileBuffer(MAX_PATH, u'\0') {
     m_filter = View(filter);
     for (char16_t& c : m_filter)
         if (c == u'|') c = u'\0';  // "a|b||" becomes "a\0b\0\0"; c_str() adds the last NUL
@@ -370,7 +374,7 @@ CFileDialog::CFileDialog(BOOL, LPCWSTR defaultExtension, LPCWSTR fileName, DWORD
 INT_PTR CFileDialog::DoModal() {
     CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
     m_ofn.hwndOwner = owner ? owner->m_hWnd : nullptr;
-    return GetOpenFileNameW(&m_ofn) ? IDOK : IDCANCEL;
+    return (m_open ? GetOpenFileNameW(&m_ofn) : GetSaveFileNameW(&m_ofn)) ? IDOK : IDCANCEL;
 }
 
 std::u16string CFileDialog::GetPathName() const { return std::u16string(View(m_ofn.lpstrFile)); }

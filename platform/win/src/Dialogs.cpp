@@ -10,6 +10,7 @@
 #include <set>
 
 #include "DialogAnswers.h"
+#include "NativeDialogs.h"
 #include "Utf.h"
 #include "Windows.h"
 #include "win/App.h"
@@ -75,6 +76,12 @@ ShownDialog Shown(DialogKind kind, HWND owner) {
 }
 
 thread_local DWORD t_commonDialogError = 0;
+
+// The desktop dialogs' titles when the caller gives none: those of the Windows dialogs.
+constexpr const char* kOpenTitle = "打开";
+constexpr const char* kSaveTitle = "另存为";
+constexpr const char* kFolderTitle = "浏览文件夹";
+constexpr const char* kColorTitle = "颜色";
 
 // A chosen path the Windows way: "/tmp/a" and "C:\tmp\a" both give "C:\tmp\a".
 std::u16string WindowsForm(const std::u16string& path) {
@@ -151,27 +158,77 @@ BOOL ChooseColorW(CHOOSECOLORW* choose) {
     shown.result = IDCANCEL;
     std::optional<Answer> answer = TakeAnswer(DialogKind::ColorDialog);
     shown.automated = answer.has_value();
-    if (answer && !answer->cancel) {
+    COLORREF chosen = 0;
+    bool accepted = answer && !answer->cancel;
+    if (accepted) {
+        chosen = answer->color;
+    } else if (!answer) {
+        accepted = NativeColorDialog(choose->hwndOwner, kColorTitle, shown.initialColor & 0x00FFFFFF, (choose->Flags & CC_FULLOPEN) != 0,
+                                     chosen) == NativeAnswer::Chosen;
+    }
+    if (accepted) {
         shown.result = IDOK;
-        shown.color = answer->color & 0x00FFFFFF;
+        shown.color = chosen & 0x00FFFFFF;
         choose->rgbResult = shown.color;
     }
     Record(shown);
     return shown.result == IDOK ? TRUE : FALSE;
 }
 
-BOOL GetOpenFileNameW(OPENFILENAMEW* open) {
+namespace {
+
+// What the desktop's file dialog is asked: the Windows request in Linux terms.
+NativeFileRequest DesktopFileRequest(const OPENFILENAMEW& open, bool save) {
+    NativeFileRequest request;
+    request.kind = save ? ORV_DESKTOP_SAVE : ORV_DESKTOP_OPEN;
+    request.owner = open.hwndOwner;
+    request.title = open.lpstrTitle && *open.lpstrTitle ? Utf16ToUtf8(open.lpstrTitle) : (save ? kSaveTitle : kOpenTitle);
+    const std::vector<std::u16string> parts = FilterPairs(open.lpstrFilter);
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) request.filters.emplace_back(Utf16ToUtf8(parts[i]), Utf16ToUtf8(parts[i + 1]));
+    // nFilterIndex counts from 1; 0 is the custom filter, which the chooser does not have.
+    request.filterIndex = open.nFilterIndex > 0 ? static_cast<int>(open.nFilterIndex) - 1 : 0;
+    if (open.lpstrInitialDir && *open.lpstrInitialDir) request.initialFolder = ToLinuxPath(open.lpstrInitialDir);
+    if (open.lpstrFile && open.nMaxFile > 0) {
+        const std::u16string initial(open.lpstrFile, std::find(open.lpstrFile, open.lpstrFile + open.nMaxFile, u'\0'));
+        if (!initial.empty()) request.initialName = ToLinuxPath(initial);
+    }
+    request.confirmOverwrite = save && (open.Flags & OFN_OVERWRITEPROMPT);
+    return request;
+}
+
+// A name saved without an extension gets the default one, as Windows gives it.
+std::string WithDefaultExtension(std::string path, LPCWSTR extension) {
+    if (!extension || !*extension) return path;
+    const size_t name = path.rfind('/') + 1;  // npos + 1 is 0
+    if (path.find('.', name) == std::string::npos) path += "." + Utf16ToUtf8(extension);
+    return path;
+}
+
+// The chosen path, from the automation queue or the desktop's dialog; nullopt when cancelled.
+std::optional<std::u16string> ChooseFileName(const OPENFILENAMEW& open, bool save, ShownDialog& shown) {
+    if (std::optional<Answer> answer = TakeAnswer(DialogKind::FileDialog)) {
+        shown.automated = true;
+        if (answer->cancel || answer->path.empty()) return std::nullopt;
+        return answer->path;
+    }
+    std::string chosen;
+    if (NativeFileDialog(DesktopFileRequest(open, save), chosen) != NativeAnswer::Chosen) return std::nullopt;
+    if (save) chosen = WithDefaultExtension(chosen, open.lpstrDefExt);
+    return ToWindowsPath(chosen);
+}
+
+// The file dialogs' common part: the answer the Windows way into the structure.
+BOOL AskFileName(OPENFILENAMEW* open, bool save) {
     t_commonDialogError = 0;
     if (!open) return FALSE;
     ShownDialog shown = Shown(DialogKind::FileDialog, open->hwndOwner);
     shown.flags = open->Flags;
     shown.caption = View(open->lpstrTitle);
     shown.filter = FilterPairs(open->lpstrFilter);
+    shown.save = save;
     shown.result = IDCANCEL;
-    std::optional<Answer> answer = TakeAnswer(DialogKind::FileDialog);
-    shown.automated = answer.has_value();
-    if (answer && !answer->cancel && !answer->path.empty()) {
-        const std::u16string path = WindowsForm(answer->path);
+    if (std::optional<std::u16string> chosen = ChooseFileName(*open, save, shown)) {
+        const std::u16string path = WindowsForm(*chosen);
         shown.path = path;
         if (!open->lpstrFile || path.size() + 1 > open->nMaxFile) {
             t_commonDialogError = FNERR_BUFFERTOOSMALL;
@@ -198,6 +255,11 @@ BOOL GetOpenFileNameW(OPENFILENAMEW* open) {
     return shown.result == IDOK ? TRUE : FALSE;
 }
 
+}  // namespace
+
+BOOL GetOpenFileNameW(OPENFILENAMEW* open) { return AskFileName(open, false); }
+BOOL GetSaveFileNameW(OPENFILENAMEW* save) { return AskFileName(save, true); }
+
 DWORD CommDlgExtendedError() { return t_commonDialogError; }
 
 PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* browse) {
@@ -208,10 +270,19 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* browse) {
     shown.result = IDCANCEL;
     std::optional<Answer> answer = TakeAnswer(DialogKind::FolderBrowser);
     shown.automated = answer.has_value();
+    std::u16string chosen = answer && !answer->cancel ? answer->path : std::u16string();
+    if (!answer) {
+        NativeFileRequest request;
+        request.kind = ORV_DESKTOP_FOLDER;
+        request.owner = browse->hwndOwner;
+        request.title = browse->lpszTitle && *browse->lpszTitle ? Utf16ToUtf8(browse->lpszTitle) : kFolderTitle;
+        std::string folder;
+        if (NativeFileDialog(request, folder) == NativeAnswer::Chosen) chosen = ToWindowsPath(folder);
+    }
     PIDLIST_ABSOLUTE item = nullptr;
-    if (answer && !answer->cancel && !answer->path.empty()) {
+    if (!chosen.empty()) {
         shown.result = IDOK;
-        shown.path = WindowsForm(answer->path);
+        shown.path = WindowsForm(chosen);
         item = new ITEMIDLIST{shown.path};
         {
             Automation& automation = TheAutomation();

@@ -2,6 +2,7 @@
 // (DISPLAY or WAYLAND_DISPLAY set and SDL's video starts); every call runs on the user-interface
 // thread, which is the thread that first asked for a window or box.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -46,7 +47,10 @@ namespace {
     X(SDL_ShowMessageBox) \
     X(SDL_GetModState) \
     X(SDL_GetMouseState) \
-    X(SDL_GetGlobalMouseState)
+    X(SDL_GetGlobalMouseState) \
+    X(SDL_GetKeyboardFocus) \
+    X(SDL_SetWindowInputFocus) \
+    X(SDL_GetWindowWMInfo)
 
 struct SdlFunctions {
 #define ORV_SDL_POINTER(name) decltype(&::name) name = nullptr;
@@ -69,9 +73,10 @@ bool LoadSdl() {
 }
 
 
+// Never destroyed: the exit handler that closes the last windows still uses it.
 std::map<Uint32, HWND>& NativeIds() {
-    static std::map<Uint32, HWND> ids;
-    return ids;
+    static auto* ids = new std::map<Uint32, HWND>;
+    return *ids;
 }
 
 HWND WindowOfEvent(Uint32 windowId) {
@@ -233,6 +238,26 @@ void HandleEvent(const SDL_Event& event) {
     }
 }
 
+// The application is active while one of its windows has the keyboard focus. A window that never
+// becomes active (a drop-down) hands the focus back to the window that had it last, and keeps
+// the application active.
+void FollowActivation() {
+    static bool active = false;
+    static HWND lastActive = nullptr;
+    SDL_Window* focused = sdlTable.SDL_GetKeyboardFocus();
+    std::shared_ptr<WindowRecord> window = FindWindowRecord(focused ? WindowOfEvent(sdlTable.SDL_GetWindowID(focused)) : nullptr);
+    if (window && (window->exStyle & WS_EX_NOACTIVATE)) {
+        if (std::shared_ptr<WindowRecord> previous = FindWindowRecord(lastActive)) FocusNative(*previous);
+    } else if (window) {
+        lastActive = window->handle;
+    }
+    const bool nowActive = window != nullptr;
+    if (nowActive == active) return;
+    active = nowActive;
+    for (const std::shared_ptr<WindowRecord>& each : AllWindowRecords())
+        PostMessageW(each->handle, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+}
+
 }  // namespace
 
 bool DisplayInUse() {
@@ -243,17 +268,36 @@ bool DisplayInUse() {
         if (!LoadSdl()) return false;
         sdlTable.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
         if (sdlTable.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        std::atexit([] { sdlTable.SDL_Quit(); });
+        // The window table is made first, so that it is still there when the exit handler runs
+        // (exit handlers and static objects end in the reverse order of their making). Windows
+        // still open at exit (a popup's, kept for the life of the process) go before SDL does,
+        // with their renderers and textures.
+        AllWindowRecords();
+        std::atexit([] {
+            for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords())
+                if (window->sdlWindow) DestroyNativeWindow(*window);
+            sdlTable.SDL_Quit();
+        });
         return true;
     }();
     return inUse;
+}
+
+// A drop-down window (WS_EX_NOACTIVATE) is a popup menu for SDL: on X11 a window that the window
+// manager leaves alone (override-redirect), above the others, on no task bar.
+Uint32 NativeFlags(const WindowRecord& window) {
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (window.exStyle & WS_EX_NOACTIVATE) flags |= SDL_WINDOW_POPUP_MENU;
+    if (window.exStyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (window.exStyle & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    return flags;
 }
 
 void CreateNativeWindow(WindowRecord& window) {
     const RECT& r = window.normal;
     window.sdlWindow =
         sdlTable.SDL_CreateWindow(Utf16ToUtf8(window.title).c_str(), r.left, r.top, std::max(r.right - r.left, 1),
-                                  std::max(r.bottom - r.top, 1), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+                                  std::max(r.bottom - r.top, 1), NativeFlags(window));
     if (!window.sdlWindow) return;  // the window then lives offscreen
     window.renderer = sdlTable.SDL_CreateRenderer(window.sdlWindow, -1, 0);
     if (!window.renderer) window.renderer = sdlTable.SDL_CreateRenderer(window.sdlWindow, -1, SDL_RENDERER_SOFTWARE);
@@ -270,6 +314,15 @@ void DestroyNativeWindow(WindowRecord& window) {
     window.sdlWindow = nullptr;
 }
 
+// Shows the window. Without a window manager SDL gives every window it shows the keyboard
+// focus; a window that never becomes active hands it straight back to the window that had it.
+static void ShowWithoutActivation(WindowRecord& window) {
+    SDL_Window* focused = sdlTable.SDL_GetKeyboardFocus();
+    sdlTable.SDL_ShowWindow(window.sdlWindow);
+    if ((window.exStyle & WS_EX_NOACTIVATE) && focused && focused != window.sdlWindow)
+        sdlTable.SDL_SetWindowInputFocus(focused);
+}
+
 // The window's place is set by hand for each state: a borderless window is not maximised by
 // every desktop, and without a window manager not at all.
 void ApplyNativeState(WindowRecord& window) {
@@ -279,7 +332,7 @@ void ApplyNativeState(WindowRecord& window) {
         sdlTable.SDL_HideWindow(native);
         return;
     }
-    sdlTable.SDL_ShowWindow(native);
+    ShowWithoutActivation(window);
     switch (window.state) {
     case State::Minimized:
         sdlTable.SDL_MinimizeWindow(native);
@@ -329,6 +382,28 @@ void SetNativeCapture(bool capture) { sdlTable.SDL_CaptureMouse(capture ? SDL_TR
 void PumpNativeEvents() {
     SDL_Event event;
     while (sdlTable.SDL_PollEvent(&event)) HandleEvent(event);
+    FollowActivation();
+}
+
+void PumpNativeEventsWhileModal() {
+    SDL_Event event;
+    while (sdlTable.SDL_PollEvent(&event)) {
+        if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_EXPOSED) continue;
+        std::shared_ptr<WindowRecord> window = FindWindowRecord(WindowOfEvent(event.window.windowID));
+        if (window && window->frame.presentCount > 0) PresentNative(*window);
+    }
+}
+
+void FocusNative(WindowRecord& window) {
+    if (window.sdlWindow && window.visible) sdlTable.SDL_SetWindowInputFocus(window.sdlWindow);
+}
+
+uint64_t NativeX11Window(const WindowRecord& window) {
+    if (!window.sdlWindow) return 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!sdlTable.SDL_GetWindowWMInfo(window.sdlWindow, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return static_cast<uint64_t>(info.info.x11.window);
 }
 
 bool NativeWorkArea(RECT& area) {

@@ -132,10 +132,12 @@ int Height(const RECT& r) { return r.bottom - r.top; }
 
 // ---- the table ----
 
-HWND CreateWindowRecord(std::u16string title, DWORD style, const RECT& normal, WindowProcedure procedure) {
+HWND CreateWindowRecord(std::u16string title, DWORD style, const RECT& normal, WindowProcedure procedure,
+                        DWORD exStyle) {
     auto window = std::make_shared<WindowRecord>();
     window->title = std::move(title);
     window->style = style;
+    window->exStyle = exStyle;
     window->normal = normal;
     window->procedure = std::move(procedure);
     {
@@ -292,6 +294,23 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 // ---- windows ----
 
+HWND CreateWindowExW(DWORD exStyle, LPCWSTR, LPCWSTR title, DWORD style, int x, int y, int width, int height,
+                     HWND parent, HMENU, HINSTANCE, void*) {
+    if (parent && !FindWindowRecord(parent)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    const RECT normal{x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    const HWND hwnd = CreateWindowRecord(std::u16string(View(title)), style & ~WS_VISIBLE, normal, nullptr, exStyle);
+    if (SendMessageW(hwnd, WM_CREATE, 0, 0) == -1) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    TellSize(hwnd);
+    if (style & WS_VISIBLE) ShowWindow(hwnd, (exStyle & WS_EX_NOACTIVATE) ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
+    return hwnd;
+}
+
 BOOL IsWindow(HWND hwnd) { return FindWindowRecord(hwnd) ? TRUE : FALSE; }
 
 BOOL ShowWindow(HWND hwnd, int command) {
@@ -410,6 +429,12 @@ int GetSystemMetrics(int index) {
     case SM_CXICON: case SM_CYICON: return kIconSize;
     default: return 0;
     }
+}
+
+BOOL SystemParametersInfoW(UINT action, UINT, void* param, UINT) {
+    if (action != SPI_GETWORKAREA || !param) return FALSE;
+    *static_cast<RECT*>(param) = WorkArea();
+    return TRUE;
 }
 
 HWND SetCapture(HWND hwnd) {

@@ -31,6 +31,7 @@ struct WindowRecord {
     HWND handle = nullptr;
     std::u16string title;
     DWORD style = 0;
+    DWORD exStyle = 0;  // WS_EX_*: a WS_EX_NOACTIVATE window never takes the keyboard focus
     bool visible = false;
     State state = State::Normal;
     State beforeMinimize = State::Normal;  // what SW_RESTORE gives back
@@ -54,7 +55,8 @@ struct WindowRecord {
 };
 
 // Makes a hidden window; the procedure gets every message that reaches the window.
-HWND CreateWindowRecord(std::u16string title, DWORD style, const RECT& normal, WindowProcedure procedure);
+HWND CreateWindowRecord(std::u16string title, DWORD style, const RECT& normal, WindowProcedure procedure,
+                        DWORD exStyle = 0);
 std::shared_ptr<WindowRecord> FindWindowRecord(HWND hwnd);
 std::vector<std::shared_ptr<WindowRecord>> AllWindowRecords();
 ClientSizeAndType ClientSizeOf(const WindowRecord& window);
@@ -72,8 +74,17 @@ void ApplyNativeState(WindowRecord& window);
 void PresentNative(WindowRecord& window);
 void SetNativeTitle(WindowRecord& window);
 void SetNativeCapture(bool capture);
-// Turns the display's events into queued messages.
+// Turns the display's events into queued messages. The application's activation is followed
+// too: when the keyboard focus leaves the process's windows (or comes back), every window is
+// sent WM_ACTIVATEAPP through the queue.
 void PumpNativeEvents();
+// While a modal dialog of the desktop is open: the windows' last pictures are shown again when
+// they are exposed; input to them is dropped, as the owner of a modal dialog is disabled.
+void PumpNativeEventsWhileModal();
+// Gives the keyboard focus to the window (after a dialog of the desktop closed over it).
+void FocusNative(WindowRecord& window);
+// The window's X11 window, 0 when it has none (no native window, or not on X11).
+uint64_t NativeX11Window(const WindowRecord& window);
 bool NativeWorkArea(RECT& area);
 // A modal box with the buttons (id, label); the id chosen, or -1 when no box could be shown.
 int NativeMessageBox(const std::u16string& caption, const std::u16string& text,

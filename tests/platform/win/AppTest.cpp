@@ -421,6 +421,23 @@ TEST_F(AppTest, TheFileDialogTakesMfcFiltersAndGivesAWindowsPath) {
     EXPECT_EQ(shown[1].path, u"C:\\tmp\\场景\\models\\车.gltf");
 }
 
+// MFC's save dialog (the first argument FALSE) is GetSaveFileNameW: answered and recorded as the
+// open dialog is, marked as saving.
+TEST_F(AppTest, TheSaveDialogIsAnsweredAsTheOpenDialogAndRecordedAsSaving) {
+    automation::AnswerNextFileDialog(u"/tmp/out/scene.gltf");
+    win::CFileDialog save(win::FALSE, u"gltf", u"scene", win::OFN_OVERWRITEPROMPT, u"gltf Files (*.gltf)|*.gltf||");
+    EXPECT_EQ(save.DoModal(), win::IDOK);
+    EXPECT_EQ(save.GetPathName(), u"C:\\tmp\\out\\scene.gltf");
+    win::CFileDialog open(win::TRUE, nullptr, nullptr, 0, u"gltf Files (*.gltf)|*.gltf||");
+    EXPECT_EQ(open.DoModal(), win::IDCANCEL);
+    const auto shown = automation::ShownDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].save);
+    EXPECT_EQ(shown[0].flags & win::OFN_OVERWRITEPROMPT, win::OFN_OVERWRITEPROMPT);
+    EXPECT_FALSE(shown[1].save);
+    EXPECT_EQ(shown[1].result, win::IDCANCEL) << "no display, no answer: cancelled";
+}
+
 TEST_F(AppTest, AFileDialogPathThatDoesNotFitFails) {
     automation::AnswerNextFileDialog(u"C:\\tmp\\a-long-name.html");
     char16_t buffer[8] = u"";

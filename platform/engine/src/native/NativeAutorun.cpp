@@ -106,7 +106,7 @@ void RunNativeAutorun() {
     static Clock::time_point shownAt;
     if (done) return;
     for (SkinWindow* window : AllWindows()) {
-        auto hwnd = static_cast<win::HWND>(window->nativeParent);
+        auto hwnd = static_cast<win::HWND>(window->isPopup ? nullptr : window->nativeParent);
         win::automation::Frame frame;
         if (!hwnd || !ShowsFullFrame(hwnd, &frame)) continue;
         if (!shown) {

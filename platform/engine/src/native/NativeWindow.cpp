@@ -13,6 +13,7 @@
 #include "Input.h"
 #include "Skin.h"
 #include "Pending.h"
+#include "Popups.h"
 #include "orvengine/InspectNative.h"
 #include "win/Window.h"
 
@@ -128,6 +129,9 @@ win::BOOL OnNativeMessage(void*, win::HWND hwnd, win::UINT message, win::WPARAM 
         case win::WM_CHAR:
             KeyChar(window, static_cast<int>(wParam), keyFlags);
             return win::TRUE;
+        case win::WM_ACTIVATEAPP:
+            if (!wParam) HidePopupsOnDeactivation();  // another application became active
+            return win::FALSE;
         default:
             return win::FALSE;
     }

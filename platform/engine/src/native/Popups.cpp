@@ -10,9 +10,11 @@
 #include "Control.h"
 #include "Events.h"
 #include "Layout.h"
+#include "NativeWindow.h"
 #include "Render.h"
 #include "Skin.h"
 #include "orvengine/Inspect.h"
+#include "win/Automation.h"
 #include "win/Window.h"
 
 namespace orvengine {
@@ -49,8 +51,78 @@ bool IsShown(const Popup& popup) {
     return control && control->visible;
 }
 
+// The popup's own native window follows its shown state.
+void FollowShownState(const Popup& popup) {
+    SkinWindow* window = FindWindow(popup.window);
+    auto hwnd = static_cast<win::HWND>(window ? window->nativeParent : nullptr);
+    if (!hwnd) return;
+    const bool shown = IsShown(popup);
+    if (shown != (win::IsWindowVisible(hwnd) != win::FALSE)) win::ShowWindow(hwnd, shown ? win::SW_SHOWNOACTIVATE : win::SW_HIDE);
+}
+
 // A focus inside the popup goes with it (the events of hiding a control).
-void Hide(const ORV::ORVJSObject& control) { ORV::CCtrlBase(control).SetVisible(false); }
+void Hide(const ORV::ORVJSObject& control) {
+    ORV::CCtrlBase(control).SetVisible(false);
+    for (const Popup& popup : Popups())
+        if (popup.control == control) FollowShownState(popup);
+}
+
+void HideShownPopups() {
+    Find("", 0);  // forget popups that are gone
+    // Hiding runs focus handlers, which may hand out further popups: the list may change.
+    std::vector<ORV::ORVJSObject> shown;
+    for (const Popup& popup : Popups())
+        if (IsShown(popup)) shown.push_back(popup.control);
+    for (const ORV::ORVJSObject& control : shown) Hide(control);
+}
+
+// Popups are windows of their own on the display when the application shows its skin windows
+// there (in native windows of the Windows stand-in); otherwise they are drawn offscreen only.
+bool PopupsOnDisplay() {
+    for (const SkinWindow* window : AllWindows())
+        if (!window->isPopup && window->nativeParent) return win::automation::UsesDisplay();
+    return false;
+}
+
+// The rectangle moved into the screen's work area (and cut to its size), so the whole popup shows.
+void KeepInWorkArea(int& x, int& y, int& width, int& height) {
+    win::RECT area{};
+    if (!win::SystemParametersInfoW(win::SPI_GETWORKAREA, 0, &area, 0)) return;
+    width = std::min(width, std::max(0, area.right - area.left));
+    height = std::min(height, std::max(0, area.bottom - area.top));
+    x = static_cast<int>(std::clamp<int64_t>(x, area.left, int64_t(area.right) - width));
+    y = static_cast<int>(std::clamp<int64_t>(y, area.top, int64_t(area.bottom) - height));
+}
+
+// The popup's borderless top-level window: above every window, never the active one, so the
+// owner keeps the keyboard focus. Its input reaches the popup as a skin window's does.
+win::HWND MakeNativeWindow(SkinWindow* window, const std::string& name, int x, int y, int width, int height) {
+    std::u16string title;  // the popup's name: no border shows it, tools find the window by it
+    for (unsigned char c : name) title += c < 0x80 ? char16_t(c) : u'?';
+    const win::HWND hwnd = win::CreateWindowExW(win::WS_EX_TOPMOST | win::WS_EX_TOOLWINDOW | win::WS_EX_NOACTIVATE,
+                                                u"ORVPopup", title.c_str(), win::WS_POPUP, x, y, width, height, nullptr,
+                                                nullptr, nullptr, nullptr);
+    if (!hwnd) return nullptr;
+    window->nativeParent = hwnd;
+    AttachNativeWindow(window);
+    return hwnd;
+}
+
+// Shows the popup's window on the display at its place, with its picture drawn first.
+void ShowOnDisplay(SkinWindow* window, const std::string& name, int x, int y, int width, int height) {
+    KeepInWorkArea(x, y, width, height);
+    auto hwnd = static_cast<win::HWND>(window->nativeParent);
+    if (!hwnd && !(hwnd = MakeNativeWindow(window, name, x, y, width, height))) return;
+    win::MoveWindow(hwnd, x, y, width, height, win::TRUE);
+    window->width = width;
+    window->height = height;
+    window->needLayout = window->needDraw = true;
+    const ORV::ORVJSObject handle = window->handle;
+    WindowWork(window);
+    if (!FindWindow(handle)) return;
+    win::ShowWindow(hwnd, win::SW_SHOWNOACTIVATE);
+    PresentNativeWindow(handle);  // a picture given to a window not yet on the screen is not shown
+}
 
 }  // namespace
 
@@ -93,6 +165,7 @@ void ShowPopup(Control* control, const std::string& name, int id, int x, int y, 
     window->height = std::max(0, height);
     window->needLayout = window->needDraw = true;
     LayoutWindow(window);
+    if (window->nativeParent || PopupsOnDisplay()) ShowOnDisplay(window, name, x, y, window->width, window->height);
 }
 
 void HidePopup(const std::string& name, int id) {
@@ -101,12 +174,14 @@ void HidePopup(const std::string& name, int id) {
 
 void HidePopupsOnPress(SkinWindow* window) {
     if (!window || window->isPopup) return;
-    Find("", 0);  // forget popups that are gone
-    // Hiding runs focus handlers, which may hand out further popups: the list may change.
-    std::vector<ORV::ORVJSObject> shown;
-    for (const Popup& popup : Popups())
-        if (IsShown(popup)) shown.push_back(popup.control);
-    for (const ORV::ORVJSObject& control : shown) Hide(control);
+    HideShownPopups();
+}
+
+void HidePopupsOnDeactivation() { HideShownPopups(); }
+
+void FollowPopupWindows() {
+    Find("", 0);
+    for (const Popup& popup : Popups()) FollowShownState(popup);
 }
 
 SkinWindow* PopupAtScreen(int x, int y) {

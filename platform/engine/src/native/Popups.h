@@ -1,7 +1,8 @@
 #pragma once
 // Popup windows: a control of the registered type "ORVPopupList" in a window of its own, handed
 // out by (name, id), shown on the screen above every window and hidden when the user presses
-// elsewhere. Described in docs/engine.md ("Popups").
+// elsewhere or the application loses activation. On a display a shown popup is a borderless
+// top-level native window of its own. Described in docs/engine.md ("Popups").
 #include <string>
 
 #include "orv/Types.h"
@@ -21,6 +22,11 @@ void ShowPopup(Control* control, const std::string& name, int id, int x, int y, 
 void HidePopup(const std::string& name, int id);
 // Hides every shown popup before a press in window (a press in a popup hides none).
 void HidePopupsOnPress(SkinWindow* window);
+// Hides every shown popup: the application is no longer the active one (WM_ACTIVATEAPP).
+void HidePopupsOnDeactivation();
+// Shows or hides each popup's native window as its popup is shown (once per turn of the loop:
+// a popup control may hide itself).
+void FollowPopupWindows();
 // The topmost shown popup window whose screen rectangle holds the point, or null.
 SkinWindow* PopupAtScreen(int x, int y);
 // The window's place on the screen: [left, top, right, bottom].

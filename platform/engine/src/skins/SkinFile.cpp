@@ -15,6 +15,7 @@
 #include "Layout.h"
 #include "NativeWindow.h"
 #include "PlugIns.h"
+#include "Popups.h"
 #include "Report.h"
 #include "Skin.h"
 #include "Template.h"
@@ -266,6 +267,7 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
 
 void ORVMsgLookWork() {
     AdvanceClockFromRealTime();
+    FollowPopupWindows();
     for (SkinWindow* window : AllWindows()) WindowWork(window);
     RunNativeAutorun();
 }

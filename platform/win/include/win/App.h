@@ -207,6 +207,7 @@ public:
     OPENFILENAMEW m_ofn;
 
 private:
+    bool m_open;              // an open dialog, else a save dialog
     std::u16string m_filter;  // pairs of NUL-ended texts
     std::u16string m_defaultExtension;
     std::vector<char16_t> m_fileBuffer;

@@ -63,10 +63,11 @@ struct ShownDialog {
     std::vector<std::u16string> filter;   // a file dialog's (description, patterns) pairs, flat
     COLORREF initialColor;                // a colour dialog's starting colour
     DWORD flags;                          // a dialog's flags (CC_*, OFN_*, BIF_*)
-    bool automated;                       // answered from the queue
+    bool automated;                       // answered from the queue (else by the desktop's dialog)
     int result;                           // IDOK, IDCANCEL, IDYES, IDNO, a button id
     std::u16string path;                  // the path chosen (the Windows way)
     COLORREF color;                       // the colour chosen
+    bool save;                            // a file dialog that saves (GetSaveFileNameW)
 };
 // Every box and dialog shown in the process, oldest first.
 ORV_EXPORT std::vector<ShownDialog> ShownDialogs();

@@ -1,9 +1,9 @@
 #pragma once
-// Message boxes and the common dialogs (colour, file open, folder browser) with Windows
+// Message boxes and the common dialogs (colour, file open and save, folder browser) with Windows
 // semantics (docs/win.md, "Message boxes and dialogs"). With a display a message box is a real
-// box (SDL's); the common dialogs have no form of their own here. Tests, and every box or dialog
-// shown without a display, are answered through win/Automation.h; without an answer a box or
-// dialog gives its cancel answer. Each one is recorded.
+// box (SDL's) and the common dialogs are the desktop's own (GTK's choosers, loaded then). A queued
+// answer of win/Automation.h comes first, display or not; without a display and without an
+// answer a box or dialog gives its cancel answer. Each one is recorded.
 #include <cstdint>
 
 #include "orv/Export.h"
@@ -86,6 +86,9 @@ struct OPENFILENAMEW {
 // TRUE with the chosen full path (the Windows way) in lpstrFile. FALSE when cancelled, or when
 // the path does not fit in nMaxFile units (CommDlgExtendedError gives FNERR_BUFFERTOOSMALL).
 ORV_EXPORT BOOL GetOpenFileNameW(OPENFILENAMEW* open);
+// The same for a file to save: the desktop's dialog asks before replacing a file with
+// OFN_OVERWRITEPROMPT and adds lpstrDefExt to a name without an extension.
+ORV_EXPORT BOOL GetSaveFileNameW(OPENFILENAMEW* save);
 // The error of the last common dialog of the thread; 0 after a cancel or success.
 ORV_EXPORT DWORD CommDlgExtendedError();
 

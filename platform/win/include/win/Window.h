@@ -24,6 +24,7 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
+constexpr UINT WM_ACTIVATEAPP = 0x001C;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_SETICON = 0x0080;
@@ -112,6 +113,12 @@ constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+// A window above every window that is not, shown on no task bar, that never becomes the active
+// window: what a drop-down list is. With a display such a window takes no keyboard focus (the
+// window that had it keeps it) and the desktop's window manager leaves it alone.
+constexpr DWORD WS_EX_TOPMOST = 0x00000008;
+constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
+constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
@@ -121,6 +128,8 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
+
+constexpr UINT SPI_GETWORKAREA = 0x0030;
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
@@ -162,6 +171,13 @@ ORV_EXPORT LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 // ---- windows ----
 
+// A top-level window of its own, made hidden unless style has WS_VISIBLE (then shown without
+// activation when exStyle has WS_EX_NOACTIVATE), at (x, y) with a client of width x height;
+// WM_CREATE and the first WM_SIZE are sent to it. Every window here is borderless and is drawn
+// with PresentPixels, so className, menu, instance and param are not used; parent (its owner)
+// must be a window or null. Its messages go to its input handler, then DefWindowProcW.
+ORV_EXPORT HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
+                                int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
 ORV_EXPORT BOOL IsWindow(HWND hwnd);
 // Show states: hidden, normal, maximised (the client fills the screen's work area), minimised
 // (the client is 0 by 0). Each change of the client's size or state sends WM_SIZE with SIZE_*
@@ -185,6 +201,9 @@ ORV_EXPORT BOOL DestroyWindow(HWND hwnd);
 // Queues one WM_PAINT (several invalidations before it is handled give one).
 ORV_EXPORT BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 ORV_EXPORT int GetSystemMetrics(int index);
+// SPI_GETWORKAREA: the screen's work area (the display's usable bounds, without task bars) into
+// the RECT that param points to. Other actions fail.
+ORV_EXPORT BOOL SystemParametersInfoW(UINT action, UINT uiParam, void* param, UINT winIni);
 // Mouse capture: with a display, mouse messages keep coming to the window outside it.
 ORV_EXPORT HWND SetCapture(HWND hwnd);
 ORV_EXPORT BOOL ReleaseCapture();
@@ -204,7 +223,8 @@ ORV_EXPORT HICON LoadIconW(HINSTANCE instance, LPCWSTR name);
 // input (WM_MOUSEMOVE, WM_LBUTTONDOWN/UP and the other buttons with the client position in
 // lParam and MK_* in wParam, WM_MOUSEWHEEL with the delta in the high word of wParam and the
 // screen position in lParam, WM_MOUSELEAVE, WM_KEYDOWN/UP with a VK_* code, WM_CHAR with one
-// UTF-16 unit) and the rest (WM_SIZE, WM_PAINT, ...). Returning TRUE takes the message: the
+// UTF-16 unit) and the rest (WM_SIZE, WM_PAINT, WM_ACTIVATEAPP with FALSE when another
+// application became the active one and TRUE when this one is again, ...). Returning TRUE takes the message: the
 // window's own handling does not run and *result is the message's result. A handler that only
 // watches a message returns FALSE.
 typedef BOOL (*WindowInputHandler)(void* context, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,

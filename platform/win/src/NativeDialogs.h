@@ -1,0 +1,32 @@
+#pragma once
+// The desktop's file, folder and colour dialogs (GTK, through the module of DesktopDialogs.h),
+// used on a display when no automation answer waits. Each is modal to its owner, whose last
+// pictures keep being shown while it is open.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DesktopDialogs.h"
+#include "win/Types.h"
+
+namespace win {
+
+enum class NativeAnswer { Chosen, Cancelled, Unavailable };
+
+struct NativeFileRequest {
+    int kind = ORV_DESKTOP_OPEN;  // OrvDesktopFileKind
+    HWND owner = nullptr;
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> filters;  // (name, patterns) in UTF-8
+    int filterIndex = 0;  // from 0
+    std::string initialFolder;  // Linux paths
+    std::string initialName;
+    bool confirmOverwrite = false;
+};
+
+// Unavailable without a display, or when the module or GTK cannot start.
+NativeAnswer NativeFileDialog(const NativeFileRequest& request, std::string& path);
+NativeAnswer NativeColorDialog(HWND owner, const std::string& title, COLORREF initial, bool showEditor,
+                               COLORREF& chosen);
+
+}  // namespace win

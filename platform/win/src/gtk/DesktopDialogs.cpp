@@ -1,0 +1,284 @@
+// The desktop's file, folder and colour dialogs, shown with GTK 3 (libOrvWinGtk.so). The
+// stand-in loads this module only when such a dialog is shown on a display (DesktopDialogs.h).
+//
+// A dialog runs in a loop of this module rather than in gtk_dialog_run: each turn lets GLib
+// handle what is waiting (at most 5 ms of waiting), then calls the stand-in's tick, which keeps
+// the owner's SDL windows drawn. So both event sources are served from one thread, and the
+// stand-in's code never runs nested inside GTK's own loop.
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "DesktopDialogs.h"
+
+#define ORV_DESKTOP_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+constexpr guint kWakeMilliseconds = 5;
+// The file chooser's size, made smaller on a smaller screen.
+constexpr int kChooserWidth = 800;
+constexpr int kChooserHeight = 560;
+constexpr int kScreenMargin = 40;
+// A turn of GLib handles at most this many sources, so that the tick always comes.
+constexpr int kMaxDispatchesPerTurn = 64;
+
+bool StartGtk() {
+    static const bool started = gtk_init_check(nullptr, nullptr);
+    return started;
+}
+
+// Windows matches patterns without regard to case: "*.gltf" becomes "*.[gG][lL][tT][fF]".
+std::string CaseFreePattern(const std::string& pattern) {
+    std::string glob;
+    for (unsigned char c : pattern) {
+        if (std::isalpha(c)) {
+            glob += '[';
+            glob += static_cast<char>(std::tolower(c));
+            glob += static_cast<char>(std::toupper(c));
+            glob += ']';
+        } else {
+            glob += static_cast<char>(c);
+        }
+    }
+    return glob;
+}
+
+GtkFileFilter* MakeFilter(const OrvDesktopFilter& filter) {
+    GtkFileFilter* made = gtk_file_filter_new();
+    gtk_file_filter_set_name(made, filter.name ? filter.name : "");
+    const std::string patterns = filter.patterns ? filter.patterns : "";
+    size_t start = 0;
+    while (start <= patterns.size()) {
+        const size_t end = std::min(patterns.find(';', start), patterns.size());
+        const std::string pattern = patterns.substr(start, end - start);
+        if (!pattern.empty()) gtk_file_filter_add_pattern(made, CaseFreePattern(pattern).c_str());
+        start = end + 1;
+    }
+    return made;
+}
+
+// Gives the dialog a size that fits the screen's work area.
+void FitSize(GtkWidget* dialog, int width, int height) {
+    GdkDisplay* display = gtk_widget_get_display(dialog);
+    GdkMonitor* monitor = display ? gdk_display_get_primary_monitor(display) : nullptr;
+    if (!monitor && display) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor) {
+        GdkRectangle area{};
+        gdk_monitor_get_workarea(monitor, &area);
+        width = std::max(200, std::min(width, area.width - kScreenMargin));
+        height = std::max(200, std::min(height, area.height - kScreenMargin));
+    }
+    gtk_window_set_default_size(GTK_WINDOW(dialog), width, height);
+    // The file chooser sizes itself again when it is shown: the hints keep it on the screen.
+    GdkGeometry limits{};
+    limits.max_width = width;
+    limits.max_height = height;
+    gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
+}
+
+// Makes the dialog modal and keeps it above the owner's native window, centred on the screen.
+void PlaceOverOwner(GtkWidget* dialog, uint64_t ownerWindow) {
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    gtk_widget_realize(dialog);
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* display = gtk_widget_get_display(dialog);
+    if (ownerWindow && GDK_IS_X11_DISPLAY(display)) {
+        if (GdkWindow* owner = gdk_x11_window_foreign_new_for_display(display, static_cast<Window>(ownerWindow))) {
+            gdk_window_set_transient_for(gtk_widget_get_window(dialog), owner);
+            g_object_unref(owner);
+        }
+    }
+#else
+    (void)ownerWindow;
+#endif
+}
+
+struct Outcome {
+    bool done = false;
+    int response = GTK_RESPONSE_NONE;
+};
+
+void OnResponse(GtkDialog*, int response, gpointer data) {
+    auto* outcome = static_cast<Outcome*>(data);
+    outcome->done = true;
+    outcome->response = response;
+}
+
+gboolean Wake(gpointer) { return G_SOURCE_CONTINUE; }
+
+// Escape and the window's close ask to delete the dialog: it answers GTK_RESPONSE_DELETE_EVENT
+// (a cancel) and stays until this module destroys it.
+gboolean KeepOnDelete(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+
+void HandleWaiting() {
+    for (int i = 0; i < kMaxDispatchesPerTurn && g_main_context_iteration(nullptr, FALSE); ++i) {
+    }
+}
+
+// The keyboard focus goes to the dialog once it is on the screen: without a window manager
+// nobody else gives it.
+gboolean TakeFocus(GtkWidget* dialog, GdkEvent*, gpointer) {
+    if (GdkWindow* window = gtk_widget_get_window(dialog)) gdk_window_focus(window, GDK_CURRENT_TIME);
+    return FALSE;
+}
+
+// Shows the dialog and runs until it answers; the response.
+int RunModal(GtkWidget* dialog, OrvDesktopTick tick, void* tickContext) {
+    Outcome outcome;
+    const gulong handler = g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
+    const gulong mapped = g_signal_connect(dialog, "map-event", G_CALLBACK(TakeFocus), nullptr);
+    const gulong deleted = g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepOnDelete), nullptr);
+    const guint wake = g_timeout_add(kWakeMilliseconds, Wake, nullptr);
+    gtk_window_present(GTK_WINDOW(dialog));
+    while (!outcome.done) {
+        g_main_context_iteration(nullptr, TRUE);  // the wake source ends the wait within 5 ms
+        HandleWaiting();
+        if (tick) tick(tickContext);
+    }
+    g_signal_handler_disconnect(dialog, deleted);
+    g_signal_handler_disconnect(dialog, mapped);
+    g_source_remove(wake);
+    g_signal_handler_disconnect(dialog, handler);
+    return outcome.response;
+}
+
+// Destroys the dialog and lets GTK take its window off the screen.
+void Close(GtkWidget* dialog) {
+    gtk_widget_destroy(dialog);
+    HandleWaiting();
+}
+
+const char* AcceptLabel(int kind) {
+    switch (kind) {
+    case ORV_DESKTOP_SAVE: return "保存(_S)";
+    case ORV_DESKTOP_FOLDER: return "选择(_S)";
+    default: return "打开(_O)";
+    }
+}
+
+GtkFileChooserAction ChooserAction(int kind) {
+    switch (kind) {
+    case ORV_DESKTOP_SAVE: return GTK_FILE_CHOOSER_ACTION_SAVE;
+    case ORV_DESKTOP_FOLDER: return GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
+    default: return GTK_FILE_CHOOSER_ACTION_OPEN;
+    }
+}
+
+void SetInitialPlace(GtkFileChooser* chooser, const OrvDesktopFileRequest& request) {
+    const bool hasFolder = request.initialFolder && *request.initialFolder;
+    const bool hasName = request.initialName && *request.initialName;
+    if (hasFolder) {
+        gtk_file_chooser_set_current_folder(chooser, request.initialFolder);
+    } else {
+        gchar* current = g_get_current_dir();  // as Windows starts in the current directory
+        gtk_file_chooser_set_current_folder(chooser, current);
+        g_free(current);
+    }
+    if (!hasName) return;
+    if (request.kind == ORV_DESKTOP_SAVE) {
+        gchar* base = g_path_get_basename(request.initialName);
+        if (g_path_is_absolute(request.initialName)) {
+            gchar* folder = g_path_get_dirname(request.initialName);
+            gtk_file_chooser_set_current_folder(chooser, folder);
+            g_free(folder);
+        }
+        gtk_file_chooser_set_current_name(chooser, base);
+        g_free(base);
+    } else if (g_path_is_absolute(request.initialName) && g_file_test(request.initialName, G_FILE_TEST_EXISTS)) {
+        gtk_file_chooser_set_filename(chooser, request.initialName);  // selects it in its folder
+    }
+}
+
+}  // namespace
+
+ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* request, char** path) {
+    if (!request || !path || !StartGtk()) return -1;
+    *path = nullptr;
+    GtkWidget* dialog = gtk_file_chooser_dialog_new(request->title ? request->title : "", nullptr,
+                                                    ChooserAction(request->kind), "取消(_C)", GTK_RESPONSE_CANCEL,
+                                                    AcceptLabel(request->kind), GTK_RESPONSE_ACCEPT, nullptr);
+    if (!dialog) return -1;
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    gtk_file_chooser_set_local_only(chooser, TRUE);
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, request->confirmOverwrite ? TRUE : FALSE);
+    if (request->kind != ORV_DESKTOP_FOLDER) {
+        for (int i = 0; i < request->filterCount; ++i) {
+            GtkFileFilter* filter = MakeFilter(request->filters[i]);
+            gtk_file_chooser_add_filter(chooser, filter);  // the chooser takes the reference
+            if (i == request->filterIndex) gtk_file_chooser_set_filter(chooser, filter);
+        }
+    }
+    SetInitialPlace(chooser, *request);
+    FitSize(dialog, kChooserWidth, kChooserHeight);
+    PlaceOverOwner(dialog, request->ownerWindow);
+    int result = 0;
+    if (RunModal(dialog, request->tick, request->tickContext) == GTK_RESPONSE_ACCEPT) {
+        if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
+            *path = strdup(chosen);
+            g_free(chosen);
+            result = *path ? 1 : -1;
+        }
+    }
+    Close(dialog);
+    return result;
+}
+
+namespace {
+
+GtkWidget* FindEntry(GtkWidget* widget) {
+    if (GTK_IS_ENTRY(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child && !found; child = child->next) found = FindEntry(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return found;
+}
+
+void AcceptDialog(GtkEntry*, gpointer dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
+
+// Enter in the editor's "#rrggbb" entry takes the colour typed and accepts it, as Enter in the
+// Windows dialog's fields presses its OK button.
+void AcceptOnEnter(GtkWidget* dialog) {
+    if (GtkWidget* entry = FindEntry(dialog)) g_signal_connect_after(entry, "activate", G_CALLBACK(AcceptDialog), dialog);
+}
+
+}  // namespace
+
+ORV_DESKTOP_EXPORT int orv_desktop_color_dialog(const OrvDesktopColorRequest* request, uint32_t* rgb) {
+    if (!request || !rgb || !StartGtk()) return -1;
+    GtkWidget* dialog = gtk_color_chooser_dialog_new(request->title ? request->title : "", nullptr);
+    if (!dialog) return -1;
+    GtkColorChooser* chooser = GTK_COLOR_CHOOSER(dialog);
+    gtk_color_chooser_set_use_alpha(chooser, FALSE);
+    const GdkRGBA initial{((request->initialRgb >> 16) & 0xFF) / 255.0, ((request->initialRgb >> 8) & 0xFF) / 255.0,
+                          (request->initialRgb & 0xFF) / 255.0, 1.0};
+    gtk_color_chooser_set_rgba(chooser, &initial);
+    if (request->showEditor) g_object_set(dialog, "show-editor", TRUE, nullptr);
+    AcceptOnEnter(dialog);
+    PlaceOverOwner(dialog, request->ownerWindow);
+    int result = 0;
+    if (RunModal(dialog, request->tick, request->tickContext) == GTK_RESPONSE_OK) {
+        GdkRGBA chosen{};
+        gtk_color_chooser_get_rgba(chooser, &chosen);
+        const auto byte = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+        *rgb = (byte(chosen.red) << 16) | (byte(chosen.green) << 8) | byte(chosen.blue);
+        result = 1;
+    }
+    Close(dialog);
+    return result;
+}
+
+ORV_DESKTOP_EXPORT void orv_desktop_free(char* text) { free(text); }
