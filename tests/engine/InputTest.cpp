@@ -656,7 +656,7 @@ TEST_F(TimerTest, ShownGifGraphicsStepOnTheirInterval) {
     ASSERT_EQ(cairo_surface_write_to_png(strip, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(strip);
     auto* gif = new orvengine::Graphic(icon, orvengine::GraphicType::Gif, "anim");
-    gif->image.path = path;
+    gif->image.Write().path = path;
     gif->gifXOffset = 10;
     gif->gifInterval = 100;
     gif->gifTimerOn = true;  // a GIF graphic steps only while its timer runs
