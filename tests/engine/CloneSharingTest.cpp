@@ -1,7 +1,7 @@
 // What a cloned area shares with its source: the pieces of its graphics (picture, colour style,
-// text style, extras) and its event bindings are shared until the clone writes one, so a write
-// through any setter of a clone reaches neither its source nor a sibling, and a clone keeps
-// working when its source is destroyed first.
+// text style, extras), its setting texts and its event bindings are shared until the clone
+// writes one, so a write through any setter of a clone reaches neither its source nor a
+// sibling, and a clone keeps working when its source is destroyed first.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -68,6 +68,7 @@ protected:
         Add(source, GraphicType::Image, "picture")->SetAttr("src", CORVValue("row.png;1 1 1 1;1 1 1 1 1;0 0 0 0;0"));
         Add(source, GraphicType::CustomDraw, "custom")->SetAttr("drawFun", CORVValue("DrawRow"));
         source->events.Set("mouseDown", "RowDown");
+        source->SetInfoAttr("tooltip", CORVValue("row tip"));
     }
     void TearDown() override { delete window; }
 
@@ -148,6 +149,18 @@ std::vector<SharedPiece> Pieces() {
          [](Area& clone, const ORV::ORVJSObject&) { GraphicsOf(&clone).custom->SetAttr("drawFun", CORVValue("Other")); },
          [=](const Area& area) { return graphics(area).custom->extras->drawFun; },
          [=](const Area& a, const Area& b) { return graphics(a).custom->extras.SharesWith(graphics(b).custom->extras); }},
+        {"value state",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             ORV::CArea wrapper;
+             orvengine::WrapperAccess::SetHandle(wrapper, clone.handle);
+             wrapper.SetCurAreaValueState(owner, StrWrapper("Checked"));
+         },
+         [](const Area& area) { return area.ActiveValueState(); },
+         [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
+        {"tooltip",
+         [](Area& clone, const ORV::ORVJSObject&) { clone.SetInfoAttr("tooltip", CORVValue("other tip")); },
+         [](const Area& area) { return area.texts->tooltip; },
+         [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
         {"event binding",
          [](Area& clone, const ORV::ORVJSObject&) { clone.events.Set("mouseDown", "OtherDown"); },
          [](const Area& area) { return area.events.find("mouseDown")->second; },
