@@ -1,7 +1,8 @@
 // The data grid at scale, in a skin window: filling cells (10 columns; InsertRow, then
 // SetItemText for each cell of the row), one wheel step with its layout and paint over a short
 // and a long grid, a sort click (random, sorted and all-equal texts) and aligning the row
-// headers with the rows. The fill reports the engine objects it made per cell.
+// headers with the rows. The fill reports the engine objects it made and the heap bytes it keeps
+// per cell.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,19 +64,23 @@ struct GridWindow {
 void FillCells(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0)) / kColumns;
     size_t objects = 0;
+    double bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* ui = new GridWindow;
         const size_t before = orvengine::LiveObjects();
+        const size_t bytesBefore = orvengine::HeapBytesInUse();
         state.ResumeTiming();
         ui->Fill(rows);
         state.PauseTiming();
         objects = orvengine::LiveObjects() - before;
+        bytes = double(orvengine::HeapBytesInUse()) - double(bytesBefore);
         delete ui;
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
     state.counters["objects/cell"] = static_cast<double>(objects) / static_cast<double>(state.range(0));
+    state.counters["bytes/cell"] = bytes / static_cast<double>(state.range(0));
 }
 BENCHMARK(FillCells)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

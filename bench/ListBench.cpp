@@ -1,6 +1,6 @@
 // The kernel list with many items, through the real plug-in in a skin window: appending N items
 // (which must cost O(N) in all) and the frame after one wheel notch (which must not grow with N).
-// Reported per item: the engine objects and allocator blocks an item keeps.
+// Reported per item: the engine objects, allocator blocks and heap bytes an item keeps.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,7 +29,7 @@ struct ListWindow {
 
 void AppendItems(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double objects = 0, blocks = 0;
+    double objects = 0, blocks = 0, bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -37,18 +37,21 @@ void AppendItems(benchmark::State& state) {
             CORVList list{ORV::CCtrlBase(ui.control)};
             const size_t objectsBefore = orvengine::LiveObjects();
             const long blocksBefore = orvengine::LiveAllocations();
+            const size_t bytesBefore = orvengine::HeapBytesInUse();
             state.ResumeTiming();
             ui.Fill(list, count);
             orvengine::RunWindowWork(ui.window);  // the layout and the first frame of all items
             state.PauseTiming();
             objects = double(orvengine::LiveObjects() - objectsBefore) / count;
             blocks = double(orvengine::LiveAllocations() - blocksBefore) / count;
+            bytes = (double(orvengine::HeapBytesInUse()) - double(bytesBefore)) / count;
         }
         state.ResumeTiming();
     }
     state.SetComplexityN(count);
     state.counters["objects_per_item"] = objects;
     state.counters["blocks_per_item"] = blocks;
+    state.counters["bytes_per_item"] = bytes;
 }
 BENCHMARK(AppendItems)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Iterations(1);
 

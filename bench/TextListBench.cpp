@@ -62,6 +62,27 @@ void AppendRows(benchmark::State& state) {
 }
 BENCHMARK(AppendRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// Rows of 7 cells, each cell given its text, laid out and drawn: the heap bytes a row keeps.
+void FillRows(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    double bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ListWindow ui;
+            const size_t before = orvengine::HeapBytesInUse();
+            state.ResumeTiming();
+            ui.Fill(rows);
+            state.PauseTiming();
+            bytes = (double(orvengine::HeapBytesInUse()) - double(before)) / rows;
+        }
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(rows);
+    state.counters["bytes_per_row"] = bytes;
+}
+BENCHMARK(FillRows)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
 // One notch down or up, then the frame it marks drawn.
 void FrameAfterWheel(benchmark::State& state) {
     ListWindow ui;

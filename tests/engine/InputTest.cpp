@@ -483,7 +483,7 @@ TEST_F(InputTest, CaptureOfADestroyedControlEnds) {
 TEST_F(InputTest, CursorAndTooltipFollowTheHoveredControlAndArea) {
     btn->wrapper.SetCurCursor(ORV::StrWrapper("Hand"));
     btn->tooltip = "button tip";
-    text->tooltip = "text tip";
+    text->texts.Write().tooltip = "text tip";
     Move(50, 30);
     EXPECT_EQ(orvengine::WindowCursor(handle), "Hand");
     EXPECT_EQ(orvengine::WindowTooltip(handle), "text tip");
@@ -537,7 +537,7 @@ TEST_F(InputTest, DisabledFocusedControlGetsNoKeys) {
 
 TEST_F(InputTest, DragMoveFollowsTheMouseInItsDirectionWithinLimits) {
     text->dragMove = true;
-    text->dragMoveDir = "horizontal";
+    text->texts.Write().dragMoveDir = "horizontal";
     text->layout->SetHorValue(30);
     text->layout->SetVerValue(0);
     Bind(text, {{"mouseUp", "OnUp"}});
@@ -656,7 +656,7 @@ TEST_F(TimerTest, ShownGifGraphicsStepOnTheirInterval) {
     ASSERT_EQ(cairo_surface_write_to_png(strip, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(strip);
     auto* gif = new orvengine::Graphic(icon, orvengine::GraphicType::Gif, "anim");
-    gif->image.path = path;
+    gif->image.Write().path = path;
     gif->gifXOffset = 10;
     gif->gifInterval = 100;
     gif->gifTimerOn = true;  // a GIF graphic steps only while its timer runs

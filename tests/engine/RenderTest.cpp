@@ -156,21 +156,21 @@ protected:
 
     Graphic* AddFill(Area* area, uint32_t argb) {
         Graphic* graphic = AddGraphic(area, GraphicType::Color);
-        graphic->hasFill = true;
-        graphic->fillColor = Color(argb);
+        graphic->colorStyle.Write().hasFill = true;
+        graphic->colorStyle.Write().fillColor = Color(argb);
         return graphic;
     }
 
     Graphic* AddImage(Area* area, const std::string& path) {
         Graphic* graphic = AddGraphic(area, GraphicType::Image);
-        graphic->image.path = path;
+        graphic->image.Write().path = path;
         return graphic;
     }
 
     Graphic* AddText(Area* area, const std::string& text, int size = 12) {
         Graphic* graphic = AddGraphic(area, GraphicType::Text);
-        graphic->textStyle.text = text;
-        graphic->textStyle.fontSize = size;
+        graphic->textStyle.Write().text = text;
+        graphic->textStyle.Write().fontSize = size;
         return graphic;
     }
 
@@ -309,8 +309,8 @@ TEST_F(RenderTest, DrawColorChoosesColourGraphicsOverImageGraphics) {
         Area* area = AddArea(control, Rect(0, 0, 20, 20), drawColor);
         AddFill(area, kBlue);
         AddImage(area, red);
-        AddText(area, "Xy")->textStyle.horAlign = 1;
-        AddGraphic(area, GraphicType::CustomDraw)->drawFun = "Draw";
+        AddText(area, "Xy")->textStyle.Write().horAlign = 1;
+        AddGraphic(area, GraphicType::CustomDraw)->extras.Write().drawFun = "Draw";
         Draw();
         const uint32_t background = drawColor ? kBlue : kRed;
         EXPECT_EQ(Pixel(0, 0), background);
@@ -350,9 +350,9 @@ TEST_F(RenderTest, ColourFillsHonourAlpha) {
 TEST_F(RenderTest, BordersLieInsideTheRectangle) {
     Area* area = AddArea(window->root, Rect(10, 10, 30, 30), true);
     Graphic* box = AddGraphic(area, GraphicType::Color);
-    box->hasBorder = true;
-    box->borderColor = Color(kRed);
-    box->borderSize = 2;
+    box->colorStyle.Write().hasBorder = true;
+    box->colorStyle.Write().borderColor = Color(kRed);
+    box->colorStyle.Write().borderSize = 2;
     Draw();
     EXPECT_EQ(Pixel(10, 10), kRed);
     EXPECT_EQ(Pixel(11, 20), kRed);
@@ -360,18 +360,18 @@ TEST_F(RenderTest, BordersLieInsideTheRectangle) {
     EXPECT_EQ(Pixel(12, 12), kClear);
     EXPECT_EQ(Pixel(9, 9), kClear);
 
-    box->hasFill = true;
-    box->fillColor = Color(kBlue);
+    box->colorStyle.Write().hasFill = true;
+    box->colorStyle.Write().fillColor = Color(kBlue);
     Draw();
     EXPECT_EQ(Pixel(20, 20), kBlue);
     EXPECT_EQ(Pixel(10, 20), kRed);  // the border over the fill
 
-    box->borderSize = 0;  // no border at all
+    box->colorStyle.Write().borderSize = 0;  // no border at all
     Draw();
     EXPECT_EQ(Pixel(10, 10), kBlue);
 
-    box->hasFill = false;
-    box->borderSize = 100;  // wider than half the rectangle: fills it
+    box->colorStyle.Write().hasFill = false;
+    box->colorStyle.Write().borderSize = 100;  // wider than half the rectangle: fills it
     Draw();
     EXPECT_EQ(Pixel(20, 20), kRed);
 }
@@ -379,7 +379,7 @@ TEST_F(RenderTest, BordersLieInsideTheRectangle) {
 TEST_F(RenderTest, RoundCornersLeaveTheCornersOut) {
     Area* area = AddArea(window->root, Rect(0, 0, 20, 20), true);
     Graphic* box = AddFill(area, kRed);
-    box->roundSize = 8;
+    box->colorStyle.Write().roundSize = 8;
     Draw();
     EXPECT_EQ(Pixel(0, 0), kClear);
     EXPECT_EQ(Pixel(19, 19), kClear);
@@ -387,7 +387,7 @@ TEST_F(RenderTest, RoundCornersLeaveTheCornersOut) {
     EXPECT_EQ(Pixel(0, 10), kRed);
     EXPECT_EQ(Pixel(10, 10), kRed);
 
-    box->roundSize = 1000;  // clamped to half the side: a circle
+    box->colorStyle.Write().roundSize = 1000;  // clamped to half the side: a circle
     Draw();
     EXPECT_EQ(Pixel(1, 1), kClear);
     EXPECT_EQ(Pixel(10, 10), kRed);
@@ -413,7 +413,7 @@ TEST_F(RenderTest, SourceRectanglesPickAPartOfThePicture) {
         SCOPED_TRACE(testing::Message() << c.source[0] << " " << c.source[1] << " " << c.source[2] << " " << c.source[3]);
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
-        AddImage(AddArea(control, Rect(0, 0, 8, 8)), quadrants)->image.source = c.source;
+        AddImage(AddArea(control, Rect(0, 0, 8, 8)), quadrants)->image.Write().source = c.source;
         Draw();
         EXPECT_EQ(Pixel(0, 0), c.topLeft);
         EXPECT_EQ(Pixel(7, 7), c.bottomRight);
@@ -444,7 +444,7 @@ protected:
 
 TEST_F(NineSplitTest, CornersStayEdgesStretchCentreFills) {
     Graphic* image = AddImage(AddArea(window->root, Rect(0, 0, 20, 12)), Picture());
-    image->image.nineSplit = {2, 2, 2, 2};
+    image->image.Write().nineSplit = {2, 2, 2, 2};
     Draw();
     for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {18, 0}, {19, 11}, {0, 10}}) EXPECT_EQ(Pixel(x, y), kBlue) << x << "," << y;
     for (auto [x, y] : {std::pair{2, 0}, {10, 1}, {17, 0}, {0, 2}, {1, 6}, {19, 9}, {10, 11}})
@@ -470,7 +470,7 @@ TEST_F(NineSplitTest, MarginsTooLargeShrinkSafely) {
         SCOPED_TRACE(c.dest.right);
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
-        AddImage(AddArea(control, c.dest), picture)->image.nineSplit = c.margins;
+        AddImage(AddArea(control, c.dest), picture)->image.Write().nineSplit = c.margins;
         Draw();
         if (c.blueCorner) { EXPECT_EQ(Pixel(0, 0), kBlue); }  // a corner still starts the picture
         const Box ink = Ink();
@@ -484,11 +484,11 @@ TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
     // 2 x 1: red, blue.
     const std::string stripe = WritePicture("stripe.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
     Graphic* image = AddImage(AddArea(window->root, Rect(0, 0, 8, 1)), stripe);
-    image->image.repeat = {1, 1, 1, 1, 2};
+    image->image.Write().repeat = {1, 1, 1, 1, 2};
     Draw();
     for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 ? kBlue : kRed) << x;
 
-    image->image.repeat = {1, 1, 1, 1, 1};
+    image->image.Write().repeat = {1, 1, 1, 1, 1};
     Draw();
     EXPECT_EQ(Pixel(0, 0), kRed);
     EXPECT_EQ(Pixel(1, 0), kRed);
@@ -497,8 +497,8 @@ TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
     // A middle that tiles between two caps: 3 x 1, green between blue.
     const std::string frame = WritePicture("frame.png", 3, 1, [](int x, int) { return x == 1 ? kGreen : kBlue; });
     Graphic* edged = AddImage(AddArea(window->root, Rect(0, 5, 10, 6)), frame);
-    edged->image.nineSplit = {1, 0, 1, 0};
-    edged->image.repeat = {1, 1, 1, 1, 2};
+    edged->image.Write().nineSplit = {1, 0, 1, 0};
+    edged->image.Write().repeat = {1, 1, 1, 1, 2};
     Draw();
     EXPECT_EQ(Pixel(0, 5), kBlue);
     EXPECT_EQ(Pixel(5, 5), kGreen);
@@ -507,8 +507,8 @@ TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
 
 TEST_F(RenderTest, IconsIgnoreNineSplitAndStretch) {
     Graphic* icon = AddImage(AddArea(window->root, Rect(0, 0, 8, 8)), Quadrants());
-    icon->image.nineSplit = {1, 1, 1, 1};
-    icon->image.repeat = {2, 2, 2, 2, 2};
+    icon->image.Write().nineSplit = {1, 1, 1, 1};
+    icon->image.Write().repeat = {2, 2, 2, 2, 2};
     icon->isIcon = true;
     Draw();
     EXPECT_EQ(Pixel(2, 2), kRed);
@@ -549,9 +549,9 @@ TEST_F(RenderTest, MissingOrBrokenPicturesDrawNothing) {
     Area* area = AddArea(window->root, Rect(0, 0, 40, 30));
     for (const char* path : {"nowhere.png", "broken.png", "truncated.png", "/", "no/such/dir/x.png"}) {
         AddImage(area, path)->isIcon = true;
-        AddImage(area, path)->image.nineSplit = {1, 1, 1, 1};
+        AddImage(area, path)->image.Write().nineSplit = {1, 1, 1, 1};
         Graphic* gif = AddGraphic(area, GraphicType::Gif);
-        gif->image.path = path;
+        gif->image.Write().path = path;
     }
     Draw();
     EXPECT_TRUE(Ink().Empty());
@@ -638,7 +638,7 @@ TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
     EXPECT_EQ(orvengine::AnimationFrame(path, 2), nullptr);
 
     Graphic* gif = AddGraphic(AddArea(window->root, Rect(0, 0, 4, 4)), GraphicType::Gif);
-    gif->image.path = "blink.gif";
+    gif->image.Write().path = "blink.gif";
     EXPECT_EQ(orvengine::GifFrameCount(*gif), 2);
     const std::pair<int, uint32_t> frames[] = {{0, kRed}, {1, kBlue}, {2, kRed}, {-1, kBlue}};
     for (auto [frame, colour] : frames) {
@@ -651,7 +651,7 @@ TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
 TEST_F(RenderTest, GifStripModeCutsThePictureByXOffset) {
     WritePicture("strip.png", 6, 2, [](int x, int) { return x < 2 ? kRed : x < 4 ? kGreen : kBlue; });
     Graphic* gif = AddGraphic(AddArea(window->root, Rect(0, 0, 4, 4)), GraphicType::Gif);
-    gif->image.path = "strip.png";
+    gif->image.Write().path = "strip.png";
     gif->gifXOffset = 2;
     gif->gifInterval = 40;
     EXPECT_EQ(orvengine::GifFrameCount(*gif), 3);
@@ -686,8 +686,8 @@ TEST_F(RenderTest, TextIsPlacedByItsAlignmentInsideItsRectangle) {
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 160, 60));
         Graphic* text = AddText(AddArea(control, box), "Hello");
-        text->textStyle.horAlign = c.hor;
-        text->textStyle.verAlign = c.ver;
+        text->textStyle.Write().horAlign = c.hor;
+        text->textStyle.Write().verAlign = c.ver;
         Draw();
         const Box ink = Ink();
         ASSERT_FALSE(ink.Empty());
@@ -710,7 +710,7 @@ TEST_F(RenderTest, TextOffsetsAndColourApply) {
     window->width = 100;
     Area* area = AddArea(window->root, Rect(0, 0, 100, 30));
     Graphic* text = AddText(area, "Ab");
-    text->textStyle.color = Color(kRed);
+    text->textStyle.Write().color = Color(kRed);
     Draw();
     const Box plain = Ink();
     bool sawRed = false;
@@ -718,14 +718,14 @@ TEST_F(RenderTest, TextOffsetsAndColourApply) {
         for (int y = plain.top; y <= plain.bottom; ++y) sawRed |= Pixel(x, y) == kRed;
     EXPECT_TRUE(sawRed);
 
-    text->textStyle.horOffset = 20;
-    text->textStyle.verOffset = 3;
+    text->textStyle.Write().horOffset = 20;
+    text->textStyle.Write().verOffset = 3;
     Draw();
     const Box shifted = Ink();
     EXPECT_EQ(shifted.left, plain.left + 20);
     EXPECT_EQ(shifted.top, plain.top + 3);
 
-    text->textStyle.color = Color(0x00ff0000);  // transparent text draws nothing
+    text->textStyle.Write().color = Color(0x00ff0000);  // transparent text draws nothing
     Draw();
     EXPECT_TRUE(Ink().Empty());
 }
@@ -736,7 +736,7 @@ TEST_F(RenderTest, StylesChangeTheInk) {
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 120, 30));
         Graphic* text = AddText(AddArea(control, Rect(0, 0, 120, 30)), "acemno");
-        style(text->textStyle);
+        style(text->textStyle.Write());
         Draw();
         orvengine::DestroyControl(control);
         return Ink();
@@ -795,9 +795,9 @@ TEST_F(RenderTest, MeasurementMatchesDrawing) {
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 200, 100));
         Graphic* text = AddText(AddArea(control, c.box), c.text);
-        text->textStyle.verAlign = 0;
-        text->textStyle.wordWrap = c.wrap;
-        text->textStyle.ellipsis = c.ellipsis;
+        text->textStyle.Write().verAlign = 0;
+        text->textStyle.Write().wordWrap = c.wrap;
+        text->textStyle.Write().ellipsis = c.ellipsis;
         ORV::CTextGraphic wrapper(CORVValue(text->handle));
         ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, wrapper);
         ASSERT_EQ(size.GetCount(), 3);
@@ -830,8 +830,8 @@ TEST_F(RenderTest, EllipsisLineIsMeasuredAtItsFullLength) {
     DrawCtrl object;
     Control* control = AddDrawControl(object, Rect(0, 0, 200, 100));
     Graphic* text = AddText(AddArea(control, Rect(0, 0, 60, 100)), "a rather long text that does not fit");
-    text->textStyle.verAlign = 0;
-    text->textStyle.ellipsis = true;
+    text->textStyle.Write().verAlign = 0;
+    text->textStyle.Write().ellipsis = true;
     ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, ORV::CTextGraphic(CORVValue(text->handle)));
     ASSERT_EQ(size.GetCount(), 3);
     EXPECT_GT(size[0].AsInt(), 60);
@@ -853,7 +853,7 @@ TEST_F(RenderTest, MeasurementOfWhatIsNoText) {
     EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(fill->handle))).empty());
     EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic()).empty());
     // Invalid UTF-8 is measured and drawn as replacement characters, never read past.
-    empty->textStyle.text = std::string("ab\xff\xfe", 4);
+    empty->textStyle.Write().text = std::string("ab\xff\xfe", 4);
     ORV::ORVArray bad = ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(empty->handle)));
     EXPECT_GT(bad[0].AsInt(), 0);
 }
@@ -874,7 +874,7 @@ protected:
         control = AddDrawControl(object, Rect(0, 0, 40, 30));
         area = AddArea(control, Rect(5, 5, 35, 25));
         graphic = AddGraphic(area, GraphicType::CustomDraw);
-        graphic->drawFun = "Draw";
+        graphic->extras.Write().drawFun = "Draw";
     }
     // Draws once with body as the draw function.
     void DrawWith(std::function<void(ORV::CRender&, ORV::CArea&)> body) {
@@ -914,7 +914,7 @@ TEST_F(CustomDrawTest, DrawFunPtrWinsOverDrawFun) {
     EXPECT_EQ(Pixel(6, 6), kGreen);
 
     graphic->drawFunPtr = nullptr;
-    graphic->drawFun = "NoSuchFunction";  // not registered: not called, nothing drawn
+    graphic->extras.Write().drawFun = "NoSuchFunction";  // not registered: not called, nothing drawn
     DrawWith(nullptr);
     EXPECT_EQ(object.drawCalls + object.otherCalls, 1);
     EXPECT_TRUE(Ink().Empty());
@@ -1057,7 +1057,7 @@ TEST_F(CustomDrawTest, CachedRegionsAreRecordedAndShownAgain) {
     });
     DrawCtrl otherObject;
     Control* other = AddDrawControl(otherObject, Rect(0, 0, 40, 30));
-    AddGraphic(AddArea(other, Rect(0, 0, 40, 30)), GraphicType::CustomDraw)->drawFun = "Draw";
+    AddGraphic(AddArea(other, Rect(0, 0, 40, 30)), GraphicType::CustomDraw)->extras.Write().drawFun = "Draw";
     bool otherSees = true;
     otherObject.onDraw = [&](ORV::CRender& render, ORV::CArea&) { otherSees = render.IsExistCacheImage(3); };
     Draw();
@@ -1113,16 +1113,16 @@ TEST_F(CustomDrawTest, ExtremeValuesAreHarmless) {
     area->SetRect(Rect(small, small, big, big));
     area->drawColor = true;
     Graphic* box = AddFill(area, 0x20ff0000);
-    box->roundSize = big;
-    box->hasBorder = true;
-    box->borderColor = Color(kBlue);
-    box->borderSize = big;
+    box->colorStyle.Write().roundSize = big;
+    box->colorStyle.Write().hasBorder = true;
+    box->colorStyle.Write().borderColor = Color(kBlue);
+    box->colorStyle.Write().borderSize = big;
     Graphic* text = AddText(area, "extreme", big);
-    text->textStyle.horOffset = big;
-    text->textStyle.verOffset = small;
-    text->textStyle.wordWrap = text->textStyle.ellipsis = true;
+    text->textStyle.Write().horOffset = big;
+    text->textStyle.Write().verOffset = small;
+    text->textStyle.Write().wordWrap = text->textStyle.Write().ellipsis = true;
     Graphic* gif = AddGraphic(area, GraphicType::Gif);
-    gif->image.path = Quadrants();
+    gif->image.Write().path = Quadrants();
     gif->gifXOffset = big;
     gif->gifFrame = small;
     DrawWith([&](ORV::CRender& render, ORV::CArea&) {
@@ -1134,7 +1134,7 @@ TEST_F(CustomDrawTest, ExtremeValuesAreHarmless) {
         render.EndCacheImage(1);
         render.CacheImage(small, small, big, big, 2);
         render.EndCacheImage(2);
-        render.DrawImage(Rect(small, small, big, big), Rect(small, small, big, big), ORV::StrWrapper(gif->image.path), 0);
+        render.DrawImage(Rect(small, small, big, big), Rect(small, small, big, big), ORV::StrWrapper(gif->image->path), 0);
         ORV::ORVFont font;
         font.SetTo(ORV::StrWrapper(""), small, 0, 0, 0, 255, true, true, true, true, small, big);
         render.DrawORVText(Rect(big, big, small, small), ORV::StrWrapper("x"), font);
@@ -1173,27 +1173,27 @@ TEST(RenderFontTest, FontRecordSetters) {
 TEST_F(RenderTest, WormholeShowsTheBitmapElseItsBackground) {
     Area* area = AddArea(window->root, Rect(0, 0, 8, 8));
     Graphic* hole = AddGraphic(area, GraphicType::Wormhole);
-    hole->whDrawColor = true;
-    hole->whBackColor = Color(kGreen);
+    hole->extras.Write().whDrawColor = true;
+    hole->extras.Write().whBackColor = Color(kGreen);
     Draw();
     EXPECT_EQ(Pixel(4, 4), kGreen);
 
-    hole->whDrawColor = false;
-    hole->whBackImage = WritePicture("back.png", 1, 1, [](int, int) { return kBlue; });
+    hole->extras.Write().whDrawColor = false;
+    hole->extras.Write().whBackImage = WritePicture("back.png", 1, 1, [](int, int) { return kBlue; });
     Draw();
     EXPECT_EQ(Pixel(4, 4), kBlue);
 
     // 2 x 2 BGRA, top-down: red, green / blue, white; scaled to the area.
-    hole->bitmapWidth = 2;
-    hole->bitmapHeight = 2;
-    hole->bitmap = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
+    hole->extras.Write().bitmapWidth = 2;
+    hole->extras.Write().bitmapHeight = 2;
+    hole->extras.Write().bitmap = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
     Draw();
     EXPECT_EQ(Pixel(1, 1), kRed);
     EXPECT_EQ(Pixel(6, 1), kGreen);
     EXPECT_EQ(Pixel(1, 6), kBlue);
     EXPECT_EQ(Pixel(6, 6), kWhite);
 
-    hole->bitmap.resize(12);  // shorter than its size says: not used
+    hole->extras.Write().bitmap.resize(12);  // shorter than its size says: not used
     Draw();
     EXPECT_EQ(Pixel(1, 1), kBlue);
 }

@@ -16,6 +16,10 @@ namespace orvengine {
 ORV_EXPORT long LiveAllocations();
 // Engine objects (controls, areas, graphics, components) alive.
 ORV_EXPORT size_t LiveObjects();
+// The bytes the process holds in live heap blocks: the allocator's in-use bytes (mapped blocks
+// included) less the engine pool's free blocks of the calling thread, which the allocator counts
+// as in use. Benchmarks take the difference around a fill for the memory it keeps.
+ORV_EXPORT size_t HeapBytesInUse();
 // Releases of handles that named nothing any more.
 ORV_EXPORT size_t StaleReleases();
 

@@ -308,7 +308,7 @@ void BuildChildren(Control* control, Area* area, const Json& children) {
 Area* BuildArea(Control* control, const std::string& name, const Json& object) {
     auto* area = new Area(control, name);
     if (const Json* state = Member(object, "DefaultValueState"); state && state->is_string())
-        area->ownValueState = state->get<std::string>();
+        area->texts.Write().ownValueState = state->get<std::string>();
     if (const Json* info = Member(object, "info"); info && info->is_object()) {
         for (auto it = info->begin(); it != info->end(); ++it) {
             if (it.key() == "child" || it.key() == "events") continue;

@@ -127,24 +127,24 @@ CTextStyle* CTextStyle::FromHandle(const ORV::ORVJSObject& handle) {
 
 void CTextStyle::SetHorzOffset(const ORV::ORVJSObject& handle, int offset) {
     if (Graphic* graphic = TextOf(handle)) {
-        graphic->textStyle.horOffset = offset;
+        graphic->textStyle.Write().horOffset = offset;
         orvengine::MarkDraw(graphic);
     }
 }
 
 int CTextStyle::GetHorzOffset(const ORV::ORVJSObject& handle) const {
     Graphic* graphic = TextOf(handle);
-    return graphic ? graphic->textStyle.horOffset : 0;
+    return graphic ? graphic->textStyle->horOffset : 0;
 }
 
 void CTextStyle::SetVertOffset(const ORV::ORVJSObject& handle, int offset) {
     if (Graphic* graphic = TextOf(handle)) {
-        graphic->textStyle.verOffset = offset;
+        graphic->textStyle.Write().verOffset = offset;
         orvengine::MarkDraw(graphic);
     }
 }
 
 int CTextStyle::GetVertOffset(const ORV::ORVJSObject& handle) const {
     Graphic* graphic = TextOf(handle);
-    return graphic ? graphic->textStyle.verOffset : 0;
+    return graphic ? graphic->textStyle->verOffset : 0;
 }

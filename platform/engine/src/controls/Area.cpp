@@ -244,7 +244,7 @@ const std::string& Area::ActiveValueState() const {
     // An item's parts draw the value state set on the item: the nearest area up the tree that
     // has one set, else the control's.
     for (const Area* area = this; area; area = area->parent)
-        if (!area->ownValueState.empty()) return area->ownValueState;
+        if (!area->texts->ownValueState.empty()) return area->texts->ownValueState;
     return owner ? owner->valueState : none;
 }
 
@@ -566,14 +566,14 @@ void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
         if (parent) parent->ForgetListedIndex();
     }
     else if (key == "dragMove") dragMove = value.AsBool();
-    else if (key == "dragMoveDir") dragMoveDir = text();
+    else if (key == "dragMoveDir") texts.Write().dragMoveDir = text();
     else if (key == "enableMouseWheel") enableMouseWheel = value.AsBool();
     else if (key == "useScrollBar") useScrollBar = value.AsBool();
-    else if (key == "scrollBarType") scrollBarType = text();
+    else if (key == "scrollBarType") texts.Write().scrollBarType = text();
     else if (key == "autoResize") autoResize = value.AsBool();
     else if (key == "globalEvent") globalEvent = value.AsBool();
     else if (key == "topLayerDraw") topLayerDraw = value.AsBool();
-    else if (key == "tooltip") tooltip = text();
+    else if (key == "tooltip") texts.Write().tooltip = text();
     needResize = true;
 }
 

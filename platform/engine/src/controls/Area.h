@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CopyOnWrite.h"
 #include "Objects.h"
 #include "Pool.h"
 #include "orv/Components.h"
@@ -51,13 +52,21 @@ private:
     std::shared_ptr<Map> m_map;  // never changed while shared
 };
 
-// The area's "info" settings and state; copied whole when an area is cloned.
+// The texts of an area's settings that few areas set and copies rarely write: shared by the
+// copies of an area until one writes them (CopyOnWrite).
+struct AreaTexts {
+    std::string ownValueState;  // set: this area draws that value state
+    std::string dragMoveDir;
+    std::string scrollBarType;
+    std::string tooltip;
+};
+
+// The area's "info" settings and state; copied when an area is cloned (its texts shared).
 struct AreaInfo {
     // First, next to the object's handle: the walks over a form just built (completion, first
     // resize) read only an area's handle, its events and its children.
     AreaEvents events;
     std::string name;
-    std::string ownValueState;                  // set: this area draws that value state
     int uiState = 1;                            // current ORV::UISTATE
     bool uiStateFixed = false;                  // set by SetCurUIState: the mouse does not switch it
     int fixedUIState = 1;                       // the state SetCurUIState fixed (kept while disabled)
@@ -70,14 +79,12 @@ struct AreaInfo {
     bool templateArea = false;  // a pattern for clones: neither drawn nor laid out
     bool isClone = false;       // made by cloning at run time
     bool dragMove = false;
-    std::string dragMoveDir;
     bool enableMouseWheel = false;
     bool useScrollBar = false;
-    std::string scrollBarType;
     bool autoResize = false;
     bool globalEvent = false;
     bool topLayerDraw = false;  // drawn after the control's other areas
-    std::string tooltip;
+    CopyOnWrite<AreaTexts> texts;
 
     // The result of layout, in the skin window's coordinates as they were when it was placed:
     // placedRect, with the point its parent's children counted from then (see Area::Rect).

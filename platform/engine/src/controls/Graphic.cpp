@@ -174,15 +174,15 @@ void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
     if (key == "visible") {
         visible = value.AsBool();
     } else if (key == "src" && type == GraphicType::Wormhole) {
-        whBackImage = text;
+        extras.Write().whBackImage = text;
     } else if (key == "src") {
-        ApplyImageText(image, text);
+        ApplyImageText(image.Write(), text);
     } else if (key == "nineSplit") {
-        if (!image.packed) image.nineSplit = ParseInts<4>(text, image.nineSplit);
+        if (!image->packed) image.Write().nineSplit = ParseInts<4>(text, image->nineSplit);
     } else if (key == "sourceTarget") {
-        if (!image.packed) image.source = ParseInts<4>(text, image.source);
+        if (!image->packed) image.Write().source = ParseInts<4>(text, image->source);
     } else if (key == "repeat") {
-        if (!image.packed) image.repeat = ParseInts<5>(text, image.repeat);
+        if (!image->packed) image.Write().repeat = ParseInts<5>(text, image->repeat);
     } else if (key == "isIcon") {
         isIcon = value.AsBool();
     } else if (key == "timeInterval") {
@@ -190,67 +190,71 @@ void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
     } else if (key == "xOffset") {
         gifXOffset = value.AsInt();
     } else if (key == "shape") {
-        shape = text;
+        colorStyle.Write().shape = text;
     } else if (key == "fillColor") {
-        hasFill = ReadColor(value, fillColor);
+        ColorStyle& style = colorStyle.Write();
+        style.hasFill = ReadColor(value, style.fillColor);
     } else if (key == "borderColor") {
-        hasBorder = ReadColor(value, borderColor);
+        ColorStyle& style = colorStyle.Write();
+        style.hasBorder = ReadColor(value, style.borderColor);
     } else if (key == "borderSize") {
-        borderSize = std::max(0, value.AsInt());
+        colorStyle.Write().borderSize = std::max(0, value.AsInt());
     } else if (key == "borderType") {
-        borderType = text;
+        colorStyle.Write().borderType = text;
     } else if (key == "useRectangle") {
-        useRectangle = text;
+        colorStyle.Write().useRectangle = text;
     } else if (key == "roundSize") {
-        roundSize = std::max(0, value.AsInt());
+        colorStyle.Write().roundSize = std::max(0, value.AsInt());
     } else if (key == "text") {
-        textStyle = TextStyle::Parse(text);
+        textStyle.Write() = TextStyle::Parse(text);
     } else if (key == "fontFamily") {
-        if (!text.empty()) textStyle.fontFamily = text;
+        if (!text.empty()) textStyle.Write().fontFamily = text;
     } else if (key == "fontSize") {
-        textStyle.fontSize = value.AsInt();
+        textStyle.Write().fontSize = value.AsInt();
     } else if (key == "fontColor") {
-        ReadColor(value, textStyle.color);
+        ORV::Color color;
+        if (ReadColor(value, color)) textStyle.Write().color = color;
     } else if (key == "HorAlign") {
-        textStyle.horAlign = HorAlignOf(text);
+        textStyle.Write().horAlign = HorAlignOf(text);
     } else if (key == "VerAlign") {
-        textStyle.verAlign = VerAlignOf(text);
+        textStyle.Write().verAlign = VerAlignOf(text);
     } else if (key == "hyperlink") {
-        hyperlink = value.AsBool();
+        extras.Write().hyperlink = value.AsBool();
     } else if (key == "useShellExecute") {
-        useShellExecute = value.AsBool();
+        extras.Write().useShellExecute = value.AsBool();
     } else if (key == "URL") {
-        url = text;
+        extras.Write().url = text;
     } else if (key == "drawFun") {
-        drawFun = text;
+        extras.Write().drawFun = text;
     } else if (key == "WHBackDrawColor") {
-        whDrawColor = value.AsBool();
+        extras.Write().whDrawColor = value.AsBool();
     } else if (key == "WHBackColor") {
-        whHasBackColor = ReadColor(value, whBackColor);
+        GraphicExtras& own = extras.Write();
+        own.whHasBackColor = ReadColor(value, own.whBackColor);
     } else if (key == "WHBackImg") {
-        whBackImage = text;
+        extras.Write().whBackImage = text;
     } else {
-        extra[key] = value;
+        extras.Write().extra[key] = value;
     }
 }
 
 CORVValue Graphic::GetAttr(const std::string& key) const {
     if (key == "visible") return CORVValue(visible);
-    if (key == "src") return CORVValue(image.path.c_str());
-    if (key == "nineSplit") return CORVValue(FormatInts(image.nineSplit).c_str());
-    if (key == "sourceTarget") return CORVValue(FormatInts(image.source).c_str());
-    if (key == "repeat") return CORVValue(FormatInts(image.repeat).c_str());
-    if (key == "fillColor") return hasFill ? CORVValue(fillColor) : CORVValue("");
-    if (key == "borderColor") return hasBorder ? CORVValue(borderColor) : CORVValue("");
-    if (key == "borderSize") return CORVValue(borderSize);
-    if (key == "roundSize") return CORVValue(roundSize);
-    if (key == "text") return CORVValue(textStyle.Format().c_str());
-    if (key == "HorAlign") return CORVValue(HorAlignName(textStyle.horAlign));
-    if (key == "VerAlign") return CORVValue(VerAlignName(textStyle.verAlign));
-    if (key == "URL") return CORVValue(url.c_str());
-    if (key == "drawFun") return CORVValue(drawFun.c_str());
-    auto it = extra.find(key);
-    return it == extra.end() ? CORVValue() : it->second;
+    if (key == "src") return CORVValue(image->path.c_str());
+    if (key == "nineSplit") return CORVValue(FormatInts(image->nineSplit).c_str());
+    if (key == "sourceTarget") return CORVValue(FormatInts(image->source).c_str());
+    if (key == "repeat") return CORVValue(FormatInts(image->repeat).c_str());
+    if (key == "fillColor") return colorStyle->hasFill ? CORVValue(colorStyle->fillColor) : CORVValue("");
+    if (key == "borderColor") return colorStyle->hasBorder ? CORVValue(colorStyle->borderColor) : CORVValue("");
+    if (key == "borderSize") return CORVValue(colorStyle->borderSize);
+    if (key == "roundSize") return CORVValue(colorStyle->roundSize);
+    if (key == "text") return CORVValue(textStyle->Format().c_str());
+    if (key == "HorAlign") return CORVValue(HorAlignName(textStyle->horAlign));
+    if (key == "VerAlign") return CORVValue(VerAlignName(textStyle->verAlign));
+    if (key == "URL") return CORVValue(extras->url.c_str());
+    if (key == "drawFun") return CORVValue(extras->drawFun.c_str());
+    auto it = extras->extra.find(key);
+    return it == extras->extra.end() ? CORVValue() : it->second;
 }
 
 Graphic* FindGraphic(const ORV::ORVJSObject& handle) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CopyOnWrite.h"
 #include "Edit.h"
 #include "Objects.h"
 #include "orv/Types.h"
@@ -82,25 +83,8 @@ private:
     std::unique_ptr<EditData> m_data;
 };
 
-// Everything a graphic draws with; copied whole when a graphic is cloned.
-struct GraphicData {
-    GraphicType type = GraphicType::Unknown;
-    std::string name;
-    bool visible = true;
-
-    // Image, Gif, Wormhole background image
-    ImageData image;
-    bool isIcon = false;
-    int gifInterval = 100;  // ms per frame
-    int gifXOffset = 0;
-    int gifFrame = 0;
-    bool gifIsGif = false;       // gif mode: the file's frames, whatever gifXOffset says
-    bool gifTimerOn = false;     // steps on the engine clock only while its timer runs
-    bool gifLoop = true;         // false: the timer stops on the last frame
-    // Picture mode with an xOffset: the picture is a strip of frames gifXOffset pixels wide.
-    bool ShowsStrip() const { return !gifIsGif && gifXOffset > 0; }
-
-    // Color
+// The shape, fill and border of a colour graphic.
+struct ColorStyle {
     std::string shape = "Rectangle";
     bool hasFill = false;
     ORV::Color fillColor;
@@ -110,19 +94,18 @@ struct GraphicData {
     std::string borderType = "solid";
     std::string useRectangle = "UseBoth";
     int roundSize = 0;
+};
 
-    // Text (and the edit graphic's text)
-    TextStyle textStyle;
+// What only a few kinds of graphic set: a text's link, the custom-draw function, the wormhole's
+// background and bitmap, and the attributes no typed field reads.
+struct GraphicExtras {
+    // Text
     bool hyperlink = false;
     bool useShellExecute = false;
     std::string url;
 
-    // Edit: the text being edited and how it is edited and drawn.
-    EditSlot edit;
-
     // CustomDraw: the control's script function that draws the graphic.
     std::string drawFun;
-    void* drawFunPtr = nullptr;  // set by CCustomDrawGraphic::SetDrawFunPtr, wins over drawFun
 
     // Wormhole: a bitmap handed in from outside (BGRA, top-down), else the background.
     bool whDrawColor = false;
@@ -134,6 +117,40 @@ struct GraphicData {
     int bitmapHeight = 0;
 
     std::map<std::string, CORVValue> extra;  // attributes no typed field reads (edit settings, ...)
+};
+
+// Everything a graphic draws with. A graphic cloned from another shares the other's picture,
+// styles and extras (CopyOnWrite) until it writes one of them: reads go through "->", writes
+// through Write(), which copies the piece first while it is shared.
+struct GraphicData {
+    GraphicType type = GraphicType::Unknown;
+    std::string name;
+    bool visible = true;
+
+    // Image, Gif, Wormhole background image
+    CopyOnWrite<ImageData> image;
+    bool isIcon = false;
+    int gifInterval = 100;  // ms per frame
+    int gifXOffset = 0;
+    int gifFrame = 0;
+    bool gifIsGif = false;       // gif mode: the file's frames, whatever gifXOffset says
+    bool gifTimerOn = false;     // steps on the engine clock only while its timer runs
+    bool gifLoop = true;         // false: the timer stops on the last frame
+    // Picture mode with an xOffset: the picture is a strip of frames gifXOffset pixels wide.
+    bool ShowsStrip() const { return !gifIsGif && gifXOffset > 0; }
+
+    // Color
+    CopyOnWrite<ColorStyle> colorStyle;
+
+    // Text (and the edit graphic's text)
+    CopyOnWrite<TextStyle> textStyle;
+
+    // Edit: the text being edited and how it is edited and drawn.
+    EditSlot edit;
+
+    void* drawFunPtr = nullptr;  // set by CCustomDrawGraphic::SetDrawFunPtr, wins over extras->drawFun
+
+    CopyOnWrite<GraphicExtras> extras;
 };
 
 struct Graphic : EngineObject, GraphicData {

@@ -66,26 +66,26 @@ void CClosedGraphic::SetFillColor(const ORVJSObject&, const Color& color) {
     Change(this, [&](Graphic& g) { g.SetAttr("fillColor", CORVValue(color)); });
 }
 Color CClosedGraphic::GetFillColor(const ORVJSObject&) const {
-    return Read(this, Color(0u), [](Graphic& g) { return g.hasFill ? g.fillColor : Color(0u); });
+    return Read(this, Color(0u), [](Graphic& g) { return g.colorStyle->hasFill ? g.colorStyle->fillColor : Color(0u); });
 }
 void CClosedGraphic::SetBorderColor(const ORVJSObject&, const Color& color) {
     Change(this, [&](Graphic& g) { g.SetAttr("borderColor", CORVValue(color)); });
 }
 Color CClosedGraphic::GetBorderColor(const ORVJSObject&) const {
-    return Read(this, Color(0u), [](Graphic& g) { return g.hasBorder ? g.borderColor : Color(0u); });
+    return Read(this, Color(0u), [](Graphic& g) { return g.colorStyle->hasBorder ? g.colorStyle->borderColor : Color(0u); });
 }
 void CClosedGraphic::SetBorderSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.SetAttr("borderSize", CORVValue(size)); }); }
-int CClosedGraphic::GetBorderSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.borderSize; }); }
+int CClosedGraphic::GetBorderSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.colorStyle->borderSize; }); }
 void CClosedGraphic::SetBorderLineType(const ORVJSObject&, int lineType) {
-    Change(this, [&](Graphic& g) { g.borderType = lineType == 1 ? "dash" : lineType == 2 ? "dot" : "solid"; });
+    Change(this, [&](Graphic& g) { g.colorStyle.Write().borderType = lineType == 1 ? "dash" : lineType == 2 ? "dot" : "solid"; });
 }
 
 void CRectangleGraphic::SetColor(const ORVJSObject& owner, const Color& color) { SetFillColor(owner, color); }
 Color CRectangleGraphic::GetColor(const ORVJSObject& owner) const { return GetFillColor(owner); }
 void CRectangleGraphic::SetRoundSize(const ORVJSObject&, int radius) { Change(this, [&](Graphic& g) { g.SetAttr("roundSize", CORVValue(radius)); }); }
-int CRectangleGraphic::GetRoundSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.roundSize; }); }
+int CRectangleGraphic::GetRoundSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.colorStyle->roundSize; }); }
 void CRectangleGraphic::SetUseRectangle(const ORVJSObject&, const StrWrapper& use) {
-    Change(this, [&](Graphic& g) { g.useRectangle = use.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.colorStyle.Write().useRectangle = use.ToStdString(); });
 }
 
 // ---- CCustomDrawGraphic ----
@@ -100,60 +100,60 @@ void CImageGraphic::SetPicturePath(const ORVJSObject&, const StrWrapper& path) {
     Change(this, [&](Graphic& g) { g.SetAttr("src", CORVValue(path)); });
 }
 StrWrapper CImageGraphic::GetPicturePath(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.image.path); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.image->path); });
 }
 // Explicit calls always apply, also over a packed picture text's own fields.
 void CImageGraphic::SetRectSoureData(const ORVJSObject&, const StrWrapper& source) {
     Change(this, [&](Graphic& g) {
-        bool packed = g.image.packed;
-        g.image.packed = false;
+        const bool packed = g.image->packed;
+        g.image.Write().packed = false;
         g.SetAttr("sourceTarget", CORVValue(source));
-        g.image.packed = packed;
+        g.image.Write().packed = packed;
     });
 }
 void CImageGraphic::SetNineSplitData(const ORVJSObject&, const StrWrapper& margins) {
     Change(this, [&](Graphic& g) {
-        bool packed = g.image.packed;
-        g.image.packed = false;
+        const bool packed = g.image->packed;
+        g.image.Write().packed = false;
         g.SetAttr("nineSplit", CORVValue(margins));
-        g.image.packed = packed;
+        g.image.Write().packed = packed;
     });
 }
 
 // ---- CTextGraphic ----
 
 void CTextGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
-    Change(this, [&](Graphic& g) { g.textStyle.text = text.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.textStyle.Write().text = text.ToStdString(); });
 }
 StrWrapper CTextGraphic::GetText(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle.text); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->text); });
 }
 void CTextGraphic::SetStyle(const ORVJSObject&, const StrWrapper& style) {
     Change(this, [&](Graphic& g) { g.SetAttr("text", CORVValue(style)); });
 }
 StrWrapper CTextGraphic::GetStyle(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle.Format()); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->Format()); });
 }
 void CTextGraphic::SetFontFamily(const ORVJSObject&, const StrWrapper& family) {
-    Change(this, [&](Graphic& g) { g.textStyle.fontFamily = family.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.textStyle.Write().fontFamily = family.ToStdString(); });
 }
 StrWrapper CTextGraphic::GetFontFamily(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle.fontFamily); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->fontFamily); });
 }
-void CTextGraphic::SetFontSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.textStyle.fontSize = size; }); }
-int CTextGraphic::GetFontSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.textStyle.fontSize; }); }
-void CTextGraphic::SetFontColor(const ORVJSObject&, const Color& color) { Change(this, [&](Graphic& g) { g.textStyle.color = color; }); }
+void CTextGraphic::SetFontSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.textStyle.Write().fontSize = size; }); }
+int CTextGraphic::GetFontSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.textStyle->fontSize; }); }
+void CTextGraphic::SetFontColor(const ORVJSObject&, const Color& color) { Change(this, [&](Graphic& g) { g.textStyle.Write().color = color; }); }
 const Color* CTextGraphic::GetFontColor(const ORVJSObject&) const {
-    return Read(this, static_cast<const Color*>(nullptr), [](Graphic& g) { return &g.textStyle.color; });
+    return Read(this, static_cast<const Color*>(nullptr), [](Graphic& g) { return &g.textStyle->color; });
 }
 void CTextGraphic::SetFontColorStr(const ORVJSObject&, const StrWrapper& color) {
     Change(this, [&](Graphic& g) { g.SetAttr("fontColor", CORVValue(color)); });
 }
 StrWrapper CTextGraphic::GetFontColorStr(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return g.textStyle.color.ToString(); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return g.textStyle->color.ToString(); });
 }
-void CTextGraphic::SetHorAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.horAlign = std::clamp(align, 0, 2); }); }
-void CTextGraphic::SetVerAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.verAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetHorAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.Write().horAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetVerAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.Write().verAlign = std::clamp(align, 0, 2); }); }
 void CTextGraphic::SetHorAlign(const ORVJSObject&, const StrWrapper& align) {
     Change(this, [&](Graphic& g) { g.SetAttr("HorAlign", CORVValue(align)); });
 }
@@ -166,28 +166,28 @@ StrWrapper CTextGraphic::GetHorAlign(const ORVJSObject&) const {
 StrWrapper CTextGraphic::GetVerAlign(const ORVJSObject&) const {
     return Read(this, StrWrapper(""), [](Graphic& g) { return g.GetAttr("VerAlign").AsString(); });
 }
-void CTextGraphic::SetHorOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.horOffset = offset; }); }
-void CTextGraphic::SetVerOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.verOffset = offset; }); }
-void CTextGraphic::SetMultiLine(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.wordWrap = on; }); }
-bool CTextGraphic::IsMultiLine(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.wordWrap; }); }
-void CTextGraphic::SetUnderline(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.underline = on; }); }
-bool CTextGraphic::IsUnderline(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.underline; }); }
-void CTextGraphic::SetItalic(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.italic = on; }); }
-bool CTextGraphic::IsItalic(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.italic; }); }
-void CTextGraphic::SetBold(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.bold = on; }); }
-bool CTextGraphic::IsBold(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.bold; }); }
-void CTextGraphic::SetHyperlink(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.hyperlink = on; }); }
-bool CTextGraphic::IsHyperlink(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.hyperlink; }); }
-void CTextGraphic::SetURL(const ORVJSObject&, const StrWrapper& url) { Change(this, [&](Graphic& g) { g.url = url.ToStdString(); }); }
+void CTextGraphic::SetHorOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.Write().horOffset = offset; }); }
+void CTextGraphic::SetVerOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.Write().verOffset = offset; }); }
+void CTextGraphic::SetMultiLine(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().wordWrap = on; }); }
+bool CTextGraphic::IsMultiLine(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->wordWrap; }); }
+void CTextGraphic::SetUnderline(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().underline = on; }); }
+bool CTextGraphic::IsUnderline(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->underline; }); }
+void CTextGraphic::SetItalic(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().italic = on; }); }
+bool CTextGraphic::IsItalic(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->italic; }); }
+void CTextGraphic::SetBold(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().bold = on; }); }
+bool CTextGraphic::IsBold(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->bold; }); }
+void CTextGraphic::SetHyperlink(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.extras.Write().hyperlink = on; }); }
+bool CTextGraphic::IsHyperlink(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.extras->hyperlink; }); }
+void CTextGraphic::SetURL(const ORVJSObject&, const StrWrapper& url) { Change(this, [&](Graphic& g) { g.extras.Write().url = url.ToStdString(); }); }
 StrWrapper CTextGraphic::GetURL(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.url); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.extras->url); });
 }
-void CTextGraphic::SetUseShellExcute(const ORVJSObject&, bool use) { Change(this, [&](Graphic& g) { g.useShellExecute = use; }); }
+void CTextGraphic::SetUseShellExcute(const ORVJSObject&, bool use) { Change(this, [&](Graphic& g) { g.extras.Write().useShellExecute = use; }); }
 bool CTextGraphic::GetUseShellExcute(const ORVJSObject&) const {
-    return Read(this, false, [](Graphic& g) { return g.useShellExecute; });
+    return Read(this, false, [](Graphic& g) { return g.extras->useShellExecute; });
 }
-void CTextGraphic::SetOmit(const ORVJSObject&, bool omit) { Change(this, [&](Graphic& g) { g.textStyle.ellipsis = omit; }); }
-bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle.ellipsis; }); }
+void CTextGraphic::SetOmit(const ORVJSObject&, bool omit) { Change(this, [&](Graphic& g) { g.textStyle.Write().ellipsis = omit; }); }
+bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->ellipsis; }); }
 
 // ---- CArea: lookups and value states ----
 
@@ -240,7 +240,7 @@ std::vector<CGraphicBase> CArea::GetGraphicsByName(const ORVJSObject&, const Str
 
 void CArea::SetCurAreaValueState(const ORVJSObject&, const StrWrapper& valueState) {
     if (Area* area = orvengine::FindArea(m_handle)) {
-        area->ownValueState = valueState.ToStdString();
+        area->texts.Write().ownValueState = valueState.ToStdString();
         if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
     }
 }

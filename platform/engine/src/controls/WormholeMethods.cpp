@@ -35,9 +35,11 @@ void Touched(Graphic* graphic) {
 }
 
 void DropBitmap(Graphic& graphic) {
-    graphic.bitmap.clear();
-    graphic.bitmapWidth = 0;
-    graphic.bitmapHeight = 0;
+    if (graphic.extras->bitmap.empty() && !graphic.extras->bitmapWidth && !graphic.extras->bitmapHeight) return;
+    orvengine::GraphicExtras& own = graphic.extras.Write();
+    own.bitmap.clear();
+    own.bitmapWidth = 0;
+    own.bitmapHeight = 0;
 }
 
 // Copies the device context's rows into the graphic's bitmap (rows of width × 4 bytes). A record
@@ -47,11 +49,12 @@ void CopyBitmap(Graphic& graphic, const OutsideMemDC& dc) {
                         dc.height <= kMaxBitmapSide && dc.stride >= dc.width * 4;
     if (!usable) return DropBitmap(graphic);
     const size_t row = static_cast<size_t>(dc.width) * 4;
-    graphic.bitmap.resize(row * static_cast<size_t>(dc.height));
+    orvengine::GraphicExtras& own = graphic.extras.Write();
+    own.bitmap.resize(row * static_cast<size_t>(dc.height));
     for (int32_t y = 0; y < dc.height; ++y)
-        std::memcpy(graphic.bitmap.data() + row * y, dc.bits + static_cast<size_t>(dc.stride) * y, row);
-    graphic.bitmapWidth = dc.width;
-    graphic.bitmapHeight = dc.height;
+        std::memcpy(own.bitmap.data() + row * y, dc.bits + static_cast<size_t>(dc.stride) * y, row);
+    own.bitmapWidth = dc.width;
+    own.bitmapHeight = dc.height;
 }
 
 }  // namespace
@@ -77,29 +80,29 @@ void CWormholeGraphic::SetBitmapData(const ORVJSObject&, const void* bits) {
 
 bool CWormholeGraphic::IsBackDrawColor(const ORVJSObject&) const {
     Graphic* graphic = Self(this);
-    return graphic && graphic->whDrawColor;
+    return graphic && graphic->extras->whDrawColor;
 }
 
 void CWormholeGraphic::SetBackDrawColor(const ORVJSObject&, bool drawColor) {
     if (Graphic* graphic = Self(this)) {
-        graphic->whDrawColor = drawColor;
+        graphic->extras.Write().whDrawColor = drawColor;
         Touched(graphic);
     }
 }
 
 const Color* CWormholeGraphic::GetBgColor(const ORVJSObject&) const {
     Graphic* graphic = Self(this);
-    return graphic && graphic->whHasBackColor ? &graphic->whBackColor : nullptr;
+    return graphic && graphic->extras->whHasBackColor ? &graphic->extras->whBackColor : nullptr;
 }
 
 StrWrapper CWormholeGraphic::GetBackImage(const ORVJSObject&) const {
     Graphic* graphic = Self(this);
-    return StrWrapper(graphic ? graphic->whBackImage : std::string());
+    return StrWrapper(graphic ? graphic->extras->whBackImage : std::string());
 }
 
 void CWormholeGraphic::SetBackImage(const ORVJSObject&, const StrWrapper& path) {
     if (Graphic* graphic = Self(this)) {
-        graphic->whBackImage = path.ToStdString();
+        graphic->extras.Write().whBackImage = path.ToStdString();
         Touched(graphic);
     }
 }

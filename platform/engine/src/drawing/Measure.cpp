@@ -21,7 +21,7 @@ ORVArray CJsCppAPIs::GetTextWH(const ORVJSObject&, const CBase& textGraphic) {
     if (graphic->area) orvengine::SettleLayoutOf(graphic->area->owner);
     if (!(graphic = orvengine::FindGraphic(textGraphic.GetJSObject()))) return result;
     const Rect box = graphic->area ? graphic->area->Rect() : Rect();
-    orvengine::TextStyle style = graphic->textStyle;
+    orvengine::TextStyle style = *graphic->textStyle;
     style.ellipsis = false;
     const orvengine::TextMetrics metrics = orvengine::TextLayout(style, box).Metrics();
     result.push_back(CORVValue(metrics.width));

@@ -153,8 +153,8 @@ private:
             const std::vector<Graphic*>* graphics = area->ActiveGraphics();
             if (!graphics) continue;
             for (const Graphic* graphic : *graphics)
-                if (graphic->visible && graphic->type == GraphicType::Color && graphic->hasFill &&
-                    graphic->fillColor.a == 255 && graphic->roundSize <= 0) {
+                if (graphic->visible && graphic->type == GraphicType::Color && graphic->colorStyle->hasFill &&
+                    graphic->colorStyle->fillColor.a == 255 && graphic->colorStyle->roundSize <= 0) {
                     rect = area->Rect();
                     return true;
                 }
@@ -319,8 +319,8 @@ private:
                 if (area.drawColor) DrawColor(graphic, area.Rect());
                 break;
             case GraphicType::Text:
-                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle.text);
-                TextLayout(graphic.textStyle, area.Rect()).Draw(m_cr);
+                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle->text);
+                TextLayout(*graphic.textStyle, area.Rect()).Draw(m_cr);
                 break;
             case GraphicType::Edit: DrawEdit(m_cr, graphic, area, IsFocusedEdit(graphic)); break;
             case GraphicType::Gif: DrawGif(graphic, area.Rect()); break;
@@ -331,41 +331,42 @@ private:
     }
 
     void DrawImage(const Graphic& graphic, const ORV::Rect& rect) {
-        cairo_surface_t* picture = LoadImage(ResolveImagePath(graphic.image.path, m_skinFolder));
+        cairo_surface_t* picture = LoadImage(ResolveImagePath(graphic.image->path, m_skinFolder));
         PictureParts parts;
-        parts.source = graphic.image.source;
+        parts.source = graphic.image->source;
         if (!graphic.isIcon) {  // an icon is stretched over the area as a whole
-            parts.nineSplit = graphic.image.nineSplit;
-            parts.repeat = graphic.image.repeat;
+            parts.nineSplit = graphic.image->nineSplit;
+            parts.repeat = graphic.image->repeat;
         }
         DrawPicture(m_cr, picture, rect, parts);
     }
 
     // Every shape is drawn as a rectangle: "Rectangle" is the only one templates use.
     void DrawColor(const Graphic& graphic, const ORV::Rect& rect) {
+        const ColorStyle& style = *graphic.colorStyle;
         const double width = rect.GetWidth(), height = rect.GetHeight();
-        if (graphic.hasFill) {
-            RoundedRectanglePath(m_cr, rect.left, rect.top, width, height, graphic.roundSize);
-            SetSourceColor(m_cr, graphic.fillColor);
+        if (style.hasFill) {
+            RoundedRectanglePath(m_cr, rect.left, rect.top, width, height, style.roundSize);
+            SetSourceColor(m_cr, style.fillColor);
             cairo_fill(m_cr);
         }
-        if (graphic.hasBorder && graphic.borderSize > 0) {
+        if (style.hasBorder && style.borderSize > 0) {
             // The border lies inside the rectangle; a border wider than half of it fills it.
-            const double size = std::min<double>(graphic.borderSize, std::min(width, height) / 2);
+            const double size = std::min<double>(style.borderSize, std::min(width, height) / 2);
             const double inset = size / 2;
             cairo_save(m_cr);
             RoundedRectanglePath(m_cr, rect.left + inset, rect.top + inset, width - size, height - size,
-                                 std::max(0.0, graphic.roundSize - inset));
-            SetSourceColor(m_cr, graphic.borderColor);
+                                 std::max(0.0, style.roundSize - inset));
+            SetSourceColor(m_cr, style.borderColor);
             cairo_set_line_width(m_cr, size);
-            SetLineType(m_cr, BorderLineType(graphic.borderType), size);
+            SetLineType(m_cr, BorderLineType(style.borderType), size);
             cairo_stroke(m_cr);
             cairo_restore(m_cr);
         }
     }
 
     void DrawGif(const Graphic& graphic, const ORV::Rect& rect) {
-        const std::string path = ResolveImagePath(graphic.image.path, m_skinFolder);
+        const std::string path = ResolveImagePath(graphic.image->path, m_skinFolder);
         if (graphic.ShowsStrip()) {
             cairo_surface_t* strip = LoadImage(path);
             if (!strip) return;
@@ -386,7 +387,7 @@ private:
         Control* control = area.owner;
         if (!control || !control->plugIn) return;
         const auto function = reinterpret_cast<ORV::ScriptFunction>(graphic.drawFunPtr);
-        const std::string name = graphic.drawFun;
+        const std::string name = graphic.extras->drawFun;
         if (!function && name.empty()) return;
         cairo_save(m_cr);
         auto* surface = new RenderSurface(m_cr, m_skinFolder, control->handle.GetId());
@@ -410,20 +411,20 @@ private:
     // The outside bitmap when there is one (premultiplied BGRA, top-down, scaled to the area),
     // otherwise the background colour or picture.
     void DrawWormhole(Graphic& graphic, const ORV::Rect& rect) {
-        const int width = graphic.bitmapWidth, height = graphic.bitmapHeight;
+        const int width = graphic.extras->bitmapWidth, height = graphic.extras->bitmapHeight;
         const bool hasBitmap = width > 0 && height > 0 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide &&
-                               graphic.bitmap.size() >= static_cast<size_t>(width) * height * 4;
+                               graphic.extras->bitmap.size() >= static_cast<size_t>(width) * height * 4;
         if (hasBitmap) {
-            cairo_surface_t* bitmap = cairo_image_surface_create_for_data(graphic.bitmap.data(), CAIRO_FORMAT_ARGB32,
+            cairo_surface_t* bitmap = cairo_image_surface_create_for_data(const_cast<unsigned char*>(graphic.extras->bitmap.data()), CAIRO_FORMAT_ARGB32,
                                                                           width, height, width * 4);
             DrawPicture(m_cr, bitmap, rect, PictureParts{});
             cairo_surface_destroy(bitmap);
-        } else if (graphic.whDrawColor) {
+        } else if (graphic.extras->whDrawColor) {
             cairo_rectangle(m_cr, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
-            SetSourceColor(m_cr, graphic.whBackColor);
+            SetSourceColor(m_cr, graphic.extras->whBackColor);
             cairo_fill(m_cr);
-        } else if (!graphic.whBackImage.empty()) {
-            DrawPicture(m_cr, LoadImage(ResolveImagePath(graphic.whBackImage, m_skinFolder)), rect, PictureParts{});
+        } else if (!graphic.extras->whBackImage.empty()) {
+            DrawPicture(m_cr, LoadImage(ResolveImagePath(graphic.extras->whBackImage, m_skinFolder)), rect, PictureParts{});
         }
     }
 
@@ -527,7 +528,7 @@ bool InOwnDraw(const Control* control) {
 }
 
 int GifFrameCount(const Graphic& graphic) {
-    const std::string path = ResolveImagePath(graphic.image.path, FolderOf(graphic));
+    const std::string path = ResolveImagePath(graphic.image->path, FolderOf(graphic));
     if (graphic.ShowsStrip()) {
         cairo_surface_t* strip = LoadImage(path);
         return strip ? std::max(1, cairo_image_surface_get_width(strip) / graphic.gifXOffset) : 0;
@@ -537,7 +538,7 @@ int GifFrameCount(const Graphic& graphic) {
 
 int GifFrameDelay(const Graphic& graphic, int frame) {
     if (graphic.ShowsStrip()) return graphic.gifInterval;
-    return AnimationFrameDelay(ResolveImagePath(graphic.image.path, FolderOf(graphic)), frame);
+    return AnimationFrameDelay(ResolveImagePath(graphic.image->path, FolderOf(graphic)), frame);
 }
 
 bool WriteSnapshot(const ORV::ORVJSObject& handle, const char* path) {

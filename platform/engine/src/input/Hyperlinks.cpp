@@ -12,7 +12,7 @@ namespace orvengine {
 namespace {
 
 bool IsShownHyperlink(const Graphic* graphic) {
-    return graphic->type == GraphicType::Text && graphic->visible && graphic->hyperlink;
+    return graphic->type == GraphicType::Text && graphic->visible && graphic->extras->hyperlink;
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ ORV::ORVJSObject HyperlinkAt(const Area* area) {
 bool OpenHyperlink(const ORV::ORVJSObject& handle) {
     if (handle.IsNull()) return false;
     const Graphic* graphic = FindGraphic(handle);
-    if (!graphic || !graphic->hyperlink || !graphic->useShellExecute || graphic->url.empty()) return false;
-    std::u16string url = ORV::Utf8ToUtf16(graphic->url);
+    if (!graphic || !graphic->extras->hyperlink || !graphic->extras->useShellExecute || graphic->extras->url.empty()) return false;
+    std::u16string url = ORV::Utf8ToUtf16(graphic->extras->url);
     win::ShellExecuteW(nullptr, u"open", url.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
     return true;
 }

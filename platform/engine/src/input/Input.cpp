@@ -284,8 +284,8 @@ void DragTo(SkinWindow* window, int x, int y) {
     const DragLimits& limits = Limits()[area->handle.GetId()];
     const ORV::Rect& start = state.dragStartRect;
     int64_t dx = 0, dy = 0;
-    if (area->dragMoveDir != "vertical") dx = Limit(int64_t(start.left) + x - state.dragStartX, limits.hor) - start.left;
-    if (area->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
+    if (area->texts->dragMoveDir != "vertical") dx = Limit(int64_t(start.left) + x - state.dragStartX, limits.hor) - start.left;
+    if (area->texts->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
     bool farHor = area->layout->GetHorAlign() == CRelativeLayout::ALIGN_FAR;
     bool farVer = area->layout->GetVerAlign() == CRelativeLayout::ALIGN_FAR;
     area->layout->SetHorValue(state.dragStartHor + double(farHor ? -dx : dx));
@@ -911,8 +911,8 @@ void UpdatePointerInfo(SkinWindow* window) {
     if (!control) return;
     for (const ORVJSObject& handle : state.hoverChain) {
         Area* area = LiveArea(handle, window);
-        if (area && area->owner == control && !area->tooltip.empty()) {
-            window->tooltip = area->tooltip;
+        if (area && area->owner == control && !area->texts->tooltip.empty()) {
+            window->tooltip = area->texts->tooltip;
             return;
         }
     }

@@ -1,16 +1,26 @@
 // The inspection and automation interface.
 #include "orvengine/Inspect.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "Build.h"
 #include "Control.h"
 #include "Objects.h"
+#include "Pool.h"
 
 namespace orvengine {
 
 size_t LiveObjects() { return ObjectTable::Instance().LiveCount(); }
 size_t StaleReleases() { return StaleReleaseCount(); }
+
+size_t HeapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    const size_t inUse = heap.uordblks + heap.hblkhd;
+    const size_t idle = PoolFreeBytes();
+    return inUse > idle ? inUse - idle : 0;
+}
 
 ORV::ORVJSObject CreateTestControl(IORVCtrlPlugIn* object, const char* typeName, const char* name,
                                    const ORV::ORVJSObject& parent, ORV::ScriptFunctionMapGetter scripts) {

@@ -132,7 +132,7 @@ void CreateAreaScrollBars(Control* control) {
     for (const ORV::ORVJSObject& handle : areas) {
         Area* area = FindArea(handle);
         if (!(control = FindControl(self)) || !area) return;
-        const std::string& type = area->scrollBarType;
+        const std::string& type = area->texts->scrollBarType;
         if (type != "horizontal") MakeBar(control, area, true);
         if (!(control = FindControl(self)) || !(area = FindArea(handle))) return;
         if (type != "vertical") MakeBar(control, area, false);

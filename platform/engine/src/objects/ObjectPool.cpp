@@ -52,6 +52,11 @@ public:
         return block;
     }
     void Give(void* block, size_t size) { m_free[ClassOf(size)].push_back(block); }
+    size_t FreeBytes() const {
+        size_t bytes = 0;
+        for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) bytes += m_free[sizeClass].size() * BlockSizeOf(sizeClass);
+        return bytes;
+    }
 
 private:
     // Cuts a new slab into blocks of the class. Slabs are never returned: the pool only grows to
@@ -89,6 +94,8 @@ void PoolGive(void* block, size_t size) noexcept {
     if (!kPooled || size > kLargestPooledBlock) return ::operator delete(block);
     ThreadPool().Give(block, size);
 }
+
+size_t PoolFreeBytes() { return kPooled ? ThreadPool().FreeBytes() : 0; }
 
 void* EngineObject::operator new(size_t size) { return PoolTake(size); }
 
