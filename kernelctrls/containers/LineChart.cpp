@@ -387,7 +387,9 @@ void Chart::SetPoint(ChartPoint& point, int slot, double base, bool timeOnly) {
 
 template <class Apply>
 void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
-    if (line < 0 || slot < 0 || slot > kMaxSlot) return;
+    // A line index past the line count is refused: each call adds at most one line, of at most
+    // kMaxSlot + 1 points.
+    if (line < 0 || slot < 0 || slot > kMaxSlot || line > static_cast<int>(lines.size())) return;
     const double base = SlotBase();
     if (line < static_cast<int>(lines.size())) {
         ChartLine& target = lines[line];
@@ -706,7 +708,7 @@ void Chart::DrawHorScaleLine(ORV::CRender& render) {
         render.SetClipRect(h);
         render.DrawORVText(cell, StrWrapper(labels[k].c_str()), font);
     }
-    render.SetClipRect(ORV::Rect(v.right - 1, h.top, axisEnd + 1, h.top + 8));
+    render.SetClipRect(ORV::Rect(v.right - 1, h.top, ORV::ClampedToInt(int64_t{axisEnd} + 1), h.top + 8));
     const ORV::Color tick = Col(m_v.XScaleLineColor);
     for (int k = 1; k < nX; ++k) {
         const int x = Trunc(offsetX + v.right + k * xGap);
