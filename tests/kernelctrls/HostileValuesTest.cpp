@@ -84,7 +84,7 @@ TEST(HostileCountTest, DataGridCustomColumnIsBoundedByTheColumns) {
     const ORV::ORVJSObject button = orvengine::AddControl(ui.window, ORV::ORVJSObject(), "ORVButton", "proto");
     ASSERT_FALSE(button.IsNull());
     for (int c = 0; c < 2; ++c) grid.InsertColumn(-1, StrWrapper("c" + std::to_string(c)), 100, 0);
-    for (int position : {INT_MAX, 3, -1, INT_MIN}) {
+    for (int position : {3, -1, INT_MIN, INT_MAX}) {
         DataGrid_SetCustomCol(&grid, position, HandleObject(button));
         ASSERT_TRUE(ORV::CCtrlBase(button).IsVisible()) << position;
     }
@@ -256,14 +256,22 @@ TEST(HostileArithmeticTest, CustomListViewGridWidthsPastTheRange) {
     CORVCustomListView view(ui.Ctrl());
     CustomListView_SetDrawGridLine(&view, 1);
     CustomListView_SetDrawGridVerLineAndColor(&view, 1, 0xFF000000);
-    std::vector<int32_t> widths{INT_MAX, INT_MAX, INT_MAX, 10};
+    std::vector<int32_t> widths{20, INT_MAX, INT_MAX, INT_MAX, 10};
     const ORVArrayRecord record{widths.data(), static_cast<uint32_t>(widths.size())};
     CustomListView_SetGridWidthArray(&view, &record);
     const ORVStrRecord text{const_cast<char*>("x"), 0};
-    CustomListView_AppendItem(&view, &text, 1);
-    CustomListView_AppendItem(&view, &text, 1);
+    CustomListView_SetGroupTempWidth(&view, 200);
+    ASSERT_NE(CustomListView_InsertGroup(&view, -1, &text, 1), nullptr);
+    ASSERT_NE(CustomListView_InsertGroup(&view, -1, &text, 1), nullptr);
+    orvengine::RecordRenderCalls(true);
+    orvengine::ClearRenderLog();
+    ui.Ctrl().SetNeedDraw(true);
+    ui.Ctrl().ReDraw();
     ui.Work();
-    EXPECT_TRUE(orvengine::WriteSnapshot(ui.window, (testing::TempDir() + "hostile_customlist.png").c_str()));
+    size_t lines = 0;
+    for (const std::string& line : orvengine::RenderLog()) lines += line.rfind("DrawLineWithColor", 0) == 0;
+    orvengine::RecordRenderCalls(false);
+    EXPECT_EQ(lines, 2u);  // one line in each entry, at 20; the others lie past it
 }
 
 // ---- objects of no control ----
