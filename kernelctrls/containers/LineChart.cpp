@@ -387,9 +387,11 @@ void Chart::SetPoint(ChartPoint& point, int slot, double base, bool timeOnly) {
 
 template <class Apply>
 void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
-    // A line index past the line count is refused: each call adds at most one line, of at most
-    // kMaxSlot + 1 points.
-    if (line < 0 || slot < 0 || slot > kMaxSlot || line > static_cast<int>(lines.size())) return;
+    if (line < 0 || slot < 0 || slot > kMaxSlot || line >= kMaxLines) return;
+    // Lines appended up to the index take slot + 1 points each: a call that would append more
+    // points than one line can hold is refused before anything is allocated.
+    const int64_t appended = std::max<int64_t>(0, int64_t{line} + 1 - static_cast<int64_t>(lines.size()));
+    if (appended * (int64_t{slot} + 1) > int64_t{kMaxSlot} + 1) return;
     const double base = SlotBase();
     if (line < static_cast<int>(lines.size())) {
         ChartLine& target = lines[line];

@@ -391,10 +391,8 @@ void CORVHScrollBar::hResize(ORV::CArea area) {
     const ORV::Rect bg = AreaRectOf("Background");
     const bool leftVisible = ORV::ReadMemberVar(m_handle, s_leftBtnVisible).AsBool();
     const bool rightVisible = ORV::ReadMemberVar(m_handle, s_rightBtnVisible).AsBool();
-    // In 64 bits: a bar placed at the edge of the 32-bit range keeps limits within it.
-    const int min = ORV::ClampedToInt(int64_t{bg.GetLeft()} + (leftVisible ? Var(s_leftBtnWidth) : 0));
-    const int max = ORV::ClampedToInt(int64_t{bg.GetRight()} - (rightVisible ? Var(s_rightBtnWidth) : 0) -
-                                      AreaRectOf("Thumb").GetWidth());
+    const int min = bg.GetLeft() + (leftVisible ? Var(s_leftBtnWidth) : 0);
+    const int max = bg.GetRight() - (rightVisible ? Var(s_rightBtnWidth) : 0) - AreaRectOf("Thumb").GetWidth();
     area.SetLimitHorDragMove(m_handle, min, max);
 }
 

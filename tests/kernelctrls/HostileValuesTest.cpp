@@ -18,6 +18,7 @@
 #include "ScriptCall.h"
 #include "SkinForm.h"
 #include "containers/DragFoldLine.h"
+#include "containers/Form.h"
 #include "containers/OutLookBar.h"
 #include "grid/DataGrid.h"
 #include "input/SliderBar.h"
@@ -54,23 +55,28 @@ TEST(HostileCountTest, TextListRefusesRowCountsPastItsIntCount) {
     ui.Work();
 }
 
-// A line index may name a line or the next one; one past that is refused (it used to append
-// every line up to it, each with slot + 1 points: 201 x 537 MB for line 200 at the last slot).
-TEST(HostileCountTest, LineChartRefusesALineIndexPastTheLineCount) {
+// A line index past the cap, or one whose appended lines would take more points than one line
+// can hold, is refused (line 200 at the last slot used to ask for 201 x 537 MB, INT_MAX lines
+// grew the list until allocation failed).
+TEST(HostileCountTest, LineChartRefusesLinesPastTheCaps) {
     skintest::SkinForm ui(600, 400,
                           R"([{"type": "ORVDragFoldLine", "name": "chart", "layout": {"widthValue": 600, "heightValue": 400}}])");
     CORVDragFoldLine chart(ui.Ctrl("chart"));
-    ASSERT_EQ(chart.MemberVar_ArrLines().size(), 1u);  // the demo line
+    const linechart::ChartLines& lines = chart.MemberVar_ArrLines();
+    ASSERT_EQ(lines.size(), 1u);  // the demo line
     const struct {
         int line, slot;
-    } refused[] = {{2, 5}, {200, linechart::kMaxSlot}, {INT_MAX, 0}};
+    } refused[] = {{linechart::kMaxLines, 0}, {INT_MAX, 0}, {200, linechart::kMaxSlot}, {2, linechart::kMaxSlot}};
     for (const auto& c : refused) {
         DragFoldLine_AddData(&chart, c.line, c.slot, 1.0);
-        ASSERT_EQ(chart.MemberVar_ArrLines().size(), 1u) << c.line << ", " << c.slot;
+        DragFoldLine_AddDataLF(&chart, c.line, c.slot, 0xFF0000FF);
+        ASSERT_EQ(lines.size(), 1u) << c.line << ", " << c.slot;
     }
-    DragFoldLine_AddData(&chart, 1, 5, 2.0);
-    ASSERT_EQ(chart.MemberVar_ArrLines().size(), 2u);
-    EXPECT_EQ(chart.MemberVar_ArrLines()[1].points.size(), 6u);
+    DragFoldLine_AddData(&chart, 2, 5, 2.0);  // two lines of six points
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].points.size(), 6u);
+    DragFoldLine_AddData(&chart, linechart::kMaxLines - 1, 0, 3.0);
+    EXPECT_EQ(lines.size(), static_cast<size_t>(linechart::kMaxLines));
     chart.ReSize();
     ui.Work();
 }
@@ -201,6 +207,27 @@ TEST_F(HostileGridTest, HugeHeaderHeightPaints) {
     Wheel(-120);
     DataGrid_SetFixHeaderHeight(&grid, INT_MIN);
     ui.Work();
+}
+
+// A form bound to its own child bar: a 545 carrying INT64_MIN moves the children (the bar among
+// them) to the end of the 32-bit range, where the bar's drag limits (top + its button) overflowed;
+// the same for the horizontal bar and 273.
+TEST(HostileArithmeticTest, FormScrolledToTheEndOfTheRangeByItsOwnBar) {
+    skintest::OneControlWindow ui("ORVForm", 400, 300);
+    const ORV::ORVJSObject vbar = orvengine::AddControl(ui.window, ui.control, "ORVScrollBar", "vbar");
+    const ORV::ORVJSObject hbar = orvengine::AddControl(ui.window, ui.control, "ORVHScrollBar", "hbar");
+    ASSERT_FALSE(vbar.IsNull());
+    ASSERT_FALSE(hbar.IsNull());
+    CORVForm form(ui.Ctrl());
+    Form_SetScrollBar(&form, HandleObject(vbar), HandleObject(hbar));
+    for (int64_t offset : {INT64_MIN, INT64_MAX}) {
+        for (const auto& [bar, event] : {std::pair{vbar, 545}, std::pair{hbar, 273}}) {
+            ORV::CCtrlBase(bar).DispatchCustomEvent(event, static_cast<uint64_t>(offset), 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
+            ui.Work();
+            ORV::CCtrlBase(bar).ReSize(true);
+            ui.Work();
+        }
+    }
 }
 
 // The zoom chart's axis end saturates with a huge minimum label gap; the clip past it must not
