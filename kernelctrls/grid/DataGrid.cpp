@@ -834,6 +834,9 @@ void CORVDataGrid::SetCustomCol(int column, ORV::CCtrlBase control) {
 CORVDataGridGroupItem* CORVDataGrid::InsertGroup(int index, const StrWrapper& text, bool resize) {
     const int n = ChildCount(FixCol());
     CArea header = MemberVar_fixColUnitAreaTemp()->Clone(m_handle, text, FixCol(), true, n);
+    // No row header, no group: an object of no control hands out no group handle, which no flat
+    // function frees.
+    if (header.GetJSObject().IsNull()) return nullptr;
     MemberVar_vecTypeInfo()->Append({header, kGroupRow});
     MemberVar_vecGroupIndexInfo()->Append({header, index});
     TextOf(header, "normal").SetText(m_handle, text);

@@ -325,4 +325,14 @@ TEST(NoControlTest, CustomListViewEntriesOfNoControlAreNotKept) {
     }
 }
 
+// A grid object of no control hands out no group handle (the host owns those, and no flat
+// function frees them), and inserts nothing.
+TEST(NoControlTest, DataGridGroupsOfNoControlAreNotMade) {
+    CORVDataGrid* grid = DataGrid_New(nullptr);
+    const ORVStrRecord text{const_cast<char*>("g"), 0};
+    EXPECT_EQ(DataGrid_InsertGroup(grid, 0, &text, 1), nullptr);
+    EXPECT_EQ(DataGrid_GetRowCount(grid), 0);
+    DataGrid_Delete(grid);
+}
+
 }  // namespace
