@@ -77,14 +77,20 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(Animate, CORVAnimate)
 
 extern "C" {
-ORVKERNEL_API int32_t Animate_IsGifState(CORVAnimate* a) { return OutBool(a->IsGifState()); }
-ORVKERNEL_API void Animate_SetGifState(CORVAnimate* a, int32_t isGif) { a->SetGifState(InBool(isGif)); }
-ORVKERNEL_API int32_t Animate_GetCurFramePos(CORVAnimate* a) { return a->GetCurFramePos(); }
-ORVKERNEL_API void Animate_SetCurFramePos(CORVAnimate* a, int32_t frame) { a->SetCurFramePos(frame); }
-ORVKERNEL_API void Animate_SetGifStart(CORVAnimate* a) { a->Start(); }
-ORVKERNEL_API void Animate_SetGifPause(CORVAnimate* a) { a->Stop(); }
-ORVKERNEL_API void Animate_SetGifPath(CORVAnimate* a, const ORVStrRecord* path) { a->SetGifPath(InText(path)); }
-ORVKERNEL_API void Animate_SetPicPath(CORVAnimate* a, const ORVStrRecord* path, int32_t offset, int32_t interval) {
+ORVKERNEL_API int32_t Animate_IsGifState(CORVAnimate* a) try { return OutBool(a->IsGifState()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Animate_SetGifState(CORVAnimate* a, int32_t isGif) try {
+    a->SetGifState(InBool(isGif));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Animate_GetCurFramePos(CORVAnimate* a) try { return a->GetCurFramePos(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Animate_SetCurFramePos(CORVAnimate* a, int32_t frame) try {
+    a->SetCurFramePos(frame);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Animate_SetGifStart(CORVAnimate* a) try { a->Start(); } ORV_FLAT_CATCH
+ORVKERNEL_API void Animate_SetGifPause(CORVAnimate* a) try { a->Stop(); } ORV_FLAT_CATCH
+ORVKERNEL_API void Animate_SetGifPath(CORVAnimate* a, const ORVStrRecord* path) try {
+    a->SetGifPath(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Animate_SetPicPath(CORVAnimate* a, const ORVStrRecord* path, int32_t offset, int32_t interval) try {
     a->SetPicPath(InText(path), offset, interval);
-}
+} ORV_FLAT_CATCH
 }

@@ -206,28 +206,64 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(Button, CORVButton)
 
 extern "C" {
-ORVKERNEL_API void Button_SetTextVisible(CORVButton* b, int32_t visible) { b->SetTextVisible(InBool(visible)); }
-ORVKERNEL_API int32_t Button_IsTextVisible(CORVButton* b) { return OutBool(b->IsTextVisible()); }
-ORVKERNEL_API void Button_SetText(CORVButton* b, int32_t state, const ORVStrRecord* text) { b->SetText(state, InText(text)); }
-ORVKERNEL_API void Button_GetText(CORVButton* b, int32_t state, ORVOutStrRecord* text) { OutText(text, b->GetText(state)); }
-ORVKERNEL_API void Button_SetDrawColor(CORVButton* b, int32_t drawColor) { b->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t Button_IsDrawColor(CORVButton* b) { return OutBool(b->IsDrawColor()); }
-ORVKERNEL_API void Button_SetBackColor(CORVButton* b, int32_t state, const ORVColor* color) { b->SetBackColor(state, InColor(color)); }
-ORVKERNEL_API ORVColor Button_GetBackColor(CORVButton* b, int32_t state) { return OutColor(b->GetBackColor(state)); }
-ORVKERNEL_API void Button_SetRoundSize(CORVButton* b, int32_t state, int32_t radius) { b->SetRoundSize(state, radius); }
-ORVKERNEL_API void Button_SetIconVisible(CORVButton* b, int32_t visible) { b->SetIconVisible(InBool(visible)); }
-ORVKERNEL_API int32_t Button_IsIconVisible(CORVButton* b) { return OutBool(b->IsIconVisible()); }
-ORVKERNEL_API void Button_SetIconMouseState(CORVButton* b, int32_t takesMouse) { b->SetIconMouseState(InBool(takesMouse)); }
-ORVKERNEL_API void Button_SetIconOffset(CORVButton* b, int32_t horizontal, int32_t value) { b->SetIconOffset(InBool(horizontal), value); }
-ORVKERNEL_API int32_t Button_GetIconOffset(CORVButton* b, int32_t horizontal) { return b->GetIconOffset(InBool(horizontal)); }
-ORVKERNEL_API void Button_SetIconSize(CORVButton* b, int32_t width, int32_t height) { b->SetIconSize(width, height); }
-ORVKERNEL_API int32_t Button_GetIconWidth(CORVButton* b) { return b->GetIconWidth(); }
-ORVKERNEL_API int32_t Button_GetIconHeight(CORVButton* b) { return b->GetIconHeight(); }
-ORVKERNEL_API void Button_SetIconAlignType(CORVButton* b, int32_t horizontal, const ORVStrRecord* align) {
+ORVKERNEL_API void Button_SetTextVisible(CORVButton* b, int32_t visible) try {
+    b->SetTextVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Button_IsTextVisible(CORVButton* b) try {
+    return OutBool(b->IsTextVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetText(CORVButton* b, int32_t state, const ORVStrRecord* text) try {
+    b->SetText(state, InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Button_GetText(CORVButton* b, int32_t state, ORVOutStrRecord* text) try {
+    OutText(text, b->GetText(state));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Button_SetDrawColor(CORVButton* b, int32_t drawColor) try {
+    b->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Button_IsDrawColor(CORVButton* b) try { return OutBool(b->IsDrawColor()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetBackColor(CORVButton* b, int32_t state, const ORVColor* color) try {
+    b->SetBackColor(state, InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Button_GetBackColor(CORVButton* b, int32_t state) try {
+    return OutColor(b->GetBackColor(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetRoundSize(CORVButton* b, int32_t state, int32_t radius) try {
+    b->SetRoundSize(state, radius);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Button_SetIconVisible(CORVButton* b, int32_t visible) try {
+    b->SetIconVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Button_IsIconVisible(CORVButton* b) try {
+    return OutBool(b->IsIconVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetIconMouseState(CORVButton* b, int32_t takesMouse) try {
+    b->SetIconMouseState(InBool(takesMouse));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Button_SetIconOffset(CORVButton* b, int32_t horizontal, int32_t value) try {
+    b->SetIconOffset(InBool(horizontal), value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Button_GetIconOffset(CORVButton* b, int32_t horizontal) try {
+    return b->GetIconOffset(InBool(horizontal));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetIconSize(CORVButton* b, int32_t width, int32_t height) try {
+    b->SetIconSize(width, height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Button_GetIconWidth(CORVButton* b) try { return b->GetIconWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Button_GetIconHeight(CORVButton* b) try { return b->GetIconHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetIconAlignType(CORVButton* b, int32_t horizontal, const ORVStrRecord* align) try {
     b->SetIconAlignType(InBool(horizontal), InText(align));
-}
-ORVKERNEL_API void Button_SetTextMouseState(CORVButton* b, int32_t takesMouse) { b->SetTextMouseState(InBool(takesMouse)); }
-ORVKERNEL_API void Button_SetTextOffset(CORVButton* b, int32_t horizontal, int32_t value) { b->SetTextOffset(InBool(horizontal), value); }
-ORVKERNEL_API int32_t Button_GetTextOffset(CORVButton* b, int32_t horizontal) { return b->GetTextOffset(InBool(horizontal)); }
-ORVKERNEL_API void Button_SetBackImage(CORVButton* b, int32_t state, const ORVStrRecord* path) { b->SetBackImage(state, InText(path)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Button_SetTextMouseState(CORVButton* b, int32_t takesMouse) try {
+    b->SetTextMouseState(InBool(takesMouse));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Button_SetTextOffset(CORVButton* b, int32_t horizontal, int32_t value) try {
+    b->SetTextOffset(InBool(horizontal), value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Button_GetTextOffset(CORVButton* b, int32_t horizontal) try {
+    return b->GetTextOffset(InBool(horizontal));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Button_SetBackImage(CORVButton* b, int32_t state, const ORVStrRecord* path) try {
+    b->SetBackImage(state, InText(path));
+} ORV_FLAT_CATCH
 }

@@ -210,42 +210,82 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(Checkbox, CORVCheckbox)
 
 extern "C" {
-ORVKERNEL_API void Checkbox_SetBgDrawColor(CORVCheckbox* c, int32_t drawColor) { c->SetBgDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t Checkbox_IsBgDrawColor(CORVCheckbox* c) { return OutBool(c->IsBgDrawColor()); }
-ORVKERNEL_API void Checkbox_SetBackgroundImage(CORVCheckbox* c, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void Checkbox_SetBgDrawColor(CORVCheckbox* c, int32_t drawColor) try {
+    c->SetBgDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_IsBgDrawColor(CORVCheckbox* c) try {
+    return OutBool(c->IsBgDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetBackgroundImage(CORVCheckbox* c, int32_t state, const ORVStrRecord* path) try {
     c->SetBackgroundImage(state, InText(path));
-}
-ORVKERNEL_API void Checkbox_GetBackgroundImage(CORVCheckbox* c, int32_t state, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_GetBackgroundImage(CORVCheckbox* c, int32_t state, ORVOutStrRecord* path) try {
     OutText(path, c->GetBackgroundImage(state));
-}
-ORVKERNEL_API void Checkbox_SetBackgroundColor(CORVCheckbox* c, int32_t state, const ORVColor* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_SetBackgroundColor(CORVCheckbox* c, int32_t state, const ORVColor* color) try {
     c->SetBackgroundColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor Checkbox_GetBackgroundColor(CORVCheckbox* c, int32_t state) { return OutColor(c->GetBackgroundColor(state)); }
-ORVKERNEL_API void Checkbox_SetCheckIconOffset(CORVCheckbox* c, int32_t horizontal, int32_t offset) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Checkbox_GetBackgroundColor(CORVCheckbox* c, int32_t state) try {
+    return OutColor(c->GetBackgroundColor(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetCheckIconOffset(CORVCheckbox* c, int32_t horizontal, int32_t offset) try {
     c->SetCheckIconOffset(InBool(horizontal), offset);
-}
-ORVKERNEL_API int32_t Checkbox_GetCheckIconOffset(CORVCheckbox* c, int32_t horizontal) { return c->GetCheckIconOffset(InBool(horizontal)); }
-ORVKERNEL_API void Checkbox_SetCheckIconSize(CORVCheckbox* c, int32_t width, int32_t height) { c->SetCheckIconSize(width, height); }
-ORVKERNEL_API int32_t Checkbox_GetCheckIconWidth(CORVCheckbox* c) { return c->GetCheckIconWidth(); }
-ORVKERNEL_API int32_t Checkbox_GetCheckIconHeight(CORVCheckbox* c) { return c->GetCheckIconHeight(); }
-ORVKERNEL_API void Checkbox_SetCheckIconImage(CORVCheckbox* c, int32_t valueState, int32_t uiState, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_GetCheckIconOffset(CORVCheckbox* c, int32_t horizontal) try {
+    return c->GetCheckIconOffset(InBool(horizontal));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetCheckIconSize(CORVCheckbox* c, int32_t width, int32_t height) try {
+    c->SetCheckIconSize(width, height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_GetCheckIconWidth(CORVCheckbox* c) try {
+    return c->GetCheckIconWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Checkbox_GetCheckIconHeight(CORVCheckbox* c) try {
+    return c->GetCheckIconHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetCheckIconImage(CORVCheckbox* c, int32_t valueState, int32_t uiState, const ORVStrRecord* path) try {
     c->SetCheckIconImage(valueState, uiState, InText(path));
-}
-ORVKERNEL_API void Checkbox_SetTextVisible(CORVCheckbox* c, int32_t visible) { c->SetTextVisible(InBool(visible)); }
-ORVKERNEL_API int32_t Checkbox_IsTextVisible(CORVCheckbox* c) { return OutBool(c->IsTextVisible()); }
-ORVKERNEL_API void Checkbox_SetTextHorOffset(CORVCheckbox* c, int32_t offset) { c->SetTextHorOffset(offset); }
-ORVKERNEL_API int32_t Checkbox_GetTextHorOffset(CORVCheckbox* c) { return c->GetTextHorOffset(); }
-ORVKERNEL_API void Checkbox_SetText(CORVCheckbox* c, const ORVStrRecord* text) { c->SetText(InText(text)); }
-ORVKERNEL_API void Checkbox_GetText(CORVCheckbox* c, ORVOutStrRecord* text) { OutText(text, c->GetText()); }
-ORVKERNEL_API void Checkbox_SetFontFamily(CORVCheckbox* c, const ORVStrRecord* family) { c->SetFontFamily(InText(family)); }
-ORVKERNEL_API void Checkbox_GetFontFamily(CORVCheckbox* c, ORVOutStrRecord* family) { OutText(family, c->GetFontFamily()); }
-ORVKERNEL_API void Checkbox_SetFontSize(CORVCheckbox* c, int32_t size) { c->SetFontSize(size); }
-ORVKERNEL_API int32_t Checkbox_GetFontSize(CORVCheckbox* c) { return c->GetFontSize(); }
-ORVKERNEL_API void Checkbox_SetFontColor(CORVCheckbox* c, const ORVColor* color) { c->SetFontColor(InColor(color)); }
-ORVKERNEL_API ORVColor Checkbox_GetFontColor(CORVCheckbox* c) { return OutColor(c->GetFontColor()); }
-ORVKERNEL_API void Checkbox_SetSelectState(CORVCheckbox* c, int32_t state) { c->SetSelectState(state); }
-ORVKERNEL_API int32_t Checkbox_GetSelectState(CORVCheckbox* c) { return c->GetSelectState(); }
-ORVKERNEL_API void Checkbox_SetUseThreeState(CORVCheckbox* c, int32_t threeState) { c->SetUseThreeState(InBool(threeState)); }
-ORVKERNEL_API int32_t Checkbox_IsUseThreeState(CORVCheckbox* c) { return OutBool(c->IsUseThreeState()); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_SetTextVisible(CORVCheckbox* c, int32_t visible) try {
+    c->SetTextVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_IsTextVisible(CORVCheckbox* c) try {
+    return OutBool(c->IsTextVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetTextHorOffset(CORVCheckbox* c, int32_t offset) try {
+    c->SetTextHorOffset(offset);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_GetTextHorOffset(CORVCheckbox* c) try {
+    return c->GetTextHorOffset();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetText(CORVCheckbox* c, const ORVStrRecord* text) try {
+    c->SetText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_GetText(CORVCheckbox* c, ORVOutStrRecord* text) try {
+    OutText(text, c->GetText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_SetFontFamily(CORVCheckbox* c, const ORVStrRecord* family) try {
+    c->SetFontFamily(InText(family));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_GetFontFamily(CORVCheckbox* c, ORVOutStrRecord* family) try {
+    OutText(family, c->GetFontFamily());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Checkbox_SetFontSize(CORVCheckbox* c, int32_t size) try { c->SetFontSize(size); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_GetFontSize(CORVCheckbox* c) try { return c->GetFontSize(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetFontColor(CORVCheckbox* c, const ORVColor* color) try {
+    c->SetFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Checkbox_GetFontColor(CORVCheckbox* c) try {
+    return OutColor(c->GetFontColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetSelectState(CORVCheckbox* c, int32_t state) try {
+    c->SetSelectState(state);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_GetSelectState(CORVCheckbox* c) try { return c->GetSelectState(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Checkbox_SetUseThreeState(CORVCheckbox* c, int32_t threeState) try {
+    c->SetUseThreeState(InBool(threeState));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Checkbox_IsUseThreeState(CORVCheckbox* c) try {
+    return OutBool(c->IsUseThreeState());
+} ORV_FLAT_CATCH_RESULT
 }

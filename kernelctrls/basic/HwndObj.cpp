@@ -123,17 +123,25 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(HwndObj, CORVHwndObj)
 
 extern "C" {
-ORVKERNEL_API void HwndObj_SetBackColor(CORVHwndObj* h, ORVColor color) { h->SetBackColor(InColor(color)); }
-ORVKERNEL_API ORVColor HwndObj_GetBackColor(CORVHwndObj* h) { return OutColor(h->GetBackColor()); }
-ORVKERNEL_API void HwndObj_Attach(CORVHwndObj* h, double window, int32_t visible) { h->Attach(window, InBool(visible)); }
-ORVKERNEL_API void HwndObj_Detach(CORVHwndObj* h, double window) { h->Detach(window); }
-ORVKERNEL_API void HwndObj_DetachAll(CORVHwndObj* h) { h->DetachAll(); }
-ORVKERNEL_API int32_t HwndObj_IsAttachedHandleExits(CORVHwndObj* h, double window) {
+ORVKERNEL_API void HwndObj_SetBackColor(CORVHwndObj* h, ORVColor color) try {
+    h->SetBackColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor HwndObj_GetBackColor(CORVHwndObj* h) try {
+    return OutColor(h->GetBackColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HwndObj_Attach(CORVHwndObj* h, double window, int32_t visible) try {
+    h->Attach(window, InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HwndObj_Detach(CORVHwndObj* h, double window) try { h->Detach(window); } ORV_FLAT_CATCH
+ORVKERNEL_API void HwndObj_DetachAll(CORVHwndObj* h) try { h->DetachAll(); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HwndObj_IsAttachedHandleExits(CORVHwndObj* h, double window) try {
     return OutBool(h->IsAttachedHandleExits(window));
-}
-ORVKERNEL_API void HwndObj_SetWinObjVisible(CORVHwndObj* h, double window, int32_t visible) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HwndObj_SetWinObjVisible(CORVHwndObj* h, double window, int32_t visible) try {
     h->SetWinObjVisible(window, InBool(visible));
-}
-ORVKERNEL_API void HwndObj_SetVisible(CORVHwndObj* h, int32_t visible) { h->SetVisible(InBool(visible)); }
-ORVKERNEL_API void HwndObj_ReSize(CORVHwndObj* h) { h->ReSize(); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HwndObj_SetVisible(CORVHwndObj* h, int32_t visible) try {
+    h->SetVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HwndObj_ReSize(CORVHwndObj* h) try { h->ReSize(); } ORV_FLAT_CATCH
 }

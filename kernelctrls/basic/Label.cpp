@@ -227,46 +227,82 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(Label, CORVLabel)
 
 extern "C" {
-ORVKERNEL_API void Label_SetAutoResize(CORVLabel* l, int32_t width, int32_t height) {
+ORVKERNEL_API void Label_SetAutoResize(CORVLabel* l, int32_t width, int32_t height) try {
     l->SetAutoResize(InBool(width), InBool(height));
-}
-ORVKERNEL_API int32_t Label_GetWidth(CORVLabel* l) { return l->GetWidth(); }
-ORVKERNEL_API int32_t Label_GetHeight(CORVLabel* l) { return l->GetHeight(); }
-ORVKERNEL_API int32_t Label_GetTextLineCount(CORVLabel* l) { return l->GetTextLineCount(); }
-ORVKERNEL_API void Label_SetDrawColor(CORVLabel* l, int32_t drawColor) { l->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t Label_IsDrawColor(CORVLabel* l) { return OutBool(l->IsDrawColor()); }
-ORVKERNEL_API void Label_SetBackGroundColor(CORVLabel* l, ORVColor color) { l->SetBackGroundColor(InColor(color)); }
-ORVKERNEL_API ORVColor Label_GetBackGroundColor(CORVLabel* l) { return OutColor(l->GetBackGroundColor()); }
-ORVKERNEL_API void Label_SetBackGroundImage(CORVLabel* l, const ORVStrRecord* path) { l->SetBackGroundImage(InText(path)); }
-ORVKERNEL_API void Label_GetBackGroundImage(CORVLabel* l, ORVOutStrRecord* path) { OutText(path, l->GetBackGroundImage()); }
-ORVKERNEL_API void Label_SetText(CORVLabel* l, const ORVStrRecord* text) { l->SetText(InText(text)); }
-ORVKERNEL_API void Label_GetText(CORVLabel* l, ORVOutStrRecord* text) { OutText(text, l->GetText()); }
-ORVKERNEL_API void Label_SetMultiLine(CORVLabel* l, int32_t multiLine) { l->SetMultiLine(InBool(multiLine)); }
-ORVKERNEL_API int32_t Label_IsMultiLine(CORVLabel* l) { return OutBool(l->IsMultiLine()); }
-ORVKERNEL_API void Label_SetFontSize(CORVLabel* l, int32_t size) { l->SetFontSize(size); }
-ORVKERNEL_API int32_t Label_GetFontSize(CORVLabel* l) { return l->GetFontSize(); }
-ORVKERNEL_API void Label_SetFontColor(CORVLabel* l, ORVColor color) { l->SetFontColor(InColor(color)); }
-ORVKERNEL_API ORVColor Label_GetFontColor(CORVLabel* l) { return OutColor(l->GetFontColor()); }
-ORVKERNEL_API void Label_SetFontFamily(CORVLabel* l, const ORVStrRecord* family) { l->SetFontFamily(InText(family)); }
-ORVKERNEL_API void Label_GetFontFamily(CORVLabel* l, ORVOutStrRecord* family) { OutText(family, l->GetFontFamily()); }
-ORVKERNEL_API void Label_SetUnderline(CORVLabel* l, int32_t underline) { l->SetUnderline(InBool(underline)); }
-ORVKERNEL_API int32_t Label_IsUnderline(CORVLabel* l) { return OutBool(l->IsUnderline()); }
-ORVKERNEL_API void Label_SetItalic(CORVLabel* l, int32_t italic) { l->SetItalic(InBool(italic)); }
-ORVKERNEL_API int32_t Label_IsItalic(CORVLabel* l) { return OutBool(l->IsItalic()); }
-ORVKERNEL_API void Label_SetBold(CORVLabel* l, int32_t bold) { l->SetBold(InBool(bold)); }
-ORVKERNEL_API int32_t Label_IsBold(CORVLabel* l) { return OutBool(l->IsBold()); }
-ORVKERNEL_API void Label_SetAlignType(CORVLabel* l, int32_t horizontal, const ORVStrRecord* align) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_GetWidth(CORVLabel* l) try { return l->GetWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Label_GetHeight(CORVLabel* l) try { return l->GetHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Label_GetTextLineCount(CORVLabel* l) try { return l->GetTextLineCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetDrawColor(CORVLabel* l, int32_t drawColor) try {
+    l->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsDrawColor(CORVLabel* l) try { return OutBool(l->IsDrawColor()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetBackGroundColor(CORVLabel* l, ORVColor color) try {
+    l->SetBackGroundColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Label_GetBackGroundColor(CORVLabel* l) try {
+    return OutColor(l->GetBackGroundColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetBackGroundImage(CORVLabel* l, const ORVStrRecord* path) try {
+    l->SetBackGroundImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_GetBackGroundImage(CORVLabel* l, ORVOutStrRecord* path) try {
+    OutText(path, l->GetBackGroundImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_SetText(CORVLabel* l, const ORVStrRecord* text) try {
+    l->SetText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_GetText(CORVLabel* l, ORVOutStrRecord* text) try {
+    OutText(text, l->GetText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_SetMultiLine(CORVLabel* l, int32_t multiLine) try {
+    l->SetMultiLine(InBool(multiLine));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsMultiLine(CORVLabel* l) try { return OutBool(l->IsMultiLine()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetFontSize(CORVLabel* l, int32_t size) try { l->SetFontSize(size); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_GetFontSize(CORVLabel* l) try { return l->GetFontSize(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetFontColor(CORVLabel* l, ORVColor color) try {
+    l->SetFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Label_GetFontColor(CORVLabel* l) try {
+    return OutColor(l->GetFontColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetFontFamily(CORVLabel* l, const ORVStrRecord* family) try {
+    l->SetFontFamily(InText(family));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_GetFontFamily(CORVLabel* l, ORVOutStrRecord* family) try {
+    OutText(family, l->GetFontFamily());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_SetUnderline(CORVLabel* l, int32_t underline) try {
+    l->SetUnderline(InBool(underline));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsUnderline(CORVLabel* l) try { return OutBool(l->IsUnderline()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetItalic(CORVLabel* l, int32_t italic) try { l->SetItalic(InBool(italic)); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsItalic(CORVLabel* l) try { return OutBool(l->IsItalic()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetBold(CORVLabel* l, int32_t bold) try { l->SetBold(InBool(bold)); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsBold(CORVLabel* l) try { return OutBool(l->IsBold()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetAlignType(CORVLabel* l, int32_t horizontal, const ORVStrRecord* align) try {
     l->SetAlignType(InBool(horizontal), InText(align));
-}
-ORVKERNEL_API void Label_GetAlignType(CORVLabel* l, int32_t horizontal, ORVOutStrRecord* align) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_GetAlignType(CORVLabel* l, int32_t horizontal, ORVOutStrRecord* align) try {
     OutText(align, l->GetAlignType(InBool(horizontal)));
-}
-ORVKERNEL_API void Label_SetHyperLink(CORVLabel* l, int32_t hyperlink) { l->SetHyperLink(InBool(hyperlink)); }
-ORVKERNEL_API int32_t Label_IsHyperLink(CORVLabel* l) { return OutBool(l->IsHyperLink()); }
-ORVKERNEL_API void Label_SetHyperLinkUrl(CORVLabel* l, const ORVStrRecord* url) { l->SetHyperLinkUrl(InText(url)); }
-ORVKERNEL_API void Label_GetHyperLinkUrl(CORVLabel* l, ORVOutStrRecord* url) { OutText(url, l->GetHyperLinkUrl()); }
-ORVKERNEL_API void Label_SetUseShellExcute(CORVLabel* l, int32_t use) { l->SetUseShellExcute(InBool(use)); }
-ORVKERNEL_API int32_t Label_IsUseShellExcute(CORVLabel* l) { return OutBool(l->IsUseShellExcute()); }
-ORVKERNEL_API void Label_SetOmit(CORVLabel* l, int32_t omit) { l->SetOmit(InBool(omit)); }
-ORVKERNEL_API int32_t Label_IsOmit(CORVLabel* l) { return OutBool(l->IsOmit()); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_SetHyperLink(CORVLabel* l, int32_t hyperlink) try {
+    l->SetHyperLink(InBool(hyperlink));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsHyperLink(CORVLabel* l) try { return OutBool(l->IsHyperLink()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetHyperLinkUrl(CORVLabel* l, const ORVStrRecord* url) try {
+    l->SetHyperLinkUrl(InText(url));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_GetHyperLinkUrl(CORVLabel* l, ORVOutStrRecord* url) try {
+    OutText(url, l->GetHyperLinkUrl());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Label_SetUseShellExcute(CORVLabel* l, int32_t use) try {
+    l->SetUseShellExcute(InBool(use));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsUseShellExcute(CORVLabel* l) try {
+    return OutBool(l->IsUseShellExcute());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Label_SetOmit(CORVLabel* l, int32_t omit) try { l->SetOmit(InBool(omit)); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Label_IsOmit(CORVLabel* l) try { return OutBool(l->IsOmit()); } ORV_FLAT_CATCH_RESULT
 }

@@ -162,12 +162,20 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(Led, CORVLed)
 
 extern "C" {
-ORVKERNEL_API void Led_SetDrawColor(CORVLed* l, int32_t drawColor) { l->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API void Led_SetBgColor(CORVLed* l, ORVColor color) { l->SetBgColor(InColor(color)); }
-ORVKERNEL_API void Led_SetBgImage(CORVLed* l, const ORVStrRecord* path) { l->SetBgImage(InText(path)); }
-ORVKERNEL_API void Led_SetLEDText(CORVLed* l, const ORVStrRecord* text) { l->SetLEDText(InText(text)); }
-ORVKERNEL_API void Led_SetLetterDictionary(CORVLed* l, const ORVStrRecord* dictionary) {
+ORVKERNEL_API void Led_SetDrawColor(CORVLed* l, int32_t drawColor) try {
+    l->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Led_SetBgColor(CORVLed* l, ORVColor color) try { l->SetBgColor(InColor(color)); } ORV_FLAT_CATCH
+ORVKERNEL_API void Led_SetBgImage(CORVLed* l, const ORVStrRecord* path) try {
+    l->SetBgImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Led_SetLEDText(CORVLed* l, const ORVStrRecord* text) try {
+    l->SetLEDText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Led_SetLetterDictionary(CORVLed* l, const ORVStrRecord* dictionary) try {
     l->SetLetterDictionary(InText(dictionary));
-}
-ORVKERNEL_API void Led_SetLetterImagePath(CORVLed* l, const ORVStrRecord* path) { l->SetLetterImagePath(InText(path)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Led_SetLetterImagePath(CORVLed* l, const ORVStrRecord* path) try {
+    l->SetLetterImagePath(InText(path));
+} ORV_FLAT_CATCH
 }

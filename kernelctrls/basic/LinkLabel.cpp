@@ -124,41 +124,73 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(LinkLabel, CORVLinkLabel)
 
 extern "C" {
-ORVKERNEL_API void LinkLabel_SetBackgroundImage(CORVLinkLabel* l, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void LinkLabel_SetBackgroundImage(CORVLinkLabel* l, int32_t state, const ORVStrRecord* path) try {
     l->SetBackgroundImage(state, InText(path));
-}
-ORVKERNEL_API void LinkLabel_SetFontColor(CORVLinkLabel* l, int32_t state, ORVColor color) { l->SetFontColor(state, InColor(color)); }
-ORVKERNEL_API void LinkLabel_GetFontColor(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_SetFontColor(CORVLinkLabel* l, int32_t state, ORVColor color) try {
+    l->SetFontColor(state, InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_GetFontColor(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* color) try {
     OutText(color, l->GetFontColor(state));
-}
-ORVKERNEL_API void LinkLabel_SetText(CORVLinkLabel* l, int32_t state, const ORVStrRecord* text) { l->SetText(state, InText(text)); }
-ORVKERNEL_API void LinkLabel_GetText(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* text) { OutText(text, l->GetText(state)); }
-ORVKERNEL_API void LinkLabel_SetIsMultiLine(CORVLinkLabel* l, int32_t state, int32_t multiLine) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_SetText(CORVLinkLabel* l, int32_t state, const ORVStrRecord* text) try {
+    l->SetText(state, InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_GetText(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* text) try {
+    OutText(text, l->GetText(state));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_SetIsMultiLine(CORVLinkLabel* l, int32_t state, int32_t multiLine) try {
     l->SetIsMultiLine(state, InBool(multiLine));
-}
-ORVKERNEL_API int32_t LinkLabel_GetIsMultiLine(CORVLinkLabel* l, int32_t state) { return OutBool(l->GetIsMultiLine(state)); }
-ORVKERNEL_API void LinkLabel_SetFontSize(CORVLinkLabel* l, int32_t state, int32_t size) { l->SetFontSize(state, size); }
-ORVKERNEL_API int32_t LinkLabel_GetFontSize(CORVLinkLabel* l, int32_t state) { return l->GetFontSize(state); }
-ORVKERNEL_API void LinkLabel_SetFontFamily(CORVLinkLabel* l, int32_t state, const ORVStrRecord* family) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetIsMultiLine(CORVLinkLabel* l, int32_t state) try {
+    return OutBool(l->GetIsMultiLine(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void LinkLabel_SetFontSize(CORVLinkLabel* l, int32_t state, int32_t size) try {
+    l->SetFontSize(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetFontSize(CORVLinkLabel* l, int32_t state) try {
+    return l->GetFontSize(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void LinkLabel_SetFontFamily(CORVLinkLabel* l, int32_t state, const ORVStrRecord* family) try {
     l->SetFontFamily(state, InText(family));
-}
-ORVKERNEL_API void LinkLabel_GetFontFamily(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* family) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_GetFontFamily(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* family) try {
     OutText(family, l->GetFontFamily(state));
-}
-ORVKERNEL_API void LinkLabel_SetIsUnderline(CORVLinkLabel* l, int32_t state, int32_t underline) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_SetIsUnderline(CORVLinkLabel* l, int32_t state, int32_t underline) try {
     l->SetIsUnderline(state, InBool(underline));
-}
-ORVKERNEL_API int32_t LinkLabel_GetIsUnderline(CORVLinkLabel* l, int32_t state) { return OutBool(l->GetIsUnderline(state)); }
-ORVKERNEL_API void LinkLabel_SetIsItalic(CORVLinkLabel* l, int32_t state, int32_t italic) { l->SetIsItalic(state, InBool(italic)); }
-ORVKERNEL_API int32_t LinkLabel_GetIsItalic(CORVLinkLabel* l, int32_t state) { return OutBool(l->GetIsItalic(state)); }
-ORVKERNEL_API void LinkLabel_SetIsBold(CORVLinkLabel* l, int32_t state, int32_t bold) { l->SetIsBold(state, InBool(bold)); }
-ORVKERNEL_API int32_t LinkLabel_GetIsBold(CORVLinkLabel* l, int32_t state) { return OutBool(l->GetIsBold(state)); }
-ORVKERNEL_API void LinkLabel_SetIsHyperLinkStyle(CORVLinkLabel* l, int32_t hyperlink) { l->SetIsHyperLinkStyle(InBool(hyperlink)); }
-ORVKERNEL_API int32_t LinkLabel_GetIsHyperLinkStyle(CORVLinkLabel* l) { return OutBool(l->GetIsHyperLinkStyle()); }
-ORVKERNEL_API void LinkLabel_SetHyperLinkUrl(CORVLinkLabel* l, const ORVStrRecord* url) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetIsUnderline(CORVLinkLabel* l, int32_t state) try {
+    return OutBool(l->GetIsUnderline(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void LinkLabel_SetIsItalic(CORVLinkLabel* l, int32_t state, int32_t italic) try {
+    l->SetIsItalic(state, InBool(italic));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetIsItalic(CORVLinkLabel* l, int32_t state) try {
+    return OutBool(l->GetIsItalic(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void LinkLabel_SetIsBold(CORVLinkLabel* l, int32_t state, int32_t bold) try {
+    l->SetIsBold(state, InBool(bold));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetIsBold(CORVLinkLabel* l, int32_t state) try {
+    return OutBool(l->GetIsBold(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void LinkLabel_SetIsHyperLinkStyle(CORVLinkLabel* l, int32_t hyperlink) try {
+    l->SetIsHyperLinkStyle(InBool(hyperlink));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetIsHyperLinkStyle(CORVLinkLabel* l) try {
+    return OutBool(l->GetIsHyperLinkStyle());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void LinkLabel_SetHyperLinkUrl(CORVLinkLabel* l, const ORVStrRecord* url) try {
     l->SetPropValue(StrWrapper("sHyperLinkUrl"), CORVValue(InText(url)), true);
-}
-ORVKERNEL_API void LinkLabel_GetHyperLinkUrl(CORVLinkLabel* l, ORVOutStrRecord* url) { OutText(url, l->GetHyperLinkUrl()); }
-ORVKERNEL_API void LinkLabel_SetIsAutoOpenUrl(CORVLinkLabel* l, int32_t autoOpen) { l->SetIsAutoOpenUrl(InBool(autoOpen)); }
-ORVKERNEL_API int32_t LinkLabel_GetIsAutoOpenUrl(CORVLinkLabel* l) { return OutBool(l->GetIsAutoOpenUrl()); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_GetHyperLinkUrl(CORVLinkLabel* l, ORVOutStrRecord* url) try {
+    OutText(url, l->GetHyperLinkUrl());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void LinkLabel_SetIsAutoOpenUrl(CORVLinkLabel* l, int32_t autoOpen) try {
+    l->SetIsAutoOpenUrl(InBool(autoOpen));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t LinkLabel_GetIsAutoOpenUrl(CORVLinkLabel* l) try {
+    return OutBool(l->GetIsAutoOpenUrl());
+} ORV_FLAT_CATCH_RESULT
 }

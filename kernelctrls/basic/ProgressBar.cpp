@@ -200,23 +200,53 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(ProgressBar, CORVProgressBar)
 
 extern "C" {
-ORVKERNEL_API void ProgressBar_SetBackColor(CORVProgressBar* p, ORVColor color) { p->SetBackColor(InColor(color)); }
-ORVKERNEL_API ORVColor ProgressBar_GetBackColor(CORVProgressBar* p) { return OutColor(p->GetBackColor()); }
-ORVKERNEL_API void ProgressBar_SetForeColor(CORVProgressBar* p, ORVColor color) { p->SetForeColor(InColor(color)); }
-ORVKERNEL_API ORVColor ProgressBar_GetForeColor(CORVProgressBar* p) { return OutColor(p->GetForeColor()); }
-ORVKERNEL_API void ProgressBar_SetBackImage(CORVProgressBar* p, const ORVStrRecord* path) { p->SetBackImage(InText(path)); }
-ORVKERNEL_API void ProgressBar_GetBackImage(CORVProgressBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackImage()); }
-ORVKERNEL_API void ProgressBar_SetForeImage(CORVProgressBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
-ORVKERNEL_API void ProgressBar_GetForeImage(CORVProgressBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
-ORVKERNEL_API void ProgressBar_SetTextVisible(CORVProgressBar* p, int32_t visible) { p->SetTextVisible(InBool(visible)); }
-ORVKERNEL_API int32_t ProgressBar_GetTextVisible(CORVProgressBar* p) { return OutBool(p->GetTextVisible()); }
-ORVKERNEL_API void ProgressBar_SetFontSize(CORVProgressBar* p, int32_t size) { p->SetFontSize(size); }
-ORVKERNEL_API int32_t ProgressBar_GetFontSize(CORVProgressBar* p) { return p->GetFontSize(); }
-ORVKERNEL_API void ProgressBar_SetFontColor(CORVProgressBar* p, ORVColor color) { p->SetFontColor(InColor(color)); }
-ORVKERNEL_API ORVColor ProgressBar_GetFontColor(CORVProgressBar* p) { return OutColor(p->GetFontColor()); }
-ORVKERNEL_API void ProgressBar_SetGap(CORVProgressBar* p, int32_t gap) { p->SetGap(gap); }
-ORVKERNEL_API int32_t ProgressBar_GetGap(CORVProgressBar* p) { return p->GetGap(); }
-ORVKERNEL_API void ProgressBar_SetProgress(CORVProgressBar* p, int32_t value) { p->SetProgress(value); }
-ORVKERNEL_API int32_t ProgressBar_GetProgress(CORVProgressBar* p) { return p->GetProgress(); }
-ORVKERNEL_API void ProgressBar_SetRange(CORVProgressBar* p, int32_t minimum, int32_t maximum) { p->SetRange(minimum, maximum); }
+ORVKERNEL_API void ProgressBar_SetBackColor(CORVProgressBar* p, ORVColor color) try {
+    p->SetBackColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor ProgressBar_GetBackColor(CORVProgressBar* p) try {
+    return OutColor(p->GetBackColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetForeColor(CORVProgressBar* p, ORVColor color) try {
+    p->SetForeColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor ProgressBar_GetForeColor(CORVProgressBar* p) try {
+    return OutColor(p->GetForeColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetBackImage(CORVProgressBar* p, const ORVStrRecord* path) try {
+    p->SetBackImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ProgressBar_GetBackImage(CORVProgressBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetBackImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ProgressBar_SetForeImage(CORVProgressBar* p, const ORVStrRecord* path) try {
+    p->SetForeImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ProgressBar_GetForeImage(CORVProgressBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetForeImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ProgressBar_SetTextVisible(CORVProgressBar* p, int32_t visible) try {
+    p->SetTextVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ProgressBar_GetTextVisible(CORVProgressBar* p) try {
+    return OutBool(p->GetTextVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetFontSize(CORVProgressBar* p, int32_t size) try {
+    p->SetFontSize(size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ProgressBar_GetFontSize(CORVProgressBar* p) try { return p->GetFontSize(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetFontColor(CORVProgressBar* p, ORVColor color) try {
+    p->SetFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor ProgressBar_GetFontColor(CORVProgressBar* p) try {
+    return OutColor(p->GetFontColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetGap(CORVProgressBar* p, int32_t gap) try { p->SetGap(gap); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ProgressBar_GetGap(CORVProgressBar* p) try { return p->GetGap(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetProgress(CORVProgressBar* p, int32_t value) try {
+    p->SetProgress(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ProgressBar_GetProgress(CORVProgressBar* p) try { return p->GetProgress(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ProgressBar_SetRange(CORVProgressBar* p, int32_t minimum, int32_t maximum) try {
+    p->SetRange(minimum, maximum);
+} ORV_FLAT_CATCH
 }

@@ -358,46 +358,86 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(Radiobox, CORVRadiobox)
 
 extern "C" {
-ORVKERNEL_API void Radiobox_SetData(CORVRadiobox* r, const ORVStrRecord* data) { r->SetData(InText(data)); }
-ORVKERNEL_API void Radiobox_GetData(CORVRadiobox* r, ORVOutStrRecord* data) { OutText(data, r->GetData()); }
-ORVKERNEL_API void Radiobox_SetBGDrawImgMode(CORVRadiobox* r, int32_t imageMode) { r->SetBGDrawImgMode(InBool(imageMode)); }
-ORVKERNEL_API int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* r) { return OutBool(r->IsBGDrawImgMode()); }
-ORVKERNEL_API void Radiobox_SetBackgroundImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void Radiobox_SetData(CORVRadiobox* r, const ORVStrRecord* data) try {
+    r->SetData(InText(data));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_GetData(CORVRadiobox* r, ORVOutStrRecord* data) try {
+    OutText(data, r->GetData());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetBGDrawImgMode(CORVRadiobox* r, int32_t imageMode) try {
+    r->SetBGDrawImgMode(InBool(imageMode));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* r) try {
+    return OutBool(r->IsBGDrawImgMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetBackgroundImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) try {
     r->SetBackgroundImage(state, InText(path));
-}
-ORVKERNEL_API void Radiobox_GetBackgroundImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_GetBackgroundImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) try {
     OutText(path, r->GetBackgroundImage(state));
-}
-ORVKERNEL_API void Radiobox_SetBackgroundColor(CORVRadiobox* r, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetBackgroundColor(CORVRadiobox* r, int32_t state, ORVColor color) try {
     r->SetBackgroundColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* r, int32_t state) { return OutColor(r->GetBackgroundColor(state)); }
-ORVKERNEL_API void Radiobox_SetTextVisible(CORVRadiobox* r, int32_t visible) { r->SetTextVisible(InBool(visible)); }
-ORVKERNEL_API int32_t Radiobox_IsTextVisible(CORVRadiobox* r) { return OutBool(r->IsTextVisible()); }
-ORVKERNEL_API void Radiobox_SetText(CORVRadiobox* r, int32_t state, const ORVStrRecord* text) { r->SetText(state, InText(text)); }
-ORVKERNEL_API void Radiobox_GetText(CORVRadiobox* r, int32_t state, ORVOutStrRecord* text) { OutText(text, r->GetText(state)); }
-ORVKERNEL_API void Radiobox_SetTextColor(CORVRadiobox* r, int32_t state, ORVColor color) { r->SetTextColor(state, InColor(color)); }
-ORVKERNEL_API void Radiobox_SetTextSize(CORVRadiobox* r, int32_t state, int32_t size) { r->SetTextSize(state, size); }
-ORVKERNEL_API void Radiobox_SetIconImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* r, int32_t state) try {
+    return OutColor(r->GetBackgroundColor(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetTextVisible(CORVRadiobox* r, int32_t visible) try {
+    r->SetTextVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_IsTextVisible(CORVRadiobox* r) try {
+    return OutBool(r->IsTextVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetText(CORVRadiobox* r, int32_t state, const ORVStrRecord* text) try {
+    r->SetText(state, InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_GetText(CORVRadiobox* r, int32_t state, ORVOutStrRecord* text) try {
+    OutText(text, r->GetText(state));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetTextColor(CORVRadiobox* r, int32_t state, ORVColor color) try {
+    r->SetTextColor(state, InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetTextSize(CORVRadiobox* r, int32_t state, int32_t size) try {
+    r->SetTextSize(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetIconImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) try {
     r->SetIconImage(state, InText(path));
-}
-ORVKERNEL_API void Radiobox_GetIconImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_GetIconImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) try {
     OutText(path, r->GetIconImage(state));
-}
-ORVKERNEL_API void Radiobox_SetIconOffset(CORVRadiobox* r, int32_t horizontal, int32_t offset) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetIconOffset(CORVRadiobox* r, int32_t horizontal, int32_t offset) try {
     r->SetIconOffset(InBool(horizontal), offset);
-}
-ORVKERNEL_API int32_t Radiobox_GetIconOffset(CORVRadiobox* r, int32_t horizontal) { return r->GetIconOffset(InBool(horizontal)); }
-ORVKERNEL_API void Radiobox_SetIconSize(CORVRadiobox* r, int32_t width, int32_t height) { r->SetIconSize(width, height); }
-ORVKERNEL_API int32_t Radiobox_GetIconWidth(CORVRadiobox* r) { return r->GetIconWidth(); }
-ORVKERNEL_API int32_t Radiobox_GetIconHeight(CORVRadiobox* r) { return r->GetIconHeight(); }
-ORVKERNEL_API void Radiobox_SetIconVisible(CORVRadiobox* r, int32_t visible) { r->SetIconVisible(InBool(visible)); }
-ORVKERNEL_API int32_t Radiobox_IsIconVisible(CORVRadiobox* r) { return OutBool(r->IsIconVisible()); }
-ORVKERNEL_API void Radiobox_SetGroupID(CORVRadiobox* r, int32_t group) { r->SetGroupID(group); }
-ORVKERNEL_API int32_t Radiobox_GetGroupID(CORVRadiobox* r) { return r->GetGroupID(); }
-ORVKERNEL_API void Radiobox_SelectRadio(CORVRadiobox* r, int32_t select) { r->SelectRadio(InBool(select)); }
-ORVKERNEL_API void Radiobox_SetSelectState(CORVRadiobox* r, int32_t select) { r->SetSelectState(InBool(select)); }
-ORVKERNEL_API int32_t Radiobox_GetSelectState(CORVRadiobox* r) { return OutBool(r->GetSelectState()); }
-ORVKERNEL_API void Radiobox_SetUsePushLike(CORVRadiobox* r, int32_t pushLike) { r->SetUsePushLike(InBool(pushLike)); }
-ORVKERNEL_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* r) { return OutBool(r->IsUsePushLike()); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_GetIconOffset(CORVRadiobox* r, int32_t horizontal) try {
+    return r->GetIconOffset(InBool(horizontal));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetIconSize(CORVRadiobox* r, int32_t width, int32_t height) try {
+    r->SetIconSize(width, height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_GetIconWidth(CORVRadiobox* r) try { return r->GetIconWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Radiobox_GetIconHeight(CORVRadiobox* r) try { return r->GetIconHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetIconVisible(CORVRadiobox* r, int32_t visible) try {
+    r->SetIconVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_IsIconVisible(CORVRadiobox* r) try {
+    return OutBool(r->IsIconVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetGroupID(CORVRadiobox* r, int32_t group) try { r->SetGroupID(group); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_GetGroupID(CORVRadiobox* r) try { return r->GetGroupID(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SelectRadio(CORVRadiobox* r, int32_t select) try {
+    r->SelectRadio(InBool(select));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Radiobox_SetSelectState(CORVRadiobox* r, int32_t select) try {
+    r->SetSelectState(InBool(select));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_GetSelectState(CORVRadiobox* r) try {
+    return OutBool(r->GetSelectState());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Radiobox_SetUsePushLike(CORVRadiobox* r, int32_t pushLike) try {
+    r->SetUsePushLike(InBool(pushLike));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* r) try {
+    return OutBool(r->IsUsePushLike());
+} ORV_FLAT_CATCH_RESULT
 }

@@ -88,12 +88,16 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(RoundPicture, CORVRoundPicture)
 
 extern "C" {
-ORVKERNEL_API void RoundPicture_SetRadius(CORVRoundPicture* r, int32_t radius) { r->SetRadius(radius); }
-ORVKERNEL_API void RoundPicture_SetAutoSize(CORVRoundPicture* r, int32_t autoSize) { r->SetAutoSize(InBool(autoSize)); }
-ORVKERNEL_API void RoundPicture_SetPicturePath(CORVRoundPicture* r, const ORVStrRecord* path) {
+ORVKERNEL_API void RoundPicture_SetRadius(CORVRoundPicture* r, int32_t radius) try {
+    r->SetRadius(radius);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void RoundPicture_SetAutoSize(CORVRoundPicture* r, int32_t autoSize) try {
+    r->SetAutoSize(InBool(autoSize));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void RoundPicture_SetPicturePath(CORVRoundPicture* r, const ORVStrRecord* path) try {
     r->SetPicturePath(InText(path));
-}
-ORVKERNEL_API void RoundPicture_GetPicturePath(CORVRoundPicture* r, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void RoundPicture_GetPicturePath(CORVRoundPicture* r, ORVOutStrRecord* path) try {
     OutText(path, r->GetPicturePath());
-}
+} ORV_FLAT_CATCH
 }

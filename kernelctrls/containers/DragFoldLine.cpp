@@ -239,135 +239,135 @@ using ORV::flat::InText;
 
 ORV_FLAT_NEW_DELETE(DragFoldLine, CORVDragFoldLine)
 
-extern "C" ORV_EXPORT void DragFoldLine_GetTimebyStartTime(CORVDragFoldLine* object, const ORVStrRecord* start, int32_t slot, ORVOutStrRecord* time) {
+extern "C" ORV_EXPORT void DragFoldLine_GetTimebyStartTime(CORVDragFoldLine* object, const ORVStrRecord* start, int32_t slot, ORVOutStrRecord* time) try {
     ORV::flat::OutText(time, object->GetTimebyStartTime(InText(start), static_cast<unsigned>(slot)));
-}
-extern "C" ORV_EXPORT double DragFoldLine_GetMinByDataTime(CORVDragFoldLine* object, const ORVStrRecord* first, const ORVStrRecord* time) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT double DragFoldLine_GetMinByDataTime(CORVDragFoldLine* object, const ORVStrRecord* first, const ORVStrRecord* time) try {
     return object->GetMinByDataTime(InText(first), InText(time));
-}
-extern "C" ORV_EXPORT double DragFoldLine_GetYValueByData(CORVDragFoldLine* object, double start, double value) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT double DragFoldLine_GetYValueByData(CORVDragFoldLine* object, double start, double value) try {
     return object->GetYValueByData(start, value);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetScaleLineColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT void DragFoldLine_SetScaleLineColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetScaleLineColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_IsShowYTriangle(CORVDragFoldLine* object, int32_t show) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_IsShowYTriangle(CORVDragFoldLine* object, int32_t show) try {
     object->IsShowYTriangle(InBool(show));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipRectWidth(CORVDragFoldLine* object, int32_t width) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipRectWidth(CORVDragFoldLine* object, int32_t width) try {
     object->SetTipRectWidth(width);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipRectHeight(CORVDragFoldLine* object, int32_t height) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipRectHeight(CORVDragFoldLine* object, int32_t height) try {
     object->SetTipRectHeight(height);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipFillColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipFillColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetTipFillColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipRectBorderColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipRectBorderColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetTipRectBorderColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipTimeColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipTimeColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetTipTimeColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipContentColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipContentColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetTipContentColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipContentValueColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipContentValueColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetTipContentValueColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_IsYValueNum(CORVDragFoldLine* object, int32_t numbers) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_IsYValueNum(CORVDragFoldLine* object, int32_t numbers) try {
     object->IsYValueNum(InBool(numbers));
-}
-extern "C" ORV_EXPORT void DragFoldLine_IsShowTip(CORVDragFoldLine* object, int32_t show) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_IsShowTip(CORVDragFoldLine* object, int32_t show) try {
     object->IsShowTip(InBool(show));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetXLabelCount(CORVDragFoldLine* object, int32_t count) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetXLabelCount(CORVDragFoldLine* object, int32_t count) try {
     object->SetXLabelCount(count);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetXStartTime(CORVDragFoldLine* object, const ORVStrRecord* start) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetXStartTime(CORVDragFoldLine* object, const ORVStrRecord* start) try {
     object->SetXStartTime(InText(start));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetXGapTime(CORVDragFoldLine* object, int32_t gap) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetXGapTime(CORVDragFoldLine* object, int32_t gap) try {
     object->SetXGapTime(gap);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetXGapPixelMin(CORVDragFoldLine* object, double pixels) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetXGapPixelMin(CORVDragFoldLine* object, double pixels) try {
     object->SetXGapPixelMin(pixels);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetYLabelCount(CORVDragFoldLine* object, int32_t count) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetYLabelCount(CORVDragFoldLine* object, int32_t count) try {
     object->SetYLabelCount(count);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetYStartValue(CORVDragFoldLine* object, int32_t start) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetYStartValue(CORVDragFoldLine* object, int32_t start) try {
     object->SetYStartValue(start);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetYGapValue(CORVDragFoldLine* object, int32_t gap) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetYGapValue(CORVDragFoldLine* object, int32_t gap) try {
     object->SetYGapValue(gap);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetYPiexlHundred(CORVDragFoldLine* object, double pixels) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetYPiexlHundred(CORVDragFoldLine* object, double pixels) try {
     object->SetYPiexlHundred(pixels);
-}
-extern "C" ORV_EXPORT void DragFoldLine_RemovelineByIndex(CORVDragFoldLine* object, int32_t line) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_RemovelineByIndex(CORVDragFoldLine* object, int32_t line) try {
     object->RemovelineByIndex(line);
-}
-extern "C" ORV_EXPORT void DragFoldLine_RemoveAll(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_RemoveAll(CORVDragFoldLine* object) try {
     object->RemoveAll();
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTipBgAndBorderColor(CORVDragFoldLine* object, ORVColor fill, ORVColor border) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetTipBgAndBorderColor(CORVDragFoldLine* object, ORVColor fill, ORVColor border) try {
     object->SetTipBgAndBorderColor(InColor(fill), InColor(border));
-}
-extern "C" ORV_EXPORT void DragFoldLine_AddData(CORVDragFoldLine* object, int32_t line, int32_t slot, double value) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_AddData(CORVDragFoldLine* object, int32_t line, int32_t slot, double value) try {
     object->AddData(line, slot, value);
-}
-extern "C" ORV_EXPORT void DragFoldLine_AddDataLF(CORVDragFoldLine* object, int32_t line, int32_t slot, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_AddDataLF(CORVDragFoldLine* object, int32_t line, int32_t slot, ORVColor colour) try {
     object->AddDataLF(line, slot, InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_AddLineLF(CORVDragFoldLine* object, int32_t line, double level, int32_t width) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_AddLineLF(CORVDragFoldLine* object, int32_t line, double level, int32_t width) try {
     object->AddLineLF(line, level, width);
-}
-extern "C" ORV_EXPORT void DragFoldLine_RemoveAllLF(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_RemoveAllLF(CORVDragFoldLine* object) try {
     object->RemoveAllLF();
-}
-extern "C" ORV_EXPORT void DragFoldLine_AddLine(CORVDragFoldLine* object, int32_t line, const ORVStrRecord* name, const ORVStrRecord* unit, ORVColor colour, int32_t width) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_AddLine(CORVDragFoldLine* object, int32_t line, const ORVStrRecord* name, const ORVStrRecord* unit, ORVColor colour, int32_t width) try {
     object->AddLine(line, InText(name), InText(unit), InColor(colour), width);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetZoomScale(CORVDragFoldLine* object, double scale) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetZoomScale(CORVDragFoldLine* object, double scale) try {
     object->SetZoomScale(scale);
-}
-extern "C" ORV_EXPORT double DragFoldLine_GetZoomScale(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT double DragFoldLine_GetZoomScale(CORVDragFoldLine* object) try {
     return object->GetZoomScale();
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetHorOffset(CORVDragFoldLine* object, double offset) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT void DragFoldLine_SetHorOffset(CORVDragFoldLine* object, double offset) try {
     object->SetHorOffset(offset);
-}
-extern "C" ORV_EXPORT double DragFoldLine_GetHorOffset(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT double DragFoldLine_GetHorOffset(CORVDragFoldLine* object) try {
     return object->GetHorOffset();
-}
-extern "C" ORV_EXPORT int32_t DragFoldLine_GetHorDocOffset(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT int32_t DragFoldLine_GetHorDocOffset(CORVDragFoldLine* object) try {
     return object->GetHorDocOffset();
-}
-extern "C" ORV_EXPORT int32_t DragFoldLine_GetHorViewWidth(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT int32_t DragFoldLine_GetHorViewWidth(CORVDragFoldLine* object) try {
     return object->GetHorViewWidth();
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetTextSize(CORVDragFoldLine* object, int32_t size) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT void DragFoldLine_SetTextSize(CORVDragFoldLine* object, int32_t size) try {
     object->SetTextSize(size);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetHorLineColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetHorLineColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetHorLineColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetVerLineColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetVerLineColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetVerLineColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetHorFontColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetHorFontColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetHorFontColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetVerFontColor(CORVDragFoldLine* object, ORVColor colour) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetVerFontColor(CORVDragFoldLine* object, ORVColor colour) try {
     object->SetVerFontColor(InColor(colour));
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetXAxesLabel(CORVDragFoldLine* object, const ORVStrRecord* start, int32_t gap) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetXAxesLabel(CORVDragFoldLine* object, const ORVStrRecord* start, int32_t gap) try {
     object->SetXAxesLabel(InText(start), gap);
-}
-extern "C" ORV_EXPORT void DragFoldLine_SetYAxesLabel(CORVDragFoldLine* object, int32_t start, int32_t gap) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_SetYAxesLabel(CORVDragFoldLine* object, int32_t start, int32_t gap) try {
     object->SetYAxesLabel(start, gap);
-}
-extern "C" ORV_EXPORT void DragFoldLine_ReSize(CORVDragFoldLine* object) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void DragFoldLine_ReSize(CORVDragFoldLine* object) try {
     object->ReSize();
-}
+} ORV_FLAT_CATCH

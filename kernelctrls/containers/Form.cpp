@@ -323,44 +323,58 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE_PLAIN(Form, CORVForm)
 
 extern "C" {
-ORVKERNEL_API void Form_SetDrawColor(CORVForm* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t Form_IsDrawColor(CORVForm* p) { return OutBool(p->IsDrawColor()); }
-ORVKERNEL_API void Form_SetBackColor(CORVForm* p, ORVColor color) { p->SetBackColor(InColor(color)); }
-ORVKERNEL_API ORVColor Form_GetBackColor(CORVForm* p) { return OutColor(p->GetBackColor()); }
-ORVKERNEL_API void Form_SetBackImage(CORVForm* p, const ORVStrRecord* path) { p->SetBackImage(InText(path)); }
-ORVKERNEL_API void Form_GetBackImage(CORVForm* p, ORVOutStrRecord* path) { OutText(path, p->GetBackImage()); }
-ORVKERNEL_API void Form_SetDisabledBackColor(CORVForm* p, ORVColor color) { p->SetDisabledBackColor(InColor(color)); }
-ORVKERNEL_API ORVColor Form_GetDisabledBackColor(CORVForm* p) { return OutColor(p->GetDisabledBackColor()); }
-ORVKERNEL_API void Form_SetDisabledBackImage(CORVForm* p, const ORVStrRecord* path) {
+ORVKERNEL_API void Form_SetDrawColor(CORVForm* p, int32_t drawColor) try {
+    p->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_IsDrawColor(CORVForm* p) try { return OutBool(p->IsDrawColor()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetBackColor(CORVForm* p, ORVColor color) try {
+    p->SetBackColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Form_GetBackColor(CORVForm* p) try { return OutColor(p->GetBackColor()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetBackImage(CORVForm* p, const ORVStrRecord* path) try {
+    p->SetBackImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Form_GetBackImage(CORVForm* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetBackImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Form_SetDisabledBackColor(CORVForm* p, ORVColor color) try {
+    p->SetDisabledBackColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor Form_GetDisabledBackColor(CORVForm* p) try {
+    return OutColor(p->GetDisabledBackColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetDisabledBackImage(CORVForm* p, const ORVStrRecord* path) try {
     p->SetDisabledBackImage(InText(path));
-}
-ORVKERNEL_API void Form_GetDisabledBackImage(CORVForm* p, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Form_GetDisabledBackImage(CORVForm* p, ORVOutStrRecord* path) try {
     OutText(path, p->GetDisabledBackImage());
-}
-ORVKERNEL_API int32_t Form_IsDragable(CORVForm* p) { return OutBool(p->IsDragable()); }
-ORVKERNEL_API void Form_SetDragable(CORVForm* p, int32_t value) { p->SetDragable(InBool(value)); }
-ORVKERNEL_API int32_t Form_IsPrePixel(CORVForm* p) { return OutBool(p->IsPrePixel()); }
-ORVKERNEL_API void Form_SetPrePixel(CORVForm* p, int32_t value) { p->SetPrePixel(InBool(value)); }
-ORVKERNEL_API int32_t Form_IsResizeable(CORVForm* p) { return OutBool(p->IsResizeable()); }
-ORVKERNEL_API void Form_SetResizeable(CORVForm* p, int32_t value) { p->SetResizeable(InBool(value)); }
-ORVKERNEL_API int32_t Form_GetLeftWidth(CORVForm* p) { return p->GetLeftWidth(); }
-ORVKERNEL_API void Form_SetLeftWidth(CORVForm* p, int32_t value) { p->SetLeftWidth(value); }
-ORVKERNEL_API int32_t Form_GetRightWidth(CORVForm* p) { return p->GetRightWidth(); }
-ORVKERNEL_API void Form_SetRightWidth(CORVForm* p, int32_t value) { p->SetRightWidth(value); }
-ORVKERNEL_API int32_t Form_GetTopHeight(CORVForm* p) { return p->GetTopHeight(); }
-ORVKERNEL_API void Form_SetTopHeight(CORVForm* p, int32_t value) { p->SetTopHeight(value); }
-ORVKERNEL_API int32_t Form_GetBottomHeight(CORVForm* p) { return p->GetBottomHeight(); }
-ORVKERNEL_API void Form_SetBottomHeight(CORVForm* p, int32_t value) { p->SetBottomHeight(value); }
-ORVKERNEL_API int32_t Form_GetDragMinWidth(CORVForm* p) { return p->GetDragMinWidth(); }
-ORVKERNEL_API void Form_SetDragMinWidth(CORVForm* p, int32_t value) { p->SetDragMinWidth(value); }
-ORVKERNEL_API int32_t Form_GetDragMinHeight(CORVForm* p) { return p->GetDragMinHeight(); }
-ORVKERNEL_API void Form_SetDragMinHeight(CORVForm* p, int32_t value) { p->SetDragMinHeight(value); }
-ORVKERNEL_API int32_t Form_GetDragMaxWidth(CORVForm* p) { return p->GetDragMaxWidth(); }
-ORVKERNEL_API void Form_SetDragMaxWidth(CORVForm* p, int32_t value) { p->SetDragMaxWidth(value); }
-ORVKERNEL_API int32_t Form_GetDragMaxHeight(CORVForm* p) { return p->GetDragMaxHeight(); }
-ORVKERNEL_API void Form_SetDragMaxHeight(CORVForm* p, int32_t value) { p->SetDragMaxHeight(value); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_IsDragable(CORVForm* p) try { return OutBool(p->IsDragable()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetDragable(CORVForm* p, int32_t value) try { p->SetDragable(InBool(value)); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_IsPrePixel(CORVForm* p) try { return OutBool(p->IsPrePixel()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetPrePixel(CORVForm* p, int32_t value) try { p->SetPrePixel(InBool(value)); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_IsResizeable(CORVForm* p) try { return OutBool(p->IsResizeable()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetResizeable(CORVForm* p, int32_t value) try {
+    p->SetResizeable(InBool(value));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetLeftWidth(CORVForm* p) try { return p->GetLeftWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetLeftWidth(CORVForm* p, int32_t value) try { p->SetLeftWidth(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetRightWidth(CORVForm* p) try { return p->GetRightWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetRightWidth(CORVForm* p, int32_t value) try { p->SetRightWidth(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetTopHeight(CORVForm* p) try { return p->GetTopHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetTopHeight(CORVForm* p, int32_t value) try { p->SetTopHeight(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetBottomHeight(CORVForm* p) try { return p->GetBottomHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetBottomHeight(CORVForm* p, int32_t value) try { p->SetBottomHeight(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetDragMinWidth(CORVForm* p) try { return p->GetDragMinWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetDragMinWidth(CORVForm* p, int32_t value) try { p->SetDragMinWidth(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetDragMinHeight(CORVForm* p) try { return p->GetDragMinHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetDragMinHeight(CORVForm* p, int32_t value) try { p->SetDragMinHeight(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetDragMaxWidth(CORVForm* p) try { return p->GetDragMaxWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetDragMaxWidth(CORVForm* p, int32_t value) try { p->SetDragMaxWidth(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Form_GetDragMaxHeight(CORVForm* p) try { return p->GetDragMaxHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Form_SetDragMaxHeight(CORVForm* p, int32_t value) try { p->SetDragMaxHeight(value); } ORV_FLAT_CATCH
 // Each handle that is not a live engine control's binds no bar.
-ORVKERNEL_API void Form_SetScrollBar(CORVForm* p, const ORVEngineHandle* verBar, const ORVEngineHandle* horBar) {
+ORVKERNEL_API void Form_SetScrollBar(CORVForm* p, const ORVEngineHandle* verBar, const ORVEngineHandle* horBar) try {
     p->SetScrollBar(InControl(verBar), InControl(horBar));
-}
+} ORV_FLAT_CATCH
 }

@@ -387,7 +387,11 @@ void Chart::SetPoint(ChartPoint& point, int slot, double base, bool timeOnly) {
 
 template <class Apply>
 void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
-    if (line < 0 || slot < 0 || slot > kMaxSlot) return;
+    if (line < 0 || slot < 0 || slot > kMaxSlot || line >= kMaxLines) return;
+    // Lines appended up to the index take slot + 1 points each: a call that would append more
+    // points than one line can hold is refused before anything is allocated.
+    const int64_t appended = std::max<int64_t>(0, int64_t{line} + 1 - static_cast<int64_t>(lines.size()));
+    if (appended * (int64_t{slot} + 1) > int64_t{kMaxSlot} + 1) return;
     const double base = SlotBase();
     if (line < static_cast<int>(lines.size())) {
         ChartLine& target = lines[line];
@@ -706,7 +710,7 @@ void Chart::DrawHorScaleLine(ORV::CRender& render) {
         render.SetClipRect(h);
         render.DrawORVText(cell, StrWrapper(labels[k].c_str()), font);
     }
-    render.SetClipRect(ORV::Rect(v.right - 1, h.top, axisEnd + 1, h.top + 8));
+    render.SetClipRect(ORV::Rect(v.right - 1, h.top, ORV::ClampedToInt(int64_t{axisEnd} + 1), h.top + 8));
     const ORV::Color tick = Col(m_v.XScaleLineColor);
     for (int k = 1; k < nX; ++k) {
         const int x = Trunc(offsetX + v.right + k * xGap);

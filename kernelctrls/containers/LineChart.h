@@ -33,6 +33,8 @@ namespace linechart {
 
 // The largest slot a point may have: a slot allocates one point per slot before it.
 constexpr int32_t kMaxSlot = 16777215;
+// The most lines a chart holds (line indices 0 to 1023) in each of its two line lists.
+constexpr int32_t kMaxLines = 1024;
 constexpr double kMaxZoom = 10000.0;
 // The most labels an axis builds, however many its property asks for.
 constexpr int kMaxLabels = 65536;

@@ -343,63 +343,69 @@ using ORV::flat::OutHandle;
 
 ORV_FLAT_NEW_DELETE(OutLookBar, CORVOutLookBar)
 
-extern "C" ORV_EXPORT int32_t OutLookBar_GetGroupCount(CORVOutLookBar* object) { return object->GetGroupCount(); }
-extern "C" ORV_EXPORT int32_t OutLookBar_GetGroupItemCount(CORVOutLookBar* object, ORV::ORVJSObject* area) {
+extern "C" ORV_EXPORT int32_t OutLookBar_GetGroupCount(CORVOutLookBar* object) try {
+    return object->GetGroupCount();
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT int32_t OutLookBar_GetGroupItemCount(CORVOutLookBar* object, ORV::ORVJSObject* area) try {
     return object->GetGroupItemCount(InArea(area));
-}
-extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_GetGroupByIndex(CORVOutLookBar* object, int32_t index) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_GetGroupByIndex(CORVOutLookBar* object, int32_t index) try {
     return OutHandle(object->GetGroupByIndex(index));
-}
-extern "C" ORV_EXPORT void OutLookBar_RemoveGroupByIndex(CORVOutLookBar* object, int32_t index) {
+} ORV_FLAT_CATCH_RESULT
+extern "C" ORV_EXPORT void OutLookBar_RemoveGroupByIndex(CORVOutLookBar* object, int32_t index) try {
     object->RemoveGroupByIndex(index);
-}
-extern "C" ORV_EXPORT void OutLookBar_RemoveAllGroup(CORVOutLookBar* object) { object->RemoveAllGroup(); }
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_RemoveAllGroup(CORVOutLookBar* object) try {
+    object->RemoveAllGroup();
+} ORV_FLAT_CATCH
 extern "C" ORV_EXPORT void OutLookBar_RemoveGroupItemByIndex(CORVOutLookBar* object, ORV::ORVJSObject* area,
-                                                             int32_t index) {
+                                                             int32_t index) try {
     object->RemoveGroupItemByIndex(InArea(area), index);
-}
-extern "C" ORV_EXPORT void OutLookBar_RemoveAllGroupItem(CORVOutLookBar* object, ORV::ORVJSObject* area) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_RemoveAllGroupItem(CORVOutLookBar* object, ORV::ORVJSObject* area) try {
     object->RemoveAllGroupItem(InArea(area));
-}
-extern "C" ORV_EXPORT void OutLookBar_SetGroupText(CORVOutLookBar* object, const ORVStrRecord* text) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetGroupText(CORVOutLookBar* object, const ORVStrRecord* text) try {
     object->SetGroupText(InText(text));
-}
+} ORV_FLAT_CATCH
 extern "C" ORV_EXPORT void OutLookBar_SetGroupTextByIndex(CORVOutLookBar* object, int32_t index,
-                                                          const ORVStrRecord* text) {
+                                                          const ORVStrRecord* text) try {
     object->SetGroupTextByIndex(index, InText(text));
-}
-extern "C" ORV_EXPORT void OutLookBar_SetGroupIcon(CORVOutLookBar* object, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetGroupIcon(CORVOutLookBar* object, const ORVStrRecord* path) try {
     object->SetGroupIcon(InText(path));
-}
+} ORV_FLAT_CATCH
 extern "C" ORV_EXPORT void OutLookBar_SetGroupIconByIndex(CORVOutLookBar* object, int32_t index,
-                                                          const ORVStrRecord* path) {
+                                                          const ORVStrRecord* path) try {
     object->SetGroupIconByIndex(index, InText(path));
-}
-extern "C" ORV_EXPORT void OutLookBar_SetGroupIconVisible(CORVOutLookBar* object, int32_t visible) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetGroupIconVisible(CORVOutLookBar* object, int32_t visible) try {
     object->SetGroupIconVisible(InBool(visible));
-}
+} ORV_FLAT_CATCH
 extern "C" ORV_EXPORT void OutLookBar_SetGroupIconVisibleByIndex(CORVOutLookBar* object, int32_t index,
-                                                                 int32_t visible) {
+                                                                 int32_t visible) try {
     object->SetGroupIconVisibleByIndex(index, InBool(visible));
-}
-extern "C" ORV_EXPORT void OutLookBar_SetItemTemp(CORVOutLookBar* object, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetItemTemp(CORVOutLookBar* object, const ORVStrRecord* name) try {
     object->SetItemTemp(InText(name));
-}
-extern "C" ORV_EXPORT void OutLookBar_SetItemTempHeight(CORVOutLookBar* object, int32_t height) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetItemTempHeight(CORVOutLookBar* object, int32_t height) try {
     object->SetItemTempHeight(height);
-}
-extern "C" ORV_EXPORT void OutLookBar_SetItemGap(CORVOutLookBar* object, int32_t gap) { object->SetItemGap(gap); }
-extern "C" ORV_EXPORT void OutLookBar_SetGroupHeight(CORVOutLookBar* object, int32_t height) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetItemGap(CORVOutLookBar* object, int32_t gap) try {
+    object->SetItemGap(gap);
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetGroupHeight(CORVOutLookBar* object, int32_t height) try {
     object->SetGroupHeight(height);
-}
-extern "C" ORV_EXPORT void OutLookBar_SetGroupExpandByIndex(CORVOutLookBar* object, int32_t index) {
+} ORV_FLAT_CATCH
+extern "C" ORV_EXPORT void OutLookBar_SetGroupExpandByIndex(CORVOutLookBar* object, int32_t index) try {
     object->SetGroupExpandByIndex(index);
-}
+} ORV_FLAT_CATCH
 extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_AppendGroup(CORVOutLookBar* object, const ORVStrRecord* name,
-                                                              const ORVStrRecord* caption) {
+                                                              const ORVStrRecord* caption) try {
     return OutHandle(object->AppendGroup(InText(name), InText(caption)));
-}
+} ORV_FLAT_CATCH_RESULT
 extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_AppendItem(CORVOutLookBar* object, ORV::ORVJSObject* group,
-                                                             int32_t value, const ORVStrRecord* name, int32_t refresh) {
+                                                             int32_t value, const ORVStrRecord* name, int32_t refresh) try {
     return OutHandle(object->AppendItem(InArea(group), value, InText(name), InBool(refresh)));
-}
+} ORV_FLAT_CATCH_RESULT

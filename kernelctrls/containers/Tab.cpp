@@ -726,119 +726,157 @@ ORV_FLAT_NEW_DELETE(Tab, CORVTab)
 
 extern "C" {
 ORVKERNEL_API CORVTabItem* Tab_AppendItem(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* text, int32_t id,
-                                          const ORVStrRecord* icon) {
+                                          const ORVStrRecord* icon) try {
     return p->AppendItem(InText(name), InText(text), id, InText(icon));
-}
-ORVKERNEL_API void Tab_GetItemArray(CORVTab* p, ORVArrayRecord* items) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Tab_GetItemArray(CORVTab* p, ORVArrayRecord* items) try {
     const ORV::ORVArray& list = p->GetItemArray();
     std::vector<void*> pointers;
     for (int i = 0; i < list.GetCount(); ++i) pointers.push_back(list[i].AsPtr());
     OutPointers(items, pointers);
-}
-ORVKERNEL_API int32_t Tab_GetItemCount(CORVTab* p) { return p->GetItemCount(); }
-ORVKERNEL_API void Tab_GetItemDataById(CORVTab* p, int32_t id, ORVOutStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Tab_GetItemCount(CORVTab* p) try { return p->GetItemCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Tab_GetItemDataById(CORVTab* p, int32_t id, ORVOutStrRecord* data) try {
     OutText(data, p->GetItemDataById(id));
-}
-ORVKERNEL_API void Tab_GetItemDataByIndex(CORVTab* p, int32_t index, ORVOutStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_GetItemDataByIndex(CORVTab* p, int32_t index, ORVOutStrRecord* data) try {
     OutText(data, p->GetItemDataByIndex(index));
-}
-ORVKERNEL_API int32_t Tab_GetItemIndex(CORVTab* p, const ORVEngineHandle* area) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Tab_GetItemIndex(CORVTab* p, const ORVEngineHandle* area) try {
     return static_cast<int32_t>(p->GetItemIndex(InArea(area)));
-}
-ORVKERNEL_API int32_t Tab_GetItemIndexByName(CORVTab* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Tab_GetItemIndexByName(CORVTab* p, const ORVStrRecord* name) try {
     return p->GetItemIndexByName(InText(name));
-}
-ORVKERNEL_API void Tab_GetItemTextByIndex(CORVTab* p, int32_t index, ORVOutStrRecord* text) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Tab_GetItemTextByIndex(CORVTab* p, int32_t index, ORVOutStrRecord* text) try {
     OutText(text, p->GetItemTextByIndex(index));
-}
-ORVKERNEL_API int32_t Tab_GetItemsTotalWidth(CORVTab* p) { return p->GetItemsTotalWidth(); }
-ORVKERNEL_API ORVEngineHandle* Tab_GetSelectedArea(CORVTab* p) { return OutHandle(p->GetSelectedArea()); }
-ORVKERNEL_API int32_t Tab_GetSelectedItemID(CORVTab* p) { return p->GetSelectedItemID(); }
-ORVKERNEL_API uint64_t Tab_GetSelectedItemIndex(CORVTab* p) { return p->GetSelectedItemIndex(); }
-ORVKERNEL_API void Tab_GetUpdateItemNameByName(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* newName) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Tab_GetItemsTotalWidth(CORVTab* p) try { return p->GetItemsTotalWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API ORVEngineHandle* Tab_GetSelectedArea(CORVTab* p) try {
+    return OutHandle(p->GetSelectedArea());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Tab_GetSelectedItemID(CORVTab* p) try { return p->GetSelectedItemID(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API uint64_t Tab_GetSelectedItemIndex(CORVTab* p) try {
+    return p->GetSelectedItemIndex();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Tab_GetUpdateItemNameByName(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* newName) try {
     p->GetUpdateItemNameByName(InText(name), InText(newName));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API CORVTabItem* Tab_InsertItem(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* text, int32_t id,
-                                          int32_t index, const ORVStrRecord* dataAndIcon) {
+                                          int32_t index, const ORVStrRecord* dataAndIcon) try {
     return p->InsertItem(InText(name), InText(text), id, index, InText(dataAndIcon));
-}
-ORVKERNEL_API int32_t Tab_IsBgDrawColor(CORVTab* p) { return OutBool(p->IsBgDrawColor()); }
-ORVKERNEL_API void Tab_RemoveAll(CORVTab* p) { p->RemoveAll(); }
-ORVKERNEL_API void Tab_RemoveByIndex(CORVTab* p, int32_t index) { p->RemoveByIndex(index); }
-ORVKERNEL_API void Tab_RemoveItemById(CORVTab* p, int32_t id) { p->RemoveItemById(id); }
-ORVKERNEL_API void Tab_ReSize(CORVTab* p) { p->ReSize(); }
-ORVKERNEL_API void Tab_SetBgColor(CORVTab* p, ORVColor color) { p->SetBgColor(InColor(color)); }
-ORVKERNEL_API void Tab_SetBgDrawColor(CORVTab* p, int32_t drawColor) { p->SetBgDrawColor(InBool(drawColor)); }
-ORVKERNEL_API void Tab_SetBgImage(CORVTab* p, const ORVStrRecord* path) { p->SetBgImage(InText(path)); }
-ORVKERNEL_API void Tab_SetFontColorByState(CORVTab* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t Tab_IsBgDrawColor(CORVTab* p) try { return OutBool(p->IsBgDrawColor()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Tab_RemoveAll(CORVTab* p) try { p->RemoveAll(); } ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_RemoveByIndex(CORVTab* p, int32_t index) try { p->RemoveByIndex(index); } ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_RemoveItemById(CORVTab* p, int32_t id) try { p->RemoveItemById(id); } ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_ReSize(CORVTab* p) try { p->ReSize(); } ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetBgColor(CORVTab* p, ORVColor color) try { p->SetBgColor(InColor(color)); } ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetBgDrawColor(CORVTab* p, int32_t drawColor) try {
+    p->SetBgDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetBgImage(CORVTab* p, const ORVStrRecord* path) try {
+    p->SetBgImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetFontColorByState(CORVTab* p, int32_t state, ORVColor color) try {
     p->SetFontColorByState(state, InColor(color));
-}
-ORVKERNEL_API void Tab_SetFontFamilyByState(CORVTab* p, int32_t state, const ORVStrRecord* family) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetFontFamilyByState(CORVTab* p, int32_t state, const ORVStrRecord* family) try {
     p->SetFontFamilyByState(state, InText(family));
-}
-ORVKERNEL_API void Tab_SetFontSizeByState(CORVTab* p, int32_t state, int32_t size) { p->SetFontSizeByState(state, size); }
-ORVKERNEL_API void Tab_SetItemBgByIndexAndState(CORVTab* p, const ORVStrRecord* path, int32_t state, int32_t index) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetFontSizeByState(CORVTab* p, int32_t state, int32_t size) try {
+    p->SetFontSizeByState(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemBgByIndexAndState(CORVTab* p, const ORVStrRecord* path, int32_t state, int32_t index) try {
     p->SetItemBgByIndexAndState(InText(path), state, index);
-}
-ORVKERNEL_API void Tab_SetItemDataById(CORVTab* p, int32_t id, const ORVStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemDataById(CORVTab* p, int32_t id, const ORVStrRecord* data) try {
     p->SetItemDataById(id, InText(data));
-}
-ORVKERNEL_API void Tab_SetItemDataByIndex(CORVTab* p, int32_t index, const ORVStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemDataByIndex(CORVTab* p, int32_t index, const ORVStrRecord* data) try {
     p->SetItemDataByIndex(index, InText(data));
-}
-ORVKERNEL_API void Tab_SetItemIconByIndexAndState(CORVTab* p, const ORVStrRecord* path, int32_t state, int32_t index) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemIconByIndexAndState(CORVTab* p, const ORVStrRecord* path, int32_t state, int32_t index) try {
     p->SetItemIconByIndexAndState(InText(path), state, index);
-}
-ORVKERNEL_API void Tab_SetItemIconVisible(CORVTab* p, int32_t visible) { p->SetItemIconVisible(InBool(visible)); }
-ORVKERNEL_API void Tab_SetItemIconVisibleByIndex(CORVTab* p, int32_t index, int32_t visible) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemIconVisible(CORVTab* p, int32_t visible) try {
+    p->SetItemIconVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemIconVisibleByIndex(CORVTab* p, int32_t index, int32_t visible) try {
     p->SetItemIconVisibleByIndex(index, InBool(visible));
-}
-ORVKERNEL_API void Tab_SetItemPageVisible(CORVTab* p, int32_t visible) { p->SetItemPageVisible(InBool(visible)); }
-ORVKERNEL_API void Tab_SetItemTextByIndex(CORVTab* p, int32_t index, const ORVStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemPageVisible(CORVTab* p, int32_t visible) try {
+    p->SetItemPageVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemTextByIndex(CORVTab* p, int32_t index, const ORVStrRecord* text) try {
     p->SetItemTextByIndex(index, InText(text));
-}
-ORVKERNEL_API void Tab_SetItemTextByStateAndIndex(CORVTab* p, int32_t index, int32_t state, const ORVStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemTextByStateAndIndex(CORVTab* p, int32_t index, int32_t state, const ORVStrRecord* text) try {
     p->SetItemTextByStateAndIndex(index, state, InText(text));
-}
-ORVKERNEL_API void Tab_SetItemTextHorOffset(CORVTab* p, int32_t offset) { p->SetItemTextHorOffset(offset); }
-ORVKERNEL_API void Tab_SetMoreBtnVisible(CORVTab* p, int32_t visible) { p->SetMoreBtnVisible(InBool(visible)); }
-ORVKERNEL_API void Tab_SetPopupBgColor(CORVTab* p, ORVColor color) { p->SetPopupBgColor(InColor(color)); }
-ORVKERNEL_API void Tab_SetPopupBgDrawColor(CORVTab* p, int32_t drawColor) { p->SetPopupBgDrawColor(InBool(drawColor)); }
-ORVKERNEL_API void Tab_SetPopupFontColor(CORVTab* p, ORVColor color) { p->SetPopupFontColor(InColor(color)); }
-ORVKERNEL_API void Tab_SetPopupFontHorAlign(CORVTab* p, int32_t align) { p->SetPopupFontHorAlign(align); }
-ORVKERNEL_API void Tab_SetPopupFontHorValue(CORVTab* p, int32_t offset) { p->SetPopupFontHorValue(offset); }
-ORVKERNEL_API void Tab_SetPopupFontSize(CORVTab* p, int32_t size) { p->SetPopupFontSize(size); }
-ORVKERNEL_API void Tab_SetPopupItemColor(CORVTab* p, int32_t state, const ORVStrRecord* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetItemTextHorOffset(CORVTab* p, int32_t offset) try {
+    p->SetItemTextHorOffset(offset);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetMoreBtnVisible(CORVTab* p, int32_t visible) try {
+    p->SetMoreBtnVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupBgColor(CORVTab* p, ORVColor color) try {
+    p->SetPopupBgColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupBgDrawColor(CORVTab* p, int32_t drawColor) try {
+    p->SetPopupBgDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupFontColor(CORVTab* p, ORVColor color) try {
+    p->SetPopupFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupFontHorAlign(CORVTab* p, int32_t align) try {
+    p->SetPopupFontHorAlign(align);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupFontHorValue(CORVTab* p, int32_t offset) try {
+    p->SetPopupFontHorValue(offset);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupFontSize(CORVTab* p, int32_t size) try { p->SetPopupFontSize(size); } ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupItemColor(CORVTab* p, int32_t state, const ORVStrRecord* color) try {
     p->SetPopupItemColor(state, InText(color));
-}
-ORVKERNEL_API void Tab_SetPopupItemDrawColor(CORVTab* p, int32_t drawColor) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetPopupItemDrawColor(CORVTab* p, int32_t drawColor) try {
     p->SetPopupItemDrawColor(InBool(drawColor));
-}
-ORVKERNEL_API void Tab_SetScrollBgImgPath(CORVTab* p, const ORVStrRecord* path) { p->SetScrollBgImgPath(InText(path)); }
-ORVKERNEL_API void Tab_SetScrollBgImgSrcNine(CORVTab* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetScrollBgImgPath(CORVTab* p, const ORVStrRecord* path) try {
+    p->SetScrollBgImgPath(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetScrollBgImgSrcNine(CORVTab* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollBgImgSrcNine(InText(source), InText(nine));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void Tab_SetScrollDownBtnImgPath(CORVTab* p, int32_t state, const ORVStrRecord* path,
-                                               const ORVStrRecord* source, const ORVStrRecord* nine) {
+                                               const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollDownBtnImgPath(state, InText(path), InText(source), InText(nine));
-}
-ORVKERNEL_API void Tab_SetScrollDownBtnSize(CORVTab* p, int32_t width, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetScrollDownBtnSize(CORVTab* p, int32_t width, int32_t height) try {
     p->SetScrollDownBtnSize(width, height);
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void Tab_SetScrollThumbImgPath(CORVTab* p, int32_t state, const ORVStrRecord* path,
-                                             const ORVStrRecord* source, const ORVStrRecord* nine) {
+                                             const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollThumbImgPath(state, InText(path), InText(source), InText(nine));
-}
-ORVKERNEL_API void Tab_SetScrollThumbWidth(CORVTab* p, int32_t width) { p->SetScrollThumbWidth(width); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetScrollThumbWidth(CORVTab* p, int32_t width) try {
+    p->SetScrollThumbWidth(width);
+} ORV_FLAT_CATCH
 ORVKERNEL_API void Tab_SetScrollUpBtnImgPath(CORVTab* p, int32_t state, const ORVStrRecord* path,
-                                             const ORVStrRecord* source, const ORVStrRecord* nine) {
+                                             const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollUpBtnImgPath(state, InText(path), InText(source), InText(nine));
-}
-ORVKERNEL_API void Tab_SetScrollUpBtnSize(CORVTab* p, int32_t width, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetScrollUpBtnSize(CORVTab* p, int32_t width, int32_t height) try {
     p->SetScrollUpBtnSize(width, height);
-}
-ORVKERNEL_API void Tab_SetSelectedArea(CORVTab* p, const ORVEngineHandle* area) { p->SetSelectedArea(InArea(area)); }
-ORVKERNEL_API int32_t Tab_SetSelectItem(CORVTab* p, int32_t index) { return OutBool(p->SetSelectItem(index)); }
-ORVKERNEL_API void Tab_SetSelectItemById(CORVTab* p, int32_t id) { p->SetSelectItemById(id); }
-ORVKERNEL_API int32_t Tab_SetSelectItemByIndex(CORVTab* p, int32_t index) { return OutBool(p->SetSelectItem(index)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void Tab_SetSelectedArea(CORVTab* p, const ORVEngineHandle* area) try {
+    p->SetSelectedArea(InArea(area));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Tab_SetSelectItem(CORVTab* p, int32_t index) try {
+    return OutBool(p->SetSelectItem(index));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void Tab_SetSelectItemById(CORVTab* p, int32_t id) try { p->SetSelectItemById(id); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t Tab_SetSelectItemByIndex(CORVTab* p, int32_t index) try {
+    return OutBool(p->SetSelectItem(index));
+} ORV_FLAT_CATCH_RESULT
 }

@@ -278,34 +278,86 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(TitleForm, CORVTitleForm)
 
 extern "C" {
-ORVKERNEL_API void TitleForm_SetDrawColor(CORVTitleForm* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t TitleForm_IsDrawColor(CORVTitleForm* p) { return OutBool(p->IsDrawColor()); }
-ORVKERNEL_API void TitleForm_SetBackColor(CORVTitleForm* p, ORVColor color) { p->SetBackColor(InColor(color)); }
-ORVKERNEL_API ORVColor TitleForm_GetBackColor(CORVTitleForm* p) { return OutColor(p->GetBackColor()); }
-ORVKERNEL_API void TitleForm_SetBackImage(CORVTitleForm* p, const ORVStrRecord* path) { p->SetBackImage(InText(path)); }
-ORVKERNEL_API void TitleForm_GetBackImage(CORVTitleForm* p, ORVOutStrRecord* path) { OutText(path, p->GetBackImage()); }
-ORVKERNEL_API void TitleForm_SetTitleText(CORVTitleForm* p, const ORVStrRecord* text) { p->SetTitleText(InText(text)); }
-ORVKERNEL_API void TitleForm_ShowTitleBarIcon(CORVTitleForm* p, int32_t show) { p->ShowTitleBarIcon(InBool(show)); }
-ORVKERNEL_API void TitleForm_ShowMinIcon(CORVTitleForm* p, int32_t show) { p->ShowMinIcon(InBool(show)); }
-ORVKERNEL_API void TitleForm_ShowMaxIcon(CORVTitleForm* p, int32_t show) { p->ShowMaxIcon(InBool(show)); }
-ORVKERNEL_API void TitleForm_ShowCloseIcon(CORVTitleForm* p, int32_t show) { p->ShowCloseIcon(InBool(show)); }
-ORVKERNEL_API void TitleForm_SetTitleTextWidth(CORVTitleForm* p) { p->SetTitleTextWidth(); }
-ORVKERNEL_API int32_t TitleForm_GetDragMinWidth(CORVTitleForm* p) { return p->GetDragMinWidth(); }
-ORVKERNEL_API void TitleForm_SetDragMinWidth(CORVTitleForm* p, int32_t value) { p->SetDragMinWidth(value); }
-ORVKERNEL_API int32_t TitleForm_GetDragMinHeight(CORVTitleForm* p) { return p->GetDragMinHeight(); }
-ORVKERNEL_API void TitleForm_SetDragMinHeight(CORVTitleForm* p, int32_t value) { p->SetDragMinHeight(value); }
-ORVKERNEL_API int32_t TitleForm_GetTopHeight(CORVTitleForm* p) { return p->GetTopHeight(); }
-ORVKERNEL_API void TitleForm_SetTopHeight(CORVTitleForm* p, int32_t value) { p->SetTopHeight(value); }
-ORVKERNEL_API int32_t TitleForm_GetBottomHeight(CORVTitleForm* p) { return p->GetBottomHeight(); }
-ORVKERNEL_API void TitleForm_SetBottomHeight(CORVTitleForm* p, int32_t value) { p->SetBottomHeight(value); }
-ORVKERNEL_API int32_t TitleForm_GetLeftWidth(CORVTitleForm* p) { return p->GetLeftWidth(); }
-ORVKERNEL_API void TitleForm_SetLeftWidth(CORVTitleForm* p, int32_t value) { p->SetLeftWidth(value); }
-ORVKERNEL_API int32_t TitleForm_GetRightWidth(CORVTitleForm* p) { return p->GetRightWidth(); }
-ORVKERNEL_API void TitleForm_SetRightWidth(CORVTitleForm* p, int32_t value) { p->SetRightWidth(value); }
-ORVKERNEL_API int32_t TitleForm_GetDragable(CORVTitleForm* p) { return OutBool(p->GetDragable()); }
-ORVKERNEL_API void TitleForm_SetDragable(CORVTitleForm* p, int32_t value) { p->SetDragable(InBool(value)); }
-ORVKERNEL_API int32_t TitleForm_GetPrePixel(CORVTitleForm* p) { return OutBool(p->GetPrePixel()); }
-ORVKERNEL_API void TitleForm_SetPrePixel(CORVTitleForm* p, int32_t value) { p->SetPrePixel(InBool(value)); }
-ORVKERNEL_API int32_t TitleForm_GetResizeable(CORVTitleForm* p) { return OutBool(p->GetResizeable()); }
-ORVKERNEL_API void TitleForm_SetResizeable(CORVTitleForm* p, int32_t value) { p->SetResizeable(InBool(value)); }
+ORVKERNEL_API void TitleForm_SetDrawColor(CORVTitleForm* p, int32_t drawColor) try {
+    p->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_IsDrawColor(CORVTitleForm* p) try {
+    return OutBool(p->IsDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetBackColor(CORVTitleForm* p, ORVColor color) try {
+    p->SetBackColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor TitleForm_GetBackColor(CORVTitleForm* p) try {
+    return OutColor(p->GetBackColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetBackImage(CORVTitleForm* p, const ORVStrRecord* path) try {
+    p->SetBackImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_GetBackImage(CORVTitleForm* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetBackImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_SetTitleText(CORVTitleForm* p, const ORVStrRecord* text) try {
+    p->SetTitleText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_ShowTitleBarIcon(CORVTitleForm* p, int32_t show) try {
+    p->ShowTitleBarIcon(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_ShowMinIcon(CORVTitleForm* p, int32_t show) try {
+    p->ShowMinIcon(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_ShowMaxIcon(CORVTitleForm* p, int32_t show) try {
+    p->ShowMaxIcon(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_ShowCloseIcon(CORVTitleForm* p, int32_t show) try {
+    p->ShowCloseIcon(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TitleForm_SetTitleTextWidth(CORVTitleForm* p) try { p->SetTitleTextWidth(); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetDragMinWidth(CORVTitleForm* p) try {
+    return p->GetDragMinWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetDragMinWidth(CORVTitleForm* p, int32_t value) try {
+    p->SetDragMinWidth(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetDragMinHeight(CORVTitleForm* p) try {
+    return p->GetDragMinHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetDragMinHeight(CORVTitleForm* p, int32_t value) try {
+    p->SetDragMinHeight(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetTopHeight(CORVTitleForm* p) try { return p->GetTopHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetTopHeight(CORVTitleForm* p, int32_t value) try {
+    p->SetTopHeight(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetBottomHeight(CORVTitleForm* p) try {
+    return p->GetBottomHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetBottomHeight(CORVTitleForm* p, int32_t value) try {
+    p->SetBottomHeight(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetLeftWidth(CORVTitleForm* p) try { return p->GetLeftWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetLeftWidth(CORVTitleForm* p, int32_t value) try {
+    p->SetLeftWidth(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetRightWidth(CORVTitleForm* p) try { return p->GetRightWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetRightWidth(CORVTitleForm* p, int32_t value) try {
+    p->SetRightWidth(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetDragable(CORVTitleForm* p) try {
+    return OutBool(p->GetDragable());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetDragable(CORVTitleForm* p, int32_t value) try {
+    p->SetDragable(InBool(value));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetPrePixel(CORVTitleForm* p) try {
+    return OutBool(p->GetPrePixel());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetPrePixel(CORVTitleForm* p, int32_t value) try {
+    p->SetPrePixel(InBool(value));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t TitleForm_GetResizeable(CORVTitleForm* p) try {
+    return OutBool(p->GetResizeable());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TitleForm_SetResizeable(CORVTitleForm* p, int32_t value) try {
+    p->SetResizeable(InBool(value));
+} ORV_FLAT_CATCH
 }

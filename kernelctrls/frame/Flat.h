@@ -2,15 +2,24 @@
 // Helpers of the flat function interface, whose records and declarations are the plug-in's public
 // C header, OrvelleKernelCtrls.h. A flat function is a short extern "C" wrapper over the class
 // method, declared in that header (the plug-in is built with -Werror=missing-declarations, so an
-// undeclared one does not compile, and one that differs from its declaration conflicts with it):
+// undeclared one does not compile, and one that differs from its declaration conflicts with it).
+// Its body is a function-try-block that ends in ORV_FLAT_CATCH (a function without a result) or
+// ORV_FLAT_CATCH_RESULT (one with a result):
 //
 //   ORV_FLAT_NEW_DELETE(Button, CORVButton)
-//   extern "C" ORV_EXPORT void Button_SetText(CORVButton* object, int32_t state, const ORVStrRecord* text) {
+//   extern "C" ORV_EXPORT void Button_SetText(CORVButton* object, int32_t state, const ORVStrRecord* text) try {
 //       object->SetText(state, ORV::flat::InText(text));
-//   }
-//   extern "C" ORV_EXPORT void Button_GetText(CORVButton* object, int32_t state, ORVOutStrRecord* text) {
-//       ORV::flat::OutText(text, object->GetText(state));
-//   }
+//   } ORV_FLAT_CATCH
+//   extern "C" ORV_EXPORT int32_t Button_IsDrawColor(CORVButton* object) try {
+//       return ORV::flat::OutBool(object->IsDrawColor());
+//   } ORV_FLAT_CATCH_RESULT
+//
+// A C host cannot catch a C++ exception, and one that leaves an extern "C" function ends the
+// process; so each flat function ends any exception in its neutral result (docs/plugins.md): no
+// effect beyond what was done, 0, false or null, output records left as they are. The test
+// kernel_flat_guard_test reads every definition and fails on one without its guard. Counts and
+// indices that a control cannot hold are refused before anything is allocated, so the guard is the
+// last line, not the way a bad value is handled.
 //
 // A null output record is accepted and left alone; the object argument is not tested (a null
 // object is the caller's error).
@@ -84,6 +93,16 @@ void OutPointers(ORVArrayRecord* record, std::span<void* const> values);
 void OutTexts(ORVArrayRecord* record, std::span<const std::string> texts);
 void OutTexts(ORVArrayRecord* record, std::span<const StrWrapper> texts);
 
+// ---- results ----
+
+// The neutral result of a flat function, of whatever type it returns: 0, 0.0, false (0) or null.
+struct NeutralResult {
+    template <class T>
+    constexpr operator T() const noexcept {
+        return T{};
+    }
+};
+
 // ---- _New and _Delete ----
 
 // A new T acting for the engine control that handle names: the engine's handle object or a copy
@@ -112,16 +131,31 @@ void DeletePlainControl(void* object) {
 
 }  // namespace ORV::flat
 
+// The end of a flat function without a result: an exception ends the call, with the effects made
+// up to it.
+#define ORV_FLAT_CATCH \
+    catch (...) {      \
+    }
+// The end of a flat function with a result: an exception ends the call with the neutral result.
+#define ORV_FLAT_CATCH_RESULT             \
+    catch (...) {                         \
+        return ORV::flat::NeutralResult(); \
+    }
+
 // Name_New(handle) and Name_Delete(object) of one control class with a virtual destructor.
 #define ORV_FLAT_NEW_DELETE(Name, Class)                                                                  \
-    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) {                                   \
+    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) try {                               \
         return ORV::flat::NewControl<Class>(handle);                                                      \
-    }                                                                                                     \
-    extern "C" ORV_EXPORT void Name##_Delete(void* object) { ORV::flat::DeleteControl<Class>(object); }
+    } ORV_FLAT_CATCH_RESULT                                                                               \
+    extern "C" ORV_EXPORT void Name##_Delete(void* object) try {                                          \
+        ORV::flat::DeleteControl<Class>(object);                                                          \
+    } ORV_FLAT_CATCH
 
 // The same for a class without a virtual destructor (the form).
 #define ORV_FLAT_NEW_DELETE_PLAIN(Name, Class)                                                            \
-    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) {                                   \
+    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) try {                               \
         return ORV::flat::NewControl<Class>(handle);                                                      \
-    }                                                                                                     \
-    extern "C" ORV_EXPORT void Name##_Delete(void* object) { ORV::flat::DeletePlainControl<Class>(object); }
+    } ORV_FLAT_CATCH_RESULT                                                                               \
+    extern "C" ORV_EXPORT void Name##_Delete(void* object) try {                                          \
+        ORV::flat::DeletePlainControl<Class>(object);                                                     \
+    } ORV_FLAT_CATCH

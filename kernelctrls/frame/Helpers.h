@@ -1,5 +1,7 @@
 #pragma once
 // Script functions and helpers shared by the kernel controls.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,10 @@
 #include "orv/Value.h"
 
 namespace ORV {
+
+// A result computed in 64 bits, held within the 32-bit range (pixels, offsets, sizes): the
+// controls' arithmetic on the values a host may pass never overflows.
+inline int ClampedToInt(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
 // "OnFinishCreate": hands the engine's creation event to the control's OnFinishCreate.
 bool CallOnFinishCreate(void* object, int argc, CORVValue* argv, CORVValue* result);

@@ -641,11 +641,13 @@ void CORVDataGrid::ShowHorScrollBar(bool show) { SetVar(s_showHScrollBar, CORVVa
 void CORVDataGrid::ShowVerScrollBar(bool show) { SetVar(s_showVScrollBar, CORVValue(show)); }
 
 void CORVDataGrid::ScrollToRowByIndex(int row) {
-    const int rowHeight = PropInt("fixHeaderHeight");
-    const int height = GetRect().GetHeight();
-    const int visible = rowHeight != 0 ? (height - rowHeight - 16) / rowHeight : 0;
-    if (row + 1 <= visible) return;
-    const int offset = (visible - row - 1) * rowHeight;
+    // A row the grid does not have would scroll into blank space: it does nothing.
+    if (row < 0 || row >= ChildCount(Content())) return;
+    const int64_t rowHeight = PropInt("fixHeaderHeight");
+    const int64_t height = GetRect().GetHeight();
+    const int64_t visible = rowHeight != 0 ? (height - rowHeight - 16) / rowHeight : 0;
+    if (row + int64_t{1} <= visible) return;
+    const int offset = ORV::ClampedToInt((visible - row - 1) * rowHeight);
     Content().SetVerOffset(m_handle, offset);
     FixCol().SetVerOffset(m_handle, offset);
     Content().ReSize(m_handle);
@@ -817,9 +819,12 @@ bool CORVDataGrid::CheckExist(int row, int column, const StrWrapper& text) {
 
 // A negative position is ignored; one past the end pads the list with empty entries.
 void CORVDataGrid::SetCustomCol(int column, ORV::CCtrlBase control) {
-    if (column < 0) return;
-    control.SetVisible(false);
     std::vector<ORV::CCtrlBase>& custom = *MemberVar_vecCustomCtrl();
+    // A position is an insertion point of the list or a column of the grid (the list is padded up
+    // to it); any other is refused, so that no value can grow the list without bound.
+    const size_t limit = std::max(custom.size(), static_cast<size_t>(ChildCount(Header())));
+    if (column < 0 || static_cast<size_t>(column) > limit) return;
+    control.SetVisible(false);
     if (column > static_cast<int>(custom.size())) custom.resize(column);
     custom.insert(custom.begin() + column, ORV::CCtrlBase(control.GetJSObject()));
 }
@@ -829,6 +834,9 @@ void CORVDataGrid::SetCustomCol(int column, ORV::CCtrlBase control) {
 CORVDataGridGroupItem* CORVDataGrid::InsertGroup(int index, const StrWrapper& text, bool resize) {
     const int n = ChildCount(FixCol());
     CArea header = MemberVar_fixColUnitAreaTemp()->Clone(m_handle, text, FixCol(), true, n);
+    // No row header, no group: an object of no control hands out no group handle, which no flat
+    // function frees.
+    if (header.GetJSObject().IsNull()) return nullptr;
     MemberVar_vecTypeInfo()->Append({header, kGroupRow});
     MemberVar_vecGroupIndexInfo()->Append({header, index});
     TextOf(header, "normal").SetText(m_handle, text);
@@ -1425,13 +1433,14 @@ void CORVDataGrid::WheelScript(int, int, int delta) { wheelEvent(delta); }
 void CORVDataGrid::wheelEvent(int delta) {
     ORV::CCtrlBase* bar = MemberVar_vScrollBar();
     if (bar->GetJSObject().IsNull()) return;
-    const int docHeight = PropInt("fixHeaderHeight") * ChildCount(Content());
+    const int docHeight = ORV::ClampedToInt(int64_t{PropInt("fixHeaderHeight")} * ChildCount(Content()));
     const int ctrlHeight = Content().GetRect(Content().GetJSObject()).GetHeight();
     SetVar(s_docHeight, CORVValue(docHeight));
     SetVar(s_ctrlHeight, CORVValue(ctrlHeight));
     if (docHeight < ctrlHeight) return;
-    int offset = IntVar(s_verOffset) + (delta > 0 ? kWheelStep : -kWheelStep);
-    offset = std::max(std::min(offset, 0), ctrlHeight - docHeight);
+    // In 64 bits: the offset a host set may lie anywhere in the 32-bit range.
+    const int64_t stepped = int64_t{IntVar(s_verOffset)} + (delta > 0 ? kWheelStep : -kWheelStep);
+    const int offset = ORV::ClampedToInt(std::max<int64_t>(std::min<int64_t>(stepped, 0), int64_t{ctrlHeight} - docHeight));
     SetVar(s_verOffset, CORVValue(offset));
     Content().SetVerScroll(m_handle, offset);
     ORV::WithSibling<CORVScrollBar>(bar->GetJSObject(), [&](CORVScrollBar& scrollBar) { scrollBar.SetScrollPos(offset); });
@@ -1611,158 +1620,226 @@ ORV_FLAT_NEW_DELETE(DataGrid, CORVDataGrid)
 
 extern "C" {
 // columns and rows
-ORVKERNEL_API void DataGrid_DeleteColumnByName(CORVDataGrid* p, const ORVStrRecord* name) { p->DeleteColumnByName(InText(name)); }
-ORVKERNEL_API void DataGrid_DeleteColumnByIndex(CORVDataGrid* p, int32_t column) { p->DeleteColumnByIndex(column); }
-ORVKERNEL_API void DataGrid_DeleteRowByName(CORVDataGrid* p, const ORVStrRecord* name) { p->DeleteRowByName(InText(name)); }
-ORVKERNEL_API void DataGrid_DeleteRowByIndex(CORVDataGrid* p, int32_t row) { p->DeleteRowByIndex(row); }
-ORVKERNEL_API void DataGrid_GetColInfoByName(CORVDataGrid* p, const ORVStrRecord* name, ORVArrayRecord* texts) {
+ORVKERNEL_API void DataGrid_DeleteColumnByName(CORVDataGrid* p, const ORVStrRecord* name) try {
+    p->DeleteColumnByName(InText(name));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_DeleteColumnByIndex(CORVDataGrid* p, int32_t column) try {
+    p->DeleteColumnByIndex(column);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_DeleteRowByName(CORVDataGrid* p, const ORVStrRecord* name) try {
+    p->DeleteRowByName(InText(name));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_DeleteRowByIndex(CORVDataGrid* p, int32_t row) try {
+    p->DeleteRowByIndex(row);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_GetColInfoByName(CORVDataGrid* p, const ORVStrRecord* name, ORVArrayRecord* texts) try {
     OutTextArray(texts, p->GetColInfoByName(InText(name)));
-}
-ORVKERNEL_API void DataGrid_GetColInfoByIndex(CORVDataGrid* p, int32_t column, ORVArrayRecord* texts) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_GetColInfoByIndex(CORVDataGrid* p, int32_t column, ORVArrayRecord* texts) try {
     OutTextArray(texts, p->GetColInfoByIndex(column));
-}
-ORVKERNEL_API void DataGrid_GetRowInfoByIndex(CORVDataGrid* p, int32_t row, ORVArrayRecord* texts) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_GetRowInfoByIndex(CORVDataGrid* p, int32_t row, ORVArrayRecord* texts) try {
     OutTextArray(texts, p->GetRowInfoByIndex(row));
-}
-ORVKERNEL_API void DataGrid_GetHeaderInfo(CORVDataGrid* p, ORVArrayRecord* texts) { OutTextArray(texts, p->GetHeaderInfo()); }
-ORVKERNEL_API void* DataGrid_InsertRow(CORVDataGrid* p, int32_t index, const ORVStrRecord* name, int32_t showRadio) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_GetHeaderInfo(CORVDataGrid* p, ORVArrayRecord* texts) try {
+    OutTextArray(texts, p->GetHeaderInfo());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void* DataGrid_InsertRow(CORVDataGrid* p, int32_t index, const ORVStrRecord* name, int32_t showRadio) try {
     return OutHandle(p->InsertRow(index, InText(name), InBool(showRadio)));
-}
+} ORV_FLAT_CATCH_RESULT
 ORVKERNEL_API void* DataGrid_InsertColumn(CORVDataGrid* p, int32_t index, const ORVStrRecord* name, int32_t width,
-                                          int32_t type) {
+                                          int32_t type) try {
     return OutHandle(p->InsertColumn(index, InText(name), width, type));
-}
-ORVKERNEL_API void DataGrid_SetColumnWidth(CORVDataGrid* p, int32_t column, int32_t width) { p->SetColumnWidth(column, width); }
-ORVKERNEL_API int32_t DataGrid_GetRowCount(CORVDataGrid* p) { return p->GetRowCount(); }
-ORVKERNEL_API int32_t DataGrid_GetColCount(CORVDataGrid* p) { return p->GetColCount(); }
-ORVKERNEL_API void DataGrid_SetFixHeaderText(CORVDataGrid* p, const ORVStrRecord* text) { p->SetFixHeaderText(InText(text)); }
-ORVKERNEL_API void DataGrid_SetFixHeaderWidth(CORVDataGrid* p, int32_t width) { p->SetFixHeaderWidth(width); }
-ORVKERNEL_API void DataGrid_SetFixHeaderHeight(CORVDataGrid* p, int32_t height) { p->SetFixHeaderHeight(height); }
-ORVKERNEL_API void DataGrid_ShowHorLine(CORVDataGrid* p, int32_t show) { p->ShowHorLine(InBool(show)); }
-ORVKERNEL_API void DataGrid_ShowVerLine(CORVDataGrid* p, int32_t show) { p->ShowVerLine(InBool(show)); }
-ORVKERNEL_API void DataGrid_SetHorLineColor(CORVDataGrid* p, const ORVStrRecord* color) { p->SetHorLineColor(InText(color)); }
-ORVKERNEL_API void DataGrid_SetVerLineColor(CORVDataGrid* p, const ORVStrRecord* color) { p->SetVerLineColor(InText(color)); }
-ORVKERNEL_API void DataGrid_SetColumnCanDrag(CORVDataGrid* p, int32_t canDrag) { p->SetColumnCanDrag(InBool(canDrag)); }
-ORVKERNEL_API void DataGrid_ScrollToRowByIndex(CORVDataGrid* p, int32_t row) { p->ScrollToRowByIndex(row); }
-ORVKERNEL_API void DataGrid_ShowHorScrollBar(CORVDataGrid* p, int32_t show) { p->ShowHorScrollBar(InBool(show)); }
-ORVKERNEL_API void DataGrid_ShowVerScrollBar(CORVDataGrid* p, int32_t show) { p->ShowVerScrollBar(InBool(show)); }
-ORVKERNEL_API void DataGrid_SetRowHeight(CORVDataGrid* p, int32_t height) { p->SetRowHeight(height); }
-ORVKERNEL_API void DataGrid_SetRowHeightByIndex(CORVDataGrid* p, int32_t row, int32_t height) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_SetColumnWidth(CORVDataGrid* p, int32_t column, int32_t width) try {
+    p->SetColumnWidth(column, width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t DataGrid_GetRowCount(CORVDataGrid* p) try { return p->GetRowCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t DataGrid_GetColCount(CORVDataGrid* p) try { return p->GetColCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_SetFixHeaderText(CORVDataGrid* p, const ORVStrRecord* text) try {
+    p->SetFixHeaderText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetFixHeaderWidth(CORVDataGrid* p, int32_t width) try {
+    p->SetFixHeaderWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetFixHeaderHeight(CORVDataGrid* p, int32_t height) try {
+    p->SetFixHeaderHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_ShowHorLine(CORVDataGrid* p, int32_t show) try {
+    p->ShowHorLine(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_ShowVerLine(CORVDataGrid* p, int32_t show) try {
+    p->ShowVerLine(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetHorLineColor(CORVDataGrid* p, const ORVStrRecord* color) try {
+    p->SetHorLineColor(InText(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetVerLineColor(CORVDataGrid* p, const ORVStrRecord* color) try {
+    p->SetVerLineColor(InText(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetColumnCanDrag(CORVDataGrid* p, int32_t canDrag) try {
+    p->SetColumnCanDrag(InBool(canDrag));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_ScrollToRowByIndex(CORVDataGrid* p, int32_t row) try {
+    p->ScrollToRowByIndex(row);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_ShowHorScrollBar(CORVDataGrid* p, int32_t show) try {
+    p->ShowHorScrollBar(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_ShowVerScrollBar(CORVDataGrid* p, int32_t show) try {
+    p->ShowVerScrollBar(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowHeight(CORVDataGrid* p, int32_t height) try {
+    p->SetRowHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowHeightByIndex(CORVDataGrid* p, int32_t row, int32_t height) try {
     p->SetRowHeightByIndex(row, height);
-}
+} ORV_FLAT_CATCH
 // cell texts and styles
-ORVKERNEL_API void DataGrid_SetFixHeaderTextStyle(CORVDataGrid* p, const ORVStrRecord* style) {
+ORVKERNEL_API void DataGrid_SetFixHeaderTextStyle(CORVDataGrid* p, const ORVStrRecord* style) try {
     p->SetFixHeaderTextStyle(InText(style));
-}
-ORVKERNEL_API void DataGrid_SetHeaderTextStyle(CORVDataGrid* p, const ORVStrRecord* style) { p->SetHeaderTextStyle(InText(style)); }
-ORVKERNEL_API void DataGrid_SetUnitItemTextStyle(CORVDataGrid* p, const ORVStrRecord* style) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetHeaderTextStyle(CORVDataGrid* p, const ORVStrRecord* style) try {
+    p->SetHeaderTextStyle(InText(style));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetUnitItemTextStyle(CORVDataGrid* p, const ORVStrRecord* style) try {
     p->SetUnitItemTextStyle(InText(style));
-}
-ORVKERNEL_API void DataGrid_SetFixColTextStyle(CORVDataGrid* p, const ORVStrRecord* style) { p->SetFixColTextStyle(InText(style)); }
-ORVKERNEL_API void DataGrid_SetHeaderBgDrawColor(CORVDataGrid* p, int32_t drawColor) { p->SetHeaderBgDrawColor(InBool(drawColor)); }
-ORVKERNEL_API void DataGrid_SetBgDrawColor(CORVDataGrid* p, int32_t drawColor) { p->SetBgDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t DataGrid_IsBgDrawColor(CORVDataGrid* p) { return OutBool(p->IsBgDrawColor()); }
-ORVKERNEL_API void DataGrid_SetBgImgByState(CORVDataGrid* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetFixColTextStyle(CORVDataGrid* p, const ORVStrRecord* style) try {
+    p->SetFixColTextStyle(InText(style));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetHeaderBgDrawColor(CORVDataGrid* p, int32_t drawColor) try {
+    p->SetHeaderBgDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetBgDrawColor(CORVDataGrid* p, int32_t drawColor) try {
+    p->SetBgDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t DataGrid_IsBgDrawColor(CORVDataGrid* p) try {
+    return OutBool(p->IsBgDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_SetBgImgByState(CORVDataGrid* p, int32_t state, const ORVStrRecord* path) try {
     p->SetBgImgByState(state, InText(path));
-}
-ORVKERNEL_API void DataGrid_SetBgColorByState(CORVDataGrid* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetBgColorByState(CORVDataGrid* p, int32_t state, ORVColor color) try {
     p->SetBgColorByState(state, InColor(color));
-}
-ORVKERNEL_API int32_t DataGrid_CheckExist(CORVDataGrid* p, int32_t row, int32_t column, const ORVStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t DataGrid_CheckExist(CORVDataGrid* p, int32_t row, int32_t column, const ORVStrRecord* text) try {
     return OutBool(p->CheckExist(row, column, InText(text)));
-}
-ORVKERNEL_API void DataGrid_SetScrollBarAutoHide(CORVDataGrid* p, int32_t autoHide) { p->SetScrollBarAutoHide(InBool(autoHide)); }
-ORVKERNEL_API void DataGrid_SetFixHeaderTextHorAlign(CORVDataGrid* p, const ORVStrRecord* align) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_SetScrollBarAutoHide(CORVDataGrid* p, int32_t autoHide) try {
+    p->SetScrollBarAutoHide(InBool(autoHide));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetFixHeaderTextHorAlign(CORVDataGrid* p, const ORVStrRecord* align) try {
     p->SetFixHeaderTextHorAlign(InText(align));
-}
-ORVKERNEL_API void DataGrid_SetFixHeaderTextColor(CORVDataGrid* p, ORVColor color) { p->SetFixHeaderTextColor(InColor(color)); }
-ORVKERNEL_API void DataGrid_SetColHeaderItemTextHorAlign(CORVDataGrid* p, int32_t column, const ORVStrRecord* align) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetFixHeaderTextColor(CORVDataGrid* p, ORVColor color) try {
+    p->SetFixHeaderTextColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetColHeaderItemTextHorAlign(CORVDataGrid* p, int32_t column, const ORVStrRecord* align) try {
     p->SetColHeaderItemTextHorAlign(column, InText(align));
-}
-ORVKERNEL_API void DataGrid_SetColHeaderItemTextColor(CORVDataGrid* p, int32_t column, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetColHeaderItemTextColor(CORVDataGrid* p, int32_t column, ORVColor color) try {
     p->SetColHeaderItemTextColor(column, InColor(color));
-}
-ORVKERNEL_API void DataGrid_SetRowHeaderItemTextHorAlign(CORVDataGrid* p, int32_t row, const ORVStrRecord* align) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowHeaderItemTextHorAlign(CORVDataGrid* p, int32_t row, const ORVStrRecord* align) try {
     p->SetRowHeaderItemTextHorAlign(row, InText(align));
-}
-ORVKERNEL_API void DataGrid_SetRowHeaderItemTextColor(CORVDataGrid* p, int32_t row, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowHeaderItemTextColor(CORVDataGrid* p, int32_t row, ORVColor color) try {
     p->SetRowHeaderItemTextColor(row, InColor(color));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void DataGrid_SetContentItemTextHorAlign(CORVDataGrid* p, int32_t row, int32_t column,
-                                                       const ORVStrRecord* align) {
+                                                       const ORVStrRecord* align) try {
     p->SetContentItemTextHorAlign(row, column, InText(align));
-}
-ORVKERNEL_API void DataGrid_SetContentItemTextColor(CORVDataGrid* p, int32_t row, int32_t column, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetContentItemTextColor(CORVDataGrid* p, int32_t row, int32_t column, ORVColor color) try {
     p->SetContentItemTextColor(row, column, InColor(color));
-}
-ORVKERNEL_API void DataGrid_SetContentItemBgColor(CORVDataGrid* p, int32_t row, int32_t column, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetContentItemBgColor(CORVDataGrid* p, int32_t row, int32_t column, ORVColor color) try {
     p->SetContentItemBgColor(row, column, InColor(color));
-}
-ORVKERNEL_API void DataGrid_SetColHeaderItemBgColor(CORVDataGrid* p, int32_t column, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetColHeaderItemBgColor(CORVDataGrid* p, int32_t column, ORVColor color) try {
     p->SetColHeaderItemBgColor(column, InColor(color));
-}
-ORVKERNEL_API void DataGrid_SetRowHeaderItemBgColor(CORVDataGrid* p, int32_t row, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowHeaderItemBgColor(CORVDataGrid* p, int32_t row, ORVColor color) try {
     p->SetRowHeaderItemBgColor(row, InColor(color));
-}
-ORVKERNEL_API void DataGrid_SetFixHeaderBgColor(CORVDataGrid* p, ORVColor color) { p->SetFixHeaderBgColor(InColor(color)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetFixHeaderBgColor(CORVDataGrid* p, ORVColor color) try {
+    p->SetFixHeaderBgColor(InColor(color));
+} ORV_FLAT_CATCH
 ORVKERNEL_API void DataGrid_SetItemText(CORVDataGrid* p, int32_t row, int32_t column, const ORVStrRecord* text,
-                                        const ORVStrRecord* entries) {
+                                        const ORVStrRecord* entries) try {
     p->SetItemText(row, column, InText(text), InText(entries));
-}
-ORVKERNEL_API void DataGrid_GetItemText(CORVDataGrid* p, int32_t row, int32_t column, ORVOutStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_GetItemText(CORVDataGrid* p, int32_t row, int32_t column, ORVOutStrRecord* text) try {
     OutText(text, p->GetItemText(row, column));
-}
-ORVKERNEL_API void DataGrid_SetRowBgColor(CORVDataGrid* p, int32_t row, ORVColor color) { p->SetRowBgColor(row, InColor(color)); }
-ORVKERNEL_API void DataGrid_SetCustomCol(CORVDataGrid* p, int32_t column, const ORVEngineHandle* control) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowBgColor(CORVDataGrid* p, int32_t row, ORVColor color) try {
+    p->SetRowBgColor(row, InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetCustomCol(CORVDataGrid* p, int32_t column, const ORVEngineHandle* control) try {
     p->SetCustomCol(column, InControl(control));
-}
+} ORV_FLAT_CATCH
 // row groups
 ORVKERNEL_API CORVDataGridGroupItem* DataGrid_InsertGroup(CORVDataGrid* p, int32_t index, const ORVStrRecord* text,
-                                                          int32_t resize) {
+                                                          int32_t resize) try {
     return p->InsertGroup(index, InText(text), InBool(resize));
-}
+} ORV_FLAT_CATCH_RESULT
 ORVKERNEL_API void* DataGrid_InsertGroupItem(CORVDataGrid* p, CORVDataGridGroupItem* group, int32_t position,
-                                             const ORVStrRecord* text, int32_t resize) {
+                                             const ORVStrRecord* text, int32_t resize) try {
     return OutHandle(p->InsertGroupItem(group, position, InText(text), InBool(resize)));
-}
-ORVKERNEL_API void DataGrid_ExpandGroup(CORVDataGrid* p, const ORVEngineHandle* groupRow) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_ExpandGroup(CORVDataGrid* p, const ORVEngineHandle* groupRow) try {
     CArea area = GridArea(p, groupRow);
     if (!area.GetJSObject().IsNull()) p->ExpandGroup(area);
-}
-ORVKERNEL_API void DataGrid_RemoveGroupByIndex(CORVDataGrid* p, int32_t index) { p->RemoveGroupByIndex(index); }
-ORVKERNEL_API void DataGrid_RemoveGroupItemByIndex(CORVDataGrid* p, CORVDataGridGroupItem* group, int32_t position) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_RemoveGroupByIndex(CORVDataGrid* p, int32_t index) try {
+    p->RemoveGroupByIndex(index);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_RemoveGroupItemByIndex(CORVDataGrid* p, CORVDataGridGroupItem* group, int32_t position) try {
     p->RemoveGroupItemByIndex(group, position);
-}
-ORVKERNEL_API void DataGrid_RemoveAllGroupItem(CORVDataGrid* p) { p->RemoveAllGroupItem(); }
-ORVKERNEL_API void* DataGrid_GetGroupByIndex(CORVDataGrid* p, int32_t index) { return OutHandle(p->GetGroupByIndex(index)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_RemoveAllGroupItem(CORVDataGrid* p) try { p->RemoveAllGroupItem(); } ORV_FLAT_CATCH
+ORVKERNEL_API void* DataGrid_GetGroupByIndex(CORVDataGrid* p, int32_t index) try {
+    return OutHandle(p->GetGroupByIndex(index));
+} ORV_FLAT_CATCH_RESULT
 // selection
-ORVKERNEL_API void DataGrid_SelectRadio(CORVDataGrid* p, const ORVEngineHandle* rowHeader, int32_t select) {
+ORVKERNEL_API void DataGrid_SelectRadio(CORVDataGrid* p, const ORVEngineHandle* rowHeader, int32_t select) try {
     CArea area = GridArea(p, rowHeader);
     if (!area.GetJSObject().IsNull()) p->SelectRadio(area, InBool(select));
-}
-ORVKERNEL_API void DataGrid_GetCurSelRows(CORVDataGrid* p, ORVArrayRecord* rows) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_GetCurSelRows(CORVDataGrid* p, ORVArrayRecord* rows) try {
     const ORV::ORVArray selected = p->GetCurSelRows();
     std::vector<void*> pointers;
     pointers.reserve(selected.GetCount());
     for (int i = 0; i < selected.GetCount(); ++i) pointers.push_back(OutHandle(ORV::CObjectBase(selected[i].AsObject())));
     OutPointers(rows, pointers);
-}
-ORVKERNEL_API int32_t DataGrid_GetCurSelRowIndex(CORVDataGrid* p) { return p->GetCurSelRowIndex(); }
-ORVKERNEL_API void DataGrid_SetColItemsSelect(CORVDataGrid* p, int32_t column, int32_t select) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t DataGrid_GetCurSelRowIndex(CORVDataGrid* p) try {
+    return p->GetCurSelRowIndex();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_SetColItemsSelect(CORVDataGrid* p, int32_t column, int32_t select) try {
     p->SetColItemsSelect(column, InBool(select));
-}
-ORVKERNEL_API void DataGrid_SetRowItemsSelect(CORVDataGrid* p, int32_t row, int32_t select) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetRowItemsSelect(CORVDataGrid* p, int32_t row, int32_t select) try {
     p->SetRowItemsSelect(row, InBool(select));
-}
-ORVKERNEL_API void DataGrid_SetMultiSel(CORVDataGrid* p, int32_t multiSel) { p->SetMultiSel(InBool(multiSel)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetMultiSel(CORVDataGrid* p, int32_t multiSel) try {
+    p->SetMultiSel(InBool(multiSel));
+} ORV_FLAT_CATCH
 // sorting and editing
-ORVKERNEL_API int32_t DataGrid_Compare(CORVDataGrid*, const ORVStrRecord* first, const ORVStrRecord* second) {
+ORVKERNEL_API int32_t DataGrid_Compare(CORVDataGrid*, const ORVStrRecord* first, const ORVStrRecord* second) try {
     return CORVDataGrid::CompareBytes(InText(first), InText(second));
-}
-ORVKERNEL_API void DataGrid_fixColSortByContent(CORVDataGrid* p) { p->fixColSortByContent(); }
-ORVKERNEL_API void DataGrid_SetSortColByIndex(CORVDataGrid* p, int32_t column) { p->SetSortColByIndex(column); }
-ORVKERNEL_API void DataGrid_SetUnitText(CORVDataGrid* p) { p->SetUnitText(); }
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void DataGrid_fixColSortByContent(CORVDataGrid* p) try { p->fixColSortByContent(); } ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetSortColByIndex(CORVDataGrid* p, int32_t column) try {
+    p->SetSortColByIndex(column);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetUnitText(CORVDataGrid* p) try { p->SetUnitText(); } ORV_FLAT_CATCH
 // scrolling
-ORVKERNEL_API void DataGrid_SetHorOffset(CORVDataGrid* p, int32_t offset) { p->SetHorOffset(offset); }
-ORVKERNEL_API void DataGrid_SetVerOffset(CORVDataGrid* p, int32_t offset) { p->SetVerOffset(offset); }
+ORVKERNEL_API void DataGrid_SetHorOffset(CORVDataGrid* p, int32_t offset) try {
+    p->SetHorOffset(offset);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void DataGrid_SetVerOffset(CORVDataGrid* p, int32_t offset) try {
+    p->SetVerOffset(offset);
+} ORV_FLAT_CATCH
 }

@@ -301,60 +301,108 @@ using ORV::flat::OutBool;
 using ORV::flat::OutColor;
 using ORV::flat::OutText;
 
-ORVKERNEL_API void EditCtrl_SetDrawColor(CORVEditCtrl* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t EditCtrl_IsDrawColor(CORVEditCtrl* p) { return OutBool(p->IsDrawColor()); }
-ORVKERNEL_API void EditCtrl_SetIsNum(CORVEditCtrl* p, int32_t isNum) { p->SetIsNum(InBool(isNum)); }
-ORVKERNEL_API int32_t EditCtrl_IsNum(CORVEditCtrl* p) { return OutBool(p->IsNum()); }
-ORVKERNEL_API void EditCtrl_SetCtrlFocus(CORVEditCtrl* p) { p->SetCtrlFocus(); }
-ORVKERNEL_API void EditCtrl_SetReadOnly(CORVEditCtrl* p, int32_t readOnly) { p->SetReadOnly(InBool(readOnly)); }
-ORVKERNEL_API int32_t EditCtrl_IsReadOnly(CORVEditCtrl* p) { return OutBool(p->IsReadOnly()); }
-ORVKERNEL_API void EditCtrl_SetBorderVisible(CORVEditCtrl* p, int32_t visible) { p->SetBorderVisible(InBool(visible)); }
-ORVKERNEL_API void EditCtrl_SetBorderColor(CORVEditCtrl* p, int32_t state, ORVColor color) {
+ORVKERNEL_API void EditCtrl_SetDrawColor(CORVEditCtrl* p, int32_t drawColor) try {
+    p->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_IsDrawColor(CORVEditCtrl* p) try {
+    return OutBool(p->IsDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetIsNum(CORVEditCtrl* p, int32_t isNum) try { p->SetIsNum(InBool(isNum)); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_IsNum(CORVEditCtrl* p) try { return OutBool(p->IsNum()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetCtrlFocus(CORVEditCtrl* p) try { p->SetCtrlFocus(); } ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetReadOnly(CORVEditCtrl* p, int32_t readOnly) try {
+    p->SetReadOnly(InBool(readOnly));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_IsReadOnly(CORVEditCtrl* p) try {
+    return OutBool(p->IsReadOnly());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetBorderVisible(CORVEditCtrl* p, int32_t visible) try {
+    p->SetBorderVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetBorderColor(CORVEditCtrl* p, int32_t state, ORVColor color) try {
     p->SetBorderColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor EditCtrl_GetBorderColor(CORVEditCtrl* p, int32_t state) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor EditCtrl_GetBorderColor(CORVEditCtrl* p, int32_t state) try {
     return OutColor(p->GetBorderColor(state));
-}
-ORVKERNEL_API void EditCtrl_SetBorderSize(CORVEditCtrl* p, int32_t state, int32_t size) { p->SetBorderSize(state, size); }
-ORVKERNEL_API int32_t EditCtrl_GetBorderSize(CORVEditCtrl* p, int32_t state) { return p->GetBorderSize(state); }
-ORVKERNEL_API void EditCtrl_SetBorderType(CORVEditCtrl* p, int32_t state, int32_t lineType) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetBorderSize(CORVEditCtrl* p, int32_t state, int32_t size) try {
+    p->SetBorderSize(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_GetBorderSize(CORVEditCtrl* p, int32_t state) try {
+    return p->GetBorderSize(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetBorderType(CORVEditCtrl* p, int32_t state, int32_t lineType) try {
     p->SetBorderType(state, lineType);
-}
-ORVKERNEL_API int32_t EditCtrl_GetBorderType(CORVEditCtrl* p, int32_t state) { return p->GetBorderType(state); }
-ORVKERNEL_API void EditCtrl_SetFontSize(CORVEditCtrl* p, int32_t state, int32_t size) { p->SetFontSize(state, size); }
-ORVKERNEL_API int32_t EditCtrl_GetFontSize(CORVEditCtrl* p, int32_t state) { return p->GetFontSize(state); }
-ORVKERNEL_API void EditCtrl_SetFontColor(CORVEditCtrl* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_GetBorderType(CORVEditCtrl* p, int32_t state) try {
+    return p->GetBorderType(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetFontSize(CORVEditCtrl* p, int32_t state, int32_t size) try {
+    p->SetFontSize(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_GetFontSize(CORVEditCtrl* p, int32_t state) try {
+    return p->GetFontSize(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetFontColor(CORVEditCtrl* p, int32_t state, ORVColor color) try {
     p->SetFontColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor EditCtrl_GetFontColor(CORVEditCtrl* p, int32_t state) { return OutColor(p->GetFontColor(state)); }
-ORVKERNEL_API void EditCtrl_SetFontFamily(CORVEditCtrl* p, int32_t state, const ORVStrRecord* family) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor EditCtrl_GetFontColor(CORVEditCtrl* p, int32_t state) try {
+    return OutColor(p->GetFontColor(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetFontFamily(CORVEditCtrl* p, int32_t state, const ORVStrRecord* family) try {
     p->SetFontFamily(state, InText(family));
-}
-ORVKERNEL_API void EditCtrl_GetFontFamily(CORVEditCtrl* p, int32_t state, ORVOutStrRecord* family) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetFontFamily(CORVEditCtrl* p, int32_t state, ORVOutStrRecord* family) try {
     OutText(family, p->GetFontFamily(state));
-}
-ORVKERNEL_API void EditCtrl_SetShowDefaultText(CORVEditCtrl* p, int32_t show) { p->SetShowDefaultText(InBool(show)); }
-ORVKERNEL_API int32_t EditCtrl_IsShowDefaultText(CORVEditCtrl* p) { return OutBool(p->IsShowDefaultText()); }
-ORVKERNEL_API void EditCtrl_SetDefaultText(CORVEditCtrl* p, const ORVStrRecord* text) { p->SetDefaultText(InText(text)); }
-ORVKERNEL_API void EditCtrl_GetDefaultText(CORVEditCtrl* p, ORVOutStrRecord* text) { OutText(text, p->GetDefaultText()); }
-ORVKERNEL_API void EditCtrl_SetText(CORVEditCtrl* p, const ORVStrRecord* text) { p->SetText(InText(text)); }
-ORVKERNEL_API void EditCtrl_GetText(CORVEditCtrl* p, ORVOutStrRecord* text) { OutText(text, p->GetText()); }
-ORVKERNEL_API void EditCtrl_SetPicturePath(CORVEditCtrl* p, const ORVStrRecord* path) { p->SetPicturePath(InText(path)); }
-ORVKERNEL_API void EditCtrl_GetPicturePath(CORVEditCtrl* p, ORVOutStrRecord* path) { OutText(path, p->GetPicturePath()); }
-ORVKERNEL_API void EditCtrl_SetSourceTarget(CORVEditCtrl* p, const ORVStrRecord* source) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetShowDefaultText(CORVEditCtrl* p, int32_t show) try {
+    p->SetShowDefaultText(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_IsShowDefaultText(CORVEditCtrl* p) try {
+    return OutBool(p->IsShowDefaultText());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetDefaultText(CORVEditCtrl* p, const ORVStrRecord* text) try {
+    p->SetDefaultText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetDefaultText(CORVEditCtrl* p, ORVOutStrRecord* text) try {
+    OutText(text, p->GetDefaultText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetText(CORVEditCtrl* p, const ORVStrRecord* text) try {
+    p->SetText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetText(CORVEditCtrl* p, ORVOutStrRecord* text) try {
+    OutText(text, p->GetText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetPicturePath(CORVEditCtrl* p, const ORVStrRecord* path) try {
+    p->SetPicturePath(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetPicturePath(CORVEditCtrl* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetPicturePath());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetSourceTarget(CORVEditCtrl* p, const ORVStrRecord* source) try {
     p->SetSourceTarget(InText(source));
-}
-ORVKERNEL_API void EditCtrl_GetSourceTarget(CORVEditCtrl* p, ORVOutStrRecord* source) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetSourceTarget(CORVEditCtrl* p, ORVOutStrRecord* source) try {
     OutText(source, p->GetSourceTarget());
-}
-ORVKERNEL_API void EditCtrl_SetNineSplit(CORVEditCtrl* p, const ORVStrRecord* nine) { p->SetNineSplit(InText(nine)); }
-ORVKERNEL_API void EditCtrl_GetNineSplit(CORVEditCtrl* p, ORVOutStrRecord* nine) { OutText(nine, p->GetNineSplit()); }
-ORVKERNEL_API void EditCtrl_SetUsePassWordMode(CORVEditCtrl* p, int32_t password) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetNineSplit(CORVEditCtrl* p, const ORVStrRecord* nine) try {
+    p->SetNineSplit(InText(nine));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetNineSplit(CORVEditCtrl* p, ORVOutStrRecord* nine) try {
+    OutText(nine, p->GetNineSplit());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetUsePassWordMode(CORVEditCtrl* p, int32_t password) try {
     p->SetUsePassWordMode(InBool(password));
-}
-ORVKERNEL_API int32_t EditCtrl_IsUsePassWordMode(CORVEditCtrl* p) { return OutBool(p->IsUsePassWordMode()); }
-ORVKERNEL_API void EditCtrl_SetEncryptChar(CORVEditCtrl* p, const ORVStrRecord* mask) { p->SetEncryptChar(InText(mask)); }
-ORVKERNEL_API void EditCtrl_GetEncryptChar(CORVEditCtrl* p, ORVOutStrRecord* mask) { OutText(mask, p->GetEncryptChar()); }
-ORVKERNEL_API void EditCtrl_SetLimitLen(CORVEditCtrl* p, int32_t limit) { p->SetLimitLen(limit); }
-ORVKERNEL_API int32_t EditCtrl_GetLimitLen(CORVEditCtrl* p) { return p->GetLimitLen(); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_IsUsePassWordMode(CORVEditCtrl* p) try {
+    return OutBool(p->IsUsePassWordMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void EditCtrl_SetEncryptChar(CORVEditCtrl* p, const ORVStrRecord* mask) try {
+    p->SetEncryptChar(InText(mask));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_GetEncryptChar(CORVEditCtrl* p, ORVOutStrRecord* mask) try {
+    OutText(mask, p->GetEncryptChar());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void EditCtrl_SetLimitLen(CORVEditCtrl* p, int32_t limit) try { p->SetLimitLen(limit); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t EditCtrl_GetLimitLen(CORVEditCtrl* p) try { return p->GetLimitLen(); } ORV_FLAT_CATCH_RESULT
 }

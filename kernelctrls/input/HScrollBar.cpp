@@ -427,66 +427,122 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(HScrollBar, CORVHScrollBar)
 
 extern "C" {
-ORVKERNEL_API void HScrollBar_SetBgDrawImgMode(CORVHScrollBar* p, int32_t imageMode) { p->SetBgDrawImgMode(InBool(imageMode)); }
-ORVKERNEL_API int32_t HScrollBar_IsBgDrawImgMode(CORVHScrollBar* p) { return OutBool(p->IsBgDrawImgMode()); }
-ORVKERNEL_API void HScrollBar_SetDocWidth(CORVHScrollBar* p, int32_t width) { p->SetDocWidth(width); }
-ORVKERNEL_API int32_t HScrollBar_GetDocWidth(CORVHScrollBar* p) { return p->GetDocWidth(); }
-ORVKERNEL_API void HScrollBar_SetVisibleWidth(CORVHScrollBar* p, int32_t width) { p->SetVisibleWidth(width); }
-ORVKERNEL_API int32_t HScrollBar_GetVisibleWidth(CORVHScrollBar* p) { return p->GetVisibleWidth(); }
-ORVKERNEL_API void HScrollBar_SetBgColor(CORVHScrollBar* p, ORVColor color) { p->SetBgColor(InColor(color)); }
-ORVKERNEL_API void HScrollBar_SetBgImgPath(CORVHScrollBar* p, const ORVStrRecord* path) { p->SetBgImgPath(InText(path)); }
-ORVKERNEL_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+ORVKERNEL_API void HScrollBar_SetBgDrawImgMode(CORVHScrollBar* p, int32_t imageMode) try {
+    p->SetBgDrawImgMode(InBool(imageMode));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_IsBgDrawImgMode(CORVHScrollBar* p) try {
+    return OutBool(p->IsBgDrawImgMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetDocWidth(CORVHScrollBar* p, int32_t width) try {
+    p->SetDocWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_GetDocWidth(CORVHScrollBar* p) try { return p->GetDocWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetVisibleWidth(CORVHScrollBar* p, int32_t width) try {
+    p->SetVisibleWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_GetVisibleWidth(CORVHScrollBar* p) try {
+    return p->GetVisibleWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetBgColor(CORVHScrollBar* p, ORVColor color) try {
+    p->SetBgColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetBgImgPath(CORVHScrollBar* p, const ORVStrRecord* path) try {
+    p->SetBgImgPath(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetBgImgSrcNine(InText(source), InText(nine));
-}
-ORVKERNEL_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetThumbImgPath(state, InText(path));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void HScrollBar_SetThumbImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                 const ORVStrRecord* nine) {
+                                                 const ORVStrRecord* nine) try {
     p->SetThumbImgSrcNine(state, InText(source), InText(nine));
-}
-ORVKERNEL_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* p) { return p->GetThumbX(); }
-ORVKERNEL_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* p) { return p->GetThumbY(); }
-ORVKERNEL_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* p) { return p->GetThumbWidth(); }
-ORVKERNEL_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* p) { return p->GetThumbHeight(); }
-ORVKERNEL_API void HScrollBar_SetThumbWidth(CORVHScrollBar* p, int32_t width) { p->SetThumbWidth(width); }
-ORVKERNEL_API void HScrollBar_SetThumbHeight(CORVHScrollBar* p, int32_t height) { p->SetThumbHeight(height); }
-ORVKERNEL_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* p) try { return p->GetThumbX(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* p) try { return p->GetThumbY(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* p) try {
+    return p->GetThumbWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* p) try {
+    return p->GetThumbHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetThumbWidth(CORVHScrollBar* p, int32_t width) try {
+    p->SetThumbWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetThumbHeight(CORVHScrollBar* p, int32_t height) try {
+    p->SetThumbHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetLeftBtnImgPath(state, InText(path));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void HScrollBar_SetLeftBtnImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                   const ORVStrRecord* nine) {
+                                                   const ORVStrRecord* nine) try {
     p->SetLeftBtnImgSrcNine(state, InText(source), InText(nine));
-}
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* p) { return p->GetLeftButtonX(); }
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* p) { return p->GetLeftButtonY(); }
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* p) { return p->GetLeftButtonWidth(); }
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* p) { return p->GetLeftButtonHeight(); }
-ORVKERNEL_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* p, int32_t width) { p->SetLeftButtonWidth(width); }
-ORVKERNEL_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* p, int32_t height) { p->SetLeftButtonHeight(height); }
-ORVKERNEL_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* p) try {
+    return p->GetLeftButtonX();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* p) try {
+    return p->GetLeftButtonY();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* p) try {
+    return p->GetLeftButtonWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* p) try {
+    return p->GetLeftButtonHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* p, int32_t width) try {
+    p->SetLeftButtonWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* p, int32_t height) try {
+    p->SetLeftButtonHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetRightBtnImgPath(state, InText(path));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void HScrollBar_SetRightBtnImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                    const ORVStrRecord* nine) {
+                                                    const ORVStrRecord* nine) try {
     p->SetRightBtnImgSrcNine(state, InText(source), InText(nine));
-}
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* p) { return p->GetRightButtonX(); }
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* p) { return p->GetRightButtonY(); }
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* p) { return p->GetRightButtonWidth(); }
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonHeight(CORVHScrollBar* p) { return p->GetRightButtonHeight(); }
-ORVKERNEL_API void HScrollBar_SetRightButtonWidth(CORVHScrollBar* p, int32_t width) { p->SetRightButtonWidth(width); }
-ORVKERNEL_API void HScrollBar_SetRightButtonHeight(CORVHScrollBar* p, int32_t height) { p->SetRightButtonHeight(height); }
-ORVKERNEL_API void HScrollBar_SetOwnerArea(CORVHScrollBar* p, ORVEngineHandle* area) { p->SetOwnerArea(InArea(area)); }
-ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerArea(CORVHScrollBar* p) { return OutHandle(p->GetOwnerArea()); }
-ORVKERNEL_API void HScrollBar_SetInsideCtrl(CORVHScrollBar* p, int32_t inside) { p->SetInsideCtrl(InBool(inside)); }
-ORVKERNEL_API int32_t HScrollBar_IsInsideCtrl(CORVHScrollBar* p) { return OutBool(p->IsInsideCtrl()); }
-ORVKERNEL_API void HScrollBar_SetOwnerCtrl(CORVHScrollBar* p, ORVEngineHandle* control) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* p) try {
+    return p->GetRightButtonX();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* p) try {
+    return p->GetRightButtonY();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* p) try {
+    return p->GetRightButtonWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t HScrollBar_GetRightButtonHeight(CORVHScrollBar* p) try {
+    return p->GetRightButtonHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetRightButtonWidth(CORVHScrollBar* p, int32_t width) try {
+    p->SetRightButtonWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetRightButtonHeight(CORVHScrollBar* p, int32_t height) try {
+    p->SetRightButtonHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetOwnerArea(CORVHScrollBar* p, ORVEngineHandle* area) try {
+    p->SetOwnerArea(InArea(area));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerArea(CORVHScrollBar* p) try {
+    return OutHandle(p->GetOwnerArea());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetInsideCtrl(CORVHScrollBar* p, int32_t inside) try {
+    p->SetInsideCtrl(InBool(inside));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t HScrollBar_IsInsideCtrl(CORVHScrollBar* p) try {
+    return OutBool(p->IsInsideCtrl());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetOwnerCtrl(CORVHScrollBar* p, ORVEngineHandle* control) try {
     p->SetOwnerCtrl(InControl(control));
-}
-ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* p) { return OutHandle(*p->GetOwnerCtrl()); }
-ORVKERNEL_API void HScrollBar_SetScrollPos(CORVHScrollBar* p, int32_t pos) { p->SetScrollPos(pos); }
-ORVKERNEL_API void HScrollBar_SetScrollInfo(CORVHScrollBar* p, int32_t docWidth, int32_t visibleWidth, int32_t pos) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* p) try {
+    return OutHandle(*p->GetOwnerCtrl());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void HScrollBar_SetScrollPos(CORVHScrollBar* p, int32_t pos) try { p->SetScrollPos(pos); } ORV_FLAT_CATCH
+ORVKERNEL_API void HScrollBar_SetScrollInfo(CORVHScrollBar* p, int32_t docWidth, int32_t visibleWidth, int32_t pos) try {
     p->SetScrollInfo(docWidth, visibleWidth, pos);
-}
+} ORV_FLAT_CATCH
 }

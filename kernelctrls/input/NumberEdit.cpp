@@ -280,61 +280,85 @@ using ORV::flat::OutBool;
 using ORV::flat::OutColor;
 using ORV::flat::OutText;
 
-ORVKERNEL_API void NumberEdit_SetDrawColor(CORVNumberEdit* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t NumberEdit_GetDrawColor(CORVNumberEdit* p) { return OutBool(p->GetDrawColor()); }
-ORVKERNEL_API void NumberEdit_SetBorderColor(CORVNumberEdit* p, int32_t state, ORVColor color) {
+ORVKERNEL_API void NumberEdit_SetDrawColor(CORVNumberEdit* p, int32_t drawColor) try {
+    p->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t NumberEdit_GetDrawColor(CORVNumberEdit* p) try {
+    return OutBool(p->GetDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetBorderColor(CORVNumberEdit* p, int32_t state, ORVColor color) try {
     p->SetBorderColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor NumberEdit_GetBorderColor(CORVNumberEdit* p, int32_t state) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor NumberEdit_GetBorderColor(CORVNumberEdit* p, int32_t state) try {
     return OutColor(p->GetBorderColor(state));
-}
-ORVKERNEL_API void NumberEdit_SetBorderSize(CORVNumberEdit* p, int32_t state, int32_t size) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetBorderSize(CORVNumberEdit* p, int32_t state, int32_t size) try {
     p->SetBorderSize(state, size);
-}
-ORVKERNEL_API int32_t NumberEdit_GetBorderSize(CORVNumberEdit* p, int32_t state) { return p->GetBorderSize(state); }
-ORVKERNEL_API void NumberEdit_SetBorderType(CORVNumberEdit* p, int32_t state, int32_t lineType) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t NumberEdit_GetBorderSize(CORVNumberEdit* p, int32_t state) try {
+    return p->GetBorderSize(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetBorderType(CORVNumberEdit* p, int32_t state, int32_t lineType) try {
     p->SetBorderType(state, lineType);
-}
-ORVKERNEL_API int32_t NumberEdit_GetBorderType(CORVNumberEdit* p, int32_t state) { return p->GetBorderType(state); }
-ORVKERNEL_API void NumberEdit_SetFontSize(CORVNumberEdit* p, int32_t state, int32_t size) { p->SetFontSize(state, size); }
-ORVKERNEL_API int32_t NumberEdit_GetFontSize(CORVNumberEdit* p, int32_t state) { return p->GetFontSize(state); }
-ORVKERNEL_API void NumberEdit_SetFontColor(CORVNumberEdit* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t NumberEdit_GetBorderType(CORVNumberEdit* p, int32_t state) try {
+    return p->GetBorderType(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetFontSize(CORVNumberEdit* p, int32_t state, int32_t size) try {
+    p->SetFontSize(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t NumberEdit_GetFontSize(CORVNumberEdit* p, int32_t state) try {
+    return p->GetFontSize(state);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetFontColor(CORVNumberEdit* p, int32_t state, ORVColor color) try {
     p->SetFontColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor NumberEdit_GetFontColor(CORVNumberEdit* p, int32_t state) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor NumberEdit_GetFontColor(CORVNumberEdit* p, int32_t state) try {
     return OutColor(p->GetFontColor(state));
-}
-ORVKERNEL_API void NumberEdit_SetFontFamily(CORVNumberEdit* p, int32_t state, const ORVStrRecord* family) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetFontFamily(CORVNumberEdit* p, int32_t state, const ORVStrRecord* family) try {
     p->SetFontFamily(state, InText(family));
-}
-ORVKERNEL_API void NumberEdit_GetFontFamily(CORVNumberEdit* p, int32_t state, ORVOutStrRecord* family) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_GetFontFamily(CORVNumberEdit* p, int32_t state, ORVOutStrRecord* family) try {
     OutText(family, p->GetFontFamily(state));
-}
-ORVKERNEL_API void NumberEdit_SetShowDefaultText(CORVNumberEdit* p, int32_t show) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetShowDefaultText(CORVNumberEdit* p, int32_t show) try {
     p->SetShowDefaultText(InBool(show));
-}
-ORVKERNEL_API int32_t NumberEdit_IsShowDefaultText(CORVNumberEdit* p) { return OutBool(p->IsShowDefaultText()); }
-ORVKERNEL_API void NumberEdit_SetDefaultText(CORVNumberEdit* p, const ORVStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t NumberEdit_IsShowDefaultText(CORVNumberEdit* p) try {
+    return OutBool(p->IsShowDefaultText());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void NumberEdit_SetDefaultText(CORVNumberEdit* p, const ORVStrRecord* text) try {
     p->SetDefaultText(InText(text));
-}
-ORVKERNEL_API void NumberEdit_GetDefaultText(CORVNumberEdit* p, ORVOutStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_GetDefaultText(CORVNumberEdit* p, ORVOutStrRecord* text) try {
     OutText(text, p->GetDefaultText());
-}
-ORVKERNEL_API void NumberEdit_SetPicturePath(CORVNumberEdit* p, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetPicturePath(CORVNumberEdit* p, const ORVStrRecord* path) try {
     p->SetPicturePath(InText(path));
-}
-ORVKERNEL_API void NumberEdit_GetPicturePath(CORVNumberEdit* p, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_GetPicturePath(CORVNumberEdit* p, ORVOutStrRecord* path) try {
     OutText(path, p->GetPicturePath());
-}
-ORVKERNEL_API void NumberEdit_SetMaxValue(CORVNumberEdit* p, int32_t value) { p->SetMaxValue(value); }
-ORVKERNEL_API void NumberEdit_SetMinValue(CORVNumberEdit* p, int32_t value) { p->SetMinValue(value); }
-ORVKERNEL_API void NumberEdit_SetText(CORVNumberEdit* p, const ORVStrRecord* text) { p->SetText(InText(text)); }
-ORVKERNEL_API void NumberEdit_GetText(CORVNumberEdit* p, ORVOutStrRecord* text) { OutText(text, p->GetText()); }
-ORVKERNEL_API void NumberEdit_SetLimit(CORVNumberEdit* p, int32_t lower, int32_t upper) { p->SetLimit(lower, upper); }
-ORVKERNEL_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetMaxValue(CORVNumberEdit* p, int32_t value) try {
+    p->SetMaxValue(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetMinValue(CORVNumberEdit* p, int32_t value) try {
+    p->SetMinValue(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetText(CORVNumberEdit* p, const ORVStrRecord* text) try {
+    p->SetText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_GetText(CORVNumberEdit* p, ORVOutStrRecord* text) try {
+    OutText(text, p->GetText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetLimit(CORVNumberEdit* p, int32_t lower, int32_t upper) try {
+    p->SetLimit(lower, upper);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) try {
     p->SetDownBtnImage(state, InText(path));
-}
-ORVKERNEL_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) try {
     p->SetUpBtnImage(state, InText(path));
-}
+} ORV_FLAT_CATCH
 }

@@ -403,8 +403,10 @@ void CORVScrollBar::vResize(ORV::CArea area) {
     const ORV::Rect bg = back->GetRect(back->GetJSObject());
     const bool upVisible = ORV::ReadMemberVar(m_handle, s_upBtnVisible).AsBool();
     const bool downVisible = ORV::ReadMemberVar(m_handle, s_downBtnVisible).AsBool();
-    const int min = bg.GetTop() + (upVisible ? Var(s_upBtnHeight) : 0);
-    const int max = bg.GetBottom() - (downVisible ? Var(s_downBtnHeight) : 0) - ThumbRect()->GetHeight();
+    // In 64 bits: a bar placed at the edge of the 32-bit range keeps limits within it.
+    const int min = ORV::ClampedToInt(int64_t{bg.GetTop()} + (upVisible ? Var(s_upBtnHeight) : 0));
+    const int max = ORV::ClampedToInt(int64_t{bg.GetBottom()} - (downVisible ? Var(s_downBtnHeight) : 0) -
+                                      ThumbRect()->GetHeight());
     area.SetLimitVerDragMove(m_handle, min, max);
 }
 
@@ -443,68 +445,116 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(ScrollBar, CORVScrollBar)
 
 extern "C" {
-ORVKERNEL_API void ScrollBar_SetBgDrawImgMode(CORVScrollBar* p, int32_t imageMode) { p->SetBgDrawImgMode(InBool(imageMode)); }
-ORVKERNEL_API int32_t ScrollBar_IsBgDrawImgMode(CORVScrollBar* p) { return OutBool(p->IsBgDrawImgMode()); }
-ORVKERNEL_API void ScrollBar_SetDocHeight(CORVScrollBar* p, int32_t height) { p->WriteDocHeight(height); }
-ORVKERNEL_API int32_t ScrollBar_GetDocHeight(CORVScrollBar* p) { return p->GetDocHeight(); }
-ORVKERNEL_API void ScrollBar_SetVisibleHeight(CORVScrollBar* p, int32_t height) { p->WriteVisibleHeight(height); }
-ORVKERNEL_API int32_t ScrollBar_GetVisibleHeight(CORVScrollBar* p) { return p->GetVisibleHeight(); }
-ORVKERNEL_API void ScrollBar_SetBgColor(CORVScrollBar* p, ORVColor color) { p->SetBgColor(InColor(color)); }
-ORVKERNEL_API void ScrollBar_SetBgImgPath(CORVScrollBar* p, const ORVStrRecord* path) { p->SetBgImgPath(InText(path)); }
-ORVKERNEL_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+ORVKERNEL_API void ScrollBar_SetBgDrawImgMode(CORVScrollBar* p, int32_t imageMode) try {
+    p->SetBgDrawImgMode(InBool(imageMode));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_IsBgDrawImgMode(CORVScrollBar* p) try {
+    return OutBool(p->IsBgDrawImgMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetDocHeight(CORVScrollBar* p, int32_t height) try {
+    p->WriteDocHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_GetDocHeight(CORVScrollBar* p) try { return p->GetDocHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetVisibleHeight(CORVScrollBar* p, int32_t height) try {
+    p->WriteVisibleHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_GetVisibleHeight(CORVScrollBar* p) try {
+    return p->GetVisibleHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetBgColor(CORVScrollBar* p, ORVColor color) try {
+    p->SetBgColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetBgImgPath(CORVScrollBar* p, const ORVStrRecord* path) try {
+    p->SetBgImgPath(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetBgImgSrcNine(InText(source), InText(nine));
-}
-ORVKERNEL_API void ScrollBar_SetThumbImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetThumbImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetThumbImgPath(state, InText(path));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ScrollBar_SetThumbImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                const ORVStrRecord* nine) {
+                                                const ORVStrRecord* nine) try {
     p->SetThumbImgSrcNine(state, InText(source), InText(nine));
-}
-ORVKERNEL_API int32_t ScrollBar_GetThumbX(CORVScrollBar* p) { return p->GetThumbX(); }
-ORVKERNEL_API int32_t ScrollBar_GetThumbY(CORVScrollBar* p) { return p->GetThumbY(); }
-ORVKERNEL_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* p) { return p->GetThumbWidth(); }
-ORVKERNEL_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* p) { return p->GetThumbHeight(); }
-ORVKERNEL_API void ScrollBar_SetThumbWidth(CORVScrollBar* p, int32_t width) { p->SetThumbWidth(width); }
-ORVKERNEL_API void ScrollBar_SetThumbHeight(CORVScrollBar* p, int32_t height) { p->SetThumbHeight(height); }
-ORVKERNEL_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_GetThumbX(CORVScrollBar* p) try { return p->GetThumbX(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetThumbY(CORVScrollBar* p) try { return p->GetThumbY(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* p) try { return p->GetThumbWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* p) try {
+    return p->GetThumbHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetThumbWidth(CORVScrollBar* p, int32_t width) try {
+    p->SetThumbWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetThumbHeight(CORVScrollBar* p, int32_t height) try {
+    p->SetThumbHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetUpBtnImgPath(state, InText(path));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ScrollBar_SetUpBtnImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                const ORVStrRecord* nine) {
+                                                const ORVStrRecord* nine) try {
     p->SetUpBtnImgSrcNine(state, InText(source), InText(nine));
-}
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* p) { return p->GetUpButtonX(); }
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* p) { return p->GetUpButtonY(); }
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* p) { return p->GetUpButtonWidth(); }
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* p) { return p->GetUpButtonHeight(); }
-ORVKERNEL_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* p, int32_t width) { p->SetUpButtonWidth(width); }
-ORVKERNEL_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* p, int32_t height) { p->SetUpButtonHeight(height); }
-ORVKERNEL_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* p) try { return p->GetUpButtonX(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* p) try { return p->GetUpButtonY(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* p) try {
+    return p->GetUpButtonWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* p) try {
+    return p->GetUpButtonHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* p, int32_t width) try {
+    p->SetUpButtonWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* p, int32_t height) try {
+    p->SetUpButtonHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetDownBtnImgPath(state, InText(path));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ScrollBar_SetDownBtnImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                  const ORVStrRecord* nine) {
+                                                  const ORVStrRecord* nine) try {
     p->SetDownBtnImgSrcNine(state, InText(source), InText(nine));
-}
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* p) { return p->GetDownButtonX(); }
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* p) { return p->GetDownButtonY(); }
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* p) { return p->GetDownButtonWidth(); }
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonHeight(CORVScrollBar* p) { return p->GetDownButtonHeight(); }
-ORVKERNEL_API void ScrollBar_SetDownButtonWidth(CORVScrollBar* p, int32_t width) { p->SetDownButtonWidth(width); }
-ORVKERNEL_API void ScrollBar_SetDownButtonHeight(CORVScrollBar* p, int32_t height) { p->SetDownButtonHeight(height); }
-ORVKERNEL_API void ScrollBar_SetOwnerArea(CORVScrollBar* p, ORVEngineHandle* area) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* p) try {
+    return p->GetDownButtonX();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* p) try {
+    return p->GetDownButtonY();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* p) try {
+    return p->GetDownButtonWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t ScrollBar_GetDownButtonHeight(CORVScrollBar* p) try {
+    return p->GetDownButtonHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetDownButtonWidth(CORVScrollBar* p, int32_t width) try {
+    p->SetDownButtonWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetDownButtonHeight(CORVScrollBar* p, int32_t height) try {
+    p->SetDownButtonHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetOwnerArea(CORVScrollBar* p, ORVEngineHandle* area) try {
     p->SetOwnerArea(InArea(area));
-}
-ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerArea(CORVScrollBar* p) { return OutHandle(p->GetOwnerArea()); }
-ORVKERNEL_API void ScrollBar_SetInsideCtrl(CORVScrollBar* p, int32_t inside) { p->SetInsideCtrl(InBool(inside)); }
-ORVKERNEL_API int32_t ScrollBar_IsInsideCtrl(CORVScrollBar* p) { return OutBool(p->IsInsideCtrl()); }
-ORVKERNEL_API void ScrollBar_SetOwnerCtrl(CORVScrollBar* p, ORVEngineHandle* control) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerArea(CORVScrollBar* p) try {
+    return OutHandle(p->GetOwnerArea());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetInsideCtrl(CORVScrollBar* p, int32_t inside) try {
+    p->SetInsideCtrl(InBool(inside));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ScrollBar_IsInsideCtrl(CORVScrollBar* p) try {
+    return OutBool(p->IsInsideCtrl());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetOwnerCtrl(CORVScrollBar* p, ORVEngineHandle* control) try {
     p->SetOwnerCtrl(InControl(control));
-}
-ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* p) { return OutHandle(*p->GetOwnerCtrl()); }
-ORVKERNEL_API void ScrollBar_SetScrollPos(CORVScrollBar* p, int32_t pos) { p->SetScrollPos(pos); }
-ORVKERNEL_API void ScrollBar_SetScrollInfo(CORVScrollBar* p, int32_t docHeight, int32_t visibleHeight, int32_t pos) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* p) try {
+    return OutHandle(*p->GetOwnerCtrl());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ScrollBar_SetScrollPos(CORVScrollBar* p, int32_t pos) try { p->SetScrollPos(pos); } ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollBar_SetScrollInfo(CORVScrollBar* p, int32_t docHeight, int32_t visibleHeight, int32_t pos) try {
     p->SetScrollInfo(docHeight, visibleHeight, pos);
-}
+} ORV_FLAT_CATCH
 }

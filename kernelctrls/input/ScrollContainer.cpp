@@ -256,16 +256,16 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(ScrollContainer, CORVScrollContainer)
 
 extern "C" {
-ORVKERNEL_API void ScrollContainer_SetContainerForm(CORVScrollContainer* p, const ORVStrRecord* name) {
+ORVKERNEL_API void ScrollContainer_SetContainerForm(CORVScrollContainer* p, const ORVStrRecord* name) try {
     p->SetContainerForm(InText(name));
-}
-ORVKERNEL_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* p, const ORVStrRecord* name) try {
     p->SetVScrollBarName(InText(name));
-}
-ORVKERNEL_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* p, const ORVStrRecord* name) try {
     p->SetHScrollBarName(InText(name));
-}
-ORVKERNEL_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* p, int32_t offset) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* p, int32_t offset) try {
     p->SetContainerFormVerOffset(offset);
-}
+} ORV_FLAT_CATCH
 }

@@ -188,7 +188,7 @@ void CORVSliderBar::SetGap(int gap) {
         slot->SetHorValue(gap);
         slot->SetWidthValue(gap);
     }
-    SetSliderOffset(gap - AreaRectOf("Slider").GetWidth() / 2, false);
+    SetSliderOffset(ORV::slider::Clamped(int64_t{gap} - AreaRectOf("Slider").GetWidth() / 2), false);
 }
 int CORVSliderBar::GetGap() { return Var(s_gap); }
 
@@ -204,7 +204,7 @@ void CORVSliderBar::SetCurPos(int value) {
     SetPropValue(Text("iCurPos"), CORVValue(value), true);
     const int w = AreaRectOf("SlideSlot").GetWidth();
     const int s = AreaRectOf("Slider").GetWidth();
-    SetSliderOffset(ORV::slider::Clamped(Var(s_gap) + PixelOf(value, a, b, w) - s / 2), false);
+    SetSliderOffset(ORV::slider::Clamped(int64_t{Var(s_gap)} + PixelOf(value, a, b, w) - s / 2), false);
     ReDraw();
 }
 int CORVSliderBar::GetCurPos() { return GetPropValue(Text("iCurPos")).AsInt(); }
@@ -281,48 +281,104 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(SliderBar, CORVSliderBar)
 
 extern "C" {
-ORVKERNEL_API void SliderBar_SetBackgroundImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
-ORVKERNEL_API void SliderBar_GetBackgroundImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
-ORVKERNEL_API void SliderBar_SetSlotImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
-ORVKERNEL_API void SliderBar_GetSlotImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
-ORVKERNEL_API void SliderBar_SetDownloadImg(CORVSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
-ORVKERNEL_API void SliderBar_GetDownloadImg(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
-ORVKERNEL_API void SliderBar_SetForeImage(CORVSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
-ORVKERNEL_API void SliderBar_GetForeImage(CORVSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
-ORVKERNEL_API void SliderBar_SetSliderImage(CORVSliderBar* p, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void SliderBar_SetBackgroundImage(CORVSliderBar* p, const ORVStrRecord* path) try {
+    p->SetBackgroundImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_GetBackgroundImage(CORVSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetBackgroundImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_SetSlotImage(CORVSliderBar* p, const ORVStrRecord* path) try {
+    p->SetSlotImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_GetSlotImage(CORVSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetSlotImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_SetDownloadImg(CORVSliderBar* p, const ORVStrRecord* path) try {
+    p->SetDownloadImg(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_GetDownloadImg(CORVSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetDownloadImg());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_SetForeImage(CORVSliderBar* p, const ORVStrRecord* path) try {
+    p->SetForeImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_GetForeImage(CORVSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetForeImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_SetSliderImage(CORVSliderBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetSliderImage(state, InText(path));
-}
-ORVKERNEL_API void SliderBar_GetSliderImage(CORVSliderBar* p, int32_t state, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_GetSliderImage(CORVSliderBar* p, int32_t state, ORVOutStrRecord* path) try {
     OutText(path, p->GetSliderImage(state));
-}
-ORVKERNEL_API void SliderBar_SetDrawColor(CORVSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t SliderBar_GetDrawColor(CORVSliderBar* p) { return OutBool(p->GetDrawColor()); }
-ORVKERNEL_API void SliderBar_SetBackgroundColor(CORVSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
-ORVKERNEL_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
-ORVKERNEL_API void SliderBar_SetSlideSlotColor(CORVSliderBar* p, ORVColor color) { p->SetSlideSlotColor(InColor(color)); }
-ORVKERNEL_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* p) { return OutColor(p->GetSlideSlotColor()); }
-ORVKERNEL_API void SliderBar_SetDownloadColor(CORVSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
-ORVKERNEL_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* p) { return OutColor(p->GetDownloadColor()); }
-ORVKERNEL_API void SliderBar_SetPassColor(CORVSliderBar* p, ORVColor color) { p->SetPassColor(InColor(color)); }
-ORVKERNEL_API ORVColor SliderBar_GetPassColor(CORVSliderBar* p) { return OutColor(p->GetPassColor()); }
-ORVKERNEL_API void SliderBar_SetSliderColor(CORVSliderBar* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SliderBar_SetDrawColor(CORVSliderBar* p, int32_t drawColor) try {
+    p->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetDrawColor(CORVSliderBar* p) try {
+    return OutBool(p->GetDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetBackgroundColor(CORVSliderBar* p, ORVColor color) try {
+    p->SetBackgroundColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* p) try {
+    return OutColor(p->GetBackgroundColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetSlideSlotColor(CORVSliderBar* p, ORVColor color) try {
+    p->SetSlideSlotColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* p) try {
+    return OutColor(p->GetSlideSlotColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetDownloadColor(CORVSliderBar* p, ORVColor color) try {
+    p->SetDownloadColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* p) try {
+    return OutColor(p->GetDownloadColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetPassColor(CORVSliderBar* p, ORVColor color) try {
+    p->SetPassColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor SliderBar_GetPassColor(CORVSliderBar* p) try {
+    return OutColor(p->GetPassColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetSliderColor(CORVSliderBar* p, int32_t state, ORVColor color) try {
     p->SetSliderColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
-ORVKERNEL_API void SliderBar_SetDownloadVisible(CORVSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
-ORVKERNEL_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
-ORVKERNEL_API int32_t SliderBar_GetPassVisible(CORVSliderBar* p) { return OutBool(p->GetPassVisible()); }
-ORVKERNEL_API void SliderBar_SetSlotHeight(CORVSliderBar* p, int32_t height) { p->SetSlotHeight(height); }
-ORVKERNEL_API int32_t SliderBar_GetSlotHeight(CORVSliderBar* p) { return p->GetSlotHeight(); }
-ORVKERNEL_API void SliderBar_SetSliderWidth(CORVSliderBar* p, int32_t width) { p->SetSliderWidth(width); }
-ORVKERNEL_API int32_t SliderBar_GetSliderWidth(CORVSliderBar* p) { return p->GetSliderWidth(); }
-ORVKERNEL_API void SliderBar_SetGap(CORVSliderBar* p, int32_t gap) { p->SetGap(gap); }
-ORVKERNEL_API int32_t SliderBar_GetGap(CORVSliderBar* p) { return p->GetGap(); }
-ORVKERNEL_API void SliderBar_SetDownloadCurPos(CORVSliderBar* p, int32_t percent) { p->SetDownloadCurPos(percent); }
-ORVKERNEL_API int32_t SliderBar_GetDownloadCurPos(CORVSliderBar* p) { return p->GetDownloadCurPos(); }
-ORVKERNEL_API void SliderBar_SetCurPos(CORVSliderBar* p, int32_t value) { p->SetCurPos(value); }
-ORVKERNEL_API int32_t SliderBar_GetCurPos(CORVSliderBar* p) { return p->GetCurPos(); }
-ORVKERNEL_API void SliderBar_SetRange(CORVSliderBar* p, int32_t start, int32_t end) { p->SetRange(start, end); }
-ORVKERNEL_API int32_t SliderBar_GetMinRange(CORVSliderBar* p) { return p->GetMinRange(); }
-ORVKERNEL_API int32_t SliderBar_GetMaxRange(CORVSliderBar* p) { return p->GetMaxRange(); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* p, int32_t state) try {
+    return OutColor(p->GetSliderColor(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetDownloadVisible(CORVSliderBar* p, int32_t visible) try {
+    p->SetDownloadVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* p) try {
+    return OutBool(p->GetDownloadVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t SliderBar_GetPassVisible(CORVSliderBar* p) try {
+    return OutBool(p->GetPassVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetSlotHeight(CORVSliderBar* p, int32_t height) try {
+    p->SetSlotHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetSlotHeight(CORVSliderBar* p) try { return p->GetSlotHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetSliderWidth(CORVSliderBar* p, int32_t width) try {
+    p->SetSliderWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetSliderWidth(CORVSliderBar* p) try {
+    return p->GetSliderWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetGap(CORVSliderBar* p, int32_t gap) try { p->SetGap(gap); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetGap(CORVSliderBar* p) try { return p->GetGap(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetDownloadCurPos(CORVSliderBar* p, int32_t percent) try {
+    p->SetDownloadCurPos(percent);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetDownloadCurPos(CORVSliderBar* p) try {
+    return p->GetDownloadCurPos();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetCurPos(CORVSliderBar* p, int32_t value) try { p->SetCurPos(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetCurPos(CORVSliderBar* p) try { return p->GetCurPos(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SliderBar_SetRange(CORVSliderBar* p, int32_t start, int32_t end) try {
+    p->SetRange(start, end);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SliderBar_GetMinRange(CORVSliderBar* p) try { return p->GetMinRange(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t SliderBar_GetMaxRange(CORVSliderBar* p) try { return p->GetMaxRange(); } ORV_FLAT_CATCH_RESULT
 }

@@ -360,30 +360,38 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(SplitterBar, CORVSplitterBar)
 
 extern "C" {
-ORVKERNEL_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* p, int32_t drawColor) {
+ORVKERNEL_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* p, int32_t drawColor) try {
     p->SetBgDrawColor(InBool(drawColor));
-}
-ORVKERNEL_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* p) { return OutBool(p->GetBgDrawColor()); }
-ORVKERNEL_API void SplitterBar_SetBgImage(CORVSplitterBar* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* p) try {
+    return OutBool(p->GetBgDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SplitterBar_SetBgImage(CORVSplitterBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetBgImage(state, InText(path));
-}
-ORVKERNEL_API void SplitterBar_SetBgColor(CORVSplitterBar* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SplitterBar_SetBgColor(CORVSplitterBar* p, int32_t state, ORVColor color) try {
     p->SetBgColor(state, InColor(color));
-}
-ORVKERNEL_API void SplitterBar_SetUpFormName(CORVSplitterBar* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SplitterBar_SetUpFormName(CORVSplitterBar* p, const ORVStrRecord* name) try {
     p->SetUpFormName(InText(name));
-}
-ORVKERNEL_API void SplitterBar_SetDownFormName(CORVSplitterBar* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SplitterBar_SetDownFormName(CORVSplitterBar* p, const ORVStrRecord* name) try {
     p->SetDownFormName(InText(name));
-}
-ORVKERNEL_API void SplitterBar_SetUpMin(CORVSplitterBar* p, int32_t min) { p->SetUpMin(min); }
-ORVKERNEL_API int32_t SplitterBar_GetUpMin(CORVSplitterBar* p) { return p->GetUpMin(); }
-ORVKERNEL_API void SplitterBar_SetDownMin(CORVSplitterBar* p, int32_t min) { p->SetDownMin(min); }
-ORVKERNEL_API int32_t SplitterBar_GetDownMin(CORVSplitterBar* p) { return p->GetDownMin(); }
-ORVKERNEL_API void SplitterBar_SetVerticalDrag(CORVSplitterBar* p, int32_t vertical) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SplitterBar_SetUpMin(CORVSplitterBar* p, int32_t min) try { p->SetUpMin(min); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SplitterBar_GetUpMin(CORVSplitterBar* p) try { return p->GetUpMin(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SplitterBar_SetDownMin(CORVSplitterBar* p, int32_t min) try { p->SetDownMin(min); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SplitterBar_GetDownMin(CORVSplitterBar* p) try { return p->GetDownMin(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SplitterBar_SetVerticalDrag(CORVSplitterBar* p, int32_t vertical) try {
     p->SetVerticalDrag(InBool(vertical));
-}
-ORVKERNEL_API int32_t SplitterBar_GetVerticalDrag(CORVSplitterBar* p) { return OutBool(p->GetVerticalDrag()); }
-ORVKERNEL_API void SplitterBar_SetCtrlWidth(CORVSplitterBar* p, int32_t width) { p->SetCtrlWidth(width); }
-ORVKERNEL_API void SplitterBar_SetCtrlHeight(CORVSplitterBar* p, int32_t height) { p->SetCtrlHeight(height); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t SplitterBar_GetVerticalDrag(CORVSplitterBar* p) try {
+    return OutBool(p->GetVerticalDrag());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void SplitterBar_SetCtrlWidth(CORVSplitterBar* p, int32_t width) try {
+    p->SetCtrlWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void SplitterBar_SetCtrlHeight(CORVSplitterBar* p, int32_t height) try {
+    p->SetCtrlHeight(height);
+} ORV_FLAT_CATCH
 }

@@ -273,48 +273,110 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(VerSliderBar, CORVVerSliderBar)
 
 extern "C" {
-ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetBackgroundImage(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetBackgroundImage()); }
-ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetSlotImage(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetSlotImage()); }
-ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetDownloadImg(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetDownloadImg()); }
-ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) { p->SetForeImage(InText(path)); }
-ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) { OutText(path, p->GetForeImage()); }
-ORVKERNEL_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* p, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void VerSliderBar_SetBackgroundImage(CORVVerSliderBar* p, const ORVStrRecord* path) try {
+    p->SetBackgroundImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_GetBackgroundImage(CORVVerSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetBackgroundImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_SetSlotImage(CORVVerSliderBar* p, const ORVStrRecord* path) try {
+    p->SetSlotImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_GetSlotImage(CORVVerSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetSlotImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_SetDownloadImg(CORVVerSliderBar* p, const ORVStrRecord* path) try {
+    p->SetDownloadImg(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_GetDownloadImg(CORVVerSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetDownloadImg());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_SetForeImage(CORVVerSliderBar* p, const ORVStrRecord* path) try {
+    p->SetForeImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_GetForeImage(CORVVerSliderBar* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetForeImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_SetSliderImage(CORVVerSliderBar* p, int32_t state, const ORVStrRecord* path) try {
     p->SetSliderImage(state, InText(path));
-}
-ORVKERNEL_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* p, int32_t state, ORVOutStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_GetSliderImage(CORVVerSliderBar* p, int32_t state, ORVOutStrRecord* path) try {
     OutText(path, p->GetSliderImage(state));
-}
-ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) { p->SetDrawColor(InBool(drawColor)); }
-ORVKERNEL_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* p) { return OutBool(p->GetDrawColor()); }
-ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) { p->SetBackgroundColor(InColor(color)); }
-ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) { return OutColor(p->GetBackgroundColor()); }
-ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) { p->SetSliderSlotColor(InColor(color)); }
-ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) { return OutColor(p->GetSliderSlotColor()); }
-ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) { p->SetDownloadColor(InColor(color)); }
-ORVKERNEL_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* p) { return OutColor(p->GetDownloadColor()); }
-ORVKERNEL_API void VerSliderBar_SetPassColor(CORVVerSliderBar* p, ORVColor color) { p->SetPassColor(InColor(color)); }
-ORVKERNEL_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* p) { return OutColor(p->GetPassColor()); }
-ORVKERNEL_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void VerSliderBar_SetDrawColor(CORVVerSliderBar* p, int32_t drawColor) try {
+    p->SetDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetDrawColor(CORVVerSliderBar* p) try {
+    return OutBool(p->GetDrawColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetBackgroundColor(CORVVerSliderBar* p, ORVColor color) try {
+    p->SetBackgroundColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor VerSliderBar_GetBackgroundColor(CORVVerSliderBar* p) try {
+    return OutColor(p->GetBackgroundColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetSliderSlotColor(CORVVerSliderBar* p, ORVColor color) try {
+    p->SetSliderSlotColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderSlotColor(CORVVerSliderBar* p) try {
+    return OutColor(p->GetSliderSlotColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetDownloadColor(CORVVerSliderBar* p, ORVColor color) try {
+    p->SetDownloadColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor VerSliderBar_GetDownloadColor(CORVVerSliderBar* p) try {
+    return OutColor(p->GetDownloadColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetPassColor(CORVVerSliderBar* p, ORVColor color) try {
+    p->SetPassColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor VerSliderBar_GetPassColor(CORVVerSliderBar* p) try {
+    return OutColor(p->GetPassColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetSliderColor(CORVVerSliderBar* p, int32_t state, ORVColor color) try {
     p->SetSliderColor(state, InColor(color));
-}
-ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) { return OutColor(p->GetSliderColor(state)); }
-ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) { p->SetDownloadVisible(InBool(visible)); }
-ORVKERNEL_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* p) { return OutBool(p->GetDownloadVisible()); }
-ORVKERNEL_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* p) { return OutBool(p->GetPassVisible()); }
-ORVKERNEL_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* p, int32_t width) { p->SetSlotWidth(width); }
-ORVKERNEL_API int32_t VerSliderBar_GetSlotWidth(CORVVerSliderBar* p) { return p->GetSlotWidth(); }
-ORVKERNEL_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* p, int32_t height) { p->SetSliderHeight(height); }
-ORVKERNEL_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* p) { return p->GetSliderHeight(); }
-ORVKERNEL_API void VerSliderBar_SetGap(CORVVerSliderBar* p, int32_t gap) { p->SetGap(gap); }
-ORVKERNEL_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* p) { return p->GetGap(); }
-ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) { p->SetDownloadCurPos(percent); }
-ORVKERNEL_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* p) { return p->GetDownloadCurPos(); }
-ORVKERNEL_API void VerSliderBar_SetCurPos(CORVVerSliderBar* p, double value) { p->SetCurPos(value); }
-ORVKERNEL_API double VerSliderBar_GetCurPos(CORVVerSliderBar* p) { return p->GetCurPos(); }
-ORVKERNEL_API void VerSliderBar_SetRange(CORVVerSliderBar* p, int32_t start, int32_t end) { p->SetRange(start, end); }
-ORVKERNEL_API int32_t VerSliderBar_GetMinRange(CORVVerSliderBar* p) { return p->GetMinRange(); }
-ORVKERNEL_API int32_t VerSliderBar_GetMaxRange(CORVVerSliderBar* p) { return p->GetMaxRange(); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor VerSliderBar_GetSliderColor(CORVVerSliderBar* p, int32_t state) try {
+    return OutColor(p->GetSliderColor(state));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetDownloadVisible(CORVVerSliderBar* p, int32_t visible) try {
+    p->SetDownloadVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetDownloadVisible(CORVVerSliderBar* p) try {
+    return OutBool(p->GetDownloadVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t VerSliderBar_GetPassVisible(CORVVerSliderBar* p) try {
+    return OutBool(p->GetPassVisible());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetSlotWidth(CORVVerSliderBar* p, int32_t width) try {
+    p->SetSlotWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetSlotWidth(CORVVerSliderBar* p) try {
+    return p->GetSlotWidth();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetSliderHeight(CORVVerSliderBar* p, int32_t height) try {
+    p->SetSliderHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetSliderHeight(CORVVerSliderBar* p) try {
+    return p->GetSliderHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetGap(CORVVerSliderBar* p, int32_t gap) try { p->SetGap(gap); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetGap(CORVVerSliderBar* p) try { return p->GetGap(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetDownloadCurPos(CORVVerSliderBar* p, int32_t percent) try {
+    p->SetDownloadCurPos(percent);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetDownloadCurPos(CORVVerSliderBar* p) try {
+    return p->GetDownloadCurPos();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetCurPos(CORVVerSliderBar* p, double value) try { p->SetCurPos(value); } ORV_FLAT_CATCH
+ORVKERNEL_API double VerSliderBar_GetCurPos(CORVVerSliderBar* p) try { return p->GetCurPos(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void VerSliderBar_SetRange(CORVVerSliderBar* p, int32_t start, int32_t end) try {
+    p->SetRange(start, end);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t VerSliderBar_GetMinRange(CORVVerSliderBar* p) try {
+    return p->GetMinRange();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t VerSliderBar_GetMaxRange(CORVVerSliderBar* p) try {
+    return p->GetMaxRange();
+} ORV_FLAT_CATCH_RESULT
 }

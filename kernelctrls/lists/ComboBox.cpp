@@ -784,132 +784,190 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(ComboBox, CORVComboBox)
 
 extern "C" {
-ORVKERNEL_API void ComboBox_SetBackImage(CORVComboBox* p, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void ComboBox_SetBackImage(CORVComboBox* p, int32_t state, const ORVStrRecord* path) try {
     p->SetBackImage(state, InText(path));
-}
+} ORV_FLAT_CATCH
 // The same function under its second name.
 ORVKERNEL_API void ComboBox_SetBgImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path)
     __attribute__((alias("ComboBox_SetBackImage")));
-ORVKERNEL_API void ComboBox_SetPopBtnImg(CORVComboBox* p, int32_t state, const ORVStrRecord* path) {
+ORVKERNEL_API void ComboBox_SetPopBtnImg(CORVComboBox* p, int32_t state, const ORVStrRecord* path) try {
     p->SetPopBtnImg(state, InText(path));
-}
-ORVKERNEL_API uint64_t ComboBox_GetPopupCount(CORVComboBox* p) { return p->GetPopupCount(); }
-ORVKERNEL_API void ComboBox_SetNoScrollMaxCount(CORVComboBox* p, int32_t count) { p->SetNoScrollMaxCount(count); }
-ORVKERNEL_API int32_t ComboBox_GetNoScrollMaxCount(CORVComboBox* p) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API uint64_t ComboBox_GetPopupCount(CORVComboBox* p) try { return p->GetPopupCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ComboBox_SetNoScrollMaxCount(CORVComboBox* p, int32_t count) try {
+    p->SetNoScrollMaxCount(count);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ComboBox_GetNoScrollMaxCount(CORVComboBox* p) try {
     return static_cast<int32_t>(p->GetNoScrollMaxCount());
-}
-ORVKERNEL_API void ComboBox_SetItemData(CORVComboBox* p, int32_t index, const ORVStrRecord* data) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ComboBox_SetItemData(CORVComboBox* p, int32_t index, const ORVStrRecord* data) try {
     p->SetItemData(index, InText(data));
-}
-ORVKERNEL_API void ComboBox_GetItemData(CORVComboBox* p, int32_t index, ORVOutStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_GetItemData(CORVComboBox* p, int32_t index, ORVOutStrRecord* data) try {
     OutText(data, p->GetItemData(index));
-}
-ORVKERNEL_API void ComboBox_SetSelectedText(CORVComboBox* p, const ORVStrRecord* text) { p->SetSelectedText(InText(text)); }
-ORVKERNEL_API void ComboBox_GetSelectedText(CORVComboBox* p, ORVOutStrRecord* text) { OutText(text, p->GetSelectedText()); }
-ORVKERNEL_API void ComboBox_SetSelectedColor(CORVComboBox* p, ORVColor color) { p->SetSelectedColor(InColor(color)); }
-ORVKERNEL_API ORVColor ComboBox_GetSelectedColor(CORVComboBox* p) { return OutColor(p->GetSelectedColor()); }
-ORVKERNEL_API void ComboBox_SetSelectedImage(CORVComboBox* p, const ORVStrRecord* path) { p->SetSelectedImage(InText(path)); }
-ORVKERNEL_API void ComboBox_GetSelectedImage(CORVComboBox* p, ORVOutStrRecord* path) { OutText(path, p->GetSelectedImage()); }
-ORVKERNEL_API void ComboBox_SetSelectItem(CORVComboBox* p, int32_t index) { p->SetSelectItem(index); }
-ORVKERNEL_API uint64_t ComboBox_GetSelectItem(CORVComboBox* p) { return p->GetSelectItem(); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetSelectedText(CORVComboBox* p, const ORVStrRecord* text) try {
+    p->SetSelectedText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_GetSelectedText(CORVComboBox* p, ORVOutStrRecord* text) try {
+    OutText(text, p->GetSelectedText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetSelectedColor(CORVComboBox* p, ORVColor color) try {
+    p->SetSelectedColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVColor ComboBox_GetSelectedColor(CORVComboBox* p) try {
+    return OutColor(p->GetSelectedColor());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ComboBox_SetSelectedImage(CORVComboBox* p, const ORVStrRecord* path) try {
+    p->SetSelectedImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_GetSelectedImage(CORVComboBox* p, ORVOutStrRecord* path) try {
+    OutText(path, p->GetSelectedImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetSelectItem(CORVComboBox* p, int32_t index) try {
+    p->SetSelectItem(index);
+} ORV_FLAT_CATCH
+ORVKERNEL_API uint64_t ComboBox_GetSelectItem(CORVComboBox* p) try { return p->GetSelectItem(); } ORV_FLAT_CATCH_RESULT
 // The elements are string records; each becomes one text item.
-ORVKERNEL_API void ComboBox_InsertItems(CORVComboBox* p, const ORVArrayRecord* items) {
+ORVKERNEL_API void ComboBox_InsertItems(CORVComboBox* p, const ORVArrayRecord* items) try {
     ORV::ORVArray values;
     for (const ORVStrRecord& item : InArray<ORVStrRecord>(items)) values.push_back(CORVValue(InText(&item)));
     p->InsertItems(values);
-}
-ORVKERNEL_API void ComboBox_InsertItem(CORVComboBox* p, int32_t index, const ORVStrRecord* text, const ORVStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_InsertItem(CORVComboBox* p, int32_t index, const ORVStrRecord* text, const ORVStrRecord* data) try {
     p->InsertItem(index, InText(text), InText(data));
-}
-ORVKERNEL_API void ComboBox_InsertColorItem(CORVComboBox* p, int32_t index, ORVColor color, const ORVStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_InsertColorItem(CORVComboBox* p, int32_t index, ORVColor color, const ORVStrRecord* data) try {
     p->InsertColorItem(index, InColor(color), InText(data));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ComboBox_InsertImageItem(CORVComboBox* p, int32_t index, const ORVStrRecord* image,
-                                            const ORVStrRecord* data) {
+                                            const ORVStrRecord* data) try {
     p->InsertImageItem(index, InText(image), InText(data));
-}
-ORVKERNEL_API void ComboBox_AppendItem(CORVComboBox* p, const ORVStrRecord* text, const ORVStrRecord* data) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_AppendItem(CORVComboBox* p, const ORVStrRecord* text, const ORVStrRecord* data) try {
     p->AppendItem(InText(text), InText(data));
-}
-ORVKERNEL_API void ComboBox_RemoveAllItems(CORVComboBox* p) { p->RemoveAllItems(); }
-ORVKERNEL_API void ComboBox_RemoveSelectedItems(CORVComboBox* p) { p->RemoveSelectedItems(); }
-ORVKERNEL_API void ComboBox_SetPopListName(CORVComboBox* p, const ORVStrRecord* name) { p->SetPopListName(InText(name)); }
-ORVKERNEL_API void ComboBox_SetFontColor(CORVComboBox* p, ORVColor color) { p->SetFontColor(InColor(color)); }
-ORVKERNEL_API void ComboBox_SetEditFontColor(CORVComboBox* p, ORVColor color) { p->SetEditFontColor(InColor(color)); }
-ORVKERNEL_API void ComboBox_SetPopupFontColor(CORVComboBox* p, ORVColor color) { p->SetPopupFontColor(InColor(color)); }
-ORVKERNEL_API void ComboBox_SetFontSize(CORVComboBox* p, int32_t size) { p->SetFontSize(size); }
-ORVKERNEL_API void ComboBox_SetEditFontSize(CORVComboBox* p, int32_t size) { p->SetEditFontSize(size); }
-ORVKERNEL_API void ComboBox_SetFontHorAlign(CORVComboBox* p, int32_t align) { p->SetFontHorAlign(align); }
-ORVKERNEL_API void ComboBox_SetImageItemHorValue(CORVComboBox* p, int32_t value) { p->SetImageItemHorValue(value); }
-ORVKERNEL_API void ComboBox_SetImageItemSize(CORVComboBox* p, int32_t height, int32_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_RemoveAllItems(CORVComboBox* p) try { p->RemoveAllItems(); } ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_RemoveSelectedItems(CORVComboBox* p) try { p->RemoveSelectedItems(); } ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopListName(CORVComboBox* p, const ORVStrRecord* name) try {
+    p->SetPopListName(InText(name));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetFontColor(CORVComboBox* p, ORVColor color) try {
+    p->SetFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetEditFontColor(CORVComboBox* p, ORVColor color) try {
+    p->SetEditFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupFontColor(CORVComboBox* p, ORVColor color) try {
+    p->SetPopupFontColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetFontSize(CORVComboBox* p, int32_t size) try { p->SetFontSize(size); } ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetEditFontSize(CORVComboBox* p, int32_t size) try {
+    p->SetEditFontSize(size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetFontHorAlign(CORVComboBox* p, int32_t align) try {
+    p->SetFontHorAlign(align);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetImageItemHorValue(CORVComboBox* p, int32_t value) try {
+    p->SetImageItemHorValue(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetImageItemSize(CORVComboBox* p, int32_t height, int32_t width) try {
     p->SetImageItemSize(height, width);
-}
-ORVKERNEL_API void ComboBox_SetShowImageSize(CORVComboBox* p, int32_t height, int32_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetShowImageSize(CORVComboBox* p, int32_t height, int32_t width) try {
     p->SetShowImageSize(height, width);
-}
-ORVKERNEL_API void ComboBox_SetBtnWidth(CORVComboBox* p, int32_t width) { p->SetBtnWidth(width); }
-ORVKERNEL_API void ComboBox_SetPopupBgDrawColor(CORVComboBox* p, int32_t drawColor) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetBtnWidth(CORVComboBox* p, int32_t width) try { p->SetBtnWidth(width); } ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupBgDrawColor(CORVComboBox* p, int32_t drawColor) try {
     p->SetPopupBgDrawColor(InBool(drawColor));
-}
-ORVKERNEL_API void ComboBox_SetPopupFontSize(CORVComboBox* p, int32_t size) { p->SetPopupFontSize(size); }
-ORVKERNEL_API void ComboBox_SetPopupFontHorAlign(CORVComboBox* p, int32_t align) { p->SetPopupFontHorAlign(align); }
-ORVKERNEL_API void ComboBox_SetPopupFontHorValue(CORVComboBox* p, int32_t value) { p->SetPopupFontHorValue(value); }
-ORVKERNEL_API void ComboBox_SetItemDrawColor(CORVComboBox* p, int32_t drawColor) { p->SetItemDrawColor(InBool(drawColor)); }
-ORVKERNEL_API void ComboBox_SetItemColor(CORVComboBox* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupFontSize(CORVComboBox* p, int32_t size) try {
+    p->SetPopupFontSize(size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupFontHorAlign(CORVComboBox* p, int32_t align) try {
+    p->SetPopupFontHorAlign(align);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupFontHorValue(CORVComboBox* p, int32_t value) try {
+    p->SetPopupFontHorValue(value);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetItemDrawColor(CORVComboBox* p, int32_t drawColor) try {
+    p->SetItemDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetItemColor(CORVComboBox* p, int32_t state, ORVColor color) try {
     p->SetItemColor(state, InColor(color));
-}
-ORVKERNEL_API void ComboBox_SetPopupBgColor(CORVComboBox* p, ORVColor color) { p->SetPopupBgColor(InColor(color)); }
-ORVKERNEL_API void ComboBox_SetPopupBgImg(CORVComboBox* p, const ORVStrRecord* picture) { p->SetPopupBgImg(InText(picture)); }
-ORVKERNEL_API void ComboBox_SetScrollBgImgPath(CORVComboBox* p, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupBgColor(CORVComboBox* p, ORVColor color) try {
+    p->SetPopupBgColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupBgImg(CORVComboBox* p, const ORVStrRecord* picture) try {
+    p->SetPopupBgImg(InText(picture));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetScrollBgImgPath(CORVComboBox* p, const ORVStrRecord* path) try {
     p->SetScrollBgImgPath(InText(path));
-}
-ORVKERNEL_API void ComboBox_SetScrollBgImgSrcNine(CORVComboBox* p, const ORVStrRecord* source, const ORVStrRecord* nine) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetScrollBgImgSrcNine(CORVComboBox* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollBgImgSrcNine(InText(source), InText(nine));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ComboBox_SetScrollThumbImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path,
-                                                  const ORVStrRecord* source, const ORVStrRecord* nine) {
+                                                  const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollThumbImgPath(state, InText(path), InText(source), InText(nine));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ComboBox_SetScrollUpBtnImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path,
-                                                  const ORVStrRecord* source, const ORVStrRecord* nine) {
+                                                  const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollUpBtnImgPath(state, InText(path), InText(source), InText(nine));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void ComboBox_SetScrollDownBtnImgPath(CORVComboBox* p, int32_t state, const ORVStrRecord* path,
-                                                    const ORVStrRecord* source, const ORVStrRecord* nine) {
+                                                    const ORVStrRecord* source, const ORVStrRecord* nine) try {
     p->SetScrollDownBtnImgPath(state, InText(path), InText(source), InText(nine));
-}
-ORVKERNEL_API void ComboBox_SetScrollDownBtnSize(CORVComboBox* p, int32_t width, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetScrollDownBtnSize(CORVComboBox* p, int32_t width, int32_t height) try {
     p->SetScrollDownBtnSize(width, height);
-}
-ORVKERNEL_API void ComboBox_SetScrollUpBtnSize(CORVComboBox* p, int32_t width, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetScrollUpBtnSize(CORVComboBox* p, int32_t width, int32_t height) try {
     p->SetScrollUpBtnSize(width, height);
-}
-ORVKERNEL_API void ComboBox_SetScrollThumbSize(CORVComboBox* p, int32_t width, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetScrollThumbSize(CORVComboBox* p, int32_t width, int32_t height) try {
     p->SetScrollThumbSize(width, height);
-}
-ORVKERNEL_API void ComboBox_SetPopupAutoSize(CORVComboBox* p, int32_t width, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupAutoSize(CORVComboBox* p, int32_t width, int32_t height) try {
     p->SetPopupAutoSize(InBool(width), InBool(height));
-}
-ORVKERNEL_API void ComboBox_SetPopupSize(CORVComboBox* p, int32_t height, int32_t width) { p->SetPopupSize(height, width); }
-ORVKERNEL_API void ComboBox_SetPopupBtnImage(CORVComboBox* p, int32_t state, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupSize(CORVComboBox* p, int32_t height, int32_t width) try {
+    p->SetPopupSize(height, width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopupBtnImage(CORVComboBox* p, int32_t state, const ORVStrRecord* path) try {
     p->SetPopupBtnImage(state, InText(path));
-}
-ORVKERNEL_API void ComboBox_SetItemHeight(CORVComboBox* p, int32_t height) { p->SetItemHeight(height); }
-ORVKERNEL_API void ComboBox_SetUseEditMode(CORVComboBox* p, int32_t on) { p->SetUseEditMode(InBool(on)); }
-ORVKERNEL_API void ComboBox_SetPopuListVisible(CORVComboBox* p, int32_t visible) { p->SetPopuListVisible(InBool(visible)); }
-ORVKERNEL_API int32_t ComboBox_IsBgDrawImg(CORVComboBox* p) { return OutBool(p->IsBgDrawImg()); }
-ORVKERNEL_API void ComboBox_SetBgDrawImg(CORVComboBox* p, int32_t drawImage) { p->SetBgDrawImg(InBool(drawImage)); }
-ORVKERNEL_API void ComboBox_SetBgFillColor(CORVComboBox* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetItemHeight(CORVComboBox* p, int32_t height) try {
+    p->SetItemHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetUseEditMode(CORVComboBox* p, int32_t on) try {
+    p->SetUseEditMode(InBool(on));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetPopuListVisible(CORVComboBox* p, int32_t visible) try {
+    p->SetPopuListVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t ComboBox_IsBgDrawImg(CORVComboBox* p) try {
+    return OutBool(p->IsBgDrawImg());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void ComboBox_SetBgDrawImg(CORVComboBox* p, int32_t drawImage) try {
+    p->SetBgDrawImg(InBool(drawImage));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetBgFillColor(CORVComboBox* p, int32_t state, ORVColor color) try {
     p->SetBgFillColor(state, InColor(color));
-}
-ORVKERNEL_API void ComboBox_SetBgBorderColor(CORVComboBox* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetBgBorderColor(CORVComboBox* p, int32_t state, ORVColor color) try {
     p->SetBgBorderColor(state, InColor(color));
-}
-ORVKERNEL_API void ComboBox_SetBgBorderSize(CORVComboBox* p, int32_t state, int32_t size) { p->SetBgBorderSize(state, size); }
-ORVKERNEL_API void ComboBox_SetBgBorderType(CORVComboBox* p, int32_t state, int32_t lineType) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetBgBorderSize(CORVComboBox* p, int32_t state, int32_t size) try {
+    p->SetBgBorderSize(state, size);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetBgBorderType(CORVComboBox* p, int32_t state, int32_t lineType) try {
     p->SetBgBorderType(state, lineType);
-}
-ORVKERNEL_API void ComboBox_ShowBgBorder(CORVComboBox* p, int32_t show) { p->ShowBgBorder(InBool(show)); }
-ORVKERNEL_API void ComboBox_SetItemGap(CORVComboBox* p, int32_t gap) { p->SetItemGap(gap); }
-ORVKERNEL_API uint64_t ComboBox_GetItemGap(CORVComboBox* p) { return p->GetItemGap(); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_ShowBgBorder(CORVComboBox* p, int32_t show) try {
+    p->ShowBgBorder(InBool(show));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void ComboBox_SetItemGap(CORVComboBox* p, int32_t gap) try { p->SetItemGap(gap); } ORV_FLAT_CATCH
+ORVKERNEL_API uint64_t ComboBox_GetItemGap(CORVComboBox* p) try { return p->GetItemGap(); } ORV_FLAT_CATCH_RESULT
 }

@@ -236,6 +236,9 @@ ORV::CArea CORVCustomListView::AddEntry(int position, const StrWrapper& name, in
     const int count = EntryCount();
     if (position < 0 || position > count) position = count;
     ORV::CArea area = ItemAreaTemp()->Clone(m_handle, name, ORV::CArea(*BgArea()), false, position);
+    // No area, no entry: an object of no control (or of one that is gone) keeps nothing, since
+    // its variables are scratch values that nothing frees.
+    if (area.GetJSObject().IsNull()) return ORV::CArea();
     if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) {
         layout->SetHeightValue(height);
         layout->SetWidthValue(width);
@@ -529,10 +532,14 @@ void CORVCustomListView::DrawLines(ORV::CRender render, ORV::CArea area) {
     if (ORV::ReadMemberVar(m_handle, s_drawGridVerLine).AsBool()) {
         const ORV::Color color = ORV::ReadMemberVar(m_handle, s_gridVerLineColor).AsColor();
         const ORV::ORVArray* widths = LineItemWidth();
-        int x = 0;
+        // In 64 bits: the widths a host gives may sum past the 32-bit range.
+        int64_t x = 0;
         for (int i = 0; i + 1 < widths->GetCount(); ++i) {
             x += (*widths)[i].AsInt();
-            if (x < r.right - r.left) render.DrawLineWithColor(r.left + x, r.top, r.left + x, r.bottom, color, 1, 0);
+            if (x < int64_t{r.right} - r.left) {
+                const int at = ORV::ClampedToInt(r.left + x);
+                render.DrawLineWithColor(at, r.top, at, r.bottom, color, 1, 0);
+            }
         }
     }
 }
@@ -554,94 +561,112 @@ ORV::CArea EntryArea(CORVCustomListView* view, const ORVEngineHandle* address) {
 ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
 
 extern "C" {
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemByIndex(CORVCustomListView* p, int32_t index) {
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemByIndex(CORVCustomListView* p, int32_t index) try {
     return OutHandle(p->GetItemByIndex(index));
-}
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemById(CORVCustomListView* p, int32_t id) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemById(CORVCustomListView* p, int32_t id) try {
     return OutHandle(p->GetItemById(id));
-}
-ORVKERNEL_API int32_t CustomListView_GetSelectedItemIndex(CORVCustomListView* p) { return p->GetSelectedItemIndex(); }
-ORVKERNEL_API int32_t CustomListView_GetSelectedItemId(CORVCustomListView* p) { return p->GetSelectedItemId(); }
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetSelectedItemArea(CORVCustomListView* p) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t CustomListView_GetSelectedItemIndex(CORVCustomListView* p) try {
+    return p->GetSelectedItemIndex();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t CustomListView_GetSelectedItemId(CORVCustomListView* p) try {
+    return p->GetSelectedItemId();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetSelectedItemArea(CORVCustomListView* p) try {
     return OutHandle(p->GetSelectedItemArea());
-}
-ORVKERNEL_API CORVCusListItem* CustomListView_GetSelectedItem(CORVCustomListView* p) { return p->GetSelectedItem(); }
-ORVKERNEL_API void CustomListView_GetAllItem(CORVCustomListView* p, ORVArrayRecord* items) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API CORVCusListItem* CustomListView_GetSelectedItem(CORVCustomListView* p) try {
+    return p->GetSelectedItem();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void CustomListView_GetAllItem(CORVCustomListView* p, ORVArrayRecord* items) try {
     const ORV::ORVArray& all = p->GetAllItem();
     std::vector<void*> records;
     for (int i = 0; i < all.GetCount(); ++i) records.push_back(all[i].AsPtr());
     OutPointers(items, records);
-}
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetBindCtrlByIndex(CORVCustomListView* p, int32_t index) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* CustomListView_GetBindCtrlByIndex(CORVCustomListView* p, int32_t index) try {
     return OutHandle(p->GetBindCtrlByIndex(index));
-}
-ORVKERNEL_API void CustomListView_RemoveItemByIndex(CORVCustomListView* p, int32_t index) { p->RemoveItemByIndex(index); }
-ORVKERNEL_API void CustomListView_RemoveAll(CORVCustomListView* p) { p->RemoveAll(); }
-ORVKERNEL_API void CustomListView_RemoveSelectItem(CORVCustomListView* p) { p->RemoveSelectItem(); }
-ORVKERNEL_API void CustomListView_SelectItem(CORVCustomListView* p, ORVEngineHandle* area) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void CustomListView_RemoveItemByIndex(CORVCustomListView* p, int32_t index) try {
+    p->RemoveItemByIndex(index);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_RemoveAll(CORVCustomListView* p) try { p->RemoveAll(); } ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_RemoveSelectItem(CORVCustomListView* p) try { p->RemoveSelectItem(); } ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SelectItem(CORVCustomListView* p, ORVEngineHandle* area) try {
     const ORV::CArea entry = EntryArea(p, area);
     if (!entry.GetJSObject().IsNull()) p->SelectItem(entry);
-}
+} ORV_FLAT_CATCH
 // A live control's own handle object per slot; null for an entry without one or a control gone.
-ORVKERNEL_API void CustomListView_GetAllBindCtrls(CORVCustomListView* p, ORVArrayRecord* controls) {
+ORVKERNEL_API void CustomListView_GetAllBindCtrls(CORVCustomListView* p, ORVArrayRecord* controls) try {
     const ORV::ORVArray& bound = p->GetAllBindCtrls();
     std::vector<void*> handles;
     for (int i = 0; i < bound.GetCount(); ++i) handles.push_back(OutHandle(ORV::CCtrlBase(bound[i].AsObject())));
     OutPointers(controls, handles);
-}
-ORVKERNEL_API void CustomListView_SetSelectItemByIndex(CORVCustomListView* p, int32_t index) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetSelectItemByIndex(CORVCustomListView* p, int32_t index) try {
     p->SetSelectItemByIndex(index);
-}
-ORVKERNEL_API void CustomListView_SetSelectItemById(CORVCustomListView* p, int32_t id) { p->SetSelectItemById(id); }
-ORVKERNEL_API void CustomListView_SetGroupTempHeight(CORVCustomListView* p, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetSelectItemById(CORVCustomListView* p, int32_t id) try {
+    p->SetSelectItemById(id);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetGroupTempHeight(CORVCustomListView* p, int32_t height) try {
     p->SetGroupTempHeight(height);
-}
-ORVKERNEL_API void CustomListView_SetGroupTempWidth(CORVCustomListView* p, int32_t width) { p->SetGroupTempWidth(width); }
-ORVKERNEL_API void CustomListView_SetItemTempHeight(CORVCustomListView* p, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetGroupTempWidth(CORVCustomListView* p, int32_t width) try {
+    p->SetGroupTempWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetItemTempHeight(CORVCustomListView* p, int32_t height) try {
     p->SetItemTempHeight(height);
-}
-ORVKERNEL_API void CustomListView_SetItemTempWidth(CORVCustomListView* p, int32_t width) { p->SetItemTempWidth(width); }
-ORVKERNEL_API void CustomListView_SetItemWidth(CORVCustomListView* p, ORVEngineHandle* area, int32_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetItemTempWidth(CORVCustomListView* p, int32_t width) try {
+    p->SetItemTempWidth(width);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetItemWidth(CORVCustomListView* p, ORVEngineHandle* area, int32_t width) try {
     const ORV::CArea entry = EntryArea(p, area);
     if (!entry.GetJSObject().IsNull()) p->SetItemWidth(entry, width);
-}
-ORVKERNEL_API void CustomListView_SetItemHeight(CORVCustomListView* p, ORVEngineHandle* area, int32_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetItemHeight(CORVCustomListView* p, ORVEngineHandle* area, int32_t height) try {
     const ORV::CArea entry = EntryArea(p, area);
     if (!entry.GetJSObject().IsNull()) p->SetItemHeight(entry, height);
-}
-ORVKERNEL_API void CustomListView_SetGroupTemp(CORVCustomListView* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetGroupTemp(CORVCustomListView* p, const ORVStrRecord* name) try {
     p->SetGroupTemp(InText(name));
-}
-ORVKERNEL_API void CustomListView_SetItemTemp(CORVCustomListView* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetItemTemp(CORVCustomListView* p, const ORVStrRecord* name) try {
     p->SetItemTemp(InText(name));
-}
-ORVKERNEL_API void CustomListView_SetDrawGridLine(CORVCustomListView* p, int32_t draw) { p->SetDrawGridLine(InBool(draw)); }
-ORVKERNEL_API void CustomListView_SetDrawGridHorLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetDrawGridLine(CORVCustomListView* p, int32_t draw) try {
+    p->SetDrawGridLine(InBool(draw));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetDrawGridHorLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) try {
     p->SetDrawGridHorLineAndColor(InBool(draw), InColor(color));
-}
-ORVKERNEL_API void CustomListView_SetDrawGridVerLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetDrawGridVerLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) try {
     p->SetDrawGridVerLineAndColor(InBool(draw), InColor(color));
-}
-ORVKERNEL_API void CustomListView_SetGridWidthArray(CORVCustomListView* p, const ORVArrayRecord* widths) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void CustomListView_SetGridWidthArray(CORVCustomListView* p, const ORVArrayRecord* widths) try {
     ORV::ORVArray values;
     for (int32_t width : InArray<int32_t>(widths)) values.push_back(CORVValue(width));
     p->SetGridWidthArray(values);
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API ORVEngineHandle* CustomListView_InsertGroup(CORVCustomListView* p, int32_t index,
-                                                          const ORVStrRecord* name, int32_t resize) {
+                                                          const ORVStrRecord* name, int32_t resize) try {
     return OutHandle(p->InsertGroup(index, InText(name), InBool(resize)));
-}
+} ORV_FLAT_CATCH_RESULT
 ORVKERNEL_API ORVEngineHandle* CustomListView_InsertGroupItem(CORVCustomListView* p, ORVEngineHandle* group,
-                                                              int32_t index, const ORVStrRecord* name, int32_t resize) {
+                                                              int32_t index, const ORVStrRecord* name, int32_t resize) try {
     return OutHandle(p->InsertGroupItem(EntryArea(p, group), index, InText(name), InBool(resize)));
-}
+} ORV_FLAT_CATCH_RESULT
 ORVKERNEL_API ORVEngineHandle* CustomListView_InsertItem(CORVCustomListView* p, int32_t index, const ORVStrRecord* name,
-                                                         int32_t resize) {
+                                                         int32_t resize) try {
     return OutHandle(p->InsertItem(index, InText(name), InBool(resize)));
-}
-ORVKERNEL_API int32_t CustomListView_GetItemCount(CORVCustomListView* p) { return p->GetItemCount(); }
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t CustomListView_GetItemCount(CORVCustomListView* p) try {
+    return p->GetItemCount();
+} ORV_FLAT_CATCH_RESULT
 ORVKERNEL_API ORVEngineHandle* CustomListView_AppendItem(CORVCustomListView* p, const ORVStrRecord* name,
-                                                         int32_t resize) {
+                                                         int32_t resize) try {
     return OutHandle(p->AppendItem(InText(name), InBool(resize)));
-}
+} ORV_FLAT_CATCH_RESULT
 }

@@ -805,74 +805,170 @@ void OutItemTexts(ORVArrayRecord* record, const ORV::ORVArray& texts) {
 ORV_FLAT_NEW_DELETE(List, CORVList)
 
 extern "C" {
-ORVKERNEL_API void List_GetAllItems(CORVList* p, ORVArrayRecord* items) { OutItems(items, p->GetAllItems()); }
-ORVKERNEL_API void List_SetSelectItemByText(CORVList* p, const ORVStrRecord* text) { p->SetSelectItemByText(InText(text), true); }
-ORVKERNEL_API int32_t List_GetSelectedItemID(CORVList* p) { return p->GetSelectedItemID(); }
-ORVKERNEL_API void List_GetSelectedItemText(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetSelectedItemText()); }
-ORVKERNEL_API void List_GetMultiSelectIDs(CORVList* p, ORVArrayRecord* ids) { OutIds(ids, p->GetMultiSelectIDs()); }
-ORVKERNEL_API void List_ClearMultiSelectIDs(CORVList* p) { p->ClearMultiSelectIDs(); }
-ORVKERNEL_API void List_GetSelectedItems(CORVList* p, ORVArrayRecord* items) { OutItems(items, p->GetSelectedItems()); }
-ORVKERNEL_API int32_t List_GetItemsCount(CORVList* p) { return p->GetItemsCount(); }
-ORVKERNEL_API CORVListItem* List_GetItemById(CORVList* p, int32_t id) { return p->GetItemById(id); }
-ORVKERNEL_API CORVListItem* List_GetItemByText(CORVList* p, const ORVStrRecord* text) { return p->GetItemByText(InText(text)); }
-ORVKERNEL_API void List_GetNameById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetNameById(id)); }
-ORVKERNEL_API CORVListItem* List_AppendItem(CORVList* p, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) { return p->AppendItem(id, InText(text), InText(data)); }
-ORVKERNEL_API CORVListItem* List_AppendIconItem(CORVList* p, int32_t id, const ORVStrRecord* icon, const ORVStrRecord* text, const ORVStrRecord* data) { return p->AppendIconItem(id, InText(icon), InText(text), InText(data)); }
-ORVKERNEL_API CORVListItem* List_InsertItem(CORVList* p, int32_t index, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) { return p->InsertItem(index, id, InText(text), InText(data)); }
-ORVKERNEL_API void List_RemoveItemById(CORVList* p, int32_t id) { p->RemoveItemById(id); }
-ORVKERNEL_API void List_RemoveAll(CORVList* p) { p->RemoveAll(); }
-ORVKERNEL_API void List_RemoveItemByIndex(CORVList* p, int32_t index) { p->RemoveItemByIndex(index); }
-ORVKERNEL_API void List_SetSelectItemById(CORVList* p, int32_t id) { p->SetSelectItemById(id); }
-ORVKERNEL_API void List_SetSelectItemByIndex(CORVList* p, int32_t index) { p->SetSelectItemByIndex(index); }
-ORVKERNEL_API void List_SetAllCheckBoxChecked(CORVList* p) { p->SetAllCheckBoxChecked(); }
-ORVKERNEL_API void List_SetAllCheckBoxUnChecked(CORVList* p) { p->SetAllCheckBoxUnChecked(); }
-ORVKERNEL_API int32_t List_GetCheckBoxCheckedCount(CORVList* p) { return p->GetCheckBoxCheckedCount(); }
-ORVKERNEL_API void List_SetCheckBoxCheckedById(CORVList* p, int32_t id) { p->SetCheckBoxCheckedById(id); }
-ORVKERNEL_API void List_SetCheckBoxUnCheckedById(CORVList* p, int32_t id) { p->SetCheckBoxUnCheckedById(id); }
-ORVKERNEL_API void List_SetCheckBoxCheckedByItemText(CORVList* p, const ORVStrRecord* text) { p->SetCheckBoxCheckedByItemText(InText(text)); }
-ORVKERNEL_API void List_GetCheckBoxStateById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetCheckBoxStateById(id)); }
-ORVKERNEL_API int32_t List_GetCheckBoxCheckedItemId(CORVList* p) { return p->GetCheckBoxCheckedItemId(); }
-ORVKERNEL_API void List_SetCheckBoxImage(CORVList* p, CORVListItem* item, int32_t valueState, int32_t uiState, const ORVStrRecord* path) { p->SetCheckBoxImage(item, valueState, uiState, InText(path)); }
-ORVKERNEL_API void List_GetAllItemsText(CORVList* p, ORVArrayRecord* texts) { OutItemTexts(texts, p->GetAllItemsText()); }
-ORVKERNEL_API void List_SetItemTextById(CORVList* p, int32_t id, const ORVStrRecord* text) { p->SetItemTextById(id, InText(text)); }
-ORVKERNEL_API void List_GetItemTextById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetItemTextById(id)); }
-ORVKERNEL_API void List_SetItemTextByIndex(CORVList* p, int32_t index, const ORVStrRecord* text) { p->SetItemTextByIndex(index, InText(text)); }
-ORVKERNEL_API void List_GetItemTextByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) { OutText(out, p->GetItemTextByIndex(index)); }
-ORVKERNEL_API void List_SetItemDataByIndex(CORVList* p, int32_t index, const ORVStrRecord* data) { p->SetItemDataByIndex(index, InText(data)); }
-ORVKERNEL_API void List_GetItemDataByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) { OutText(out, p->GetItemDataByIndex(index)); }
-ORVKERNEL_API void List_SetItemDataById(CORVList* p, int32_t id, const ORVStrRecord* data) { p->SetItemDataById(id, InText(data)); }
-ORVKERNEL_API void List_GetItemDataById(CORVList* p, int32_t id, ORVOutStrRecord* out) { OutText(out, p->GetItemDataById(id)); }
-ORVKERNEL_API void List_SetItemIconByIndex(CORVList* p, int32_t index, const ORVStrRecord* path) { p->SetItemIconByIndex(index, InText(path)); }
-ORVKERNEL_API void List_SetItemIconById(CORVList* p, int32_t id, const ORVStrRecord* path) { p->SetItemIconById(id, InText(path)); }
-ORVKERNEL_API void List_SetIconVisible(CORVList* p, int32_t visible) { p->SetIconVisible(InBool(visible)); }
-ORVKERNEL_API int32_t List_IsIconVisible(CORVList* p) { return OutBool(p->IsIconVisible()); }
-ORVKERNEL_API void List_SetItemIconSize(CORVList* p, int32_t width, int32_t height) { p->SetItemIconSize(width, height); }
-ORVKERNEL_API void List_SetItemIconOffset(CORVList* p, int32_t x, int32_t y) { p->SetItemIconOffset(x, y); }
-ORVKERNEL_API int32_t List_GetItemIconOffsetX(CORVList* p) { return p->GetItemIconOffsetX(); }
-ORVKERNEL_API int32_t List_GetItemIconOffsetY(CORVList* p) { return p->GetItemIconOffsetY(); }
-ORVKERNEL_API int32_t List_GetItemIconWidth(CORVList* p) { return p->GetItemIconWidth(); }
-ORVKERNEL_API int32_t List_GetItemIconHeight(CORVList* p) { return p->GetItemIconHeight(); }
-ORVKERNEL_API void List_SetTextHorValue(CORVList* p, int32_t value) { p->SetTextHorValue(value); }
-ORVKERNEL_API int32_t List_GetTextHorValue(CORVList* p) { return p->GetTextHorValue(); }
-ORVKERNEL_API void List_SetItemInnerGap(CORVList* p, int32_t gap) { p->SetItemInnerGap(gap); }
-ORVKERNEL_API int32_t List_GetItemInnerGap(CORVList* p) { return p->GetItemInnerGap(); }
-ORVKERNEL_API void List_SetMultiSelect(CORVList* p, int32_t multi) { p->SetMultiSelect(InBool(multi)); }
-ORVKERNEL_API int32_t List_IsMultiSelect(CORVList* p) { return OutBool(p->IsMultiSelect()); }
-ORVKERNEL_API void List_SetBackColor(CORVList* p, const ORVStrRecord* color) { p->SetBackColor(InText(color)); }
-ORVKERNEL_API void List_GetBackColor(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetBackColor()); }
-ORVKERNEL_API void List_SetBackImage(CORVList* p, const ORVStrRecord* path) { p->SetBackImage(InText(path)); }
-ORVKERNEL_API void List_GetBackImage(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetBackImage()); }
-ORVKERNEL_API void List_SetFontSize(CORVList* p, int32_t size) { p->SetFontSize(size); }
-ORVKERNEL_API int32_t List_GetFontSize(CORVList* p) { return p->GetFontSize(); }
-ORVKERNEL_API void List_SetFontColor(CORVList* p, const ORVStrRecord* color) { p->SetFontColor(InText(color)); }
-ORVKERNEL_API void List_GetFontColor(CORVList* p, ORVOutStrRecord* out) { OutText(out, p->GetFontColor()); }
-ORVKERNEL_API void List_SetItemBgColor(CORVList* p, int32_t state, ORVColor color) { p->SetItemBgColor(state, InColor(color)); }
-ORVKERNEL_API void List_SetItemBgImage(CORVList* p, int32_t state, const ORVStrRecord* path) { p->SetItemBgImage(state, InText(path)); }
-ORVKERNEL_API void List_SetItemHeight(CORVList* p, int32_t height) { p->SetItemHeight(height); }
-ORVKERNEL_API int32_t List_GetItemHeight(CORVList* p) { return p->GetItemHeight(); }
-ORVKERNEL_API void List_SetBgDrawColorMode(CORVList* p, int32_t drawColor) { p->SetBgDrawColorMode(InBool(drawColor)); }
-ORVKERNEL_API int32_t List_IsBgDrawColorMode(CORVList* p) { return OutBool(p->IsBgDrawColorMode()); }
-ORVKERNEL_API void List_SetItemBgDrawColorMode(CORVList* p, int32_t drawColor) { p->SetItemBgDrawColorMode(InBool(drawColor)); }
-ORVKERNEL_API int32_t List_IsItemBgDrawColorMode(CORVList* p) { return OutBool(p->IsItemBgDrawColorMode()); }
-ORVKERNEL_API void List_SetCancelSelect(CORVList* p, int32_t cancel) { p->SetCancelSelect(InBool(cancel)); }
+ORVKERNEL_API void List_GetAllItems(CORVList* p, ORVArrayRecord* items) try {
+    OutItems(items, p->GetAllItems());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetSelectItemByText(CORVList* p, const ORVStrRecord* text) try {
+    p->SetSelectItemByText(InText(text), true);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetSelectedItemID(CORVList* p) try { return p->GetSelectedItemID(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_GetSelectedItemText(CORVList* p, ORVOutStrRecord* out) try {
+    OutText(out, p->GetSelectedItemText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetMultiSelectIDs(CORVList* p, ORVArrayRecord* ids) try {
+    OutIds(ids, p->GetMultiSelectIDs());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_ClearMultiSelectIDs(CORVList* p) try { p->ClearMultiSelectIDs(); } ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetSelectedItems(CORVList* p, ORVArrayRecord* items) try {
+    OutItems(items, p->GetSelectedItems());
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetItemsCount(CORVList* p) try { return p->GetItemsCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API CORVListItem* List_GetItemById(CORVList* p, int32_t id) try {
+    return p->GetItemById(id);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API CORVListItem* List_GetItemByText(CORVList* p, const ORVStrRecord* text) try {
+    return p->GetItemByText(InText(text));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_GetNameById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
+    OutText(out, p->GetNameById(id));
+} ORV_FLAT_CATCH
+ORVKERNEL_API CORVListItem* List_AppendItem(CORVList* p, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) try {
+    return p->AppendItem(id, InText(text), InText(data));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API CORVListItem* List_AppendIconItem(CORVList* p, int32_t id, const ORVStrRecord* icon, const ORVStrRecord* text, const ORVStrRecord* data) try {
+    return p->AppendIconItem(id, InText(icon), InText(text), InText(data));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API CORVListItem* List_InsertItem(CORVList* p, int32_t index, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) try {
+    return p->InsertItem(index, id, InText(text), InText(data));
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_RemoveItemById(CORVList* p, int32_t id) try { p->RemoveItemById(id); } ORV_FLAT_CATCH
+ORVKERNEL_API void List_RemoveAll(CORVList* p) try { p->RemoveAll(); } ORV_FLAT_CATCH
+ORVKERNEL_API void List_RemoveItemByIndex(CORVList* p, int32_t index) try {
+    p->RemoveItemByIndex(index);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetSelectItemById(CORVList* p, int32_t id) try { p->SetSelectItemById(id); } ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetSelectItemByIndex(CORVList* p, int32_t index) try {
+    p->SetSelectItemByIndex(index);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetAllCheckBoxChecked(CORVList* p) try { p->SetAllCheckBoxChecked(); } ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetAllCheckBoxUnChecked(CORVList* p) try { p->SetAllCheckBoxUnChecked(); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetCheckBoxCheckedCount(CORVList* p) try {
+    return p->GetCheckBoxCheckedCount();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetCheckBoxCheckedById(CORVList* p, int32_t id) try {
+    p->SetCheckBoxCheckedById(id);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetCheckBoxUnCheckedById(CORVList* p, int32_t id) try {
+    p->SetCheckBoxUnCheckedById(id);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetCheckBoxCheckedByItemText(CORVList* p, const ORVStrRecord* text) try {
+    p->SetCheckBoxCheckedByItemText(InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetCheckBoxStateById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
+    OutText(out, p->GetCheckBoxStateById(id));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetCheckBoxCheckedItemId(CORVList* p) try {
+    return p->GetCheckBoxCheckedItemId();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetCheckBoxImage(CORVList* p, CORVListItem* item, int32_t valueState, int32_t uiState, const ORVStrRecord* path) try {
+    p->SetCheckBoxImage(item, valueState, uiState, InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetAllItemsText(CORVList* p, ORVArrayRecord* texts) try {
+    OutItemTexts(texts, p->GetAllItemsText());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemTextById(CORVList* p, int32_t id, const ORVStrRecord* text) try {
+    p->SetItemTextById(id, InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetItemTextById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
+    OutText(out, p->GetItemTextById(id));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemTextByIndex(CORVList* p, int32_t index, const ORVStrRecord* text) try {
+    p->SetItemTextByIndex(index, InText(text));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetItemTextByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) try {
+    OutText(out, p->GetItemTextByIndex(index));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemDataByIndex(CORVList* p, int32_t index, const ORVStrRecord* data) try {
+    p->SetItemDataByIndex(index, InText(data));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetItemDataByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) try {
+    OutText(out, p->GetItemDataByIndex(index));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemDataById(CORVList* p, int32_t id, const ORVStrRecord* data) try {
+    p->SetItemDataById(id, InText(data));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetItemDataById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
+    OutText(out, p->GetItemDataById(id));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemIconByIndex(CORVList* p, int32_t index, const ORVStrRecord* path) try {
+    p->SetItemIconByIndex(index, InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemIconById(CORVList* p, int32_t id, const ORVStrRecord* path) try {
+    p->SetItemIconById(id, InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetIconVisible(CORVList* p, int32_t visible) try {
+    p->SetIconVisible(InBool(visible));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_IsIconVisible(CORVList* p) try { return OutBool(p->IsIconVisible()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetItemIconSize(CORVList* p, int32_t width, int32_t height) try {
+    p->SetItemIconSize(width, height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemIconOffset(CORVList* p, int32_t x, int32_t y) try {
+    p->SetItemIconOffset(x, y);
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetItemIconOffsetX(CORVList* p) try { return p->GetItemIconOffsetX(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t List_GetItemIconOffsetY(CORVList* p) try { return p->GetItemIconOffsetY(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t List_GetItemIconWidth(CORVList* p) try { return p->GetItemIconWidth(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t List_GetItemIconHeight(CORVList* p) try { return p->GetItemIconHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetTextHorValue(CORVList* p, int32_t value) try { p->SetTextHorValue(value); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetTextHorValue(CORVList* p) try { return p->GetTextHorValue(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetItemInnerGap(CORVList* p, int32_t gap) try { p->SetItemInnerGap(gap); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetItemInnerGap(CORVList* p) try { return p->GetItemInnerGap(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetMultiSelect(CORVList* p, int32_t multi) try {
+    p->SetMultiSelect(InBool(multi));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_IsMultiSelect(CORVList* p) try { return OutBool(p->IsMultiSelect()); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetBackColor(CORVList* p, const ORVStrRecord* color) try {
+    p->SetBackColor(InText(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetBackColor(CORVList* p, ORVOutStrRecord* out) try {
+    OutText(out, p->GetBackColor());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetBackImage(CORVList* p, const ORVStrRecord* path) try {
+    p->SetBackImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetBackImage(CORVList* p, ORVOutStrRecord* out) try {
+    OutText(out, p->GetBackImage());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetFontSize(CORVList* p, int32_t size) try { p->SetFontSize(size); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetFontSize(CORVList* p) try { return p->GetFontSize(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetFontColor(CORVList* p, const ORVStrRecord* color) try {
+    p->SetFontColor(InText(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_GetFontColor(CORVList* p, ORVOutStrRecord* out) try {
+    OutText(out, p->GetFontColor());
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemBgColor(CORVList* p, int32_t state, ORVColor color) try {
+    p->SetItemBgColor(state, InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemBgImage(CORVList* p, int32_t state, const ORVStrRecord* path) try {
+    p->SetItemBgImage(state, InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void List_SetItemHeight(CORVList* p, int32_t height) try { p->SetItemHeight(height); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_GetItemHeight(CORVList* p) try { return p->GetItemHeight(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetBgDrawColorMode(CORVList* p, int32_t drawColor) try {
+    p->SetBgDrawColorMode(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_IsBgDrawColorMode(CORVList* p) try {
+    return OutBool(p->IsBgDrawColorMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetItemBgDrawColorMode(CORVList* p, int32_t drawColor) try {
+    p->SetItemBgDrawColorMode(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t List_IsItemBgDrawColorMode(CORVList* p) try {
+    return OutBool(p->IsItemBgDrawColorMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void List_SetCancelSelect(CORVList* p, int32_t cancel) try {
+    p->SetCancelSelect(InBool(cancel));
+} ORV_FLAT_CATCH
 }

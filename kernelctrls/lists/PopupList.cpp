@@ -307,54 +307,66 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(PopupList, CORVPopupList)
 
 extern "C" {
-ORVKERNEL_API void PopupList_SetBGDrawColorMode(CORVPopupList* p, int32_t drawColor) {
+ORVKERNEL_API void PopupList_SetBGDrawColorMode(CORVPopupList* p, int32_t drawColor) try {
     p->SetBGDrawColorMode(InBool(drawColor));
-}
-ORVKERNEL_API int32_t PopupList_IsBGDrawImgMode(CORVPopupList* p) { return OutBool(p->IsBGDrawImgMode()); }
-ORVKERNEL_API void PopupList_SetBGImgAttr(CORVPopupList* p, const ORVStrRecord* picture) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API int32_t PopupList_IsBGDrawImgMode(CORVPopupList* p) try {
+    return OutBool(p->IsBGDrawImgMode());
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void PopupList_SetBGImgAttr(CORVPopupList* p, const ORVStrRecord* picture) try {
     p->SetPropValue(StrWrapper("sBgImg"), CORVValue(InText(picture)), true);
-}
-ORVKERNEL_API void PopupList_SetBackGroundColor(CORVPopupList* p, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetBackGroundColor(CORVPopupList* p, ORVColor color) try {
     p->SetBackGroundColor(InColor(color));
-}
-ORVKERNEL_API void PopupList_SetItemDrawColor(CORVPopupList* p, int32_t drawColor) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetItemDrawColor(CORVPopupList* p, int32_t drawColor) try {
     p->SetItemDrawColor(InBool(drawColor));
-}
-ORVKERNEL_API void PopupList_SetItemColor(CORVPopupList* p, int32_t state, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetItemColor(CORVPopupList* p, int32_t state, ORVColor color) try {
     p->SetItemColor(state, InColor(color));
-}
-ORVKERNEL_API void PopupList_SetTextColor(CORVPopupList* p, ORVColor color) { p->SetTextColor(InColor(color)); }
-ORVKERNEL_API void PopupList_SetTextSize(CORVPopupList* p, int32_t size) { p->SetTextSize(size); }
-ORVKERNEL_API void PopupList_SetTextAlignType(CORVPopupList* p, int32_t horizontal, int32_t align) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetTextColor(CORVPopupList* p, ORVColor color) try {
+    p->SetTextColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetTextSize(CORVPopupList* p, int32_t size) try { p->SetTextSize(size); } ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetTextAlignType(CORVPopupList* p, int32_t horizontal, int32_t align) try {
     p->SetTextAlignType(InBool(horizontal), align);
-}
-ORVKERNEL_API void PopupList_SetTextOffsetValue(CORVPopupList* p, int32_t horizontal, int32_t offset) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetTextOffsetValue(CORVPopupList* p, int32_t horizontal, int32_t offset) try {
     p->SetTextOffsetValue(InBool(horizontal), offset);
-}
-ORVKERNEL_API void PopupList_SetImageItemSize(CORVPopupList* p, int32_t height, int32_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetImageItemSize(CORVPopupList* p, int32_t height, int32_t width) try {
     p->SetImageItemSize(height, width);
-}
-ORVKERNEL_API void PopupList_SetItemHeight(CORVPopupList* p, int32_t height) { p->SetItemHeight(height); }
-ORVKERNEL_API uint64_t PopupList_GetPreferenceHeight(CORVPopupList* p) { return p->GetPreferenceHeight(); }
-ORVKERNEL_API uint64_t PopupList_GetPreferenceNoScrollHeight(CORVPopupList* p) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetItemHeight(CORVPopupList* p, int32_t height) try {
+    p->SetItemHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API uint64_t PopupList_GetPreferenceHeight(CORVPopupList* p) try {
+    return p->GetPreferenceHeight();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API uint64_t PopupList_GetPreferenceNoScrollHeight(CORVPopupList* p) try {
     return p->GetPreferenceNoScrollHeight();
-}
-ORVKERNEL_API void PopupList_SetNoScrollMaxCount(CORVPopupList* p, int32_t count) { p->SetNoScrollMaxCount(count); }
-ORVKERNEL_API void PopupList_RemoveAllItems(CORVPopupList* p) { p->RemoveAllItems(); }
-ORVKERNEL_API void PopupList_SetColorItem(CORVPopupList* p) { p->SetColorItem(); }
-ORVKERNEL_API void PopupList_SetTextItem(CORVPopupList* p) { p->SetTextItem(); }
-ORVKERNEL_API void PopupList_SetImageItem(CORVPopupList* p) { p->SetImageItem(); }
-ORVKERNEL_API void PopupList_SetItemGap(CORVPopupList* p, int32_t gap) { p->SetItemGap(gap); }
-ORVKERNEL_API int32_t PopupList_GetItemGap(CORVPopupList* p) { return p->GetItemGap(); }
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void PopupList_SetNoScrollMaxCount(CORVPopupList* p, int32_t count) try {
+    p->SetNoScrollMaxCount(count);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_RemoveAllItems(CORVPopupList* p) try { p->RemoveAllItems(); } ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetColorItem(CORVPopupList* p) try { p->SetColorItem(); } ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetTextItem(CORVPopupList* p) try { p->SetTextItem(); } ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetImageItem(CORVPopupList* p) try { p->SetImageItem(); } ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetItemGap(CORVPopupList* p, int32_t gap) try { p->SetItemGap(gap); } ORV_FLAT_CATCH
+ORVKERNEL_API int32_t PopupList_GetItemGap(CORVPopupList* p) try { return p->GetItemGap(); } ORV_FLAT_CATCH_RESULT
 // The elements are string records; each becomes one text value.
-ORVKERNEL_API void PopupList_UpdateItems(CORVPopupList* p, const ORVArrayRecord* items) {
+ORVKERNEL_API void PopupList_UpdateItems(CORVPopupList* p, const ORVArrayRecord* items) try {
     ORV::ORVArray values;
     for (const ORVStrRecord& item : InArray<ORVStrRecord>(items)) values.push_back(CORVValue(InText(&item)));
     p->UpdateItems(values);
-}
-ORVKERNEL_API void PopupList_SetPopupListName(CORVPopupList* p, const ORVStrRecord* name) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetPopupListName(CORVPopupList* p, const ORVStrRecord* name) try {
     p->SetPopupListName(InText(name));
-}
-ORVKERNEL_API void PopupList_SetPopupListID(CORVPopupList* p, int32_t id) { p->SetPopupListID(id); }
-ORVKERNEL_API ORVEngineHandle* PopupList_GetVerScrollBar(CORVPopupList* p) { return OutHandle(p->GetVerScrollBar()); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void PopupList_SetPopupListID(CORVPopupList* p, int32_t id) try { p->SetPopupListID(id); } ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* PopupList_GetVerScrollBar(CORVPopupList* p) try {
+    return OutHandle(p->GetVerScrollBar());
+} ORV_FLAT_CATCH_RESULT
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -228,6 +229,8 @@ constexpr int kEdge = 5;
 constexpr int kMoveSlop = 10;
 // A percent bar leaves the cell's last 50 pixels to the text.
 constexpr int kPercentTextRoom = 50;
+// The most rows a list holds: its row count is answered as a 32-bit int.
+constexpr uint64_t kMaxRows = INT32_MAX;
 
 int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
@@ -257,7 +260,12 @@ StrWrapper CORVTextList::GetTypeName() { return StrWrapper("ORVTextList"); }
 // ---- member variables ----
 
 int CORVTextList::Int(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-double CORVTextList::Double(int index) { return ORV::ReadMemberVar(m_handle, index).AsDouble(); }
+// The list's double variables are its scroll offsets, which a script may set to any number: they
+// read as pixels within the 32-bit range (negated, still within it), NaN as 0.
+double CORVTextList::Double(int index) {
+    const double value = ORV::ReadMemberVar(m_handle, index).AsDouble();
+    return std::isnan(value) ? 0.0 : std::clamp(value, double{-INT32_MAX}, double{INT32_MAX});
+}
 bool CORVTextList::Bool(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
 void CORVTextList::Set(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
 ORV::Color CORVTextList::ColorVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsColor(); }
@@ -449,7 +457,8 @@ void CORVTextList::UpdateBars() {
             if (CRelativeLayout* layout = hBar->GetLayout()) h = ORV::Truncated(layout->GetHeightValue());
         const bool shown = vBar->IsVisible();
         WithBar<CORVScrollBar>(vBar, [&](CORVScrollBar& bar) {
-            bar.SetScrollInfo(Int(s_totalRowHeight), content.GetHeight() - h, -ORV::Truncated(Double(s_scrollIndex)));
+            bar.SetScrollInfo(Int(s_totalRowHeight), ORV::ClampedToInt(int64_t{content.GetHeight()} - h),
+                              -ORV::Truncated(Double(s_scrollIndex)));
         });
         if (autoHide && !shown) vBar->SetVisible(false);
     }
@@ -620,6 +629,8 @@ tagRow& CORVTextList::AppendRow() {
 
 void CORVTextList::AppendRows(uint64_t count) {
     TextRowList* rows = MemberVar_vecRow();
+    // A count that would take the list past kMaxRows is refused before anything is allocated.
+    if (count > kMaxRows - std::min<uint64_t>(rows->Count(), kMaxRows)) return;
     const tagRow model = MakeRow();
     rows->Reserve(rows->Count() + count);
     for (uint64_t i = 0; i < count; ++i) rows->Append(model);
@@ -796,9 +807,9 @@ void CORVTextList::drawGraphics(ORV::CRender render, CArea) {
     const int64_t firstY = static_cast<int64_t>(scroll) - 1;
     for (size_t r = rows->FirstEndingAtOrBelow(firstY); r < rows->Count(); ++r) {
         const tagRow& row = *rows->Row(r);
-        const int top = static_cast<int>((rc.GetTop() + static_cast<double>(rows->Top(r))) - scroll);
+        const int top = ORV::Truncated((rc.GetTop() + static_cast<double>(rows->Top(r))) - scroll);
         if (top > rc.GetBottom()) break;
-        if (top + row.height < rc.GetTop()) continue;
+        if (int64_t{top} + row.height < rc.GetTop()) continue;
 
         if (selected >= 0 && static_cast<size_t>(selected) == r) {
             ORV::Rect sel;
@@ -818,13 +829,14 @@ void CORVTextList::drawGraphics(ORV::CRender render, CArea) {
             const int64_t offset = x;
             x += w[k];
             const bool isLocked = k < locked;
-            const int left = isLocked ? static_cast<int>(rc.GetLeft() + offset)
-                                      : static_cast<int>((rc.GetLeft() + static_cast<double>(offset)) - hScroll);
-            if (isLocked) lockedRight = std::max(lockedRight, left + w[k]);
+            const int left = isLocked ? ORV::ClampedToInt(rc.GetLeft() + offset)
+                                      : ORV::Truncated((rc.GetLeft() + static_cast<double>(offset)) - hScroll);
+            const int right = ORV::ClampedToInt(int64_t{left} + w[k]);
+            if (isLocked) lockedRight = std::max(lockedRight, right);
             ORV::Rect clip = rc;
             if (!isLocked && locked > 0) clip.SetLeft(std::min(rc.GetRight(), std::max(rc.GetLeft(), lockedRight)));
             render.SetClipRect(clip);
-            if (left + w[k] < rc.GetLeft() || left > rc.GetRight()) continue;
+            if (right < rc.GetLeft() || left > rc.GetRight()) continue;
 
             ORV::Rect cellRect;
             cellRect.SetRect(left, top, w[k], row.height);
@@ -865,8 +877,9 @@ void CORVTextList::drawGraphics(ORV::CRender render, CArea) {
                 font->SetVerAlign(savedVer);
             }
             if (!cell.percent.IsEmpty()) {
-                const long p = std::strtol(cell.percent.GetText(), nullptr, 10);
-                const int full = w[k] - kPercentTextRoom;
+                // A percent past 0 to 100 fills the bar or leaves it empty.
+                const long p = std::clamp(std::strtol(cell.percent.GetText(), nullptr, 10), 0L, 100L);
+                const int full = ORV::ClampedToInt(int64_t{w[k]} - kPercentTextRoom);
                 ORV::Rect bar;
                 bar.SetRect(left, top, full, row.height - 2);
                 if (full > 0 && row.height > 2) render.FillRectWithColor(bar, totalColor, 0);
@@ -963,7 +976,7 @@ int HitRow(const TextRowList* rows, int64_t y) {
 }  // namespace
 
 void CORVTextList::bgMouseUp(CArea area, int, int y) {
-    const int t = static_cast<int>(area.GetRect(area.GetJSObject()).GetTop() - Double(s_scrollIndex));
+    const int t = ORV::Truncated(area.GetRect(area.GetJSObject()).GetTop() - Double(s_scrollIndex));
     const TextRowList* rows = MemberVar_vecRow(false);
     const int hit = HitRow(rows, int64_t(y) - t);
     Set(s_selectIndex, CORVValue(hit));
@@ -975,7 +988,7 @@ void CORVTextList::bgMouseUp(CArea area, int, int y) {
 }
 
 void CORVTextList::bgMouseDbClick(CArea area, int, int y) {
-    const int t = static_cast<int>(area.GetRect(area.GetJSObject()).GetTop() - Double(s_scrollIndex));
+    const int t = ORV::Truncated(area.GetRect(area.GetJSObject()).GetTop() - Double(s_scrollIndex));
     const TextRowList* rows = MemberVar_vecRow(false);
     const int hit = HitRow(rows, int64_t(y) - t);
     Set(s_selectIndex, CORVValue(hit));
@@ -1516,166 +1529,200 @@ using namespace ORV::flat;
 ORV_FLAT_NEW_DELETE(TextList, CORVTextList)
 
 extern "C" {
-ORVKERNEL_API tagRow* TextList_AppendRow(CORVTextList* p) { return &p->AppendRow(); }
-ORVKERNEL_API void TextList_AppendRows(CORVTextList* p, uint64_t count) { p->AppendRows(count); }
-ORVKERNEL_API CCellData* TextList_GetCell(CORVTextList* p, uint64_t row, uint64_t position) {
+ORVKERNEL_API tagRow* TextList_AppendRow(CORVTextList* p) try { return &p->AppendRow(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TextList_AppendRows(CORVTextList* p, uint64_t count) try { p->AppendRows(count); } ORV_FLAT_CATCH
+ORVKERNEL_API CCellData* TextList_GetCell(CORVTextList* p, uint64_t row, uint64_t position) try {
     return p->GetCell(row, position);
-}
-ORVKERNEL_API int32_t TextList_GetColumnCount(CORVTextList* p) { return p->GetColumnCount(); }
-ORVKERNEL_API int32_t TextList_GetColumnWidth(CORVTextList* p, uint64_t column) { return p->GetColumnWidth(column); }
-ORVKERNEL_API int32_t TextList_GetNewIndexByOldIndex(CORVTextList* p, uint64_t row, uint64_t key) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t TextList_GetColumnCount(CORVTextList* p) try { return p->GetColumnCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t TextList_GetColumnWidth(CORVTextList* p, uint64_t column) try {
+    return p->GetColumnWidth(column);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t TextList_GetNewIndexByOldIndex(CORVTextList* p, uint64_t row, uint64_t key) try {
     return p->GetNewIndexByOldIndex(row, key);
-}
-ORVKERNEL_API int32_t TextList_GetOldIndex(CORVTextList* p, uint64_t column) { return p->GetOldIndex(column); }
-ORVKERNEL_API int32_t TextList_GetRowCount(CORVTextList* p) { return p->GetRowCount(); }
-ORVKERNEL_API int32_t TextList_GetSelectedIndex(CORVTextList* p) { return p->GetSelectedIndex(); }
-ORVKERNEL_API void TextList_HideScrollBar(CORVTextList* p) { p->HideScrollBar(); }
-ORVKERNEL_API void TextList_InsertColumn(CORVTextList* p, const ORVStrRecord* title, int32_t width) {
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t TextList_GetOldIndex(CORVTextList* p, uint64_t column) try {
+    return p->GetOldIndex(column);
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t TextList_GetRowCount(CORVTextList* p) try { return p->GetRowCount(); } ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API int32_t TextList_GetSelectedIndex(CORVTextList* p) try {
+    return p->GetSelectedIndex();
+} ORV_FLAT_CATCH_RESULT
+ORVKERNEL_API void TextList_HideScrollBar(CORVTextList* p) try { p->HideScrollBar(); } ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_InsertColumn(CORVTextList* p, const ORVStrRecord* title, int32_t width) try {
     p->InsertColumn(InText(title), width);
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_InsertColumnByIndex(CORVTextList* p, uint64_t position, const ORVStrRecord* title,
-                                                int32_t width) {
+                                                int32_t width) try {
     p->InsertColumnByIndex(position, InText(title), width);
-}
-ORVKERNEL_API ORVEngineHandle* TextList_InsertGroup(CORVTextList* p, const ORVStrRecord* title, uint64_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API ORVEngineHandle* TextList_InsertGroup(CORVTextList* p, const ORVStrRecord* title, uint64_t width) try {
     return OutHandle(p->InsertGroup(InText(title), width));
-}
+} ORV_FLAT_CATCH_RESULT
 ORVKERNEL_API void TextList_InsertGroupColumn(CORVTextList* p, ORVEngineHandle* group, const ORVStrRecord* title,
-                                              uint64_t width) {
+                                              uint64_t width) try {
     if (p->IsOwnGroupHandle(group)) p->InsertGroupColumn(InArea(group), InText(title), width);
-}
-ORVKERNEL_API void TextList_ReSize(CORVTextList* p) { p->ReSize(); }
-ORVKERNEL_API void TextList_RemoveAllItems(CORVTextList* p) { p->RemoveAllItems(); }
-ORVKERNEL_API void TextList_RemoveColumnByIndex(CORVTextList* p, uint64_t position) { p->RemoveColumnByIndex(position); }
-ORVKERNEL_API void TextList_RemoveGroupByIndex(CORVTextList* p, uint64_t id) { p->RemoveGroupByIndex(id); }
-ORVKERNEL_API void TextList_RemoveGroupColumnByIndex(CORVTextList* p, uint64_t column) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_ReSize(CORVTextList* p) try { p->ReSize(); } ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_RemoveAllItems(CORVTextList* p) try { p->RemoveAllItems(); } ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_RemoveColumnByIndex(CORVTextList* p, uint64_t position) try {
+    p->RemoveColumnByIndex(position);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_RemoveGroupByIndex(CORVTextList* p, uint64_t id) try {
+    p->RemoveGroupByIndex(id);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_RemoveGroupColumnByIndex(CORVTextList* p, uint64_t column) try {
     p->RemoveGroupColumnByIndex(column);
-}
-ORVKERNEL_API void TextList_RemoveItemByIndex(CORVTextList* p, uint64_t row) { p->RemoveItemByIndex(row); }
-ORVKERNEL_API void TextList_ResetHorScroll(CORVTextList* p) { p->ResetHorScroll(); }
-ORVKERNEL_API void TextList_ResetVerScroll(CORVTextList* p) { p->ResetVerScroll(); }
-ORVKERNEL_API void TextList_SetBgColor(CORVTextList* p, const ORVStrRecord* color) { p->SetBgColor(InText(color)); }
-ORVKERNEL_API void TextList_SetBgDrawColor(CORVTextList* p, int32_t drawColor) { p->SetBgDrawColor(InBool(drawColor)); }
-ORVKERNEL_API void TextList_SetBgImage(CORVTextList* p, const ORVStrRecord* path) { p->SetBgImage(InText(path)); }
-ORVKERNEL_API void TextList_SetCanDrag(CORVTextList* p, int32_t canDrag) { p->SetCanDrag(InBool(canDrag)); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_RemoveItemByIndex(CORVTextList* p, uint64_t row) try {
+    p->RemoveItemByIndex(row);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_ResetHorScroll(CORVTextList* p) try { p->ResetHorScroll(); } ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_ResetVerScroll(CORVTextList* p) try { p->ResetVerScroll(); } ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetBgColor(CORVTextList* p, const ORVStrRecord* color) try {
+    p->SetBgColor(InText(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetBgDrawColor(CORVTextList* p, int32_t drawColor) try {
+    p->SetBgDrawColor(InBool(drawColor));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetBgImage(CORVTextList* p, const ORVStrRecord* path) try {
+    p->SetBgImage(InText(path));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetCanDrag(CORVTextList* p, int32_t canDrag) try {
+    p->SetCanDrag(InBool(canDrag));
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetCellBgColor(CORVTextList* p, uint64_t row, uint64_t position,
-                                           const ORVStrRecord* color) {
+                                           const ORVStrRecord* color) try {
     p->SetCellBgColor(row, position, InText(color));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetCellBgImage(CORVTextList* p, uint64_t row, uint64_t position,
-                                           const ORVStrRecord* path) {
+                                           const ORVStrRecord* path) try {
     p->SetCellBgImage(row, position, InText(path));
-}
-ORVKERNEL_API void TextList_SetCellFontSize(CORVTextList* p, uint64_t row, uint64_t position, uint64_t size) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetCellFontSize(CORVTextList* p, uint64_t row, uint64_t position, uint64_t size) try {
     p->SetCellFontSize(row, position, size);
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetCellText(CORVTextList* p, uint64_t row, uint64_t position, const ORVStrRecord* text,
-                                        const ORVStrRecord* color) {
+                                        const ORVStrRecord* color) try {
     p->SetCellText(row, position, InText(text), InText(color));
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetCellTextAlignType(CORVTextList* p, uint64_t row, uint64_t position, int32_t horAlign,
-                                                 int32_t verAlign) {
+                                                 int32_t verAlign) try {
     p->SetCellTextAlignType(row, position, horAlign, verAlign);
-}
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetCellTextColor(CORVTextList* p, uint64_t row, uint64_t position,
-                                             const ORVStrRecord* color) {
+                                             const ORVStrRecord* color) try {
     p->SetCellTextColor(row, position, InText(color));
-}
-ORVKERNEL_API void TextList_SetColumnVisibleByIndex(CORVTextList* p, uint64_t column, int32_t visible) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetColumnVisibleByIndex(CORVTextList* p, uint64_t column, int32_t visible) try {
     p->SetColumnVisibleByIndex(column, InBool(visible));
-}
-ORVKERNEL_API void TextList_SetColumnWidth(CORVTextList* p, uint64_t column, uint64_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetColumnWidth(CORVTextList* p, uint64_t column, uint64_t width) try {
     p->SetColumnWidth(column, width);
-}
-ORVKERNEL_API void TextList_SetContentBgImage(CORVTextList* p, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetContentBgImage(CORVTextList* p, const ORVStrRecord* path) try {
     p->SetContentBgImage(InText(path));
-}
-ORVKERNEL_API void TextList_SetDealColor(CORVTextList* p, ORVColor color) { p->SetDealColor(InColor(color)); }
-ORVKERNEL_API void TextList_SetFontSize(CORVTextList* p, uint64_t size) { p->SetFontSize(size); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetDealColor(CORVTextList* p, ORVColor color) try {
+    p->SetDealColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetFontSize(CORVTextList* p, uint64_t size) try { p->SetFontSize(size); } ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetGraphic(CORVTextList* p, uint64_t row, uint64_t key, const ORVStrRecord* percent,
-                                       const ORVStrRecord* color) {
+                                       const ORVStrRecord* color) try {
     p->SetGraphic(row, key, InText(percent), InText(color));
-}
-ORVKERNEL_API void TextList_SetGroupBgImage(CORVTextList* p, uint64_t group, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetGroupBgImage(CORVTextList* p, uint64_t group, const ORVStrRecord* path) try {
     p->SetGroupBgImage(group, InText(path));
-}
-ORVKERNEL_API void TextList_SetGroupColumnWidth(CORVTextList* p, uint64_t position, uint64_t width) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetGroupColumnWidth(CORVTextList* p, uint64_t position, uint64_t width) try {
     p->SetGroupColumnWidth(position, width);
-}
-ORVKERNEL_API void TextList_SetGroupVisible(CORVTextList* p, ORVEngineHandle* group, int32_t visible) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetGroupVisible(CORVTextList* p, ORVEngineHandle* group, int32_t visible) try {
     if (p->IsOwnGroupHandle(group)) p->SetGroupVisible(InArea(group), InBool(visible));
-}
-ORVKERNEL_API void TextList_SetHeaderBgColor(CORVTextList* p, const ORVStrRecord* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderBgColor(CORVTextList* p, const ORVStrRecord* color) try {
     p->SetHeaderBgColor(InText(color));
-}
-ORVKERNEL_API void TextList_SetHeaderBgImage(CORVTextList* p, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderBgImage(CORVTextList* p, const ORVStrRecord* path) try {
     p->SetHeaderBgImage(InText(path));
-}
-ORVKERNEL_API void TextList_SetHeaderHeight(CORVTextList* p, uint64_t height) { p->SetHeaderHeight(height); }
-ORVKERNEL_API void TextList_SetHeaderItemBgColor(CORVTextList* p, const ORVStrRecord* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderHeight(CORVTextList* p, uint64_t height) try {
+    p->SetHeaderHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderItemBgColor(CORVTextList* p, const ORVStrRecord* color) try {
     p->SetHeaderItemBgColor(InText(color));
-}
-ORVKERNEL_API void TextList_SetHeaderItemBgColorByIndex(CORVTextList* p, uint64_t column, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderItemBgColorByIndex(CORVTextList* p, uint64_t column, ORVColor color) try {
     p->SetHeaderItemBgColorByIndex(column, InColor(color));
-}
-ORVKERNEL_API void TextList_SetHeaderItemBgImage(CORVTextList* p, uint64_t column, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderItemBgImage(CORVTextList* p, uint64_t column, const ORVStrRecord* path) try {
     p->SetHeaderItemBgImage(column, InText(path));
-}
-ORVKERNEL_API void TextList_SetHeaderItemText(CORVTextList* p, uint64_t column, const ORVStrRecord* title) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderItemText(CORVTextList* p, uint64_t column, const ORVStrRecord* title) try {
     p->SetHeaderItemText(column, InText(title));
-}
-ORVKERNEL_API void TextList_SetHeaderItemTextColor(CORVTextList* p, uint64_t column, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetHeaderItemTextColor(CORVTextList* p, uint64_t column, ORVColor color) try {
     p->SetHeaderItemTextColor(column, InColor(color));
-}
-ORVKERNEL_API void TextList_SetLockedColCount(CORVTextList* p, uint64_t count) { p->SetLockedColCount(count); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetLockedColCount(CORVTextList* p, uint64_t count) try {
+    p->SetLockedColCount(count);
+} ORV_FLAT_CATCH
 ORVKERNEL_API void TextList_SetMyText(CORVTextList* p, uint64_t row, uint64_t key, const ORVStrRecord* text,
-                                      const ORVStrRecord* color) {
+                                      const ORVStrRecord* color) try {
     p->SetMyText(row, key, InText(text), InText(color));
-}
-ORVKERNEL_API void TextList_SetRowHeight(CORVTextList* p, uint64_t height) { p->SetRowHeight(height); }
-ORVKERNEL_API void TextList_SetRowHeightByIndex(CORVTextList* p, uint64_t row, uint64_t height) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetRowHeight(CORVTextList* p, uint64_t height) try {
+    p->SetRowHeight(height);
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetRowHeightByIndex(CORVTextList* p, uint64_t row, uint64_t height) try {
     p->SetRowHeightByIndex(row, height);
-}
-ORVKERNEL_API void TextList_SetScrollAutoHide(CORVTextList* p, int32_t autoHide) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetScrollAutoHide(CORVTextList* p, int32_t autoHide) try {
     p->SetScrollAutoHide(InBool(autoHide));
-}
-ORVKERNEL_API void TextList_SetSelectColor(CORVTextList* p, ORVColor color) { p->SetSelectColor(InColor(color)); }
-ORVKERNEL_API void TextList_SetSelectImage(CORVTextList* p, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetSelectColor(CORVTextList* p, ORVColor color) try {
+    p->SetSelectColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetSelectImage(CORVTextList* p, const ORVStrRecord* path) try {
     p->SetSelectImage(InText(path));
-}
-ORVKERNEL_API void TextList_SetSplitLineColor(CORVTextList* p, ORVColor color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetSplitLineColor(CORVTextList* p, ORVColor color) try {
     p->SetSplitLineColor(InColor(color));
-}
-ORVKERNEL_API void TextList_SetTextAlignType(CORVTextList* p, int32_t horAlign, int32_t verAlign) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetTextAlignType(CORVTextList* p, int32_t horAlign, int32_t verAlign) try {
     p->SetTextAlignType(horAlign, verAlign);
-}
-ORVKERNEL_API void TextList_SetTotalColor(CORVTextList* p, ORVColor color) { p->SetTotalColor(InColor(color)); }
-ORVKERNEL_API void TextList_SwapRow(CORVTextList* p, uint64_t a, uint64_t b) { p->SwapRow(a, b); }
-ORVKERNEL_API void TextList_SwitchCol(CORVTextList* p, uint64_t a, uint64_t b) { p->SwitchCol(a, b); }
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SetTotalColor(CORVTextList* p, ORVColor color) try {
+    p->SetTotalColor(InColor(color));
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SwapRow(CORVTextList* p, uint64_t a, uint64_t b) try { p->SwapRow(a, b); } ORV_FLAT_CATCH
+ORVKERNEL_API void TextList_SwitchCol(CORVTextList* p, uint64_t a, uint64_t b) try {
+    p->SwitchCol(a, b);
+} ORV_FLAT_CATCH
 
 // A null cell (GetCell out of range) does nothing; the getters then write the empty text.
-ORVKERNEL_API void TextListCell_GetGraphicPercent(CCellData* cell, ORVOutStrRecord* percent) {
+ORVKERNEL_API void TextListCell_GetGraphicPercent(CCellData* cell, ORVOutStrRecord* percent) try {
     OutText(percent, cell ? cell->GetGraphicPercent() : StrWrapper(""));
-}
-ORVKERNEL_API void TextListCell_GetText(CCellData* cell, ORVOutStrRecord* text) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_GetText(CCellData* cell, ORVOutStrRecord* text) try {
     OutText(text, cell ? cell->GetText() : StrWrapper(""));
-}
-ORVKERNEL_API void TextListCell_SetBgColor(CCellData* cell, const ORVStrRecord* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_SetBgColor(CCellData* cell, const ORVStrRecord* color) try {
     if (cell) cell->SetBgColor(InText(color));
-}
-ORVKERNEL_API void TextListCell_SetBgImg(CCellData* cell, const ORVStrRecord* path) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_SetBgImg(CCellData* cell, const ORVStrRecord* path) try {
     if (cell) cell->SetBgImg(InText(path));
-}
-ORVKERNEL_API void TextListCell_SetFontSize(CCellData* cell, uint64_t size) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_SetFontSize(CCellData* cell, uint64_t size) try {
     if (cell) cell->SetFontSize(size);
-}
-ORVKERNEL_API void TextListCell_SetGraphicPercent(CCellData* cell, const ORVStrRecord* percent) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_SetGraphicPercent(CCellData* cell, const ORVStrRecord* percent) try {
     if (cell) cell->SetGraphicPercent(InText(percent));
-}
-ORVKERNEL_API void TextListCell_SetText(CCellData* cell, const ORVStrRecord* text, const ORVStrRecord* color) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_SetText(CCellData* cell, const ORVStrRecord* text, const ORVStrRecord* color) try {
     if (cell) cell->SetText(InText(text), InText(color));
-}
-ORVKERNEL_API void TextListCell_SetTextAlignType(CCellData* cell, int32_t horAlign, int32_t verAlign) {
+} ORV_FLAT_CATCH
+ORVKERNEL_API void TextListCell_SetTextAlignType(CCellData* cell, int32_t horAlign, int32_t verAlign) try {
     if (cell) cell->SetTextAlignType(horAlign, verAlign);
-}
+} ORV_FLAT_CATCH
 }

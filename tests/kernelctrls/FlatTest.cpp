@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,29 @@ ORV_FLAT_NEW_DELETE(FlatWidget, FlatWidget)
 ORV_FLAT_NEW_DELETE_PLAIN(PlainWidget, PlainWidget)
 
 extern "C" {
-void FlatWidget_SetText(FlatWidget* object, const ORVStrRecord* text) { object->SetText(ORV::flat::InText(text)); }
-void FlatWidget_GetText(FlatWidget* object, ORVOutStrRecord* text) { ORV::flat::OutText(text, object->GetText()); }
-void FlatWidget_SetFlag(FlatWidget* object, int32_t flag) { object->SetFlag(ORV::flat::InBool(flag)); }
-int32_t FlatWidget_IsFlag(FlatWidget* object) { return ORV::flat::OutBool(object->IsFlag()); }
+void FlatWidget_SetText(FlatWidget* object, const ORVStrRecord* text) try {
+    object->SetText(ORV::flat::InText(text));
+} ORV_FLAT_CATCH
+void FlatWidget_GetText(FlatWidget* object, ORVOutStrRecord* text) try {
+    ORV::flat::OutText(text, object->GetText());
+} ORV_FLAT_CATCH
+void FlatWidget_SetFlag(FlatWidget* object, int32_t flag) try {
+    object->SetFlag(ORV::flat::InBool(flag));
+} ORV_FLAT_CATCH
+int32_t FlatWidget_IsFlag(FlatWidget* object) try { return ORV::flat::OutBool(object->IsFlag()); } ORV_FLAT_CATCH_RESULT
+
+// Functions of every result kind whose method throws, as an allocation that fails does.
+void FlatWidget_ThrowSetText(FlatWidget* object, const ORVStrRecord* text) try {
+    object->SetText(ORV::flat::InText(text));
+    throw std::bad_alloc();
+} ORV_FLAT_CATCH
+void FlatWidget_ThrowGetText(FlatWidget*, ORVOutStrRecord* text) try {
+    ORV::flat::OutText(text, std::string("x").substr(5));
+} ORV_FLAT_CATCH
+int32_t FlatWidget_ThrowInt(FlatWidget*) try { throw std::bad_alloc(); } ORV_FLAT_CATCH_RESULT
+double FlatWidget_ThrowDouble(FlatWidget*) try { throw std::length_error("vector"); } ORV_FLAT_CATCH_RESULT
+ORVColor FlatWidget_ThrowColor(FlatWidget*) try { throw 7; } ORV_FLAT_CATCH_RESULT
+void* FlatWidget_ThrowPointer(FlatWidget*) try { throw std::bad_alloc(); } ORV_FLAT_CATCH_RESULT
 }
 
 namespace {
@@ -190,6 +211,25 @@ TEST(FlatBoolTest, AnyNonZeroIsTrueAndResultsAreZeroOrOne) {
         EXPECT_EQ(FlatWidget_IsFlag(widget), c.out) << c.in;
     }
     FlatWidget_Delete(widget);
+}
+
+// An exception ends the call with the function's neutral result: 0, 0.0, null, the effects made
+// before it, and an output record left as it was.
+TEST_F(FlatTest, AnExceptionEndsInTheNeutralResult) {
+    FlatWidget* widget = FlatWidget_New(nullptr);
+    const ORVStrRecord text{const_cast<char*>("kept"), 4};
+    FlatWidget_ThrowSetText(widget, &text);
+    EXPECT_EQ(widget->text, "kept");
+    ORVOutStrRecord out{nullptr, 0};
+    FlatWidget_ThrowGetText(widget, &out);
+    EXPECT_EQ(out.text, nullptr);
+    EXPECT_EQ(out.length, 0u);
+    EXPECT_EQ(FlatWidget_ThrowInt(widget), 0);
+    EXPECT_EQ(FlatWidget_ThrowDouble(widget), 0.0);
+    EXPECT_EQ(FlatWidget_ThrowColor(widget), ORVColor{0});
+    EXPECT_EQ(FlatWidget_ThrowPointer(widget), nullptr);
+    FlatWidget_Delete(widget);
+    EXPECT_EQ(Blocks(), 0);
 }
 
 TEST(FlatColorTest, ConvertsTheEnginesColour) {

@@ -134,7 +134,11 @@ CORVValue JsonToValue(const Json& value) {
     }
 }
 
-CORVValue ConvertToPropertyType(const PropertyDef& def, const CORVValue& value) {
+namespace {
+
+bool IsNumberType(int dataType) { return dataType >= 3 && dataType <= 7; }
+
+CORVValue ConvertedToType(const PropertyDef& def, const CORVValue& value) {
     switch (def.dataType) {
         case 1: return CORVValue(value.AsBool());
         case 3:
@@ -160,6 +164,15 @@ CORVValue ConvertToPropertyType(const PropertyDef& def, const CORVValue& value) 
     }
 }
 
+}  // namespace
+
+CORVValue ConvertToPropertyType(const PropertyDef& def, const CORVValue& value) {
+    const CORVValue converted = ConvertedToType(def, value);
+    if (def.maximum && IsNumberType(def.dataType) && converted.AsDouble() > *def.maximum)
+        return ConvertedToType(def, CORVValue(*def.maximum));
+    return converted;
+}
+
 std::string ReferencedProperty(const Json& value) {
     if (!value.is_string()) return std::string();
     const std::string& text = value.get_ref<const std::string&>();
@@ -181,6 +194,8 @@ std::unique_ptr<PropertyDef> ReadProperty(const std::string& name, const Json& o
     if (def->type == "Combo" && value && value->is_boolean()) def->dataType = CORVValue::DT_BOOL;
     if (const Json* setFun = Member(object, "setFun"); setFun && setFun->is_string()) def->setFun = setFun->get<std::string>();
     if (const Json* data = Member(object, "data")) def->data = *data;
+    if (const Json* maximum = Member(object, "max"); maximum && maximum->is_number() && IsNumberType(def->dataType))
+        def->maximum = maximum->get<double>();
     def->defaultValue = ConvertToPropertyType(*def, value ? JsonToValue(*value) : CORVValue());
     def->field = std::make_unique<DesignField>(name, def->defaultValue, def->dataType);
     def->defaultRef = std::make_unique<TemplateDefault>(&def->defaultValue);

@@ -3,6 +3,7 @@
 // and used to build every control of that type.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct PropertyDef {
     std::unique_ptr<DesignField> field;
     std::unique_ptr<TemplateDefault> defaultRef;
     Json data;            // Combo choices or Collection element descriptors
+    // "max" of a number property: a larger value, from a skin or a set, is held at it.
+    std::optional<double> maximum;
 };
 
 struct ControlTemplate {

@@ -129,10 +129,25 @@ private:
             control->layout->SetChanged(true);
         }
         if (const Json* props = Find(entry, "props"); props && props->is_object())
-            for (auto it = props->begin(); it != props->end(); ++it)
+            for (auto it = props->begin(); it != props->end(); ++it) {
+                ReportPastMaximum(*control, path, it.key(), *it);
                 control->SetProperty(it.key(), JsonToValue(*it), true);
+            }
         if (const Json* children = Find(entry, "children"); children && children->is_array())
             for (const Json& child : *children) BuildControl(child, control, window, path);
+    }
+
+    // A number past its template's "max" is reported with the control's path; the property holds
+    // the maximum (Template.cpp).
+    void ReportPastMaximum(Control& control, const std::string& path, const std::string& name, const Json& value) {
+        const Property* property = control.FindProperty(name);
+        if (!property || !property->def || !property->def->maximum || !value.is_number()) return;
+        const double maximum = *property->def->maximum;
+        if (!(value.get<double>() > maximum)) return;
+        std::ostringstream limit;
+        limit << maximum;
+        Report(m_path + ": " + path + ": the property \"" + name + "\" is " + value.dump() + ", more than " +
+               limit.str() + "; " + limit.str() + " is used");
     }
 
     ORV::CORVWindow* WindowWrapper(SkinWindow* window) {
