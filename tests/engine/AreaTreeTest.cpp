@@ -192,6 +192,26 @@ TEST_F(AreaTreeTest, RandomInsertionsAndDeletionsKeepPositionsAndRectangles) {
     EXPECT_EQ(Rect("again").top, top);
 }
 
+// Deleting many clones drops their references in batches; the references of the clones that stay
+// keep following their property, whichever came before or after the deleted ones.
+TEST_F(AreaTreeTest, ReferencesOfTheClonesLeftFollowTheirPropertyAfterManyDeletions) {
+    AddRows(900);
+    for (int i = 0; i < 800; ++i) list.DeleteAreaByIndex(handle, i % 3 == 0 ? 0 : 1, 3);
+    ASSERT_EQ(list.GetChildAreaCount(handle), 100);
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff123456"), true);
+    for (int i = 0; i < 100; ++i) {
+        ORV::CArea left = list.GetChildAreaByIndex(handle, i, 3);
+        ORV::CRectangleGraphic fill(left.GetGraphicByStateAndName(handle, StrWrapper("fill"), StrWrapper("normal"),
+                                                                 StrWrapper("DefaultValue")));
+        ASSERT_EQ(fill.GetColor(handle), ORV::Color(0x12, 0x34, 0x56, 0xff)) << i;
+    }
+    list.DeleteAllAreas(handle, 6);
+    ORV::CArea again = Clone("again");
+    ORV::CRectangleGraphic fill(again.GetGraphicByStateAndName(handle, StrWrapper("fill"), StrWrapper("normal"),
+                                                              StrWrapper("DefaultValue")));
+    EXPECT_EQ(fill.GetColor(handle), ORV::Color(0x12, 0x34, 0x56, 0xff));
+}
+
 // ---- live child lists ----
 
 TEST_F(AreaTreeTest, AChildListedTwiceIsShownOnceAndSurvivesLosingAnEntry) {
