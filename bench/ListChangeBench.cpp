@@ -102,7 +102,7 @@ void CustomListView_RemoveAll(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(CustomListView_RemoveAll)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CustomListView_RemoveAll)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Removing the first of three groups of N items each (the group with its items, through
 // CustomListView_RemoveItemByIndex) and the frame after it.
