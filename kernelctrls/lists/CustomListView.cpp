@@ -225,6 +225,12 @@ int CORVCustomListView::PositionOf(const ORV::CArea& area) { return area.GetArea
 
 CORVCusListItem* CORVCustomListView::EntryByHandleObject(const void* address) {
     if (!address) return nullptr;
+    // The area the address names, at its place among the entries (they are listed in the order
+    // of the records); the walk below only for what is not found there.
+    const ORV::ORVJSObject named = ORV::CObjectBase::FromHandleObject(address);
+    if (named.IsNull()) return nullptr;
+    if (CORVCusListItem* entry = EntryAt(ORV::CArea(CORVValue(named)).GetAreaIndexInParent(m_handle, kAreaItems)))
+        if (entry->area.GetJSObject() == named) return entry;
     const int count = EntryCount();
     for (int i = 0; i < count; ++i)
         if (ORV::flat::OutHandle(EntryAt(i)->area) == address) return EntryAt(i);
@@ -366,6 +372,23 @@ void CORVCustomListView::RemoveEntry(int index) {
     }
 }
 
+void CORVCustomListView::RemoveEntries(int first, int count) {
+    if (count <= 0) return;
+    const int selected = IntVar(s_selectedIndex);
+    if (selected >= first && selected < first + count)
+        ClearSelection();
+    else if (selected >= first + count)
+        SetVar(s_selectedIndex, CORVValue(selected - count));
+    ORV::ORVArray* bound = BindCtrls();
+    for (int i = first; i < first + count; ++i) {
+        BgArea()->DeleteAreaByIndex(m_handle, first, kAreaItems);
+        delete EntryAt(i);
+        if (i < bound->GetCount()) ORV::CCtrlBase((*bound)[i].AsObject()).SetVisible(false);
+    }
+    AllItems()->splice(first, count);
+    bound->splice(first, count);
+}
+
 void CORVCustomListView::RemoveItemByIndex(int index) {
     CORVCusListItem* entry = EntryAt(index);
     if (!entry) return;
@@ -377,10 +400,9 @@ void CORVCustomListView::RemoveItemByIndex(int index) {
         if (found != groups->end()) {
             groups->erase(found);
             // Exactly the group's own items: the entries up to the next group.
-            while (CORVCusListItem* next = EntryAt(index + 1)) {
-                if (next->isGroup) break;
-                RemoveEntry(index + 1);
-            }
+            int end = index + 1;
+            for (CORVCusListItem* next; (next = EntryAt(end)) && !next->isGroup;) ++end;
+            RemoveEntries(index + 1, end - index - 1);
         }
     }
     RemoveEntry(index);

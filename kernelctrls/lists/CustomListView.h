@@ -136,5 +136,8 @@ private:
     void HideTemplate(const ORV::CCtrlBase& control);
     void FindTemplate(ORV::CCtrlBase* slot, const ORV::StrWrapper& name);
     void RemoveEntry(int index);
+    // Takes the count entries from first out at once (the items of a group that went), each
+    // list spliced once.
+    void RemoveEntries(int first, int count);
     void ClearSelection();
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,70 @@ TEST_F(AreaTreeTest, AClonesReferenceFollowsItsProperty) {
     list.DeleteAreaByIndex(handle, 0, 3);
     ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff445566"), true);
     EXPECT_EQ(fillOf(b).GetColor(handle), ORV::Color(0x44, 0x55, 0x66, 0xff));
+}
+
+// Clones inserted anywhere and rows deleted anywhere, against a vector of names: after each
+// change the count, every row by position, each row's position in its parent, its rectangle and
+// the rows a rectangle meets are those of the vector (the list is long enough for its flow index).
+TEST_F(AreaTreeTest, RandomInsertionsAndDeletionsKeepPositionsAndRectangles) {
+    AddRows(120);
+    Names expected;
+    for (int i = 0; i < 120; ++i) expected.push_back("R" + std::to_string(i));
+    const int top = Rect("List").top;
+    std::mt19937 random(7);
+    auto pick = [&](size_t below) { return static_cast<int>(random() % below); };
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (pick(2) == 0 || expected.empty()) {
+            const int at = pick(expected.size() + 1);
+            const std::string name = "N" + std::to_string(step);
+            Clone(name, at);
+            expected.insert(expected.begin() + at, name);
+        } else {
+            const int at = pick(expected.size());
+            list.DeleteAreaByIndex(handle, at, 3);
+            expected.erase(expected.begin() + at);
+        }
+        if (step % 3 == 0) orvengine::RunWindowWork(window);  // some changes after a frame
+        ASSERT_EQ(list.GetChildAreaCount(handle), static_cast<int>(expected.size()));
+        ASSERT_EQ(Children(), expected);
+        for (int i = 0; i < static_cast<int>(expected.size()); ++i) {
+            ORV::CArea child = list.GetChildAreaByIndex(handle, i, 3);
+            ASSERT_EQ(child.GetName(child.GetJSObject()).ToStdString(), expected[i]) << i;
+            ASSERT_EQ(child.GetAreaIndexInParent(handle, 3), i);
+            ASSERT_EQ(Rect(expected[i].c_str()).top, top + 50 * i) << expected[i];
+        }
+        int first = -1, count = -1;
+        list.GetChildAreasInRect(handle, ORV::Rect(0, top + 75, 200, top + 175), &first, &count);
+        const int rows = static_cast<int>(expected.size());
+        EXPECT_EQ(first, std::min(1, rows));
+        EXPECT_EQ(count, std::clamp(rows - 1, 0, 3));
+    }
+    list.DeleteAllAreas(handle, 6);
+    EXPECT_EQ(list.GetChildAreaCount(handle), 0);
+    EXPECT_TRUE(Children().empty());
+    Clone("again");
+    EXPECT_EQ(Rect("again").top, top);
+}
+
+// Deleting many clones drops their references in batches; the references of the clones that stay
+// keep following their property, whichever came before or after the deleted ones.
+TEST_F(AreaTreeTest, ReferencesOfTheClonesLeftFollowTheirPropertyAfterManyDeletions) {
+    AddRows(900);
+    for (int i = 0; i < 800; ++i) list.DeleteAreaByIndex(handle, i % 3 == 0 ? 0 : 1, 3);
+    ASSERT_EQ(list.GetChildAreaCount(handle), 100);
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff123456"), true);
+    for (int i = 0; i < 100; ++i) {
+        ORV::CArea left = list.GetChildAreaByIndex(handle, i, 3);
+        ORV::CRectangleGraphic fill(left.GetGraphicByStateAndName(handle, StrWrapper("fill"), StrWrapper("normal"),
+                                                                 StrWrapper("DefaultValue")));
+        ASSERT_EQ(fill.GetColor(handle), ORV::Color(0x12, 0x34, 0x56, 0xff)) << i;
+    }
+    list.DeleteAllAreas(handle, 6);
+    ORV::CArea again = Clone("again");
+    ORV::CRectangleGraphic fill(again.GetGraphicByStateAndName(handle, StrWrapper("fill"), StrWrapper("normal"),
+                                                              StrWrapper("DefaultValue")));
+    EXPECT_EQ(fill.GetColor(handle), ORV::Color(0x12, 0x34, 0x56, 0xff));
 }
 
 // ---- live child lists ----

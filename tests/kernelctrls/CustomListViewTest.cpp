@@ -301,6 +301,27 @@ TEST_F(CustomListViewTest, ForeignAreaAddressesAreOnlyCompared) {
     EXPECT_EQ(view.GetSelectedItemIndex(), 0);
 }
 
+// Removing a group moves a later selection back by the group and its items; an area of the
+// view that is no entry (its background) is not taken for one, whatever its place.
+TEST_F(CustomListViewTest, RemovingAGroupMovesALaterSelectionAndOnlyEntriesAreFound) {
+    Build({{"A", 3}, {"B", 1}, {"C", 0}});
+    view.SetSelectItemByIndex(5);  // "B.0"
+    const CORVCusListItem* selected = view.GetSelectedItem();
+    CustomListView_RemoveItemByIndex(&view, 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"B", "B.0", "C"}));
+    EXPECT_EQ(view.GetSelectedItemIndex(), 1);
+    EXPECT_EQ(view.GetSelectedItem(), selected);
+    EXPECT_EQ(view.GetItemCount(), 3);
+
+    const ORV::CArea background = ui.Ctrl().GetArea(StrWrapper("Background"), 6);
+    ASSERT_FALSE(background.GetJSObject().IsNull());
+    const auto* address = ORV::CObjectBase(background.GetJSObject()).GetHandleObject(background.GetJSObject());
+    EXPECT_EQ(CustomListView_InsertGroupItem(&view, const_cast<ORVEngineHandle*>(address), 0, nullptr, 0), nullptr);
+    ORVEngineHandle* last = CustomListView_GetItemByIndex(&view, 2);
+    EXPECT_NE(CustomListView_InsertGroupItem(&view, last, -1, nullptr, 0), nullptr);
+    EXPECT_EQ(view.GetItemCount(), 4);
+}
+
 TEST(CustomListViewTestState, DemoEntriesGetTheirPositionsAsIds) {
     orvengine::SetEngineTestState(true);
     {

@@ -19,7 +19,9 @@ Area::Area(Control* o, std::string n)
 Area::~Area() {
     if (owner) owner->ForgetBindings(handle.GetId());
     if (Control* bound = FindControl(bindCtrl)) bound->boundArea.SetNull();
-    for (Area* child : children) delete child;
+    const std::vector<Area*> own(children.begin(), children.end());
+    children.Clear();
+    for (Area* child : own) delete child;
     for (auto& valueStateGraphics : valueStates)
         for (auto& uiStateGraphics : valueStateGraphics.states)
             for (Graphic* graphic : uiStateGraphics.graphics) delete graphic;
@@ -81,9 +83,8 @@ void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
 
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
-    entries.erase(std::remove(entries.begin(), entries.end(), child), entries.end());
-    ForgetListedIndex();
-    SyncChildren();
+    children.EraseAll(child);
+    NoteChildrenChanged();
     NoteChange();
     child->parent = nullptr;
     child->attached = false;
@@ -96,78 +97,22 @@ Area* Area::FindByName(const std::string& wanted) {
     return nullptr;
 }
 
-// children follows entries: the same list while no area is listed twice (the common case, kept
-// in step by the callers without a copy), else each child once at its first entry.
-void Area::SyncChildren() {
-    ForgetListedIndex();
-    std::vector<Area*> unique;
-    unique.reserve(entries.size());
-    for (Area* entry : entries)
-        if (std::find(unique.begin(), unique.end(), entry) == unique.end()) unique.push_back(entry);
-    children = std::move(unique);
-}
-
-namespace {
-uint64_t g_lastStamp = 0;  // every index built gets a stamp of its own
-}  // namespace
-
-void Area::BuildListedIndex() const {
-    if (m_listedValid) return;
-    m_stamp = ++g_lastStamp;
-    m_listedEntries.clear();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Area* entry = entries[i];
-        if (entry->templateArea) continue;
-        if (entry->m_listedStamp != m_stamp) {
-            entry->m_listedStamp = m_stamp;
-            entry->m_listedIndex = static_cast<int>(m_listedEntries.size());
-        }
-        m_listedEntries.push_back(static_cast<int>(i));
-    }
-    m_listedValid = true;
-}
-
-// The child was just appended to entries: a valid index grows by it.
-void Area::NoteAppended(Area* child) const {
-    if (!m_listedValid || child->templateArea) return;
-    if (child->m_listedStamp != m_stamp) {
-        child->m_listedStamp = m_stamp;
-        child->m_listedIndex = static_cast<int>(m_listedEntries.size());
-    }
-    m_listedEntries.push_back(static_cast<int>(entries.size()) - 1);
-}
-
-int Area::ListedCount() const {
-    BuildListedIndex();
-    return static_cast<int>(m_listedEntries.size());
-}
-
-namespace {
-// The position in entries of the index-th listed (non-template) entry, or -1.
-int EntryOfListed(const std::vector<int>& listed, int index) {
-    if (index < 0 || index >= static_cast<int>(listed.size())) return -1;
-    return listed[index];
-}
-}  // namespace
+int Area::ListedCount() const { return children.ListedCount(); }
 
 Area* Area::ListedAt(int index) const {
-    BuildListedIndex();
-    int at = EntryOfListed(m_listedEntries, index);
-    return at < 0 ? nullptr : entries[at];
+    const ChildList::Node* entry = children.ListedNode(index);
+    return entry ? entry->area : nullptr;
 }
 
 std::vector<Area*> Area::Listed() const {
-    std::vector<Area*> listed;
-    listed.reserve(entries.size());
-    for (Area* entry : entries)
-        if (!entry->templateArea) listed.push_back(entry);
+    std::vector<Area*> listed = children.Entries();
+    std::erase_if(listed, [](const Area* entry) { return entry->templateArea; });
     return listed;
 }
 
 int Area::ListedIndexOf(const Area* child) const {
-    if (!child || child->parent != this || child->templateArea) return -1;
-    BuildListedIndex();
-    return child->m_listedStamp == m_stamp ? child->m_listedIndex : -1;
+    if (!child || child->parent != this || child->templateArea || !child->entryInParent) return -1;
+    return children.ListedPosition(child->entryInParent);
 }
 
 void Area::InsertListed(Area* child, int index) {
@@ -176,52 +121,43 @@ void Area::InsertListed(Area* child, int index) {
         if (up == child) return;  // an area cannot hold one of its ancestors
     // Out of whichever list holds it: another area's children or its control's top-level areas.
     if (child->parent != this) TakeOut(child);
-    bool second = child->parent == this;
     child->parent = this;
     child->attached = true;
-    BuildListedIndex();
-    int at = EntryOfListed(m_listedEntries, index);
-    bool appended = at < 0;
-    if (appended) {
-        entries.push_back(child);
-        NoteAppended(child);
-    } else {
-        entries.insert(entries.begin() + at, child);
-        ForgetListedIndex();
-    }
-    ++m_childrenVersion;
+    children.Insert(child, children.ListedNode(index));
+    NoteChildrenChanged();
     NoteChange();
     ForgetNamesOf(child);  // a name it holds may now come first
-    if (second || children.size() + 1 != entries.size())
-        SyncChildren();
-    else if (appended)
-        children.push_back(child);
-    else
-        children.insert(children.begin() + at, child);
 }
 
+namespace {
+void Detached(Area* child) {
+    child->parent = nullptr;
+    child->attached = false;
+}
+}  // namespace
+
 Area* Area::RemoveListedAt(int index) {
-    BuildListedIndex();
-    int at = EntryOfListed(m_listedEntries, index);
-    if (at < 0) return nullptr;
-    Area* child = entries[at];
-    bool plain = children.size() == entries.size();
-    entries.erase(entries.begin() + at);
-    ForgetListedIndex();
+    ChildList::Node* entry = children.ListedNode(index);
+    if (!entry) return nullptr;
+    Area* child = entry->area;
+    children.Erase(entry);
+    NoteChildrenChanged();
     NoteChange();
-    if (plain)
-        children.erase(children.begin() + at);
-    else
-        SyncChildren();
-    if (std::find(entries.begin(), entries.end(), child) == entries.end()) {
-        child->parent = nullptr;
-        child->attached = false;
-    }
+    if (!child->entryInParent) Detached(child);
     return child;
 }
 
+std::vector<Area*> Area::RemoveListedRange(int first, int last) {
+    std::vector<Area*> gone = children.EraseListed(first, last);
+    NoteChildrenChanged();
+    NoteChange();
+    for (Area* child : gone) Detached(child);
+    return gone;
+}
+
 bool Area::ReorderListed(const std::vector<Area*>& order) {
-    if (children.size() != entries.size()) return false;
+    if (children.size() != children.EntryCount()) return false;
+    std::vector<Area*> entries = children.Entries();
     std::vector<size_t> slots;
     slots.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
@@ -232,8 +168,8 @@ bool Area::ReorderListed(const std::vector<Area*>& order) {
     for (const Area* child : order)
         if (!child || child->parent != this || child->templateArea || !seen.insert(child).second) return false;
     for (size_t k = 0; k < order.size(); ++k) entries[slots[k]] = order[k];
-    children = entries;
-    ForgetListedIndex();
+    children.Assign(entries);
+    NoteChildrenChanged();
     NoteChange();
     ForgetAllNames(owner);
     return true;
@@ -323,13 +259,14 @@ Area* Area::CloneTree(Control* control, IdMap* idMap) const {
         }
     }
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
-    copy->children.reserve(children.size());
+    std::vector<Area*> copies;
+    copies.reserve(children.size());
     for (const Area* child : children) {
         Area* childCopy = child->CloneTree(control, idMap);
         childCopy->parent = copy;
-        copy->children.push_back(childCopy);
+        copies.push_back(childCopy);
     }
-    copy->entries = copy->children;
+    copy->children.Assign(copies);
     return copy;
 }
 
@@ -563,7 +500,10 @@ void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     else if (key == "gap") gap = value.AsInt();
     else if (key == "templateArea") {
         templateArea = value.AsBool();
-        if (parent) parent->ForgetListedIndex();
+        if (parent) {
+            parent->children.Refresh(this);
+            parent->NoteChildrenChanged();
+        }
     }
     else if (key == "dragMove") dragMove = value.AsBool();
     else if (key == "dragMoveDir") texts.Write().dragMoveDir = text();

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ChildList.h"
 #include "CopyOnWrite.h"
 #include "Objects.h"
 #include "Pool.h"
@@ -163,6 +164,9 @@ struct Area : EngineObject, AreaInfo {
     // Takes the index-th listed entry out; the area stays a child while it has another entry.
     // The area of the entry, or null.
     Area* RemoveListedAt(int index);
+    // Takes the listed entries at positions [first, last) out in one step (O(log n) plus the
+    // run); returns the areas that are no children any more, each once.
+    std::vector<Area*> RemoveListedRange(int first, int last);
     // Puts the listed entries into the order of order (each listed child once); templates keep
     // their entries. False, and nothing changed, for anything else or while an area is listed twice.
     bool ReorderListed(const std::vector<Area*>& order);
@@ -188,10 +192,13 @@ struct Area : EngineObject, AreaInfo {
 
     Control* owner;
     Area* parent = nullptr;
-    // Each child once, at its first entry: what layout, drawing and input walk.
-    std::vector<Area*> children;
-    // Every entry, templates included; differs from children only when an area is listed twice.
-    std::vector<Area*> entries;
+    // Every entry, templates included, in order; iterated, each child once at its first entry
+    // (what layout, drawing and input walk). An area is listed twice only when a script lists it
+    // again.
+    ChildList children;
+    // As a child: its first entry in its parent's list and how many entries it has there.
+    ChildList::Node* entryInParent = nullptr;
+    uint32_t entriesInParent = 0;
     // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
     ORV::ORVJSObject bindCtrl;
     ORV::ORVJSObject verBar, horBar;
@@ -201,11 +208,8 @@ struct Area : EngineObject, AreaInfo {
     std::vector<ValueStateGraphics, PoolAllocator<ValueStateGraphics>> valueStates;
     std::unique_ptr<CRelativeLayout> layout;
 
-    // The listed positions change: the index is built again when next asked.
-    void ForgetListedIndex() const {
-        m_listedValid = false;
-        ++m_childrenVersion;
-    }
+    // The children changed: an index made of them (the flow index) no longer holds.
+    void NoteChildrenChanged() const { ++m_childrenVersion; }
 
     // Something that can move the owner's areas changed.
     void NoteChange() const;
@@ -214,18 +218,6 @@ private:
     Origin ParentOrigin() const;
     mutable uint64_t m_childrenVersion = 1;  // changes with every change of the children
     FlowIndex m_flow;
-    void SyncChildren();
-    // The index of the listed entries: listed position -> position in entries, and each listed
-    // child's own position (valid while its m_listedStamp is this list's m_stamp). Built in one
-    // pass when asked after a change, kept up to date by appends, so that counts, by-index and
-    // index-in-parent lookups cost O(1) while a list grows at its end.
-    void BuildListedIndex() const;
-    void NoteAppended(Area* child) const;
-    mutable std::vector<int> m_listedEntries;
-    mutable bool m_listedValid = false;
-    mutable uint64_t m_stamp = 0;
-    mutable uint64_t m_listedStamp = 0;  // as a child: the stamp of the index that placed it
-    mutable int m_listedIndex = -1;      // as a child: its first listed position
 };
 
 Area* FindArea(const ORV::ORVJSObject& handle);

@@ -141,7 +141,11 @@ void CArea::DeleteAreaByName(const ORVJSObject&, const StrWrapper& name, int) {
 void CArea::DeleteAllAreas(const ORVJSObject&, int) {
     Area* area = FindArea(m_handle);
     if (!area) return;
-    while (area->ListedCount() > 0) DeleteEntry(area, area->ListedCount() - 1);
+    // In one step: the list is cut once and only what goes is visited.
+    const std::vector<Area*> gone = area->RemoveListedRange(0, area->ListedCount());
+    if (gone.empty()) return;
+    MarkLayout(area);
+    for (Area* child : gone) orvengine::DestroyDetached(child);
 }
 
 CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& parentArea, bool, int position) {

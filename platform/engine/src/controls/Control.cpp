@@ -113,14 +113,18 @@ void Control::ForgetBindings(uint64_t objectId) {
     }
     bindingIndex.erase(first, last);
     if (deadBindings < 256 || deadBindings * 2 < bindings.size()) return;
-    PoolVector<Binding> live;
-    live.reserve(bindings.size() - deadBindings);
-    for (Binding& binding : bindings)
-        if (!binding.property.empty()) live.push_back(std::move(binding));
-    bindings.clear();
-    bindingIndex.clear();
+    // The live references close up in place, in their order, and the index follows them: nothing
+    // is copied or allocated but the table of new positions.
+    std::vector<size_t> moved(bindings.size());
+    size_t kept = 0;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        if (bindings[i].property.empty()) continue;
+        if (kept != i) bindings[kept] = std::move(bindings[i]);
+        moved[i] = kept++;
+    }
+    bindings.erase(bindings.begin() + static_cast<std::ptrdiff_t>(kept), bindings.end());
+    for (auto& entry : bindingIndex) entry.second = moved[entry.second];
     deadBindings = 0;
-    for (const Binding& binding : live) AddBinding(binding);
 }
 
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {

@@ -58,6 +58,14 @@ public:
         m_handles->reserve(count);
         for (size_t i = 0; i < count; ++i) m_handles->push_back(objects[i]->handle);
     }
+    // The children of a list up to the first that stop says is past what shows.
+    template <class Stop>
+    Handles(const ChildList& children, Stop stop) {
+        for (const Area* child : children) {
+            if (stop(child)) break;
+            m_handles->push_back(child->handle);
+        }
+    }
     // The objects at positions [first, last).
     template <class T>
     Handles(const std::vector<T*>& objects, size_t first, size_t last) {
@@ -301,9 +309,7 @@ private:
             if (!child || !child->visible || child->templateArea || area.gap < 0) return false;
             return (vertical && child->Rect().top >= m_clip.bottom) || (horizontal && child->Rect().left >= m_clip.right);
         };
-        size_t shown = 0;
-        while (shown < area.children.size() && !pastClip(area.children[shown])) ++shown;
-        const Handles children(area.children, shown);
+        const Handles children(area.children, pastClip);
         for (const ORV::ORVJSObject& child : children) {
             if (pastClip(FindArea(child))) break;  // a draw function may have moved it
             DrawArea(child);

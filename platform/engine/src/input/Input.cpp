@@ -130,7 +130,8 @@ bool AttachedHides(const Control& control, int x, int y) {
 // the control, such as the data grid's line layer) lets the point through to the areas below.
 bool PassesInput(const Area& area) { return !area.mouseState && area.events.empty(); }
 
-Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y, bool topLevel = false);
+template <class Areas>
+Area* DeepestAreaAt(const Areas& areas, int x, int y, bool topLevel = false);
 
 // The deepest area under the point among area's children: in a long flow only the children the
 // point's place along it meets (binary search), else all of them.
@@ -142,7 +143,8 @@ Area* DeepestChildAt(const Area& area, int x, int y) {
     return DeepestAreaAt(candidates, x, y);
 }
 
-Area* DeepestAreaAt(const std::vector<Area*>& areas, int x, int y, bool topLevel) {
+template <class Areas>
+Area* DeepestAreaAt(const Areas& areas, int x, int y, bool topLevel) {
     for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
         Area* area = *it;
         if (!area->visible || area->templateArea || !area->Rect().PtInRect(x, y)) continue;

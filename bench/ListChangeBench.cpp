@@ -1,0 +1,186 @@
+// Long lists that change, through the kernel plug-in's flat functions in a skin window with the
+// sample skin. Each benchmark fills its control (not timed), lays it out and draws it, then times
+// the change it is named after together with the frame that follows it (the layout the change
+// asked for runs there). Each size runs beside its 1,000-row counterpart.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "OrvelleKernelCtrls.h"
+#include "orv/Objects.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+// Runs change, then the frame; the time of the change alone goes to the counter "change_ms".
+template <class Change, class Window>
+void ChangeAndFrame(benchmark::State& state, Window& ui, Change change) {
+    const auto start = std::chrono::steady_clock::now();
+    change();
+    const auto changed = std::chrono::steady_clock::now();
+    ui.Frame();
+    state.counters["change_ms"] = std::chrono::duration<double, std::milli>(changed - start).count();
+}
+
+ORVStrRecord Text(const std::string& text) { return ORVStrRecord{text.c_str(), static_cast<uint32_t>(text.size())}; }
+
+// A skin window holding one control of the kernel plug-in, laid out and drawn.
+struct OneControl {
+    OneControl(const char* type, int width, int height) {
+        static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
+        if (!loaded) std::abort();
+        window = orvengine::CreateTestWindow(width, height, ORV_SKIN_FOLDER);
+        control = orvengine::AddControl(window, ORV::ORVJSObject(), type, "control");
+        orvengine::RunWindowWork(window);
+    }
+    ~OneControl() { orvengine::DestroyWindow(window); }
+    void Frame() { orvengine::RunWindowWork(window); }
+    ORV::ORVJSObject window, control;
+};
+
+struct ListWindow : OneControl {
+    explicit ListWindow(int items) : OneControl("ORVList", 400, 500), list(List_New(&control)) {
+        const ORVStrRecord none = Text("");
+        for (int i = 0; i < items; ++i) {
+            const std::string text = "item" + std::to_string(i);
+            const ORVStrRecord record = Text(text);
+            List_AppendItem(list, i, &record, &none);
+        }
+        Frame();
+    }
+    ~ListWindow() { List_Delete(list); }
+    CORVList* list;
+};
+
+// List_RemoveAll of N items and the frame after it.
+void List_RemoveAll(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<ListWindow>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        ChangeAndFrame(state, *ui, [&] { ::List_RemoveAll(ui->list); });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(List_RemoveAll)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A custom list view in its template's group mode: groups of groupItems items each, entries in all.
+struct ListViewWindow : OneControl {
+    ListViewWindow(int entries, int groupItems) : OneControl("ORVCustomListView", 500, 600), view(CustomListView_New(&control)) {
+        ORVEngineHandle* group = nullptr;
+        for (int made = 0, inGroup = groupItems; made < entries; ++made) {
+            const std::string name = "e" + std::to_string(made);
+            const ORVStrRecord record = Text(name);
+            if (inGroup == groupItems) {
+                group = CustomListView_InsertGroup(view, -1, &record, 0);
+                inGroup = 0;
+            } else {
+                CustomListView_InsertGroupItem(view, group, -1, &record, 0);
+                ++inGroup;
+            }
+        }
+        Frame();
+    }
+    ~ListViewWindow() { CustomListView_Delete(view); }
+    CORVCustomListView* view;
+};
+
+// CustomListView_RemoveAll of N entries (groups of 1,000 items) and the frame after it.
+void CustomListView_RemoveAll(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<ListViewWindow>(static_cast<int>(state.range(0)), 1000);
+        state.ResumeTiming();
+        ChangeAndFrame(state, *ui, [&] { ::CustomListView_RemoveAll(ui->view); });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CustomListView_RemoveAll)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Removing the first of three groups of N items each (the group with its items, through
+// CustomListView_RemoveItemByIndex) and the frame after it.
+void CustomListView_RemoveGroup(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<ListViewWindow>(3 * (items + 1), items);
+        state.ResumeTiming();
+        ChangeAndFrame(state, *ui, [&] { CustomListView_RemoveItemByIndex(ui->view, 0); });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CustomListView_RemoveGroup)->Arg(1000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr int kColumns = 10;
+
+struct GridWindow : OneControl {
+    explicit GridWindow(int rows) : OneControl("ORVDataGrid", 800, 600), grid(DataGrid_New(&control)) {
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string name = "c" + std::to_string(c);
+            const ORVStrRecord record = Text(name);
+            DataGrid_InsertColumn(grid, -1, &record, 60, 0);
+        }
+        for (int r = 0; r < rows; ++r) AddRow(-1, r);
+        Frame();
+    }
+    ~GridWindow() { DataGrid_Delete(grid); }
+    // A row of kColumns texts at index (-1: the end).
+    void AddRow(int index, int number) {
+        const std::string name = std::to_string(number);
+        const ORVStrRecord record = Text(name), none = Text("");
+        DataGrid_InsertRow(grid, index, &record, 0);
+        const int row = index < 0 ? DataGrid_GetRowCount(grid) - 1 : index;
+        for (int c = 0; c < kColumns; ++c) {
+            const std::string text = std::to_string(c);
+            const ORVStrRecord cell = Text(text);
+            DataGrid_SetItemText(grid, row, c, &cell, &none);
+        }
+    }
+    CORVDataGrid* grid;
+};
+
+// 1,000 x DataGrid_DeleteRowByIndex(0) on a grid of N rows of 10 cells, then the frame.
+void DataGrid_DeleteFirstRow1000Times(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<GridWindow>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        ChangeAndFrame(state, *ui, [&] {
+            for (int i = 0; i < 1000; ++i) DataGrid_DeleteRowByIndex(ui->grid, 0);
+        });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_DeleteFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 1,000 x DataGrid_InsertRow(0, ...) on a grid of N rows of 10 cells, then the frame.
+void DataGrid_InsertFirstRow1000Times(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<GridWindow>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        const ORVStrRecord name = Text("new");
+        ChangeAndFrame(state, *ui, [&] {
+            for (int i = 0; i < 1000; ++i) DataGrid_InsertRow(ui->grid, 0, &name, 0);
+        });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_InsertFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

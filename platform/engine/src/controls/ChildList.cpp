@@ -1,0 +1,350 @@
+#include "ChildList.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Area.h"
+
+namespace orvengine {
+
+namespace {
+
+using Node = ChildList::Node;
+
+// The treap's priorities: any well-spread sequence keeps its expected depth logarithmic.
+uint32_t NextPriority() {
+    static uint64_t state = 0x9E3779B97F4A7C15ull;
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return static_cast<uint32_t>(state >> 32);
+}
+
+uint32_t SizeOf(const Node* node) { return node ? node->size : 0; }
+uint32_t ListedOf(const Node* node) { return node ? node->listed : 0; }
+
+void Pull(Node* node) {
+    node->size = 1 + SizeOf(node->left) + SizeOf(node->right);
+    node->listed = uint32_t(node->isListed) + ListedOf(node->left) + ListedOf(node->right);
+}
+
+void SetLeft(Node* node, Node* child) {
+    node->left = child;
+    if (child) child->up = node;
+}
+
+void SetRight(Node* node, Node* child) {
+    node->right = child;
+    if (child) child->up = node;
+}
+
+// Splits tree into its first count entries and the rest; both roots have no parent.
+std::pair<Node*, Node*> Split(Node* tree, uint32_t count) {
+    if (!tree) return {nullptr, nullptr};
+    tree->up = nullptr;
+    if (count <= SizeOf(tree->left)) {
+        auto [front, back] = Split(tree->left, count);
+        SetLeft(tree, back);
+        Pull(tree);
+        return {front, tree};
+    }
+    auto [front, back] = Split(tree->right, count - SizeOf(tree->left) - 1);
+    SetRight(tree, front);
+    Pull(tree);
+    return {tree, back};
+}
+
+// The entries of front, then those of back.
+Node* Merge(Node* front, Node* back) {
+    if (!front) return back;
+    if (!back) return front;
+    if (front->priority > back->priority) {
+        SetRight(front, Merge(front->right, back));
+        Pull(front);
+        return front;
+    }
+    SetLeft(back, Merge(front, back->left));
+    Pull(back);
+    return back;
+}
+
+Node* Leftmost(Node* node) {
+    while (node->left) node = node->left;
+    return node;
+}
+
+Node* Rightmost(Node* node) {
+    while (node->right) node = node->right;
+    return node;
+}
+
+Node* Next(const Node* node) {
+    if (node->right) return Leftmost(node->right);
+    while (node->up && node == node->up->right) node = node->up;
+    return node->up;
+}
+
+Node* Previous(const Node* node) {
+    if (node->left) return Rightmost(node->left);
+    while (node->up && node == node->up->left) node = node->up;
+    return node->up;
+}
+
+// The entries before node.
+uint32_t PositionOf(const Node* node) {
+    uint32_t position = SizeOf(node->left);
+    for (; node->up; node = node->up)
+        if (node == node->up->right) position += SizeOf(node->up->left) + 1;
+    return position;
+}
+
+void PullUp(Node* node) {
+    for (; node; node = node->up) Pull(node);
+}
+
+void PullAll(Node* node) {
+    if (!node) return;
+    PullAll(node->left);
+    PullAll(node->right);
+    Pull(node);
+}
+
+// A treap of nodes in that order, in O(n): each node's parent is the nearer of its neighbours of
+// higher priority (a Cartesian tree, built with a stack).
+Node* Build(const std::vector<Node*>& nodes) {
+    std::vector<Node*> stack;
+    for (Node* node : nodes) {
+        node->left = node->right = node->up = nullptr;
+        Node* below = nullptr;
+        while (!stack.empty() && stack.back()->priority < node->priority) {
+            below = stack.back();
+            stack.pop_back();
+        }
+        SetLeft(node, below);
+        if (!stack.empty()) SetRight(stack.back(), node);
+        stack.push_back(node);
+    }
+    if (stack.empty()) return nullptr;
+    Node* root = stack.front();
+    root->up = nullptr;
+    PullAll(root);
+    return root;
+}
+
+// Visits every node of tree in order (fn may delete the node it is given).
+template <class Fn>
+void ForEachNode(Node* tree, Fn fn) {
+    std::vector<Node*> stack;
+    Node* node = tree;
+    while (node || !stack.empty()) {
+        while (node) {
+            stack.push_back(node);
+            node = node->left;
+        }
+        node = stack.back();
+        stack.pop_back();
+        Node* right = node->right;
+        fn(node);
+        node = right;
+    }
+}
+
+Node* NewNode(Area* area) {
+    auto* node = new Node;
+    node->area = area;
+    node->priority = NextPriority();
+    node->isListed = !area->templateArea;
+    Pull(node);
+    return node;
+}
+
+}  // namespace
+
+ChildList::iterator& ChildList::iterator::operator++() {
+    do m_node = Next(m_node);
+    while (m_node && !m_node->first);
+    return *this;
+}
+
+ChildList::iterator& ChildList::iterator::operator--() {
+    m_node = m_node ? Previous(m_node) : (m_list->m_root ? Rightmost(m_list->m_root) : nullptr);
+    while (m_node && !m_node->first) m_node = Previous(m_node);
+    return *this;
+}
+
+ChildList::~ChildList() { FreeNodes(); }
+
+ChildList::iterator ChildList::begin() const {
+    const Node* node = m_root ? Leftmost(m_root) : nullptr;
+    while (node && !node->first) node = Next(node);
+    return {this, node};
+}
+
+size_t ChildList::EntryCount() const { return SizeOf(m_root); }
+
+std::vector<Area*> ChildList::Entries() const {
+    std::vector<Area*> entries;
+    entries.reserve(EntryCount());
+    ForEachNode(m_root, [&](Node* node) { entries.push_back(node->area); });
+    return entries;
+}
+
+int ChildList::ListedCount() const { return static_cast<int>(ListedOf(m_root)); }
+
+ChildList::Node* ChildList::ListedNode(int index) const {
+    if (index < 0 || index >= ListedCount()) return nullptr;
+    auto wanted = static_cast<uint32_t>(index);
+    Node* node = m_root;
+    while (node) {
+        const uint32_t before = ListedOf(node->left);
+        if (wanted < before) {
+            node = node->left;
+        } else if (wanted == before && node->isListed) {
+            return node;
+        } else {
+            wanted -= before + uint32_t(node->isListed);
+            node = node->right;
+        }
+    }
+    return nullptr;
+}
+
+int ChildList::ListedPosition(const Node* node) const {
+    uint32_t position = ListedOf(node->left);
+    for (; node->up; node = node->up)
+        if (node == node->up->right) position += ListedOf(node->up->left) + uint32_t(node->up->isListed);
+    return static_cast<int>(position);
+}
+
+ChildList::Node* ChildList::Insert(Area* area, Node* before) {
+    Node* node = NewNode(area);
+    const uint32_t position = before ? PositionOf(before) : SizeOf(m_root);
+    auto [front, back] = Split(m_root, position);
+    m_root = Merge(Merge(front, node), back);
+    m_root->up = nullptr;
+    if (area->entriesInParent++ == 0) {
+        ++m_children;
+        area->entryInParent = node;
+        node->first = true;
+    } else if (PositionOf(node) < PositionOf(area->entryInParent)) {
+        area->entryInParent->first = false;
+        area->entryInParent = node;
+        node->first = true;
+    }
+    return node;
+}
+
+// Unlinks node from the tree: its subtrees merged take its place.
+void ChildList::Detach(Node* node) {
+    Node* parent = node->up;
+    Node* joined = Merge(node->left, node->right);
+    if (joined) joined->up = parent;
+    if (!parent) m_root = joined;
+    else if (parent->left == node) parent->left = joined;
+    else parent->right = joined;
+    PullUp(parent);
+}
+
+void ChildList::Erase(Node* node) {
+    Area* area = node->area;
+    Detach(node);
+    const bool wasFirst = node->first;
+    delete node;
+    if (--area->entriesInParent == 0) {
+        --m_children;
+        area->entryInParent = nullptr;
+    } else if (wasFirst) {
+        area->entryInParent = nullptr;
+        FindFirstEntries();
+    }
+}
+
+void ChildList::EraseAll(Area* area) {
+    while (area->entriesInParent > 0 && area->entryInParent) Erase(area->entryInParent);
+}
+
+std::vector<Area*> ChildList::EraseListed(int first, int last) {
+    std::vector<Area*> gone;
+    first = std::max(first, 0);
+    last = std::min(last, ListedCount());
+    if (first >= last) return gone;
+    const uint32_t from = PositionOf(ListedNode(first));
+    const uint32_t to = PositionOf(ListedNode(last - 1)) + 1;
+    auto [front, rest] = Split(m_root, from);
+    auto [run, back] = Split(rest, to - from);
+    std::vector<Node*> kept;  // the templates in the run
+    bool lostFirst = false;
+    ForEachNode(run, [&](Node* node) {
+        if (!node->isListed) return kept.push_back(node);
+        Area* area = node->area;
+        if (--area->entriesInParent == 0) {
+            --m_children;
+            area->entryInParent = nullptr;
+            gone.push_back(area);
+        } else if (node->first) {
+            area->entryInParent = nullptr;
+            lostFirst = true;
+        }
+        delete node;
+    });
+    m_root = Merge(Merge(front, Build(kept)), back);
+    if (m_root) m_root->up = nullptr;
+    if (lostFirst) FindFirstEntries();
+    return gone;
+}
+
+void ChildList::Assign(const std::vector<Area*>& areas) {
+    Clear();
+    std::vector<Node*> nodes;
+    nodes.reserve(areas.size());
+    for (Area* area : areas) {
+        Node* node = NewNode(area);
+        if (area->entriesInParent++ == 0) {
+            ++m_children;
+            area->entryInParent = node;
+            node->first = true;
+        }
+        nodes.push_back(node);
+    }
+    m_root = Build(nodes);
+}
+
+void ChildList::Clear() {
+    ForEachNode(m_root, [](Node* node) {
+        node->area->entryInParent = nullptr;
+        node->area->entriesInParent = 0;
+    });
+    FreeNodes();
+}
+
+void ChildList::Refresh(Area* area) {
+    const bool listed = !area->templateArea;
+    if (area->entriesInParent == 0) return;
+    if (area->entriesInParent == 1 && area->entryInParent) {
+        area->entryInParent->isListed = listed;
+        PullUp(area->entryInParent);
+        return;
+    }
+    ForEachNode(m_root, [&](Node* node) {
+        if (node->area == area) node->isListed = listed;
+    });
+    PullAll(m_root);
+}
+
+void ChildList::FreeNodes() {
+    ForEachNode(m_root, [](Node* node) { delete node; });
+    m_root = nullptr;
+    m_children = 0;
+}
+
+// The areas whose first entry went (entryInParent null while they still have entries) find it
+// again: one walk of the list, only for areas listed more than once.
+void ChildList::FindFirstEntries() {
+    ForEachNode(m_root, [](Node* node) {
+        Area* area = node->area;
+        node->first = area->entryInParent == nullptr || area->entryInParent == node;
+        if (node->first) area->entryInParent = node;
+    });
+}
+
+}  // namespace orvengine

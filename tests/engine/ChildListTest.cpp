@@ -1,0 +1,187 @@
+// An area's child list against a plain vector of its entries: random insertions anywhere,
+// second entries of a child, removals by position, runs of removals, template flags switched
+// and reorders, with every count, lookup by position, position of a child and walk of the
+// children checked after each change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Area.h"
+#include "orv/Value.h"
+
+namespace {
+
+using orvengine::Area;
+
+// The list as a vector: every entry in order.
+struct Model {
+    std::vector<Area*> entries;
+
+    std::vector<Area*> Listed() const {
+        std::vector<Area*> listed;
+        for (Area* entry : entries)
+            if (!entry->templateArea) listed.push_back(entry);
+        return listed;
+    }
+    // Each area once, at its first entry.
+    std::vector<Area*> Children() const {
+        std::vector<Area*> children;
+        for (Area* entry : entries)
+            if (std::find(children.begin(), children.end(), entry) == children.end()) children.push_back(entry);
+        return children;
+    }
+    // The position in entries of the index-th listed entry (the end for any other index): where
+    // an insertion before it goes.
+    size_t EntryOfListed(int index) const {
+        int seen = 0;
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!entries[i]->templateArea && seen++ == index) return i;
+        return entries.size();
+    }
+    bool Holds(const Area* area) const { return std::find(entries.begin(), entries.end(), area) != entries.end(); }
+};
+
+void ExpectSame(const Area& parent, const Model& model, const std::string& step) {
+    SCOPED_TRACE(step);
+    const std::vector<Area*> listed = model.Listed();
+    const std::vector<Area*> children = model.Children();
+    ASSERT_EQ(parent.ListedCount(), static_cast<int>(listed.size()));
+    ASSERT_EQ(parent.children.EntryCount(), model.entries.size());
+    ASSERT_EQ(parent.children.size(), children.size());
+    EXPECT_EQ(parent.children.Entries(), model.entries);
+    EXPECT_EQ(parent.Listed(), listed);
+    for (size_t i = 0; i < listed.size(); ++i) ASSERT_EQ(parent.ListedAt(static_cast<int>(i)), listed[i]) << i;
+    EXPECT_EQ(parent.ListedAt(-1), nullptr);
+    EXPECT_EQ(parent.ListedAt(static_cast<int>(listed.size())), nullptr);
+    for (Area* child : children) {
+        ASSERT_EQ(child->parent, &parent);
+        const auto first = std::find(listed.begin(), listed.end(), child);
+        const int expected = child->templateArea ? -1 : static_cast<int>(first - listed.begin());
+        ASSERT_EQ(parent.ListedIndexOf(child), expected) << child->name;
+    }
+    EXPECT_EQ(std::vector<Area*>(parent.children.begin(), parent.children.end()), children);
+    EXPECT_EQ(std::vector<Area*>(parent.children.rbegin(), parent.children.rend()),
+              std::vector<Area*>(children.rbegin(), children.rend()));
+}
+
+class ChildListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        parent = std::make_unique<Area>(nullptr, "parent");
+        for (int i = 0; i < 48; ++i) pool.push_back(new Area(nullptr, "A" + std::to_string(i)));
+    }
+    void TearDown() override {
+        std::vector<Area*> listed = model.Children();
+        parent.reset();  // destroys its children
+        for (Area* area : pool)
+            if (std::find(listed.begin(), listed.end(), area) == listed.end()) delete area;
+    }
+    // After a removal the model drops the area's parent when it has no entry left.
+    void Forget(Area* area) {
+        if (!model.Holds(area)) {
+            EXPECT_EQ(area->parent, nullptr);
+        }
+    }
+
+    std::unique_ptr<Area> parent;
+    std::vector<Area*> pool;
+    Model model;
+};
+
+TEST_F(ChildListTest, RandomChangesMatchAPlainVector) {
+    std::mt19937 random(20260516);
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    for (int step = 0; step < 4000; ++step) {
+        const int listedCount = static_cast<int>(model.Listed().size());
+        const int kind = pick(100);
+        std::string what;
+        if (kind < 40) {  // an area not listed yet, anywhere (positions past the end append)
+            Area* area = pool[pick(static_cast<int>(pool.size()))];
+            if (model.Holds(area)) continue;
+            const int index = pick(listedCount + 3) - 1;
+            what = "insert " + area->name + " at " + std::to_string(index);
+            model.entries.insert(model.entries.begin() + static_cast<long>(model.EntryOfListed(index)), area);
+            parent->InsertListed(area, index);
+        } else if (kind < 45 && !model.entries.empty()) {  // a second entry of a child
+            Area* area = model.entries[pick(static_cast<int>(model.entries.size()))];
+            const int index = pick(listedCount + 1);
+            what = "again " + area->name + " at " + std::to_string(index);
+            model.entries.insert(model.entries.begin() + static_cast<long>(model.EntryOfListed(index)), area);
+            parent->InsertListed(area, index);
+        } else if (kind < 75 && listedCount > 0) {  // one listed entry out
+            const int index = pick(listedCount);
+            what = "remove at " + std::to_string(index);
+            Area* expected = model.entries[model.EntryOfListed(index)];
+            model.entries.erase(model.entries.begin() + static_cast<long>(model.EntryOfListed(index)));
+            ASSERT_EQ(parent->RemoveListedAt(index), expected) << what;
+            Forget(expected);
+        } else if (kind < 82 && listedCount > 0) {  // a run of listed entries out; templates stay
+            const int first = pick(listedCount);
+            const int last = first + pick(std::min(listedCount - first, 12) + 1);
+            what = "remove run " + std::to_string(first) + ".." + std::to_string(last);
+            std::vector<Area*> removed;
+            const size_t from = model.EntryOfListed(first);
+            const size_t to = last >= listedCount ? model.entries.size() : model.EntryOfListed(last);
+            std::vector<Area*> kept(model.entries.begin(), model.entries.begin() + static_cast<long>(from));
+            for (size_t i = from; i < to; ++i)
+                (model.entries[i]->templateArea ? kept : removed).push_back(model.entries[i]);
+            kept.insert(kept.end(), model.entries.begin() + static_cast<long>(to), model.entries.end());
+            model.entries = kept;
+            std::vector<Area*> gone;
+            for (Area* area : removed)
+                if (!model.Holds(area) && std::find(gone.begin(), gone.end(), area) == gone.end()) gone.push_back(area);
+            std::vector<Area*> answered = parent->RemoveListedRange(first, last);
+            std::sort(answered.begin(), answered.end());
+            std::sort(gone.begin(), gone.end());
+            ASSERT_EQ(answered, gone) << what;
+            for (Area* area : removed) Forget(area);
+        } else if (kind < 90 && !model.entries.empty()) {  // a child becomes a template or stops being one
+            Area* area = model.entries[pick(static_cast<int>(model.entries.size()))];
+            what = "template " + area->name;
+            area->SetInfoAttr("templateArea", CORVValue(!area->templateArea));
+        } else if (kind < 95 && !model.entries.empty()) {  // every entry of a child out
+            Area* area = model.entries[pick(static_cast<int>(model.entries.size()))];
+            what = "detach " + area->name;
+            std::erase(model.entries, area);
+            parent->DetachChild(area);
+            Forget(area);
+        } else if (!model.entries.empty()) {  // a reorder: refused while an area is listed twice
+            std::vector<Area*> order = model.Listed();
+            std::shuffle(order.begin(), order.end(), random);
+            what = "reorder";
+            const bool plain = model.Children().size() == model.entries.size();
+            ASSERT_EQ(parent->ReorderListed(order), plain);
+            if (plain) {
+                size_t next = 0;
+                for (Area*& entry : model.entries)
+                    if (!entry->templateArea) entry = order[next++];
+            }
+        }
+        ExpectSame(*parent, model, "step " + std::to_string(step) + ": " + what);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Taking every entry out in one run leaves the templates listed, in their order.
+TEST_F(ChildListTest, RemovingEveryListedEntryKeepsTheTemplates) {
+    for (int i = 0; i < 40; ++i) {
+        parent->InsertListed(pool[i], -1);
+        model.entries.push_back(pool[i]);
+    }
+    for (int i : {0, 7, 39}) pool[i]->SetInfoAttr("templateArea", CORVValue(true));
+    const std::vector<Area*> gone = parent->RemoveListedRange(0, parent->ListedCount());
+    EXPECT_EQ(gone.size(), 37u);
+    model.entries = {pool[0], pool[7], pool[39]};
+    ExpectSame(*parent, model, "all removed");
+    for (Area* area : gone) EXPECT_FALSE(area->attached);
+    // Out-of-range runs change nothing.
+    EXPECT_TRUE(parent->RemoveListedRange(-5, 0).empty());
+    EXPECT_TRUE(parent->RemoveListedRange(3, 9).empty());
+    ExpectSame(*parent, model, "empty runs");
+}
+
+}  // namespace
