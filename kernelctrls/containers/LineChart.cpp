@@ -31,8 +31,12 @@ std::string Format2(double value) {
     return text;
 }
 
+// A time field reads its leading integer; a negative one is malformed and reads 0, as a field
+// without digits does (a time never counts backwards, nor prints a sign inside a field).
+int64_t TimeField(const std::string& field) { return std::max(0, ORV::ReadIntPrefix(field)); }
+
 int64_t ParseField(const std::vector<std::string>& fields, size_t i) {
-    return i < fields.size() ? ORV::ReadIntPrefix(fields[i]) : 0;
+    return i < fields.size() ? TimeField(fields[i]) : 0;
 }
 
 // Integer division that keeps fallback for a zero divisor.
@@ -270,14 +274,16 @@ void Chart::SetXAxesLabel(const std::string& start, int gap) {
     std::vector<std::string> f;
     ORV::SplitString(start, ":", f);
     f.resize(std::max<size_t>(f.size(), 3));
+    for (std::string& field : f)
+        if (ORV::ReadIntPrefix(field) < 0) field = "00";  // malformed: the later labels count from 0
     labels.push_back(start);
     const int count = std::min(Prop("nXLabel").AsInt(), kMaxLabels);
     const bool seconds = m_zoom && !Flag(m_v.GapUnitMin);
     for (int k = 1; k < count; ++k) {
         if (!seconds) {
-            int64_t m = ORV::ReadIntPrefix(f[1]) + static_cast<int64_t>(gap);
+            int64_t m = TimeField(f[1]) + static_cast<int64_t>(gap);
             if (m > 59) {
-                int64_t h = ORV::ReadIntPrefix(f[0]) + m / 60;
+                int64_t h = TimeField(f[0]) + m / 60;
                 // The drag chart's hours run on past 24 ("24:05:00"); the zoom chart's wrap.
                 if (m_zoom) h %= 24;
                 f[0] = std::to_string(h);
@@ -285,11 +291,11 @@ void Chart::SetXAxesLabel(const std::string& start, int gap) {
             }
             f[1] = TwoDigits(m);
         } else {
-            int64_t s = ORV::ReadIntPrefix(f[2]) + static_cast<int64_t>(gap);
+            int64_t s = TimeField(f[2]) + static_cast<int64_t>(gap);
             if (s > 59) {
-                int64_t m = ORV::ReadIntPrefix(f[1]) + s / 60;
+                int64_t m = TimeField(f[1]) + s / 60;
                 if (m > 59) {
-                    f[0] = std::to_string((ORV::ReadIntPrefix(f[0]) + m / 60) % 24);
+                    f[0] = std::to_string((TimeField(f[0]) + m / 60) % 24);
                     m %= 60;
                 }
                 f[1] = std::to_string(m);

@@ -68,6 +68,24 @@ TEST(LineChartTime, SlotTimesWrapAtMidnight) {
     for (const auto& c : cases) EXPECT_EQ(Time(chart, c.start, c.slot), c.time) << c.start << " + " << c.slot;
 }
 
+// Mended: a negative field is malformed and reads 0, as a field without digits does, in slot
+// times, offsets and the labels after the first.
+TEST_F(DragChartTest, NegativeTimeFieldsReadZero) {
+    const struct {
+        const char* start;
+        unsigned slot;
+        const char* time;
+    } cases[] = {
+        {"17:-1:00", 0, "17:00:00"}, {"17:xx:00", 0, "17:00:00"}, {"-5:10:00", 0, "00:10:00"},
+        {"17:12:-30", 5, "17:12:05"}, {"-1:-1:-1", 61, "00:01:01"}, {"17:-2147483648:00", 60, "17:01:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Time(chart, c.start, c.slot), c.time) << c.start << " + " << c.slot;
+    EXPECT_DOUBLE_EQ(chart.GetMinByDataTime(StrWrapper("17:12:00"), StrWrapper("17:-1:00")), -12.0);
+    chart.SetXAxesLabel(StrWrapper("-3:-1:-7"), 15);
+    EXPECT_EQ(Labels()[1], "00:15:00");
+    EXPECT_EQ(Labels()[0], "-3:-1:-7");  // the first label is the start as given
+}
+
 TEST_F(DragChartTest, MinutesBetweenTimesAndLabels) {
     EXPECT_DOUBLE_EQ(chart.GetMinByDataTime(StrWrapper("17:12:00"), StrWrapper("17:14:30")), 2.5);
     EXPECT_EQ(Labels().size(), 12u);
