@@ -3,12 +3,17 @@
 // column). A frame that records the series, a pan step with its frame and a wheel step with its
 // frame must each stay under 16 ms and cost about the same for every length: the recording walks
 // pixel columns, not segments.
+// Then the label axes: a frame of either chart with 1,000 and with 65,536 labels on both axes
+// (only the labels in view are drawn, so both cost about the same); and lines grown by points
+// that skip slots (the skipped slots are filled, the line growing geometrically).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <random>
 
 #include "OrvelleKernelCtrls.h"
+#include "containers/DragFoldLine.h"
+#include "containers/ZoomBrokenLine.h"
 #include "orv/Components.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
@@ -86,6 +91,49 @@ void WheelStep(benchmark::State& state) {
     }
 }
 BENCHMARK(WheelStep)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// One frame of a chart (0: drag chart, 1: zoom chart) whose axes hold range(1) labels each.
+void LabelFrame(benchmark::State& state) {
+    static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
+    if (!loaded) std::abort();
+    const bool zoom = state.range(0) == 1;
+    const int labels = static_cast<int>(state.range(1));
+    const ORV::ORVJSObject window = orvengine::CreateTestWindow(kWidth, kHeight, ORV_SKIN_FOLDER);
+    const ORV::ORVJSObject control =
+        orvengine::AddControl(window, ORV::ORVJSObject(), zoom ? "ORVZoomBrokenLine" : "ORVDragFoldLine", "chart");
+    ORV::CCtrlBase ctrl(control);
+    ctrl.GetLayout()->SetWidthValue(kWidth);
+    ctrl.GetLayout()->SetHeightValue(kHeight);
+    orvengine::RunWindowWork(window);
+    ctrl.SetPropValue(ORV::StrWrapper("nXLabel"), CORVValue(labels), true);
+    ctrl.SetPropValue(ORV::StrWrapper("nYLabel"), CORVValue(labels), true);
+    const auto rebuild = [&](auto chart) {
+        chart.SetXGapTime(ctrl.GetPropValue(ORV::StrWrapper("nGapTime")).AsInt());
+        chart.ReSize();
+    };
+    if (zoom)
+        rebuild(CORVZoomBrokenLine(ctrl));
+    else
+        rebuild(CORVDragFoldLine(ctrl));
+    orvengine::RunWindowWork(window);
+    for (auto _ : state) {
+        ctrl.ReDraw();
+        orvengine::RunWindowWork(window);
+    }
+    orvengine::DestroyWindow(window);
+}
+BENCHMARK(LabelFrame)->Args({0, 1000})->Args({0, 65536})->Args({1, 1000})->Args({1, 65536})->Unit(benchmark::kMillisecond);
+
+// range(0) points added to one line of the drag chart, each 30 slots after the last.
+void AddDataSkippingSlots(benchmark::State& state) {
+    ChartWindow ui(1);
+    const int points = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        DragFoldLine_RemoveAll(ui.chart);
+        for (int k = 0; k < points; ++k) DragFoldLine_AddData(ui.chart, 0, 30 * k, 1.0 * k);
+    }
+}
+BENCHMARK(AddDataSkippingSlots)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

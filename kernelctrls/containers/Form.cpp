@@ -29,6 +29,8 @@ int CORVForm::s_vScrollBar = -1;
 int CORVForm::s_hScrollBar = -1;
 int CORVForm::s_verLayData = -1;
 int CORVForm::s_horLayData = -1;
+int CORVForm::s_verOffset = -1;
+int CORVForm::s_horOffset = -1;
 
 ORV::MemberVarList& CORVForm::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
@@ -48,6 +50,9 @@ ORV::MemberVarList& CORVForm::MemberVars() {
         {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"vecVerCtrlLayData", &s_verLayData, none, ORV::DeleteVarValue<LayData>, ORV::CopyVarValue<LayData>},
         {"vecHorCtrlLayData", &s_horLayData, none, ORV::DeleteVarValue<LayData>, ORV::CopyVarValue<LayData>},
+        // The offsets the children were last scrolled to; a resize reads them, not the children.
+        {"VerScrollOffset", &s_verOffset, CORVValue(0)},
+        {"HorScrollOffset", &s_horOffset, CORVValue(0)},
     };
     return vars;
 }
@@ -272,26 +277,12 @@ void CORVForm::SetScrollBar(const ORV::CCtrlBase& verBar, const ORV::CCtrlBase& 
         });
 }
 
-int CORVForm::CurrentOffset(bool vertical) {
-    const LayData& recorded = vertical ? *MemberVar_vecVerCtrlLayData() : *MemberVar_vecHorCtrlLayData();
-    if (recorded.empty()) return 0;
-    const std::vector<ORV::ORVJSObject> children = ChildrenOf(*this);
-    int offset = 0;
-    for (size_t i = 0; i < children.size() && i < recorded.size(); ++i) {
-        bool found = false;
-        ORV::CallControl(children[i], [&](IORVCtrlPlugIn& control) {
-            if (CRelativeLayout* layout = control.GetLayout()) {
-                const double value = vertical ? layout->GetVerValue() : layout->GetHorValue();
-                offset = Clamped(int64_t(recorded[i]) - ORV::Truncated(value));
-                found = true;
-            }
-        });
-        if (found) break;
-    }
-    return offset;
-}
+// Kept from the last scroll rather than read off a child, so a host that moves a child itself
+// changes neither the offset nor, on the next resize, that child's place.
+int CORVForm::CurrentOffset(bool vertical) { return Var(vertical ? s_verOffset : s_horOffset); }
 
 void CORVForm::ScrollChildren(bool vertical, int offset) {
+    SetVar(vertical ? s_verOffset : s_horOffset, offset);
     const LayData& recorded = vertical ? *MemberVar_vecVerCtrlLayData() : *MemberVar_vecHorCtrlLayData();
     const std::vector<ORV::ORVJSObject> children = ChildrenOf(*this);
     const size_t n = std::min(children.size(), recorded.size());

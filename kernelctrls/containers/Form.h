@@ -89,7 +89,7 @@ public:
 private:
     static int s_leftWidth, s_rightWidth, s_topHeight, s_bottomHeight, s_dragMinWidth, s_dragMinHeight,
         s_dragMaxWidth, s_dragMaxHeight, s_dragable, s_prePixel, s_resizeable, s_vScrollBar, s_hScrollBar,
-        s_verLayData, s_horLayData;
+        s_verLayData, s_horLayData, s_verOffset, s_horOffset;
 
     int Var(int index);
     void SetVar(int index, int value);
@@ -102,7 +102,7 @@ private:
 
     // Moves every recorded child to its recorded value minus offset on one axis.
     void ScrollChildren(bool vertical, int offset);
-    // The offset the children stand at on one axis now (0 when no child is recorded).
+    // The offset the last scroll event (or a resize that had to cut it) set on one axis.
     int CurrentOffset(bool vertical);
     // Sizes one bound bar after a resize; see ReSize.
     void SizeBar(bool vertical);

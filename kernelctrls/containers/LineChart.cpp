@@ -31,8 +31,12 @@ std::string Format2(double value) {
     return text;
 }
 
+// A time field reads its leading integer; a negative one is malformed and reads 0, as a field
+// without digits does (a time never counts backwards, nor prints a sign inside a field).
+int64_t TimeField(const std::string& field) { return std::max(0, ORV::ReadIntPrefix(field)); }
+
 int64_t ParseField(const std::vector<std::string>& fields, size_t i) {
-    return i < fields.size() ? ORV::ReadIntPrefix(fields[i]) : 0;
+    return i < fields.size() ? TimeField(fields[i]) : 0;
 }
 
 // Integer division that keeps fallback for a zero divisor.
@@ -43,6 +47,35 @@ int DivideOr(int dividend, int divisor, int fallback) {
 }
 
 bool Finite(double value) { return std::isfinite(value); }
+
+// The labels (or scale lines) of an axis that a frame draws: k = first, first + stride, ... below
+// last. Label k stands at origin + k * step and reaches `reach` pixels on from there (its cell;
+// 0 for a line); only those that meet [low, high] are drawn (one more each side for rounding),
+// and never more than one per pixel: a step below a pixel draws every stride-th label, stride
+// the labels a pixel holds. Labels that all stand at one place draw the first.
+struct LabelRun {
+    int first = 0, last = 0, stride = 1;
+};
+
+LabelRun LabelsInView(int count, double origin, double step, double reach, double low, double high) {
+    LabelRun run;
+    if (count <= 0 || !Finite(origin) || !Finite(step) || !Finite(reach) || !(low <= high)) return run;
+    const double magnitude = std::fabs(step);
+    if (magnitude * count < 1e-9) {  // one place for all
+        if (origin + std::max(reach, 0.0) >= low && origin + std::min(reach, 0.0) <= high) run.last = 1;
+        return run;
+    }
+    // The k whose cell [origin + k step, + reach] meets [low, high], as a real interval.
+    const double a = (low - std::max(reach, 0.0) - origin) / step, b = (high - std::min(reach, 0.0) - origin) / step;
+    const double from = std::floor(std::min(a, b)) - 1, to = std::ceil(std::max(a, b)) + 1;
+    const double lastLabel = count - 1;
+    if (to < 0 || from > lastLabel) return run;
+    run.stride = magnitude >= 1 ? 1 : static_cast<int>(std::min<double>(std::ceil(1 / magnitude), count));
+    run.first = static_cast<int>(std::max(from, 0.0));
+    run.first -= run.first % run.stride;  // the same labels whatever the offset
+    run.last = static_cast<int>(std::min(to, lastLabel)) + 1;
+    return run;
+}
 
 bool g_everySegment = false;
 
@@ -241,14 +274,16 @@ void Chart::SetXAxesLabel(const std::string& start, int gap) {
     std::vector<std::string> f;
     ORV::SplitString(start, ":", f);
     f.resize(std::max<size_t>(f.size(), 3));
+    for (std::string& field : f)
+        if (ORV::ReadIntPrefix(field) < 0) field = "00";  // malformed: the later labels count from 0
     labels.push_back(start);
     const int count = std::min(Prop("nXLabel").AsInt(), kMaxLabels);
     const bool seconds = m_zoom && !Flag(m_v.GapUnitMin);
     for (int k = 1; k < count; ++k) {
         if (!seconds) {
-            int64_t m = ORV::ReadIntPrefix(f[1]) + static_cast<int64_t>(gap);
+            int64_t m = TimeField(f[1]) + static_cast<int64_t>(gap);
             if (m > 59) {
-                int64_t h = ORV::ReadIntPrefix(f[0]) + m / 60;
+                int64_t h = TimeField(f[0]) + m / 60;
                 // The drag chart's hours run on past 24 ("24:05:00"); the zoom chart's wrap.
                 if (m_zoom) h %= 24;
                 f[0] = std::to_string(h);
@@ -256,11 +291,11 @@ void Chart::SetXAxesLabel(const std::string& start, int gap) {
             }
             f[1] = TwoDigits(m);
         } else {
-            int64_t s = ORV::ReadIntPrefix(f[2]) + static_cast<int64_t>(gap);
+            int64_t s = TimeField(f[2]) + static_cast<int64_t>(gap);
             if (s > 59) {
-                int64_t m = ORV::ReadIntPrefix(f[1]) + s / 60;
+                int64_t m = TimeField(f[1]) + s / 60;
                 if (m > 59) {
-                    f[0] = std::to_string((ORV::ReadIntPrefix(f[0]) + m / 60) % 24);
+                    f[0] = std::to_string((TimeField(f[0]) + m / 60) % 24);
                     m %= 60;
                 }
                 f[1] = std::to_string(m);
@@ -400,7 +435,9 @@ void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
         if (have < static_cast<size_t>(slot)) {
             // Fill the skipped slots with copies of the last point (a line has no gaps).
             const ChartPoint last = have ? points.back() : ChartPoint();
-            points.reserve(static_cast<size_t>(slot) + 1);
+            // Grown geometrically: a point every few slots must not copy the whole line each time.
+            const size_t needed = static_cast<size_t>(slot) + 1;
+            if (points.capacity() < needed) points.reserve(std::max(needed, 2 * points.capacity()));
             for (int i = static_cast<int>(have); i < slot; ++i) {
                 ChartPoint copy = last;
                 SetPoint(copy, i, base, true);
@@ -692,7 +729,8 @@ void Chart::DrawHorScaleLine(ORV::CRender& render) {
     if (!m_zoom) {
         render.DrawLineWithColor(h.left - lw, h.top + lw, h.right, h.top + lw, lineColour, lw, ORV::LINETYPE_SOLID);
         render.SaveState();
-        for (int k = 0; k < nX; ++k) {
+        const LabelRun run = LabelsInView(nX, offsetX + h.left, xGap, xGap, h.left, h.right);
+        for (int k = run.first; k < run.last; k += run.stride) {
             ORV::Rect cell;
             cell.SetRect(Trunc(offsetX + h.left + k * xGap), h.top, Trunc(xGap), cellHeight);
             render.SetClipRect(h);
@@ -704,7 +742,8 @@ void Chart::DrawHorScaleLine(ORV::CRender& render) {
     const int axisEnd = Trunc(Int(m_v.GapTimeJson) * Dbl(m_v.GapTimeMinJson) * (nX - 1) + v.right);
     render.DrawLineWithColor(v.right - lw - 6, h.top + lw, axisEnd, h.top + lw, lineColour, lw, ORV::LINETYPE_SOLID);
     render.SaveState();
-    for (int k = 0; k < nX; ++k) {
+    const LabelRun run = LabelsInView(nX, offsetX + v.right - xGap * 0.5, xGap, xGap, h.left, h.right);
+    for (int k = run.first; k < run.last; k += run.stride) {
         ORV::Rect cell;
         cell.SetRect(Trunc(offsetX + v.right - xGap * 0.5 + k * xGap), h.top, Trunc(xGap), cellHeight);
         render.SetClipRect(h);
@@ -712,7 +751,9 @@ void Chart::DrawHorScaleLine(ORV::CRender& render) {
     }
     render.SetClipRect(ORV::Rect(v.right - 1, h.top, ORV::ClampedToInt(int64_t{axisEnd} + 1), h.top + 8));
     const ORV::Color tick = Col(m_v.XScaleLineColor);
-    for (int k = 1; k < nX; ++k) {
+    const LabelRun ticks = LabelsInView(nX, offsetX + v.right, xGap, 0, std::max(v.right - 1, h.left),
+                                        std::min<double>(axisEnd + 1.0, h.right));
+    for (int k = std::max(ticks.first, ticks.stride); k < ticks.last; k += ticks.stride) {
         const int x = Trunc(offsetX + v.right + k * xGap);
         render.DrawLineWithColor(x, h.top + lw, x, h.top + lw + 6, tick, lw, ORV::LINETYPE_SOLID);
     }
@@ -743,18 +784,24 @@ void Chart::DrawVerScaleLine(ORV::CRender& render) {
     }
     if (Flag(m_v.ShowYTriangle)) render.FillPolygonWithColor(Triangle(), lineColour);
     render.SaveState();
-    render.SetClipRect(RectVar(m_v.ClipRect));
+    // What this frame can show of the axis: the clip within the strip.
+    const ORV::Rect clipRect = RectVar(m_v.ClipRect);
+    render.SetClipRect(clipRect);
+    const ORV::Rect view(v.left, std::max(v.top, clipRect.top), v.right, std::min(v.bottom, clipRect.bottom));
     ORV::ORVFont& font = Font(m_v.FontYSet);
     const int cellWidth = Int(m_v.VerLineWidthJson);
     if (!m_zoom && !Flag(m_v.YValueText)) {
         const std::vector<std::string>& texts = YTextLabels();
-        for (size_t i = 0; i < texts.size(); ++i) {
+        const LabelRun run = LabelsInView(static_cast<int>(std::min<size_t>(texts.size(), INT_MAX)),
+                                          v.bottom - yGap * 0.5 + offsetY, -3 * yGap, yGap, view.top, view.bottom);
+        for (int i = run.first; i < run.last; i += run.stride) {
             ORV::Rect cell;
             cell.SetRect(v.right - 90, Trunc(v.bottom - i * 3 * yGap - yGap * 0.5 + offsetY), cellWidth, Trunc(yGap));
             render.DrawORVText(cell, StrWrapper(texts[i].c_str()), font);
         }
     } else {
-        for (int i = 0; i < nY; ++i) {
+        const LabelRun run = LabelsInView(nY, v.bottom - yGap * 0.5 + offsetY, -yGap, yGap, view.top, view.bottom);
+        for (int i = run.first; i < run.last; i += run.stride) {
             ORV::Rect cell;
             cell.SetRect(v.right - 80, Trunc(v.bottom - i * yGap - yGap * 0.5 + offsetY), cellWidth, Trunc(yGap));
             const std::string text = m_zoom ? Format2(YLabelsDouble()[i]) : std::to_string(YLabelsInt()[i]);
@@ -763,7 +810,8 @@ void Chart::DrawVerScaleLine(ORV::CRender& render) {
     }
     if (m_zoom) {
         const ORV::Color tick = Col(m_v.YScaleLineColor);
-        for (int i = 1; i < nY; ++i) {
+        const LabelRun ticks = LabelsInView(nY, offsetY + v.bottom, -yGap, 0, view.top, view.bottom);
+        for (int i = std::max(ticks.first, ticks.stride); i < ticks.last; i += ticks.stride) {
             const int y = Trunc(offsetY + v.bottom - i * yGap);
             render.DrawLineWithColor(v.right - lw, y, v.right - lw - 6, y, tick, lw, ORV::LINETYPE_SOLID);
         }
@@ -965,6 +1013,8 @@ void Chart::DrawCenterImage(ORV::CRender& render, const ORV::CArea& area) {
     const double offsetX = Dbl(m_v.OffsetX), offsetY = Dbl(m_v.OffsetY);
     const ORV::Color yScale = Col(m_v.YScaleLineColor);
     ORV::Rect clip = plot;
+    // The scale lines that can show: those within the area and the clip this frame draws in.
+    ORV::Rect view = plot;
     if (m_zoom) {
         const double unit = Dbl(m_v.YGapUnitNum);
         const double labelStep = unit != 0 ? Dbl(m_v.YGapHundredJson) * (Dbl(m_v.YGapJson) / unit) : 0.0;
@@ -972,10 +1022,13 @@ void Chart::DrawCenterImage(ORV::CRender& render, const ORV::CArea& area) {
                    Trunc((nX - 1) * (Int(m_v.GapTimeJson) * Dbl(m_v.GapTimeMinJson)) + v.right), v.bottom + lw);
         render.SetClipRect(plot);
         clip = plot;
+        view = ORV::Rect(std::max(view.left, plot.left), std::max(view.top, plot.top), std::min(view.right, plot.right),
+                         std::min(view.bottom, plot.bottom));
         if (Flag(m_v.HorTickMark)) {
             render.DrawLineWithColor(plot.left, plot.top, plot.left + plot.GetWidth(), plot.top, yScale, 1,
                                      ORV::LINETYPE_SOLID);
-            for (int i = 1; i < nY; ++i) {
+            const LabelRun lines = LabelsInView(nY, offsetY + v.bottom, -yGap, 0, view.top, view.bottom);
+            for (int i = std::max(lines.first, lines.stride); i < lines.last; i += lines.stride) {
                 const int y = Trunc(offsetY + v.bottom - i * yGap);
                 render.DrawLineWithColor(v.right - lw, y, Trunc((nX - 1) * xGap + v.right), y, yScale, 1,
                                          ORV::LINETYPE_SOLID);
@@ -985,14 +1038,16 @@ void Chart::DrawCenterImage(ORV::CRender& render, const ORV::CArea& area) {
             const int right = plot.left + plot.GetWidth();
             render.DrawLineWithColor(right, plot.top, right, plot.top + plot.GetHeight(), yScale, 1, ORV::LINETYPE_SOLID);
             const ORV::Color xScale = Col(m_v.XScaleLineColor);
-            for (int k = 1; k < nX; ++k) {
+            const LabelRun lines = LabelsInView(nX, offsetX + v.right, xGap, 0, view.left, view.right);
+            for (int k = std::max(lines.first, lines.stride); k < lines.last; k += lines.stride) {
                 const int x = Trunc(offsetX + v.right + k * xGap);
                 render.DrawLineWithColor(x, Trunc(v.bottom - (nY - 1) * yGap), x, v.bottom + lw, xScale, 1,
                                          ORV::LINETYPE_SOLID);
             }
         }
     } else {
-        for (int i = 1; i < nY; ++i) {
+        const LabelRun lines = LabelsInView(nY, offsetY + v.bottom, -yGap, 0, view.top, view.bottom);
+        for (int i = std::max(lines.first, lines.stride); i < lines.last; i += lines.stride) {
             render.SetClipRect(plot);
             const int y = Trunc(offsetY + v.bottom - i * yGap);
             render.DrawLineWithColor(v.right, y, v.right + plot.GetWidth(), y, yScale, 1, ORV::LINETYPE_DASH);

@@ -773,7 +773,10 @@ void CORVDataGrid::SetScrollBarAutoHide(bool autoHide) {
 void CORVDataGrid::SetItemText(int row, int column, const StrWrapper& text, const StrWrapper& entries) {
     CArea cell = Cell(row, column);
     if (cell.GetJSObject().IsNull()) return;
+    // A cell without a text of its own (a column of another kind, a group row's combo cell)
+    // takes no write: nothing is recorded and nothing raised.
     ORV::CTextGraphic graphic = CellText(cell, column);
+    if (graphic.GetJSObject().IsNull()) return;
     if (ColumnType(column) == kComboColumn) MemberVar_vecComboInfo()->Append({cell, entries.ToStdString()});
     graphic.SetText(m_handle, text);
     // The handler may change the cell: it gets copies that live until the dispatch returns.
@@ -869,6 +872,8 @@ bool CORVDataGrid::InsertGroupScript(int index, const StrWrapper& text, bool res
 // An item goes after the group's last item still in the content, else right after the group row.
 CArea CORVDataGrid::InsertGroupItem(CORVDataGridGroupItem* group, int position, const StrWrapper& text, bool resize) {
     if (!group || group->GetJSObject().IsNull()) return CArea();
+    // Only a group row of this grid takes items.
+    if (!MemberVar_vecGroupInfo()->Last(group->GetJSObject())) return CArea();
     grid::GroupItemInfo* info = MemberVar_vecGroupItemInfo()->Last(group->GetJSObject());
     const ORV::ORVArray* items = info ? info->items.AsArray() : nullptr;
     const int n = items ? items->GetCount() : -1;

@@ -1158,6 +1158,10 @@ void CORVTextList::SetColumnWidth(uint64_t column, uint64_t width) {
 
 int CORVTextList::GetOldIndex(uint64_t column) { return ColumnPosition(column); }
 
+// Exchanges what two header places show: their cells, widths, titles, colours and visibility.
+// Each place keeps its header area and its column record, so a column number goes on naming the
+// same place, its area and the cells under it (lookups, removal and hiding agree after any
+// number of exchanges). A group's width follows the shown widths of its columns.
 void CORVTextList::SwitchCol(uint64_t a, uint64_t b) {
     ColumnList* columns = MemberVar_vecHeaderArea();
     if (a >= columns->Count() || b >= columns->Count() || a == b) return;
@@ -1166,11 +1170,24 @@ void CORVTextList::SwitchCol(uint64_t a, uint64_t b) {
             std::vector<CCellData>& cells = rows->Row(r)->cells;
             if (a < cells.size() && b < cells.size()) std::swap(cells[a], cells[b]);
         }
-    CArea& areaA = columns->items[a]->area;
-    CArea& areaB = columns->items[b]->area;
+    tagHeaderItem* columnA = columns->items[a];
+    tagHeaderItem* columnB = columns->items[b];
+    CArea& areaA = columnA->area;
+    CArea& areaB = columnB->area;
     const double widthA = WidthOf(areaA), widthB = WidthOf(areaB);
+    const bool shownA = areaA.IsVisible(m_handle), shownB = areaB.IsVisible(m_handle);
     SetWidthOf(areaA, widthB);
     SetWidthOf(areaB, widthA);
+    if (shownA != shownB) {
+        areaA.SetVisible(m_handle, shownB);
+        areaB.SetVisible(m_handle, shownA);
+    }
+    // Each place's group widens by what its place now shows more than before.
+    const double shownWidthA = shownA ? widthA : 0, shownWidthB = shownB ? widthB : 0;
+    if (tagHeaderGroup* group = GroupHolding(columnA))
+        SetWidthOf(group->area, WidthOf(group->area) + shownWidthB - shownWidthA);
+    if (tagHeaderGroup* group = GroupHolding(columnB))
+        SetWidthOf(group->area, WidthOf(group->area) + shownWidthA - shownWidthB);
     std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
     if (a < widths->size() && b < widths->size()) std::swap((*widths)[a], (*widths)[b]);
     const StrWrapper normal("normal"), state("DefaultValue");
@@ -1191,7 +1208,7 @@ void CORVTextList::SwitchCol(uint64_t a, uint64_t b) {
     const ORV::Color colorA = fillA.GetColor(m_handle), colorB = fillB.GetColor(m_handle);
     fillA.SetColor(m_handle, colorB);
     fillB.SetColor(m_handle, colorA);
-    std::swap(columns->items[a], columns->items[b]);
+    UpdateTotals();
 }
 
 void CORVTextList::SetColumnVisibleByIndex(uint64_t column, bool visible) {

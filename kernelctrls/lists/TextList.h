@@ -6,8 +6,8 @@
 //
 // Column numbers. A column record keeps the header place it was made at ("index"); a column
 // number names the record whose index equals it. Header positions (cells, widths, records) are
-// positions in the lists; SwitchCol exchanges two positions' cells, widths and records while the
-// header areas stay and exchange their look.
+// positions in the lists; each position keeps its record and its header area. SwitchCol
+// exchanges what two positions show (cells, widths, titles, colours, visibility).
 #include <cstdint>
 
 #include "frame/KernelExport.h"

@@ -239,6 +239,27 @@ TEST_F(ComboBoxTest, EditModeEndsByEnterOrByLeaving) {
 }
 
 // Two combo boxes on the default popup: the one that opened it last hears the choice.
+// Mended: the shown list goes with the combo box that opened it, whether the combo box or its
+// window is destroyed; another opener's list stays.
+TEST_F(ComboBoxTest, TheListGoesWithItsComboBoxOrItsWindow) {
+    combo.InsertItems(probetest::ValueProbe::Values({"one", "two"}));
+    ORV::ORVJSObject other = AddCombo("other", 150, 20);
+    // Opened by the host, not by a click: the combo box has no focus whose loss would close it.
+    CORVComboBox(ORV::CCtrlBase(other)).ShowPopuList(ORV::CArea());
+    ASSERT_TRUE(Popup().shown);
+    ORV::CCtrlBase(orvengine::WindowRoot(window.handle)).RemoveChild(ORV::CCtrlBase(handle));
+    EXPECT_TRUE(Popup().shown) << "the list of another combo box stays";
+    ORV::CCtrlBase(orvengine::WindowRoot(window.handle)).RemoveChild(ORV::CCtrlBase(other));
+    EXPECT_FALSE(Popup().shown);
+
+    probetest::SkinWindow second{300, 200};
+    const ORV::ORVJSObject third = second.Add("ORVComboBox", "third", 10, 10);
+    CORVComboBox(ORV::CCtrlBase(third)).ShowPopuList(ORV::CArea());
+    ASSERT_TRUE(Popup().shown);
+    orvengine::DestroyWindow(second.handle);
+    EXPECT_FALSE(Popup().shown);
+}
+
 TEST_F(ComboBoxTest, TwoComboBoxesShareThePopup) {
     ORV::ORVJSObject other = AddCombo("other", 150, 20);
     CORVComboBox second{ORV::CCtrlBase(other)};

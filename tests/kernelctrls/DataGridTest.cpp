@@ -170,6 +170,34 @@ TEST_F(DataGridTest, SetItemTextRaisesForAnExistingCellAfterWriting) {
     EXPECT_EQ(grid.GetItemText(3, 0).ToStdString(), "");
 }
 
+// Mended: a write that a cell cannot take (a column of another kind; a group row's combo cell,
+// which has no value) is not told as written.
+TEST_F(DataGridTest, SetItemTextRaisesOnlyForAWrittenCell) {
+    Fill(1, 1);
+    grid.InsertColumn(-1, StrWrapper("pick"), 80, 1);
+    grid.InsertColumn(-1, StrWrapper("odd"), 60, 7);
+    CORVDataGridGroupItem* group = grid.InsertGroup(0, StrWrapper("g"), true);
+    ui.Work();
+    probe.Take();
+    const struct {
+        const char* what;
+        int row, column;
+        bool written;
+    } cases[] = {
+        {"text cell", 0, 0, true},         {"combo cell", 0, 1, true},
+        {"cell of another kind", 0, 2, false}, {"group row's text cell", 1, 0, true},
+        {"group row's combo cell", 1, 1, false}, {"group row's cell of another kind", 1, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.SetItemText(c.row, c.column, StrWrapper("w"), StrWrapper("w"));
+        const auto seen = probe.Take();
+        EXPECT_EQ(seen.size(), c.written ? 1u : 0u);
+        EXPECT_EQ(grid.GetItemText(c.row, c.column).ToStdString(), c.written ? "w" : "");
+    }
+    delete group;
+}
+
 TEST_F(DataGridTest, CheckExistLooksInTheCellTheRowOrTheColumn) {
     Fill(3, 3);
     const struct {
@@ -238,6 +266,21 @@ TEST_F(DataGridTest, GroupsGoAtTheEndAndHoldTheirItemsInOrder) {
     EXPECT_TRUE(grid.GetGroupByIndex(0).GetJSObject().IsNull());
     EXPECT_EQ(grid.GetColCount(), 4);
     delete group;
+}
+
+// Mended: a group row of another grid takes no item here (nor there).
+TEST_F(DataGridTest, GroupOfAnotherGridTakesNoItem) {
+    skintest::OneControlWindow otherUi{"ORVDataGrid", 300, 300};
+    CORVDataGrid other{otherUi.Ctrl()};
+    other.InsertColumn(-1, StrWrapper("c"), 100, 0);
+    CORVDataGridGroupItem* foreign = other.InsertGroup(0, StrWrapper("g"), true);
+    Fill(2, 1);
+    EXPECT_TRUE(grid.InsertGroupItem(foreign, 0, StrWrapper("i"), true).GetJSObject().IsNull());
+    EXPECT_EQ(grid.GetRowCount(), 2);
+    EXPECT_EQ(other.GetRowCount(), 1);
+    EXPECT_FALSE(other.InsertGroupItem(foreign, 0, StrWrapper("i"), true).GetJSObject().IsNull());
+    EXPECT_EQ(other.GetRowCount(), 2);
+    delete foreign;
 }
 
 // A click on a group's header collapses it and a second expands it; mended: the group is the

@@ -226,6 +226,31 @@ TEST_F(FormFixture, ResizeWhileScrolledKeepsTheWholeRange) {
     EXPECT_EQ(Ver(tall), 0);
 }
 
+// Mended: the offset is the one the last scroll event set, not read off the first child, so a
+// child the host moves itself stays where the host put it on the next resize, and the thumb
+// and the other children keep the scrolled place.
+TEST_F(FormFixture, ResizeKeepsTheScrolledOffsetWhateverTheHostMoved) {
+    const ORV::ORVJSObject first = Child("first", 0, 10, 50, 20), tall = Child("tall", 60, 0, 50, 600);
+    Bind();
+    form.ReSize(false);
+    ORV::CCtrlBase(first).GetLayout()->SetVerValue(100);  // moved down by the host, never scrolled
+    form.ReSize(false);
+    EXPECT_EQ(Ver(first), 100);
+    EXPECT_EQ(Ver(tall), 0);
+
+    Scroll(200);
+    form.ReSize(false);
+    const int thumbAt200 = VBar().GetThumbY();
+    ORV::CCtrlBase(first).GetLayout()->SetVerValue(-150);  // moved by the host while scrolled
+    form.ReSize(false);
+    EXPECT_EQ(Ver(first), -150);
+    EXPECT_EQ(Ver(tall), -200);
+    EXPECT_EQ(VBar().GetThumbY(), thumbAt200);
+    Scroll(0);
+    EXPECT_EQ(Ver(first), 10);
+    EXPECT_EQ(Ver(tall), 0);
+}
+
 // The bar's own scrolling (a press on its down button) reaches the form through 545.
 TEST_F(FormFixture, TheBarScrollsTheChildren) {
     ORV::CCtrlBase(vbar).SetReLayout({0, 450, Fixed, 17, 0, 0, Fixed, 300});

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SkinForm.h"
 #include "ValueProbe.h"
 #include "containers/DragFoldLine.h"
 #include "containers/ZoomBrokenLine.h"
+#include "orvengine/Inspect.h"
 #include "orv/ScriptFunction.h"
 
 extern "C" ORV::ScriptFunctionMapGetter GetCtrlFuns(const ORV::StrWrapper& name);
@@ -63,6 +66,24 @@ TEST(LineChartTime, SlotTimesWrapAtMidnight) {
         {"23:59:59", 4294967295u, "06:28:14"},
     };
     for (const auto& c : cases) EXPECT_EQ(Time(chart, c.start, c.slot), c.time) << c.start << " + " << c.slot;
+}
+
+// Mended: a negative field is malformed and reads 0, as a field without digits does, in slot
+// times, offsets and the labels after the first.
+TEST_F(DragChartTest, NegativeTimeFieldsReadZero) {
+    const struct {
+        const char* start;
+        unsigned slot;
+        const char* time;
+    } cases[] = {
+        {"17:-1:00", 0, "17:00:00"}, {"17:xx:00", 0, "17:00:00"}, {"-5:10:00", 0, "00:10:00"},
+        {"17:12:-30", 5, "17:12:05"}, {"-1:-1:-1", 61, "00:01:01"}, {"17:-2147483648:00", 60, "17:01:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Time(chart, c.start, c.slot), c.time) << c.start << " + " << c.slot;
+    EXPECT_DOUBLE_EQ(chart.GetMinByDataTime(StrWrapper("17:12:00"), StrWrapper("17:-1:00")), -12.0);
+    chart.SetXAxesLabel(StrWrapper("-3:-1:-7"), 15);
+    EXPECT_EQ(Labels()[1], "00:15:00");
+    EXPECT_EQ(Labels()[0], "-3:-1:-7");  // the first label is the start as given
 }
 
 TEST_F(DragChartTest, MinutesBetweenTimesAndLabels) {
@@ -184,6 +205,93 @@ TEST_F(DragChartTest, ZeroCountsGapsAndBadNumbersKeepThePreviousValues) {
     chart.SetZoomScale(1e9);
     EXPECT_DOUBLE_EQ(chart.GetZoomScale(), 10000.0);
     ui.Work();
+}
+
+// The drawing calls of one paint of the chart, those of one kind.
+std::vector<std::string> Painted(SkinForm& ui, const char* kind) {
+    orvengine::RecordRenderCalls(true);
+    orvengine::ClearRenderLog();
+    ui.Ctrl("chart").ReDraw();
+    ui.Work();
+    std::vector<std::string> calls;
+    for (const std::string& line : orvengine::RenderLog())
+        if (line.rfind(std::string(kind) + " ", 0) == 0) calls.push_back(line);
+    orvengine::RecordRenderCalls(false);
+    return calls;
+}
+
+// A skipped slot grows the line geometrically: a point every 30 slots does not move the whole
+// line to a new block each time.
+TEST_F(DragChartTest, SkippingPointsGrowTheLineGeometrically) {
+    chart.RemoveAll();
+    const std::vector<ChartPoint>* points = nullptr;
+    const ChartPoint* block = nullptr;
+    int moves = 0;
+    for (int k = 0; k < 2000; ++k) {
+        chart.AddData(0, 30 * k, k);
+        points = &chart.MemberVar_ArrLines()[0].points;
+        if (points->data() != block) ++moves;
+        block = points->data();
+    }
+    EXPECT_LE(moves, 40);
+    ASSERT_EQ(points->size(), 30u * 1999 + 1);
+    EXPECT_DOUBLE_EQ((*points)[30 * 1999].value, 1999);
+    EXPECT_DOUBLE_EQ((*points)[30 * 1999 - 1].value, 1998);
+    EXPECT_FALSE((*points)[30 * 1999 - 1].isData);
+}
+
+// The left and right edges of a drawing call's rectangle ("rect=l,t,r,b").
+std::pair<int, int> Edges(const std::string& call) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    std::sscanf(call.c_str() + call.find("rect=") + 5, "%d,%d,%d,%d", &left, &top, &right, &bottom);
+    return {left, right};
+}
+
+// Mended: 65,536 labels on each axis. All of them are read back, yet a frame draws only the
+// labels and scale lines in view (one more each side at most).
+TEST(LineChartLabels, AFrameDrawsOnlyTheLabelsInView) {
+    const std::string many = R"("nXLabel": 65536, "nYLabel": 65536)";
+    {
+        // Zoom chart: labels 70 px apart from x 35; its value labels stand far above the clip.
+        SkinForm ui(600, 400, ChartSkin("ORVZoomBrokenLine", many));
+        CORVZoomBrokenLine chart(ui.Ctrl("chart"));
+        chart.ReSize();
+        ui.Work();
+        EXPECT_EQ(chart.MemberVar_XAxesLabel().size(), 65536u);
+        const std::vector<std::string> texts = Painted(ui, "DrawORVText");
+        int inView = 0, farOut = 0;
+        for (const std::string& text : texts) {
+            const auto [left, right] = Edges(text);
+            if (left < 600 && right > 0) ++inView;
+            if (left >= 600 + 2 * 70 || right <= -2 * 70) ++farOut;
+        }
+        EXPECT_EQ(inView, 9);
+        EXPECT_EQ(farOut, 0);
+        EXPECT_LE(texts.size(), 12u);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_NE(texts.front().find("text=17:12:00"), std::string::npos);
+        EXPECT_LE(Painted(ui, "DrawLineWithColor").size(), 40u);
+
+        // A density below a whole pixel is none: every label at one place, one drawn.
+        chart.SetXGapPixelMin(0.01);
+        chart.ReSize();
+        ui.Work();
+        EXPECT_EQ(Painted(ui, "DrawORVText").size(), 1u);
+        EXPECT_LE(Painted(ui, "DrawLineWithColor").size(), 40u);
+        EXPECT_EQ(chart.MemberVar_XAxesLabel().size(), 65536u);
+    }
+    {
+        // Drag chart: labels no strip can part (0 px apart) stand at one place: one is drawn.
+        SkinForm ui(600, 400, ChartSkin("ORVDragFoldLine", many));
+        CORVDragFoldLine chart(ui.Ctrl("chart"));
+        chart.ReSize();
+        ui.Work();
+        EXPECT_EQ(chart.MemberVar_XAxesLabel().size(), 65536u);
+        const std::vector<std::string> texts = Painted(ui, "DrawORVText");
+        ASSERT_EQ(texts.size(), 2u);  // one time label, one value label
+        EXPECT_NE(texts[0].find("text=17:12:00"), std::string::npos);
+        EXPECT_LE(Painted(ui, "DrawLineWithColor").size(), 4u);
+    }
 }
 
 TEST_F(DragChartTest, UnsafeDataDrawsWithoutFault) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -347,6 +348,64 @@ TEST_F(TextListTest, SwitchedColumnsKeepTheirKeys) {
     EXPECT_EQ(list.GetNewIndexByOldIndex(5, 0), -1);
     EXPECT_EQ(list.GetColumnWidth(0), 80);  // the first header place now shows the second column
     EXPECT_EQ(TextLefts(), (std::vector<std::string>{"0", "80", "180"}));
+}
+
+// Each header place keeps its area and record: exchanges move what the places show, so every
+// title stays over its own cells, at their width, and a column number names one place for
+// lookups, removal and hiding alike. (Header areas are named by the title they were made with.)
+TEST_F(TextListTest, SwitchedColumnsKeepTitlesOverTheirCells) {
+    const int widths[] = {100, 80, 120};
+    for (int i = 0; i < 3; ++i) list.InsertColumn(StrWrapper("T" + std::to_string(i)), widths[i]);
+    Rows(1);
+    for (uint64_t k = 0; k < 3; ++k) list.SetMyText(0, k, StrWrapper("c" + std::to_string(k)), StrWrapper(""));
+    // What one paint shows: each header area's title, and each cell text's left and right edges.
+    const auto shown = [&] {
+        list.ReSize();
+        Work();
+        std::map<std::string, std::string> seen;
+        for (const Call& call : Paint()) {
+            if (call.name == "Text") seen[call.Field("area")] = call.Field("text");
+            if (call.name == "DrawORVText") {
+                const std::string rect = call.Field("rect");
+                const size_t right = rect.find(',', rect.find(',') + 1) + 1;
+                seen[call.Field("text")] = rect.substr(0, rect.find(',')) + "-" + rect.substr(right, rect.find(',', right) - right);
+            }
+        }
+        return seen;
+    };
+    const auto edges = [&](const char* area) {
+        const ORV::Rect r = orvengine::AreaRect(handle, area);
+        return std::to_string(r.left) + "-" + std::to_string(r.right);
+    };
+    list.SwitchCol(0, 1);
+    list.SwitchCol(1, 2);
+    std::map<std::string, std::string> seen = shown();
+    const char* expected[][4] = {{"T0", "T1", "c1", "0-80"}, {"T1", "T2", "c2", "80-200"}, {"T2", "T0", "c0", "200-300"}};
+    for (const auto& place : expected) {
+        SCOPED_TRACE(place[0]);
+        EXPECT_EQ(seen[place[0]], place[1]);
+        EXPECT_EQ(seen[place[2]], place[3]);
+        EXPECT_EQ(edges(place[0]), place[3]);
+    }
+    EXPECT_EQ(list.GetColumnWidth(1), 120);
+
+    // One more exchange (T0/c0 T2/c2 T1/c1), then hiding and removing by column number act on
+    // the place that number names, its title and its cells together.
+    list.SwitchCol(0, 2);
+    list.SetColumnVisibleByIndex(1, false);
+    seen = shown();
+    EXPECT_EQ(seen.count("T1"), 0u);  // the area at place 1 is hidden
+    EXPECT_EQ(seen.count("c2"), 0u);
+    EXPECT_EQ(seen["T2"], "T1");
+    EXPECT_EQ(seen["c1"], "100-180");
+    list.SetColumnVisibleByIndex(1, true);
+    list.RemoveColumnByIndex(0);
+    EXPECT_EQ(orvengine::ChildAreaNames(handle, "header"), (std::vector<std::string>{"T1", "T2"}));
+    seen = shown();
+    EXPECT_EQ(seen["T1"], "T2");
+    EXPECT_EQ(seen["T2"], "T1");
+    EXPECT_EQ(seen.count("c0"), 0u);
+    EXPECT_EQ(list.GetCell(0, 0)->text.ToStdString(), "c2");
 }
 
 TEST_F(TextListTest, SetGraphicMakesAPercentCell) {

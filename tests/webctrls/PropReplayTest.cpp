@@ -128,6 +128,28 @@ TEST_F(WebPropReplayTest, ImagePathsGoUnderTheImageFolderOnlyAtCreation) {
     EXPECT_EQ(Replay(false), "    WEQProbe1.SetIcon('/images/a.png');\n");
 }
 
+// Mended: the joined path is the one whose backslashes become "/", the folder's too; a folder
+// holding ";" stays whole. Method calls keep sending the folder as given.
+TEST_F(WebPropReplayTest, ReplayedImagePathsHaveNoBackslashAtAll) {
+    const struct {
+        const char* folder;
+        const char* text;
+        const char* created;
+    } cases[] = {
+        {"D:\\res\\img", "X\\images\\b.png;1", "D:/res/img/X/images/b.png"},
+        {"D:\\res\\img\\", "images/b.png", "D:/res/img//images/b.png"},
+        {"\\\\host\\share;1", "images\\b.png;2", "//host/share;1/images/b.png"},
+        {"D:\\res", "pictures\\b.png", "pictures\\b.png"},  // no picture: as given
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        SetWEQCtrlImagePath(c.folder);
+        SetProp(probe, "Icon", CORVValue(c.text), false);
+        EXPECT_EQ(Replay(false), std::string("    WEQProbe1.SetIcon('") + ORV::EscapeScriptText(c.created) + "');\n");
+    }
+    SetWEQCtrlImagePath("");
+}
+
 // A "Combo" of true and false is a boolean property: its value is a bool (also when it is set
 // as the text of a choice), its setter gets a bool and the replay writes a boolean, which the
 // page cannot read as a non-empty (true) text.

@@ -39,18 +39,22 @@ std::string TextOf(const CORVValue& value) {
     return std::string(text.GetText(), text.GetLength());
 }
 
-// A text as the page receives it. Without the descendants (a control being created), a text
-// that names a picture under "images/" becomes a path under the image folder: backslashes
-// become "/", the text is cut before its first ";" (the rest of a packed picture text) and put
-// after the image folder and "/".
-std::string ReplayedText(const std::string& text, bool withChildren) {
-    if (withChildren) return text;
-    std::string path = text;
+std::string Slashed(std::string path) {
     for (char& c : path)
         if (c == '\\') c = '/';
+    return path;
+}
+
+// A text as the page receives it. Without the descendants (a control being created), a text
+// that names a picture under "images/" (backslashes read as "/") becomes a path under the image
+// folder: cut before its first ";" (the rest of a packed picture text), put after the image
+// folder and "/", and every backslash of the joined path, the folder's too, becomes "/".
+std::string ReplayedText(const std::string& text, bool withChildren) {
+    if (withChildren) return text;
+    std::string path = Slashed(text);
     if (path.find(kImageFolderMarker) == std::string::npos) return text;
     path.erase(std::min(path.find(';'), path.size()));
-    return CORVWEQWindow::GetImageDir().ToStdString() + "/" + path;
+    return Slashed(CORVWEQWindow::GetImageDir().ToStdString() + "/" + path);
 }
 
 // One element of an array or collection: a type-3 number in decimal, other numbers and booleans

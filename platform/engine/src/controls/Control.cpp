@@ -13,6 +13,7 @@
 #include "Template.h"
 #include "MemberVars.h"
 #include "Pending.h"
+#include "Popups.h"
 
 namespace orvengine {
 
@@ -181,6 +182,16 @@ Control* CreateControl(IORVCtrlPlugIn* object, const std::string& typeName, cons
 }
 
 namespace {
+// A popup goes with the control that opened it: the popups opened by the control or by a
+// control under it are hidden before the subtree goes (their handlers still find it whole).
+void HidePopupsOpenedWithin(Control* control) {
+    std::vector<ORV::ORVJSObject> subtree{control->handle};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        if (const Control* c = FindControl(subtree[i]))
+            for (const Control* child : c->children) subtree.push_back(child->handle);
+    for (const ORV::ORVJSObject& opener : subtree) HidePopupsOpenedBy(opener);
+}
+
 // Destroys the control with its subtree, children first. A child is looked up again before it
 // goes: the plug-in's Destroy of one may have destroyed another.
 void DestroyTree(Control* control) {
@@ -202,6 +213,7 @@ void DestroyControl(Control* control) {
     if (!control) return;
     const ORV::ORVJSObject self = control->handle;
     ReleaseFocusBeforeDestroy(control);  // its handlers may destroy controls, this one too
+    if ((control = FindControl(self))) HidePopupsOpenedWithin(control);
     if ((control = FindControl(self))) DestroyTree(control);
 }
 

@@ -172,6 +172,22 @@ void HidePopup(const std::string& name, int id) {
     if (Popup* popup = Find(name, id)) Hide(popup->control);
 }
 
+void HidePopupsOpenedBy(const ORV::ORVJSObject& opener) {
+    // Hiding runs focus handlers, which may change the list: the popups are gathered first.
+    std::vector<ORV::ORVJSObject> opened;
+    for (const Popup& popup : Popups()) {
+        const Control* control = FindControl(popup.control);
+        if (!control || !control->visible) continue;
+        for (const Subscription& subscription : control->subscriptions)
+            if (subscription.target == opener) {
+                opened.push_back(popup.control);
+                break;
+            }
+    }
+    for (const ORV::ORVJSObject& control : opened)
+        if (FindControl(control)) Hide(control);
+}
+
 void HidePopupsOnPress(SkinWindow* window) {
     if (!window || window->isPopup) return;
     HideShownPopups();

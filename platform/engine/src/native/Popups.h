@@ -6,6 +6,7 @@
 #include <string>
 
 #include "orv/Types.h"
+#include "orv/Value.h"
 
 namespace orvengine {
 
@@ -20,6 +21,9 @@ Control* HandOutPopup(const std::string& name, int id);
 // when control is not the popup of (name, id).
 void ShowPopup(Control* control, const std::string& name, int id, int x, int y, int width, int height);
 void HidePopup(const std::string& name, int id);
+// Hides every shown popup whose events go to the control (the opener that asked for it last,
+// whose subscriptions it holds): a popup goes with its opener, and so with the opener's window.
+void HidePopupsOpenedBy(const ORV::ORVJSObject& opener);
 // Hides every shown popup before a press in window (a press in a popup hides none).
 void HidePopupsOnPress(SkinWindow* window);
 // Hides every shown popup: the application is no longer the active one (WM_ACTIVATEAPP).
