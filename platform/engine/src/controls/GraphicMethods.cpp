@@ -207,20 +207,45 @@ CArea CArea::GetArea(const ORVJSObject&, const StrWrapper& name) const {
     return result;
 }
 
+namespace {
+Graphic* FindStateGraphic(const Area& area, const std::string& graphic, int uiState, const std::string& valueState) {
+    for (const auto& values : area.valueStates) {
+        if (values.valueState != valueState) continue;
+        for (const auto& ui : values.states)
+            if (ui.uiState == uiState)
+                for (Graphic* g : ui.graphics)
+                    if (g->name == graphic) return g;
+    }
+    return nullptr;
+}
+}  // namespace
+
 CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrapper& graphic, const StrWrapper& uiState,
                                              const StrWrapper& valueState) const {
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return CGraphicBase();
-    int state = UIStateNumber(uiState.ToStdString());
-    std::string wanted = graphic.ToStdString();
-    for (const auto& values : area->valueStates) {
-        if (values.valueState != valueState.ToStdString()) continue;
-        for (const auto& ui : values.states)
-            if (ui.uiState == state)
-                for (Graphic* g : ui.graphics)
-                    if (g->name == wanted) return WrapperOf(g);
+    return WrapperOf(FindStateGraphic(*area, graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
+                                      valueState.ToStdString()));
+}
+
+std::vector<std::string> CArea::GetListedTexts(const ORVJSObject&, int cell, const StrWrapper& part,
+                                               const StrWrapper& graphic, const StrWrapper& uiState,
+                                               const StrWrapper& valueState) const {
+    std::vector<std::string> texts;
+    Area* area = orvengine::FindArea(m_handle);
+    if (!area) return texts;
+    const std::string partName = part.ToStdString(), graphicName = graphic.ToStdString();
+    const std::string valueStateName = valueState.ToStdString();
+    const int state = UIStateNumber(uiState.ToStdString());
+    const std::vector<Area*> children = area->Listed();
+    texts.resize(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        Area* holder = cell < 0 ? children[i] : children[i]->ListedAt(cell);
+        if (holder && !partName.empty()) holder = holder->FindByName(partName);
+        if (!holder) continue;
+        if (const Graphic* g = FindStateGraphic(*holder, graphicName, state, valueStateName)) texts[i] = g->textStyle.text;
     }
-    return CGraphicBase();
+    return texts;
 }
 
 CGraphicBase CArea::GetGraphicByName(const ORVJSObject&, const StrWrapper& graphic) const {
