@@ -1,8 +1,8 @@
 // The data grid at scale, in a skin window: filling cells (10 columns; InsertRow, then
 // SetItemText for each cell of the row), one wheel step with its layout and paint over a short
-// and a long grid, a sort click (random, sorted and all-equal texts) and aligning the row
-// headers with the rows. The fill reports the engine objects it made and the heap bytes it keeps
-// per cell.
+// and a long grid, a sort click (random, sorted and all-equal texts), a search of a whole column
+// and aligning the row headers with the rows. The fill reports the engine objects it made and the
+// heap bytes it keeps per cell.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -124,6 +124,17 @@ BENCHMARK(SortClick)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
+
+// CheckExist over a whole column of 1,000 or 100,000 rows, for a text that no row holds (every
+// row is read).
+void CheckExistInColumn(benchmark::State& state) {
+    GridWindow ui;
+    ui.Fill(static_cast<int>(state.range(0)));
+    const ORV::StrWrapper absent("absent");
+    for (auto _ : state) benchmark::DoNotOptimize(ui.grid.CheckExist(-1, GridWindow::kSortColumn, absent));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(CheckExistInColumn)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Aligning the row headers with rows in reverse order (one column: the cells do not take part).
 void AlignRowHeaders(benchmark::State& state) {

@@ -1,6 +1,6 @@
-// Building controls from their template into one skin window, laying them out and drawing a
-// frame; cloning, scrolling, laying out and drawing long lists; custom drawing of many cells;
-// typing into an edit field; showing a long popup list.
+// Building a form of kernel controls into one skin window, laying it out and drawing its frames;
+// cloning, scrolling and drawing long lists of the test plug-in, laying out the kernel list;
+// custom drawing of many cells; typing into an edit field; showing a long popup list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ScrollProbes.h"
+#include "lists/List.h"
 #include "orv/JsCppAPIs.h"
 #include "orv/Objects.h"
 #include "orv/Skin.h"
@@ -25,33 +26,49 @@ void LoadTestPlugIn() {
     if (!loaded) std::abort();
 }
 
-// A skin file with one form of 1,000 test controls in a grid.
+void LoadKernelPlugIn() {
+    static bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
+    if (!loaded) std::abort();
+}
+
+// A skin file with one form of 500 kernel buttons and 500 kernel labels in a grid, each with a
+// text. It is written beside a link to the sample skin's "module" folder, so that the templates'
+// pictures ("module/images/button_bg.png", ...) are the sample's own.
 IORVResource* OpenBenchSkin() {
-    std::string path = (std::filesystem::temp_directory_path() / "orv_bench_skin.orv").string();
+    LoadKernelPlugIn();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orv_bench_kernel_form";
+    std::filesystem::create_directories(folder);
+    std::error_code ignored;
+    if (!std::filesystem::exists(folder / "module"))
+        std::filesystem::create_directory_symlink(std::filesystem::path(ORV_SKIN_FOLDER) / "module", folder / "module", ignored);
+    const std::string path = (folder / "orv_bench_skin.orv").string();
     std::ofstream out(path);
     out << R"({"forms": {"Grid": {"width": 1600, "height": 1200, "controls": [)";
-    for (int i = 0; i < kControls; ++i)
-        out << (i ? "," : "") << R"({"type": "ORVProbe", "name": "p)" << i << R"(", "layout": {"horValue": )"
-            << (i % 40) * 40 << R"(, "verValue": )" << (i / 40) * 48 << "}}";
+    for (int i = 0; i < kControls; ++i) {
+        const bool button = i % 2 == 0;
+        const std::string text = (button ? "B" : "L") + std::to_string(i) + ";Sans;12;0xff202020;center;middle;false;false;0;0;false;false;false;false;";
+        out << (i ? "," : "") << R"({"type": ")" << (button ? "ORVButton" : "ORVLabel") << R"(", "name": "c)" << i
+            << R"(", "layout": {"horAlign": "left", "verAlign": "top", "horSpaceType": "fastness", "verSpaceType": "fastness", "horValue": )"
+            << (i % 40) * 40 << R"(, "verValue": )" << (i / 40) * 48 << R"(, "widthValue": 38, "heightValue": 30}, "props": {")"
+            << (button ? "sBtnText" : "sTextContent") << R"(": ")" << text << R"("}})";
+    }
     out << "]}}}";
     out.close();
     IORVResource* skin = OpenSkin(ORV::StrWrapper(path), 0);
-    std::filesystem::remove(path);
     if (!skin) std::abort();
     skin->PrepareSkin(0);
     return skin;
 }
 
-// Controls per second: a form of 1,000 test controls built from their template, laid out and
-// completed in one skin window.
+// Controls per second: a form of 500 kernel buttons and 500 kernel labels built from their
+// templates, laid out and drawn (the window's first frame) in one skin window.
 void BM_BuildControls(benchmark::State& state) {
-    LoadTestPlugIn();
     static IORVResource* skin = OpenBenchSkin();
     for (auto _ : state) {
         ORV::CORVWindow* window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0);
+        orvengine::RunWindowWork(window->GetJSObject());
         state.PauseTiming();
         orvengine::DestroyWindow(window->GetJSObject());
-        probe::ClearLog();  // the test controls' record of calls would otherwise grow over the run
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kControls);
@@ -59,12 +76,12 @@ void BM_BuildControls(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildControls)->Unit(benchmark::kMillisecond);
 
-// One frame of a window holding 1,000 controls: layout and drawing.
+// One full frame of that window: every control laid out again and drawn.
 void BM_DrawFrame(benchmark::State& state) {
-    LoadTestPlugIn();
     static IORVResource* skin = OpenBenchSkin();
     ORV::ORVJSObject window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0)->GetJSObject();
     ORV::ORVJSObject root = orvengine::WindowRoot(window);
+    orvengine::RunWindowWork(window);
     for (auto _ : state) {
         ORV::CCtrlBase(root).ReSize(true);
         ORV::CCtrlBase(root).ReDraw();
@@ -125,14 +142,25 @@ void BM_WheelStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelStep)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Laying the list's control out again: ReSize asks for the layout, the rectangle read runs it.
+// Laying the kernel list out again after a change of its width (100 or 10,000 items): every row
+// is placed anew. ReSize asks for the layout, the rectangle read runs it.
 void BM_ListLayout(benchmark::State& state) {
-    ListWindow lists(static_cast<int>(state.range(0)));
-    ORV::CCtrlBase ctrl(lists.handle);
+    LoadKernelPlugIn();
+    const ORV::ORVJSObject window = orvengine::CreateTestWindow(600, 500, ORV_SKIN_FOLDER);
+    const ORV::ORVJSObject handle = orvengine::AddControl(window, {}, "ORVList", "list");
+    CORVList list{ORV::CCtrlBase(handle)};
+    for (int i = 0; i < state.range(0); ++i) list.AppendItem(i, ORV::StrWrapper("item" + std::to_string(i)), ORV::StrWrapper(""));
+    orvengine::RunWindowWork(window);
+    ORV::CCtrlBase ctrl(handle);
+    int width = 300;
     for (auto _ : state) {
+        width = width == 300 ? 301 : 300;
+        ctrl.GetLayout()->SetWidthValue(width);
         ctrl.ReSize(true);
-        benchmark::DoNotOptimize(ctrl.GetRect(lists.handle));
+        benchmark::DoNotOptimize(ctrl.GetRect(handle));
     }
+    if (ctrl.GetRect(handle).GetWidth() != width) state.SkipWithError("the list was not laid out");
+    orvengine::DestroyWindow(window);
 }
 BENCHMARK(BM_ListLayout)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 

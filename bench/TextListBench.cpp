@@ -1,6 +1,6 @@
-// The text list through the engine. Appending rows of 7 cells must grow linearly with the count;
-// the frame after one wheel notch (800 x 600, about 30 rows visible) must cost the same for
-// 1,000 and 100,000 rows, since painting finds the visible rows by binary search.
+// The text list through the engine. Appending rows of 7 cells with their texts must grow linearly
+// with the count; the frame after one wheel notch (800 x 600, about 30 rows visible) must cost
+// the same for 1,000 and 100,000 rows, since painting finds the visible rows by binary search.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,7 +34,8 @@ struct ListWindow {
         TextList_Delete(list);
         orvengine::DestroyWindow(window);
     }
-    void Fill(int rows) {
+    // Appends rows and writes the text of each of their 7 cells.
+    void AppendRows(int rows) {
         TextList_AppendRows(list, static_cast<uint64_t>(rows));
         for (int r = 0; r < rows; ++r)
             for (uint64_t k = 0; k < 7; ++k) {
@@ -42,6 +43,9 @@ struct ListWindow {
                 const ORVStrRecord text = {value.c_str(), 0};
                 TextList_SetCellText(list, static_cast<uint64_t>(r), k, &text, nullptr);
             }
+    }
+    void Fill(int rows) {
+        AppendRows(rows);
         TextList_ReSize(list);
         orvengine::RunWindowWork(window);
     }
@@ -56,7 +60,7 @@ void AppendRows(benchmark::State& state) {
         state.PauseTiming();
         TextList_RemoveAllItems(ui.list);
         state.ResumeTiming();
-        TextList_AppendRows(ui.list, static_cast<uint64_t>(state.range(0)));
+        ui.AppendRows(static_cast<int>(state.range(0)));
     }
     state.SetComplexityN(state.range(0));
 }

@@ -12,6 +12,7 @@
 #include "WebProbe.h"
 #include "frame/WEQHost.h"
 #include "frame/WEQScriptCall.h"
+#include "frame/WEQWindow.h"
 #include "orvengine/Inspect.h"
 #include "weq/weq.h"
 
@@ -56,14 +57,16 @@ Page& ThePage() {
     return page;
 }
 
-// The text of the five-argument call as the control writes it.
-std::string SeriesScript(const std::string& element, int index) {
+// The text of the five-argument call as the control writes it: for its own element, with the
+// image folder the library has now.
+std::string SeriesScript(const std::string& element, const ORV::StrWrapper& folder, int index) {
     ORV::WEQScriptCall call("SetSeries");
     call.AddText(std::string_view(kName.GetText(), kName.GetLength()));
     call.AddInt(index);
     call.AddBool(true);
     call.AddDouble(0.5);
-    call.AddImagePath("D:/images", std::string_view(kIcon.GetText(), kIcon.GetLength()));
+    call.AddImagePath(std::string_view(folder.GetText(), folder.GetLength()),
+                      std::string_view(kIcon.GetText(), kIcon.GetLength()));
     call.Finish();
     return ORV::ControlScript(call.Prefix(), element, call.Call());
 }
@@ -77,11 +80,15 @@ void BM_FiveArgumentCallToThePage(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveArgumentCallToThePage);
 
-// Calls per second with the page's run excluded: only the script's text is built.
+// Calls per second with the page's run excluded: only the script's text is built, as each call
+// builds it: the probe's element name and the image folder read for the call.
 void BM_FiveArgumentCallText(benchmark::State& state) {
-    const std::string element = "WEQProbe1";
+    Page& page = ThePage();
     int index = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(SeriesScript(element, ++index));
+    for (auto _ : state) {
+        const std::string element = page.probe->ElementName().ToStdString();
+        benchmark::DoNotOptimize(SeriesScript(element, CORVWEQWindow::GetImageDir(), ++index));
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FiveArgumentCallText);
@@ -89,7 +96,7 @@ BENCHMARK(BM_FiveArgumentCallText);
 // The page's part alone: the finished script run in the window without waiting.
 void BM_FiveArgumentCallPageRun(benchmark::State& state) {
     Page& page = ThePage();
-    const std::string script = SeriesScript(page.element, 7);
+    const std::string script = SeriesScript(page.element, CORVWEQWindow::GetImageDir(), 7);
     for (auto _ : state) ExecuteJavaScript(page.id, script.c_str(), false, nullptr);
     state.SetItemsProcessed(state.iterations());
 }

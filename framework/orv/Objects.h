@@ -3,6 +3,7 @@
 // framework's (inline here, compiled into every module); their other methods are the engine's.
 // A wrapper may own its engine object; it then releases it through the engine exactly once.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "orv/Export.h"
@@ -191,6 +192,14 @@ public:
     // A graphic by name, UI-state name ("normal", ...) and value-state name ("DefaultValue", ...).
     CGraphicBase GetGraphicByStateAndName(const ORVJSObject& owner, const StrWrapper& graphic,
                                           const StrWrapper& uiState, const StrWrapper& valueState) const;
+    // The text of one text graphic in each listed child, in list order, read in one pass without
+    // a wrapper per child: in each child its listed child at index cell (the child itself when
+    // cell < 0), below that the area named part when part is not empty, and there the graphic
+    // found as GetGraphicByStateAndName finds it. "" where a step finds nothing. What a whole
+    // column of a long list is read and searched through.
+    std::vector<std::string> GetListedTexts(const ORVJSObject& owner, int cell, const StrWrapper& part,
+                                            const StrWrapper& graphic, const StrWrapper& uiState,
+                                            const StrWrapper& valueState) const;
     // A graphic by name in the area's current state.
     CGraphicBase GetGraphicByName(const ORVJSObject& owner, const StrWrapper& graphic) const;
     // Every graphic of that name in every UI state and value state of the area, in template

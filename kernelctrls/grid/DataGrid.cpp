@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "frame/CtrlAccess.h"
@@ -392,6 +391,18 @@ ORV::CTextGraphic CORVDataGrid::CellTextOf(const CArea& cell) {
     return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "Text", "normal"));
 }
 
+// One engine pass over the rows: no area, graphic or value is made per row.
+std::vector<std::string> CORVDataGrid::ColumnTexts(int column, int type) {
+    if (type != kTextColumn && type != kComboColumn) return std::vector<std::string>(ChildCount(Content()));
+    const bool combo = type == kComboColumn;
+    std::vector<std::string> texts =
+        Content().GetListedTexts(m_handle, column, StrWrapper(combo ? "ComboxValue" : ""), StrWrapper(combo ? "Text" : "text"),
+                                 StrWrapper("normal"), StrWrapper("DefaultValue"));
+    // A text is read up to its first NUL, as TextString reads it.
+    for (std::string& text : texts) text.resize(std::strlen(text.c_str()));
+    return texts;
+}
+
 CArea CORVDataGrid::Cell(int row, int column) {
     if (row < 0 || row >= ChildCount(Content()) || column < 0) return CArea();
     CArea line = Child(Content(), row);
@@ -554,9 +565,7 @@ void CORVDataGrid::DeleteRowByName(const StrWrapper& name) {
 ORV::ORVArray CORVDataGrid::GetColInfoByIndex(int column) {
     ORV::ORVArray texts;
     if (column < 0 || column >= ChildCount(Header())) return texts;
-    const int rows = ChildCount(Content());
-    for (int i = 0; i < rows; ++i)
-        texts.push_back(CORVValue(TextString(CellText(Child(Child(Content(), i), column), column)).c_str()));
+    for (const std::string& text : ColumnTexts(column, ColumnType(column))) texts.push_back(CORVValue(text.c_str()));
     return texts;
 }
 
@@ -812,10 +821,17 @@ bool CORVDataGrid::CheckExist(int row, int column, const StrWrapper& text) {
         return found == wanted && !(r == clicked.first && c == clicked.second);
     };
     if (row != -1 && column != -1) return matches(row, column, GetItemText(row, column).ToStdString());
-    const ORV::ORVArray list = row != -1 ? GetRowInfoByIndex(row) : GetColInfoByIndex(column);
+    if (row == -1) {
+        if (column < 0 || column >= ChildCount(Header())) return false;
+        const std::vector<std::string> texts = ColumnTexts(column, ColumnType(column));
+        for (size_t p = 0; p < texts.size(); ++p)
+            if (matches(static_cast<int>(p), column, texts[p])) return true;
+        return false;
+    }
+    const ORV::ORVArray list = GetRowInfoByIndex(row);
     for (int p = 0; p < list.GetCount(); ++p) {
         const std::string found = list[p].AsString().ToStdString();
-        if (row != -1 ? matches(row, p, found) : matches(p, column, found)) return true;
+        if (matches(row, p, found)) return true;
     }
     return false;
 }
@@ -1159,24 +1175,25 @@ ORV::ORVArray AsValues(const std::vector<ORV::ORVJSObject>& handles) {
 
 }  // namespace
 
-// Each row's key is read once; one stable sort per run of rows between group rows.
+// Each row's key is read once, in one pass over the column; one stable sort per run of rows
+// between group rows. Keys compare as std::string does: bytes as unsigned values, a common prefix
+// putting the shorter first, as CompareBytes.
 void CORVDataGrid::SortRows(int column, bool ascending) {
     if (column < 0 || column >= ChildCount(Header())) return;
-    const int type = std::max(ColumnType(column), kTextColumn);
     std::vector<ORV::ORVJSObject> rows = ChildList(Content());
-    struct Keyed {
-        std::string key;
-        ORV::ORVJSObject row;
-    };
-    std::vector<Keyed> run;
-    const auto byKey = [ascending](const Keyed& a, const Keyed& b) {
-        const int order = CompareBytes(StrWrapper(a.key), StrWrapper(b.key));
+    // A column without a kind sorts by its cells' "text", as "sortFun" reads it.
+    const std::vector<std::string> keys = ColumnTexts(column, std::max(ColumnType(column), kTextColumn));
+    if (keys.size() != rows.size()) return;
+    std::vector<size_t> run;
+    const auto byKey = [&](size_t a, size_t b) {
+        const int order = keys[a].compare(keys[b]);
         return ascending ? order < 0 : order > 0;
     };
+    const std::vector<ORV::ORVJSObject> before = rows;
     size_t start = 0;
     const auto flush = [&](size_t end) {
         std::stable_sort(run.begin(), run.end(), byKey);
-        for (size_t k = 0; k < run.size(); ++k) rows[start + k] = run[k].row;
+        for (size_t k = 0; k < run.size(); ++k) rows[start + k] = before[run[k]];
         run.clear();
         start = end + 1;
     };
@@ -1186,22 +1203,29 @@ void CORVDataGrid::SortRows(int column, bool ascending) {
             flush(i);
             continue;
         }
-        std::string key;
-        if (type <= kComboColumn) key = TextString(CellText(CArea(CORVValue(rows[i])).GetChildAreaByIndex(m_handle, column, kByIndex), column));
-        run.push_back({std::move(key), rows[i]});
+        run.push_back(i);
     }
     flush(rows.size());
-    Content().SetChildAreaOrder(m_handle, AsValues(rows));
+    if (rows != before) Content().SetChildAreaOrder(m_handle, AsValues(rows));
 }
 
 // The row headers of the rows, in row order, then any others in the order they stand; every
-// header stays the same area.
+// header stays the same area. The headers are looked up by id in one sorted list (no allocation
+// per row), and an order that is already the one standing is left alone, so no layout follows.
 void CORVDataGrid::fixColSortByContent() {
     const std::vector<ORV::ORVJSObject> rows = ChildList(Content());
     const std::vector<ORV::ORVJSObject> headers = ChildList(FixCol());
-    std::unordered_set<uint64_t> listed, placed;
-    listed.reserve(headers.size());
-    for (const ORV::ORVJSObject& header : headers) listed.insert(header.GetId());
+    std::vector<uint64_t> ids;
+    ids.reserve(headers.size());
+    for (const ORV::ORVJSObject& header : headers) ids.push_back(header.GetId());
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<char> placed(ids.size(), 0);
+    // The slot of a listed header's id, or -1 for an area that is not listed.
+    const auto slot = [&ids](uint64_t id) -> ptrdiff_t {
+        const auto at = std::lower_bound(ids.begin(), ids.end(), id);
+        return at != ids.end() && *at == id ? at - ids.begin() : -1;
+    };
     std::vector<ORV::ORVJSObject> order;
     order.reserve(headers.size());
     grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
@@ -1209,11 +1233,15 @@ void CORVDataGrid::fixColSortByContent() {
         const grid::FixRowInfo* info = records.Last(row);
         if (!info) continue;
         const ORV::ORVJSObject& header = info->rowHeader.GetJSObject();
-        if (listed.count(header.GetId()) && placed.insert(header.GetId()).second) order.push_back(header);
+        const ptrdiff_t at = slot(header.GetId());
+        if (at >= 0 && !placed[at]) {
+            placed[at] = 1;
+            order.push_back(header);
+        }
     }
     for (const ORV::ORVJSObject& header : headers)
-        if (!placed.count(header.GetId())) order.push_back(header);
-    FixCol().SetChildAreaOrder(m_handle, AsValues(order));
+        if (!placed[slot(header.GetId())]) order.push_back(header);
+    if (order != headers) FixCol().SetChildAreaOrder(m_handle, AsValues(order));
 }
 
 void CORVDataGrid::SortColumn() { fixColSortByContent(); }
@@ -1258,7 +1286,6 @@ void CORVDataGrid::HeaderUnitMouseUp(CArea header, int, int) {
         WriteBackOpenEdit();
         SortRows(column, ascending);
         fixColSortByContent();
-        ReSize(false);
         SetVar(s_positiveSort, CORVValue(!ascending));
     }
     SetVar(s_dragMove, CORVValue(false));

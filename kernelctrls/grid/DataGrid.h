@@ -233,6 +233,10 @@ private:
     ORV::CTextGraphic CellText(const ORV::CArea& cell, int column);
     // A cell's text graphic by what the cell holds: "text", else the "Text" of "ComboxValue".
     ORV::CTextGraphic CellTextOf(const ORV::CArea& cell);
+    // The texts of column j in every content row, in row order, read as a column of kind type
+    // ("text", or the "Text" of "ComboxValue") one cell at a time would read them; "" for another
+    // kind or a row without that cell.
+    std::vector<std::string> ColumnTexts(int column, int type);
     // The cell at (row, column), empty when either index names nothing.
     ORV::CArea Cell(int row, int column);
     ORV::CGraphicBase Graphic(const ORV::CArea& area, const char* name, const char* uiState);

@@ -501,8 +501,10 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
         popup.SetPopupListID(id);
         if (const int height = Var(s_itemHeight).AsInt(); height != -1) popup.SetItemHeight(height);
 
+        // The items are read in place: nothing below changes them before the values are made.
+        static const ComboItemList none;
         const ComboItemList* list = ExistingItems();
-        const ComboItemList items = list ? *list : ComboItemList();
+        const ComboItemList& items = list ? *list : none;
         ORV::ORVArray values;
         const char* handler = nullptr;
         if (Var(s_textItem).AsBool()) {

@@ -23,6 +23,7 @@ int CORVPopupList::s_itemAreas = -1;
 int CORVPopupList::s_cloneAreas = -1;
 int CORVPopupList::s_listArea = -1;
 int CORVPopupList::s_itemAreaTemp = -1;
+int CORVPopupList::s_rowsShown = -1;
 
 ORV::MemberVarList& CORVPopupList::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
@@ -37,6 +38,7 @@ ORV::MemberVarList& CORVPopupList::MemberVars() {
         {"vecCloneAreas", &s_cloneAreas, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
         {"listArea", &s_listArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"rowsShown", &s_rowsShown, none, ORV::DeleteVarValue<PopupRowsShown>, CopyPopupRowsShownVarValue},
     };
     return vars;
 }
@@ -109,6 +111,18 @@ ORV::CArea* CORVPopupList::MemberVar_ListArea() { return ORV::AccessPointerVar<O
 ORV::CArea* CORVPopupList::MemberVar_ItemAreaTemp() {
     return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp);
 }
+PopupRowsShown* CORVPopupList::MemberVar_RowsShown() {
+    return ORV::AccessPointerVar<PopupRowsShown>(m_handle, s_rowsShown);
+}
+
+template <class Apply>
+void CORVPopupList::StyleRows(const std::string& setting, const std::string& value, Apply apply) {
+    AreaList& rows = *MemberVar_ItemAreas();
+    PopupRowsShown::Applied& applied = MemberVar_RowsShown()->settings[setting];
+    const size_t from = applied.value == value ? std::min(applied.rows, rows.size()) : 0;
+    for (size_t k = from; k < rows.size(); ++k) apply(rows[k]);
+    applied = {value, rows.size()};
+}
 
 bool CORVPopupList::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
 
@@ -144,54 +158,62 @@ void CORVPopupList::SetBackGroundColor(const ORV::Color& color) {
 
 // ---- rows' look ----
 
+namespace {
+std::string ColorKey(const ORV::Color& color) {
+    return std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + "," +
+           std::to_string(color.a);
+}
+}  // namespace
+
 void CORVPopupList::SetItemDrawColor(bool drawColor) {
-    for (ORV::CArea& row : *MemberVar_ItemAreas()) row.SetDrawColor(m_handle, drawColor);
+    StyleRows("itemDrawColor", drawColor ? "1" : "0", [&](ORV::CArea& row) { row.SetDrawColor(m_handle, drawColor); });
 }
 
 void CORVPopupList::SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     const StrWrapper name = GetUIStateNameByNumber(state);
-    for (ORV::CArea& row : *MemberVar_ItemAreas())
+    StyleRows("itemColor " + name.ToStdString(), ColorKey(color), [&](ORV::CArea& row) {
         ORV::CRectangleGraphic(row.GetGraphicByStateAndName(m_handle, StrWrapper("itemColor"), name, kDefaultValue))
             .SetColor(m_handle, color);
+    });
 }
 
 void CORVPopupList::SetTextColor(const ORV::Color& color) {
-    for (ORV::CArea& row : *MemberVar_ItemAreas()) RowText(row).SetFontColor(m_handle, color);
+    StyleRows("textColor", ColorKey(color), [&](ORV::CArea& row) { RowText(row).SetFontColor(m_handle, color); });
 }
 
 void CORVPopupList::SetTextSize(int size) {
-    for (ORV::CArea& row : *MemberVar_ItemAreas()) RowText(row).SetFontSize(m_handle, size);
+    StyleRows("textSize", std::to_string(size), [&](ORV::CArea& row) { RowText(row).SetFontSize(m_handle, size); });
 }
 
 void CORVPopupList::SetTextAlignType(bool horizontal, Enum<ORV::ALIGNTYPE> align) {
     const StrWrapper name = GetAlignTypeByNumber(horizontal, align);
-    for (ORV::CArea& row : *MemberVar_ItemAreas()) {
+    StyleRows(horizontal ? "horAlign" : "verAlign", name.ToStdString(), [&](ORV::CArea& row) {
         ORV::CTextGraphic text = RowText(row);
         if (horizontal)
             text.SetHorAlign(m_handle, name);
         else
             text.SetVerAlign(m_handle, name);
-    }
+    });
 }
 
 void CORVPopupList::SetTextOffsetValue(bool horizontal, int offset) {
-    for (ORV::CArea& row : *MemberVar_ItemAreas()) {
+    StyleRows(horizontal ? "horOffset" : "verOffset", std::to_string(offset), [&](ORV::CArea& row) {
         ORV::CTextGraphic text = RowText(row);
         if (horizontal)
             text.SetHorOffset(m_handle, offset);
         else
             text.SetVerOffset(m_handle, offset);
-    }
+    });
 }
 
 void CORVPopupList::SetImageItemSize(int height, int width) {
-    for (ORV::CArea& row : *MemberVar_ItemAreas()) {
+    StyleRows("imageSize", std::to_string(height) + "x" + std::to_string(width), [&](ORV::CArea& row) {
         ORV::CArea image = row.GetArea(m_handle, StrWrapper("ItemImage"));
         if (CRelativeLayout* layout = image.GetLayout(m_handle, true)) {
             layout->SetHeightValue(height);
             layout->SetWidthValue(width);
         }
-    }
+    });
 }
 
 void CORVPopupList::SetItemHeight(int height) { SetPropValue(StrWrapper("iRowHeight"), CORVValue(height), true); }
@@ -202,9 +224,14 @@ void CORVPopupList::SetItemHeight(int height) { SetPropValue(StrWrapper("iRowHei
 // 2 whatever the gap (a gap above 2 must not turn the height negative).
 uint64_t CORVPopupList::PreferredHeight(uint64_t limit) {
     const uint64_t h = static_cast<uint32_t>(GetPropValue(StrWrapper("iRowHeight")).AsUInt64());
-    int64_t visible = 0;
-    for (const ORV::CArea& row : *MemberVar_ItemAreas())
-        if (row.IsVisible(m_handle)) ++visible;
+    // After a fill the visible rows are the first ones it filled (it hid the others).
+    const PopupRowsShown& shown = *MemberVar_RowsShown();
+    int64_t visible = static_cast<int64_t>(std::min(shown.values.size(), MemberVar_ItemAreas()->size()));
+    if (!shown.filled) {
+        visible = 0;
+        for (const ORV::CArea& row : *MemberVar_ItemAreas())
+            if (row.IsVisible(m_handle)) ++visible;
+    }
     if (static_cast<uint64_t>(visible) > limit) return h * limit + 2;
     const int64_t gap = ORV::ReadMemberVar(m_handle, s_itemGap).AsInt();
     return static_cast<uint64_t>(static_cast<int64_t>(h) * visible + gap * std::max<int64_t>(visible - 1, 0) + 2);
@@ -220,7 +247,12 @@ void CORVPopupList::SetNoScrollMaxCount(int count) {
 
 // ---- items ----
 
-void CORVPopupList::RemoveAllItems() { MemberVar_ItemAreas()->clear(); }
+// The rows stay as they are, but what was noted of them is forgotten: the next fill and styles
+// go over every row again.
+void CORVPopupList::RemoveAllItems() {
+    MemberVar_ItemAreas()->clear();
+    *MemberVar_RowsShown() = PopupRowsShown();
+}
 void CORVPopupList::SetColorItem() { SetKind(Kind::Color); }
 void CORVPopupList::SetTextItem() { SetKind(Kind::Text); }
 void CORVPopupList::SetImageItem() { SetKind(Kind::Image); }
@@ -231,24 +263,39 @@ void CORVPopupList::SetPopupListID(int id) { ORV::WriteMemberVar(m_handle, s_id,
 
 ORV::CCtrlBase CORVPopupList::GetVerScrollBar() { return GetFirstControlBaseByType(StrWrapper("ORVScrollBar")); }
 
+// Rows that already show their value for the kind are left alone, as are rows already hidden, so
+// that refilling with the same values touches no row and lays nothing out.
 void CORVPopupList::UpdateItems(ORV::ORVArray values) {
     ORV::CArea* list = MemberVar_ListArea();
     list->SetVerOffset(m_handle, 0);
     AreaList& clones = *MemberVar_CloneAreas();
     AreaList& items = *MemberVar_ItemAreas();
+    PopupRowsShown& shown = *MemberVar_RowsShown();
     // After RemoveAllItems the item list is refilled from every row made, so that position k
     // names the same row in both lists again.
     if (items.size() != clones.size()) items = clones;
 
+    const Kind kind = ItemKind();
+    // Rows from here on were hidden by the last fill; before any fill every row may show.
+    const size_t wereShown = shown.filled ? shown.values.size() : clones.size();
+    if (!shown.filled || shown.kind != static_cast<int>(kind)) shown.values.clear();
+    bool changed = false;
     const size_t n = static_cast<size_t>(std::max(values.GetCount(), 0));
-    for (size_t k = n; k < clones.size(); ++k) {
+    for (size_t k = n; k < std::min(wereShown, clones.size()); ++k) {
         clones[k].SetVisible(m_handle, false);
         items[k].SetVisible(m_handle, false);
+        changed = true;
     }
-    const Kind kind = ItemKind();
     ORV::CArea* templateRow = MemberVar_ItemAreaTemp();
     for (size_t j = 0; j < n; ++j) {
         const CORVValue& value = values[static_cast<int>(j)];
+        if (j < shown.values.size() && shown.values[j].GetDataType() == value.GetDataType() && shown.values[j] == value)
+            continue;
+        changed = true;
+        if (j < shown.values.size())
+            shown.values[j] = value;
+        else
+            shown.values.push_back(value);
         if (j >= clones.size()) {
             clones.push_back(templateRow->Clone(m_handle, value.AsString(), *list, true, static_cast<int>(j)));
             items.push_back(clones.back());
@@ -258,7 +305,7 @@ void CORVPopupList::UpdateItems(ORV::ORVArray values) {
         if (kind == Kind::None) continue;
 
         ORV::CArea& row = clones[j];
-        const char* shown = "ItemText";
+        const char* show = "ItemText";
         if (kind == Kind::Text) {
             ORV::CTextGraphic text = RowText(row);
             text.SetText(m_handle, value.AsString());
@@ -267,17 +314,20 @@ void CORVPopupList::UpdateItems(ORV::ORVArray values) {
             auto swatch = RowGraphic<ORV::CRectangleGraphic>(m_handle, row, "ItemColor", "colorItem");
             swatch.SetColor(m_handle, value.AsColor());
             swatch.SetVisible(m_handle, true);
-            shown = "ItemColor";
+            show = "ItemColor";
         } else {
             auto picture = RowGraphic<ORV::CImageGraphic>(m_handle, row, "ItemImage", "imageItem");
             picture.SetPicturePath(m_handle, value.AsString());
             picture.SetVisible(m_handle, true);
-            shown = "ItemImage";
+            show = "ItemImage";
         }
         for (const char* sub : {"ItemText", "ItemColor", "ItemImage"})
-            row.GetArea(m_handle, StrWrapper(sub)).SetVisible(m_handle, std::string_view(sub) == shown);
+            row.GetArea(m_handle, StrWrapper(sub)).SetVisible(m_handle, std::string_view(sub) == show);
     }
-    list->ReSize(m_handle);
+    shown.values.resize(n);
+    shown.filled = true;
+    shown.kind = static_cast<int>(kind);
+    if (changed) list->ReSize(m_handle);
 }
 
 // ---- event handler ----

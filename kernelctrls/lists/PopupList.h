@@ -9,12 +9,32 @@
 // shorter list hides the surplus rows, a longer one clones only the rows it lacks. Position k of
 // "vecCloneAreas" (every row made) and of "vecItemAreas" (the rows the style setters and the
 // preferred heights go over) name the same row.
+#include <cstddef>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "frame/KernelExport.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
+
+// What the rows show: the values UpdateItems gave the rows [0, values.size()) for a kind (the
+// rows beyond are hidden), and per row setting the last value applied and to how many rows of
+// "vecItemAreas". A reopening with the same items and style then touches no row; a setting is
+// applied again only to rows made since, or to all when its value changes.
+struct PopupRowsShown {
+    bool filled = false;
+    int kind = 0;
+    std::vector<CORVValue> values;
+    struct Applied {
+        std::string value;
+        size_t rows = 0;
+    };
+    std::map<std::string, Applied> settings;
+};
+// A clone's rows are its own: it starts with nothing noted and applies everything.
+inline void* CopyPopupRowsShownVarValue(const void*, ORV::CloneMap&) { return new PopupRowsShown; }
 
 class ORVKERNEL_API CORVPopupList : public ORV::CORVCtrl<CORVPopupList> {
 public:
@@ -82,13 +102,14 @@ public:
     std::vector<ORV::CArea>* MemberVar_CloneAreas();
     ORV::CArea* MemberVar_ListArea();
     ORV::CArea* MemberVar_ItemAreaTemp();
+    PopupRowsShown* MemberVar_RowsShown();
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVPopupList();
 
 private:
     static int s_id, s_name, s_itemGap, s_textItem, s_colorItem, s_imageItem, s_itemAreas, s_cloneAreas, s_listArea,
-        s_itemAreaTemp;
+        s_itemAreaTemp, s_rowsShown;
 
     enum class Kind { None, Text, Color, Image };
     Kind ItemKind();
@@ -98,4 +119,9 @@ private:
     uint64_t PreferredHeight(uint64_t limit);
     // The text graphic of a row.
     ORV::CTextGraphic RowText(const ORV::CArea& row);
+    // Applies a row setting (named setting, its value as text) to the rows of "vecItemAreas" that
+    // do not have it yet: all when the value differs from the last one applied, else the rows
+    // made since.
+    template <class Apply>
+    void StyleRows(const std::string& setting, const std::string& value, Apply apply);
 };

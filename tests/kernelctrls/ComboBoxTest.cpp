@@ -278,6 +278,55 @@ TEST_F(ComboBoxTest, TwoComboBoxesShareThePopup) {
     EXPECT_EQ(otherProbe.seen[0].Text(0), "blue");
 }
 
+// Each opening shows the items as they are then, however they changed since the last one.
+TEST_F(ComboBoxTest, AReopeningShowsTheItemsAsTheyAreNow) {
+    const auto shownTexts = [&] {
+        Texts texts;
+        CORVPopupList list = PopupObject();
+        for (const ORV::CArea& row : *list.MemberVar_CloneAreas())
+            if (row.IsVisible(Popup().control))
+                texts.push_back(
+                    ORV::CTextGraphic(row.GetArea(Popup().control, StrWrapper("ItemText"))
+                                          .GetGraphicByStateAndName(Popup().control, StrWrapper("textItem"),
+                                                                    StrWrapper("normal"), StrWrapper("DefaultValue")))
+                        .GetText(Popup().control)
+                        .ToStdString());
+        return texts;
+    };
+    const auto reopen = [&] {
+        orvengine::InjectMouseDown(window.handle, 390, 290);  // hides it
+        orvengine::InjectMouseUp(window.handle, 390, 290);
+        window.ClickArea(handle, "PopupBtn");
+    };
+    combo.RemoveAllItems();
+    combo.InsertItems(probetest::ValueProbe::Values({"one", "two", "three"}));
+    window.ClickArea(handle, "PopupBtn");
+    EXPECT_EQ(shownTexts(), (Texts{"one", "two", "three"}));
+    reopen();
+    EXPECT_EQ(shownTexts(), (Texts{"one", "two", "three"}));
+    combo.RemoveAllItems();
+    combo.InsertItems(probetest::ValueProbe::Values({"x", "two"}));
+    reopen();
+    EXPECT_EQ(shownTexts(), (Texts{"x", "two"}));
+    combo.AppendItem(StrWrapper("four"), StrWrapper(""));
+    combo.AppendItem(StrWrapper("five"), StrWrapper(""));
+    combo.SetPopupFontSize(19);
+    reopen();
+    EXPECT_EQ(shownTexts(), (Texts{"x", "two", "four", "five"}));
+    CORVPopupList list = PopupObject();
+    for (size_t k = 0; k < 4; ++k) {
+        const ORV::CArea row = (*list.MemberVar_CloneAreas())[k];
+        EXPECT_EQ(ORV::CTextGraphic(row.GetArea(Popup().control, StrWrapper("ItemText"))
+                                        .GetGraphicByStateAndName(Popup().control, StrWrapper("textItem"),
+                                                                  StrWrapper("normal"), StrWrapper("DefaultValue")))
+                      .GetFontSize(Popup().control),
+                  19)
+            << k;
+    }
+    ChooseRow(2);
+    EXPECT_EQ(combo.GetSelectedText().ToStdString(), "four");
+}
+
 // The 452 handlers read the value itself: a number is no address, a short array chooses nothing.
 TEST_F(ComboBoxTest, ChoiceHandlersReadNoMemory) {
     combo.InsertItems(probetest::ValueProbe::Values({"12345"}));

@@ -289,6 +289,31 @@ TEST_F(DataGridEditTest, GroupRowsStayWhereTheyAreAndEachRunSortsAlone) {
     delete group;
 }
 
+// The sort reads a whole column at once: combo columns by their value text, columns of no
+// known kind as empty texts (the order stays), bytes above 0x7f after ASCII; each row header
+// stands level with its row after the click's frame.
+TEST_F(DataGridEditTest, SortClicksReadComboAndUnknownColumnsAndPlaceTheHeadersByTheirRows) {
+    Fill(4);
+    grid.InsertColumn(-1, StrWrapper("pick"), 80, 1);
+    grid.InsertColumn(-1, StrWrapper("odd"), 60, 7);
+    const char* picks[] = {"\xC3\x81", "b", "\x7f", "a"};
+    for (int r = 0; r < 4; ++r) grid.SetItemText(r, 4, StrWrapper(picks[r]), StrWrapper(picks[r]));
+    grid.SetSortColByIndex(4);
+    ClickOn(Header(4));
+    EXPECT_EQ(RowIds(), (std::vector<std::string>{"03", "01", "02", "00"}));
+    EXPECT_EQ(HeaderNames(), (std::vector<std::string>{"r3", "r1", "r2", "r0"}));
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(RectOf(Child(Area("fixCol"), r)).top, RectOf(Child(Area("content"), r)).top);
+    }
+    ClickOn(Header(4));
+    EXPECT_EQ(RowIds(), (std::vector<std::string>{"00", "02", "01", "03"}));
+    grid.SetSortColByIndex(5);
+    ClickOn(Header(5));
+    EXPECT_EQ(RowIds(), (std::vector<std::string>{"00", "02", "01", "03"}));
+    EXPECT_EQ(HeaderNames(), (std::vector<std::string>{"r0", "r2", "r1", "r3"}));
+}
+
 // "fixColSortByContent" and "SortColumn" only align the row headers with the rows.
 TEST_F(DataGridEditTest, AligningPutsTheSameRowHeadersIntoTheRowOrder) {
     Fill(3);
@@ -304,6 +329,19 @@ TEST_F(DataGridEditTest, AligningPutsTheSameRowHeadersIntoTheRowOrder) {
     grid.SortColumn();
     EXPECT_EQ(HeaderNames(), (std::vector<std::string>{"r2", "r0", "r1"}));
     EXPECT_EQ(RowIds(), (std::vector<std::string>{"02", "00", "01"}));
+}
+
+// Aligning headers that already stand in the rows' order keeps every header where it is, also
+// a header whose row is gone (it goes after the others).
+TEST_F(DataGridEditTest, AligningAlignedOrOrphanedHeadersKeepsThemInPlace) {
+    Fill(3);
+    grid.fixColSortByContent();
+    EXPECT_EQ(HeaderNames(), (std::vector<std::string>{"r0", "r1", "r2"}));
+    CArea content = Area("content");
+    content.DeleteAreaByIndex(ui.control, 0, 3);
+    grid.fixColSortByContent();
+    EXPECT_EQ(HeaderNames(), (std::vector<std::string>{"r1", "r2", "r0"}));
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(RectOf(Child(Area("fixCol"), r)).top, RectOf(Child(content, r)).top);
 }
 
 // ---- editing ----

@@ -214,6 +214,34 @@ TEST_F(DataGridTest, CheckExistLooksInTheCellTheRowOrTheColumn) {
     }
 }
 
+// A whole column is searched as its cells read: a combo column by its value text, group rows
+// by their group cells, a column of no known kind as empty texts, a column that is not there
+// as nothing.
+TEST_F(DataGridTest, CheckExistOverAColumnReadsEachKindOfCell) {
+    Fill(2, 1);
+    grid.InsertColumn(-1, StrWrapper("pick"), 80, 1);
+    grid.InsertColumn(-1, StrWrapper("odd"), 60, 7);
+    grid.SetItemText(1, 1, StrWrapper("yes"), StrWrapper("yes"));
+    CORVDataGridGroupItem* group = grid.InsertGroup(0, StrWrapper("g"), true);
+    grid.SetItemText(2, 0, StrWrapper("head"), StrWrapper(""));
+    const struct {
+        int column;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {1, "yes", true}, {1, "Yes", false}, {1, "", true},    {0, "01", true}, {0, "head", true},
+        {2, "", true},    {2, "x", false},   {3, "", false},   {-2, "", false}, {1, "01", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.column) + " " + c.text);
+        EXPECT_EQ(grid.CheckExist(-1, c.column, StrWrapper(c.text)), c.found);
+    }
+    EXPECT_EQ(Texts(grid.GetColInfoByIndex(0)), (std::vector<std::string>{"00", "01", "head"}));
+    EXPECT_EQ(Texts(grid.GetColInfoByIndex(1)), (std::vector<std::string>{"", "yes", ""}));
+    EXPECT_EQ(Texts(grid.GetColInfoByIndex(2)), (std::vector<std::string>{"", "", ""}));
+    delete group;
+}
+
 // Mended: a wider column widens its rows and "TotalWidth", and deleting it later gives back
 // exactly what its cells took.
 TEST_F(DataGridTest, ColumnWidthKeepsTheRowsAsWideAsTheirCells) {

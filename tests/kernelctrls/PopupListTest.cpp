@@ -183,6 +183,55 @@ TEST_F(PopupListTest, StyleSettersReachThePresentRows) {
     }
 }
 
+// A refill rewrites only rows whose value or kind changed and hides only rows that showed; a
+// setting given again reaches the rows made since, a new value every row.
+TEST_F(PopupListTest, RefillsAndRestylesKeepEveryRowAsIfMadeAnew) {
+    const auto textSize = [&](size_t k) {
+        return ORV::CTextGraphic(Sub(k, "ItemText").GetGraphicByStateAndName(ui.control, StrWrapper("textItem"),
+                                                                             StrWrapper("normal"), StrWrapper("DefaultValue")))
+            .GetFontSize(ui.control);
+    };
+    list.UpdateItems(Texts({"A", "B"}));
+    list.SetTextSize(17);
+    list.UpdateItems(Texts({"A", "B", "C"}));
+    EXPECT_EQ(textSize(2), 12);  // made after the setting
+    list.SetTextSize(17);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(textSize(k), 17) << k;
+    list.SetTextSize(20);
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(textSize(k), 20) << k;
+
+    const struct {
+        std::initializer_list<const char*> fill;
+        std::vector<std::string> shown;
+    } fills[] = {
+        {{"A"}, {"A"}}, {{"A", "X", "C"}, {"A", "X", "C"}}, {{"A", "X", "C"}, {"A", "X", "C"}},
+        {{}, {}},       {{"B", "B"}, {"B", "B"}},           {{"B", "B", "C", "D"}, {"B", "B", "C", "D"}},
+    };
+    for (const auto& f : fills) {
+        SCOPED_TRACE(f.shown.size());
+        list.UpdateItems(Texts(f.fill));
+        ui.Work();
+        EXPECT_EQ(VisibleTexts(), f.shown);
+        EXPECT_EQ(list.GetPreferenceHeight(), 25 * std::min<uint64_t>(f.shown.size(), 5) + 2);
+    }
+    EXPECT_EQ(ui.AreaRect("D").top, 76);  // the fourth row, laid out after the refills
+    EXPECT_EQ(ui.AreaRect("D").bottom, 101);
+
+    // A change of kind shows every row's new part, also for values equal to the old ones.
+    list.SetColorItem();
+    ORV::ORVArray colours;
+    colours.push_back(CORVValue(ORV::Color(1, 2, 3, 255)));
+    list.UpdateItems(colours);
+    EXPECT_TRUE(Sub(0, "ItemColor").IsVisible(ui.control));
+    EXPECT_FALSE(Sub(0, "ItemText").IsVisible(ui.control));
+    EXPECT_FALSE(Row(1).IsVisible(ui.control));
+    list.SetTextItem();
+    list.UpdateItems(Texts({"B", "B"}));
+    EXPECT_TRUE(Sub(0, "ItemText").IsVisible(ui.control));
+    EXPECT_FALSE(Sub(0, "ItemColor").IsVisible(ui.control));
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"B", "B"}));
+}
+
 // ---- the popup in use ----
 
 // The owner: a 400 x 300 window at screen (300, 200); the popup shown at screen (310, 244).

@@ -130,8 +130,8 @@ void Control::ForgetBindings(uint64_t objectId) {
 
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
     for (size_t i = 0; i < bindings.size(); ++i) {
+        if (bindings[i].property != propertyName) continue;  // most bindings name another property
         const Binding binding = bindings[i];  // an attribute's effect may add references
-        if (binding.property != propertyName) continue;
         switch (binding.target) {
             case Binding::Target::RootDisable: disabled = value.AsBool(); break;
             case Binding::Target::AreaInfo:

@@ -207,20 +207,76 @@ CArea CArea::GetArea(const ORVJSObject&, const StrWrapper& name) const {
     return result;
 }
 
+namespace {
+// Where a graphic was last found (value state, UI state, graphic positions): the clones of one
+// template hold it at the same place, so a walk over them tries that place first.
+struct GraphicPlace {
+    size_t values = 0, ui = 0, graphic = 0;
+    bool known = false;
+};
+
+Graphic* FindStateGraphic(const Area& area, const std::string& graphic, int uiState, const std::string& valueState,
+                          GraphicPlace* place = nullptr) {
+    if (place && place->known && place->values < area.valueStates.size()) {
+        const auto& values = area.valueStates[place->values];
+        if (place->ui < values.states.size() && values.valueState == valueState) {
+            const auto& ui = values.states[place->ui];
+            if (ui.uiState == uiState && place->graphic < ui.graphics.size() && ui.graphics[place->graphic]->name == graphic) {
+                // The first match in walk order is the one the full walk finds: no earlier one.
+                bool earlier = false;
+                for (size_t u = 0; u < place->ui && !earlier; ++u)
+                    earlier = values.states[u].uiState == uiState;
+                for (size_t g = 0; g < place->graphic && !earlier; ++g) earlier = ui.graphics[g]->name == graphic;
+                for (size_t v = 0; v < place->values && !earlier; ++v) earlier = area.valueStates[v].valueState == valueState;
+                if (!earlier) return ui.graphics[place->graphic];
+            }
+        }
+    }
+    for (size_t v = 0; v < area.valueStates.size(); ++v) {
+        const auto& values = area.valueStates[v];
+        if (values.valueState != valueState) continue;
+        for (size_t u = 0; u < values.states.size(); ++u) {
+            const auto& ui = values.states[u];
+            if (ui.uiState != uiState) continue;
+            for (size_t g = 0; g < ui.graphics.size(); ++g)
+                if (ui.graphics[g]->name == graphic) {
+                    if (place) *place = {v, u, g, true};
+                    return ui.graphics[g];
+                }
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrapper& graphic, const StrWrapper& uiState,
                                              const StrWrapper& valueState) const {
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return CGraphicBase();
-    int state = UIStateNumber(uiState.ToStdString());
-    std::string wanted = graphic.ToStdString();
-    for (const auto& values : area->valueStates) {
-        if (values.valueState != valueState.ToStdString()) continue;
-        for (const auto& ui : values.states)
-            if (ui.uiState == state)
-                for (Graphic* g : ui.graphics)
-                    if (g->name == wanted) return WrapperOf(g);
+    return WrapperOf(FindStateGraphic(*area, graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
+                                      valueState.ToStdString()));
+}
+
+std::vector<std::string> CArea::GetListedTexts(const ORVJSObject&, int cell, const StrWrapper& part,
+                                               const StrWrapper& graphic, const StrWrapper& uiState,
+                                               const StrWrapper& valueState) const {
+    std::vector<std::string> texts;
+    Area* area = orvengine::FindArea(m_handle);
+    if (!area) return texts;
+    const std::string partName = part.ToStdString(), graphicName = graphic.ToStdString();
+    const std::string valueStateName = valueState.ToStdString();
+    const int state = UIStateNumber(uiState.ToStdString());
+    const std::vector<Area*> children = area->Listed();
+    texts.resize(children.size());
+    GraphicPlace place;
+    for (size_t i = 0; i < children.size(); ++i) {
+        Area* holder = cell < 0 ? children[i] : children[i]->ListedAt(cell);
+        if (holder && !partName.empty()) holder = holder->FindByName(partName);
+        if (!holder) continue;
+        if (const Graphic* g = FindStateGraphic(*holder, graphicName, state, valueStateName, &place))
+            texts[i] = g->textStyle->text;
     }
-    return CGraphicBase();
+    return texts;
 }
 
 CGraphicBase CArea::GetGraphicByName(const ORVJSObject&, const StrWrapper& graphic) const {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -348,10 +349,94 @@ cairo_surface_t* AnimationFrame(const std::string& resolvedPath, int frame) {
     return animation.frames[static_cast<size_t>(frame)];
 }
 
+namespace {
+
+// Composed pictures by picture, parts and size: a nine-part picture is cut and stretched once per
+// size and then only copied, so that a form of many equal buttons draws each frame in copies.
+// The cache holds a reference to each picture, so that no address is reused while it is a key.
+struct ComposedKey {
+    cairo_surface_t* picture;
+    std::array<int, 13> parts;
+    int width, height;
+    bool operator==(const ComposedKey&) const = default;
+};
+struct ComposedKeyHash {
+    size_t operator()(const ComposedKey& key) const {
+        size_t hash = std::hash<const void*>()(key.picture);
+        for (int value : key.parts) hash = hash * 31 + static_cast<size_t>(value);
+        return (hash * 31 + static_cast<size_t>(key.width)) * 31 + static_cast<size_t>(key.height);
+    }
+};
+struct Composed {
+    SurfacePtr picture;  // the reference that keeps the key's picture alive
+    SurfacePtr surface;
+};
+constexpr size_t kMaxComposed = 512;
+constexpr int64_t kMaxComposedPixels = 1024 * 1024;  // larger pictures are drawn directly
+
+std::unordered_map<ComposedKey, Composed, ComposedKeyHash>& ComposedCache() {
+    static std::unordered_map<ComposedKey, Composed, ComposedKeyHash> cache;
+    return cache;
+}
+
+void DrawParts(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& source, const ORV::Rect& dest,
+               const PictureParts& parts);
+
+// Whether cr draws over by a whole-pixel shift only (where a copy of the composed picture gives
+// the same pixels as drawing its parts).
+bool ShiftsOnly(cairo_t* cr) {
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0 && m.x0 == static_cast<int>(m.x0) &&
+           m.y0 == static_cast<int>(m.y0);
+}
+
+cairo_surface_t* ComposedPicture(cairo_surface_t* picture, const ORV::Rect& source, const ORV::Rect& dest,
+                                 const PictureParts& parts) {
+    ComposedKey key{picture, {}, dest.GetWidth(), dest.GetHeight()};
+    std::copy(parts.source.begin(), parts.source.end(), key.parts.begin());
+    std::copy(parts.nineSplit.begin(), parts.nineSplit.end(), key.parts.begin() + 4);
+    std::copy(parts.repeat.begin(), parts.repeat.end(), key.parts.begin() + 8);
+    auto& cache = ComposedCache();
+    if (auto found = cache.find(key); found != cache.end()) return found->second.surface.get();
+    if (cache.size() >= kMaxComposed) cache.clear();
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_t* composer = cairo_create(surface.get());
+    DrawParts(composer, picture, source, ORV::Rect(0, 0, key.width, key.height), parts);
+    cairo_destroy(composer);
+    cairo_surface_flush(surface.get());
+    cairo_surface_t* made = surface.get();
+    cache.emplace(key, Composed{SurfacePtr(cairo_surface_reference(picture)), std::move(surface)});
+    return made;
+}
+
+}  // namespace
+
 void DrawPicture(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& dest, const PictureParts& parts) {
     if (!cr || !picture || dest.GetWidth() <= 0 || dest.GetHeight() <= 0) return;
     const ORV::Rect source = SourceRect(picture, parts.source);
     if (source.GetWidth() <= 0 || source.GetHeight() <= 0) return;
+    const int64_t pixels = static_cast<int64_t>(dest.GetWidth()) * dest.GetHeight();
+    if (pixels <= kMaxComposedPixels && ShiftsOnly(cr)) {
+        if (cairo_surface_t* composed = ComposedPicture(picture, source, dest, parts)) {
+            cairo_save(cr);
+            cairo_set_source_surface(cr, composed, dest.left, dest.top);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, dest.left, dest.top, dest.GetWidth(), dest.GetHeight());
+            cairo_fill(cr);
+            cairo_restore(cr);
+            return;
+        }
+    }
+    DrawParts(cr, picture, source, dest, parts);
+}
+
+namespace {
+
+void DrawParts(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& source, const ORV::Rect& dest,
+               const PictureParts& parts) {
     const auto& margins = parts.nineSplit;
     const AxisSplit columns =
         SplitAxis(source.left, source.GetWidth(), dest.left, dest.GetWidth(), margins[0], margins[2]);
@@ -371,5 +456,7 @@ void DrawPicture(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& dest, c
         }
     }
 }
+
+}  // namespace
 
 }  // namespace orvengine

@@ -1,0 +1,79 @@
+// The kernel combo box with many items, through the real plug-in in a skin window: the first
+// opening of its popup (the popup list made and filled) and a reopening of the same items, each
+// with the popup's first frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "lists/ComboBox.h"
+#include "orv/JsCppAPIs.h"
+#include "orv/Objects.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+struct ComboWindow {
+    // The popup's name is the window's own, so that every window opens a popup list of its own.
+    explicit ComboWindow(int items) : name("benchCombo" + std::to_string(++s_made)) {
+        static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
+        if (!loaded) std::abort();
+        window = orvengine::CreateTestWindow(400, 500, ORV_SKIN_FOLDER);
+        control = orvengine::AddControl(window, ORV::ORVJSObject(), "ORVComboBox", "combo");
+        combo = ORV::CCtrlBase(control);
+        combo.SetPopListName(ORV::StrWrapper(name));
+        for (int i = 0; i < items; ++i) combo.AppendItem(ORV::StrWrapper("item" + std::to_string(i)), ORV::StrWrapper(""));
+        orvengine::RunWindowWork(window);
+    }
+    ~ComboWindow() {
+        Close();
+        orvengine::DestroyWindow(window);
+    }
+    void Open() {
+        combo.ShowPopuList(ORV::CArea());
+        orvengine::RunWindowWork(orvengine::PopupOf(name.c_str(), 1).window);
+    }
+    void Close() {
+        const orvengine::PopupInfo popup = orvengine::PopupOf(name.c_str(), 1);
+        if (!popup.control.IsNull()) ORV::CJsCppAPIs::HidePopupList(popup.control, ORV::StrWrapper(name), 1);
+    }
+
+    static inline int s_made = 0;
+    std::string name;
+    ORV::ORVJSObject window, control;
+    CORVComboBox combo;
+};
+
+// The first opening of a combo box's popup, with its frame.
+void FirstOpening(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* ui = new ComboWindow(items);
+        state.ResumeTiming();
+        ui->Open();
+        state.PauseTiming();
+        delete ui;
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(items);
+}
+BENCHMARK(FirstOpening)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Opening the popup again with the same items, with its frame.
+void Reopening(benchmark::State& state) {
+    ComboWindow ui(static_cast<int>(state.range(0)));
+    ui.Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui.Close();
+        state.ResumeTiming();
+        ui.Open();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(Reopening)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
