@@ -244,7 +244,7 @@ ORVEngineHandle* TakeHandle(State& s) {
     if (choice < 232) {  // the host's own copy of a handle: a foreign address
         if (!s.handles.empty()) {
             const ORVEngineHandle* handle = s.handles[s.in.Byte() % s.handles.size()];
-            if (!ORV::CObjectBase::IsGoneHandleObject(handle)) s.hostCopy = *handle;
+            if (handle && !ORV::CObjectBase::IsGoneHandleObject(handle)) s.hostCopy = *handle;
         }
         return &s.hostCopy;
     }
@@ -486,7 +486,7 @@ void CallNew(State& s, int family) {
     if (s.controls[family].empty() || choice >= 224) Build(s, family);
     if (s.controls[family].empty()) return;
     ORVEngineHandle* handle = HandleObject(s.controls[family][s.in.Byte() % s.controls[family].size()]);
-    if (choice < 64 && !ORV::CObjectBase::IsGoneHandleObject(handle)) {
+    if (choice < 64 && handle && !ORV::CObjectBase::IsGoneHandleObject(handle)) {
         s.hostCopy = *handle;
         handle = &s.hostCopy;
     }
