@@ -1,5 +1,6 @@
 // Skin files from outside: the reader, the plug-in list, and every form the file names built
-// from the real plug-ins' templates, laid out, drawn, clicked and torn down. (The browser
+// from the real plug-ins' templates (any type of either plug-in), with the pictures they name,
+// laid out, drawn, clicked and torn down. (The browser
 // library's paints, whole-window bitmaps that the skin does not shape, are left out: they would
 // take most of the time.)
 #include <unistd.h>
@@ -21,11 +22,15 @@ namespace {
 
 constexpr size_t kMaxForms = 4;  // forms built per input
 
-// The input is written where a skin lives: a folder of this process's own.
+// The input is written where a skin lives: a folder of this process's own, holding the sample
+// skin's pictures ("module/images/...", as the templates and skins name them), so that the
+// pictures a skin names are read and drawn.
 const std::string& SkinPath() {
     static const std::string path = [] {
         std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orv-fuzz-skin-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
+        std::filesystem::copy(ORV_FUZZ_SKIN_PICTURES, folder / "module",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         return (folder / "fuzz.orv").string();
     }();
     return path;

@@ -3,6 +3,7 @@
 // tooltip at finish, the line count, the background choice, the alignments and the flat functions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "frame/CtrlAccess.h"
 #include "orv/Alloc.h"
 #include "orv/JsCppAPIs.h"
+#include "orvengine/Inspect.h"
 
 
 namespace {
@@ -303,6 +305,29 @@ TEST_F(LabelTest, FlatFunctionsDriveTheControl) {
     Label_Delete(flat);
     Label_Delete(nullptr);
     EXPECT_EQ(label.GetText().ToStdString(), "flat 文本") << "the engine control outlives the wrapper";
+}
+
+// The template fuzz target builds the real classes over templates of its own: the registered
+// class and its script functions with the given template's properties; a text that is no
+// template, or a type that no plug-in registers, builds nothing and says why.
+TEST(GivenTemplateTest, BuildsTheRegisteredClassOverTheGivenTemplate) {
+    ASSERT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN)) << orvengine::LastError();
+    const std::vector<std::string> types = orvengine::RegisteredTypes();
+    EXPECT_NE(std::find(types.begin(), types.end(), "ORVLabel"), types.end());
+    const ORV::ORVJSObject window = orvengine::CreateTestWindow(200, 100, ORV_SKIN_FOLDER);
+    const std::string text = R"({"type": "ORVLabel", "layout": {"widthValue": 50, "heightValue": 20},
+        "Control": {"Props": {"givenOnly": {"type": "Number", "value": 7}}}})";
+    const ORV::ORVJSObject control = orvengine::AddControlFromTemplate(window, ORV::ORVJSObject(), "ORVLabel", text, "given");
+    ASSERT_FALSE(control.IsNull()) << orvengine::LastError();
+    EXPECT_EQ(ORV::CCtrlBase(control).GetPropValue(ORV::StrWrapper("givenOnly")).AsInt(), 7);
+    orvengine::RunWindowWork(window);
+
+    EXPECT_TRUE(orvengine::AddControlFromTemplate(window, ORV::ORVJSObject(), "ORVLabel", "{", "broken").IsNull());
+    EXPECT_FALSE(orvengine::LastError().empty());
+    EXPECT_TRUE(orvengine::AddControlFromTemplate(window, ORV::ORVJSObject(), "ORVNoSuchType", text, "none").IsNull());
+    EXPECT_NE(orvengine::LastError().find("ORVNoSuchType"), std::string::npos);
+    orvengine::DestroyWindow(window);
+    orvengine::ReleaseGivenTemplates();
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ ORV_EXPORT ORV::ORVJSObject WindowRoot(const ORV::ORVJSObject& window);
 // completes it and lays the window out. A null handle when no plug-in registers the type.
 ORV_EXPORT ORV::ORVJSObject AddControl(const ORV::ORVJSObject& window, const ORV::ORVJSObject& parent,
                                        const char* type, const char* name);
+// The same from the template text given instead of the type's own: the plug-in's class and
+// script functions over another template (for the template fuzz target). Null, with the reason
+// in LastError, for an unregistered type or a text that is no template. The template is kept
+// until ReleaseGivenTemplates, which may only run once no control built from one is left.
+ORV_EXPORT ORV::ORVJSObject AddControlFromTemplate(const ORV::ORVJSObject& window, const ORV::ORVJSObject& parent,
+                                                   const char* type, const std::string& templateText,
+                                                   const char* name);
+ORV_EXPORT void ReleaseGivenTemplates();
+// Every type the loaded plug-ins register, in load order.
+ORV_EXPORT std::vector<std::string> RegisteredTypes();
 // The skin window that shows a control.
 ORV_EXPORT ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control);
 // Lays out and draws what changed (what the per-message work does for one window).

@@ -17,7 +17,7 @@
 namespace orvengine {
 
 Control* CreateControlOfType(const std::string& typeName, const std::string& name, Control* parent,
-                             SkinWindow* window, std::string* error) {
+                             SkinWindow* window, std::string* error, const ControlTemplate* given) {
     const ControlType* type = FindType(typeName);
     if (!type || !type->factory) {
         if (error) *error = "no plug-in registers the control type \"" + typeName + "\"";
@@ -28,7 +28,7 @@ Control* CreateControlOfType(const std::string& typeName, const std::string& nam
     Control* control = CreateControl(object, typeName, name, parent, type->scripts);
     control->window = parent ? parent->window : window;
     const ORV::ORVJSObject self = control->handle;
-    if (const ControlTemplate* tmpl = TemplateOf(*type)) BuildFromTemplate(control, *tmpl);
+    if (const ControlTemplate* tmpl = given ? given : TemplateOf(*type)) BuildFromTemplate(control, *tmpl);
     if ((control = FindControl(self))) CreateAreaScrollBars(control);
     return FindControl(self);
 }

@@ -6,12 +6,14 @@
 namespace orvengine {
 
 struct Control;
+struct ControlTemplate;
 struct SkinWindow;
 
-// A new control of the registered type under parent (null: a root in window). Null, with the
-// reason in error, for a type no plug-in registers.
+// A new control of the registered type under parent (null: a root in window), built from the
+// type's template or from tmpl when one is given. Null, with the reason in error, for a type no
+// plug-in registers.
 Control* CreateControlOfType(const std::string& type, const std::string& name, Control* parent, SkinWindow* window,
-                             std::string* error);
+                             std::string* error, const ControlTemplate* tmpl = nullptr);
 
 // Completes the control and its subtree, parents before children: for each control not yet
 // complete, the "finishCreate" events of its areas (tree order), then its OnFinishCreate.

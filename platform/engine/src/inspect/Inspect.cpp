@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "Build.h"
 #include "Control.h"
@@ -39,6 +40,7 @@ void DestroyTestControl(const ORV::ORVJSObject& handle) { DestroyControl(FindCon
 #include "Report.h"
 #include "Skin.h"
 #include "Pending.h"
+#include "Template.h"
 
 namespace orvengine {
 
@@ -74,14 +76,16 @@ ORV::ORVJSObject WindowRoot(const ORV::ORVJSObject& handle) {
     return window && window->root ? window->root->handle : ORV::ORVJSObject();
 }
 
-ORV::ORVJSObject AddControl(const ORV::ORVJSObject& handle, const ORV::ORVJSObject& parent, const char* type,
-                            const char* name) {
+namespace {
+
+ORV::ORVJSObject AddControlWith(const ORV::ORVJSObject& handle, const ORV::ORVJSObject& parent, const char* type,
+                                const char* name, const ControlTemplate* tmpl) {
     SkinWindow* window = FindWindow(handle);
     if (!window) return ORV::ORVJSObject();
     Control* under = FindControl(parent);
     if (!under) under = window->root;
     std::string error;
-    Control* control = CreateControlOfType(type ? type : "", name ? name : "", under, window, &error);
+    Control* control = CreateControlOfType(type ? type : "", name ? name : "", under, window, &error, tmpl);
     if (!control) {
         ReportError(error);
         return ORV::ORVJSObject();
@@ -93,6 +97,39 @@ ORV::ORVJSObject AddControl(const ORV::ORVJSObject& handle, const ORV::ORVJSObje
     window->needLayout = window->needDraw = true;
     return created;
 }
+
+std::vector<std::unique_ptr<ControlTemplate>>& GivenTemplates() {
+    static std::vector<std::unique_ptr<ControlTemplate>> templates;
+    return templates;
+}
+
+}  // namespace
+
+ORV::ORVJSObject AddControl(const ORV::ORVJSObject& handle, const ORV::ORVJSObject& parent, const char* type,
+                            const char* name) {
+    return AddControlWith(handle, parent, type, name, nullptr);
+}
+
+ORV::ORVJSObject AddControlFromTemplate(const ORV::ORVJSObject& handle, const ORV::ORVJSObject& parent,
+                                        const char* type, const std::string& templateText, const char* name) {
+    const std::string typeName = type ? type : "";
+    if (!FindType(typeName)) {
+        ReportError("no plug-in registers the control type \"" + typeName + "\"");
+        return ORV::ORVJSObject();
+    }
+    std::string error;
+    std::unique_ptr<ControlTemplate> tmpl = ParseTemplate(typeName, templateText, "given template", &error);
+    if (!tmpl) {
+        ReportError(error);
+        return ORV::ORVJSObject();
+    }
+    GivenTemplates().push_back(std::move(tmpl));
+    return AddControlWith(handle, parent, type, name, GivenTemplates().back().get());
+}
+
+void ReleaseGivenTemplates() { GivenTemplates().clear(); }
+
+std::vector<std::string> RegisteredTypes() { return TypeNames(); }
 
 ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control) {
     SkinWindow* window = orvengine::WindowOf(FindControl(control));

@@ -1,0 +1,66 @@
+// Picture files from outside, through the engine's own loader: the picture, its animation frames
+// and delays, and the picture drawn whole, from a source rectangle, nine-split, stretched and
+// tiled. The input is written where a skin's pictures live, in a folder of this process's own.
+#include <unistd.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Images.h"
+#include "orvengine/Inspect.h"
+
+namespace {
+
+const std::string& PicturePath() {
+    static const std::string path = [] {
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("orv-fuzz-picture-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return (folder / "fuzz.png").string();
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    orvengine::EchoReports(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::ofstream(PicturePath(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    orvengine::ClearImageCache();
+    cairo_surface_t* picture = orvengine::LoadImage(PicturePath());
+    const orvengine::Animation& animation = orvengine::LoadAnimation(PicturePath());
+    if (animation.frames.size() != animation.delays.size()) std::abort();
+    const int frames = orvengine::AnimationFrameCount(PicturePath());
+    for (int frame : {-1, 0, 1, frames - 1, frames}) {
+        orvengine::AnimationFrameDelay(PicturePath(), frame);
+        if ((orvengine::AnimationFrame(PicturePath(), frame) != nullptr) != (frame >= 0 && frame < frames)) std::abort();
+    }
+    if (picture) {
+        if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) std::abort();
+        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 48);
+        cairo_t* cr = cairo_create(target);
+        orvengine::PictureParts parts;
+        orvengine::DrawPicture(cr, picture, ORV::Rect(0, 0, 64, 48), parts);
+        parts.source = {1, 1, 1 << 30, -5};
+        parts.nineSplit = {3, 3, 3, 3};
+        parts.repeat = {2, 2, 2, 2, 2};
+        orvengine::DrawPicture(cr, picture, ORV::Rect(-10, 5, 70, 40), parts);
+        parts.nineSplit = {1000, 0, 1000, 1 << 30};
+        parts.repeat = {1, 2, 1, 2, 1};
+        orvengine::DrawPicture(cr, picture, ORV::Rect(0, 0, 3, 2), parts);
+        cairo_destroy(cr);
+        cairo_surface_destroy(target);
+    }
+    orvengine::ClearImageCache();
+    return 0;
+}
