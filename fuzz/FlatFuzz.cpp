@@ -384,32 +384,12 @@ struct KnownCase {
 // Past what the controls can hold (counts and indices that allocate), and past what their
 // arithmetic can take (values that overflow).
 bool Many(const ArgValue& value) { return std::fabs(value.number) > 65536; }
-bool Big(const ArgValue& value) { return std::fabs(value.number) > (1 << 24) || std::isnan(value.number); }
 
 const KnownCase kKnownCases[] = {
-    // Counts and indices that the control cannot hold, allocated before they are refused.
-    {"TextList_AppendRows", [](const Args& a) { return Many(a[1]); }},
-    // (Each line index up to the one given gets slot + 1 points.)
-    {"DragFoldLine_AddData", [](const Args& a) { return std::fabs(a[1].number) > 16 || Many(a[2]); }},
-    {"DragFoldLine_AddDataLF", [](const Args& a) { return std::fabs(a[1].number) > 16 || Many(a[2]); }},
-    {"DataGrid_SetCustomCol", [](const Args& a) { return Many(a[1]); }},
-    // Signed overflows.
-    {"SliderBar_SetGap", [](const Args& a) { return Big(a[1]); }},
-    {"DataGrid_ScrollToRowByIndex", [](const Args& a) { return Big(a[1]); }},
-    {"DataGrid_SetVerOffset", [](const Args& a) { return Big(a[1]); }},
-    {"DataGrid_SetHorOffset", [](const Args& a) { return Big(a[1]); }},
-    {"DataGrid_SetFixHeaderHeight", [](const Args& a) { return Big(a[1]); }},
-    {"TextList_SetRowHeight", [](const Args& a) { return Big(a[1]); }},
-    {"TextList_SetRowHeightByIndex", [](const Args& a) { return Big(a[2]); }},
-    {"TextList_SetColumnWidth", [](const Args& a) { return Big(a[2]); }},
-    {"TextList_InsertColumnByIndex", [](const Args& a) { return Big(a[3]); }},
-    {"CustomListView_SetGridWidthArray", [](const Args&) { return true; }},  // widths summing past INT_MAX
-    // Every label drawn on every paint, in view or not (seconds a frame at the cap).
-    {"DragFoldLine_SetXLabelCount", [](const Args& a) { return std::fabs(a[1].number) > 1000; }},
-    {"DragFoldLine_SetYLabelCount", [](const Args& a) { return std::fabs(a[1].number) > 1000; }},
-    // Entries added through an object of no control stay in a scratch value.
-    {"CustomListView_InsertItem", [](const Args& a) { return !a[0].objectLive; }},
-    {"CustomListView_AppendItem", [](const Args& a) { return !a[0].objectLive; }},
+    // A line of the drag chart may hold up to 16,777,216 points (a slot is refused above that):
+    // a few such lines are within the documented limits but past the fuzzer's memory limit.
+    {"DragFoldLine_AddData", [](const Args& a) { return Many(a[2]); }},
+    {"DragFoldLine_AddDataLF", [](const Args& a) { return Many(a[2]); }},
 };
 
 bool IsKnownCase(std::string_view function, const Args& args) {

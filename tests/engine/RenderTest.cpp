@@ -627,6 +627,42 @@ std::vector<unsigned char> TwoFrameGif() {
             0x3b};
 }
 
+// Two frames on a screen of 4 x 2, the second 2 x 2 and placed at (left, top).
+std::vector<unsigned char> GifWithSecondFrameAt(int left, int top) {
+    auto low = [](int v) { return static_cast<unsigned char>(v & 0xff); };
+    auto high = [](int v) { return static_cast<unsigned char>(v >> 8); };
+    return {'G', 'I', 'F', '8', '9', 'a', 4, 0, 2, 0, 0x80, 0, 0,
+            0xff, 0, 0, 0, 0, 0xff,
+            0x21, 0xff, 0x0b, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+            0x21, 0xf9, 4, 0, 10, 0, 0, 0,
+            0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+            0x21, 0xf9, 4, 0, 10, 0, 0, 0,
+            0x2c, low(left), high(left), low(top), high(top), 2, 0, 2, 0, 0, 2, 2, 0x84, 0x51, 0,
+            0x3b};
+}
+
+// A frame must lie within the logical screen: the decoder composites one outside it with a
+// negative size, so such a file is refused before it is decoded.
+TEST_F(RenderTest, GifsWithAFrameOutsideTheirScreenAreRefused) {
+    struct Case {
+        int left, top;
+        bool read;
+    } cases[] = {
+        {0, 0, true}, {2, 0, true},  // inside, up to the right edge
+        {3, 0, false}, {0, 1, false},  // past an edge
+        {0xb300, 0, false}, {0, 0xffff, false},  // far outside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + ", " + std::to_string(c.top));
+        const std::vector<unsigned char> bytes = GifWithSecondFrameAt(c.left, c.top);
+        const std::string path = (folder / ("frame" + std::to_string(c.left) + "_" + std::to_string(c.top) + ".gif")).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_EQ(orvengine::LoadImage(path) != nullptr, c.read);
+        EXPECT_EQ(orvengine::AnimationFrameCount(path), c.read ? 2 : 0);
+    }
+    orvengine::ClearImageCache();
+}
+
 TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
     const std::vector<unsigned char> bytes = TwoFrameGif();
     std::ofstream(folder / "blink.gif", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -121,9 +121,57 @@ struct AnimationDeleter {
 };
 using AnimationPtr = std::unique_ptr<GdkPixbufAnimation, AnimationDeleter>;
 
+void SkipSubBlocks(const std::string& data, size_t& pos) {
+    while (pos < data.size()) {
+        const size_t length = static_cast<unsigned char>(data[pos++]);
+        if (length == 0) return;
+        pos += length;
+    }
+}
+
+size_t ColorTableSize(unsigned char flags) { return flags & 0x80 ? 3u * (1u << ((flags & 7) + 1)) : 0; }
+
+int ReadLittleEndian16(const std::string& data, size_t pos) {
+    return static_cast<unsigned char>(data[pos]) | static_cast<unsigned char>(data[pos + 1]) << 8;
+}
+
+// A GIF file's images (its frames), by walking its blocks: how many, and whether each lies within
+// the logical screen, as the format requires (the decoder composites a frame outside it with a
+// negative size). No frames for anything that is no GIF.
+struct GifFrames {
+    int count = 0;
+    bool withinScreen = true;
+};
+
+GifFrames ReadGifFrames(const std::string& data) {
+    GifFrames frames;
+    if (data.size() < 13 || data.compare(0, 3, "GIF") != 0) return frames;
+    const int screenWidth = ReadLittleEndian16(data, 6), screenHeight = ReadLittleEndian16(data, 8);
+    size_t pos = 13 + ColorTableSize(static_cast<unsigned char>(data[10]));
+    while (pos < data.size()) {
+        const unsigned char block = static_cast<unsigned char>(data[pos++]);
+        if (block == 0x21) {  // extension: label, then data sub-blocks
+            ++pos;
+            SkipSubBlocks(data, pos);
+        } else if (block == 0x2C) {  // image: descriptor, local colour table, code size, data
+            if (pos + 9 > data.size()) break;
+            ++frames.count;
+            const int left = ReadLittleEndian16(data, pos), top = ReadLittleEndian16(data, pos + 2);
+            const int width = ReadLittleEndian16(data, pos + 4), height = ReadLittleEndian16(data, pos + 6);
+            if (left + width > screenWidth || top + height > screenHeight) frames.withinScreen = false;
+            pos += 9 + ColorTableSize(static_cast<unsigned char>(data[pos + 8])) + 1;
+            SkipSubBlocks(data, pos);
+        } else {  // the trailer, or bytes that are no block
+            break;
+        }
+    }
+    return frames;
+}
+
 // Decodes a picture file's bytes (every format gdk-pixbuf reads), or null when they are no
-// picture or declare one past the limits.
+// picture, declare one past the limits, or are a GIF with a frame outside its screen.
 AnimationPtr DecodePicture(const std::string& bytes) {
+    if (!ReadGifFrames(bytes).withinScreen) return nullptr;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     bool refused = false;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
@@ -143,39 +191,6 @@ AnimationPtr DecodePicture(const std::string& bytes) {
     }
     g_object_unref(loader);
     return AnimationPtr(animation);
-}
-
-void SkipSubBlocks(const std::string& data, size_t& pos) {
-    while (pos < data.size()) {
-        const size_t length = static_cast<unsigned char>(data[pos++]);
-        if (length == 0) return;
-        pos += length;
-    }
-}
-
-size_t ColorTableSize(unsigned char flags) { return flags & 0x80 ? 3u * (1u << ((flags & 7) + 1)) : 0; }
-
-// The number of images in a GIF file's bytes (its frames), by walking its blocks; 0 for anything
-// else.
-int CountGifFrames(const std::string& data) {
-    if (data.size() < 13 || data.compare(0, 3, "GIF") != 0) return 0;
-    size_t pos = 13 + ColorTableSize(static_cast<unsigned char>(data[10]));
-    int frames = 0;
-    while (pos < data.size()) {
-        const unsigned char block = static_cast<unsigned char>(data[pos++]);
-        if (block == 0x21) {  // extension: label, then data sub-blocks
-            ++pos;
-            SkipSubBlocks(data, pos);
-        } else if (block == 0x2C) {  // image: descriptor, local colour table, code size, data
-            if (pos + 9 > data.size()) break;
-            ++frames;
-            pos += 9 + ColorTableSize(static_cast<unsigned char>(data[pos + 8])) + 1;
-            SkipSubBlocks(data, pos);
-        } else {  // the trailer, or bytes that are no block
-            break;
-        }
-    }
-    return frames;
 }
 
 // How many frames of an animation to decode: every frame is composited at the animation's size,
@@ -223,7 +238,7 @@ CachedAnimation ReadAnimation(const std::string& path) {
             result.owned.push_back(std::move(surface));
         }
     } else {
-        DecodeFrames(animation.get(), FramesToDecode(animation.get(), CountGifFrames(*bytes)), result);
+        DecodeFrames(animation.get(), FramesToDecode(animation.get(), ReadGifFrames(*bytes).count), result);
     }
     return result;
 }
