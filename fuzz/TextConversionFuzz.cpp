@@ -1,6 +1,8 @@
 // The framework's text conversions on any input: bytes read as UTF-8 and as code page 936 text,
 // and the same bytes read as UTF-16 units (lone surrogates included). Each conversion must give
-// well-formed output, and the round trips must give back what they promise.
+// well-formed output, the round trips must give back what they promise, and the UTF conversions
+// (which take their input in blocks) must give exactly what a plain one-character-at-a-time
+// conversion gives, bad input included.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,24 +12,32 @@
 
 namespace {
 
-// Whether text is well-formed UTF-8 (the standard's table of well-formed byte sequences).
+// What a UTF-8 lead byte announces, by the standard's table of well-formed byte sequences: the
+// sequence length (0 when the byte cannot lead) and the second byte's range; later bytes are
+// 80..BF.
+struct Lead {
+    size_t length;
+    unsigned char low, high;
+};
+Lead LeadAt(unsigned char lead) {
+    if (lead < 0x80) return {1, 0, 0};
+    if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+    if (lead >= 0xE0 && lead <= 0xEF) return {3, static_cast<unsigned char>(lead == 0xE0 ? 0xA0 : 0x80), static_cast<unsigned char>(lead == 0xED ? 0x9F : 0xBF)};
+    if (lead >= 0xF0 && lead <= 0xF4) return {4, static_cast<unsigned char>(lead == 0xF0 ? 0x90 : 0x80), static_cast<unsigned char>(lead == 0xF4 ? 0x8F : 0xBF)};
+    return {0, 0, 0};
+}
+
+// Whether text is well-formed UTF-8.
 bool IsUtf8(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length;
-        unsigned char low = 0x80, high = 0xBF;
-        if (lead < 0x80) length = 1;
-        else if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-        else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-        else return false;
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
+        const Lead lead = LeadAt(static_cast<unsigned char>(text[i]));
+        if (lead.length == 0 || i + lead.length > text.size()) return false;
+        for (size_t k = 1; k < lead.length; ++k) {
             const auto byte = static_cast<unsigned char>(text[i + k]);
-            if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF)) return false;
+            if (byte < (k == 1 ? lead.low : 0x80) || byte > (k == 1 ? lead.high : 0xBF)) return false;
         }
-        i += length;
+        i += lead.length;
     }
     return true;
 }
@@ -43,6 +53,65 @@ std::u16string WithoutLoneSurrogates(const std::u16string& units) {
             out += units[++i];
         } else {
             out += lead || trail ? u'\uFFFD' : unit;
+        }
+    }
+    return out;
+}
+
+void AppendUnits(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out += static_cast<char16_t>(cp);
+    } else {
+        out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    }
+}
+
+// UTF-8 to UTF-16 a character at a time, to the first NUL: each maximal ill-formed subsequence
+// becomes one U+FFFD.
+std::u16string PlainUtf8ToUtf16(const std::string& text) {
+    std::u16string out;
+    size_t i = 0;
+    while (i < text.size() && text[i] != 0) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        const Lead info = LeadAt(lead);
+        if (info.length <= 1) {
+            out += info.length == 1 ? static_cast<char16_t>(lead) : u'\uFFFD';
+            continue;
+        }
+        char32_t cp = lead & (0x7F >> info.length);
+        size_t taken = 1;
+        for (; taken < info.length && i < text.size(); ++taken, ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte < (taken == 1 ? info.low : 0x80) || byte > (taken == 1 ? info.high : 0xBF)) break;
+            cp = cp << 6 | (byte & 0x3F);
+        }
+        AppendUnits(out, taken == info.length ? cp : 0xFFFD);
+    }
+    return out;
+}
+
+// UTF-16 to UTF-8 a unit at a time, to the first NUL, with lone surrogates as U+FFFD.
+std::string PlainUtf16ToUtf8(const std::u16string& units) {
+    std::string out;
+    const std::u16string text = WithoutLoneSurrogates(units);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF) cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | cp >> 6);
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | cp >> 12);
+            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | cp >> 18);
+            out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+            out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
         }
     }
     return out;
@@ -65,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // UTF-8 in: the UTF-16 form gives well-formed UTF-8 back, the same text when it was UTF-8.
     const std::u16string wide = ORV::Utf8ToUtf16(bytes);
+    Check(wide == PlainUtf8ToUtf16(bytes));
     const std::string back = ORV::Utf16ToUtf8(wide);
     Check(IsUtf8(back));
     if (IsUtf8(text)) Check(back == text);
@@ -75,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string units(size / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i) units[i] = static_cast<char16_t>(data[2 * i] | data[2 * i + 1] << 8);
     const std::string utf8 = ORV::Utf16ToUtf8(units);
+    Check(utf8 == PlainUtf16ToUtf8(units));
     Check(IsUtf8(utf8));
     Check(ORV::Utf8ToUtf16(utf8) == WithoutLoneSurrogates(units));
     Check(ORV::Utf16ToUtf8(units.data(), units.size()) == ORV::Utf16ToUtf8(units));

@@ -78,8 +78,8 @@ struct Utf16Case {
     std::string expected;
 };
 
-TEST(TextConversionUtf16ToUtf8, EncodesEachLengthClassAndPair) {
-    const Utf16Case cases[] = {
+std::vector<Utf16Case> Utf16LengthClassCases() {
+    return {
         {"empty", u"", ""},
         {"ASCII", u"abc", "abc"},
         {"U+007F", u"\x007F", "\x7F"},
@@ -97,15 +97,11 @@ TEST(TextConversionUtf16ToUtf8, EncodesEachLengthClassAndPair) {
         {"second unit NUL", u"\x6C49\0\x6C49"s, "\xE6\xB1\x89"},
         {"first unit NUL", u"\0abc"s, ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Hex(ORV::Utf16ToUtf8(c.input)), Hex(c.expected));
-    }
 }
 
-TEST(TextConversionUtf16ToUtf8, UnpairedSurrogateBecomesReplacementCharacter) {
+std::vector<Utf16Case> Utf16UnpairedSurrogateCases() {
     const std::string fffd = "\xEF\xBF\xBD";
-    const Utf16Case cases[] = {
+    return {
         {"lone lead at the end", u"\xD800", fffd},
         {"lead before a non-trail", u"\xD83D" u"a", fffd + "a"},
         {"lead before a lead of a pair", u"\xD800\xD83D\xDE00", fffd + "\xF0\x9F\x98\x80"},
@@ -114,7 +110,17 @@ TEST(TextConversionUtf16ToUtf8, UnpairedSurrogateBecomesReplacementCharacter) {
         {"trail before a pair", u"\xDE00\xD83D\xDE00", fffd + "\xF0\x9F\x98\x80"},
         {"two trails", u"a\xDC00\xDFFF" u"b", "a" + fffd + fffd + "b"},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(TextConversionUtf16ToUtf8, EncodesEachLengthClassAndPair) {
+    for (const auto& c : Utf16LengthClassCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(ORV::Utf16ToUtf8(c.input)), Hex(c.expected));
+    }
+}
+
+TEST(TextConversionUtf16ToUtf8, UnpairedSurrogateBecomesReplacementCharacter) {
+    for (const auto& c : Utf16UnpairedSurrogateCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Hex(ORV::Utf16ToUtf8(c.input)), Hex(c.expected));
     }
@@ -135,8 +141,8 @@ struct Utf8Case {
     std::u16string expected;
 };
 
-TEST(TextConversionUtf8ToUtf16, DecodesEachLengthClass) {
-    const Utf8Case cases[] = {
+std::vector<Utf8Case> Utf8LengthClassCases() {
+    return {
         {"empty", "", u""},
         {"ASCII", "abc", u"abc"},
         {"U+007F", "\x7F", u"\x007F"},
@@ -152,15 +158,11 @@ TEST(TextConversionUtf8ToUtf16, DecodesEachLengthClass) {
         {"U+10FFFF", "\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},
         {"stops at NUL", "a\0b"s, u"a"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Hex(ORV::Utf8ToUtf16(c.input)), Hex(c.expected));
-    }
 }
 
-TEST(TextConversionUtf8ToUtf16, EachMaximalIllFormedPartBecomesOneReplacement) {
+std::vector<Utf8Case> Utf8IllFormedCases() {
     const std::u16string r = u"\xFFFD";
-    const Utf8Case cases[] = {
+    return {
         // Bytes that cannot lead.
         {"continuation byte 80", "\x80", r},
         {"continuation byte BF", "a\xBF" "b", u"a" + r + u"b"},
@@ -193,9 +195,78 @@ TEST(TextConversionUtf8ToUtf16, EachMaximalIllFormedPartBecomesOneReplacement) {
         {"mixed", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
          u"a" + r + r + r + u"b" + r + u"c" + r + r + u"d"},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(TextConversionUtf8ToUtf16, DecodesEachLengthClass) {
+    for (const auto& c : Utf8LengthClassCases()) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Hex(ORV::Utf8ToUtf16(c.input)), Hex(c.expected));
+    }
+}
+
+TEST(TextConversionUtf8ToUtf16, EachMaximalIllFormedPartBecomesOneReplacement) {
+    for (const auto& c : Utf8IllFormedCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Hex(ORV::Utf8ToUtf16(c.input)), Hex(c.expected));
+    }
+}
+
+// ---- the same cases inside long texts ----
+
+// The conversions take long runs of ASCII, of three-byte characters and of mixed text in blocks.
+// Every case above, put after each number of characters of such a text (so that it falls at every
+// place of a block) and before more of it, must give the same as alone, between the text's own
+// conversion (iconv's). A case with a NUL ends the text there.
+const std::u16string kRunTexts[] = {u"abcdefghijklmnopqrstuvwxyz", u"汉字测试文本转换皮肤控件", u"a\u00E9汉\U0001F600b c"};
+constexpr size_t kLongestPrefix = 40, kSuffixCharacters = 40;
+
+// The first `count` characters of the text repeated (a pair is one character).
+std::u16string Characters(const std::u16string& text, size_t count) {
+    std::u16string out;
+    for (size_t i = 0; count > 0; --count) {
+        const size_t length = text[i] >= 0xD800 && text[i] <= 0xDBFF ? 2 : 1;
+        out += text.substr(i, length);
+        i = (i + length) % text.size();
+    }
+    return out;
+}
+
+std::string IconvUtf8(const std::u16string& text) { return Iconv("UTF-16LE", "UTF-8", Utf16Bytes(text)).value(); }
+
+template <typename Case>
+bool EndsAtNul(const Case& c) {
+    return std::find(c.input.begin(), c.input.end(), 0) != c.input.end();
+}
+
+TEST(TextConversionUtf16ToUtf8, EachCaseGivesTheSameAnywhereInALongText) {
+    std::vector<Utf16Case> cases = Utf16LengthClassCases();
+    for (auto& c : Utf16UnpairedSurrogateCases()) cases.push_back(c);
+    for (const std::u16string& run : kRunTexts) {
+        const std::u16string suffix = Characters(run, kSuffixCharacters);
+        for (size_t before = 0; before <= kLongestPrefix; ++before) {
+            const std::u16string prefix = Characters(run, before);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(::testing::Message() << c.name << " after " << before << " characters of " << Hex(run));
+                const std::string expected = IconvUtf8(prefix) + c.expected + (EndsAtNul(c) ? "" : IconvUtf8(suffix));
+                ASSERT_EQ(Hex(ORV::Utf16ToUtf8(prefix + c.input + suffix)), Hex(expected));
+            }
+        }
+    }
+}
+
+TEST(TextConversionUtf8ToUtf16, EachCaseGivesTheSameAnywhereInALongText) {
+    std::vector<Utf8Case> cases = Utf8LengthClassCases();
+    for (auto& c : Utf8IllFormedCases()) cases.push_back(c);
+    for (const std::u16string& run : kRunTexts) {
+        const std::u16string suffix = Characters(run, kSuffixCharacters);
+        for (size_t before = 0; before <= kLongestPrefix; ++before) {
+            const std::u16string prefix = Characters(run, before);
+            for (const auto& c : cases) {
+                SCOPED_TRACE(::testing::Message() << c.name << " after " << before << " characters of " << Hex(run));
+                const std::u16string expected = prefix + c.expected + (EndsAtNul(c) ? u"" : suffix);
+                ASSERT_EQ(Hex(ORV::Utf8ToUtf16(IconvUtf8(prefix) + c.input + IconvUtf8(suffix))), Hex(expected));
+            }
+        }
     }
 }
 
