@@ -2,6 +2,7 @@
 // a double and an image path) from the call until the script has run in the page, and its parts
 // on their own: building the script's text, and the page running the finished script.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,6 @@ const ORV::StrWrapper kIcon("icons/series.png");
 struct Page {
     Page() {
         if (!orvengine::LoadPlugIn(ORV_WEB_PLUGIN) || !orvengine::LoadPlugIn(ORV_WEB_TEST_PLUGIN)) std::abort();
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orv_bench_web_ctrls";
         std::filesystem::create_directories(folder / "WEQProbe");
         std::ofstream(folder / "WEQProbe" / "WEQProbe.js")
             << "function WEQProbe(name, parent) {\n"
@@ -46,6 +46,10 @@ struct Page {
         if (id == -1 || element.empty()) std::abort();
     }
 
+    ~Page() { std::filesystem::remove_all(folder); }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("orv_bench_web_ctrls_" + std::to_string(::getpid()));
     ORV::ORVJSObject window, control;
     std::optional<CORVWEQProbe> probe;
     int id = -1;

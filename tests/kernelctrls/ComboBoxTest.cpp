@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EventProbe.h"
+#include "TempFolder.h"
 #include "ValueProbe.h"
 #include "frame/CtrlAccess.h"
 #include "lists/ComboBox.h"
@@ -127,7 +128,8 @@ TEST_F(ComboBoxTest, ChoosingInThePopupReportsEveryEqualItem) {
 // becoming active again opens none. The message reaches the engine through any native window
 // that shows a skin window.
 TEST_F(ComboBoxTest, TheListClosesWhenTheApplicationLosesActivation) {
-    const std::string skinFile = testing::TempDir() + "/activation.orv";
+    const testing_support::TempFolder folder;
+    const std::string skinFile = (folder.Path() / "activation.orv").string();
     std::ofstream(skinFile) << R"({"forms": {"Owner": {"width": 100, "height": 40, "controls": []}}})";
     IORVResource* skin = OpenSkin(StrWrapper(skinFile.c_str()), 0);
     ASSERT_NE(skin, nullptr);

@@ -6,8 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "TempFolder.h"
 #include "orv/Objects.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
@@ -19,10 +18,8 @@ public:
     // controls: the JSON array of the form's controls.
     SkinForm(int width, int height, const std::string& controls) {
         EXPECT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN)) << orvengine::LastError();
-        static int count = 0;
-        // One file per process and form: test programs run side by side.
-        const std::string path = testing::TempDir() + "skinform_" + std::to_string(getpid()) + "_" +
-                                 std::to_string(++count) + ".orv";
+        // A folder of the form's own (test programs run side by side), removed with the form.
+        const std::string path = (m_folder.Path() / "form.orv").string();
         std::ofstream(path) << R"({"forms": {"F": {"width": )" << width << R"(, "height": )" << height
                             << R"(, "controls": )" << controls << "}}}";
         IORVResource* skin = OpenSkin(ORV::StrWrapper(path.c_str()), 0);
@@ -59,6 +56,9 @@ public:
 
     ORV::CORVWindow* form = nullptr;
     ORV::ORVJSObject window;
+
+private:
+    testing_support::TempFolder m_folder;
 };
 
 }  // namespace skintest

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "OneControlWindow.h"
+#include "TempFolder.h"
 #include "input/HScrollBar.h"
 #include "input/ScrollBar.h"
 #include "lists/TextList.h"
@@ -68,6 +69,7 @@ protected:
         layout->SetHeightValue(height);
     }
     void Work() { orvengine::RunWindowWork(window); }
+    const testing_support::TempFolder m_scratch;  // where a paint's snapshot goes
     void Columns(const std::vector<int>& widths) {
         for (size_t i = 0; i < widths.size(); ++i) list.InsertColumn(StrWrapper("c" + std::to_string(i)), widths[i]);
     }
@@ -81,7 +83,7 @@ protected:
         orvengine::RecordRenderCalls(true);
         orvengine::ClearRenderLog();
         list.ReDraw();
-        orvengine::WriteSnapshot(window, (testing::TempDir() + "textlist.png").c_str());
+        orvengine::WriteSnapshot(window, (m_scratch.Path() / "textlist.png").c_str());
         std::vector<Call> calls;
         for (const std::string& line : orvengine::RenderLog()) {
             Call call{line.substr(0, line.find(' ')), line};

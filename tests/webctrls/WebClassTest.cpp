@@ -241,8 +241,9 @@ protected:
         auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
         CORVValue result("untouched");
         EXPECT_NE(script, nullptr) << name;
-        if (script)
+        if (script) {
             EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(values.size()), values.data(), &result));
+        }
         return result;
     }
 };
