@@ -229,8 +229,10 @@ constexpr int kEdge = 5;
 constexpr int kMoveSlop = 10;
 // A percent bar leaves the cell's last 50 pixels to the text.
 constexpr int kPercentTextRoom = 50;
-// The most rows a list holds: its row count is answered as a 32-bit int.
-constexpr uint64_t kMaxRows = INT32_MAX;
+// The most rows a list holds: 16,777,216, each with its cells. (The row count is answered as a
+// 32-bit int, but 2^31 rows would take terabytes: a count up to there would allocate without
+// bound before the memory ran out.)
+constexpr uint64_t kMaxRows = uint64_t{1} << 24;
 
 int ClampToInt(int64_t value) {
     return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));

@@ -41,12 +41,13 @@ const ORVEngineHandle* HandleObject(const ORV::ORVJSObject& control) {
 // A count that would take the list past the rows its int row count can report is refused whole;
 // 1 << 40 used to throw std::bad_alloc out of the function, and UINT64_MAX wrapped the reserve
 // size and appended until the process was killed.
-TEST(HostileCountTest, TextListRefusesRowCountsPastItsIntCount) {
+TEST(HostileCountTest, TextListRefusesRowCountsPastItsCap) {
     skintest::OneControlWindow ui("ORVTextList", 300, 200);
     CORVTextList list(ui.Ctrl());
     list.InsertColumn(StrWrapper("a"), 80);
     TextList_AppendRows(&list, 3);
-    for (uint64_t count : {uint64_t{1} << 40, UINT64_MAX, uint64_t{INT32_MAX}, uint64_t{INT32_MAX} + 1}) {
+    // Past 16,777,216 rows in all: with the 3 there, 2^24 - 2 more is one too many.
+    for (uint64_t count : {uint64_t{1} << 40, UINT64_MAX, uint64_t{INT32_MAX}, uint64_t{INT32_MAX} - 3, (uint64_t{1} << 24) - 2}) {
         TextList_AppendRows(&list, count);
         ASSERT_EQ(TextList_GetRowCount(&list), 3) << count;
     }
