@@ -2,6 +2,7 @@
 // cloning, scrolling and drawing long lists of the test plug-in, laying out the kernel list;
 // custom drawing of many cells; typing into an edit field; showing a long popup list.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -31,12 +32,24 @@ void LoadKernelPlugIn() {
     if (!loaded) std::abort();
 }
 
+// The folder of this process's bench skin, removed with what is in it when the program ends (the
+// windows read their pictures from it until then).
+struct SkinFolder {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("orv_bench_kernel_form_" + std::to_string(::getpid()));
+    ~SkinFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);  // the link goes, not what it points to
+    }
+};
+
 // A skin file with one form of 500 kernel buttons and 500 kernel labels in a grid, each with a
 // text. It is written beside a link to the sample skin's "module" folder, so that the templates'
 // pictures ("module/images/button_bg.png", ...) are the sample's own.
 IORVResource* OpenBenchSkin() {
     LoadKernelPlugIn();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orv_bench_kernel_form";
+    static const SkinFolder skinFolder;
+    const std::filesystem::path& folder = skinFolder.path;
     std::filesystem::create_directories(folder);
     std::error_code ignored;
     if (!std::filesystem::exists(folder / "module"))
