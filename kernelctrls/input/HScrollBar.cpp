@@ -184,7 +184,7 @@ void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
     SetVar(s_docWidth, docWidth);
     SetVar(s_visibleWidth, visibleWidth);
     const int leftW = Var(s_leftBtnWidth);
-    const double track = GetRect().GetWidth() - Var(s_rightBtnWidth) - leftW;
+    const double track = double(GetRect().GetWidth()) - Var(s_rightBtnWidth) - leftW;
     const int length = ORV::scroll::ThumbLength(track, docWidth, visibleWidth);
     if (CRelativeLayout* layout = ThumbLayout()) {
         layout->SetHorValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docWidth, visibleWidth, leftW));

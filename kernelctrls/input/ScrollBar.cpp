@@ -207,7 +207,7 @@ void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
     SetVar(s_visibleHeight, visibleHeight);
     GetScrollBarInfos();
     const int upH = Var(s_upBtnHeight);
-    const double track = GetRect().GetHeight() - Var(s_downBtnHeight) - upH;
+    const double track = double(GetRect().GetHeight()) - Var(s_downBtnHeight) - upH;
     const int length = ORV::scroll::ThumbLength(track, docHeight, visibleHeight);
     if (CRelativeLayout* layout = ThumbLayout()) {
         layout->SetVerValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docHeight, visibleHeight, upH));

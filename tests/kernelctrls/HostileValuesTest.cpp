@@ -21,6 +21,8 @@
 #include "containers/Form.h"
 #include "containers/OutLookBar.h"
 #include "grid/DataGrid.h"
+#include "input/HScrollBar.h"
+#include "input/ScrollBar.h"
 #include "input/SliderBar.h"
 #include "lists/CustomListView.h"
 #include "lists/TextList.h"
@@ -154,6 +156,30 @@ TEST(HostileArithmeticTest, SliderGapAtTheLimits) {
     EXPECT_LT(offset(), double{INT_MAX});
     EXPECT_GT(offset(), double{INT_MAX} - 1000);
     ui.Work();
+}
+
+// A bar whose buttons are set to any size still sizes and places its thumb: the track (the bar
+// less its buttons) is computed in doubles.
+TEST(HostileArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
+    for (const int size : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(size);
+        {
+            skintest::OneControlWindow ui("ORVScrollBar", 20, 300);
+            CORVScrollBar bar(ui.Ctrl());
+            ScrollBar_SetUpButtonHeight(&bar, size);
+            ScrollBar_SetDownButtonHeight(&bar, size);
+            ScrollBar_SetScrollInfo(&bar, INT_MAX, 545, INT_MAX / 2);
+            ui.Work();
+        }
+        {
+            skintest::OneControlWindow ui("ORVHScrollBar", 300, 20);
+            CORVHScrollBar bar(ui.Ctrl());
+            HScrollBar_SetLeftButtonWidth(&bar, size);
+            HScrollBar_SetRightButtonWidth(&bar, size);
+            HScrollBar_SetScrollInfo(&bar, INT_MAX, 545, INT_MAX / 2);
+            ui.Work();
+        }
+    }
 }
 
 class HostileGridTest : public ::testing::Test {
