@@ -73,10 +73,16 @@ IORVResource* OpenBenchSkin() {
     return skin;
 }
 
+// The bench skin, written and opened once for every benchmark that uses it.
+IORVResource* BenchSkin() {
+    static IORVResource* skin = OpenBenchSkin();
+    return skin;
+}
+
 // Controls per second: a form of 500 kernel buttons and 500 kernel labels built from their
 // templates, laid out and drawn (the window's first frame) in one skin window.
 void BM_BuildControls(benchmark::State& state) {
-    static IORVResource* skin = OpenBenchSkin();
+    IORVResource* skin = BenchSkin();
     for (auto _ : state) {
         ORV::CORVWindow* window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0);
         orvengine::RunWindowWork(window->GetJSObject());
@@ -91,7 +97,7 @@ BENCHMARK(BM_BuildControls)->Unit(benchmark::kMillisecond);
 
 // One full frame of that window: every control laid out again and drawn.
 void BM_DrawFrame(benchmark::State& state) {
-    static IORVResource* skin = OpenBenchSkin();
+    IORVResource* skin = BenchSkin();
     ORV::ORVJSObject window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0)->GetJSObject();
     ORV::ORVJSObject root = orvengine::WindowRoot(window);
     orvengine::RunWindowWork(window);
