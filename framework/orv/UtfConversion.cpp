@@ -1,7 +1,8 @@
 // The framework's UTF-16 <-> UTF-8 conversions. Each first measures its result in one quick pass
 // over the input (where the text ends, and how long the result is), so the result is allocated
 // once at its size, then converts: ASCII sixteen units at a time with SSE2 (every x86-64 has it;
-// other targets take the same path a unit at a time), everything else one sequence at a time.
+// other targets take the same path a unit at a time), UTF-16 to UTF-8 eight units at a time with
+// SSSE3 where the processor has it, everything else one sequence at a time.
 // Bad input is replaced as the header says; the careful decoder that does that for UTF-8 is also
 // what a conversion falls back to from the first sequence the quick path does not take.
 #include <array>
@@ -14,6 +15,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace ORV {
@@ -90,7 +92,7 @@ Utf16Extent MeasureUtf16(const char16_t* text, size_t length) {
 }
 
 // Encodes the unit or pair at text[i] and moves i past it; an unpaired surrogate gives U+FFFD.
-char* EncodeUtf8At(const char16_t* text, size_t length, size_t& i, char* out) {
+inline char* EncodeUtf8At(const char16_t* text, size_t length, size_t& i, char* out) {
     char32_t cp = text[i++];
     if (IsSurrogate(cp)) {
         if (IsLeadSurrogate(cp) && i < length && IsTrailSurrogate(text[i]))
@@ -104,17 +106,24 @@ char* EncodeUtf8At(const char16_t* text, size_t length, size_t& i, char* out) {
 #if defined(__SSE2__)
 // Eight units at a time. A block is classed once: all ASCII (narrowed), all three-byte (the bulk
 // of CJK text), any other mix of one-, two- and three-byte units (each unit's bytes made in a
-// 32-bit lane, then stored one after the other), or one with a surrogate (a unit at a time).
+// 32-bit lane, then closed up), or one with a surrogate (a unit at a time).
 constexpr size_t kBlockUnits = 8;
-// The most a block writes: eight three-byte units, and two spare bytes of the last 8-byte store.
-constexpr ptrdiff_t kBlockRoom = 3 * kBlockUnits + 2;
+// The room a block needs: its bytes (at most eight three-byte units, 24) and the spare bytes of
+// its last store (a 16-byte store at byte 12 at most). The result is written with that much room
+// past its end, so that blocks go on to the text's last eight units.
+constexpr ptrdiff_t kBlockRoom = 28;
 
 __m128i Select(__m128i mask, __m128i ifSet, __m128i ifClear) {
     return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, ifClear));
 }
 
-// The block's first `count` units as UTF-8 at out; returns the bytes written.
-size_t EncodeMixedBlock(__m128i units, __m128i fromX80, __m128i fromX800, size_t count, char* out) {
+// Each unit's UTF-8 bytes, in a 32-bit lane of its own (units 0-3 in lanes[0], 4-7 in lanes[1]):
+// the unit itself, two bytes from 0x80, three from 0x800.
+struct UnitLanes {
+    __m128i lanes[2];
+};
+
+__attribute__((always_inline)) inline UnitLanes LanesOfUnits(__m128i units, __m128i fromX80, __m128i fromX800) {
     const __m128i six = _mm_set1_epi16(0x3F), continuation = _mm_set1_epi16(0x80);
     const __m128i lowSix = _mm_or_si128(_mm_and_si128(units, six), continuation);
     const __m128i midSix = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(units, 6), six), continuation);
@@ -123,23 +132,51 @@ size_t EncodeMixedBlock(__m128i units, __m128i fromX80, __m128i fromX800, size_t
     const __m128i firstTwoOfThree = _mm_or_si128(firstOfThree, _mm_slli_epi16(midSix, 8));
     const __m128i firstTwo = Select(fromX800, firstTwoOfThree, Select(fromX80, twoBytes, units));
     const __m128i third = _mm_and_si128(fromX800, lowSix);
-    // Where each unit's bytes go: the sizes summed before it (masks are -1, so a size is
-    // 1 - fromX80 - fromX800), added up across the lanes in three steps.
-    const __m128i sizes = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(1), fromX80), fromX800);
-    __m128i ends = _mm_add_epi16(sizes, _mm_slli_si128(sizes, 2));
-    ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 4));
-    ends = _mm_add_epi16(ends, _mm_slli_si128(ends, 8));
-    alignas(16) uint32_t words[kBlockUnits];
-    alignas(16) uint16_t starts[kBlockUnits];
-    Store(words, _mm_unpacklo_epi16(firstTwo, third));
-    Store(words + 4, _mm_unpackhi_epi16(firstTwo, third));
-    Store(starts, _mm_sub_epi16(ends, sizes));
-    // Every lane is stored, in order: the bytes past the first `count` units are the next
-    // ones' to overwrite, and the block's room covers them.
-    for (size_t k = 0; k < kBlockUnits; ++k) std::memcpy(out + starts[k], &words[k], 4);
-    alignas(16) uint16_t endsOf[kBlockUnits];
-    Store(endsOf, ends);
-    return count == 0 ? 0 : endsOf[count - 1];
+    return {{_mm_unpacklo_epi16(firstTwo, third), _mm_unpackhi_epi16(firstTwo, third)}};
+}
+
+// Four lanes close up into their bytes in one byte shuffle (SSSE3), chosen by which of the four
+// units take two and three bytes: bit k of the index says unit k is from 0x80, bit k + 4 that it
+// is from 0x800.
+struct CloseUp {
+    std::array<std::array<uint8_t, 16>, 256> shuffles;
+    std::array<uint8_t, 256> bytes;  // what the four units give: 4 + the bits set in the index
+};
+
+constexpr CloseUp kCloseUp = [] {
+    CloseUp closeUp{};
+    for (unsigned index = 0; index < 256; ++index) {
+        unsigned n = 0;
+        for (unsigned k = 0; k < 4; ++k) {
+            const unsigned size = 1 + ((index >> k) & 1) + ((index >> (k + 4)) & 1);
+            for (unsigned j = 0; j < size; ++j) closeUp.shuffles[index][n++] = static_cast<uint8_t>(4 * k + j);
+        }
+        closeUp.bytes[index] = static_cast<uint8_t>(n);
+        while (n < 16) closeUp.shuffles[index][n++] = 0x80;  // a shuffle index with its top bit set gives 0
+    }
+    return closeUp;
+}();
+
+// The bytes of the first `count` (0 to 4) units of a half with the given index.
+size_t BytesOfFirstUnits(unsigned index, size_t count) {
+    const unsigned units = (1u << count) - 1;
+    return kCloseUp.bytes[index & (units | units << 4)] - (4 - count);
+}
+
+// The block's first `count` units as UTF-8 at out (and spare bytes after them, which the next
+// block overwrites); returns the bytes of those units.
+__attribute__((target("ssse3"), always_inline)) inline size_t EncodeMixedBlock(__m128i units, __m128i fromX80,
+                                                                                __m128i fromX800, size_t count,
+                                                                                char* out) {
+    const UnitLanes lanes = LanesOfUnits(units, fromX80, fromX800);
+    // Bits 0-7: units from 0x80; bits 8-15: units from 0x800; each half's index from them.
+    const unsigned wide = Mask(_mm_packs_epi16(fromX80, fromX800));
+    const unsigned low = (wide & 0x0F) | ((wide >> 4) & 0xF0), high = ((wide >> 4) & 0x0F) | ((wide >> 8) & 0xF0);
+    const size_t lowBytes = kCloseUp.bytes[low];
+    Store(out, _mm_shuffle_epi8(lanes.lanes[0], Load(kCloseUp.shuffles[low].data())));
+    Store(out + lowBytes, _mm_shuffle_epi8(lanes.lanes[1], Load(kCloseUp.shuffles[high].data())));
+    if (count == kBlockUnits) return lowBytes + kCloseUp.bytes[high];
+    return count <= 4 ? BytesOfFirstUnits(low, count) : lowBytes + BytesOfFirstUnits(high, count - 4);
 }
 
 // Eight three-byte units as 24 bytes at out (two 64-bit halves of six bytes each, twice).
@@ -163,7 +200,8 @@ void EncodeThreeByteBlock(__m128i units, char* out) {
 }
 
 // Encodes whole blocks from text[i] while the result has room for one; returns where it stopped.
-char* EncodeUtf8Blocks(const char16_t* text, size_t length, size_t& i, char* out, const char* outEnd) {
+__attribute__((target("ssse3"))) char* EncodeUtf8Blocks(const char16_t* text, size_t length, size_t& i, char* out,
+                                                         const char* outEnd) {
     const __m128i zero = _mm_setzero_si128();
     while (i + kBlockUnits <= length && outEnd - out >= kBlockRoom) {
         const __m128i units = Load(text + i);
@@ -194,14 +232,27 @@ char* EncodeUtf8Blocks(const char16_t* text, size_t length, size_t& i, char* out
     }
     return out;
 }
+
+// The blocks need SSSE3, which nearly every x86-64 has; without it every unit takes the
+// careful path below.
+bool HasSsse3() {
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("ssse3"));
+    return has;
+}
+#endif
+
+#if defined(__SSE2__)
+constexpr size_t kSpareBytes = kBlockRoom;
+#else
+constexpr size_t kSpareBytes = 0;
 #endif
 
 // Encodes the first `length` units of text (no NUL among them) into [out, outEnd), which has room
-// for exactly what the measure counted.
+// for what the measure counted and kSpareBytes more.
 void EncodeUtf8(const char16_t* text, size_t length, char* out, const char* outEnd) {
     size_t i = 0;
 #if defined(__SSE2__)
-    out = EncodeUtf8Blocks(text, length, i, out, outEnd);
+    if (HasSsse3()) out = EncodeUtf8Blocks(text, length, i, out, outEnd);
 #endif
     while (i < length) out = EncodeUtf8At(text, length, i, out);
 }
@@ -408,8 +459,9 @@ size_t DecodeUtf16(const uint8_t* bytes, size_t size, char16_t*& end, const char
 std::string Utf16ToUtf8(const char16_t* text, size_t length) {
     if (!text) return {};
     const Utf16Extent extent = MeasureUtf16(text, length);
-    std::string out(extent.bytes, '\0');
+    std::string out(extent.bytes + kSpareBytes, '\0');
     EncodeUtf8(text, extent.units, out.data(), out.data() + out.size());
+    out.resize(extent.bytes);
     return out;
 }
 
