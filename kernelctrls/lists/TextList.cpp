@@ -1446,9 +1446,9 @@ void CORVTextList::InsertGroupColumn(CArea groupArea, const StrWrapper& title, u
     record->area = column;
     SetWidthOf(record->area, static_cast<double>(width));
     group->columns.push_back(record);
-    int sum = 0;
+    int64_t sum = 0;
     for (tagHeaderItem* member : group->columns) sum += ORV::Truncated(WidthOf(member->area));
-    SetWidthOf(group->area, sum);
+    SetWidthOf(group->area, ClampToInt(sum));
     MemberVar_vecHeaderArea()->items.push_back(record);
     Set(s_index, CORVValue(Int(s_index) + 1));
     MemberVar_vecHeaderWidth()->push_back(static_cast<int64_t>(width));

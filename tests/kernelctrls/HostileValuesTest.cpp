@@ -26,6 +26,7 @@
 #include "input/SliderBar.h"
 #include "lists/CustomListView.h"
 #include "lists/TextList.h"
+#include "orv/Components.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
 
@@ -302,6 +303,22 @@ TEST(HostileArithmeticTest, TextListPaintsExtremeValues) {
         orvengine::InjectWheel(ui.window, 40, 60, -120);
         ui.Work();
     }
+}
+
+// Columns of a header group whose widths sum past INT_MAX give the group the widest width an int
+// holds, and the list lays out and paints (the sum used to overflow).
+TEST(HostileArithmeticTest, TextListGroupColumnsPastTheRange) {
+    skintest::OneControlWindow ui("ORVTextList", 300, 200);
+    CORVTextList list(ui.Ctrl());
+    ORV::CArea group = list.InsertGroup(StrWrapper("g"), 100);
+    list.InsertGroupColumn(group, StrWrapper("a"), INT_MAX);
+    list.InsertGroupColumn(group, StrWrapper("b"), 65536);
+    list.AppendRows(2);
+    list.ReSize();
+    ui.Work();
+    const CRelativeLayout* layout = group.GetLayout(ui.control, false);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->GetWidthValue(), INT_MAX);
 }
 
 // Grid widths that sum past INT_MAX draw the vertical grid lines without overflow.
