@@ -94,9 +94,6 @@ CORVEditCtrl::~CORVEditCtrl() = default;
 StrWrapper CORVEditCtrl::GetTypeName() { return StrWrapper("ORVEditCtrl"); }
 int CORVEditCtrl::GetPreStyleType() { return 13; }
 
-ORV::CEditGraphic CORVEditCtrl::Edit() {
-    return ORV::GraphicOf<ORV::CEditGraphic>(*this, "Background", "edit", ORV::UISTATE_NORMAL);
-}
 ORV::CImageGraphic CORVEditCtrl::Picture(const char* name) {
     return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", name, ORV::UISTATE_NORMAL);
 }
@@ -152,56 +149,7 @@ int CORVEditCtrl::GetLimitLen() { return GetPropValue(Text("nLimitLen")).AsInt()
 // ---- per-state looks ----
 
 void CORVEditCtrl::SetBorderVisible(bool visible) { Edit().SetBorderVisible(m_handle, visible); }
-void CORVEditCtrl::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
-    Edit().SetBorderColorByState(m_handle, state, color);
-}
-ORV::Color CORVEditCtrl::GetBorderColor(Enum<ORV::EDITUISTATE> state) {
-    return Edit().GetBorderColorByState(m_handle, state);
-}
-void CORVEditCtrl::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) {
-    Edit().SetBorderSizeByState(m_handle, state, size);
-}
-int CORVEditCtrl::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderSizeByState(m_handle, state); }
-void CORVEditCtrl::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) {
-    Edit().SetBorderTypeByState(m_handle, state, lineType);
-}
-int CORVEditCtrl::GetBorderType(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderTypeByState(m_handle, state); }
-void CORVEditCtrl::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) {
-    Edit().SetFontSizeByState(m_handle, state, size);
-    ReDraw();
-}
-int CORVEditCtrl::GetFontSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetFontSizeByState(m_handle, state); }
-void CORVEditCtrl::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
-    Edit().SetFontColorByState(m_handle, state, color);
-    ReDraw();
-}
-ORV::Color CORVEditCtrl::GetFontColor(Enum<ORV::EDITUISTATE> state) {
-    return Edit().GetFontColorByState(m_handle, state);
-}
-void CORVEditCtrl::SetFontFamily(Enum<ORV::EDITUISTATE> state, const StrWrapper& family) {
-    Edit().SetFontFamilyByState(m_handle, state, family);
-    ReDraw();
-}
-StrWrapper CORVEditCtrl::GetFontFamily(Enum<ORV::EDITUISTATE> state) {
-    return Edit().GetFontFamilyByState(m_handle, state);
-}
-
 // ---- text ----
-
-void CORVEditCtrl::SetShowDefaultText(bool show) {
-    SetPropValue(Text("bShowDefaultText"), CORVValue(show), true);
-    Edit().SetShowDefaultText(m_handle, show);
-    ReDraw();
-}
-bool CORVEditCtrl::IsShowDefaultText() { return GetPropValue(Text("bShowDefaultText")).AsBool(); }
-
-void CORVEditCtrl::SetDefaultText(const StrWrapper& text) {
-    SetShowDefaultText(true);
-    SetPropValue(Text("sDefaultText"), CORVValue(text), true);
-    Edit().SetDefaultText(m_handle, text);
-    ReDraw();
-}
-StrWrapper CORVEditCtrl::GetDefaultText() { return GetPropValue(Text("sDefaultText")).AsString(); }
 
 void CORVEditCtrl::SetText(const StrWrapper& text) { Edit().SetText(m_handle, StrWrapper(text)); }
 StrWrapper CORVEditCtrl::GetText() { return ORV::CJsCppAPIs::GetEditText(Edit().GetEditORVObj(m_handle)); }

@@ -7,18 +7,21 @@
 // graphic's edit UI states, raises 209 (focus gained), 208 (focus lost) and 210 (Return), and
 // turns "disabled" into read-only plus a picture swap. The data grid uses it as its cell editor.
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
+#include "input/EditLooks.h"
 #include "orv/MemberVars.h"
 
-class ORVKERNEL_API CORVEditCtrl : public ORV::CORVCtrl<CORVEditCtrl> {
+class ORVKERNEL_API CORVEditCtrl : public CORVEditLooks<CORVEditCtrl> {
 public:
     static constexpr int kTemplateIds[] = {115, -1};
     static constexpr int kLoseFocusEvent = 208;
     static constexpr int kGotFocusEvent = 209;
     static constexpr int kReturnEvent = 210;
+    // The area whose graphic "edit" edits, and the property mirroring the default text.
+    static constexpr const char* kEditArea = "Background";
+    static constexpr const char* kDefaultTextProperty = "sDefaultText";
 
     CORVEditCtrl() = default;
-    explicit CORVEditCtrl(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVEditCtrl(const ORV::CCtrlBase& control) : CORVEditLooks(control) {}
     CORVEditCtrl(const CORVEditCtrl& other) = default;
     CORVEditCtrl& operator=(const ORV::CCtrlBase& control);
 
@@ -41,29 +44,10 @@ public:
     void SetLimitLen(int limit);
     int GetLimitLen();
 
-    // ---- per edit UI state looks of the graphic ----
+    // ---- per edit UI state looks of the graphic and the default text: CORVEditLooks ----
     void SetBorderVisible(bool visible);
-    void SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetBorderColor(Enum<ORV::EDITUISTATE> state);
-    void SetBorderSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetBorderSize(Enum<ORV::EDITUISTATE> state);
-    // The border's line type (solid, dash, dot); the size is left alone.
-    void SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType);
-    int GetBorderType(Enum<ORV::EDITUISTATE> state);
-    void SetFontSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetFontSize(Enum<ORV::EDITUISTATE> state);
-    void SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetFontColor(Enum<ORV::EDITUISTATE> state);
-    void SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family);
-    ORV::StrWrapper GetFontFamily(Enum<ORV::EDITUISTATE> state);
 
     // ---- text ----
-    void SetShowDefaultText(bool show);
-    bool IsShowDefaultText();
-    // Shows the default text and makes it text.
-    void SetDefaultText(const ORV::StrWrapper& text);
-    // The property "sDefaultText": the template's style string until SetDefaultText.
-    ORV::StrWrapper GetDefaultText();
     // Into the graphic as given; no event, no redraw.
     void SetText(const ORV::StrWrapper& text);
     ORV::StrWrapper GetText();
@@ -108,7 +92,6 @@ public:
 private:
     static int s_ctrlFocus, s_readOnly;
 
-    ORV::CEditGraphic Edit();
     ORV::CImageGraphic Picture(const char* name);
     bool Flag(int index);
     void RaiseEvent(int event);

@@ -12,35 +12,20 @@
 
 using ORV::StrWrapper;
 
-int CORVHScrollBar::s_docWidth = -1;
-int CORVHScrollBar::s_visibleWidth = -1;
-int CORVHScrollBar::s_timerId = -1;
-int CORVHScrollBar::s_totalTime = -1;
-int CORVHScrollBar::s_thumbWidth = -1;
-int CORVHScrollBar::s_leftBtnWidth = -1;
-int CORVHScrollBar::s_rightBtnWidth = -1;
-int CORVHScrollBar::s_middleX = -1;
-int CORVHScrollBar::s_inside = -1;
-int CORVHScrollBar::s_leftBtnVisible = -1;
-int CORVHScrollBar::s_rightBtnVisible = -1;
-int CORVHScrollBar::s_thumbArea = -1;
-int CORVHScrollBar::s_ownerArea = -1;
-int CORVHScrollBar::s_ownerCtrl = -1;
-
 ORV::MemberVarList& CORVHScrollBar::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"DocWidth", &s_docWidth, CORVValue(-1)},
-        {"VisibleWidth", &s_visibleWidth, CORVValue(-1)},
+        {"DocWidth", &s_docLength, CORVValue(-1)},
+        {"VisibleWidth", &s_visibleLength, CORVValue(-1)},
         {"TimerID", &s_timerId, CORVValue(3110)},
         {"TotalTime", &s_totalTime, CORVValue(400)},
-        {"ThumbWidth", &s_thumbWidth, CORVValue(60)},
-        {"LeftBtnWidth", &s_leftBtnWidth, CORVValue(17)},
-        {"RightBtnWidth", &s_rightBtnWidth, CORVValue(17)},
-        {"MiddleX", &s_middleX, CORVValue(-1)},
+        {"ThumbWidth", &s_thumbLength, CORVValue(60)},
+        {"LeftBtnWidth", &s_nearButton, CORVValue(17)},
+        {"RightBtnWidth", &s_farButton, CORVValue(17)},
+        {"MiddleX", &s_middle, CORVValue(-1)},
         {"Inside", &s_inside, CORVValue(false)},
-        {"LeftBtnVisible", &s_leftBtnVisible, CORVValue(true)},
-        {"RightBtnVisible", &s_rightBtnVisible, CORVValue(true)},
+        {"LeftBtnVisible", &s_nearVisible, CORVValue(true)},
+        {"RightBtnVisible", &s_farVisible, CORVValue(true)},
         {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
@@ -121,20 +106,6 @@ int CORVHScrollBar::GetPreStyleType() { return 7; }
 
 // ---- member variables and areas ----
 
-int CORVHScrollBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVHScrollBar::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
-
-ORV::CArea* CORVHScrollBar::MemberVar_ThumbArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_thumbArea); }
-ORV::CArea* CORVHScrollBar::MemberVar_OwnerArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_ownerArea); }
-ORV::CCtrlBase* CORVHScrollBar::MemberVar_OwnerCtrl() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ownerCtrl);
-}
-
-ORV::Rect CORVHScrollBar::AreaRectOf(const char* area) {
-    const ORV::CArea found = ORV::AreaOf(*this, area);
-    return found.GetRect(found.GetJSObject());
-}
-
 ORV::Rect* CORVHScrollBar::AreaRectObject(const char* area) {
     const ORV::CArea found = ORV::AreaOf(*this, area);
     ORV::Rect* rect = found.GetRectObject(found.GetJSObject());
@@ -143,33 +114,17 @@ ORV::Rect* CORVHScrollBar::AreaRectObject(const char* area) {
     return rect ? rect : &scratch;
 }
 
-CRelativeLayout* CORVHScrollBar::ThumbLayout() { return MemberVar_ThumbArea()->GetLayout(m_handle, true); }
-
-int CORVHScrollBar::ThumbOffset() {
-    CRelativeLayout* layout = ThumbLayout();
-    return layout ? ORV::Truncated(layout->GetHorValue()) : 0;
-}
-
-void CORVHScrollBar::SetThumbOffset(int offset) {
-    if (CRelativeLayout* layout = ThumbLayout()) layout->SetHorValue(offset);
-}
-
-void CORVHScrollBar::RaiseThumbEvent(int offset) {
-    DispatchCustomEvent(kThumbEvent, ORV::scroll::EventWord(offset), ORV::scroll::kUnused, ORV::scroll::kUnused,
-                        ORV::scroll::kUnused);
-}
-
 // ---- refresh ----
 
 void CORVHScrollBar::GetScrollBarInfos() {
     *MemberVar_ThumbArea() = ORV::AreaOf(*this, "Thumb");
-    SetVar(s_thumbWidth, AreaRectOf("Thumb").GetWidth());
+    SetVar(s_thumbLength, AreaRectOf("Thumb").GetWidth());
     const CORVValue leftVisible = GetPropValue(StrWrapper("bLeftBtnVisible"));
     const CORVValue rightVisible = GetPropValue(StrWrapper("bRightBtnVisible"));
-    ORV::WriteMemberVar(m_handle, s_leftBtnVisible, leftVisible);
-    ORV::WriteMemberVar(m_handle, s_rightBtnVisible, rightVisible);
-    SetVar(s_leftBtnWidth, leftVisible.AsBool() ? AreaRectOf("ButtonLeft").GetWidth() : 0);
-    SetVar(s_rightBtnWidth, rightVisible.AsBool() ? AreaRectOf("ButtonRight").GetWidth() : 0);
+    ORV::WriteMemberVar(m_handle, s_nearVisible, leftVisible);
+    ORV::WriteMemberVar(m_handle, s_farVisible, rightVisible);
+    SetVar(s_nearButton, leftVisible.AsBool() ? AreaRectOf("ButtonLeft").GetWidth() : 0);
+    SetVar(s_farButton, rightVisible.AsBool() ? AreaRectOf("ButtonRight").GetWidth() : 0);
 }
 
 // ---- lengths and position ----
@@ -181,10 +136,10 @@ void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
         return;
 
     GetScrollBarInfos();
-    SetVar(s_docWidth, docWidth);
-    SetVar(s_visibleWidth, visibleWidth);
-    const int leftW = Var(s_leftBtnWidth);
-    const double track = double(GetRect().GetWidth()) - Var(s_rightBtnWidth) - leftW;
+    SetVar(s_docLength, docWidth);
+    SetVar(s_visibleLength, visibleWidth);
+    const int leftW = Var(s_nearButton);
+    const double track = double(GetRect().GetWidth()) - Var(s_farButton) - leftW;
     const int length = ORV::scroll::ThumbLength(track, docWidth, visibleWidth);
     if (CRelativeLayout* layout = ThumbLayout()) {
         layout->SetHorValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docWidth, visibleWidth, leftW));
@@ -197,29 +152,20 @@ void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
 
 void CORVHScrollBar::SetScrollPos(int pos) {
     GetScrollBarInfos();
-    const int leftW = Var(s_leftBtnWidth);
-    const double run = double(GetRect().GetWidth()) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - leftW;
-    if (Var(s_docWidth) == Var(s_visibleWidth)) return;  // no range: the thumb stays, nothing is raised
-    const int offset = ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docWidth), Var(s_visibleWidth), leftW);
+    const int leftW = Var(s_nearButton);
+    const double run = double(GetRect().GetWidth()) - Var(s_thumbLength) - Var(s_farButton) - leftW;
+    if (Var(s_docLength) == Var(s_visibleLength)) return;  // no range: the thumb stays, nothing is raised
+    const int offset = ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docLength), Var(s_visibleLength), leftW);
     SetThumbOffset(offset);
     ReSize(false);
     ReDraw();
     RaiseThumbEvent(offset);
 }
 
-void CORVHScrollBar::SetDocWidth(int width) { SetVar(s_docWidth, width); }
-int CORVHScrollBar::GetDocWidth() { return Var(s_docWidth); }
-void CORVHScrollBar::SetVisibleWidth(int width) { SetVar(s_visibleWidth, width); }
-int CORVHScrollBar::GetVisibleWidth() { return Var(s_visibleWidth); }
-
-// ---- owner ----
-
-void CORVHScrollBar::SetOwnerArea(ORV::CArea area) { *MemberVar_OwnerArea() = area; }
-ORV::CArea& CORVHScrollBar::GetOwnerArea() { return *MemberVar_OwnerArea(); }
-void CORVHScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { *MemberVar_OwnerCtrl() = control; }
-ORV::CCtrlBase* CORVHScrollBar::GetOwnerCtrl() { return MemberVar_OwnerCtrl(); }
-void CORVHScrollBar::SetInsideCtrl(bool inside) { ORV::WriteMemberVar(m_handle, s_inside, CORVValue(inside)); }
-bool CORVHScrollBar::IsInsideCtrl() { return ORV::ReadMemberVar(m_handle, s_inside).AsBool(); }
+void CORVHScrollBar::SetDocWidth(int width) { SetVar(s_docLength, width); }
+int CORVHScrollBar::GetDocWidth() { return Var(s_docLength); }
+void CORVHScrollBar::SetVisibleWidth(int width) { SetVar(s_visibleLength, width); }
+int CORVHScrollBar::GetVisibleWidth() { return Var(s_visibleLength); }
 
 // ---- thumb and buttons ----
 
@@ -242,21 +188,8 @@ int CORVHScrollBar::GetRightButtonHeight() { return AreaRectOf("ButtonRight").Ge
 void CORVHScrollBar::SetRightButtonWidth(int width) { AreaRectObject("ButtonRight")->SetWidth(width); }
 void CORVHScrollBar::SetRightButtonHeight(int height) { AreaRectObject("ButtonRight")->SetHeight(height); }
 
-// ---- appearance ----
+// ---- appearance of the buttons ----
 
-void CORVHScrollBar::SetBgDrawImgMode(bool imageMode) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true); }
-bool CORVHScrollBar::IsBgDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
-void CORVHScrollBar::SetBgColor(const ORV::Color& color) { ORV::scroll::SetBackColor(*this, color); }
-void CORVHScrollBar::SetBgImgPath(const StrWrapper& path) { ORV::scroll::SetBackPicture(*this, path); }
-void CORVHScrollBar::SetBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
-    ORV::scroll::SetBackSourceNine(*this, source, nine);
-}
-void CORVHScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::scroll::SetPicture(*this, "Thumb", "ThumbImg", state, path);
-}
-void CORVHScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
-    ORV::scroll::SetSourceNine(*this, "Thumb", "ThumbImg", state, source, nine);
-}
 void CORVHScrollBar::SetLeftBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
     ORV::scroll::SetPicture(*this, "ButtonLeft", "btnLeftImage", state, path);
 }
@@ -272,20 +205,11 @@ void CORVHScrollBar::SetRightBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWr
 
 // ---- buttons, track and timers ----
 
-void CORVHScrollBar::StartRepeat(const char* function, bool withArgument) {
-    ORV::scroll::StartRepeat(*this, function, Var(s_totalTime), Var(s_timerId), withArgument);
-}
-
 void CORVHScrollBar::hButtonLeftMouseDown(ORV::CArea, int, int) {
-    ORV::CJsCppAPIs::SetCapture(m_handle, false);
-    OnScrollLeftTimer(false);
-    StartRepeat("OnScrollLeftTimer", true);
+    PressButton(&CORVHScrollBar::OnScrollLeftTimer, "OnScrollLeftTimer");
 }
-
 void CORVHScrollBar::hButtonRightMouseDown(ORV::CArea, int, int) {
-    ORV::CJsCppAPIs::SetCapture(m_handle, false);
-    OnScrollRightTimer(false);
-    StartRepeat("OnScrollRightTimer", true);
+    PressButton(&CORVHScrollBar::OnScrollRightTimer, "OnScrollRightTimer");
 }
 
 // A page is the thumb's own width. A button step converts "iStep" content pixels into thumb
@@ -294,8 +218,8 @@ void CORVHScrollBar::hButtonRightMouseDown(ORV::CArea, int, int) {
 double CORVHScrollBar::StepDelta(bool byThumb, int step) {
     if (byThumb) return step;
     const int width = GetRect().GetWidth();
-    const int doc = Var(s_docWidth);
-    const double run = double(width) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - Var(s_leftBtnWidth);
+    const int doc = Var(s_docLength);
+    const double run = double(width) - Var(s_thumbLength) - Var(s_farButton) - Var(s_nearButton);
     const double denominator = doc > width ? double(doc) - width : run;
     if (denominator == 0) return 0;
     const double delta = run * step / denominator;
@@ -307,7 +231,7 @@ double CORVHScrollBar::StepDelta(bool byThumb, int step) {
 void CORVHScrollBar::OnScrollLeftTimer(bool byThumb) {
     GetScrollBarInfos();
     const ORV::Rect thumb = AreaRectOf("Thumb");
-    const int leftW = Var(s_leftBtnWidth);
+    const int leftW = Var(s_nearButton);
     const int leftEnd = GetRect().GetLeft() + leftW;
     const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
     const double delta = StepDelta(byThumb, step);
@@ -330,8 +254,8 @@ void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
     GetScrollBarInfos();
     const ORV::Rect bar = GetRect();
     const ORV::Rect thumb = AreaRectOf("Thumb");
-    const int rightStart = bar.GetRight() - Var(s_rightBtnWidth);
-    const int lastOffset = rightStart - bar.GetLeft() - Var(s_thumbWidth);
+    const int rightStart = bar.GetRight() - Var(s_farButton);
+    const int lastOffset = rightStart - bar.GetLeft() - Var(s_thumbLength);
     const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
     const double delta = StepDelta(byThumb, step);
     if (thumb.GetRight() < rightStart) {
@@ -345,22 +269,10 @@ void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
     RaiseThumbEvent(ThumbOffset());
 }
 
-void CORVHScrollBar::hBackMouseDown(ORV::CArea, int x, int) {
-    const int leftW = Var(s_leftBtnWidth);
-    const int rightW = Var(s_rightBtnWidth);
-    const ORV::Rect bar = GetRect();
-    GetScrollBarInfos();
-    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
-    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(true);
-    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
-    if (x < bar.GetLeft() + leftW || x > bar.GetRight() - rightW) return;
-    SetVar(s_middleX, x);
-    OnScrollMiddleTimer();
-    StartRepeat("OnScrollMiddleTimer", false);
-}
+void CORVHScrollBar::hBackMouseDown(ORV::CArea, int x, int) { PressTrack(x); }
 
 void CORVHScrollBar::OnScrollMiddleTimer() {
-    const int middleX = Var(s_middleX);
+    const int middleX = Var(s_middle);
     GetScrollBarInfos();
     const ORV::Rect thumb = AreaRectOf("Thumb");
     if (middleX < thumb.GetLeft())
@@ -370,37 +282,19 @@ void CORVHScrollBar::OnScrollMiddleTimer() {
     RaiseThumbEvent(ThumbOffset());
 }
 
-void CORVHScrollBar::mouseUp(int x, int y) { ORV::scroll::EndPress(*this, Var(s_timerId), *MemberVar_OwnerCtrl(), x, y); }
-
-// ---- thumb drag ----
-
-void CORVHScrollBar::OnLButtonDown(int, int) {
-    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) m_dragOffset = ThumbOffset();
-}
-
-void CORVHScrollBar::OnMouseMove(int, int) {
-    if (!MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
-    const int offset = ThumbOffset();
-    if (offset == m_dragOffset) return;
-    m_dragOffset = offset;
-    RaiseThumbEvent(offset);
-}
+// ---- thumb limits and creation ----
 
 void CORVHScrollBar::hResize(ORV::CArea area) {
     GetScrollBarInfos();
     const ORV::Rect bg = AreaRectOf("Background");
-    const bool leftVisible = ORV::ReadMemberVar(m_handle, s_leftBtnVisible).AsBool();
-    const bool rightVisible = ORV::ReadMemberVar(m_handle, s_rightBtnVisible).AsBool();
-    const int min = bg.GetLeft() + (leftVisible ? Var(s_leftBtnWidth) : 0);
-    const int max = bg.GetRight() - (rightVisible ? Var(s_rightBtnWidth) : 0) - AreaRectOf("Thumb").GetWidth();
+    const bool leftVisible = ORV::ReadMemberVar(m_handle, s_nearVisible).AsBool();
+    const bool rightVisible = ORV::ReadMemberVar(m_handle, s_farVisible).AsBool();
+    const int min = bg.GetLeft() + (leftVisible ? Var(s_nearButton) : 0);
+    const int max = bg.GetRight() - (rightVisible ? Var(s_farButton) : 0) - AreaRectOf("Thumb").GetWidth();
     area.SetLimitHorDragMove(m_handle, min, max);
 }
 
-void CORVHScrollBar::onFinishCreate(ORV::CArea) {
-    ORV::CCtrlBase* control = GetCtrlBase();
-    control->SetEventHandle(kThumbEvent, control->GetFunctionHandle(StrWrapper("HandleScroll")), true,
-                            CORVValue(m_handle));
-}
+void CORVHScrollBar::onFinishCreate(ORV::CArea) { SubscribeHandleScroll(); }
 
 // ---- thumb offset to content offset ----
 
@@ -410,9 +304,9 @@ void CORVHScrollBar::HandleScroll(const ORV::CCtrlBase& sender, const ORV::ORVAr
     if (values.GetCount() < 2) return;
     GetScrollBarInfos();
     const int w = values[1].AsInt();
-    const int leftW = Var(s_leftBtnWidth);
-    const double run = double(GetRect().GetWidth()) - Var(s_thumbWidth) - Var(s_rightBtnWidth) - leftW;
-    const double range = double(Var(s_docWidth)) - Var(s_visibleWidth);
+    const int leftW = Var(s_nearButton);
+    const double run = double(GetRect().GetWidth()) - Var(s_thumbLength) - Var(s_farButton) - leftW;
+    const double range = double(Var(s_docLength)) - Var(s_visibleLength);
     const double x = ORV::scroll::ContentOffset(w - leftW, run, range);
     ORV::CArea* owner = MemberVar_OwnerArea();
     if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, false, ORV::Truncated(-x));

@@ -6,25 +6,25 @@
 // owner area and raising 273. Unlike the vertical bar it looks its areas up at every use, steps
 // by content pixels converted into thumb pixels, and its SetScrollPos raises 272.
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
+#include "input/ScrollBarBase.h"
 #include "orv/MemberVars.h"
 
-class ORVKERNEL_API CORVHScrollBar : public ORV::CORVCtrl<CORVHScrollBar> {
+class ORVKERNEL_API CORVHScrollBar : public CORVScrollBarBase<CORVHScrollBar> {
 public:
     static constexpr int kTemplateIds[] = {112, -1};
     static constexpr int kThumbEvent = 272;
     static constexpr int kScrolledEvent = 273;
+    static constexpr bool kVertical = false;
 
     CORVHScrollBar() = default;
-    explicit CORVHScrollBar(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVHScrollBar(const ORV::CCtrlBase& control) : CORVScrollBarBase(control) {}
     CORVHScrollBar(const CORVHScrollBar& other) = default;
     CORVHScrollBar& operator=(const ORV::CCtrlBase& control);
 
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
-    void OnLButtonDown(int x, int y) override;
-    // While the thumb is dragged, a move that changed its offset raises 272 with it.
-    void OnMouseMove(int x, int y) override;
+    // The owner, the background and thumb pictures, the thumb drag (a move that changed the
+    // thumb's offset raises 272 with it) and mouseUp: CORVScrollBarBase.
 
     // ---- lengths, position, refresh ----
     // Shows the bar while the content is wider than the visible length (else hides it and keeps
@@ -39,14 +39,6 @@ public:
     void SetVisibleWidth(int width);
     int GetVisibleWidth();
     void GetScrollBarInfos();
-
-    // ---- owner ----
-    void SetOwnerArea(ORV::CArea area);
-    ORV::CArea& GetOwnerArea();
-    void SetOwnerCtrl(const ORV::CCtrlBase& control);
-    ORV::CCtrlBase* GetOwnerCtrl();
-    void SetInsideCtrl(bool inside);
-    bool IsInsideCtrl();
 
     // ---- thumb and buttons: their laid-out rectangles; a write lasts until the next layout ----
     int GetThumbX();
@@ -68,14 +60,7 @@ public:
     void SetRightButtonWidth(int width);
     void SetRightButtonHeight(int height);
 
-    // ---- appearance ----
-    void SetBgDrawImgMode(bool imageMode);
-    bool IsBgDrawImgMode();
-    void SetBgColor(const ORV::Color& color);
-    void SetBgImgPath(const ORV::StrWrapper& path);
-    void SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    void SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
+    // ---- appearance of the buttons ----
     void SetLeftBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
     void SetLeftBtnImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
     void SetRightBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
@@ -88,36 +73,18 @@ public:
     void OnScrollLeftTimer(bool byThumb);
     void OnScrollRightTimer(bool byThumb);
     void OnScrollMiddleTimer();
-    void mouseUp(int x, int y);
     void hResize(ORV::CArea area);
     void onFinishCreate(ORV::CArea area);
     void HandleScroll(const ORV::CCtrlBase& sender, const ORV::ORVArray& values);
 
-    // ---- member variables ----
-    ORV::CArea* MemberVar_ThumbArea();
-    ORV::CArea* MemberVar_OwnerArea();
-    ORV::CCtrlBase* MemberVar_OwnerCtrl();
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVHScrollBar();
 
 private:
-    static int s_docWidth, s_visibleWidth, s_timerId, s_totalTime, s_thumbWidth, s_leftBtnWidth, s_rightBtnWidth,
-        s_middleX, s_inside, s_leftBtnVisible, s_rightBtnVisible, s_thumbArea, s_ownerArea, s_ownerCtrl;
-
-    int Var(int index);
-    void SetVar(int index, int value);
-    ORV::Rect AreaRectOf(const char* area);
     // The laid-out rectangle object of one of the bar's areas (a scratch one when there is none).
     ORV::Rect* AreaRectObject(const char* area);
-    CRelativeLayout* ThumbLayout();
-    int ThumbOffset();
-    void SetThumbOffset(int offset);
-    void RaiseThumbEvent(int offset);
-    void StartRepeat(const char* function, bool withArgument);
     // The thumb pixels one step moves: a page is the thumb's width; a button step is "iStep"
     // content pixels converted with the bar's width as the visible length, at least 1.
     double StepDelta(bool byThumb, int step);
-
-    int m_dragOffset = 0;  // the thumb offset the last drag move reported
 };

@@ -82,10 +82,6 @@ CORVNumberEdit::~CORVNumberEdit() = default;
 StrWrapper CORVNumberEdit::GetTypeName() { return StrWrapper("ORVNumberEdit"); }
 int CORVNumberEdit::GetPreStyleType() { return 13; }
 
-ORV::CEditGraphic CORVNumberEdit::Edit() {
-    return ORV::GraphicOf<ORV::CEditGraphic>(*this, "textArea", "edit", ORV::UISTATE_NORMAL);
-}
-
 int CORVNumberEdit::Value() { return ORV::ReadIntPrefix(Edit().GetText(m_handle).ToStdString()); }
 void CORVNumberEdit::WriteValue(int value) { Edit().SetText(m_handle, StrWrapper(std::to_string(value))); }
 
@@ -97,56 +93,7 @@ void CORVNumberEdit::RaiseEvent(int event) {
 
 void CORVNumberEdit::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
 bool CORVNumberEdit::GetDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
-void CORVNumberEdit::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
-    Edit().SetBorderColorByState(m_handle, state, color);
-}
-ORV::Color CORVNumberEdit::GetBorderColor(Enum<ORV::EDITUISTATE> state) {
-    return Edit().GetBorderColorByState(m_handle, state);
-}
-void CORVNumberEdit::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) {
-    Edit().SetBorderSizeByState(m_handle, state, size);
-}
-int CORVNumberEdit::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderSizeByState(m_handle, state); }
-void CORVNumberEdit::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) {
-    Edit().SetBorderTypeByState(m_handle, state, lineType);
-}
-int CORVNumberEdit::GetBorderType(Enum<ORV::EDITUISTATE> state) { return Edit().GetBorderTypeByState(m_handle, state); }
-void CORVNumberEdit::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) {
-    Edit().SetFontSizeByState(m_handle, state, size);
-    ReDraw();
-}
-int CORVNumberEdit::GetFontSize(Enum<ORV::EDITUISTATE> state) { return Edit().GetFontSizeByState(m_handle, state); }
-void CORVNumberEdit::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) {
-    Edit().SetFontColorByState(m_handle, state, color);
-    ReDraw();
-}
-ORV::Color CORVNumberEdit::GetFontColor(Enum<ORV::EDITUISTATE> state) {
-    return Edit().GetFontColorByState(m_handle, state);
-}
-void CORVNumberEdit::SetFontFamily(Enum<ORV::EDITUISTATE> state, const StrWrapper& family) {
-    Edit().SetFontFamilyByState(m_handle, state, family);
-    ReDraw();
-}
-StrWrapper CORVNumberEdit::GetFontFamily(Enum<ORV::EDITUISTATE> state) {
-    return Edit().GetFontFamilyByState(m_handle, state);
-}
-
-// ---- default text, pictures ----
-
-void CORVNumberEdit::SetShowDefaultText(bool show) {
-    SetPropValue(Text("bShowDefaultText"), CORVValue(show), true);
-    Edit().SetShowDefaultText(m_handle, show);
-    ReDraw();
-}
-bool CORVNumberEdit::IsShowDefaultText() { return GetPropValue(Text("bShowDefaultText")).AsBool(); }
-
-void CORVNumberEdit::SetDefaultText(const StrWrapper& text) {
-    SetShowDefaultText(true);
-    SetPropValue(Text("iDefaultText"), CORVValue(text), true);
-    Edit().SetDefaultText(m_handle, text);
-    ReDraw();
-}
-StrWrapper CORVNumberEdit::GetDefaultText() { return GetPropValue(Text("iDefaultText")).AsString(); }
+// ---- pictures ----
 
 void CORVNumberEdit::SetPicturePath(const StrWrapper& path) { SetPropValue(Text("normalBg"), CORVValue(path), true); }
 StrWrapper CORVNumberEdit::GetPicturePath() { return GetPropValue(Text("normalBg")).AsString(); }

@@ -6,10 +6,10 @@
 // switches the text area's pictures on mouse down and on focus loss, turns text styles into
 // properties, and raises 384 (value stepped or clamped), 385 (focus lost) and 386 (mouse down).
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
+#include "input/EditLooks.h"
 #include "orv/MemberVars.h"
 
-class ORVKERNEL_API CORVNumberEdit : public ORV::CORVCtrl<CORVNumberEdit> {
+class ORVKERNEL_API CORVNumberEdit : public CORVEditLooks<CORVNumberEdit> {
 public:
     static constexpr int kTemplateIds[] = {116, -1};
     static constexpr int kValueEvent = 384;
@@ -17,39 +17,24 @@ public:
     static constexpr int kMouseDownEvent = 386;
     // The limit value that stands for "no limit".
     static constexpr int kNoLimit = -11111111;
+    // The area whose graphic "edit" edits, and the property mirroring the default text.
+    static constexpr const char* kEditArea = "textArea";
+    static constexpr const char* kDefaultTextProperty = "iDefaultText";
 
     CORVNumberEdit() = default;
-    explicit CORVNumberEdit(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVNumberEdit(const ORV::CCtrlBase& control) : CORVEditLooks(control) {}
     CORVNumberEdit(const CORVNumberEdit& other) = default;
     CORVNumberEdit& operator=(const ORV::CCtrlBase& control);
 
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
 
-    // ---- looks of the edit graphic, per edit UI state ----
+    // ---- looks ----
     void SetDrawColor(bool drawColor);
     bool GetDrawColor();
-    void SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetBorderColor(Enum<ORV::EDITUISTATE> state);
-    void SetBorderSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetBorderSize(Enum<ORV::EDITUISTATE> state);
-    // The border's line type (solid, dash, dot); the size is left alone.
-    void SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType);
-    int GetBorderType(Enum<ORV::EDITUISTATE> state);
-    void SetFontSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetFontSize(Enum<ORV::EDITUISTATE> state);
-    void SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetFontColor(Enum<ORV::EDITUISTATE> state);
-    void SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family);
-    ORV::StrWrapper GetFontFamily(Enum<ORV::EDITUISTATE> state);
+    // The per edit UI state looks and the default text: CORVEditLooks.
 
-    // ---- default text, pictures ----
-    void SetShowDefaultText(bool show);
-    bool IsShowDefaultText();
-    // Shows the default text and makes it text.
-    void SetDefaultText(const ORV::StrWrapper& text);
-    // The property "iDefaultText": the template's style string until SetDefaultText.
-    ORV::StrWrapper GetDefaultText();
+    // ---- pictures ----
     void SetPicturePath(const ORV::StrWrapper& path);
     ORV::StrWrapper GetPicturePath();
     // The spin buttons' pictures of a UI state; a state without the picture changes nothing.
@@ -95,7 +80,6 @@ public:
 private:
     static int s_maxValue, s_minValue;
 
-    ORV::CEditGraphic Edit();
     int Value();
     void WriteValue(int value);
     void ClampToLimits();

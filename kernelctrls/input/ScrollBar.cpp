@@ -12,40 +12,26 @@
 
 using ORV::StrWrapper;
 
-int CORVScrollBar::s_docHeight = -1;
-int CORVScrollBar::s_visibleHeight = -1;
-int CORVScrollBar::s_timerId = -1;
-int CORVScrollBar::s_totalTime = -1;
-int CORVScrollBar::s_thumbHeight = -1;
-int CORVScrollBar::s_upBtnHeight = -1;
-int CORVScrollBar::s_downBtnHeight = -1;
-int CORVScrollBar::s_middleY = -1;
 int CORVScrollBar::s_thumbRect = -1;
-int CORVScrollBar::s_inside = -1;
-int CORVScrollBar::s_upBtnVisible = -1;
-int CORVScrollBar::s_downBtnVisible = -1;
-int CORVScrollBar::s_thumbArea = -1;
 int CORVScrollBar::s_backArea = -1;
-int CORVScrollBar::s_ownerArea = -1;
-int CORVScrollBar::s_ownerCtrl = -1;
 
 // "ThumbRect" points at the thumb area's own rectangle, which the engine owns: no deleter, and no
 // copier, so a clone starts without one and its first refresh points it at its own thumb.
 ORV::MemberVarList& CORVScrollBar::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"DocHeight", &s_docHeight, CORVValue(-1)},
-        {"VisibleHeight", &s_visibleHeight, CORVValue(-1)},
+        {"DocHeight", &s_docLength, CORVValue(-1)},
+        {"VisibleHeight", &s_visibleLength, CORVValue(-1)},
         {"TimerID", &s_timerId, CORVValue(3110)},
         {"TotalTime", &s_totalTime, CORVValue(400)},
-        {"ThumbHeight", &s_thumbHeight, CORVValue(60)},
-        {"UpBtnHeight", &s_upBtnHeight, CORVValue(17)},
-        {"DownBtnHeight", &s_downBtnHeight, CORVValue(17)},
-        {"MiddleY", &s_middleY, CORVValue(-1)},
+        {"ThumbHeight", &s_thumbLength, CORVValue(60)},
+        {"UpBtnHeight", &s_nearButton, CORVValue(17)},
+        {"DownBtnHeight", &s_farButton, CORVValue(17)},
+        {"MiddleY", &s_middle, CORVValue(-1)},
         {"ThumbRect", &s_thumbRect, none},
         {"Inside", &s_inside, CORVValue(false)},
-        {"UpBtnVisible", &s_upBtnVisible, CORVValue(true)},
-        {"DownBtnVisible", &s_downBtnVisible, CORVValue(true)},
+        {"UpBtnVisible", &s_nearVisible, CORVValue(true)},
+        {"DownBtnVisible", &s_farVisible, CORVValue(true)},
         {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"BackArea", &s_backArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
         {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
@@ -126,20 +112,11 @@ int CORVScrollBar::GetPreStyleType() { return 7; }
 
 // ---- member variables ----
 
-int CORVScrollBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVScrollBar::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
-
-ORV::CArea* CORVScrollBar::MemberVar_ThumbArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_thumbArea); }
 ORV::CArea* CORVScrollBar::MemberVar_BackArea(bool create) {
     return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_backArea, create);
 }
-ORV::CArea* CORVScrollBar::MemberVar_OwnerArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_ownerArea); }
-ORV::CCtrlBase* CORVScrollBar::MemberVar_OwnerCtrl() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ownerCtrl);
-}
-
-void CORVScrollBar::WriteDocHeight(int height) { SetVar(s_docHeight, height); }
-void CORVScrollBar::WriteVisibleHeight(int height) { SetVar(s_visibleHeight, height); }
+void CORVScrollBar::WriteDocHeight(int height) { SetVar(s_docLength, height); }
+void CORVScrollBar::WriteVisibleHeight(int height) { SetVar(s_visibleLength, height); }
 
 ORV::Rect* CORVScrollBar::ThumbRect() {
     auto* rect = static_cast<ORV::Rect*>(ORV::ReadMemberVar(m_handle, s_thumbRect).AsPtr());
@@ -150,27 +127,6 @@ ORV::Rect* CORVScrollBar::ThumbRect() {
     static ORV::Rect scratch;
     if (!rect) scratch = ORV::Rect();
     return rect ? rect : &scratch;
-}
-
-CRelativeLayout* CORVScrollBar::ThumbLayout(bool create) { return MemberVar_ThumbArea()->GetLayout(m_handle, create); }
-
-int CORVScrollBar::ThumbOffset() {
-    CRelativeLayout* layout = ThumbLayout();
-    return layout ? ORV::Truncated(layout->GetVerValue()) : 0;
-}
-
-void CORVScrollBar::SetThumbOffset(int offset) {
-    if (CRelativeLayout* layout = ThumbLayout()) layout->SetVerValue(offset);
-}
-
-void CORVScrollBar::RaiseThumbEvent() {
-    DispatchCustomEvent(kThumbEvent, ORV::scroll::EventWord(ThumbOffset()), ORV::scroll::kUnused,
-                        ORV::scroll::kUnused, ORV::scroll::kUnused);
-}
-
-ORV::Rect CORVScrollBar::AreaRectOf(const char* area) {
-    const ORV::CArea found = ORV::AreaOf(*this, area);
-    return found.GetRect(found.GetJSObject());
 }
 
 // ---- refresh ----
@@ -184,14 +140,14 @@ void CORVScrollBar::GetScrollBarInfos() {
 
     ORV::Rect* rect = thumb->GetRectObject(thumb->GetJSObject());
     ORV::WriteMemberVar(m_handle, s_thumbRect, CORVValue(static_cast<void*>(rect)));
-    SetVar(s_thumbHeight, rect ? rect->GetHeight() : 0);
+    SetVar(s_thumbLength, rect ? rect->GetHeight() : 0);
 
     const bool upVisible = GetPropValue(StrWrapper("bUpBtnVisible")).AsBool();
-    ORV::WriteMemberVar(m_handle, s_upBtnVisible, CORVValue(upVisible));
-    SetVar(s_upBtnHeight, upVisible ? GetPropValue(StrWrapper("buttonUpHeight")).AsInt() : 0);
+    ORV::WriteMemberVar(m_handle, s_nearVisible, CORVValue(upVisible));
+    SetVar(s_nearButton, upVisible ? GetPropValue(StrWrapper("buttonUpHeight")).AsInt() : 0);
     const bool downVisible = GetPropValue(StrWrapper("bDownBtnVisible")).AsBool();
-    ORV::WriteMemberVar(m_handle, s_downBtnVisible, CORVValue(downVisible));
-    SetVar(s_downBtnHeight, downVisible ? AreaRectOf("ButtonDown").GetHeight() : 0);
+    ORV::WriteMemberVar(m_handle, s_farVisible, CORVValue(downVisible));
+    SetVar(s_farButton, downVisible ? AreaRectOf("ButtonDown").GetHeight() : 0);
 }
 
 // ---- lengths and position ----
@@ -203,11 +159,11 @@ void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
                                      docHeight, visibleHeight))
         return;
 
-    SetVar(s_docHeight, docHeight);
-    SetVar(s_visibleHeight, visibleHeight);
+    SetVar(s_docLength, docHeight);
+    SetVar(s_visibleLength, visibleHeight);
     GetScrollBarInfos();
-    const int upH = Var(s_upBtnHeight);
-    const double track = double(GetRect().GetHeight()) - Var(s_downBtnHeight) - upH;
+    const int upH = Var(s_nearButton);
+    const double track = double(GetRect().GetHeight()) - Var(s_farButton) - upH;
     const int length = ORV::scroll::ThumbLength(track, docHeight, visibleHeight);
     if (CRelativeLayout* layout = ThumbLayout()) {
         layout->SetVerValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docHeight, visibleHeight, upH));
@@ -220,26 +176,17 @@ void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
 void CORVScrollBar::SetScrollPos(int pos) {
     const int height = GetRect().GetHeight();
     GetScrollBarInfos();
-    const int upH = Var(s_upBtnHeight);
-    const double run = double(height) - Var(s_thumbHeight) - Var(s_downBtnHeight) - upH;
-    SetThumbOffset(ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docHeight), Var(s_visibleHeight), upH));
+    const int upH = Var(s_nearButton);
+    const double run = double(height) - Var(s_thumbLength) - Var(s_farButton) - upH;
+    SetThumbOffset(ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docLength), Var(s_visibleLength), upH));
     ReSize(false);
     ReDraw();
 }
 
-void CORVScrollBar::SetDocHeight(int height) { SetVar(s_docHeight, height); }
-int CORVScrollBar::GetDocHeight() { return Var(s_docHeight); }
-void CORVScrollBar::SetVisibleHeight(int height) { SetVar(s_visibleHeight, height); }
-int CORVScrollBar::GetVisibleHeight() { return Var(s_visibleHeight); }
-
-// ---- owner ----
-
-void CORVScrollBar::SetOwnerArea(ORV::CArea area) { *MemberVar_OwnerArea() = area; }
-ORV::CArea& CORVScrollBar::GetOwnerArea() { return *MemberVar_OwnerArea(); }
-void CORVScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { *MemberVar_OwnerCtrl() = control; }
-ORV::CCtrlBase* CORVScrollBar::GetOwnerCtrl() { return MemberVar_OwnerCtrl(); }
-void CORVScrollBar::SetInsideCtrl(bool inside) { ORV::WriteMemberVar(m_handle, s_inside, CORVValue(inside)); }
-bool CORVScrollBar::IsInsideCtrl() { return ORV::ReadMemberVar(m_handle, s_inside).AsBool(); }
+void CORVScrollBar::SetDocHeight(int height) { SetVar(s_docLength, height); }
+int CORVScrollBar::GetDocHeight() { return Var(s_docLength); }
+void CORVScrollBar::SetVisibleHeight(int height) { SetVar(s_visibleLength, height); }
+int CORVScrollBar::GetVisibleHeight() { return Var(s_visibleLength); }
 
 // ---- thumb and buttons ----
 
@@ -265,21 +212,8 @@ void CORVScrollBar::SetDownButtonHeight(int height) {
     SetPropValue(StrWrapper("buttonDownHeight"), CORVValue(height), true);
 }
 
-// ---- appearance ----
+// ---- appearance of the buttons ----
 
-void CORVScrollBar::SetBgDrawImgMode(bool imageMode) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true); }
-bool CORVScrollBar::IsBgDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
-void CORVScrollBar::SetBgColor(const ORV::Color& color) { ORV::scroll::SetBackColor(*this, color); }
-void CORVScrollBar::SetBgImgPath(const StrWrapper& path) { ORV::scroll::SetBackPicture(*this, path); }
-void CORVScrollBar::SetBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
-    ORV::scroll::SetBackSourceNine(*this, source, nine);
-}
-void CORVScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::scroll::SetPicture(*this, "Thumb", "ThumbImg", state, path);
-}
-void CORVScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const StrWrapper& source, const StrWrapper& nine) {
-    ORV::scroll::SetSourceNine(*this, "Thumb", "ThumbImg", state, source, nine);
-}
 void CORVScrollBar::SetUpBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path) {
     ORV::scroll::SetPicture(*this, "ButtonUp", "upBtnImg", state, path);
 }
@@ -296,20 +230,11 @@ void CORVScrollBar::SetDownBtnImgSrcNine(Enum<ORV::UISTATE> state, const StrWrap
 
 // ---- buttons, track and timers ----
 
-void CORVScrollBar::StartRepeat(const char* function, bool withArgument) {
-    ORV::scroll::StartRepeat(*this, function, Var(s_totalTime), Var(s_timerId), withArgument);
-}
-
 void CORVScrollBar::vButtonUpMouseDown(ORV::CArea, int, int) {
-    ORV::CJsCppAPIs::SetCapture(m_handle, false);
-    OnScrollUpTimer(false);
-    StartRepeat("OnScrollUpTimer", true);
+    PressButton(&CORVScrollBar::OnScrollUpTimer, "OnScrollUpTimer");
 }
-
 void CORVScrollBar::vButtonDownMouseDown(ORV::CArea, int, int) {
-    ORV::CJsCppAPIs::SetCapture(m_handle, false);
-    OnScrollDownTimer(false);
-    StartRepeat("OnScrollDownTimer", true);
+    PressButton(&CORVScrollBar::OnScrollDownTimer, "OnScrollDownTimer");
 }
 
 // The track's ends come from the bar's rectangle and the button lengths in use, which are those
@@ -317,7 +242,7 @@ void CORVScrollBar::vButtonDownMouseDown(ORV::CArea, int, int) {
 // not laid out, so its rectangle says nothing).
 void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
     const ORV::Rect* thumb = ThumbRect();
-    const int upLen = Var(s_upBtnHeight);
+    const int upLen = Var(s_nearButton);
     const int upBottom = GetRect().GetTop() + upLen;
     const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
     const int thumbTop = thumb->GetTop();
@@ -333,13 +258,13 @@ void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
         SetNeedDraw(true);
         ReDraw();
     }
-    RaiseThumbEvent();
+    RaiseThumbEvent(ThumbOffset());
 }
 
 void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
     const ORV::Rect bar = GetRect();
     const ORV::Rect* thumb = ThumbRect();
-    const int downTop = bar.GetBottom() - Var(s_downBtnHeight);
+    const int downTop = bar.GetBottom() - Var(s_farButton);
     const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
     const int thumbBottom = thumb->GetBottom();
     if (thumbBottom < downTop) {
@@ -352,68 +277,39 @@ void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
         }
         ReDraw();
     }
-    RaiseThumbEvent();
+    RaiseThumbEvent(ThumbOffset());
 }
 
-void CORVScrollBar::vBackMouseDown(ORV::CArea, int, int y) {
-    const int upH = Var(s_upBtnHeight);
-    const int downH = Var(s_downBtnHeight);
-    const ORV::Rect bar = GetRect();
-    GetScrollBarInfos();
-    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
-    if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(true);
-    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
-    if (y < bar.GetTop() + upH || y > bar.GetBottom() - downH) return;
-    SetVar(s_middleY, y);
-    OnScrollMiddleTimer();
-    StartRepeat("OnScrollMiddleTimer", false);
-}
+void CORVScrollBar::vBackMouseDown(ORV::CArea, int, int y) { PressTrack(y); }
 
 void CORVScrollBar::OnScrollMiddleTimer() {
-    const int middleY = Var(s_middleY);
+    const int middleY = Var(s_middle);
     GetScrollBarInfos();
     const ORV::Rect* thumb = ThumbRect();
     if (middleY < thumb->GetTop())
         OnScrollUpTimer(true);
     else if (middleY > thumb->GetBottom())
         OnScrollDownTimer(true);
-    if (ThumbLayout(false)) RaiseThumbEvent();
+    if (ThumbLayout(false)) RaiseThumbEvent(ThumbOffset());
 }
 
-void CORVScrollBar::mouseUp(int x, int y) { ORV::scroll::EndPress(*this, Var(s_timerId), *MemberVar_OwnerCtrl(), x, y); }
-
-// ---- thumb drag ----
-
-void CORVScrollBar::OnLButtonDown(int, int) {
-    if (MemberVar_ThumbArea()->GetStartDrag(m_handle)) m_dragOffset = ThumbOffset();
-}
-
-// The engine has moved the dragged thumb (within the limits vResize set) before the move arrives.
-void CORVScrollBar::OnMouseMove(int, int) {
-    if (!MemberVar_ThumbArea()->GetStartDrag(m_handle)) return;
-    const int offset = ThumbOffset();
-    if (offset == m_dragOffset) return;
-    m_dragOffset = offset;
-    RaiseThumbEvent();
-}
+// ---- thumb limits and creation ----
 
 void CORVScrollBar::vResize(ORV::CArea area) {
     if (MemberVar_BackArea(true)->GetJSObject().IsNull()) GetScrollBarInfos();
     const ORV::CArea* back = MemberVar_BackArea(true);
     const ORV::Rect bg = back->GetRect(back->GetJSObject());
-    const bool upVisible = ORV::ReadMemberVar(m_handle, s_upBtnVisible).AsBool();
-    const bool downVisible = ORV::ReadMemberVar(m_handle, s_downBtnVisible).AsBool();
+    const bool upVisible = ORV::ReadMemberVar(m_handle, s_nearVisible).AsBool();
+    const bool downVisible = ORV::ReadMemberVar(m_handle, s_farVisible).AsBool();
     // In 64 bits: a bar placed at the edge of the 32-bit range keeps limits within it.
-    const int min = ORV::ClampedToInt(int64_t{bg.GetTop()} + (upVisible ? Var(s_upBtnHeight) : 0));
-    const int max = ORV::ClampedToInt(int64_t{bg.GetBottom()} - (downVisible ? Var(s_downBtnHeight) : 0) -
+    const int min = ORV::ClampedToInt(int64_t{bg.GetTop()} + (upVisible ? Var(s_nearButton) : 0));
+    const int max = ORV::ClampedToInt(int64_t{bg.GetBottom()} - (downVisible ? Var(s_farButton) : 0) -
                                       ThumbRect()->GetHeight());
     area.SetLimitVerDragMove(m_handle, min, max);
 }
 
 void CORVScrollBar::onFinishCreate(ORV::CArea) {
-    ORV::CCtrlBase* control = GetCtrlBase();
-    control->SetEventHandle(kThumbEvent, control->GetFunctionHandle(StrWrapper("HandleScroll")), true,
-                            CORVValue(m_handle));
+    SubscribeHandleScroll();
     GetScrollBarInfos();
 }
 
@@ -428,9 +324,9 @@ void CORVScrollBar::HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values) {
     const int w = values[1].AsInt();
     const int height = sender.GetRect(sender.GetJSObject()).GetHeight();
     if (height <= 0) return;
-    const int upH = Var(s_upBtnHeight);
-    const double run = double(height) - Var(s_thumbHeight) - Var(s_downBtnHeight) - upH;
-    const double range = double(Var(s_docHeight)) - Var(s_visibleHeight);
+    const int upH = Var(s_nearButton);
+    const double run = double(height) - Var(s_thumbLength) - Var(s_farButton) - upH;
+    const double range = double(Var(s_docLength)) - Var(s_visibleLength);
     const double x = ORV::scroll::ContentOffset(w - upH, run, range);
     ORV::CArea* owner = MemberVar_OwnerArea();
     if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, true, ORV::Truncated(-x));

@@ -9,25 +9,25 @@
 // (so it includes the up button); the content offset runs from 0 to content − visible and the
 // displacement is its negation.
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
+#include "input/ScrollBarBase.h"
 #include "orv/MemberVars.h"
 
-class ORVKERNEL_API CORVScrollBar : public ORV::CORVCtrl<CORVScrollBar> {
+class ORVKERNEL_API CORVScrollBar : public CORVScrollBarBase<CORVScrollBar> {
 public:
     static constexpr int kTemplateIds[] = {111, -1};
     static constexpr int kThumbEvent = 544;
     static constexpr int kScrolledEvent = 545;
+    static constexpr bool kVertical = true;
 
     CORVScrollBar() = default;
-    explicit CORVScrollBar(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVScrollBar(const ORV::CCtrlBase& control) : CORVScrollBarBase(control) {}
     CORVScrollBar(const CORVScrollBar& other) = default;
     CORVScrollBar& operator=(const ORV::CCtrlBase& control);
 
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
-    void OnLButtonDown(int x, int y) override;
-    // While the thumb is dragged, a move that changed its offset raises 544 with it.
-    void OnMouseMove(int x, int y) override;
+    // The owner, the background and thumb pictures, the thumb drag (a move that changed the
+    // thumb's offset raises 544 with it) and mouseUp: CORVScrollBarBase.
 
     // ---- lengths, position, refresh ----
     // Shows the bar while the content is longer than the visible length (else hides it and keeps
@@ -42,14 +42,6 @@ public:
     int GetVisibleHeight();
     // Reads the geometry in use: the thumb's rectangle and length, the buttons' lengths.
     void GetScrollBarInfos();
-
-    // ---- owner ----
-    void SetOwnerArea(ORV::CArea area);
-    ORV::CArea& GetOwnerArea();
-    void SetOwnerCtrl(const ORV::CCtrlBase& control);
-    ORV::CCtrlBase* GetOwnerCtrl();
-    void SetInsideCtrl(bool inside);
-    bool IsInsideCtrl();
 
     // ---- thumb and buttons ----
     int GetThumbX();
@@ -72,14 +64,7 @@ public:
     void SetDownButtonWidth(int width);
     void SetDownButtonHeight(int height);
 
-    // ---- appearance ----
-    void SetBgDrawImgMode(bool imageMode);
-    bool IsBgDrawImgMode();
-    void SetBgColor(const ORV::Color& color);
-    void SetBgImgPath(const ORV::StrWrapper& path);
-    void SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    void SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
+    // ---- appearance of the buttons ----
     void SetUpBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
     void SetUpBtnImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
     void SetDownBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
@@ -92,16 +77,12 @@ public:
     void OnScrollUpTimer(bool byThumb);
     void OnScrollDownTimer(bool byThumb);
     void OnScrollMiddleTimer();
-    void mouseUp(int x, int y);
     void vResize(ORV::CArea area);
     void onFinishCreate(ORV::CArea area);
     void HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values);
 
     // ---- member variables ----
-    ORV::CArea* MemberVar_ThumbArea();
     ORV::CArea* MemberVar_BackArea(bool create);
-    ORV::CArea* MemberVar_OwnerArea();
-    ORV::CCtrlBase* MemberVar_OwnerCtrl();
     static ORV::MemberVarList& MemberVars();
     // Writes "DocHeight" or "VisibleHeight" of the instance (the flat setters).
     void WriteDocHeight(int height);
@@ -110,22 +91,10 @@ public:
     virtual ~CORVScrollBar();
 
 private:
-    static int s_docHeight, s_visibleHeight, s_timerId, s_totalTime, s_thumbHeight, s_upBtnHeight,
-        s_downBtnHeight, s_middleY, s_thumbRect, s_inside, s_upBtnVisible, s_downBtnVisible, s_thumbArea,
-        s_backArea, s_ownerArea, s_ownerCtrl;
+    // The variables of the vertical bar alone (the others are CORVScrollBarBase's).
+    static int s_thumbRect, s_backArea;
 
-    int Var(int index);
-    void SetVar(int index, int value);
     // The thumb's rectangle object, after a refresh when none is recorded yet (never null: a
     // scratch rectangle stands in when the bar has no thumb).
     ORV::Rect* ThumbRect();
-    CRelativeLayout* ThumbLayout(bool create = true);
-    int ThumbOffset();
-    void SetThumbOffset(int offset);
-    void RaiseThumbEvent();
-    void StartRepeat(const char* function, bool withArgument);
-    ORV::Rect AreaRectOf(const char* area);
-
-    // The thumb offset that the last drag move reported (one drag at a time per process).
-    int m_dragOffset = 0;
 };

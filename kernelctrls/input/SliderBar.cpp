@@ -14,11 +14,6 @@ using ORV::StrWrapper;
 using ORV::slider::PixelOf;
 using ORV::slider::ValueAt;
 
-int CORVSliderBar::s_startValue = -1;
-int CORVSliderBar::s_endValue = -1;
-int CORVSliderBar::s_gap = -1;
-int CORVSliderBar::s_mouseDown = -1;
-
 ORV::MemberVarList& CORVSliderBar::MemberVars() {
     static ORV::MemberVarList vars{
         {"StartValue", &s_startValue, CORVValue(0)},
@@ -95,23 +90,10 @@ CORVSliderBar::~CORVSliderBar() = default;
 StrWrapper CORVSliderBar::GetTypeName() { return StrWrapper("ORVSliderBar"); }
 int CORVSliderBar::GetPreStyleType() { return 6; }
 
-int CORVSliderBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVSliderBar::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
-
-ORV::Rect CORVSliderBar::AreaRectOf(const char* area) {
-    const ORV::CArea found = ORV::AreaOf(*this, area);
-    return found.GetRect(found.GetJSObject());
-}
-
 void CORVSliderBar::SetSliderOffset(int offset, bool layOut) {
     ORV::CArea slider = ORV::AreaOf(*this, "Slider");
     if (CRelativeLayout* layout = slider.GetLayout(m_handle, true)) layout->SetHorValue(offset);
     if (layOut) slider.ReSize(m_handle);
-}
-
-void CORVSliderBar::RaiseValue(int value) {
-    DispatchCustomEvent(kValueEvent, ORV::scroll::EventWord(value), ORV::scroll::kUnused, ORV::scroll::kUnused,
-                        ORV::scroll::kUnused);
 }
 
 void CORVSliderBar::OnFinishCreate() {
@@ -122,61 +104,15 @@ void CORVSliderBar::OnFinishCreate() {
 
 // ---- pictures and colours ----
 
-void CORVSliderBar::SetBackgroundImage(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "Background", "sBackImage", path);
-}
-StrWrapper CORVSliderBar::GetBackgroundImage() { return ORV::slider::PropertyText(*this, "sBackImage"); }
-void CORVSliderBar::SetSlotImage(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "SlideSlot", "sSlotImage", path);
-}
-StrWrapper CORVSliderBar::GetSlotImage() { return ORV::slider::PropertyText(*this, "sSlotImage"); }
-void CORVSliderBar::SetDownloadImg(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "Download", "sDownloadImg", path);
-}
-StrWrapper CORVSliderBar::GetDownloadImg() { return ORV::slider::PropertyText(*this, "sDownloadImg"); }
-void CORVSliderBar::SetForeImage(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "Foreground", "sForeImage", path);
-}
-StrWrapper CORVSliderBar::GetForeImage() { return ORV::slider::PropertyText(*this, "sForeImage"); }
-void CORVSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::slider::SetSliderPicture(*this, "Slider", state, path);
-}
-StrWrapper CORVSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
-    return ORV::slider::SliderPicture(*this, "Slider", state);
-}
-void CORVSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
-bool CORVSliderBar::GetDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
-void CORVSliderBar::SetBackgroundColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "Background", "BackgroundColor", color);
-}
-ORV::Color CORVSliderBar::GetBackgroundColor() { return ORV::slider::PropertyColor(*this, "BackgroundColor"); }
-void CORVSliderBar::SetSlideSlotColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "SlideSlot", "SlideSlotColor", color);
-}
-ORV::Color CORVSliderBar::GetSlideSlotColor() { return ORV::slider::PropertyColor(*this, "SlideSlotColor"); }
-void CORVSliderBar::SetDownloadColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "Download", "DownloadColor", color);
-}
-ORV::Color CORVSliderBar::GetDownloadColor() { return ORV::slider::PropertyColor(*this, "DownloadColor"); }
-void CORVSliderBar::SetPassColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "Foreground", "ForegroundColor", color);
-}
-ORV::Color CORVSliderBar::GetPassColor() { return ORV::slider::PropertyColor(*this, "ForegroundColor"); }
+void CORVSliderBar::SetSlideSlotColor(const ORV::Color& color) { SetSlotColour(color); }
+ORV::Color CORVSliderBar::GetSlideSlotColor() { return SlotColour(); }
 void CORVSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     ORV::AreaOf(*this, "Slider").SetDrawColor(m_handle, true);
     ORV::slider::SetSliderColor(*this, "Slider", state, color);
 }
-ORV::Color CORVSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
-    return ORV::slider::SliderColor(*this, "Slider", state);
-}
 
 // ---- sizes and levels ----
 
-void CORVSliderBar::SetDownloadVisible(bool visible) {
-    SetPropValue(Text("bDownloadVisible"), CORVValue(visible), true);
-}
-bool CORVSliderBar::GetDownloadVisible() { return GetPropValue(Text("bDownloadVisible")).AsBool(); }
-bool CORVSliderBar::GetPassVisible() { return GetPropValue(Text("bForegroundVisible")).AsBool(); }
 void CORVSliderBar::SetSlotHeight(int height) { SetPropValue(Text("iSlotHeight"), CORVValue(height), true); }
 int CORVSliderBar::GetSlotHeight() { return GetPropValue(Text("iSlotHeight")).AsInt(); }
 void CORVSliderBar::SetSliderWidth(int width) { SetPropValue(Text("iSliderWidth"), CORVValue(width), true); }
@@ -190,10 +126,6 @@ void CORVSliderBar::SetGap(int gap) {
     }
     SetSliderOffset(ORV::slider::Clamped(int64_t{gap} - AreaRectOf("Slider").GetWidth() / 2), false);
 }
-int CORVSliderBar::GetGap() { return Var(s_gap); }
-
-void CORVSliderBar::SetDownloadCurPos(int percent) { SetPropValue(Text("iDownloadCurPos"), CORVValue(percent), true); }
-int CORVSliderBar::GetDownloadCurPos() { return GetPropValue(Text("iDownloadCurPos")).AsInt(); }
 
 // The slider's centre lands on the value's proportional point of the slot; a range without span
 // puts it at the slot's start.
@@ -208,13 +140,6 @@ void CORVSliderBar::SetCurPos(int value) {
     ReDraw();
 }
 int CORVSliderBar::GetCurPos() { return GetPropValue(Text("iCurPos")).AsInt(); }
-
-void CORVSliderBar::SetRange(int start, int end) {
-    SetVar(s_startValue, CORVValue(start));
-    SetVar(s_endValue, CORVValue(end));
-}
-int CORVSliderBar::GetMinRange() { return Var(s_startValue); }
-int CORVSliderBar::GetMaxRange() { return Var(s_endValue); }
 
 // ---- template script functions ----
 
@@ -272,7 +197,7 @@ void CORVSliderBar::SliderMouseMove(ORV::CArea, int x, int) {
     ReDraw();
 }
 
-void CORVSliderBar::SliderMouseUp(ORV::CArea, int, int) { SetVar(s_mouseDown, CORVValue(false)); }
+void CORVSliderBar::SliderMouseUp(ORV::CArea, int, int) { EndDrag(); }
 
 // ---- flat functions ----
 

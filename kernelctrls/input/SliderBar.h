@@ -4,16 +4,22 @@
 // a percentage the host sets) and the pass level (the current value "iCurPos" as a percentage).
 // The value lies in the range "StartValue" to "EndValue"; the user's changes raise 560.
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
+#include "input/SliderBarBase.h"
 #include "orv/MemberVars.h"
 
-class ORVKERNEL_API CORVSliderBar : public ORV::CORVCtrl<CORVSliderBar> {
+class ORVKERNEL_API CORVSliderBar : public CORVSliderBarBase<CORVSliderBar> {
 public:
     static constexpr int kTemplateIds[] = {107, -1};
     static constexpr int kValueEvent = 560;
+    static constexpr ORV::slider::Names kNames{
+        "Background", "SlideSlot", "Download", "Foreground", "Slider",
+        "sBackImage", "sSlotImage", "sDownloadImg", "sForeImage",
+        "bDrawColor", "BackgroundColor", "SlideSlotColor", "DownloadColor", "ForegroundColor",
+        "bDownloadVisible", "bForegroundVisible", "iDownloadCurPos",
+    };
 
     CORVSliderBar() = default;
-    explicit CORVSliderBar(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVSliderBar(const ORV::CCtrlBase& control) : CORVSliderBarBase(control) {}
     CORVSliderBar(const CORVSliderBar& other) = default;
     CORVSliderBar& operator=(const ORV::CCtrlBase& control);
 
@@ -22,35 +28,15 @@ public:
     // Copies the range and the gap from their properties.
     void OnFinishCreate() override;
 
-    // ---- pictures and colours: a picture setter makes its area draw the picture, a colour
-    // setter its colour ----
-    void SetBackgroundImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackgroundImage();
-    void SetSlotImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetSlotImage();
-    void SetDownloadImg(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetDownloadImg();
-    void SetForeImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetForeImage();
-    void SetSliderImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    ORV::StrWrapper GetSliderImage(Enum<ORV::UISTATE> state);
-    void SetDrawColor(bool drawColor);
-    bool GetDrawColor();
-    void SetBackgroundColor(const ORV::Color& color);
-    ORV::Color GetBackgroundColor();
+    // The pictures and colours of the areas, the download level and the range:
+    // CORVSliderBarBase.
+
+    // ---- the slot's and the slider's colours ----
     void SetSlideSlotColor(const ORV::Color& color);
     ORV::Color GetSlideSlotColor();
-    void SetDownloadColor(const ORV::Color& color);
-    ORV::Color GetDownloadColor();
-    void SetPassColor(const ORV::Color& color);
-    ORV::Color GetPassColor();
     void SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    ORV::Color GetSliderColor(Enum<ORV::UISTATE> state);
 
     // ---- sizes and levels ----
-    void SetDownloadVisible(bool visible);
-    bool GetDownloadVisible();
-    bool GetPassVisible();
     void SetSlotHeight(int height);
     int GetSlotHeight();
     void SetSliderWidth(int width);
@@ -58,16 +44,9 @@ public:
     // Insets the slot by gap at both ends and puts the slider at the slot's start (in the
     // layouts; nothing is laid out).
     void SetGap(int gap);
-    int GetGap();
-    void SetDownloadCurPos(int percent);
-    int GetDownloadCurPos();
     // Clamps the value into the range, stores it and places the slider. Raises nothing.
     void SetCurPos(int value);
     int GetCurPos();
-    // Stores the range as given; nothing moves.
-    void SetRange(int start, int end);
-    int GetMinRange();
-    int GetMaxRange();
 
     // ---- script functions of the template ----
     void ReSizeAndPlace();
@@ -81,11 +60,5 @@ public:
     virtual ~CORVSliderBar();
 
 private:
-    static int s_startValue, s_endValue, s_gap, s_mouseDown;
-
-    int Var(int index);
-    void SetVar(int index, const CORVValue& value);
-    ORV::Rect AreaRectOf(const char* area);
     void SetSliderOffset(int offset, bool layOut);
-    void RaiseValue(int value);
 };

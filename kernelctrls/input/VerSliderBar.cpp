@@ -12,11 +12,7 @@
 
 using ORV::StrWrapper;
 
-int CORVVerSliderBar::s_startValue = -1;
-int CORVVerSliderBar::s_endValue = -1;
 int CORVVerSliderBar::s_curPos = -1;
-int CORVVerSliderBar::s_gap = -1;
-int CORVVerSliderBar::s_mouseDown = -1;
 
 ORV::MemberVarList& CORVVerSliderBar::MemberVars() {
     static ORV::MemberVarList vars{
@@ -95,14 +91,6 @@ CORVVerSliderBar::~CORVVerSliderBar() = default;
 StrWrapper CORVVerSliderBar::GetTypeName() { return StrWrapper("ORVVerSliderBar"); }
 int CORVVerSliderBar::GetPreStyleType() { return 6; }
 
-int CORVVerSliderBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVVerSliderBar::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
-
-ORV::Rect CORVVerSliderBar::AreaRectOf(const char* area) {
-    const ORV::CArea found = ORV::AreaOf(*this, area);
-    return found.GetRect(found.GetJSObject());
-}
-
 void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double heightValue, bool setVer,
                                        bool setHeight) {
     ORV::CArea area = ORV::AreaOf(*this, name);
@@ -111,11 +99,6 @@ void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double
         if (setHeight) layout->SetHeightValue(heightValue);
     }
     area.ReSize(m_handle);
-}
-
-void CORVVerSliderBar::RaiseValue(int value) {
-    DispatchCustomEvent(kValueEvent, ORV::scroll::EventWord(value), ORV::scroll::kUnused, ORV::scroll::kUnused,
-                        ORV::scroll::kUnused);
 }
 
 void CORVVerSliderBar::OnFinishCreate() {
@@ -127,78 +110,21 @@ void CORVVerSliderBar::OnFinishCreate() {
 
 // ---- pictures and colours ----
 
-void CORVVerSliderBar::SetBackgroundImage(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "VerBackground", "sVerBackImage", path);
-}
-StrWrapper CORVVerSliderBar::GetBackgroundImage() { return ORV::slider::PropertyText(*this, "sVerBackImage"); }
-void CORVVerSliderBar::SetSlotImage(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "VerSlideSlot", "sVerSlotImage", path);
-}
-StrWrapper CORVVerSliderBar::GetSlotImage() { return ORV::slider::PropertyText(*this, "sVerSlotImage"); }
-void CORVVerSliderBar::SetDownloadImg(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "VerDownload", "sVerDownloadImg", path);
-}
-StrWrapper CORVVerSliderBar::GetDownloadImg() { return ORV::slider::PropertyText(*this, "sVerDownloadImg"); }
-void CORVVerSliderBar::SetForeImage(const StrWrapper& path) {
-    ORV::slider::SetAreaPicture(*this, "VerForeground", "sVerForeImage", path);
-}
-StrWrapper CORVVerSliderBar::GetForeImage() { return ORV::slider::PropertyText(*this, "sVerForeImage"); }
-void CORVVerSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    ORV::slider::SetSliderPicture(*this, "VerSlider", state, path);
-}
-StrWrapper CORVVerSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) {
-    return ORV::slider::SliderPicture(*this, "VerSlider", state);
-}
-void CORVVerSliderBar::SetDrawColor(bool drawColor) { SetPropValue(Text("bVerDrawColor"), CORVValue(drawColor), true); }
-bool CORVVerSliderBar::GetDrawColor() { return GetPropValue(Text("bVerDrawColor")).AsBool(); }
-void CORVVerSliderBar::SetBackgroundColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "VerBackground", "VerBackgroundColor", color);
-}
-ORV::Color CORVVerSliderBar::GetBackgroundColor() { return ORV::slider::PropertyColor(*this, "VerBackgroundColor"); }
-void CORVVerSliderBar::SetSliderSlotColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "VerSlideSlot", "VerSlideSlotColor", color);
-}
-ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return ORV::slider::PropertyColor(*this, "VerSlideSlotColor"); }
-void CORVVerSliderBar::SetDownloadColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "VerDownload", "VerDownloadColor", color);
-}
-ORV::Color CORVVerSliderBar::GetDownloadColor() { return ORV::slider::PropertyColor(*this, "VerDownloadColor"); }
-void CORVVerSliderBar::SetPassColor(const ORV::Color& color) {
-    ORV::slider::SetAreaColor(*this, "VerForeground", "VerForegroundColor", color);
-}
-ORV::Color CORVVerSliderBar::GetPassColor() { return ORV::slider::PropertyColor(*this, "VerForegroundColor"); }
+void CORVVerSliderBar::SetSliderSlotColor(const ORV::Color& color) { SetSlotColour(color); }
+ORV::Color CORVVerSliderBar::GetSliderSlotColor() { return SlotColour(); }
 void CORVVerSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     ORV::slider::SetSliderColor(*this, "VerSlider", state, color);
-}
-ORV::Color CORVVerSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) {
-    return ORV::slider::SliderColor(*this, "VerSlider", state);
 }
 
 // ---- sizes and levels ----
 
-void CORVVerSliderBar::SetDownloadVisible(bool visible) {
-    SetPropValue(Text("bVerDownloadVisible"), CORVValue(visible), true);
-}
-bool CORVVerSliderBar::GetDownloadVisible() { return GetPropValue(Text("bVerDownloadVisible")).AsBool(); }
-bool CORVVerSliderBar::GetPassVisible() { return GetPropValue(Text("bVerForegroundVisible")).AsBool(); }
 void CORVVerSliderBar::SetSlotWidth(int width) { SetPropValue(Text("iVerSlotWidth"), CORVValue(width), true); }
 int CORVVerSliderBar::GetSlotWidth() { return GetPropValue(Text("iVerSlotWidth")).AsInt(); }
 void CORVVerSliderBar::SetSliderHeight(int height) { SetPropValue(Text("iVerSliderHeight"), CORVValue(height), true); }
 int CORVVerSliderBar::GetSliderHeight() { return GetPropValue(Text("iVerSliderHeight")).AsInt(); }
 void CORVVerSliderBar::SetGap(int gap) { SetVar(s_gap, CORVValue(gap)); }
-int CORVVerSliderBar::GetGap() { return Var(s_gap); }
-void CORVVerSliderBar::SetDownloadCurPos(int percent) {
-    SetPropValue(Text("iVerDownloadCurPos"), CORVValue(percent), true);
-}
-int CORVVerSliderBar::GetDownloadCurPos() { return GetPropValue(Text("iVerDownloadCurPos")).AsInt(); }
 void CORVVerSliderBar::SetCurPos(double value) { SetVar(s_curPos, CORVValue(value)); }
 double CORVVerSliderBar::GetCurPos() { return ORV::ReadMemberVar(m_handle, s_curPos).AsDouble(); }
-void CORVVerSliderBar::SetRange(int start, int end) {
-    SetVar(s_startValue, CORVValue(start));
-    SetVar(s_endValue, CORVValue(end));
-}
-int CORVVerSliderBar::GetMinRange() { return Var(s_startValue); }
-int CORVVerSliderBar::GetMaxRange() { return Var(s_endValue); }
 
 // ---- template script functions ----
 
@@ -264,7 +190,7 @@ void CORVVerSliderBar::VerSliderMouseMove(ORV::CArea, int, int y) {
     RaiseValue(v);
 }
 
-void CORVVerSliderBar::VerSliderMouseUp(ORV::CArea, int, int) { SetVar(s_mouseDown, CORVValue(false)); }
+void CORVVerSliderBar::VerSliderMouseUp(ORV::CArea, int, int) { EndDrag(); }
 
 // ---- flat functions ----
 

@@ -1,0 +1,167 @@
+#include "input/SliderBarBase.h"
+
+#include "frame/CtrlAccess.h"
+#include "input/ScrollParts.h"
+#include "input/SliderBar.h"
+#include "input/SliderParts.h"
+#include "input/VerSliderBar.h"
+
+using ORV::StrWrapper;
+
+// ---- member variables, areas, events ----
+
+template <class T>
+int CORVSliderBarBase<T>::Var(int index) {
+    return ORV::ReadMemberVar(this->m_handle, index).AsInt();
+}
+template <class T>
+void CORVSliderBarBase<T>::SetVar(int index, const CORVValue& value) {
+    ORV::WriteMemberVar(this->m_handle, index, value);
+}
+
+template <class T>
+ORV::Rect CORVSliderBarBase<T>::AreaRectOf(const char* area) {
+    const ORV::CArea found = ORV::AreaOf(*this, area);
+    return found.GetRect(found.GetJSObject());
+}
+
+template <class T>
+void CORVSliderBarBase<T>::RaiseValue(int value) {
+    this->DispatchCustomEvent(T::kValueEvent, ORV::scroll::EventWord(value), ORV::scroll::kUnused,
+                              ORV::scroll::kUnused, ORV::scroll::kUnused);
+}
+
+template <class T>
+void CORVSliderBarBase<T>::EndDrag() {
+    SetVar(s_mouseDown, CORVValue(false));
+}
+
+// ---- pictures and colours ----
+
+template <class T>
+void CORVSliderBarBase<T>::SetBackgroundImage(const StrWrapper& path) {
+    ORV::slider::SetAreaPicture(*this, T::kNames.background, T::kNames.backImage, path);
+}
+template <class T>
+StrWrapper CORVSliderBarBase<T>::GetBackgroundImage() {
+    return ORV::slider::PropertyText(*this, T::kNames.backImage);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetSlotImage(const StrWrapper& path) {
+    ORV::slider::SetAreaPicture(*this, T::kNames.slot, T::kNames.slotImage, path);
+}
+template <class T>
+StrWrapper CORVSliderBarBase<T>::GetSlotImage() {
+    return ORV::slider::PropertyText(*this, T::kNames.slotImage);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetDownloadImg(const StrWrapper& path) {
+    ORV::slider::SetAreaPicture(*this, T::kNames.download, T::kNames.downloadImage, path);
+}
+template <class T>
+StrWrapper CORVSliderBarBase<T>::GetDownloadImg() {
+    return ORV::slider::PropertyText(*this, T::kNames.downloadImage);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetForeImage(const StrWrapper& path) {
+    ORV::slider::SetAreaPicture(*this, T::kNames.foreground, T::kNames.foreImage, path);
+}
+template <class T>
+StrWrapper CORVSliderBarBase<T>::GetForeImage() {
+    return ORV::slider::PropertyText(*this, T::kNames.foreImage);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
+    ORV::slider::SetSliderPicture(*this, T::kNames.slider, state, path);
+}
+template <class T>
+StrWrapper CORVSliderBarBase<T>::GetSliderImage(Enum<ORV::UISTATE> state) {
+    return ORV::slider::SliderPicture(*this, T::kNames.slider, state);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetDrawColor(bool drawColor) {
+    this->SetPropValue(StrWrapper(T::kNames.drawColor), CORVValue(drawColor), true);
+}
+template <class T>
+bool CORVSliderBarBase<T>::GetDrawColor() {
+    return this->GetPropValue(StrWrapper(T::kNames.drawColor)).AsBool();
+}
+template <class T>
+void CORVSliderBarBase<T>::SetBackgroundColor(const ORV::Color& color) {
+    ORV::slider::SetAreaColor(*this, T::kNames.background, T::kNames.backColor, color);
+}
+template <class T>
+ORV::Color CORVSliderBarBase<T>::GetBackgroundColor() {
+    return ORV::slider::PropertyColor(*this, T::kNames.backColor);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetSlotColour(const ORV::Color& color) {
+    ORV::slider::SetAreaColor(*this, T::kNames.slot, T::kNames.slotColor, color);
+}
+template <class T>
+ORV::Color CORVSliderBarBase<T>::SlotColour() {
+    return ORV::slider::PropertyColor(*this, T::kNames.slotColor);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetDownloadColor(const ORV::Color& color) {
+    ORV::slider::SetAreaColor(*this, T::kNames.download, T::kNames.downloadColor, color);
+}
+template <class T>
+ORV::Color CORVSliderBarBase<T>::GetDownloadColor() {
+    return ORV::slider::PropertyColor(*this, T::kNames.downloadColor);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetPassColor(const ORV::Color& color) {
+    ORV::slider::SetAreaColor(*this, T::kNames.foreground, T::kNames.passColor, color);
+}
+template <class T>
+ORV::Color CORVSliderBarBase<T>::GetPassColor() {
+    return ORV::slider::PropertyColor(*this, T::kNames.passColor);
+}
+template <class T>
+ORV::Color CORVSliderBarBase<T>::GetSliderColor(Enum<ORV::UISTATE> state) {
+    return ORV::slider::SliderColor(*this, T::kNames.slider, state);
+}
+
+// ---- levels and range ----
+
+template <class T>
+void CORVSliderBarBase<T>::SetDownloadVisible(bool visible) {
+    this->SetPropValue(StrWrapper(T::kNames.downloadVisible), CORVValue(visible), true);
+}
+template <class T>
+bool CORVSliderBarBase<T>::GetDownloadVisible() {
+    return this->GetPropValue(StrWrapper(T::kNames.downloadVisible)).AsBool();
+}
+template <class T>
+bool CORVSliderBarBase<T>::GetPassVisible() {
+    return this->GetPropValue(StrWrapper(T::kNames.passVisible)).AsBool();
+}
+template <class T>
+int CORVSliderBarBase<T>::GetGap() {
+    return Var(s_gap);
+}
+template <class T>
+void CORVSliderBarBase<T>::SetDownloadCurPos(int percent) {
+    this->SetPropValue(StrWrapper(T::kNames.downloadPos), CORVValue(percent), true);
+}
+template <class T>
+int CORVSliderBarBase<T>::GetDownloadCurPos() {
+    return this->GetPropValue(StrWrapper(T::kNames.downloadPos)).AsInt();
+}
+template <class T>
+void CORVSliderBarBase<T>::SetRange(int start, int end) {
+    SetVar(s_startValue, CORVValue(start));
+    SetVar(s_endValue, CORVValue(end));
+}
+template <class T>
+int CORVSliderBarBase<T>::GetMinRange() {
+    return Var(s_startValue);
+}
+template <class T>
+int CORVSliderBarBase<T>::GetMaxRange() {
+    return Var(s_endValue);
+}
+
+template class CORVSliderBarBase<CORVSliderBar>;
+template class CORVSliderBarBase<CORVVerSliderBar>;
