@@ -13,5 +13,7 @@ function WEQLabel(name, parent) {
   };
   this.SetTextSize = function (value) { size = parseInt(value, 10) || 14; draw(); };
   this.SetBgColor = function (value) { $('#' + name).css('background-color', String(value)); };
+  // What the library's style record holds: the colour set above, or the rectangle it wrote.
+  this.GetStyle = function (property) { return $('#' + name).css(String(property)); };
   this.GetParent = function () { return parent; };
 }
