@@ -4,8 +4,6 @@
 // drawn, clicked and turned, every property of the template set again with values of other kinds
 // (setters run, "#Name#" references follow), destroyed. The type is the template's "type" when a
 // plug-in registers it, else the one the first byte picks.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../tests/support/TempFolder.h"
 #include "frame/WEQHost.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
@@ -62,13 +61,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
         }
     g_types = orvengine::RegisteredTypes();
     if (g_types.empty()) std::abort();
-    // The pictures the templates name ("module/images/..."), in a folder of this process's own.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orv-fuzz-class-template-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(ORV_FUZZ_SKIN_PICTURES, folder / "module",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    g_folder = folder.string();
+    // The pictures the templates name ("module/images/..."), in a folder of this process's own
+    // that goes when the program ends.
+    static const testing_support::TempFolder folder;
+    std::filesystem::copy(ORV_FUZZ_SKIN_PICTURES, folder.Path() / "module", std::filesystem::copy_options::recursive);
+    g_folder = folder.Path().string();
     return 0;
 }
 

@@ -1,8 +1,6 @@
 // Picture files from outside, through the engine's own loader: the picture, its animation frames
 // and delays, and the picture drawn whole, from a source rectangle, nine-split, stretched and
 // tiled. The input is written where a skin's pictures live, in a folder of this process's own.
-#include <unistd.h>
-
 #include <cairo.h>
 
 #include <cstdint>
@@ -11,18 +9,16 @@
 #include <fstream>
 #include <string>
 
+#include "../tests/support/TempFolder.h"
 #include "Images.h"
 #include "orvengine/Inspect.h"
 
 namespace {
 
+// The folder goes when the program ends.
 const std::string& PicturePath() {
-    static const std::string path = [] {
-        std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("orv-fuzz-picture-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return (folder / "fuzz.png").string();
-    }();
+    static const testing_support::TempFolder folder;
+    static const std::string path = (folder.Path() / "fuzz.png").string();
     return path;
 }
 

@@ -3,8 +3,6 @@
 // laid out, drawn, clicked and torn down. (The browser
 // library's paints, whole-window bitmaps that the skin does not shape, are left out: they would
 // take most of the time.)
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../tests/support/TempFolder.h"
 #include "frame/WEQHost.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
@@ -24,14 +23,12 @@ constexpr size_t kMaxForms = 4;  // forms built per input
 
 // The input is written where a skin lives: a folder of this process's own, holding the sample
 // skin's pictures ("module/images/...", as the templates and skins name them), so that the
-// pictures a skin names are read and drawn.
+// pictures a skin names are read and drawn. The folder goes when the program ends.
 const std::string& SkinPath() {
+    static const testing_support::TempFolder folder;
     static const std::string path = [] {
-        std::filesystem::path folder = std::filesystem::temp_directory_path() / ("orv-fuzz-skin-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy(ORV_FUZZ_SKIN_PICTURES, folder / "module",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        return (folder / "fuzz.orv").string();
+        std::filesystem::copy(ORV_FUZZ_SKIN_PICTURES, folder.Path() / "module", std::filesystem::copy_options::recursive);
+        return (folder.Path() / "fuzz.orv").string();
     }();
     return path;
 }

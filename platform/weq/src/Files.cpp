@@ -22,14 +22,22 @@ bool ReadFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
+namespace {
+
+// A path the system can name: not empty, and no NUL inside (a percent-encoded "%00" decodes to
+// one), which the system would take as its end and so find another file than the one named.
+bool IsNameable(const std::string& path) { return !path.empty() && path.find('\0') == std::string::npos; }
+
+}  // namespace
+
 bool IsRegularFile(const std::string& path) {
     struct stat info;
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return IsNameable(path) && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool IsDirectory(const std::string& path) {
     struct stat info;
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return IsNameable(path) && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string FolderOf(const std::string& path) {

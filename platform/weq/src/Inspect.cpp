@@ -56,6 +56,8 @@ void Reset() {
     weq::ResetHandleDiagnostics();
 }
 
+void SetScriptGate(ScriptGate gate) { Page::SetGate(gate); }
+
 std::vector<ScriptCall> ScriptCalls() {
     std::vector<ScriptCall> calls;
     for (const ScriptCallRecord& call : Lib().scriptCalls)

@@ -26,6 +26,11 @@ void Fatal(void*, const char* message) {
     std::abort();
 }
 
+Page::Gate& ScriptGate() {
+    static Page::Gate gate = nullptr;  // set and read on the user-interface thread only
+    return gate;
+}
+
 size_t& LivePages() {
     static size_t count = 0;  // pages are made and destroyed on the user-interface thread only
     return count;
@@ -54,6 +59,8 @@ Page::~Page() {
 }
 
 size_t Page::LiveCount() { return LivePages(); }
+
+void Page::SetGate(Gate gate) { ScriptGate() = gate; }
 
 Page* Page::From(duk_context* ctx) {
     duk_push_global_stash(ctx);
@@ -108,6 +115,10 @@ std::string Page::ErrorText(int index) {
 
 bool Page::Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error) {
     if (result) *result = Var::Null();
+    if (ScriptGate() && !ScriptGate()(Utf16ToUtf8(source))) {
+        if (error) *error = kRefusedByGate;
+        return false;
+    }
     const std::string code = Utf16ToCesu8(source);
     PushText(fileName);
     if (duk_pcompile_lstring_filename(m_ctx, DUK_COMPILE_EVAL, code.data(), code.size()) != 0) {

@@ -52,9 +52,14 @@ public:
     // Pages (script heaps) alive in the process: those of windows, and replaced or closed ones
     // whose script is still running.
     static size_t LiveCount();
+    // The script gate of every page (null: every script runs): it is asked with a script's text
+    // (UTF-8) before the script runs.
+    using Gate = bool (*)(const std::string& script);
+    static void SetGate(Gate gate);
+    static constexpr const char* kRefusedByGate = "refused by the script gate";
 
     // Runs source as global eval code. result (when given) receives the completion value; error
-    // the message of a failure.
+    // the message of a failure. A script that the gate refuses fails without running.
     bool Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error);
 
     // Builds the element's global object: from the type's control page (loaded once per page

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Files.h"
 #include "Window.h"
 
 namespace weq {
@@ -109,6 +110,9 @@ bool LoadBackgroundImage(Window& window) {
     if (window.bgImage) cairo_surface_destroy(window.bgImage);
     window.bgImage = nullptr;
     if (window.bgImagePath.empty()) return true;
+    // Only a file: a device or a pipe could block the reader, and a path holding a NUL names
+    // another file than it says.
+    if (!IsRegularFile(window.bgImagePath)) return false;
     cairo_surface_t* image = cairo_image_surface_create_from_png(window.bgImagePath.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);

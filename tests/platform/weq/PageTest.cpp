@@ -145,6 +145,23 @@ TEST_F(WeqPageTest, PackageFoldersServeNumberedSources) {
     EXPECT_EQ(weq::inspect::Window(m_id).packages.size(), 2u);
 }
 
+// A percent-encoded NUL ends a path early for the system: "a.js%00.txt" would read a.js. Such a
+// path names no file, for a page, a script and a package alike.
+TEST_F(WeqPageTest, APathWithAnEncodedNulNamesNoFile) {
+    WriteFile("a.js", "var ran = true;");
+    WriteFile("dataSrc.weq/dataSrc/b.js", "var fromPackage = true;");
+    const std::string page = WriteFile("index.html", "<script src='a.js%00.txt'></script>"
+                                                     "<script src='./`101`/dataSrc/b.js'></script>");
+    EXPECT_FALSE(SetWEQPackageFiles(m_id, ("file://" + (Folder() / "dataSrc.weq").string() + "%00x").c_str()));
+    EXPECT_FALSE(LoadURL(m_id, ("file://" + page + "%00.txt").c_str()));
+    EXPECT_TRUE(LoadURL(m_id, page.c_str()));
+    EXPECT_EQ(Eval(m_id, "typeof ran + ' ' + typeof fromPackage"), "undefined undefined");
+    const weq::inspect::WindowState state = weq::inspect::Window(m_id);
+    ASSERT_EQ(state.scripts.size(), 2u);
+    EXPECT_EQ(state.scripts[0].error, "cannot read the file");
+    EXPECT_EQ(state.scripts[1].error, "cannot read the file");
+}
+
 TEST_F(WeqPageTest, AMissingPageGivesAnEmptyPage) {
     ExecuteJavaScript(m_id, "var old = 1;", false, nullptr);
     EXPECT_FALSE(LoadURL(m_id, (Folder() / "missing.html").string().c_str()));
@@ -220,6 +237,46 @@ TEST_F(WeqPageTest, TimersRunInTheMessageLoopWork) {
         usleep(2000);  // intervals are at least a millisecond apart
     }
     EXPECT_EQ(Eval(m_id, "ticks.join()"), "once,every,every");
+}
+
+// A gate that lets through every script but those that would never end (the script engine
+// cannot stop a running script): the page and the host go on, and the refusals are recorded.
+bool RefuseEndlessLoops(const std::string& script) { return script.find("while (true)") == std::string::npos; }
+
+TEST_F(WeqPageTest, TheScriptGateRefusesScriptsBeforeTheyRun) {
+    WriteFile("ctrls/WEQLoop/WEQLoop.js", "function WEQLoop() { while (true) {} }");
+    WriteFile("loop.js", "while (true) {}");
+    SetWEQCtrlDir((Folder() / "ctrls").c_str());
+    const std::string page = WriteFile("index.html",
+                                       "<script>var before = 1;</script><script>while (true) {}</script>"
+                                       "<script src='loop.js'></script><script>var after = 2;</script>");
+    weq::inspect::SetScriptGate(RefuseEndlessLoops);
+    ASSERT_EQ(AddWEQCtrl(m_id, "WEQLoop", "", 0), 1);
+    EXPECT_TRUE(LoadURL(m_id, page.c_str()));
+    const std::string refused = "refused by the script gate";
+    EXPECT_TRUE(SetCtrlPropsByName(m_id, "WEQLoop1", "while (true) {}"));
+    EXPECT_FALSE(ExcuteCtrlPropsByName(m_id, "WEQLoop1"));
+    CWEQValue value(WEQ_Value_CreateInt(7));
+    WEQValue slot = value.Get();
+    EXPECT_FALSE(ExecuteJavaScript(m_id, "while (true) {}", true, &slot));
+    EXPECT_EQ(WEQ_Value_GetType(slot), WEQ_VALUE_NULL);  // a failed script leaves null
+    EXPECT_TRUE(ExecuteJavaScript(m_id, "before + after", true, &slot));
+    EXPECT_EQ(WEQ_Value_GetInt(slot), 3);
+    weq::inspect::SetScriptGate(nullptr);
+
+    const weq::inspect::WindowState state = weq::inspect::Window(m_id);
+    ASSERT_EQ(state.scripts.size(), 4u);
+    for (size_t i : {0u, 3u}) EXPECT_TRUE(state.scripts[i].ran && state.scripts[i].error.empty()) << i;
+    for (size_t i : {1u, 2u}) EXPECT_EQ(state.scripts[i].error, refused) << i;
+    EXPECT_EQ(weq::inspect::Elements(m_id)[0].object, "recorder (" + refused + ")");
+    // The element's object was built when it was added and again for the loaded page.
+    const std::string controlPage = "error: control page " + (Folder() / "ctrls/WEQLoop/WEQLoop.js").string() + ": " + refused;
+    EXPECT_EQ(state.console, (std::vector<std::string>{controlPage, controlPage}));
+    EXPECT_EQ(state.errors,
+              (std::vector<std::string>{"inline #2: " + refused, (Folder() / "loop.js").string() + ": " + refused,
+                                        "properties of WEQLoop1: " + refused, "ExecuteJavaScript: " + refused}));
+    // Without the gate every script runs again.
+    EXPECT_EQ(Eval(m_id, "typeof WEQLoop"), "undefined");
 }
 
 }  // namespace

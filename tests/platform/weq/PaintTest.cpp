@@ -237,14 +237,18 @@ TEST_F(WeqPaintTest, UserDataTitleAndBackgroundSettingsAreKept) {
     EXPECT_TRUE(SetWEQWindowBgImage(m_id, ""));
 }
 
-TEST_F(WeqPaintTest, ABackgroundPictureFillsTheWindow) {
-    // A 1x1 opaque red PNG.
+// A 1x1 opaque red PNG.
+std::string RedPng() {
     static const unsigned char png[] = {
         0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
         0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90, 0x77, 0x53, 0xDE, 0x00, 0x00, 0x00,
         0x0C, 0x49, 0x44, 0x41, 0x54, 0x08, 0xD7, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18,
         0xDD, 0x8D, 0xB0, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-    WriteFile("images/red.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
+    return std::string(reinterpret_cast<const char*>(png), sizeof png);
+}
+
+TEST_F(WeqPaintTest, ABackgroundPictureFillsTheWindow) {
+    WriteFile("images/red.png", RedPng());
     SetWEQImageDir((Folder() / "images").string().c_str());
     Create(8, 8);
     EXPECT_TRUE(SetWEQWindowBgImage(m_id, "red.png"));  // relative: under the image folder
@@ -254,6 +258,20 @@ TEST_F(WeqPaintTest, ABackgroundPictureFillsTheWindow) {
     SetWEQWindowBgColor(m_id, 0, 0, 0, 1.0f);
     WEQDoMessageLoopWork(0);
     EXPECT_EQ(Pixel(m_id, 7, 7), 0xFF000000u);
+}
+
+// A path is read only when it names a file: a percent-encoded NUL would end the path early for
+// the system, so "red.png%00.txt" would read red.png; a folder or a device is no picture.
+TEST_F(WeqPaintTest, ABackgroundPathNamesAFileOrNothing) {
+    WriteFile("images/red.png", RedPng());
+    Create(8, 8);
+    const std::string folder = (Folder() / "images").string();
+    for (const std::string& path : {"file://" + folder + "/red.png%00.txt", folder, std::string("/dev/null")}) {
+        EXPECT_FALSE(SetWEQWindowBgImage(m_id, path.c_str())) << path;
+        EXPECT_FALSE(weq::inspect::Window(m_id).bgImageLoaded) << path;
+        EXPECT_EQ(weq::inspect::Window(m_id).errors.back(), "SetWEQWindowBgImage: cannot read the PNG " +
+                                                                weq::inspect::Window(m_id).bgImagePath);
+    }
 }
 
 }  // namespace

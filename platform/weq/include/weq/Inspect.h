@@ -41,8 +41,19 @@ struct LibraryState {
 };
 WEQ_API LibraryState Library();
 // Shuts the library down and clears its settings (folders, subprocess path, web security), the
-// script log and the handle diagnostics: a clean start for the next test. Handles stay.
+// script log and the handle diagnostics: a clean start for the next test. Handles stay; the
+// script gate stays too.
 WEQ_API void Reset();
+
+// ---- the script gate ----
+// The script engine cannot stop a script that runs forever, so a tool that loads pages it did
+// not write (a fuzz target) vets their scripts first: with a gate set, every script of a page
+// (its inline and src scripts, control pages, stored property scripts, ExecuteJavaScript) runs
+// only when the gate answers true for its text (UTF-8). A refused script fails with the error
+// "refused by the script gate", recorded as any failing script is. Null (the default) lets every
+// script run. RunScript is not gated.
+using ScriptGate = bool (*)(const std::string& script);
+WEQ_API void SetScriptGate(ScriptGate gate);
 
 // ---- the script log ----
 // Every ExecuteJavaScript call as the library received it, whether or not it ran.
