@@ -2,9 +2,10 @@
 // SetItemText for each cell of the row), one wheel step with its layout and paint over a short
 // and a long grid, a sort click (random, sorted and all-equal texts), a search of a whole column
 // and aligning the row headers with the rows. The fill reports the engine objects it made and the
-// heap bytes it keeps per cell.
+// heap bytes it keeps per cell; a fill of 1,000,000 rows reports its peak heap.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -83,6 +84,33 @@ void FillCells(benchmark::State& state) {
     state.counters["bytes/cell"] = bytes / static_cast<double>(state.range(0));
 }
 BENCHMARK(FillCells)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// A grid of 1,000 or 1,000,000 rows of 10 cells filled (one iteration), laid out and drawn: the
+// most heap bytes in use while it is filled (sampled every 1,024 rows and at the end) must stay
+// within 6 GiB. The fill stops with an error once they pass it, so that the run never takes
+// more of the machine than the goal allows.
+void FillRowsPeakHeap(benchmark::State& state) {
+    constexpr double kLimit = 6.0 * 1024 * 1024 * 1024;
+    const int rows = static_cast<int>(state.range(0));
+    double peak = 0;
+    for (auto _ : state) {
+        GridWindow ui;
+        const double before = double(orvengine::HeapBytesInUse());
+        const ORV::StrWrapper none("");
+        for (int r = 0; r < rows; ++r) {
+            ui.grid.InsertRow(-1, ORV::StrWrapper(std::to_string(r)), false);
+            for (int c = 0; c < kColumns; ++c) ui.grid.SetItemText(r, c, ORV::StrWrapper(std::to_string(c)), none);
+            if ((r & 1023) == 0) peak = std::max(peak, double(orvengine::HeapBytesInUse()) - before);
+            if (peak > kLimit) break;
+        }
+        if (peak <= kLimit) orvengine::RunWindowWork(ui.window);
+        peak = std::max(peak, double(orvengine::HeapBytesInUse()) - before);
+        if (peak > kLimit) state.SkipWithError("the grid's heap passed 6 GiB");
+    }
+    state.counters["peak_heap_GiB"] = peak / (1024.0 * 1024 * 1024);
+    state.counters["peak_bytes/cell"] = peak / (double(rows) * kColumns);
+}
+BENCHMARK(FillRowsPeakHeap)->Arg(1000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void WheelStep(benchmark::State& state) {
     GridWindow ui;

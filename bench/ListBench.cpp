@@ -29,7 +29,7 @@ struct ListWindow {
 
 void AppendItems(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    double objects = 0, blocks = 0, bytes = 0;
+    double objects = 0, blocks = 0, bytes = 0, filled = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -40,6 +40,9 @@ void AppendItems(benchmark::State& state) {
             const size_t bytesBefore = orvengine::HeapBytesInUse();
             state.ResumeTiming();
             ui.Fill(list, count);
+            state.PauseTiming();
+            filled = (double(orvengine::HeapBytesInUse()) - double(bytesBefore)) / count;
+            state.ResumeTiming();
             orvengine::RunWindowWork(ui.window);  // the layout and the first frame of all items
             state.PauseTiming();
             objects = double(orvengine::LiveObjects() - objectsBefore) / count;
@@ -52,6 +55,7 @@ void AppendItems(benchmark::State& state) {
     state.counters["objects_per_item"] = objects;
     state.counters["blocks_per_item"] = blocks;
     state.counters["bytes_per_item"] = bytes;
+    state.counters["bytes_per_item_before_layout"] = filled;
 }
 BENCHMARK(AppendItems)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Iterations(1);
 

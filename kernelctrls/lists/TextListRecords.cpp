@@ -100,7 +100,7 @@ void* CopyRowListVarValue(const void* object, ORV::CloneMap& map) {
 
 // ---- clones ----
 
-void RemapHandles(CCellData& cell, ORV::CloneMap& map) { ORV::RemapHandles(cell.area, map); }
+void RemapHandles(CCellData& cell, ORV::CloneMap& map) { ORV::RemapHandles(cell.area.handle, map); }
 void RemapHandles(tagRow& row, ORV::CloneMap& map) { ORV::RemapHandles(row.cells, map); }
 void RemapHandles(TextRowList& rows, ORV::CloneMap& map) {
     for (size_t i = 0; i < rows.Count(); ++i) RemapHandles(*rows.Row(i), map);

@@ -8,13 +8,71 @@
 // - appending rows, removing other rows, swapping rows, switching columns and writing cell
 //   contents invalidate neither.
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/KernelExport.h"
 #include "orv/CloneMap.h"
 #include "orv/Objects.h"
 #include "orv/StrWrapper.h"
+
+// A text of a cell: one pointer, nothing allocated while empty (a cell has five texts and most
+// cells set one of them), else one block holding the length and the bytes.
+class CellText {
+public:
+    CellText() = default;
+    CellText(const ORV::StrWrapper& text) { Assign(text.GetText(), text.GetLength()); }
+    CellText(const CellText& other) { Assign(other.GetText(), other.GetLength()); }
+    CellText(CellText&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    CellText& operator=(const CellText& other) {
+        if (this != &other) Assign(other.GetText(), other.GetLength());
+        return *this;
+    }
+    CellText& operator=(CellText&& other) noexcept {
+        std::swap(m_block, other.m_block);
+        return *this;
+    }
+    CellText& operator=(const ORV::StrWrapper& text) {
+        Assign(text.GetText(), text.GetLength());
+        return *this;
+    }
+    ~CellText() { delete[] m_block; }
+
+    bool IsEmpty() const { return !m_block; }
+    uint64_t GetLength() const {
+        uint64_t length = 0;
+        if (m_block) std::memcpy(&length, m_block, sizeof length);
+        return length;
+    }
+    const char* GetText() const { return m_block ? m_block + sizeof(uint64_t) : ""; }  // ends with a NUL
+    std::string ToStdString() const { return std::string(GetText()); }
+    operator ORV::StrWrapper() const { return ORV::StrWrapper(std::string(GetText(), GetLength())); }
+
+private:
+    void Assign(const char* text, uint64_t length) {
+        char* block = nullptr;
+        if (length) {
+            block = new char[sizeof length + length + 1];
+            std::memcpy(block, &length, sizeof length);
+            std::memcpy(block + sizeof length, text, length);
+            block[sizeof length + length] = '\0';
+        }
+        delete[] m_block;
+        m_block = block;
+    }
+    char* m_block = nullptr;  // the length (8 bytes), the bytes and a NUL
+};
+
+// The header area of a cell's column, by handle (never owned by the cell).
+struct CellArea {
+    CellArea() = default;
+    CellArea(const ORV::CArea& area) : handle(area.GetJSObject()) {}
+    operator ORV::CArea() const { return ORV::CArea(CORVValue(handle)); }
+    ORV::ORVJSObject handle;
+};
 
 // One cell of a row.
 class ORVKERNEL_API CCellData {
@@ -41,12 +99,12 @@ public:
     int verAlign = 3;
     uint64_t columnKey = 0;  // the cell's position when its row was appended
     uint32_t fontSize = 0;
-    ORV::StrWrapper bgImage;
-    ORV::StrWrapper bgColor;
-    ORV::StrWrapper textColor;
-    ORV::StrWrapper text;
-    ORV::StrWrapper percent;
-    ORV::CArea area;  // the column's header area (never owned by the cell)
+    CellText bgImage;
+    CellText bgColor;
+    CellText textColor;
+    CellText text;
+    CellText percent;
+    CellArea area;  // the column's header area
 };
 
 struct tagRow {

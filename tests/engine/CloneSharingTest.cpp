@@ -1,16 +1,20 @@
-// What a cloned area shares with its source: the pieces of its graphics (picture, colour style,
-// text style, extras), its setting texts and its event bindings are shared until the clone
-// writes one, so a write through any setter of a clone reaches neither its source nor a
+// What a cloned area shares with its source: its graphics (one frozen set for all copies, a
+// graphic of its own made for each one it writes), their pieces (picture, colour style, text
+// style, extras), its setting texts and its event bindings are shared until the clone writes one, so a write through any setter of a clone reaches neither its source nor a
 // sibling, and a clone keeps working when its source is destroyed first.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Area.h"
 #include "Control.h"
 #include "Graphic.h"
+#include "Objects.h"
 #include "Render.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
@@ -25,16 +29,19 @@ using orvengine::GraphicType;
 using ORV::Color;
 using ORV::StrWrapper;
 
-// The graphics of a template row: one of each kind that holds shared pieces.
+// The graphics of a template row: one of each kind that holds shared pieces. Read through a
+// const area they are what it draws; through any other, its own (to write).
+template <class G>
 struct RowGraphics {
-    Graphic* fill = nullptr;
-    Graphic* text = nullptr;
-    Graphic* picture = nullptr;
-    Graphic* custom = nullptr;
+    G* fill = nullptr;
+    G* text = nullptr;
+    G* picture = nullptr;
+    G* custom = nullptr;
 };
 
-RowGraphics GraphicsOf(const Area* area) {
-    RowGraphics row;
+template <class A>
+auto GraphicsOf(A* area) {
+    RowGraphics<std::conditional_t<std::is_const_v<A>, const Graphic, Graphic>> row;
     row.fill = area->FindGraphic("fill", ORV::UISTATE_NORMAL);
     row.text = area->FindGraphic("text", ORV::UISTATE_NORMAL);
     row.picture = area->FindGraphic("picture", ORV::UISTATE_NORMAL);
@@ -221,6 +228,107 @@ TEST_F(CloneSharingTest, ClonesOutliveTheirSource) {
         EXPECT_EQ(piece.read(*sibling), before);
         source = sibling;
     }
+}
+
+// A write through the source after clones were made reaches the clones made later, never the
+// earlier ones (they share what the source was when they were made).
+TEST_F(CloneSharingTest, AWriteThroughTheSourceReachesOnlyLaterClones) {
+    for (const SharedPiece& piece : Pieces()) {
+        SCOPED_TRACE(piece.name);
+        Area* earlier = Clone(source);
+        const std::string before = piece.read(*source);
+        piece.write(*source, control->handle);
+        const std::string after = piece.read(*source);
+        EXPECT_NE(after, before);
+        Area* later = Clone(source);
+        EXPECT_EQ(piece.read(*earlier), before);
+        EXPECT_EQ(piece.read(*later), after);
+        for (Area* made : {earlier, later}) orvengine::RemoveArea(made);
+    }
+}
+
+// A clone makes no graphic of its own until it writes one, and then only that one: a list of
+// clones holds one set of its template's graphics. Handles of a clone's graphics are its own.
+TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
+    Area* first = Clone(source);  // the frozen set is made once, for every clone
+    const size_t objects = orvengine::ObjectTable::Instance().LiveCount();
+    Area* clone = Clone(first);
+    Area* sibling = Clone(source);
+    EXPECT_EQ(orvengine::ObjectTable::Instance().LiveCount(), objects + 2);  // the two areas alone
+    for (const Area* area : {first, clone, sibling}) {
+        EXPECT_TRUE(area->SharesGraphics());
+        EXPECT_EQ(area->OwnGraphicCount(), 0u);
+    }
+    // Drawn as the source draws.
+    const Area& shared = *clone;
+    ASSERT_NE(shared.FindGraphic("text", ORV::UISTATE_NORMAL), nullptr);
+    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(shared.ActiveGraphics().size(), 4u);
+
+    // Handing out a graphic gives the clone its own copy of that one, under a handle of its own.
+    Graphic* text = clone->FindGraphic("text", ORV::UISTATE_NORMAL);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->area, clone);
+    EXPECT_EQ(orvengine::FindGraphic(text->handle), text);
+    EXPECT_NE(text->handle, source->FindGraphic("text", ORV::UISTATE_NORMAL)->handle);
+    EXPECT_EQ(clone->OwnGraphicCount(), 1u);
+    EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);  // the same one again
+    ORV::CTextGraphic(Wrapper(text)).SetText(control->handle, StrWrapper("mine"));
+    EXPECT_EQ(shared.ActiveGraphics()[1]->textStyle->text, "mine");
+    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(sibling->OwnGraphicCount(), 0u);
+
+    // Changing the states themselves makes every graphic the clone's own, its write kept.
+    clone->StatesFor("Checked");
+    EXPECT_FALSE(clone->SharesGraphics());
+    EXPECT_EQ(clone->OwnGraphicCount(), 4u);
+    EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);
+    EXPECT_EQ(text->textStyle->text, "mine");
+
+    // The source and the first clone go; the others still draw what they shared.
+    orvengine::RemoveArea(source);
+    orvengine::RemoveArea(first);
+    source = nullptr;
+    orvengine::RenderWindow(window);
+    EXPECT_EQ(std::as_const(*sibling).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff102030u));
+    orvengine::RemoveArea(clone);
+    source = sibling;
+}
+
+// A property reference to a graphic of a template area is copied with each clone of the area,
+// naming the clone's shared graphic by its place: the clones keep sharing it until the property
+// is set, and setting it then reaches the template and every clone.
+TEST_F(CloneSharingTest, APropertyReferenceReachesEveryCloneOfItsGraphic) {
+    auto property = std::make_unique<orvengine::Property>();
+    property->name = "sFill";
+    control->properties.push_back(std::move(property));
+    Graphic* fill = source->FindGraphic("fill", ORV::UISTATE_NORMAL);
+    control->AddBinding(orvengine::Binding{"sFill", orvengine::Binding::Target::Graphic, fill->handle, "fillColor"});
+    ORV::CArea pattern;
+    orvengine::WrapperAccess::SetHandle(pattern, source->handle);
+    auto* list = new Area(control, "list");
+    orvengine::AttachTopArea(control, list);
+    ORV::CArea parent;
+    orvengine::WrapperAccess::SetHandle(parent, list->handle);
+    std::vector<Area*> clones;
+    for (int i = 0; i < 3; ++i) {
+        const ORV::CArea made = pattern.Clone(control->handle, StrWrapper("clone"), parent, true, -1);
+        clones.push_back(orvengine::FindArea(made.GetJSObject()));
+        ASSERT_NE(clones.back(), nullptr);
+        EXPECT_EQ(clones.back()->OwnGraphicCount(), 0u);
+    }
+    control->SetProperty("sFill", CORVValue("0xff00ff00"));
+    EXPECT_EQ(fill->colorStyle->fillColor, Color(0xff00ff00u));
+    for (const Area* clone : clones) {
+        EXPECT_EQ(clone->FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+        EXPECT_EQ(clone->OwnGraphicCount(), 1u);
+    }
+    // A clone that goes takes its references with it; the others still follow the property.
+    orvengine::RemoveArea(clones[0]);
+    control->SetProperty("sFill", CORVValue("0xff0000ff"));
+    for (size_t i = 1; i < clones.size(); ++i)
+        EXPECT_EQ(std::as_const(*clones[i]).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff0000ffu));
 }
 
 }  // namespace

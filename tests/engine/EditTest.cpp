@@ -105,7 +105,7 @@ protected:
         field->SetRect(rect);
         background->AddChild(field);
         graphic = new Graphic(field, GraphicType::Edit, "edit");
-        field->valueStates.push_back({"DefaultValue", {orvengine::UIStateGraphics{ORV::UISTATE_NORMAL, {graphic}}}});
+        field->StatesFor("DefaultValue").states.push_back(orvengine::UIStateGraphics{ORV::UISTATE_NORMAL, {graphic}});
         return control;
     }
 

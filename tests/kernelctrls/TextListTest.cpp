@@ -473,4 +473,27 @@ TEST_F(TextListTest, SelectionFollowsRemovalsAndSwaps) {
     }
 }
 
+// A cell's texts hold nothing until set, and again once set empty; set, each reads back whole
+// (embedded NULs included) through copies and moves of the cell.
+TEST(TextListCellTest, TextsHoldNothingWhileEmpty) {
+    CCellData cell;
+    for (const CellText* text : {&cell.text, &cell.textColor, &cell.bgColor, &cell.bgImage, &cell.percent}) {
+        EXPECT_TRUE(text->IsEmpty());
+        EXPECT_STREQ(text->GetText(), "");
+    }
+    cell.SetText(StrWrapper("c3"), StrWrapper(""));
+    EXPECT_EQ(cell.GetText().ToStdString(), "c3");
+    EXPECT_TRUE(cell.textColor.IsEmpty());
+    cell.SetBgColor(StrWrapper(std::string("a\0b", 3)));
+    const CCellData copy(cell);
+    EXPECT_EQ(copy.text.ToStdString(), "c3");
+    EXPECT_EQ(copy.bgColor.GetLength(), 3u);
+    EXPECT_EQ(StrWrapper(copy.bgColor).GetLength(), 3u);
+    CellText moved(std::move(cell.text));
+    EXPECT_EQ(moved.ToStdString(), "c3");
+    cell.SetText(StrWrapper(""), StrWrapper(""));
+    EXPECT_TRUE(cell.text.IsEmpty());
+    EXPECT_EQ(copy.text.ToStdString(), "c3");
+}
+
 }  // namespace

@@ -418,22 +418,18 @@ void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
         control->tooltip = tooltip->get<std::string>();
     // The areas are copies of the prototype's, with its references (the properties are at their
     // defaults, as the prototype's were when it was built).
+    // The graphics are the prototype's, shared until written; those that references name are
+    // named by their area and number.
     IdMap copied;
     copied.reserve(tmpl.prototypeObjects);
+    SharedBoundList bound;
     for (const Area* area : prototype.areas) {
-        Area* copy = area->CloneTree(control, &copied);
+        Area* copy = area->CloneTree(control, &copied, Area::CopyGraphics::Shared, &bound);
         copy->attached = false;
         AttachTopArea(control, copy);
     }
     IdMapSort(copied);
-    control->bindings.reserve(control->bindings.size() + prototype.bindings.size() + 1);
-    control->bindingIndex.reserve(control->bindingIndex.size() + prototype.bindings.size() + 1);
-    for (Binding binding : prototype.bindings) {
-        const uint64_t copy = IdMapFind(copied, binding.object.GetId());
-        if (!copy) continue;
-        binding.object = ORV::ORVJSObject(copy);
-        control->AddBinding(binding);
-    }
+    control->CopyBindingsOf(prototype, copied, bound);
     if (const Json* disable = Member(tmpl.root, "Disable"))
         ApplyOrBind(control, *disable, Binding::Target::RootDisable, ORV::ORVJSObject(), "Disable",
                     [&](const CORVValue& v) { control->disabled = v.AsBool(); });

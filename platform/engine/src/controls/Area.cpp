@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "Control.h"
 #include "Graphic.h"
@@ -22,9 +23,15 @@ Area::~Area() {
     const std::vector<Area*> own(children.begin(), children.end());
     children.Clear();
     for (Area* child : own) delete child;
-    for (auto& valueStateGraphics : valueStates)
-        for (auto& uiStateGraphics : valueStateGraphics.states)
-            for (Graphic* graphic : uiStateGraphics.graphics) delete graphic;
+    DropOwnSlots(true);
+    m_graphics.Reset();
+    m_frozen.Reset();
+}
+
+GraphicTable::~GraphicTable() {
+    for (auto& values : valueStates)
+        for (auto& ui : values.states)
+            for (Graphic* graphic : ui.graphics) delete graphic;
 }
 
 void Area::AddChild(Area* child) { InsertListed(child, -1); }
@@ -185,14 +192,20 @@ const std::string& Area::ActiveValueState() const {
 }
 
 ValueStateGraphics& Area::StatesFor(const std::string& valueState) {
-    for (auto& states : valueStates)
+    GraphicTable& table = OwnTable();
+    for (auto& states : table.valueStates)
         if (states.valueState == valueState) return states;
-    valueStates.push_back(ValueStateGraphics{valueState, {}});
-    return valueStates.back();
+    table.valueStates.push_back(ValueStateGraphics{valueState, {}});
+    return table.valueStates.back();
+}
+
+const PoolVector<ValueStateGraphics>& Area::ValueStates() const {
+    static const PoolVector<ValueStateGraphics> none;
+    return m_graphics ? m_graphics->valueStates : none;
 }
 
 namespace {
-const ValueStateGraphics* FindValueState(const decltype(Area::valueStates)& states, const std::string& name) {
+const ValueStateGraphics* FindValueState(const PoolVector<ValueStateGraphics>& states, const std::string& name) {
     for (const auto& s : states)
         if (s.valueState == name) return &s;
     return nullptr;
@@ -202,67 +215,240 @@ const UIStateGraphics* FindUIState(const ValueStateGraphics& states, int uiState
         if (s.uiState == uiState) return &s;
     return nullptr;
 }
+
+// A copy of graphic for a frozen table: no area's, found by no handle.
+Graphic* FrozenCopy(const Graphic& graphic) {
+    auto* copy = new Graphic(nullptr, graphic);
+    ObjectTable::Instance().Remove(copy);
+    copy->handle.SetNull();
+    copy->attached = false;
+    return copy;
+}
 }  // namespace
 
-const std::vector<Graphic*>* Area::ActiveGraphics() const {
-    const ValueStateGraphics* states = FindValueState(valueStates, ActiveValueState());
-    if (!states) states = FindValueState(valueStates, "DefaultValue");
-    if (!states) return nullptr;
+GraphicList Area::ActiveGraphics() const {
+    const PoolVector<ValueStateGraphics>& all = ValueStates();
+    const ValueStateGraphics* states = FindValueState(all, ActiveValueState());
+    if (!states) states = FindValueState(all, "DefaultValue");
+    if (!states) return GraphicList();
     const UIStateGraphics* current = FindUIState(*states, uiState);
     if (!current) current = FindUIState(*states, ORV::UISTATE_NORMAL);
-    return current ? &current->graphics : nullptr;
+    return current ? GraphicList(current, m_own) : GraphicList();
 }
 
-Graphic* Area::FindGraphic(const std::string& graphicName, int state) const {
-    auto search = [&](const ValueStateGraphics& states) -> Graphic* {
+const Graphic* Area::FindGraphic(const std::string& graphicName, int state) const {
+    auto search = [&](const ValueStateGraphics& states) -> const Graphic* {
         const UIStateGraphics* ui = FindUIState(states, state);
         if (!ui) return nullptr;
-        for (Graphic* graphic : ui->graphics)
-            if (graphic->name == graphicName) return graphic;
+        for (size_t g = 0; g < ui->graphics.size(); ++g)
+            if (const Graphic* graphic = Resolved(*ui, g); graphic->name == graphicName) return graphic;
         return nullptr;
     };
-    if (const ValueStateGraphics* active = FindValueState(valueStates, ActiveValueState()))
-        if (Graphic* found = search(*active)) return found;
-    for (const auto& states : valueStates)
-        if (Graphic* found = search(states)) return found;
+    const PoolVector<ValueStateGraphics>& all = ValueStates();
+    if (const ValueStateGraphics* active = FindValueState(all, ActiveValueState()))
+        if (const Graphic* found = search(*active)) return found;
+    for (const auto& states : all)
+        if (const Graphic* found = search(states)) return found;
     return nullptr;
 }
 
-std::vector<Graphic*> Area::AllGraphics() const {
-    std::vector<Graphic*> all;
-    for (const auto& states : valueStates)
-        for (const auto& ui : states.states) all.insert(all.end(), ui.graphics.begin(), ui.graphics.end());
+Graphic* Area::FindGraphic(const std::string& graphicName, int state) {
+    return Own(std::as_const(*this).FindGraphic(graphicName, state));
+}
+
+std::vector<const Graphic*> Area::AllGraphics() const {
+    std::vector<const Graphic*> all;
+    for (const auto& states : ValueStates())
+        for (const auto& ui : states.states)
+            for (size_t g = 0; g < ui.graphics.size(); ++g) all.push_back(Resolved(ui, g));
     return all;
+}
+
+size_t Area::OwnGraphicCount() const {
+    size_t count = 0;
+    for (const auto& states : ValueStates())
+        for (const auto& ui : states.states)
+            for (size_t g = 0; g < ui.graphics.size(); ++g)
+                count += !SharesGraphics() || (m_own && m_own[ui.firstSlot + g]);
+    return count;
+}
+
+Graphic* Area::Own(const Graphic* graphic) {
+    if (!graphic || !m_graphics) return nullptr;
+    const bool shared = SharesGraphics();
+    for (auto& states : m_graphics->valueStates)
+        for (auto& ui : states.states)
+            for (size_t g = 0; g < ui.graphics.size(); ++g) {
+                Graphic* mine = shared ? (m_own ? m_own[ui.firstSlot + g] : nullptr) : ui.graphics[g];
+                if (mine == graphic) {
+                    ForgetFrozen();  // it may be written
+                    return mine;
+                }
+                if (shared && !mine && ui.graphics[g] == graphic) return OwnSlot(ui.firstSlot + g, *ui.graphics[g]);
+            }
+    return nullptr;
+}
+
+Graphic* Area::OwnSlot(uint32_t slot, const Graphic& frozen) {
+    ForgetFrozen();
+    if (!m_own) {
+        const uint32_t slots = m_graphics->slots;
+        m_own = static_cast<Graphic**>(PoolTake(slots * sizeof(Graphic*)));
+        std::fill_n(m_own, slots, nullptr);
+    }
+    if (!m_own[slot]) m_own[slot] = new Graphic(this, frozen);
+    return m_own[slot];
+}
+
+void Area::DropOwnSlots(bool destroyGraphics) {
+    if (!m_own) return;
+    const uint32_t slots = m_graphics->slots;
+    if (destroyGraphics)
+        for (uint32_t slot = 0; slot < slots; ++slot) delete m_own[slot];
+    PoolGive(m_own, slots * sizeof(Graphic*));
+    m_own = nullptr;
+}
+
+GraphicTable& Area::OwnTable() {
+    ForgetFrozen();
+    if (!m_graphics) m_graphics = TableRef(new GraphicTable);
+    if (!m_graphics->frozen) return *m_graphics.get();
+    // Every graphic becomes the area's own, in the same places.
+    auto* own = new GraphicTable;
+    own->valueStates.reserve(m_graphics->valueStates.size());
+    for (const auto& values : m_graphics->valueStates) {
+        ValueStateGraphics& target = own->valueStates.emplace_back();
+        target.valueState = values.valueState;
+        target.states.reserve(values.states.size());
+        for (const auto& ui : values.states) {
+            UIStateGraphics& targetUI = target.states.emplace_back(UIStateGraphics{ui.uiState, {}});
+            targetUI.graphics.reserve(ui.graphics.size());
+            for (size_t g = 0; g < ui.graphics.size(); ++g) {
+                Graphic* mine = m_own ? m_own[ui.firstSlot + g] : nullptr;
+                targetUI.graphics.push_back(mine ? mine : new Graphic(this, *ui.graphics[g]));
+            }
+        }
+    }
+    DropOwnSlots(false);  // moved into the own table
+    m_graphics = TableRef(own);
+    return *own;
+}
+
+GraphicTable* Area::FreezeCopy() const {
+    auto* table = new GraphicTable;
+    table->frozen = true;
+    const PoolVector<ValueStateGraphics>& all = ValueStates();
+    table->valueStates.reserve(all.size());
+    uint32_t slot = 0;
+    for (const auto& values : all) {
+        ValueStateGraphics& target = table->valueStates.emplace_back();
+        target.valueState = values.valueState;
+        target.states.reserve(values.states.size());
+        for (const auto& ui : values.states) {
+            UIStateGraphics& targetUI = target.states.emplace_back(UIStateGraphics{ui.uiState, {}, slot});
+            targetUI.graphics.reserve(ui.graphics.size());
+            for (size_t g = 0; g < ui.graphics.size(); ++g) targetUI.graphics.push_back(FrozenCopy(*Resolved(ui, g)));
+            slot += static_cast<uint32_t>(ui.graphics.size());
+        }
+    }
+    table->slots = slot;
+    return table;
+}
+
+const TableRef& Area::FrozenTable() const {
+    if (!m_graphics || (SharesGraphics() && !m_own)) return m_graphics;  // nothing of its own
+    if (!m_frozen) m_frozen = TableRef(FreezeCopy());
+    return m_frozen;
+}
+
+Graphic* Area::OwnAt(uint32_t slot) {
+    if (!m_graphics) return nullptr;
+    uint32_t first = 0;
+    for (auto& states : m_graphics->valueStates)
+        for (auto& ui : states.states) {
+            if (slot < first + ui.graphics.size()) {
+                const size_t g = slot - first;
+                if (!SharesGraphics()) {
+                    ForgetFrozen();
+                    return ui.graphics[g];
+                }
+                return OwnSlot(ui.firstSlot + static_cast<uint32_t>(g), *ui.graphics[g]);
+            }
+            first += static_cast<uint32_t>(ui.graphics.size());
+        }
+    return nullptr;
+}
+
+void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedBoundList* bound) const {
+    if (!m_graphics) return;
+    auto mapped = [&](const Graphic& from, const Graphic& to) {
+        if (idMap) idMap->emplace_back(from.handle.GetId(), to.handle.GetId());
+    };
+    if (mode == CopyGraphics::OwnCopied && !SharesGraphics()) {
+        // Its own table, copied whole.
+        auto* table = new GraphicTable;
+        table->valueStates.reserve(m_graphics->valueStates.size());
+        for (const auto& states : m_graphics->valueStates) {
+            ValueStateGraphics& target = table->valueStates.emplace_back();
+            target.valueState = states.valueState;
+            target.states.reserve(states.states.size());
+            for (const auto& ui : states.states) {
+                UIStateGraphics& targetUI = target.states.emplace_back(UIStateGraphics{ui.uiState, {}});
+                targetUI.graphics.reserve(ui.graphics.size());
+                for (const Graphic* graphic : ui.graphics) {
+                    targetUI.graphics.push_back(graphic->CloneInto(&copy));
+                    mapped(*graphic, *targetUI.graphics.back());
+                }
+            }
+        }
+        copy.m_graphics = TableRef(table);
+        return;
+    }
+    if (mode == CopyGraphics::OwnCopied) {
+        // The shared table as it is, with a copy of each graphic the area holds of its own.
+        copy.m_graphics = m_graphics;
+        if (!m_own) return;
+        for (const auto& states : m_graphics->valueStates)
+            for (const auto& ui : states.states)
+                for (size_t g = 0; g < ui.graphics.size(); ++g)
+                    if (const Graphic* mine = m_own[ui.firstSlot + g])
+                        mapped(*mine, *copy.OwnSlot(ui.firstSlot + g, *mine));
+        return;
+    }
+    copy.m_graphics = FrozenTable();
+    // A graphic that a property reference names takes the property's values: the copy holds it
+    // of its own, under a handle of its own that the copied reference names.
+    if (!owner || owner->bindingIndex.empty()) return;
+    const GraphicTable& frozen = *copy.m_graphics.get();
+    const PoolVector<ValueStateGraphics>& all = ValueStates();
+    for (size_t v = 0; v < all.size(); ++v)
+        for (size_t u = 0; u < all[v].states.size(); ++u) {
+            const UIStateGraphics& ui = all[v].states[u];
+            const UIStateGraphics& frozenUI = frozen.valueStates[v].states[u];
+            for (size_t g = 0; g < ui.graphics.size(); ++g) {
+                const Graphic* mine = SharesGraphics() ? (m_own ? m_own[ui.firstSlot + g] : nullptr) : ui.graphics[g];
+                if (!mine || !owner->bindingIndex.count(mine->handle.GetId())) continue;
+                const uint32_t slot = frozenUI.firstSlot + static_cast<uint32_t>(g);
+                if (bound) bound->push_back(SharedBound{mine->handle.GetId(), copy.handle.GetId(), slot});
+                else mapped(*mine, *copy.OwnSlot(slot, *frozenUI.graphics[g]));
+            }
+        }
 }
 
 // The copy's lists are made at their final size, and its children are listed in one step: a
 // control built from its template copies every area of it this way.
-Area* Area::CloneTree(Control* control, IdMap* idMap) const {
+Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
     auto* copy = new Area(control, name);
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->layout->CopyFrom(*layout);
-    copy->valueStates.reserve(valueStates.size());
-    for (const auto& states : valueStates) {
-        ValueStateGraphics& target = copy->valueStates.emplace_back();
-        target.valueState = states.valueState;
-        target.states.reserve(states.states.size());
-        for (const auto& ui : states.states) {
-            UIStateGraphics& targetUI = target.states.emplace_back(UIStateGraphics{ui.uiState, {}});
-            targetUI.graphics.reserve(ui.graphics.size());
-            for (const Graphic* graphic : ui.graphics) {
-                Graphic* graphicCopy = graphic->CloneInto(copy);
-                if (idMap) idMap->emplace_back(graphic->handle.GetId(), graphicCopy->handle.GetId());
-                targetUI.graphics.push_back(graphicCopy);
-            }
-        }
-    }
+    CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
     std::vector<Area*> copies;
     copies.reserve(children.size());
     for (const Area* child : children) {
-        Area* childCopy = child->CloneTree(control, idMap);
+        Area* childCopy = child->CloneTree(control, idMap, graphics, bound);
         childCopy->parent = copy;
         copies.push_back(childCopy);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's record of an area: a named, laid-out part of a control with value states, UI
 // states, graphics and events.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ struct Graphic;
 struct UIStateGraphics {
     int uiState;  // ORV::UISTATE number
     std::vector<Graphic*> graphics;
+    // In a frozen table (GraphicTable): the number of the first graphic, counting the graphics
+    // of every state in table order.
+    uint32_t firstSlot = 0;
 };
 
 // What an area draws in one value state. (The lists of states come from the pool: every area
@@ -32,6 +36,87 @@ struct UIStateGraphics {
 struct ValueStateGraphics {
     std::string valueState;  // "DefaultValue", "Unchecked", ...
     std::vector<UIStateGraphics, PoolAllocator<UIStateGraphics>> states;
+};
+
+// The graphics of an area in every value state and UI state. An area's own table lists the
+// area's own graphics. A frozen table is made when an area is copied: it holds copies of the
+// area's graphics that belong to the table, are found by no handle and are never written, and
+// every copy of the area shares it (counted), holding a graphic of its own only for each one it
+// writes (Area::Own). A list of 100,000 items built from one template then holds one set of its
+// graphics instead of 100,000.
+struct GraphicTable : Pooled {
+    GraphicTable() = default;
+    GraphicTable(const GraphicTable&) = delete;
+    GraphicTable& operator=(const GraphicTable&) = delete;
+    ~GraphicTable();  // destroys the graphics it lists
+
+    PoolVector<ValueStateGraphics> valueStates;
+    uint32_t slots = 0;  // graphics of a frozen table, every state
+    bool frozen = false;
+    std::atomic<unsigned> refs{1};  // holders of a frozen table (an own table has one)
+};
+
+// A counted hold of a graphic table.
+class TableRef {
+public:
+    TableRef() = default;
+    explicit TableRef(GraphicTable* adopted) : m_table(adopted) {}
+    TableRef(const TableRef& other) : m_table(other.m_table) { Hold(m_table); }
+    TableRef& operator=(const TableRef& other) {
+        Hold(other.m_table);
+        Reset();
+        m_table = other.m_table;
+        return *this;
+    }
+    ~TableRef() { Reset(); }
+    void Reset() {
+        if (m_table && m_table->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_table;
+        m_table = nullptr;
+    }
+    GraphicTable* get() const { return m_table; }
+    GraphicTable* operator->() const { return m_table; }
+    explicit operator bool() const { return m_table != nullptr; }
+
+private:
+    static void Hold(GraphicTable* table) {
+        if (table) table->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    GraphicTable* m_table = nullptr;
+};
+
+// The graphics an area draws in one UI state, as it draws them: its own where it wrote one,
+// else its frozen table's. Read only; Area::Own gives a graphic to write.
+class GraphicList {
+public:
+    GraphicList() = default;
+    GraphicList(const UIStateGraphics* ui, Graphic* const* own) : m_ui(ui), m_own(own) {}
+    explicit operator bool() const { return m_ui != nullptr; }
+    size_t size() const { return m_ui ? m_ui->graphics.size() : 0; }
+    const Graphic* operator[](size_t i) const {
+        if (m_own)
+            if (const Graphic* own = m_own[m_ui->firstSlot + i]) return own;
+        return m_ui->graphics[i];
+    }
+    class Iterator {
+    public:
+        Iterator(const GraphicList* list, size_t at) : m_list(list), m_at(at) {}
+        const Graphic* operator*() const { return (*m_list)[m_at]; }
+        Iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        const GraphicList* m_list;
+        size_t m_at;
+    };
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, size()); }
+
+private:
+    const UIStateGraphics* m_ui = nullptr;
+    Graphic* const* m_own = nullptr;
 };
 
 enum class FlowType { None, Horizontal, Vertical, BothSide };
@@ -178,17 +263,53 @@ struct Area : EngineObject, AreaInfo {
     // its control's.
     const std::string& ActiveValueState() const;
     // The graphics drawn now (active value state, falling back to "DefaultValue"; the current UI
-    // state, falling back to "normal").
-    const std::vector<Graphic*>* ActiveGraphics() const;
-    // A graphic by name in one UI state, searching every value state (active first).
-    Graphic* FindGraphic(const std::string& name, int uiState) const;
-    // All graphics of the area, every state.
-    std::vector<Graphic*> AllGraphics() const;
+    // state, falling back to "normal"), to read.
+    GraphicList ActiveGraphics() const;
+    // A graphic by name in one UI state, searching every value state (active first): to read,
+    // or (non-const) the area's own, to write or to hand out.
+    const Graphic* FindGraphic(const std::string& name, int uiState) const;
+    Graphic* FindGraphic(const std::string& name, int uiState);
+    // All graphics of the area, every state, to read.
+    std::vector<const Graphic*> AllGraphics() const;
+    // The area's own graphic for one it reads (from ActiveGraphics, FindGraphic, AllGraphics),
+    // made from the shared one on first use; null for a graphic the area does not draw. Anything
+    // that writes a graphic or hands out its handle takes it from here.
+    Graphic* Own(const Graphic* graphic);
+    // The value states as written: the area's own table (made first while it shares one).
     ValueStateGraphics& StatesFor(const std::string& valueState);
+    // The value states as read (own or shared), each UI state's graphics resolved by Resolved.
+    const PoolVector<ValueStateGraphics>& ValueStates() const;
+    const Graphic* Resolved(const UIStateGraphics& ui, size_t position) const {
+        if (m_own)
+            if (const Graphic* own = m_own[ui.firstSlot + position]) return own;
+        return ui.graphics[position];
+    }
+    // Whether the area draws the frozen graphics of a table it shares (and own ones, how many).
+    bool SharesGraphics() const { return m_graphics && m_graphics->frozen; }
+    size_t OwnGraphicCount() const;
+    // A write may have reached one of the area's own graphics: copies made later no longer
+    // share the frozen table made of them before.
+    void ForgetFrozen() const { m_frozen.Reset(); }
 
+    // How a copy takes the graphics of its source.
+    enum class CopyGraphics {
+        // Shared until written: the copy holds the frozen table of its source's graphics and
+        // graphics of its own only for those that property references name.
+        Shared,
+        // Each graphic the source holds of its own is copied (old id -> new id in idMap), so
+        // that handles of the source's graphics map to the copy's; the rest stays shared.
+        OwnCopied,
+    };
     // A deep copy (children, graphics, states, events) owned by control; idMap, when given,
     // receives old id -> new id for every area and graphic copied (unsorted).
-    Area* CloneTree(Control* control, IdMap* idMap = nullptr) const;
+    // With Shared, bound (when given) receives the graphics named by property references that
+    // the copy shares: their references are to name the copy's area and the graphic's number
+    // (without it, the copy holds such a graphic of its own, its id in idMap).
+    Area* CloneTree(Control* control, IdMap* idMap = nullptr, CopyGraphics graphics = CopyGraphics::Shared,
+                    SharedBoundList* bound = nullptr) const;
+    // The area's own graphic numbered slot, counting its graphics in every state in order (as
+    // its frozen table numbers them); null past the last.
+    Graphic* OwnAt(uint32_t slot);
 
     Control* owner;
     Area* parent = nullptr;
@@ -205,7 +326,6 @@ struct Area : EngineObject, AreaInfo {
     // What the bars were last told (content, visible), to tell them only of changes.
     int reportedVer[2] = {-1, -1};
     int reportedHor[2] = {-1, -1};
-    std::vector<ValueStateGraphics, PoolAllocator<ValueStateGraphics>> valueStates;
     std::unique_ptr<CRelativeLayout> layout;
 
     // The children changed: an index made of them (the flow index) no longer holds.
@@ -216,6 +336,19 @@ struct Area : EngineObject, AreaInfo {
 
 private:
     Origin ParentOrigin() const;
+    // The area's own table, made from the shared one (every graphic then its own) while it shares.
+    GraphicTable& OwnTable();
+    // The frozen table of the area's graphics as they are now, for its copies.
+    const TableRef& FrozenTable() const;
+    GraphicTable* FreezeCopy() const;
+    void CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedBoundList* bound) const;
+    void DropOwnSlots(bool destroyGraphics);
+    // The area's own graphic at slot of its frozen table, made on first use.
+    Graphic* OwnSlot(uint32_t slot, const Graphic& frozen);
+
+    TableRef m_graphics;          // own or frozen (shared); null: no graphics
+    Graphic** m_own = nullptr;    // with a frozen table: the area's own graphic per slot, or null
+    mutable TableRef m_frozen;    // what copies share, while the area's graphics are unchanged
     mutable uint64_t m_childrenVersion = 1;  // changes with every change of the children
     FlowIndex m_flow;
 };

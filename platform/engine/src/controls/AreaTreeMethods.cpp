@@ -154,13 +154,14 @@ CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& pare
     if (!source || !parent || !source->owner || parent->owner != source->owner) return CArea();
     Control* control = source->owner;
     orvengine::IdMap copied;
-    Area* copy = source->CloneTree(control, &copied);
+    orvengine::SharedBoundList bound;
+    Area* copy = source->CloneTree(control, &copied, Area::CopyGraphics::Shared, &bound);
     copy->attached = false;
     copy->name = name.ToStdString();
     copy->templateArea = false;
     copy->isClone = true;
     copy->needResize = true;
-    control->CopyBindings(copied);
+    control->CopyBindings(copied, &bound);
     parent->InsertListed(copy, position);
     if (!copy->attached) {  // the parent is inside the copy's source subtree and refused it: cannot be
         delete copy;

@@ -117,7 +117,7 @@ Control* CloneTree(Control* source, Control* parent, const std::string& name, bo
     }
     // Areas and graphics are copied; the clone's property references point at its own copies.
     IdMap idMap;
-    for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap));
+    for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap, Area::CopyGraphics::OwnCopied));
     IdMapSort(idMap);
     for (Binding binding : source->bindings) {
         if (binding.property.empty()) continue;

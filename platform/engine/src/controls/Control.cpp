@@ -89,18 +89,56 @@ void Control::AddBinding(const Binding& binding) {
     bindings.push_back(binding);
 }
 
-void Control::CopyBindings(const IdMap& idMap) {
+namespace {
+// The positions of the references to object in the original's order.
+std::vector<size_t> BindingsOf(const Control& control, uint64_t object) {
+    auto [first, last] = control.bindingIndex.equal_range(object);
+    std::vector<size_t> positions;
+    for (auto it = first; it != last; ++it) positions.push_back(it->second);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+}  // namespace
+
+void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound) {
     if (bindingIndex.empty()) return;
-    for (const auto& [from, to] : idMap) {
-        auto [first, last] = bindingIndex.equal_range(from);
-        std::vector<size_t> positions;
-        for (auto it = first; it != last; ++it) positions.push_back(it->second);
-        std::sort(positions.begin(), positions.end());  // the original's order
-        for (size_t position : positions) {
+    for (const auto& [from, to] : idMap)
+        for (size_t position : BindingsOf(*this, from)) {
             Binding copy = bindings[position];
             copy.object = ORV::ORVJSObject(to);
             AddBinding(copy);
         }
+    if (!bound) return;
+    for (const SharedBound& shared : *bound)
+        for (size_t position : BindingsOf(*this, shared.graphic)) {
+            Binding copy = bindings[position];
+            copy.target = Binding::Target::AreaGraphic;
+            copy.object = ORV::ORVJSObject(shared.area);
+            copy.slot = shared.slot;
+            AddBinding(copy);
+        }
+}
+
+void Control::CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound) {
+    // By original graphic, to find a reference's shared graphic by binary search.
+    std::vector<SharedBound> byGraphic(bound.begin(), bound.end());
+    std::sort(byGraphic.begin(), byGraphic.end(), [](const SharedBound& a, const SharedBound& b) { return a.graphic < b.graphic; });
+    bindings.reserve(bindings.size() + from.bindings.size() + 1);
+    bindingIndex.reserve(bindingIndex.size() + from.bindings.size() + 1);
+    for (Binding binding : from.bindings) {
+        const uint64_t original = binding.object.GetId();
+        if (const uint64_t copy = IdMapFind(idMap, original)) {
+            binding.object = ORV::ORVJSObject(copy);
+            AddBinding(binding);
+            continue;
+        }
+        auto shared = std::lower_bound(byGraphic.begin(), byGraphic.end(), original,
+                                       [](const SharedBound& entry, uint64_t id) { return entry.graphic < id; });
+        if (shared == byGraphic.end() || shared->graphic != original || !original) continue;
+        binding.target = Binding::Target::AreaGraphic;
+        binding.object = ORV::ORVJSObject(shared->area);
+        binding.slot = shared->slot;
+        AddBinding(binding);
     }
 }
 
@@ -139,6 +177,10 @@ void Control::ApplyBindings(const std::string& propertyName, const CORVValue& va
                 break;
             case Binding::Target::Graphic:
                 if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
+                break;
+            case Binding::Target::AreaGraphic:
+                if (Area* area = FindArea(binding.object))
+                    if (Graphic* graphic = area->OwnAt(binding.slot)) graphic->SetAttr(binding.key, value);
                 break;
         }
     }

@@ -58,11 +58,15 @@ struct Property : Pooled {
 
 // A place that takes a property's value: "#Name#" in the template.
 struct Binding {
-    enum class Target { RootDisable, AreaInfo, Graphic };
+    // AreaGraphic: a graphic that the area may share with other copies of its template, by its
+    // number among the area's graphics (Area::OwnAt): the area makes it its own when the
+    // property is set.
+    enum class Target { RootDisable, AreaInfo, Graphic, AreaGraphic };
     std::string property;
     Target target;
     ORV::ORVJSObject object;  // the area or graphic (null for the root's Disable)
     std::string key;          // the attribute's template key
+    uint32_t slot = 0;        // AreaGraphic: the graphic's number in the area
 };
 
 Control* FindControl(const ORV::ORVJSObject& handle);
@@ -98,8 +102,12 @@ struct Control : EngineObject, tagInstance {
     // Property references, indexed by the object that takes the value so that clones copy theirs
     // in time proportional to what they copy.
     void AddBinding(const Binding& binding);
-    // Gives every object copied (old id -> new id) the references of its original.
-    void CopyBindings(const IdMap& idMap);
+    // Gives every object copied (old id -> new id) the references of its original, and every
+    // graphic a copied area shares (bound) the references of the original graphic, naming the
+    // copy's area and the graphic's number in it.
+    void CopyBindings(const IdMap& idMap, const SharedBoundList* bound = nullptr);
+    // The same for references of another control (the prototype a control is built from).
+    void CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
 

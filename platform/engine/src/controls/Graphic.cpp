@@ -258,7 +258,10 @@ CORVValue Graphic::GetAttr(const std::string& key) const {
 }
 
 Graphic* FindGraphic(const ORV::ORVJSObject& handle) {
-    return ObjectTable::Instance().Find<Graphic>(handle, ObjectKind::Graphic);
+    Graphic* graphic = ObjectTable::Instance().Find<Graphic>(handle, ObjectKind::Graphic);
+    // Found by its handle, it may be written: copies of its area made from now on copy it anew.
+    if (graphic && graphic->area) graphic->area->ForgetFrozen();
+    return graphic;
 }
 
 }  // namespace orvengine

@@ -215,33 +215,35 @@ struct GraphicPlace {
     bool known = false;
 };
 
-Graphic* FindStateGraphic(const Area& area, const std::string& graphic, int uiState, const std::string& valueState,
-                          GraphicPlace* place = nullptr) {
-    if (place && place->known && place->values < area.valueStates.size()) {
-        const auto& values = area.valueStates[place->values];
+const Graphic* FindStateGraphic(const Area& area, const std::string& graphic, int uiState, const std::string& valueState,
+                                GraphicPlace* place = nullptr) {
+    const auto& all = area.ValueStates();
+    if (place && place->known && place->values < all.size()) {
+        const auto& values = all[place->values];
         if (place->ui < values.states.size() && values.valueState == valueState) {
             const auto& ui = values.states[place->ui];
-            if (ui.uiState == uiState && place->graphic < ui.graphics.size() && ui.graphics[place->graphic]->name == graphic) {
+            if (ui.uiState == uiState && place->graphic < ui.graphics.size() &&
+                area.Resolved(ui, place->graphic)->name == graphic) {
                 // The first match in walk order is the one the full walk finds: no earlier one.
                 bool earlier = false;
                 for (size_t u = 0; u < place->ui && !earlier; ++u)
                     earlier = values.states[u].uiState == uiState;
-                for (size_t g = 0; g < place->graphic && !earlier; ++g) earlier = ui.graphics[g]->name == graphic;
-                for (size_t v = 0; v < place->values && !earlier; ++v) earlier = area.valueStates[v].valueState == valueState;
-                if (!earlier) return ui.graphics[place->graphic];
+                for (size_t g = 0; g < place->graphic && !earlier; ++g) earlier = area.Resolved(ui, g)->name == graphic;
+                for (size_t v = 0; v < place->values && !earlier; ++v) earlier = all[v].valueState == valueState;
+                if (!earlier) return area.Resolved(ui, place->graphic);
             }
         }
     }
-    for (size_t v = 0; v < area.valueStates.size(); ++v) {
-        const auto& values = area.valueStates[v];
+    for (size_t v = 0; v < all.size(); ++v) {
+        const auto& values = all[v];
         if (values.valueState != valueState) continue;
         for (size_t u = 0; u < values.states.size(); ++u) {
             const auto& ui = values.states[u];
             if (ui.uiState != uiState) continue;
             for (size_t g = 0; g < ui.graphics.size(); ++g)
-                if (ui.graphics[g]->name == graphic) {
+                if (area.Resolved(ui, g)->name == graphic) {
                     if (place) *place = {v, u, g, true};
-                    return ui.graphics[g];
+                    return area.Resolved(ui, g);
                 }
         }
     }
@@ -253,8 +255,8 @@ CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrappe
                                              const StrWrapper& valueState) const {
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return CGraphicBase();
-    return WrapperOf(FindStateGraphic(*area, graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
-                                      valueState.ToStdString()));
+    return WrapperOf(area->Own(FindStateGraphic(*area, graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
+                                                valueState.ToStdString())));
 }
 
 std::vector<std::string> CArea::GetListedTexts(const ORVJSObject&, int cell, const StrWrapper& part,
@@ -289,8 +291,8 @@ std::vector<CGraphicBase> CArea::GetGraphicsByName(const ORVJSObject&, const Str
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return found;
     const std::string wanted = graphic.ToStdString();
-    for (Graphic* g : area->AllGraphics())
-        if (g->name == wanted) found.push_back(WrapperOf(g));
+    for (const Graphic* g : area->AllGraphics())
+        if (g->name == wanted) found.push_back(WrapperOf(area->Own(g)));
     return found;
 }
 

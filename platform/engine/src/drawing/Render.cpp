@@ -158,9 +158,8 @@ private:
     static bool OpaqueFill(const Control& control, ORV::Rect& rect) {
         for (const Area* area : control.areas) {
             if (!area->visible || area->templateArea || !area->drawColor || area->Rect().IsEmpty()) continue;
-            const std::vector<Graphic*>* graphics = area->ActiveGraphics();
-            if (!graphics) continue;
-            for (const Graphic* graphic : *graphics)
+            const GraphicList graphics = area->ActiveGraphics();
+            for (const Graphic* graphic : graphics)
                 if (graphic->visible && graphic->type == GraphicType::Color && graphic->colorStyle->hasFill &&
                     graphic->colorStyle->fillColor.a == 255 && graphic->colorStyle->roundSize <= 0) {
                     rect = area->Rect();
@@ -277,14 +276,14 @@ private:
         cairo_save(m_cr);
         cairo_rectangle(m_cr, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
         cairo_clip(m_cr);
-        if (const std::vector<Graphic*>* graphics = area->ActiveGraphics()) {
-            const Handles drawn(*graphics);
-            for (const ORV::ORVJSObject& graphicHandle : drawn) {
-                Graphic* graphic = FindGraphic(graphicHandle);
-                area = FindArea(handle);
-                if (!area) break;
-                if (graphic && graphic->visible) DrawGraphic(*graphic, *area);
-            }
+        // By position, the area found again before each: a draw function may change or destroy
+        // what is drawn (the area's graphics may be shared ones, which no handle names).
+        for (size_t i = 0, count = area->ActiveGraphics().size(); i < count; ++i) {
+            area = FindArea(handle);
+            if (!area) break;
+            const GraphicList graphics = area->ActiveGraphics();
+            if (graphics.size() != count) break;
+            if (graphics[i]->visible) DrawGraphic(*graphics[i], *area);
         }
         if ((area = FindArea(handle))) DrawChildren(*area);
         cairo_restore(m_cr);
@@ -316,7 +315,7 @@ private:
         }
     }
 
-    void DrawGraphic(Graphic& graphic, const Area& area) {
+    void DrawGraphic(const Graphic& graphic, Area& area) {
         switch (graphic.type) {
             case GraphicType::Image:
                 if (!area.drawColor) DrawImage(graphic, area.Rect());
@@ -328,7 +327,9 @@ private:
                 if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle->text);
                 TextLayout(*graphic.textStyle, area.Rect()).Draw(m_cr);
                 break;
-            case GraphicType::Edit: DrawEdit(m_cr, graphic, area, IsFocusedEdit(graphic)); break;
+            case GraphicType::Edit:  // drawing keeps its caret in view: the area's own
+                if (Graphic* edit = area.Own(&graphic)) DrawEdit(m_cr, *edit, area, IsFocusedEdit(*edit));
+                break;
             case GraphicType::Gif: DrawGif(graphic, area.Rect()); break;
             case GraphicType::CustomDraw: DrawCustom(graphic, area); break;
             case GraphicType::Wormhole: DrawWormhole(graphic, area.Rect()); break;
@@ -416,7 +417,7 @@ private:
 
     // The outside bitmap when there is one (premultiplied BGRA, top-down, scaled to the area),
     // otherwise the background colour or picture.
-    void DrawWormhole(Graphic& graphic, const ORV::Rect& rect) {
+    void DrawWormhole(const Graphic& graphic, const ORV::Rect& rect) {
         const int width = graphic.extras->bitmapWidth, height = graphic.extras->bitmapHeight;
         const bool hasBitmap = width > 0 && height > 0 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide &&
                                graphic.extras->bitmap.size() >= static_cast<size_t>(width) * height * 4;

@@ -149,9 +149,8 @@ bool ShownControl(const Control* control) {
 
 Graphic* FirstEditIn(Area* area) {
     if (!area->visible || area->templateArea) return nullptr;
-    if (const std::vector<Graphic*>* graphics = area->ActiveGraphics())
-        for (Graphic* graphic : *graphics)
-            if (graphic->type == GraphicType::Edit && graphic->visible) return graphic;
+    for (const Graphic* graphic : area->ActiveGraphics())
+        if (graphic->type == GraphicType::Edit && graphic->visible) return area->Own(graphic);
     for (Area* child : area->children)
         if (Graphic* found = FirstEditIn(child)) return found;
     return nullptr;
@@ -195,9 +194,8 @@ void RaiseEditEvent(const ORVJSObject& handle, const char* event) {
 
 Graphic* EditAt(Area* area) {
     for (; area; area = area->parent)
-        if (const std::vector<Graphic*>* graphics = area->ActiveGraphics())
-            for (Graphic* graphic : *graphics)
-                if (graphic->type == GraphicType::Edit && graphic->visible) return graphic;
+        for (const Graphic* graphic : area->ActiveGraphics())
+            if (graphic->type == GraphicType::Edit && graphic->visible) return area->Own(graphic);
     return nullptr;
 }
 

@@ -17,13 +17,10 @@ bool IsShownHyperlink(const Graphic* graphic) {
 
 }  // namespace
 
-ORV::ORVJSObject HyperlinkAt(const Area* area) {
-    for (; area; area = area->parent) {
-        const std::vector<Graphic*>* shown = area->ActiveGraphics();
-        if (!shown) continue;
-        for (const Graphic* graphic : *shown)
-            if (IsShownHyperlink(graphic)) return graphic->handle;
-    }
+ORV::ORVJSObject HyperlinkAt(Area* area) {
+    for (; area; area = area->parent)
+        for (const Graphic* graphic : area->ActiveGraphics())
+            if (IsShownHyperlink(graphic)) return area->Own(graphic)->handle;  // handed out: the area's own
     return ORV::ORVJSObject();
 }
 

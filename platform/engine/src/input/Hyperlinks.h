@@ -11,7 +11,7 @@ struct Area;
 // The hyperlink text graphic that a press on area lands on: the first visible text graphic with
 // "hyperlink" set among the graphics the area shows now, else among those of the nearest
 // ancestor area that shows one. A null handle when there is none.
-ORV::ORVJSObject HyperlinkAt(const Area* area);
+ORV::ORVJSObject HyperlinkAt(Area* area);
 
 // Opens the URL of the graphic (looked up again by handle) when it is still a hyperlink with
 // "useShellExecute" set and a non-empty URL. True when the shell was asked to open it.

@@ -108,10 +108,11 @@ void StepGif(Graphic& gif, int ms, Clock& clock, std::unordered_map<uint64_t, in
 
 void StepAreaGifs(Area* area, int ms, Clock& clock, std::unordered_map<uint64_t, int64_t>& seen, SkinWindow* window) {
     if (!area->visible || area->templateArea) return;
-    if (const std::vector<Graphic*>* graphics = area->ActiveGraphics())
-        for (Graphic* graphic : *graphics)
-            if (graphic->type == GraphicType::Gif && graphic->visible && graphic->gifTimerOn)
-                StepGif(*graphic, ms, clock, seen, window);
+    // A running GIF steps its own frame: the area's own graphic (copied on the first step).
+    const GraphicList graphics = area->ActiveGraphics();
+    for (size_t i = 0; i < graphics.size(); ++i)
+        if (const Graphic* graphic = graphics[i]; graphic->type == GraphicType::Gif && graphic->visible && graphic->gifTimerOn)
+            if (Graphic* own = area->Own(graphic)) StepGif(*own, ms, clock, seen, window);
     for (Area* child : area->children) StepAreaGifs(child, ms, clock, seen, window);
 }
 

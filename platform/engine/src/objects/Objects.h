@@ -110,6 +110,14 @@ private:
 // Old id -> new id of every area and graphic a deep copy made, sorted by old id (IdMapSort).
 using IdMap = std::vector<std::pair<uint64_t, uint64_t>, PoolAllocator<std::pair<uint64_t, uint64_t>>>;
 void IdMapSort(IdMap& map);
+// A graphic (by id) whose copy an area copy shares instead of copying it: the copy's area and
+// the graphic's number among its graphics.
+struct SharedBound {
+    uint64_t graphic;
+    uint64_t area;
+    uint32_t slot;
+};
+using SharedBoundList = std::vector<SharedBound>;
 // The copy's id of an original, or 0.
 uint64_t IdMapFind(const IdMap& map, uint64_t original);
 
