@@ -11,7 +11,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "MemberVars.h"
-#include "Pending.h"
+#include "LayoutHooks.h"
 #include "Scrolling.h"
 
 namespace orvengine {

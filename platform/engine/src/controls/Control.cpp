@@ -8,11 +8,10 @@
 #include "Components.h"
 #include "Graphic.h"
 #include "Input.h"
-#include "Scrolling.h"
 #include "Skin.h"
 #include "Template.h"
 #include "MemberVars.h"
-#include "Pending.h"
+#include "LayoutHooks.h"
 #include "Popups.h"
 
 namespace orvengine {
