@@ -7,12 +7,11 @@
 #include "ComponentHooks.h"
 #include "Components.h"
 #include "Graphic.h"
-#include "Input.h"
+#include "DestroyHooks.h"
 #include "Skin.h"
 #include "Template.h"
 #include "MemberVars.h"
 #include "LayoutHooks.h"
-#include "Popups.h"
 
 namespace orvengine {
 
