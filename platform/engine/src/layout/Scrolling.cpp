@@ -6,6 +6,7 @@
 
 #include "Area.h"
 #include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Events.h"
 #include "Layout.h"

@@ -18,6 +18,9 @@ void* NewOwnNativeHandle();
 // it. Nothing for a skin window without a native window.
 void AttachNativeWindow(SkinWindow* window);
 
+// Lays out and draws what changed in a window (the per-message work for one window).
+void WindowWork(SkinWindow* window);
+
 // Shows the skin window's frame in its native window (after it was drawn). Nothing for a window
 // that is gone, has no native window or no frame.
 void PresentNativeWindow(const ORV::ORVJSObject& window);

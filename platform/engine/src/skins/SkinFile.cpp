@@ -9,6 +9,7 @@
 
 #include "Area.h"
 #include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Graphic.h"
 #include "JsonReader.h"
