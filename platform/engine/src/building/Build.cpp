@@ -4,7 +4,7 @@
 #include "Control.h"
 #include "PlugIns.h"
 #include "Recycled.h"
-#include "Scrolling.h"
+#include "ScrollBars.h"
 #include "Template.h"
 
 namespace orvengine {

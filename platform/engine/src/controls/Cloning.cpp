@@ -12,7 +12,7 @@
 #include "Graphic.h"
 #include "MemberVars.h"
 #include "LayoutHooks.h"
-#include "Scrolling.h"
+#include "ScrollBars.h"
 
 namespace orvengine {
 
