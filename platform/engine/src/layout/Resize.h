@@ -6,6 +6,7 @@ namespace orvengine {
 
 struct Control;
 struct LayoutChanges;
+
 // Sends "resize" to every area a layout pass moved or resized, then calls the ReSize operation of
 // every control it moved or resized.
 void SendResizeEvents(const LayoutChanges& changes);
