@@ -19,13 +19,4 @@ Control* CreateControlOfType(const std::string& type, const std::string& name, C
 // complete, the "finishCreate" events of its areas (tree order), then its OnFinishCreate.
 void CompleteTree(Control* control);
 
-struct LayoutChanges;
-// Sends "resize" to every area a layout pass moved or resized, then calls the ReSize operation of
-// every control it moved or resized.
-void SendResizeEvents(const LayoutChanges& changes);
-// Sends "resize" to every area of the control's subtree (its first size, after completion).
-void SendInitialResize(Control* control);
-// Lays out and draws what changed in a window (the per-message work for one window).
-void WindowWork(SkinWindow* window);
-
 }  // namespace orvengine

@@ -1,6 +1,7 @@
 // Controls that a host makes from control objects of its own (orv/CtrlCreation.h): built like a
 // control of a registered type, without a template.
 #include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Layout.h"
 #include "Skin.h"

@@ -8,7 +8,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Skin.h"
-#include "Pending.h"
+#include "LayoutHooks.h"
 
 namespace orvengine {
 

@@ -7,13 +7,11 @@
 #include "ComponentHooks.h"
 #include "Components.h"
 #include "Graphic.h"
-#include "Input.h"
-#include "Scrolling.h"
+#include "DestroyHooks.h"
 #include "Skin.h"
 #include "Template.h"
 #include "MemberVars.h"
-#include "Pending.h"
-#include "Popups.h"
+#include "LayoutHooks.h"
 
 namespace orvengine {
 

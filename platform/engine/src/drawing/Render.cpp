@@ -1,7 +1,7 @@
 #include "Render.h"
 
 #include "EditDraw.h"
-#include "Editing.h"
+#include "InputHooks.h"
 
 #include <cairo.h>
 

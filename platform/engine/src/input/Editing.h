@@ -4,6 +4,7 @@
 // themselves (with their events) are made by the input code (Input.h).
 #include <cstddef>
 
+#include "InputHooks.h"
 #include "orv/Handle.h"
 
 namespace orvengine {
@@ -15,7 +16,6 @@ struct SkinWindow;
 
 // The window's focused edit graphic (null: none, or it is gone).
 Graphic* FocusedEdit(SkinWindow* window);
-bool IsFocusedEdit(const Graphic& graphic);
 // The focused edit graphic when its control takes input now (enabled).
 Graphic* KeyEdit(SkinWindow* window);
 // Makes next the window's focused edit graphic and gives the one before.

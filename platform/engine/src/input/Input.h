@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DestroyHooks.h"
 #include "orv/Handle.h"
 #include "orv/Value.h"
 #include "orvengine/Inspect.h"
@@ -91,12 +92,6 @@ void FocusEdit(Graphic* edit);
 // A focused control or edit graphic that no longer shows (hidden, or an ancestor hidden) loses
 // the focus, with the events of a focus move.
 void CheckFocusShown(SkinWindow* window);
-// The control and its subtree are about to be destroyed: when the window's focus is among them,
-// it moves to none first, with the events of a focus move ("editLoseFocus", then "killFocus"),
-// while everything still stands. The handlers may destroy controls (this one too) or focus again;
-// a focus that is among them afterwards goes quietly. The root of a window goes only with its
-// window, and quietly.
-void ReleaseFocusBeforeDestroy(Control* control);
 Control* FocusControl(SkinWindow* window);
 // Brings the window's cursor and tooltip up to date with the hovered control and area.
 void UpdatePointerInfo(SkinWindow* window);

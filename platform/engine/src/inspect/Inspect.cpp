@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Objects.h"
 #include "Pool.h"
@@ -36,6 +37,7 @@ void DestroyTestControl(const ORV::ORVJSObject& handle) { DestroyControl(FindCon
 
 #include "Area.h"
 #include "Layout.h"
+#include "NativeWindow.h"
 #include "PlugIns.h"
 #include "Report.h"
 #include "Skin.h"

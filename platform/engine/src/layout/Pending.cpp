@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Area.h"
-#include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Layout.h"
 #include "Skin.h"

@@ -5,22 +5,13 @@
 // run, with their "resize" events and `ReSize` operations, before the next paint, hit test or
 // rectangle query of anything in that window (SettleLayout). So a control that asks for a layout
 // after each of many changes (a list appending rows) pays for one pass, not one per change.
+#include "LayoutHooks.h"
 #include "orv/Handle.h"
 
 namespace orvengine {
 
 struct Control;
 struct SkinWindow;
-
-// Notes that the control's subtree (areasOnly: only its areas and the controls attached to them)
-// is to be laid out again. A control outside any window, or one that holds a live rectangle
-// (CObjectBase::GetRectObject), is laid out at once.
-void RequestLayout(Control* control, bool areasOnly);
-// The same for a change of the control's areas or properties; outside a window it waits for the
-// layout that placing the control in one runs.
-void NoteLayoutChange(Control* control);
-// The same for the control a changed layout belongs to (its own, or one of its areas').
-void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea);
 
 // Runs the window's pending layouts, then sends what they changed: "resize" events and ReSize
 // operations, which may ask for more (run in the same call, a bounded number of rounds).
@@ -30,8 +21,5 @@ void SettleWindowLayout(SkinWindow* window);
 // The same for the window of a control, or of the control that owns an area.
 void SettleLayoutOf(const Control* control);
 void SettleLayoutOf(const ORV::ORVJSObject& controlOrArea);
-
-// A pending layout will place the control's areas: its own or an ancestor's whole subtree.
-bool LayoutPending(const Control* control);
 
 }  // namespace orvengine

@@ -5,20 +5,16 @@
 #include <string>
 
 #include "Area.h"
-#include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Events.h"
 #include "Layout.h"
 #include "Pending.h"
-#include "PlugIns.h"
 #include "Skin.h"
 
 namespace orvengine {
 
 namespace {
-
-constexpr const char* kVerBarType = "ORVScrollBar";
-constexpr const char* kHorBarType = "ORVHScrollBar";
 
 bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
 
@@ -36,27 +32,6 @@ void EchoToBar(const ORV::ORVJSObject& areaHandle, bool vertical, int value) {
     Area* area = FindArea(areaHandle);
     Control* bar = area ? FindControl(vertical ? area->verBar : area->horBar) : nullptr;
     if (bar && bar->running == 0) bar->CallScript("SetScrollPos", {CORVValue(value)});
-}
-
-void MakeBar(Control* control, Area* area, bool vertical) {
-    const char* type = vertical ? kVerBarType : kHorBarType;
-    if (!FindType(type)) return;  // no registered type, no bar
-    std::string name = area->name + (vertical ? "_VScrollBar" : "_HScrollBar");
-    Control* bar = CreateControlOfType(type, name, control, control->window, nullptr);
-    if (!bar) return;
-    bar->barOfArea = area->handle;
-    bar->barVertical = vertical;
-    (vertical ? area->verBar : area->horBar) = bar->handle;
-    const ORV::ORVJSObject barHandle = bar->handle, owner = control->handle, areaHandle = area->handle;
-    bar->CallScript("SetOwnerCtrl", {CORVValue(owner)});
-    if ((bar = FindControl(barHandle))) bar->CallScript("SetOwnerArea", {CORVValue(areaHandle)});
-    if ((bar = FindControl(barHandle))) bar->CallScript("SetInsideCtrl", {CORVValue(true)});
-}
-
-void CollectScrollAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
-    if (area->templateArea) return;
-    if (area->useScrollBar && !area->verBar.GetId() && !area->horBar.GetId()) out.push_back(area->handle);
-    for (Area* child : area->children) CollectScrollAreas(child, out);
 }
 
 int g_syncDepth = 0;
@@ -122,21 +97,6 @@ void WheelScroll(Area* area, int delta) {
     const int64_t target = int64_t(current) + (delta > 0 ? step : -int64_t(step));
     const int value = static_cast<int>(std::clamp<int64_t>(target, extent.Lowest(), 0));
     if (value != current) SetDisplacement(area, vertical, value, true);
-}
-
-void CreateAreaScrollBars(Control* control) {
-    if (!control || control->barOfArea.GetId()) return;  // a bar gets no bars of its own
-    std::vector<ORV::ORVJSObject> areas;
-    for (Area* area : control->areas) CollectScrollAreas(area, areas);
-    const ORV::ORVJSObject self = control->handle;
-    for (const ORV::ORVJSObject& handle : areas) {
-        Area* area = FindArea(handle);
-        if (!(control = FindControl(self)) || !area) return;
-        const std::string& type = area->texts->scrollBarType;
-        if (type != "horizontal") MakeBar(control, area, true);
-        if (!(control = FindControl(self)) || !(area = FindArea(handle))) return;
-        if (type != "vertical") MakeBar(control, area, false);
-    }
 }
 
 void SyncScrollBars(const std::vector<ORV::ORVJSObject>& areas, LayoutChanges* changes) {

@@ -38,9 +38,6 @@ void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow);
 // shows (the vertical one when both do); nothing moves while neither shows.
 void WheelScroll(Area* area, int delta);
 
-// Makes the scroll bars of the control's areas with "useScrollBar" (templates left out), as
-// children of the control, bound to their areas through the bars' own script functions.
-void CreateAreaScrollBars(Control* control);
 // The bar of area (vertical or horizontal) when it exists and shows.
 Control* ShownBar(const Area* area, bool vertical);
 // After a layout pass: tells the bars of the areas it placed what changed (SetScrollInfo),

@@ -14,6 +14,7 @@
 #include "Skin.h"
 #include "Pending.h"
 #include "Popups.h"
+#include "Render.h"
 #include "orvengine/InspectNative.h"
 #include "win/Window.h"
 
@@ -200,6 +201,21 @@ ORV::Rect NativeControlRect(void* hwnd, const char* name) {
     SettleLayout(window);
     Control* control = window && name ? FindNamed(window->root, name) : nullptr;
     return control ? control->rect : ORV::Rect();
+}
+
+}  // namespace orvengine
+
+namespace orvengine {
+
+void WindowWork(SkinWindow* window) {
+    const ORV::ORVJSObject handle = window->handle;
+    SettleWindowLayout(window);
+    if (!(window = FindWindow(handle))) return;
+    RefreshUIStates(window);  // disabled states and mouse-state changes since the last input
+    if (window->needDraw) {
+        RenderWindow(window);
+        PresentNativeWindow(window->handle);
+    }
 }
 
 }  // namespace orvengine

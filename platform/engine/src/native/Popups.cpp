@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Build.h"
+#include "Resize.h"
 #include "Control.h"
 #include "Events.h"
 #include "Layout.h"

@@ -5,6 +5,8 @@
 // top-level native window of its own. Described in docs/engine.md ("Popups").
 #include <string>
 
+#include "DestroyHooks.h"
+#include "WindowHooks.h"
 #include "orv/Types.h"
 #include "orv/Value.h"
 
@@ -21,21 +23,10 @@ Control* HandOutPopup(const std::string& name, int id);
 // when control is not the popup of (name, id).
 void ShowPopup(Control* control, const std::string& name, int id, int x, int y, int width, int height);
 void HidePopup(const std::string& name, int id);
-// Hides every shown popup whose events go to the control (the opener that asked for it last,
-// whose subscriptions it holds): a popup goes with its opener, and so with the opener's window.
-void HidePopupsOpenedBy(const ORV::ORVJSObject& opener);
-// Hides every shown popup before a press in window (a press in a popup hides none).
-void HidePopupsOnPress(SkinWindow* window);
 // Hides every shown popup: the application is no longer the active one (WM_ACTIVATEAPP).
 void HidePopupsOnDeactivation();
 // Shows or hides each popup's native window as its popup is shown (once per turn of the loop:
 // a popup control may hide itself).
 void FollowPopupWindows();
-// The topmost shown popup window whose screen rectangle holds the point, or null.
-SkinWindow* PopupAtScreen(int x, int y);
-// The window's place on the screen: [left, top, right, bottom].
-ORV::Rect ScreenRect(const SkinWindow* window);
-// A popup window that is shown.
-bool IsShownPopup(const SkinWindow* window);
 
 }  // namespace orvengine

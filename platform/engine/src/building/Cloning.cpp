@@ -11,8 +11,8 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "MemberVars.h"
-#include "Pending.h"
-#include "Scrolling.h"
+#include "LayoutHooks.h"
+#include "ScrollBars.h"
 
 namespace orvengine {
 

@@ -10,6 +10,7 @@
 #include "Graphic.h"
 #include "Input.h"
 #include "Layout.h"
+#include "NativeWindow.h"
 #include "Pending.h"
 #include "Render.h"
 #include "Skin.h"

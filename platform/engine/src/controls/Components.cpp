@@ -10,7 +10,7 @@
 
 #include "ComponentHooks.h"
 #include "Control.h"
-#include "Pending.h"
+#include "LayoutHooks.h"
 #include "Pool.h"
 
 // ---- CORVComponentBase ----

@@ -1,0 +1,23 @@
+#pragma once
+// What the model asks of layout (implemented in layout/Pending.cpp): a control or area changed in
+// a way that moves its areas, so its layout is to run again; and whether one waits.
+#include "orv/Handle.h"
+
+namespace orvengine {
+
+struct Control;
+
+// Notes that the control's subtree (areasOnly: only its areas and the controls attached to them)
+// is to be laid out again. A control outside any window, or one that holds a live rectangle
+// (CObjectBase::GetRectObject), is laid out at once.
+void RequestLayout(Control* control, bool areasOnly);
+// The same for a change of the control's areas or properties; outside a window it waits for the
+// layout that placing the control in one runs.
+void NoteLayoutChange(Control* control);
+// The same for the control a changed layout belongs to (its own, or one of its areas').
+void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea);
+
+// A pending layout will place the control's areas: its own or an ancestor's whole subtree.
+bool LayoutPending(const Control* control);
+
+}  // namespace orvengine
