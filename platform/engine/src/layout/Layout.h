@@ -43,6 +43,10 @@ void RelayoutControl(Control* control, LayoutChanges* changes);
 // not reported (a move is no resize); the attached controls that moved are.
 void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes);
 
+// Places a child of a long flow placed on demand (Area::lazyFlow) with its subtree where the flow
+// puts it now: what a read of its rectangle does when the flow has not placed it yet.
+void PlaceInFlow(Area* child);
+
 // Lays only the control's areas out again inside the control's current rectangle (an area's
 // place can depend on its siblings in a flow, so one area is never laid out alone).
 void LayoutAreas(Control* control);
