@@ -703,6 +703,26 @@ TEST_P(LongFlowTest, RandomChangesMatchAPlainModel) {
     }
 }
 
+// A row that changed in one long flow and moved to another before a pass is placed by its new one.
+TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
+    Area* first = TopArea("first", Fill, Fill);
+    Area* second = TopArea("second", {Left, 100, Fastness, 50}, {Top, 10, Fastness, 300});
+    for (Area* flow : {first, second}) {
+        flow->flow = FlowType::Vertical;
+        flow->gap = 1;
+        for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 10});
+    }
+    Run(Rect(0, 0, 400, 400));
+    ASSERT_TRUE(first->lazyFlow && second->lazyFlow);
+    Area* moved = first->ListedAt(3);
+    moved->layout->SetHeightValue(25);  // waits in the first flow's list of changed rows
+    second->InsertListed(moved, 5);
+    Run(Rect(0, 0, 400, 400));
+    EXPECT_EQ(moved->Rect(), Rect(100, 10 + 5 * 11, 120, 10 + 5 * 11 + 25));
+    EXPECT_EQ(second->ListedAt(6)->Rect(), Rect(100, 10 + 5 * 11 + 26, 120, 10 + 5 * 11 + 36));
+    EXPECT_EQ(first->ListedAt(3)->Rect(), Rect(0, 33, 20, 43));
+}
+
 INSTANTIATE_TEST_SUITE_P(Flows, LongFlowTest,
                          ::testing::Values(FlowType::Vertical, FlowType::Horizontal, FlowType::BothSide),
                          [](const auto& info) {

@@ -129,13 +129,22 @@ void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
     m_flow.placed = std::move(placed);
 }
 
+namespace {
+// A child out of its parent's list: a flow it comes into next places it anew.
+void Detached(Area* child) {
+    child->parent = nullptr;
+    child->attached = false;
+    child->flowDirty = false;
+    child->placedGeneration = 0;
+}
+}  // namespace
+
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
     children.EraseAll(child);
     NoteChildrenChanged();
     NoteListChange();
-    child->parent = nullptr;
-    child->attached = false;
+    Detached(child);
 }
 
 Area* Area::FindByName(const std::string& wanted) {
@@ -178,10 +187,6 @@ void Area::InsertListed(Area* child, int index) {
 }
 
 namespace {
-void Detached(Area* child) {
-    child->parent = nullptr;
-    child->attached = false;
-}
 }  // namespace
 
 Area* Area::RemoveListedAt(int index) {

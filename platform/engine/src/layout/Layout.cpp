@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "Area.h"
@@ -387,15 +388,17 @@ private:
     // The flow is placed as a whole from now on; its children count from the area again.
     static void DropLazyFlow(Area* area) {
         if (!area->lazyFlow) return;
-        ClearDirty(*area->lazyFlow);
+        ClearDirty(area, *area->lazyFlow);
         area->lazyFlow.reset();
     }
 
-    static std::vector<ORV::ORVJSObject> ClearDirty(LazyFlow& lazy) {
+    // Takes the flow's dirty list (its children's marks cleared; one that went elsewhere keeps
+    // the mark its new parent gave it).
+    static std::vector<ORV::ORVJSObject> ClearDirty(const Area* area, LazyFlow& lazy) {
         std::vector<ORV::ORVJSObject> dirty = std::move(lazy.dirty);
         lazy.dirty.clear();
         for (const ORV::ORVJSObject& handle : dirty)
-            if (Area* child = FindArea(handle)) child->flowDirty = false;
+            if (Area* child = FindArea(handle); child && child->parent == area) child->flowDirty = false;
         return dirty;
     }
 
@@ -408,7 +411,7 @@ private:
     static bool GiveAllAdvances(Area* area, const ORV::Rect& content) {
         LazyFlow& lazy = *area->lazyFlow;
         lazy.active = false;  // while the advances are given, the children count from the area
-        ClearDirty(lazy);
+        ClearDirty(area, lazy);
         const bool given = area->children.SetAdvances([&](ChildList::Node& node) {
             Extent extent;
             const bool inFlow = node.first && IsPlaced(*node.area);
@@ -429,7 +432,7 @@ private:
     // demand, the others move with the sums.
     static bool GiveChangedAdvances(Area* area, const ORV::Rect& content) {
         LazyFlow& lazy = *area->lazyFlow;
-        for (const ORV::ORVJSObject& handle : ClearDirty(lazy)) {
+        for (const ORV::ORVJSObject& handle : ClearDirty(area, lazy)) {
             Area* child = FindArea(handle);
             if (!child || child->parent != area || !child->entryInParent) continue;
             Extent extent;
@@ -451,7 +454,8 @@ private:
         int64_t reach = INT64_MIN;  // the far edge across the flow, from the content's near edge
     };
     static bool ExtentInFlow(const Area& area, const Area& child, const ORV::Rect& content, Extent& extent) {
-        if (child.autoResize || child.verBar.GetId() || child.horBar.GetId() || child.events.count("resize")) return false;
+        static const std::string kResizeEvent = "resize";
+        if (child.autoResize || child.verBar.GetId() || child.horBar.GetId() || child.events.count(kResizeEvent)) return false;
         const CRelativeLayout& layout = *child.layout;
         const Axis x = HorizontalAxis(layout), y = VerticalAxis(layout);
         const auto fixed = [](const Axis& axis) {
