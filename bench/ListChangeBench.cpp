@@ -1,10 +1,14 @@
 // Long lists that change, through the kernel plug-in's flat functions in a skin window with the
-// sample skin. Each benchmark fills its control (not timed), lays it out and draws it, then times
-// the change it is named after together with the frame that follows it (the layout the change
-// asked for runs there). Each size runs beside its 1,000-row counterpart.
+// sample skin. Each change benchmark fills its control (not timed), lays it out and draws it,
+// then times the change it is named after together with the frame that follows it (the layout
+// the change asked for runs there); the FirstFrameAfterFill ones time the first layout and frame
+// of a control just filled, and the wheel step one notch with its frame. Each size runs beside its
+// 1,000-row counterpart.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -42,14 +46,15 @@ struct OneControl {
 };
 
 struct ListWindow : OneControl {
-    explicit ListWindow(int items) : OneControl("ORVList", 400, 500), list(List_New(&control)) {
+    // Filled with items, laid out and drawn unless painted is false.
+    explicit ListWindow(int items, bool painted = true) : OneControl("ORVList", 400, 500), list(List_New(&control)) {
         const ORVStrRecord none = Text("");
         for (int i = 0; i < items; ++i) {
             const std::string text = "item" + std::to_string(i);
             const ORVStrRecord record = Text(text);
             List_AppendItem(list, i, &record, &none);
         }
-        Frame();
+        if (painted) Frame();
     }
     ~ListWindow() { List_Delete(list); }
     CORVList* list;
@@ -123,14 +128,15 @@ BENCHMARK(CustomListView_RemoveGroup)->Arg(1000)->Arg(20000)->Iterations(1)->Uni
 constexpr int kColumns = 10;
 
 struct GridWindow : OneControl {
-    explicit GridWindow(int rows) : OneControl("ORVDataGrid", 800, 600), grid(DataGrid_New(&control)) {
+    // Filled with rows of kColumns cells, laid out and drawn unless painted is false.
+    explicit GridWindow(int rows, bool painted = true) : OneControl("ORVDataGrid", 800, 600), grid(DataGrid_New(&control)) {
         for (int c = 0; c < kColumns; ++c) {
             const std::string name = "c" + std::to_string(c);
             const ORVStrRecord record = Text(name);
             DataGrid_InsertColumn(grid, -1, &record, 60, 0);
         }
         for (int r = 0; r < rows; ++r) AddRow(-1, r);
-        Frame();
+        if (painted) Frame();
     }
     ~GridWindow() { DataGrid_Delete(grid); }
     // A row of kColumns texts at index (-1: the end).
@@ -180,6 +186,124 @@ void DataGrid_InsertFirstRow1000Times(benchmark::State& state) {
     }
 }
 BENCHMARK(DataGrid_InsertFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One row of 10 cells inserted at the top of a painted grid of N rows, with the frame after it
+// (the row goes again, untimed, so that every step sees N rows).
+void DataGrid_InsertRowAtTopWithFrame(benchmark::State& state) {
+    GridWindow ui(static_cast<int>(state.range(0)));
+    int number = 0;
+    for (auto _ : state) {
+        ui.AddRow(0, number++);
+        ui.Frame();
+        state.PauseTiming();
+        DataGrid_DeleteRowByIndex(ui.grid, 0);
+        ui.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_InsertRowAtTopWithFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One row of 10 cells appended to a painted grid of N rows, with the frame after it (the row
+// goes again, untimed).
+void DataGrid_AppendRowWithFrame(benchmark::State& state) {
+    GridWindow ui(static_cast<int>(state.range(0)));
+    int number = 0;
+    for (auto _ : state) {
+        ui.AddRow(-1, number++);
+        ui.Frame();
+        state.PauseTiming();
+        DataGrid_DeleteRowByIndex(ui.grid, DataGrid_GetRowCount(ui.grid) - 1);
+        ui.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_AppendRowWithFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The top row of a painted grid of N rows deleted, with the frame after it (a row comes back at
+// the top, untimed).
+void DataGrid_DeleteRowAtTopWithFrame(benchmark::State& state) {
+    GridWindow ui(static_cast<int>(state.range(0)));
+    int number = 0;
+    for (auto _ : state) {
+        DataGrid_DeleteRowByIndex(ui.grid, 0);
+        ui.Frame();
+        state.PauseTiming();
+        ui.AddRow(0, number++);
+        ui.Frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_DeleteRowAtTopWithFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Whether a grid of rows fits in half the memory available now, by what 1,000 rows hold; a grid
+// that would not is skipped rather than pushing the machine into swap.
+bool GridFits(benchmark::State& state, int rows) {
+    size_t perRow = 0;
+    {
+        const size_t before = orvengine::HeapBytesInUse();
+        GridWindow probe(1000, false);
+        perRow = (orvengine::HeapBytesInUse() - std::min(before, orvengine::HeapBytesInUse())) / 1000;
+    }
+    long pages = 0;
+    if (FILE* info = std::fopen("/proc/meminfo", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, info))
+            if (std::sscanf(line, "MemAvailable: %ld kB", &pages) == 1) break;
+        std::fclose(info);
+    }
+    const double available = double(pages) * 1024.0, needed = double(perRow) * rows;
+    if (needed <= available / 2) return true;
+    state.SkipWithError(("a grid of " + std::to_string(rows) + " rows needs about " + std::to_string(needed / (1u << 30)) +
+                         " GiB; half of what is available is " + std::to_string(available / 2 / (1u << 30)) + " GiB")
+                            .c_str());
+    return false;
+}
+
+// The first layout and frame after filling a grid of N rows of 10 cells (the fill untimed).
+void DataGrid_FirstFrameAfterFill(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    if (!GridFits(state, rows)) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<GridWindow>(rows, false);
+        state.ResumeTiming();
+        ui->Frame();
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_FirstFrameAfterFill)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One wheel notch over a painted grid of N rows, with its frame.
+void DataGrid_WheelStepWithFrame(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    if (!GridFits(state, rows)) return;
+    GridWindow ui(rows);
+    const ORV::Rect content = orvengine::AreaRect(ui.control, "content");
+    const int x = (content.left + content.right) / 2, y = (content.top + content.bottom) / 2;
+    int delta = -120;
+    for (auto _ : state) {
+        orvengine::InjectWheel(ui.window, x, y, delta);
+        ui.Frame();
+        delta = -delta;
+    }
+}
+BENCHMARK(DataGrid_WheelStepWithFrame)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The first layout and frame after filling a list of N items (the fill untimed).
+void List_FirstFrameAfterFill(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<ListWindow>(static_cast<int>(state.range(0)), false);
+        state.ResumeTiming();
+        ui->Frame();
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(List_FirstFrameAfterFill)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

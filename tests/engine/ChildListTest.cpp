@@ -185,3 +185,87 @@ TEST_F(ChildListTest, RemovingEveryListedEntryKeepsTheTemplates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The advances along a flow that the list sums, against a vector of (area, advance, reach):
+// random insertions, removals and changes of advances, with the offset of every entry, the
+// total, the farthest reach and the entry at random offsets checked after each change.
+struct Advanced {
+    Area* area;
+    int64_t advance;
+    int64_t reach;
+};
+
+void ExpectSameAdvances(const Area& parent, const std::vector<Advanced>& model, std::mt19937& random,
+                        const std::string& step) {
+    SCOPED_TRACE(step);
+    int64_t before = 0, reach = INT64_MIN;
+    for (const Advanced& entry : model) {
+        ASSERT_EQ(parent.children.AdvanceBefore(entry.area->entryInParent), before) << entry.area->name;
+        before += entry.advance;
+        reach = std::max(reach, entry.reach);
+    }
+    EXPECT_EQ(parent.children.TotalAdvance(), before);
+    EXPECT_EQ(parent.children.MaxReach(), reach);
+    for (int probe = 0; probe < 8; ++probe) {
+        const int64_t offset = static_cast<int64_t>(random() % static_cast<unsigned>(before + 20)) - 10;
+        const Area* expected = nullptr;
+        int64_t upTo = 0;
+        for (const Advanced& entry : model)
+            if ((upTo += entry.advance) > offset) {
+                expected = entry.area;
+                break;
+            }
+        const orvengine::ChildList::Node* found = parent.children.FirstEndingPast(offset);
+        ASSERT_EQ(found ? found->area : nullptr, expected) << "offset " << offset;
+    }
+}
+
+TEST_F(ChildListTest, AdvancesMatchAPlainVector) {
+    std::mt19937 random(20261216);
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    std::vector<Advanced> advances;
+    auto holds = [&](const Area* area) {
+        return std::any_of(advances.begin(), advances.end(), [&](const Advanced& entry) { return entry.area == area; });
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int kind = pick(100);
+        std::string what;
+        if (kind < 45) {  // a new entry anywhere, with an advance of its own (zero as often as not)
+            Area* area = pool[pick(static_cast<int>(pool.size()))];
+            if (holds(area)) continue;
+            const int index = pick(static_cast<int>(advances.size()) + 1);
+            const int64_t advance = pick(2) ? pick(40) : 0, reach = pick(300) - 50;
+            what = "insert " + area->name + " at " + std::to_string(index);
+            parent->InsertListed(area, index);
+            parent->children.SetAdvance(area->entryInParent, advance, reach, true);
+            advances.insert(advances.begin() + index, {area, advance, reach});
+        } else if (kind < 70 && !advances.empty()) {  // one entry out
+            const int index = pick(static_cast<int>(advances.size()));
+            what = "remove at " + std::to_string(index);
+            ASSERT_EQ(parent->RemoveListedAt(index), advances[static_cast<size_t>(index)].area);
+            advances.erase(advances.begin() + index);
+        } else if (kind < 78 && !advances.empty()) {  // a run out
+            const int first = pick(static_cast<int>(advances.size()));
+            const int last = first + pick(std::min(static_cast<int>(advances.size()) - first, 9) + 1);
+            what = "remove run " + std::to_string(first) + ".." + std::to_string(last);
+            parent->RemoveListedRange(first, last);
+            advances.erase(advances.begin() + first, advances.begin() + last);
+        } else if (!advances.empty()) {  // an entry's advance and reach change
+            Advanced& entry = advances[static_cast<size_t>(pick(static_cast<int>(advances.size())))];
+            entry.advance = pick(60);
+            entry.reach = pick(500) - 100;
+            what = "advance of " + entry.area->name;
+            parent->children.SetAdvance(entry.area->entryInParent, entry.advance, entry.reach, true);
+        }
+        std::vector<Area*> areas;
+        for (const Advanced& entry : advances) areas.push_back(entry.area);
+        model.entries = areas;
+        ExpectSame(*parent, model, "step " + std::to_string(step) + ": " + what);
+        ExpectSameAdvances(*parent, advances, random, "step " + std::to_string(step) + ": " + what);
+        if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace

@@ -7,11 +7,14 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "Area.h"
 #include "Control.h"
 #include "Layout.h"
+#include "Scrolling.h"
 #include "Skin.h"
 
 namespace ORV {
@@ -547,5 +550,185 @@ TEST(LooseControlLayoutTest, NullArgumentsDoNothing) {
     orvengine::LayoutWindow(&empty);
     EXPECT_FALSE(empty.needLayout);
 }
+
+// ---- long flows ----
+
+// A long flow against a plain model of its rows: random insertions, removals, size changes,
+// rows hidden and shown, scrolling and a changed room, with every row's rectangle (read in a
+// random order: a read places what the pass left), its cell's, the scroll extents and the rows
+// a clip meets checked after each pass.
+struct RowModel {
+    Area* row;
+    Area* cell;
+    int offset;    // along the flow
+    int length;    // along the flow (a share of the content when percent)
+    bool percent;
+    int across;    // the horValue (verValue) across the flow
+    int size;      // across the flow
+    bool visible = true;
+};
+
+class LongFlowTest : public LayoutTest, public ::testing::WithParamInterface<FlowType> {
+protected:
+    bool Horizontal() const { return GetParam() == FlowType::Horizontal; }
+
+    void AddRow(int index, std::mt19937& random) {
+        auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+        RowModel model{nullptr, nullptr, pick(3), 8 + pick(20), pick(5) == 0, pick(6), 0};
+        // Rows of a both-side flow are too wide to share a row.
+        model.size = GetParam() == FlowType::BothSide ? 180 + pick(100) : 20 + pick(200);
+        if (model.percent) model.length = 1 + pick(10);
+        const Side along{Left, double(model.offset), model.percent ? Percent : Fastness, double(model.length)};
+        const Side across{Left, double(model.across), Fastness, double(model.size)};
+        auto* row = new Area(host, "row");
+        Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
+        container->InsertListed(row, index);
+        model.row = row;
+        model.cell = ChildArea(row, "cell", {Right, 2, Fastness, 7}, {Bottom, 1, Fastness, 5});
+        rows.insert(rows.begin() + index, model);
+    }
+
+    // What the flow places: each shown row after the one before, gap apart.
+    std::vector<Rect> Expected() const {
+        const Rect& box = container->Rect();
+        const int64_t left = int64_t(box.left) + container->horOffset, top = int64_t(box.top) + container->verOffset;
+        const int width = box.GetWidth(), height = box.GetHeight();
+        std::vector<Rect> expected;
+        int64_t reached = 0;
+        for (const RowModel& model : rows) {
+            if (!model.visible) {
+                expected.emplace_back();
+                continue;
+            }
+            const int room = Horizontal() ? width : height;
+            const int length = model.percent ? static_cast<int>(room * model.length / 100.0) : model.length;
+            if (Horizontal()) {
+                const int32_t x = static_cast<int32_t>(left + reached + model.offset), y = static_cast<int32_t>(top + model.across);
+                expected.emplace_back(x, y, x + length, y + model.size);
+            } else {
+                const int32_t x = static_cast<int32_t>(left + model.across), y = static_cast<int32_t>(top + reached + model.offset);
+                expected.emplace_back(x, y, x + model.size, y + length);
+            }
+            reached += model.offset + length + kGap;
+        }
+        return expected;
+    }
+
+    void ExpectRows(std::mt19937& random, const std::string& step) {
+        SCOPED_TRACE(step);
+        const std::vector<Rect> expected = Expected();
+        std::vector<size_t> order(rows.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), random);
+        int64_t farAlong = INT64_MIN, farAcross = INT64_MIN;
+        for (size_t i : order) {
+            if (!rows[i].visible) continue;
+            const Rect& want = expected[i];
+            ASSERT_EQ(rows[i].row->Rect(), want) << "row " << i;
+            ASSERT_EQ(rows[i].cell->Rect(), Rect(want.right - 9, want.bottom - 6, want.right - 2, want.bottom - 1)) << "row " << i;
+            farAlong = std::max<int64_t>(farAlong, Horizontal() ? want.right : want.bottom);
+            farAcross = std::max<int64_t>(farAcross, Horizontal() ? want.bottom : want.right);
+        }
+        // The scroll extents: from the unscrolled origin to the farthest edge.
+        const Rect& box = container->Rect();
+        const int64_t originX = int64_t(box.left) + container->horOffset, originY = int64_t(box.top) + container->verOffset;
+        const int64_t farX = Horizontal() ? farAlong : farAcross, farY = Horizontal() ? farAcross : farAlong;
+        EXPECT_EQ(orvengine::ExtentOf(container, false).content, farX == INT64_MIN ? 0 : std::max<int64_t>(farX - originX, 0));
+        EXPECT_EQ(orvengine::ExtentOf(container, true).content, farY == INT64_MIN ? 0 : std::max<int64_t>(farY - originY, 0));
+        // The rows a clip meets: from the first ending past its start to the last starting before its end.
+        for (int probe = 0; probe < 4; ++probe) {
+            const int from = static_cast<int>(random() % 900) - 100, to = from + static_cast<int>(random() % 200);
+            std::vector<Area*> want;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (!rows[i].visible) continue;
+                const Rect& r = expected[i];
+                const int start = Horizontal() ? r.left : r.top, end = Horizontal() ? r.right : r.bottom;
+                if (end > from && start < to) want.push_back(rows[i].row);
+            }
+            const Rect clip = Horizontal() ? Rect(from, 0, to, 1) : Rect(0, from, 1, to);
+            orvengine::FlowSpan span;
+            ASSERT_TRUE(orvengine::FindFlowSpan(*container, clip, span));
+            EXPECT_EQ(span.areas, want) << from << ".." << to;
+        }
+    }
+
+    static constexpr int kGap = 3;
+    Area* container = nullptr;
+    std::vector<RowModel> rows;
+};
+
+TEST_P(LongFlowTest, RandomChangesMatchAPlainModel) {
+    std::mt19937 random(1216);
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    container = Container(GetParam(), kGap);
+    for (int i = 0; i < 60; ++i) AddRow(i, random);
+    Rect where(10, 20, 310, 420);
+    for (int step = 0; step < 300; ++step) {
+        const int kind = pick(100);
+        std::string what;
+        if (kind < 30) {
+            const int index = pick(static_cast<int>(rows.size()) + 1);
+            what = "insert at " + std::to_string(index);
+            AddRow(index, random);
+        } else if (kind < 50 && rows.size() > 40) {
+            const int index = pick(static_cast<int>(rows.size()));
+            what = "remove at " + std::to_string(index);
+            ASSERT_EQ(container->RemoveListedAt(index), rows[static_cast<size_t>(index)].row);
+            orvengine::DestroyDetached(rows[static_cast<size_t>(index)].row);
+            rows.erase(rows.begin() + index);
+        } else if (kind < 65) {
+            RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
+            model.length = model.percent ? 1 + pick(10) : pick(30);
+            what = "length " + std::to_string(model.length);
+            if (Horizontal()) model.row->layout->SetWidthValue(model.length);
+            else model.row->layout->SetHeightValue(model.length);
+        } else if (kind < 80) {
+            RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
+            model.visible = !model.visible;
+            what = model.visible ? "show" : "hide";
+            model.row->SetInfoAttr("visible", CORVValue(model.visible));
+        } else if (kind < 90) {
+            what = "scroll";
+            (Horizontal() ? container->horOffset : container->verOffset) = -pick(400);
+        } else if (kind < 95) {
+            what = "room";
+            where = Rect(10, 20, 310 + pick(40), 420 + pick(40));
+        } else {
+            what = "nothing";
+        }
+        Run(where);
+        ASSERT_TRUE(container->lazyFlow && container->lazyFlow->active) << "placed on demand";
+        ExpectRows(random, "step " + std::to_string(step) + ": " + what);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// A row that changed in one long flow and moved to another before a pass is placed by its new one.
+TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
+    Area* first = TopArea("first", Fill, Fill);
+    Area* second = TopArea("second", {Left, 100, Fastness, 50}, {Top, 10, Fastness, 300});
+    for (Area* flow : {first, second}) {
+        flow->flow = FlowType::Vertical;
+        flow->gap = 1;
+        for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 10});
+    }
+    Run(Rect(0, 0, 400, 400));
+    ASSERT_TRUE(first->lazyFlow && second->lazyFlow);
+    Area* moved = first->ListedAt(3);
+    moved->layout->SetHeightValue(25);  // waits in the first flow's list of changed rows
+    second->InsertListed(moved, 5);
+    Run(Rect(0, 0, 400, 400));
+    EXPECT_EQ(moved->Rect(), Rect(100, 10 + 5 * 11, 120, 10 + 5 * 11 + 25));
+    EXPECT_EQ(second->ListedAt(6)->Rect(), Rect(100, 10 + 5 * 11 + 26, 120, 10 + 5 * 11 + 36));
+    EXPECT_EQ(first->ListedAt(3)->Rect(), Rect(0, 33, 20, 43));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, LongFlowTest,
+                         ::testing::Values(FlowType::Vertical, FlowType::Horizontal, FlowType::BothSide),
+                         [](const auto& info) {
+                             return std::string(info.param == FlowType::Vertical     ? "Vertical"
+                                                : info.param == FlowType::Horizontal ? "Horizontal"
+                                                                                     : "BothSide");
+                         });
 
 }  // namespace

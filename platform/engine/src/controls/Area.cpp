@@ -36,14 +36,45 @@ GraphicTable::~GraphicTable() {
 
 void Area::AddChild(Area* child) { InsertListed(child, -1); }
 
-// The owner's areas are to be placed again at its next layout (Control::layoutVersion).
+// The owner's areas are to be placed again at its next layout (Control::layoutVersion); a long
+// flow placed on demand learns which of its children that concerns.
 void Area::NoteChange() const {
     if (owner) ++owner->layoutVersion;
+    if (lazyFlow) lazyFlow->allStale = true;  // its own settings: every child may move
+    MarkForPlacement();
+}
+
+void Area::NoteListChange(const Area* child) const {
+    if (owner) ++owner->layoutVersion;
+    if (lazyFlow) {
+        // An area listed twice moves its first entry about: the flow is counted again.
+        if (children.size() != children.EntryCount()) lazyFlow->allStale = true;
+        if (child) child->MarkForPlacement();
+    }
+    MarkForPlacement();
+}
+
+// Each long flow on the way up has the child on that way placed again.
+void Area::MarkForPlacement() const {
+    for (const Area* child = this; child->parent; child = child->parent) {
+        LazyFlow* flow = child->parent->lazyFlow.get();
+        if (!flow || child->flowDirty) continue;
+        auto& self = const_cast<Area&>(*child);
+        self.flowDirty = true;
+        flow->dirty.push_back(child->handle);
+    }
 }
 
 Origin Area::ParentOrigin() const {
-    if (parent) return parent->ContentOrigin();
-    return owner ? Origin{owner->rect.left, owner->rect.top} : Origin{};
+    if (!parent) return owner ? Origin{owner->rect.left, owner->rect.top} : Origin{};
+    Origin origin = parent->ContentOrigin();
+    // In a long flow placed on demand a child counts from its place along the flow.
+    if (InLazyFlow() && entryInParent && entryInParent->inFlow) {
+        const int64_t along = parent->children.AdvanceBefore(entryInParent);
+        if (parent->lazyFlow->flow == FlowType::Horizontal) origin.x += along;
+        else origin.y += along;
+    }
+    return origin;
 }
 
 Origin Area::ContentOrigin() const {
@@ -56,6 +87,8 @@ int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 }  // namespace
 
 const ORV::Rect& Area::Rect() const {
+    if (InLazyFlow() && placedGeneration != parent->lazyFlow->generation && entryInParent && entryInParent->inFlow)
+        PlaceInFlow(const_cast<Area*>(this));  // a rectangle read settles it
     const Origin origin = ParentOrigin();
     const int64_t dx = origin.x - placedOriginX, dy = origin.y - placedOriginY;
     if (dx || dy) {
@@ -71,10 +104,24 @@ const ORV::Rect& Area::Rect() const {
 
 void Area::SetRect(const ORV::Rect& rect) {
     NoteChange();  // a rectangle set from outside lasts until the next layout that places it
+    PlaceAt(rect);
+}
+
+void Area::PlaceAt(const ORV::Rect& rect) {
     const Origin origin = ParentOrigin();
     placedRect = rect;
     placedOriginX = origin.x;
     placedOriginY = origin.y;
+}
+
+void Area::SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow) {
+    if (!parent || !entryInParent) return;
+    const Origin before = ParentOrigin();
+    parent->children.SetAdvance(entryInParent, advance, reach, inFlow);
+    // An area that leaves the flow stays where it stands (a hidden area keeps its rectangle).
+    const Origin after = ParentOrigin();
+    placedOriginX += after.x - before.x;
+    placedOriginY += after.y - before.y;
 }
 
 const FlowIndex* Area::Flow() const {
@@ -88,13 +135,22 @@ void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
     m_flow.placed = std::move(placed);
 }
 
+namespace {
+// A child out of its parent's list: a flow it comes into next places it anew.
+void Detached(Area* child) {
+    child->parent = nullptr;
+    child->attached = false;
+    child->flowDirty = false;
+    child->placedGeneration = 0;
+}
+}  // namespace
+
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
     children.EraseAll(child);
     NoteChildrenChanged();
-    NoteChange();
-    child->parent = nullptr;
-    child->attached = false;
+    NoteListChange();
+    Detached(child);
 }
 
 Area* Area::FindByName(const std::string& wanted) {
@@ -132,15 +188,11 @@ void Area::InsertListed(Area* child, int index) {
     child->attached = true;
     children.Insert(child, children.ListedNode(index));
     NoteChildrenChanged();
-    NoteChange();
+    NoteListChange(child);
     ForgetNamesOf(child);  // a name it holds may now come first
 }
 
 namespace {
-void Detached(Area* child) {
-    child->parent = nullptr;
-    child->attached = false;
-}
 }  // namespace
 
 Area* Area::RemoveListedAt(int index) {
@@ -149,7 +201,7 @@ Area* Area::RemoveListedAt(int index) {
     Area* child = entry->area;
     children.Erase(entry);
     NoteChildrenChanged();
-    NoteChange();
+    NoteListChange();
     if (!child->entryInParent) Detached(child);
     return child;
 }
@@ -157,7 +209,7 @@ Area* Area::RemoveListedAt(int index) {
 std::vector<Area*> Area::RemoveListedRange(int first, int last) {
     std::vector<Area*> gone = children.EraseListed(first, last);
     NoteChildrenChanged();
-    NoteChange();
+    NoteListChange();
     for (Area* child : gone) Detached(child);
     return gone;
 }
@@ -553,17 +605,41 @@ void ForgetAllNames(Control* control) {
     if (control) control->namedAreas.clear();
 }
 
-bool FindFlowSpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
+namespace {
+// The children of a flow placed on demand from the first one ending past from to the last one
+// starting before to.
+void FindLazySpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
+    const bool horizontal = area.flow == FlowType::Horizontal;
+    const Origin origin = area.ContentOrigin();
+    // A child ends its advance's gap before the next one starts.
+    const int64_t offset = from - (horizontal ? origin.x : origin.y) + area.gap;
+    for (const ChildList::Node* node = area.children.FirstEndingPast(offset); node; node = ChildList::NextEntry(node)) {
+        if (!node->inFlow) continue;
+        const ORV::Rect& r = node->area->Rect();
+        if ((horizontal ? r.left : r.top) >= to) break;
+        span.areas.push_back(node->area);
+    }
+}
+}  // namespace
+
+bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span) {
+    span.areas.clear();
+    if (area.lazyFlow && area.lazyFlow->active) {
+        const bool horizontal = area.flow == FlowType::Horizontal;
+        FindLazySpan(area, horizontal ? rect.left : rect.top, horizontal ? rect.right : rect.bottom, span);
+        return true;
+    }
     const FlowIndex* flow = area.Flow();
     if (!flow || !flow->sorted) return false;
     const bool vertical = flow->vertical;
+    const int64_t from = vertical ? rect.top : rect.left, to = vertical ? rect.bottom : rect.right;
     const auto start = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().top : a->Rect().left); };
     const auto end = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().bottom : a->Rect().right); };
     const std::vector<Area*>& placed = flow->placed;
     // Starts and ends never go back along the list, so both bounds are binary searches.
     const auto firstEnding = std::partition_point(placed.begin(), placed.end(), [&](const Area* a) { return end(a) <= from; });
     const auto firstPast = std::partition_point(firstEnding, placed.end(), [&](const Area* a) { return start(a) < to; });
-    span = {&placed, size_t(firstEnding - placed.begin()), size_t(firstPast - placed.begin())};
+    span.areas.assign(firstEnding, firstPast);
     return true;
 }
 

@@ -213,6 +213,23 @@ struct FlowIndex {
     std::vector<Area*> placed;
 };
 
+// A long flow placed on demand. The pass gives every child of the flow its advance in the child
+// list (its offset along the flow plus its extent plus the gap, computed from its own layout
+// without visiting its subtree), so a child's place along the flow is the sum of the advances
+// before it: a child counts its origin from there, and a change of one child moves those after
+// it without touching them. A child is placed (with its subtree) when something reads its
+// rectangle and it has not been placed since the flow last changed as a whole (generation);
+// the children that changed since (dirty) get their advance again at the next pass.
+struct LazyFlow {
+    bool active = false;
+    bool allStale = true;  // every advance is to be computed again
+    uint32_t generation = 1;
+    FlowType flow = FlowType::None;
+    int gap = 0;
+    int64_t roomWidth = -1, roomHeight = -1;  // the content's size the advances hold for
+    std::vector<ORV::ORVJSObject> dirty;
+};
+
 struct Area : EngineObject, AreaInfo {
     Area(Control* owner, std::string name);
     ~Area() override;
@@ -222,8 +239,14 @@ struct Area : EngineObject, AreaInfo {
     // area follows the origin of its parent when it is next read, so a scroll step costs the
     // same at 10 rows and at 100,000.
     const ORV::Rect& Rect() const;
-    // Places the area at rect (window coordinates, as its parent stands now).
+    // Places the area at rect (window coordinates, as its parent stands now), from outside a
+    // layout: it lasts until the next layout that places the area.
     void SetRect(const ORV::Rect& rect);
+    // The same for the layout itself.
+    void PlaceAt(const ORV::Rect& rect);
+    // As a child of a long flow placed on demand: its advance along the flow and its reach
+    // across it (see LazyFlow).
+    void SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow);
     Origin ContentOrigin() const;
     // The flow index when it can be used for the current children, else null.
     const FlowIndex* Flow() const;
@@ -331,10 +354,22 @@ struct Area : EngineObject, AreaInfo {
     // The children changed: an index made of them (the flow index) no longer holds.
     void NoteChildrenChanged() const { ++m_childrenVersion; }
 
-    // Something that can move the owner's areas changed.
+    // Something of this area that can move the owner's areas changed: the area (and, in a
+    // long flow, its children) is placed again at the next layout.
     void NoteChange() const;
+    // The list of children changed (child: the entry that came in, if any).
+    void NoteListChange(const Area* child = nullptr) const;
+
+    // Set while the area's children form a long flow placed on demand (see LazyFlow).
+    std::unique_ptr<LazyFlow> lazyFlow;
+    // As a child of such a flow: the flow's generation it was last placed in, and whether it
+    // waits in the flow's dirty list.
+    uint32_t placedGeneration = 0;
+    bool flowDirty = false;
+    bool InLazyFlow() const { return parent && parent->lazyFlow && parent->lazyFlow->active; }
 
 private:
+    void MarkForPlacement() const;
     Origin ParentOrigin() const;
     // The area's own table, made from the shared one (every graphic then its own) while it shares.
     GraphicTable& OwnTable();
@@ -389,14 +424,14 @@ FlowType FlowOf(const std::string& layoutType);
 bool ApplyLayoutAttr(CRelativeLayout& layout, const std::string& key, const CORVValue& value);
 // Destroys a detached area unless a wrapper owns it.
 void DestroyDetached(Area* area);
-// The positions [first, last) in area's flow index (Area::Flow) of the placed children that may
-// meet the span [from, to) along the flow (top to bottom of a vertical flow, left to right of a
-// horizontal one), found by binary search. False when the area has no usable index.
+// The placed children of a long flow that may meet rect (its span along the flow: top to bottom
+// of a vertical flow or rows, left to right of a horizontal one), in flow order, found by binary
+// search in the flow index (Area::Flow) or by offset in the child list of a flow placed on demand
+// (which places them). False when the area has neither.
 struct FlowSpan {
-    const std::vector<Area*>* placed = nullptr;
-    size_t first = 0, last = 0;
+    std::vector<Area*> areas;
 };
-bool FindFlowSpan(const Area& area, int64_t from, int64_t to, FlowSpan& span);
+bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span);
 // The area and every ancestor are shown: visible, not templates, attached to their control.
 bool IsShown(const Area* area);
 // The area's rectangle cut by its ancestors' (what it is drawn and hit in).

@@ -22,10 +22,14 @@ uint32_t NextPriority() {
 
 uint32_t SizeOf(const Node* node) { return node ? node->size : 0; }
 uint32_t ListedOf(const Node* node) { return node ? node->listed : 0; }
+int64_t AdvanceOf(const Node* node) { return node ? node->advanceSum : 0; }
+int64_t ReachOf(const Node* node) { return node ? node->reachMax : INT64_MIN; }
 
 void Pull(Node* node) {
     node->size = 1 + SizeOf(node->left) + SizeOf(node->right);
     node->listed = uint32_t(node->isListed) + ListedOf(node->left) + ListedOf(node->right);
+    node->advanceSum = node->advance + AdvanceOf(node->left) + AdvanceOf(node->right);
+    node->reachMax = std::max({node->reach, ReachOf(node->left), ReachOf(node->right)});
 }
 
 void SetLeft(Node* node, Node* child) {
@@ -330,6 +334,53 @@ void ChildList::Refresh(Area* area) {
     });
     PullAll(m_root);
 }
+
+int64_t ChildList::AdvanceBefore(const Node* node) const {
+    int64_t before = AdvanceOf(node->left);
+    for (; node->up; node = node->up)
+        if (node == node->up->right) before += AdvanceOf(node->up->left) + node->up->advance;
+    return before;
+}
+
+int64_t ChildList::TotalAdvance() const { return AdvanceOf(m_root); }
+
+int64_t ChildList::MaxReach() const { return ReachOf(m_root); }
+
+void ChildList::SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFlow) {
+    node->inFlow = inFlow;
+    if (node->advance == advance && node->reach == reach) return;
+    node->advance = advance;
+    node->reach = reach;
+    PullUp(node);
+}
+
+ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
+    Node* node = m_root;
+    int64_t before = 0;
+    while (node) {
+        const int64_t left = AdvanceOf(node->left);
+        if (node->left && before + left > offset) {
+            node = node->left;
+        } else if (before + left + node->advance > offset) {
+            return node;
+        } else {
+            before += left + node->advance;
+            node = node->right;
+        }
+    }
+    return nullptr;
+}
+
+ChildList::Node* ChildList::NextEntry(const Node* node) { return Next(node); }
+
+std::vector<Node*> ChildList::Nodes() const {
+    std::vector<Node*> nodes;
+    nodes.reserve(EntryCount());
+    ForEachNode(m_root, [&](Node* node) { nodes.push_back(node); });
+    return nodes;
+}
+
+void ChildList::SumAdvances() { PullAll(m_root); }
 
 void ChildList::FreeNodes() {
     ForEachNode(m_root, [](Node* node) { delete node; });

@@ -9,7 +9,13 @@
 // (what layout, drawing and input walk). The list keeps that entry and the number of entries on
 // the area itself (Area::entryInParent, Area::entriesInParent). Only an area listed twice costs a
 // walk of the list when its first entry goes or its template flag changes.
+//
+// Each entry also carries its advance: how far a flow of the children moves on past it (see
+// Area::lazyFlow). The nodes sum the advances below them, so the offset of an entry along the
+// flow, and the entry at an offset, cost O(log n) too, and a change of one entry's advance moves
+// every entry after it at once.
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -30,6 +36,11 @@ public:
         uint32_t listed = 0;      // non-template entries in this subtree
         bool isListed = false;    // this entry's area is no template
         bool first = false;       // the first entry of its area
+        bool inFlow = false;      // the flow places this entry (its advance counts)
+        int64_t advance = 0;      // how far the flow moves on past this entry
+        int64_t advanceSum = 0;   // the advances in this subtree
+        int64_t reach = INT64_MIN;     // across the flow: how far the entry's area reaches
+        int64_t reachMax = INT64_MIN;  // the farthest reach in this subtree
     };
 
     // The children in order, each area once at its first entry.
@@ -103,12 +114,37 @@ public:
     // area's template flag changed: its entries are counted again.
     void Refresh(Area* area);
 
+    // Advances along a flow. The sum of the advances of the entries before node.
+    int64_t AdvanceBefore(const Node* node) const;
+    int64_t TotalAdvance() const;
+    // The farthest reach across the flow (INT64_MIN for none).
+    int64_t MaxReach() const;
+    void SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFlow);
+    // Gives every entry, in order, its advance, reach and inFlow by advanceOf(node), in O(n);
+    // stops, and returns false, when advanceOf returns false.
+    template <class AdvanceOf>
+    bool SetAdvances(AdvanceOf advanceOf);
+    // The first entry whose advances up to and including its own pass offset, or null.
+    Node* FirstEndingPast(int64_t offset) const;
+    // The entry after node, or null.
+    static Node* NextEntry(const Node* node);
+
 private:
+    std::vector<Node*> Nodes() const;
+    void SumAdvances();
     void FreeNodes();
     void Detach(Node* node);
     void FindFirstEntries();
     Node* m_root = nullptr;
     size_t m_children = 0;
 };
+
+template <class AdvanceOf>
+bool ChildList::SetAdvances(AdvanceOf advanceOf) {
+    for (Node* node : Nodes())
+        if (!advanceOf(*node)) return false;
+    SumAdvances();
+    return true;
+}
 
 }  // namespace orvengine

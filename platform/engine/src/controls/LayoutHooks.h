@@ -1,10 +1,12 @@
 #pragma once
-// What the model asks of layout (implemented in layout/Pending.cpp): a control or area changed in
-// a way that moves its areas, so its layout is to run again; and whether one waits.
+// What the model asks of layout (implemented in layout/Pending.cpp and layout/Layout.cpp): a
+// control or area changed in a way that moves its areas, so its layout is to run again; whether
+// one waits; and a row of a long flow placed when its rectangle is read.
 #include "orv/Handle.h"
 
 namespace orvengine {
 
+struct Area;
 struct Control;
 
 // Notes that the control's subtree (areasOnly: only its areas and the controls attached to them)
@@ -19,5 +21,9 @@ void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea);
 
 // A pending layout will place the control's areas: its own or an ancestor's whole subtree.
 bool LayoutPending(const Control* control);
+
+// Places a child of a long flow placed on demand (Area::lazyFlow) with its subtree where the flow
+// puts it now: what a read of its rectangle does when the flow has not placed it yet.
+void PlaceInFlow(Area* child);
 
 }  // namespace orvengine

@@ -295,10 +295,8 @@ private:
     // it, so the walk stops once a child starts past the clip; a long list costs what shows (only
     // the children before that point are even listed for the walk).
     void DrawChildren(const Area& area) {
-        const bool verticalIndex = !area.Flow() || area.Flow()->vertical;
-        if (FlowSpan span; FindFlowSpan(area, verticalIndex ? m_clip.top : m_clip.left,
-                                        verticalIndex ? m_clip.bottom : m_clip.right, span)) {
-            const Handles children(*span.placed, span.first, span.last);
+        if (FlowSpan span; FindFlowSpan(area, m_clip, span)) {
+            const Handles children(span.areas, 0, span.areas.size());
             for (const ORV::ORVJSObject& child : children) DrawArea(child);
             return;
         }

@@ -136,10 +136,9 @@ Area* DeepestAreaAt(const Areas& areas, int x, int y, bool topLevel = false);
 // point's place along it meets (binary search), else all of them.
 Area* DeepestChildAt(const Area& area, int x, int y) {
     FlowSpan span;
-    const bool vertical = !area.Flow() || area.Flow()->vertical;
-    if (!FindFlowSpan(area, vertical ? y : x, int64_t(vertical ? y : x) + 1, span)) return DeepestAreaAt(area.children, x, y);
-    const std::vector<Area*> candidates(span.placed->begin() + span.first, span.placed->begin() + span.last);
-    return DeepestAreaAt(candidates, x, y);
+    const ORV::Rect point(x, y, x == INT32_MAX ? x : x + 1, y == INT32_MAX ? y : y + 1);
+    if (!FindFlowSpan(area, point, span)) return DeepestAreaAt(area.children, x, y);
+    return DeepestAreaAt(span.areas, x, y);
 }
 
 template <class Areas>
@@ -416,11 +415,9 @@ void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, b
 // on or left; the others take their states when they come into view.
 void RefreshChildren(const Area& area, const Inherited& inherited, const PointerSets& sets, bool disabled, bool& changed) {
     FlowSpan span;
-    if (area.Flow()) {
-        const ORV::Rect clip = ClipOf(&area);
-        const bool vertical = area.Flow()->vertical;
-        if (FindFlowSpan(area, vertical ? clip.top : clip.left, vertical ? clip.bottom : clip.right, span)) {
-            for (size_t i = span.first; i < span.last; ++i) RefreshArea((*span.placed)[i], inherited, sets, disabled, changed);
+    if (area.Flow() || area.lazyFlow) {
+        if (FindFlowSpan(area, ClipOf(&area), span)) {
+            for (Area* child : span.areas) RefreshArea(child, inherited, sets, disabled, changed);
             for (const Area* pointed : sets.pointerAreas)
                 if (pointed->parent == &area) RefreshArea(const_cast<Area*>(pointed), inherited, sets, disabled, changed);
             return;

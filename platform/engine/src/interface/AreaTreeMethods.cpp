@@ -62,12 +62,11 @@ void CArea::GetChildAreasInRect(const ORVJSObject&, const Rect& rect, int* first
     if ((area = FindArea(m_handle))) {
         number = area->ListedCount();
         orvengine::FlowSpan span;
-        const bool vertical = !area->Flow() || area->Flow()->vertical;
-        if (orvengine::FindFlowSpan(*area, vertical ? rect.top : rect.left, vertical ? rect.bottom : rect.right, span)) {
+        if (orvengine::FindFlowSpan(*area, rect, span)) {
             number = 0;
-            if (span.first < span.last) {
-                from = area->ListedIndexOf((*span.placed)[span.first]);
-                const int to = area->ListedIndexOf((*span.placed)[span.last - 1]);
+            if (!span.areas.empty()) {
+                from = area->ListedIndexOf(span.areas.front());
+                const int to = area->ListedIndexOf(span.areas.back());
                 number = from >= 0 && to >= from ? to - from + 1 : 0;
                 if (from < 0) from = 0;
             }
@@ -238,6 +237,7 @@ void CArea::SetLayoutType(const ORVJSObject&, const StrWrapper& layoutType) {
     if (!area) return;
     area->flow = orvengine::FlowOf(layoutType.ToStdString());
     area->needResize = true;
+    area->NoteChange();
     MarkLayout(area);
 }
 

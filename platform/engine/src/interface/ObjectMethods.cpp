@@ -135,6 +135,7 @@ void CArea::SetVisible(const ORVJSObject&, bool visible) {
     Area* area = FindArea(m_handle);
     if (!area || area->visible == visible) return;
     area->visible = visible;
+    area->NoteChange();
     orvengine::NoteLayoutChange(area->owner);
     if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) {
         if (!visible) orvengine::CheckFocusShown(window);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "Area.h"
@@ -334,7 +335,7 @@ private:
         m_areas->emplace_back(area, area->passRect);  // what it is compared with at the end
         Axis x = HorizontalAxis(*area->layout), y = VerticalAxis(*area->layout);
         int32_t width = Length(x, roomX), height = Length(y, roomY);
-        area->SetRect(MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height));
+        area->PlaceAt(MakeRect(Start(x, roomX, width), width, Start(y, roomY, height), height));
         LayoutChildren(area);
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
@@ -344,6 +345,7 @@ private:
 
     void LayoutChildren(Area* area) {
         if (area->children.empty()) return;
+        if (LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
         Recycled<Area*> placed;
         for (Area* child : area->children)
             if (IsPlaced(*child)) placed->push_back(child);
@@ -354,6 +356,156 @@ private:
         IndexFlow(area, *placed);
     }
 
+    // A long flow whose children's extents follow from their own layouts is placed on demand
+    // (see LazyFlow): the pass gives the children that changed their advances, and a child is
+    // placed when its rectangle is read. False, and the flow is to be placed as it is, for any
+    // other area.
+    static bool LayOutOnDemand(Area* area) {
+        if (!CanFlowOnDemand(*area)) {
+            DropLazyFlow(area);
+            return false;
+        }
+        if (!area->lazyFlow) area->lazyFlow = std::make_unique<LazyFlow>();
+        LazyFlow& lazy = *area->lazyFlow;
+        const ORV::Rect content = ContentRect(*area);
+        const int64_t width = int64_t(content.right) - content.left, height = int64_t(content.bottom) - content.top;
+        // A rectangle written through a live pointer is noticed by no one: such a control's
+        // flows are placed again whole.
+        const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap ||
+                           lazy.roomWidth != width || lazy.roomHeight != height || area->owner->holdsRectPointer;
+        const bool done = whole ? GiveAllAdvances(area, content) : GiveChangedAdvances(area, content);
+        if (!done) {
+            DropLazyFlow(area);
+            return false;
+        }
+        lazy.flow = area->flow;
+        lazy.gap = area->gap;
+        lazy.roomWidth = width;
+        lazy.roomHeight = height;
+        return true;
+    }
+
+    // The flow is placed as a whole from now on; its children count from the area again.
+    static void DropLazyFlow(Area* area) {
+        if (!area->lazyFlow) return;
+        ClearDirty(area, *area->lazyFlow);
+        area->lazyFlow.reset();
+    }
+
+    // Takes the flow's dirty list (its children's marks cleared; one that went elsewhere keeps
+    // the mark its new parent gave it).
+    static std::vector<ORV::ORVJSObject> ClearDirty(const Area* area, LazyFlow& lazy) {
+        std::vector<ORV::ORVJSObject> dirty = std::move(lazy.dirty);
+        lazy.dirty.clear();
+        for (const ORV::ORVJSObject& handle : dirty)
+            if (Area* child = FindArea(handle); child && child->parent == area) child->flowDirty = false;
+        return dirty;
+    }
+
+    static bool CanFlowOnDemand(const Area& area) {
+        constexpr size_t kOnDemandFrom = 32;
+        return area.flow != FlowType::None && !area.autoResize && area.gap >= 0 && area.children.size() >= kOnDemandFrom;
+    }
+
+    // Every child's advance (O(n), no subtree visited); every child is placed again on demand.
+    static bool GiveAllAdvances(Area* area, const ORV::Rect& content) {
+        LazyFlow& lazy = *area->lazyFlow;
+        lazy.active = false;  // while the advances are given, the children count from the area
+        ClearDirty(area, lazy);
+        const bool given = area->children.SetAdvances([&](ChildList::Node& node) {
+            Extent extent;
+            const bool inFlow = node.first && IsPlaced(*node.area);
+            if (inFlow && !ExtentInFlow(*area, *node.area, content, extent)) return false;
+            node.advance = extent.advance;
+            node.reach = extent.reach;
+            node.inFlow = inFlow;
+            return true;
+        });
+        if (!given) return false;
+        ++lazy.generation;
+        lazy.allStale = false;
+        lazy.active = true;
+        return true;
+    }
+
+    // The advances of the children that changed since the last pass; they are placed again on
+    // demand, the others move with the sums.
+    static bool GiveChangedAdvances(Area* area, const ORV::Rect& content) {
+        LazyFlow& lazy = *area->lazyFlow;
+        for (const ORV::ORVJSObject& handle : ClearDirty(area, lazy)) {
+            Area* child = FindArea(handle);
+            if (!child || child->parent != area || !child->entryInParent) continue;
+            Extent extent;
+            const bool inFlow = IsPlaced(*child);
+            if (inFlow && !ExtentInFlow(*area, *child, content, extent)) return false;
+            child->SetFlowAdvance(extent.advance, extent.reach, inFlow);
+            child->placedGeneration = 0;
+        }
+        return true;
+    }
+
+    // How far a child moves its flow on: its offset, its extent and the gap along the flow,
+    // when they follow from its own layout alone (whole offsets, sizes fixed or a share of the
+    // content, no fitting to its own children) and, in rows, when every child stands alone in
+    // its row; false for any other child. A child with scroll bars or a "resize" event is placed
+    // by the pass, as are the children of its flow.
+    struct Extent {
+        int64_t advance = 0;
+        int64_t reach = INT64_MIN;  // the far edge across the flow, from the content's near edge
+    };
+    static bool ExtentInFlow(const Area& area, const Area& child, const ORV::Rect& content, Extent& extent) {
+        static const std::string kResizeEvent = "resize";
+        if (child.autoResize || child.verBar.GetId() || child.horBar.GetId() || child.events.count(kResizeEvent)) return false;
+        const CRelativeLayout& layout = *child.layout;
+        const Axis x = HorizontalAxis(layout), y = VerticalAxis(layout);
+        const auto fixed = [](const Axis& axis) {
+            const bool sized = axis.spaceType == CRelativeLayout::SPACE_FASTNESS || axis.spaceType == CRelativeLayout::SPACE_PERCENT;
+            return sized && axis.offset >= 0 && axis.offset == std::trunc(axis.offset) && axis.offset < 1e9;
+        };
+        const bool horizontal = area.flow == FlowType::Horizontal;
+        const Axis& along = horizontal ? x : y;
+        if (!fixed(along)) return false;
+        const int32_t length = horizontal ? Length(x, HorizontalRoom(content)) : Length(y, VerticalRoom(content));
+        if (area.flow == FlowType::BothSide) {
+            // Two children side by side never fit: each starts a row of its own.
+            if (!fixed(x)) return false;
+            const int64_t wide = int64_t(x.offset) + Length(x, HorizontalRoom(content));
+            if (2 * wide + area.gap <= int64_t(content.right) - content.left) return false;
+        }
+        extent.advance = int64_t(along.offset) + length + area.gap;
+        // Across the flow the child follows its own alignment in the content (in rows: it
+        // starts at the content's near edge).
+        if (area.flow == FlowType::BothSide) {
+            const int32_t width = Length(x, HorizontalRoom(content));
+            extent.reach = int64_t(MakeRect(ToPixel(content.left + x.offset), width, 0, 0).right) - content.left;
+        } else if (horizontal) {
+            const int32_t height = Length(y, VerticalRoom(content));
+            extent.reach = int64_t(MakeRect(0, 0, Start(y, VerticalRoom(content), height), height).bottom) - content.top;
+        } else {
+            const int32_t width = Length(x, HorizontalRoom(content));
+            extent.reach = int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
+        }
+        return true;
+    }
+
+public:
+    // A child of a long flow placed on demand, where the flow puts it now.
+    void PlaceInFlow(Area* child) {
+        Area* area = child->parent;
+        child->placedGeneration = area->lazyFlow->generation;  // first: reads below see it placed
+        const ORV::Rect content = ContentRect(*area);
+        const double start = double((area->flow == FlowType::Horizontal ? content.left : content.top) +
+                                    area->children.AdvanceBefore(child->entryInParent));
+        switch (area->flow) {
+            case FlowType::Horizontal: PlaceArea(child, InFlow(HorizontalRoom(content), start), VerticalRoom(content)); break;
+            case FlowType::BothSide:
+                PlaceArea(child, InFlow(HorizontalRoom(content), content.left), InFlow(VerticalRoom(content), start));
+                break;
+            default: PlaceArea(child, HorizontalRoom(content), InFlow(VerticalRoom(content), start)); break;
+        }
+    }
+
+private:
     // A long flow of children gets its flow index (see FlowIndex); shorter ones are walked.
     static void IndexFlow(Area* area, const std::vector<Area*>& placed) {
         constexpr size_t kIndexedFrom = 32;
@@ -395,7 +547,7 @@ private:
             fitted.top = Start(y, roomY, height);
             fitted.bottom = Clamp32(int64_t(fitted.top) + height);
         }
-        area->SetRect(fitted);  // the children move with it
+        area->PlaceAt(fitted);  // the children move with it
     }
 
     Recycled<std::pair<Control*, ORV::Rect>> m_controls;
@@ -487,6 +639,13 @@ void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes) {
     for (const auto& [child, at] : attached) pass.RecordControl(child);
     for (const auto& [child, at] : attached) pass.PlaceAttachedControl(child, *at);
     FinishPass(pass, changes);
+}
+
+void PlaceInFlow(Area* child) {
+    if (!child || !child->InLazyFlow() || !child->entryInParent) return;
+    Pass pass;
+    pass.PlaceInFlow(child);
+    pass.Report(nullptr);  // where the next pass compares it from
 }
 
 void LayoutAreas(Control* control, LayoutChanges* changes) {

@@ -4,6 +4,7 @@
 // The rules are described in docs/engine.md ("Layout").
 #include <vector>
 
+#include "LayoutHooks.h"
 #include "orv/Handle.h"
 #include "orv/Types.h"
 

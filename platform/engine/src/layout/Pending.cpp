@@ -85,7 +85,10 @@ void NoteLayoutChange(Control* control) {
 
 void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea) {
     if (Control* control = FindControl(controlOrArea)) return NoteLayoutChange(control);
-    if (Area* area = FindArea(controlOrArea)) NoteLayoutChange(area->owner);
+    if (Area* area = FindArea(controlOrArea)) {
+        area->NoteChange();  // a long flow holding it places it again
+        NoteLayoutChange(area->owner);
+    }
 }
 
 void SettleLayout(SkinWindow* window) { Settle(window, false); }
