@@ -1505,7 +1505,9 @@ void CORVDataGrid::BgMouseMove(int x, int y) {
         CArea lastColumn = Child(Header(), columns - 1);
         const ORV::Rect last = lastColumn.GetRect(lastColumn.GetJSObject());
         const ORV::Rect strip = Header().GetRect(Header().GetJSObject());
-        if (x < first.right - 5 || x > last.right + 5 || y < strip.top || y > strip.bottom)
+        // Five pixels either side of the columns' edges, in 64 bits: an edge can be at the int limit.
+        const int64_t margin = 5;
+        if (x < first.right - margin || x > last.right + margin || y < strip.top || y > strip.bottom)
             SetCurCursor(StrWrapper("Arrow"));
     }
     if (!BoolVar(s_scrollBarAutoHide)) return;

@@ -229,6 +229,18 @@ TEST_F(HostileGridTest, WheelStepFromAnExtremeOffset) {
 
 // The vertical bar's drag limits of a bar pushed to the bottom of the range by a row header
 // height of INT_MAX (top + the button's height overflowed).
+// A column as wide as an int reaches: the mouse moving over the grid compares with the header's
+// right edge without overflow (the drag margin was added to it in int).
+TEST_F(HostileGridTest, MouseOverAColumnReachingTheRange) {
+    DataGrid_SetColumnCanDrag(&grid, 1);
+    const ORVStrRecord name{const_cast<char*>("wide"), 0};
+    DataGrid_InsertColumn(&grid, -1, &name, INT_MAX, 0);
+    ui.Work();
+    orvengine::InjectMouseMove(ui.window, x, y);
+    orvengine::InjectMouseMove(ui.window, x + 10, y + 10);
+    ui.Work();
+}
+
 TEST_F(HostileGridTest, HugeHeaderHeightPaints) {
     DataGrid_SetFixHeaderHeight(&grid, INT_MAX);
     ui.Work();
