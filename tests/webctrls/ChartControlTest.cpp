@@ -24,10 +24,10 @@
 
 namespace {
 
-using charttest::A;
-using charttest::ChartClass;
-using charttest::I;
-using charttest::T;
+using webtest::A;
+using webtest::WebClass;
+using webtest::I;
+using webtest::T;
 using webtest::WebTest;
 
 // One ExecuteJavaScript call as the browser library saw it.
@@ -88,7 +88,7 @@ protected:
         return result;
     }
 
-    ORV::ORVJSObject AddChart(const ChartClass& chart, const ORV::ORVJSObject& parent) {
+    ORV::ORVJSObject AddChart(const WebClass& chart, const ORV::ORVJSObject& parent) {
         return Add(chart.TypeName().c_str(), "chart", parent, orvengine::WindowOf(parent));
     }
 
@@ -119,7 +119,7 @@ TEST(WebChartRegistry, ChartsAreRegisteredInOrderWithTheirTemplates) {
     }
     EXPECT_GE(registered.size(), 1 + charttest::kChartCount);
 
-    for (const ChartClass& chart : charttest::ChartClasses()) {
+    for (const WebClass& chart : charttest::ChartClasses()) {
         const JsonDataFun templateOf = json(ORV::StrWrapper(chart.TypeName().c_str()));
         ASSERT_NE(templateOf, nullptr) << chart.name;
         const std::string text = templateOf().ToStdString();
@@ -135,23 +135,23 @@ TEST(WebChartRegistry, ChartsAreRegisteredInOrderWithTheirTemplates) {
         ASSERT_TRUE(props.is_object()) << chart.name;
         std::vector<std::string> keys, expected;
         for (auto it = props.begin(); it != props.end(); ++it) keys.push_back(it.key());
-        for (const charttest::PropertyCase& property : chart.properties) expected.push_back(property.key);
+        for (const webtest::PropertyCase& property : chart.properties) expected.push_back(property.key);
         EXPECT_EQ(keys, expected) << chart.name;
-        for (const charttest::PropertyCase& property : chart.properties)
+        for (const webtest::PropertyCase& property : chart.properties)
             EXPECT_EQ(props[property.key]["setFun"], property.setFun) << chart.name << "." << property.key;
     }
 }
 
 // ---- every class against its tables ----
 
-class WebChartClassTest : public WebChartTest, public ::testing::WithParamInterface<size_t> {
+class WebWebClassTest : public WebChartTest, public ::testing::WithParamInterface<size_t> {
 protected:
-    const ChartClass& Chart() const { return charttest::ChartClasses()[GetParam()]; }
+    const WebClass& Chart() const { return charttest::ChartClasses()[GetParam()]; }
 };
 
-TEST_P(WebChartClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
+TEST_P(WebWebClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
     std::set<std::string> expected{"SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"};
-    for (const charttest::MethodCase& method : Chart().methods)
+    for (const webtest::MethodCase& method : Chart().methods)
         EXPECT_TRUE(expected.insert(method.name).second) << method.name << " twice in the table";
     const ORV::ScriptFunctionMap* map = FunctionMap(Chart().TypeName());
     ASSERT_NE(map, nullptr);
@@ -165,7 +165,7 @@ TEST_P(WebChartClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
 
 // The three member variables of every browser-drawn control, at their defaults outside a
 // window, where no method sends anything.
-TEST_P(WebChartClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNothingIsSent) {
+TEST_P(WebWebClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNothingIsSent) {
     const ORV::ORVJSObject chart = AddChart(Chart(), orvengine::WindowRoot(window));
     IORVCtrlPlugIn* object = ObjectOf(chart);
     EXPECT_EQ(object->GetTypeName().ToStdString(), Chart().TypeName());
@@ -175,31 +175,31 @@ TEST_P(WebChartClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNo
     EXPECT_EQ(ORV::ReadMemberVar(chart, 2), CORVValue(false));
     EXPECT_TRUE(ORV::ReadMemberVar(chart, 3).IsNull());
     weq::inspect::ClearScriptCalls();
-    for (const charttest::MethodCase& method : Chart().methods) Call(chart, method.name, method.args);
-    for (const charttest::PropertyCase& property : Chart().properties) SetProp(chart, property.key, property.value);
+    for (const webtest::MethodCase& method : Chart().methods) Call(chart, method.name, method.args);
+    for (const webtest::PropertyCase& property : Chart().properties) SetProp(chart, property.key, property.value);
     EXPECT_EQ(SentScripts(), std::vector<Sent>());
 }
 
-TEST_P(WebChartClassTest, EachScriptFunctionSendsItsStatement) {
+TEST_P(WebWebClassTest, EachScriptFunctionSendsItsStatement) {
     SetWEQCtrlImagePath("D:/img");
     const ORV::ORVJSObject chart = AddChart(Chart(), web);
     ASSERT_EQ(ElementName(chart), Chart().Element());
     EXPECT_EQ(ORV::ReadMemberVar(chart, 1), CORVValue(id));
-    for (const charttest::MethodCase& method : Chart().methods) {
+    for (const webtest::MethodCase& method : Chart().methods) {
         weq::inspect::ClearScriptCalls();
         Call(chart, method.name, method.args);
-        EXPECT_EQ(SentScripts(), std::vector<Sent>({{id, method.script, method.wait}})) << method.name;
+        EXPECT_EQ(SentScripts(), std::vector<Sent>({{id, method.script, method.Waits()}})) << method.name;
     }
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
 }
 
 // Every property changed before creation is replayed in template order through its setter;
 // set afterwards, it calls its setter, which sends the setter's statement.
-TEST_P(WebChartClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
+TEST_P(WebWebClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
     SetWEQCtrlImagePath("D:/img");
     const ORV::ORVJSObject chart = Build(web, Chart().TypeName().c_str(), "chart");
     std::vector<const char*> replay;
-    for (const charttest::PropertyCase& property : Chart().properties) {
+    for (const webtest::PropertyCase& property : Chart().properties) {
         SetProp(chart, property.key, property.value);
         replay.insert(replay.end(), property.replay.begin(), property.replay.end());
     }
@@ -211,7 +211,7 @@ TEST_P(WebChartClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
     EXPECT_EQ(element->type, Chart().BrowserType());
     EXPECT_TRUE(element->hasPropsScript);
     EXPECT_EQ(element->propsScript, Lines(replay));
-    for (const charttest::PropertyCase& property : Chart().properties) {
+    for (const webtest::PropertyCase& property : Chart().properties) {
         weq::inspect::ClearScriptCalls();
         SetProp(chart, property.key, property.value);
         EXPECT_EQ(SentScripts(), std::vector<Sent>({{id, property.script, false}})) << property.key;
@@ -219,7 +219,7 @@ TEST_P(WebChartClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(WebCharts, WebChartClassTest, ::testing::Range<size_t>(0, charttest::kChartCount),
+INSTANTIATE_TEST_SUITE_P(WebCharts, WebWebClassTest, ::testing::Range<size_t>(0, charttest::kChartCount),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return std::string(charttest::ChartClasses()[info.param].name);
                          });
@@ -443,12 +443,12 @@ TEST_F(WebChartTest, SkinWithEveryChartRunsItsReplaysAndMethodsInThePage) {
         if (!element.propsScript.empty()) replayed.push_back(element.name);
     EXPECT_GE(replayed.size(), 5u) << "the skin changes properties of several charts";
     size_t sent = 0;
-    for (const ChartClass& chart : charttest::ChartClasses()) {
+    for (const WebClass& chart : charttest::ChartClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(chart.name));
         if (control.GetJSObject().IsNull()) continue;  // another skin's class; the count below still needs all of this skin's
         ASSERT_EQ(ElementName(control.GetJSObject()).rfind(chart.BrowserType(), 0), 0u) << chart.name;
         weq::inspect::ClearScriptCalls();
-        for (const charttest::MethodCase& method : chart.methods) Call(control.GetJSObject(), method.name, method.args);
+        for (const webtest::MethodCase& method : chart.methods) Call(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
         sent += SentScripts().size();
     }

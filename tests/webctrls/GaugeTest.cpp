@@ -29,20 +29,20 @@
 
 namespace {
 
-using charttest::A;
-using charttest::B;
-using charttest::ChartClass;
-using charttest::D;
-using charttest::I;
-using charttest::T;
+using webtest::A;
+using webtest::B;
+using webtest::WebClass;
+using webtest::D;
+using webtest::I;
+using webtest::T;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
 using Json = nlohmann::ordered_json;
 
 const char* const kGauges[] = {"DashBoard", "DashBoardHalf", "GaugeSimple", "GaugeComplex", "GaugePerfect"};
 
-const ChartClass& Gauge(const std::string& name) {
-    for (const ChartClass& chart : charttest::ChartClasses())
+const WebClass& Gauge(const std::string& name) {
+    for (const WebClass& chart : charttest::ChartClasses())
         if (name == chart.name) return chart;
     throw std::out_of_range(name);
 }
@@ -151,15 +151,15 @@ TEST(WebGaugeTemplates, PropertiesApplyEveryMethodOnceWithMatchingElements) {
     const std::map<std::string, std::string> typeKinds{{"Color", "text"},  {"String", "text"},  {"Combo", "text"},
                                                        {"Number", "int"},  {"Double", "double"}, {"Boolean", "bool"}};
     for (const char* name : kGauges) {
-        const ChartClass& gauge = Gauge(name);
+        const WebClass& gauge = Gauge(name);
         const Json tmpl = TemplateOf(name);
         EXPECT_EQ(tmpl["type"], gauge.BrowserType());
         EXPECT_EQ(tmpl["layout"], layout) << name;
         EXPECT_EQ(tmpl["Control"]["index"], 0) << name;
         EXPECT_EQ(tmpl["Control"]["ValueState"], Json::parse(R"({"DefaultValue": 0})")) << name;
         EXPECT_EQ(tmpl["Control"]["Area"], area) << name;
-        std::map<std::string, const charttest::MethodCase*> methods;
-        for (const charttest::MethodCase& method : gauge.methods) methods[method.name] = &method;
+        std::map<std::string, const webtest::MethodCase*> methods;
+        for (const webtest::MethodCase& method : gauge.methods) methods[method.name] = &method;
         std::multiset<std::string> applied;
         for (const auto& [key, property] : tmpl["Control"]["Props"].items()) {
             const std::string setFun = property["setFun"];
@@ -189,7 +189,7 @@ TEST(WebGaugeTemplates, PropertiesApplyEveryMethodOnceWithMatchingElements) {
             }
         }
         std::multiset<std::string> expected;
-        for (const charttest::MethodCase& method : gauge.methods) expected.insert(method.name);
+        for (const webtest::MethodCase& method : gauge.methods) expected.insert(method.name);
         EXPECT_EQ(applied, expected) << name;
     }
 }
@@ -363,15 +363,15 @@ TEST_F(WebGaugeTest, NumbersIgnoreTheLocale) {
 // exactly those texts and numbers (doubles to two decimals, flags as 1 and 0).
 TEST_F(WebGaugeTest, ThePageReceivesTheValuesConverted) {
     for (const char* name : kGauges) {
-        const ChartClass& gauge = Gauge(name);
+        const WebClass& gauge = Gauge(name);
         const ORV::ORVJSObject control = AddGauge(name, web);
         const std::string element = ElementName(control);
         ClearCalls(id, element);
-        for (const charttest::MethodCase& method : gauge.methods) Call(control, method.name, method.args);
+        for (const webtest::MethodCase& method : gauge.methods) Call(control, method.name, method.args);
         const std::vector<webtest::PageCall> calls = Calls(id, element);
         ASSERT_EQ(calls.size(), gauge.methods.size()) << name;
         for (size_t i = 0; i < calls.size(); ++i) {
-            const charttest::MethodCase& method = gauge.methods[i];
+            const webtest::MethodCase& method = gauge.methods[i];
             EXPECT_EQ(calls[i].method, method.name);
             ASSERT_EQ(calls[i].args.size(), method.args.size()) << method.name;
             for (size_t a = 0; a < method.args.size(); ++a) {
@@ -495,7 +495,7 @@ TEST_F(WebGaugeTest, OutsideAPageNothingIsSentOrAsked) {
         ObjectOf(gauge)->SetVisible(false);
         Call(gauge, "SetVisible", {B(false)});
         Call(gauge, "OnBgResized", {CORVValue()});
-        for (const charttest::MethodCase& method : Gauge(name).methods) Call(gauge, method.name, method.args);
+        for (const webtest::MethodCase& method : Gauge(name).methods) Call(gauge, method.name, method.args);
         EXPECT_FALSE(ORV::CCtrlBase(gauge).IsVisible()) << name;
         EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>()) << name;
         EXPECT_EQ(weq::inspect::Handles().rects, before.rects) << name;
@@ -536,7 +536,7 @@ TEST_F(WebGaugeTest, SkinWithEveryGaugeRunsItsReplaysAndMethodsInThePage) {
         ASSERT_FALSE(control.GetJSObject().IsNull()) << name;
         ASSERT_EQ(ElementName(control.GetJSObject()), std::string("WEQ") + name + "1");
         webtest::ClearScriptLog();
-        for (const charttest::MethodCase& method : Gauge(name).methods) Call(control.GetJSObject(), method.name, method.args);
+        for (const webtest::MethodCase& method : Gauge(name).methods) Call(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
         sent += ScriptLog().size();
         methods += Gauge(name).methods.size();

@@ -18,9 +18,9 @@
 namespace {
 
 using linebar::ArrayOf;
-using linebar::ClassSpec;
+using linebar::WebClass;
 using linebar::Classes;
-using linebar::MethodSpec;
+using linebar::MethodCase;
 using webtest::Texts;
 using webtest::WebTest;
 
@@ -95,26 +95,26 @@ std::string ArgumentText(char code, size_t position, const std::string& variable
 TEST_F(WebLineBarScriptTest, EveryMethodRunsItsScriptAndWaitsOnlyForAResult) {
     SetWEQCtrlImagePath("D:/img");
     size_t waiting = 0;
-    for (const ClassSpec& spec : Classes()) {
-        const ORV::ORVJSObject chart = AddChart(spec.control);
+    for (const WebClass& spec : Classes()) {
+        const ORV::ORVJSObject chart = AddChart(spec.name);
         const std::string element = spec.BrowserType() + "1";
         weq::inspect::ClearScriptCalls();
         std::vector<Logged> expected;
-        for (const MethodSpec& method : spec.methods) {
+        for (const MethodCase& method : spec.methods) {
             std::vector<CORVValue> args;
             std::string prefix, call = std::string(method.name) + "(";
             size_t array = 0;
-            for (size_t k = 0; k < method.codes.size(); ++k) {
-                args.push_back(linebar::CanonicalFor(method.codes[k], k).value);
-                const std::string variable = method.codes[k] == 'a' ? method.arrays.at(array++) : "";
-                call += (k ? "," : "") + ArgumentText(method.codes[k], k, variable, prefix);
+            for (size_t k = 0; k < method.params.size(); ++k) {
+                args.push_back(linebar::CanonicalFor(method.params[k], k).value);
+                const std::string variable = method.params[k] == 'a' ? method.arrays.at(array++) : "";
+                call += (k ? "," : "") + ArgumentText(method.params[k], k, variable, prefix);
             }
             EXPECT_EQ(array, method.arrays.size()) << method.name;
             linebar::CallWith(chart, ObjectOf(chart), method.name, args);
-            expected.push_back({prefix + element + "." + call + ");", method.result != 0});
-            waiting += method.result != 0;
+            expected.push_back({prefix + element + "." + call + ");", method.Waits()});
+            waiting += method.Waits();
         }
-        EXPECT_EQ(Logged_(), expected) << spec.control;
+        EXPECT_EQ(Logged_(), expected) << spec.name;
     }
     EXPECT_EQ(waiting, 3u);  // Histogram's two getters and TriangleBar's
 }

@@ -75,15 +75,15 @@ TEST_F(WebLineBarSkinTest, EveryChartIsAnElementAndItsReplayRan) {
     // Every method of every chart, as a script function with canonical values: each script runs
     // in the page without an error.
     SetWEQCtrlImagePath("D:/img");
-    for (const linebar::ClassSpec& spec : linebar::Classes()) {
-        const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.control))).GetJSObject();
+    for (const linebar::WebClass& spec : linebar::Classes()) {
+        const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.name))).GetJSObject();
         ClearCalls(id, spec.BrowserType() + "1");
-        for (const linebar::MethodSpec& method : spec.methods) {
+        for (const linebar::MethodCase& method : spec.methods) {
             std::vector<CORVValue> args;
-            for (size_t k = 0; k < method.codes.size(); ++k) args.push_back(linebar::CanonicalFor(method.codes[k], k).value);
+            for (size_t k = 0; k < method.params.size(); ++k) args.push_back(linebar::CanonicalFor(method.params[k], k).value);
             linebar::CallWith(chart, ObjectOf(chart), method.name, args);
         }
-        EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.control;
+        EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.name;
     }
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>{});
     orvengine::DestroyWindow(form->GetJSObject());

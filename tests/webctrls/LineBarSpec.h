@@ -1,7 +1,7 @@
 #pragma once
-// The thirteen line and bar charts as their method tables give them, written here apart from the
-// classes so that the tests compare the classes with the tables: per method its name, its
-// parameters by code, its array variables and its result.
+// The thirteen line and bar charts as their method tables give them (WebClassTable.h), written
+// here apart from the classes so that the tests compare the classes with the tables: per method
+// its name, its parameters by code, its array variables and its result.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,35 +12,15 @@
 #include "orv/Objects.h"
 #include "orv/ScriptFunction.h"
 #include "orv/Value.h"
+#include "WebClassTable.h"
 
 namespace linebar {
 
-struct MethodSpec {
-    const char* name;
-    // Parameters in order: s text, i int, b bool, d double, p image path (under the image
-    // folder), a array (declared in front of the call).
-    std::string codes;
-    std::vector<std::string> arrays;  // the array variables, in parameter order
-    char result = 0;                  // 0 none, 'i' int, 's' text: the method waits and reads it
-};
+using webtest::MethodCase;
+using webtest::WebClass;
 
-struct ClassSpec {
-    std::string control;  // N: class CORVWEQ<N>, type name "ORVWEQ<N>", browser type "WEQ<N>"
-    int templateId;
-    int props;            // the template's property entries, a repeated key counted each time
-    std::vector<MethodSpec> methods;
-
-    std::string TypeName() const { return "ORVWEQ" + control; }
-    std::string BrowserType() const { return "WEQ" + control; }
-    const MethodSpec* Find(const std::string& name) const {
-        for (const MethodSpec& method : methods)
-            if (method.name == name) return &method;
-        return nullptr;
-    }
-};
-
-inline const std::vector<ClassSpec>& Classes() {
-    static const std::vector<ClassSpec> classes{
+inline const std::vector<WebClass>& Classes() {
+    static const std::vector<WebClass> classes{
         {"Histogram", 108, 20, {
             {"SetBgColor", "s"}, {"SetXLabel", "as", {"ArrText"}}, {"ClearAllData", ""},
             {"SetData", "a", {"ArrData"}}, {"SetXLabelByProp", "a", {"ArrText"}}, {"SetXLabelColor", "s"},

@@ -17,10 +17,10 @@
 
 namespace {
 
-using linebar::ClassSpec;
+using linebar::WebClass;
 using linebar::Classes;
 using linebar::CanonicalFor;
-using linebar::MethodSpec;
+using linebar::MethodCase;
 using webtest::PageCall;
 using webtest::Texts;
 using webtest::WebTest;
@@ -63,20 +63,20 @@ private:
 // hands the page's answer back as the script function's result.
 TEST_F(WebLineBarTest, EveryScriptFunctionReachesThePageAsItsMethod) {
     SetWEQCtrlImagePath("D:/img");
-    for (const ClassSpec& spec : Classes()) {
-        const ORV::ORVJSObject chart = AddChart(spec.control);
+    for (const WebClass& spec : Classes()) {
+        const ORV::ORVJSObject chart = AddChart(spec.name);
         const std::string element = Element(chart);
-        ASSERT_EQ(element, spec.BrowserType() + "1") << spec.control;
+        ASSERT_EQ(element, spec.BrowserType() + "1") << spec.name;
         ASSERT_EQ(ElementNamed(id, element)->type, spec.BrowserType());
         ClearCalls(id, element);
         Eval(id, element + ".weqResults.GetDataByIndex = 42;" + element + ".weqResults.GetYAxisMaxValue = -42;" +
                      element + ".weqResults.GetLegendText = '答\\ud83d\\ude00'");
         std::vector<PageCall> expected;
-        for (const MethodSpec& method : spec.methods) {
+        for (const MethodCase& method : spec.methods) {
             std::vector<CORVValue> args;
             Json received = Json::array();
-            for (size_t k = 0; k < method.codes.size(); ++k) {
-                const linebar::Canonical canonical = CanonicalFor(method.codes[k], k);
+            for (size_t k = 0; k < method.params.size(); ++k) {
+                const linebar::Canonical canonical = CanonicalFor(method.params[k], k);
                 args.push_back(canonical.value);
                 received.push_back(canonical.received);
             }
@@ -89,21 +89,21 @@ TEST_F(WebLineBarTest, EveryScriptFunctionReachesThePageAsItsMethod) {
             else
                 EXPECT_TRUE(result.IsNull()) << method.name << " sets no result";
         }
-        EXPECT_EQ(CallsOf(chart), expected) << spec.control;
+        EXPECT_EQ(CallsOf(chart), expected) << spec.name;
     }
 }
 
 // Each class keeps exactly the three member variables of the base, in order.
 TEST_F(WebLineBarTest, OnlyTheThreeMemberVariablesOfTheBase) {
-    for (const ClassSpec& spec : Classes()) {
+    for (const WebClass& spec : Classes()) {
         const ORV::ORVJSObject pending = Build(web, spec.TypeName().c_str(), "pending");
         auto variable = [&](int index) { return GetMemberVarValue(pending, GetMemberVarComponent(pending), index); };
-        ASSERT_TRUE(variable(0) && variable(1) && variable(2)) << spec.control;
-        EXPECT_EQ(variable(0)->AsString().ToStdString(), "") << spec.control;
+        ASSERT_TRUE(variable(0) && variable(1) && variable(2)) << spec.name;
+        EXPECT_EQ(variable(0)->AsString().ToStdString(), "") << spec.name;
         EXPECT_EQ(variable(1)->AsInt(), -1);
         EXPECT_EQ(variable(2)->GetDataType(), CORVValue::DT_BOOL);
         EXPECT_FALSE(variable(2)->AsBool());
-        EXPECT_EQ(variable(3), nullptr) << spec.control << " has a fourth member variable";
+        EXPECT_EQ(variable(3), nullptr) << spec.name << " has a fourth member variable";
         Complete(pending);
         EXPECT_EQ(variable(0)->AsString().ToStdString(), spec.BrowserType() + "1");
         EXPECT_EQ(variable(1)->AsInt(), id);
@@ -323,7 +323,7 @@ protected:
 };
 
 TEST_F(WebLineBarReplayTest, DefaultsReplayNothing) {
-    for (const ClassSpec& spec : Classes()) EXPECT_EQ(ReplayOf(spec.control, {}), "") << spec.control;
+    for (const WebClass& spec : Classes()) EXPECT_EQ(ReplayOf(spec.name, {}), "") << spec.name;
 }
 
 TEST_F(WebLineBarReplayTest, ChangedPropertiesAreReplayedInTemplateOrder) {

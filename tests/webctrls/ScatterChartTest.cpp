@@ -27,20 +27,20 @@
 
 namespace {
 
-using charttest::A;
-using charttest::B;
-using charttest::ChartClass;
-using charttest::D;
-using charttest::I;
-using charttest::MethodCase;
-using charttest::T;
+using webtest::A;
+using webtest::B;
+using webtest::WebClass;
+using webtest::D;
+using webtest::I;
+using webtest::MethodCase;
+using webtest::T;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
 using Json = nlohmann::ordered_json;
 
-const ChartClass& ClassNamed(const std::string& name) {
-    static const std::vector<ChartClass> classes = charttest::ScatterChartClasses();
-    const auto it = std::find_if(classes.begin(), classes.end(), [&](const ChartClass& c) { return c.name == name; });
+const WebClass& ClassNamed(const std::string& name) {
+    static const std::vector<WebClass> classes = charttest::ScatterChartClasses();
+    const auto it = std::find_if(classes.begin(), classes.end(), [&](const WebClass& c) { return c.name == name; });
     if (it == classes.end()) throw std::out_of_range(name);
     return *it;
 }
@@ -53,7 +53,7 @@ const ORV::ScriptFunctionMap* FunctionMap(const std::string& type) {
     return getter ? getter() : nullptr;
 }
 
-Json TemplateOf(const ChartClass& chart) {
+Json TemplateOf(const WebClass& chart) {
     std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + chart.name + ".json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return Json::parse(text.substr(std::min<size_t>(3, text.size())));
@@ -164,7 +164,7 @@ TEST(WebScatterTemplates, FollowTheFrameAndTheMethodTables) {
         "layout": {"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0, "horSpaceType": "rightWidth",
                    "verSpaceType": "bottomHeight", "widthValue": 0, "heightValue": 0},
         "events": {"resize": "OnBgResized"}}}})");
-    for (const ChartClass& chart : charttest::ScatterChartClasses()) {
+    for (const WebClass& chart : charttest::ScatterChartClasses()) {
         SCOPED_TRACE(chart.name);
         const Json tmpl = TemplateOf(chart);
         std::vector<std::string> rootKeys, controlKeys;
@@ -333,7 +333,7 @@ TEST_F(WebScatterCallTest, TypicalAndEdgeCallsSendExactlyTheseScriptsWithoutWait
     std::map<std::string, ORV::ORVJSObject> controls;
     for (const char* name : {"BaseScatterChart", "BubbleChart", "ScatterMap"}) controls[name] = AddChart(name, web);
     std::vector<LoggedScript> expected;
-    for (const EdgeCase& edge : EdgeCases()) expected.push_back({id, edge.call.script, edge.call.wait});
+    for (const EdgeCase& edge : EdgeCases()) expected.push_back({id, edge.call.script, edge.call.Waits()});
     EXPECT_EQ(Run(controls), expected);
     for (const char* name : {"BaseScatterChart", "BubbleChart"}) {  // what a Get... function leaves
         const char* getter = name == std::string("BubbleChart") ? "GetDataByYear" : "GetDataByIndex";
@@ -505,7 +505,7 @@ TEST_F(WebScatterTest, SkinWithEachScatterChartRunsItsReplaysAndMethodsInThePage
                                    "WEQScatterMap1.SetScaleControl(true);"})},
                        }));
     size_t sent = 0;
-    for (const ChartClass& chart : charttest::ScatterChartClasses()) {
+    for (const WebClass& chart : charttest::ScatterChartClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(chart.name));
         ASSERT_FALSE(control.GetJSObject().IsNull()) << chart.name;
         webtest::ClearScriptLog();

@@ -29,12 +29,12 @@
 
 namespace {
 
-using charttest::A;
-using charttest::B;
-using charttest::ChartClass;
-using charttest::D;
-using charttest::I;
-using charttest::T;
+using webtest::A;
+using webtest::B;
+using webtest::WebClass;
+using webtest::D;
+using webtest::I;
+using webtest::T;
 using webtest::ClearScriptLog;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
@@ -46,9 +46,9 @@ std::string Lines(const std::vector<std::string>& lines) {
     return script;
 }
 
-const ChartClass& SceneClass(const std::string& name) {
-    const std::vector<ChartClass>& all = charttest::ChartClasses();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const ChartClass& c) { return c.name == name; });
+const WebClass& SceneClass(const std::string& name) {
+    const std::vector<WebClass>& all = charttest::ChartClasses();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const WebClass& c) { return c.name == name; });
     EXPECT_NE(found, all.end()) << name;
     return *found;
 }
@@ -395,7 +395,7 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
         {"ThreeChinaMap", {"SetGltfModel"}},
         {"PipeGalleryMap", {"SetCameraPosition", "SetModelPosition", "SetModelRotation"}},
     };
-    const ChartClass& scene = SceneClass(GetParam());
+    const WebClass& scene = SceneClass(GetParam());
     const win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_PLUGIN).c_str());
     auto json = reinterpret_cast<GetJsonDataFunsProc>(win::GetProcAddress(module, "GetJsonDataFuns"));
     ASSERT_NE(json, nullptr);
@@ -406,8 +406,8 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
         "index": 0, "drawColor": "false", "layout": {"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0,
         "horSpaceType": "rightWidth", "verSpaceType": "bottomHeight", "widthValue": 0, "heightValue": 0},
         "events": {"resize": "OnBgResized"}}}})"));
-    std::map<std::string, const charttest::MethodCase*> methods;
-    for (const charttest::MethodCase& method : scene.methods) methods[method.name] = &method;
+    std::map<std::string, const webtest::MethodCase*> methods;
+    for (const webtest::MethodCase& method : scene.methods) methods[method.name] = &method;
     std::map<std::string, int> named;
     for (const auto& [key, property] : tmpl["Control"]["Props"].items()) {
         const std::string setter = property["setFun"];
@@ -433,7 +433,7 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
     }
     const std::set<std::string> without =
         kWithoutProperty.count(scene.name) ? kWithoutProperty.at(scene.name) : std::set<std::string>();
-    for (const charttest::MethodCase& method : scene.methods)
+    for (const webtest::MethodCase& method : scene.methods)
         EXPECT_EQ(named[method.name], without.count(method.name) ? 0 : 1) << method.name;
 }
 
@@ -495,12 +495,12 @@ TEST_F(WebSceneTest, SkinWithEverySceneRunsItsReplaysAndMethodsInThePage) {
     EXPECT_EQ(replayed.count("WEQRotatingPlatform1"), 0u);
     EXPECT_EQ(ElementNamed(browser, "WEQEarth1")->parent, "WEQ3DCtrlContainer1");
     size_t sent = 0, methods = 0;
-    for (const ChartClass& scene : charttest::SceneClasses()) {
+    for (const WebClass& scene : charttest::SceneClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(scene.name));
         ASSERT_FALSE(control.GetJSObject().IsNull()) << scene.name;
         ASSERT_EQ(ORV::ReadMemberVar(control.GetJSObject(), 0).AsString().ToStdString(), scene.Element()) << scene.name;
         ClearScriptLog();
-        for (const charttest::MethodCase& method : scene.methods) Call(control.GetJSObject(), method.name, method.args);
+        for (const webtest::MethodCase& method : scene.methods) Call(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
         sent += ScriptLog().size();
         methods += scene.methods.size();

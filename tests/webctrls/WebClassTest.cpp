@@ -15,16 +15,16 @@
 
 namespace {
 
-using webtest::ClassRow;
-using webtest::kClassRows;
-using webtest::MethodRow;
+using webtest::MethodCase;
+using webtest::WebClass;
+using webtest::WidgetClasses;
 using webtest::PageCall;
 using webtest::WebTest;
 
 using Json = nlohmann::json;
 
-const ClassRow& Row(const std::string& name) {
-    for (const ClassRow& row : kClassRows)
+const WebClass& Row(const std::string& name) {
+    for (const WebClass& row : WidgetClasses())
         if (name == row.name) return row;
     throw std::runtime_error("no class " + name);
 }
@@ -60,12 +60,12 @@ TEST_F(WebClassRegistryTest, TheTwentyNamesStandAtTheirPositions) {
     std::vector<std::string> registered;
     for (uint64_t i = 0; i < count(); ++i) registered.push_back(names(i).ToStdString());
     // Every class before another in the fixed order stands before it among those registered.
-    std::vector<const ClassRow*> byPosition;
-    for (const ClassRow& row : kClassRows) byPosition.push_back(&row);
+    std::vector<const WebClass*> byPosition;
+    for (const WebClass& row : WidgetClasses()) byPosition.push_back(&row);
     std::sort(byPosition.begin(), byPosition.end(), [](auto a, auto b) { return a->position < b->position; });
     size_t last = 0;
-    for (const ClassRow* row : byPosition) {
-        const auto at = std::find(registered.begin(), registered.end(), TypeName(*row));
+    for (const WebClass* row : byPosition) {
+        const auto at = std::find(registered.begin(), registered.end(), row->TypeName());
         ASSERT_NE(at, registered.end()) << row->name;
         const size_t index = static_cast<size_t>(at - registered.begin());
         EXPECT_GT(index, last) << row->name << " out of order";
@@ -77,9 +77,9 @@ TEST_F(WebClassRegistryTest, TheTwentyNamesStandAtTheirPositions) {
 TEST_F(WebClassRegistryTest, FactoriesTemplatesAndFunctionMaps) {
     ASSERT_TRUE(factory && functions && json);
     const std::set<std::string> shared{"SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"};
-    for (const ClassRow& row : kClassRows) {
+    for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const ORV::StrWrapper type(TypeName(row));
+        const ORV::StrWrapper type(row.TypeName());
         CtrlFactory make = factory(type);
         ASSERT_NE(make, nullptr);
         // Like the engine, the test keeps what the factory made: nothing may delete it.
@@ -87,7 +87,7 @@ TEST_F(WebClassRegistryTest, FactoriesTemplatesAndFunctionMaps) {
         static auto* made = new std::vector<IORVCtrlPlugIn*>;
         IORVCtrlPlugIn* object = made->emplace_back(make());
         EXPECT_NE(object, made->emplace_back(make()));
-        EXPECT_EQ(object->GetTypeName().ToStdString(), TypeName(row));
+        EXPECT_EQ(object->GetTypeName().ToStdString(), row.TypeName());
         EXPECT_NE(object->GetMemberVarDefIndex(), -1);
 
         // The template: the resource without its byte-order mark, of the browser type.
@@ -96,11 +96,11 @@ TEST_F(WebClassRegistryTest, FactoriesTemplatesAndFunctionMaps) {
         ASSERT_EQ(onDisk.substr(0, 3), "\xEF\xBB\xBF");
         const std::string text = json(type)().ToStdString();
         EXPECT_EQ(text, onDisk.substr(3));
-        EXPECT_EQ(Json::parse(text)["type"], BrowserType(row));
+        EXPECT_EQ(Json::parse(text)["type"], row.BrowserType());
 
         // The map: the four shared functions and the class's own, nothing else.
         std::set<std::string> expected = shared;
-        for (const MethodRow& method : row.methods) EXPECT_TRUE(expected.insert(method.name).second) << method.name;
+        for (const MethodCase& method : row.methods) EXPECT_TRUE(expected.insert(method.name).second) << method.name;
         std::set<std::string> actual;
         for (const auto& [name, function] : *functions(type)()) {
             actual.insert(name);
@@ -131,24 +131,23 @@ std::string Literal(const std::string& text) {
     return out + "\"";
 }
 
-Argument Canonical(const std::string& code, int position) {
+Argument Canonical(char code, int position, const std::string& variable) {
     const std::string n = std::to_string(position);
-    if (code == "s") {
+    if (code == 's') {
         const std::string text = "文\"" + n + "\\";
         return {CORVValue(text.c_str()), Literal(text), "", text};
     }
-    if (code == "p") {
+    if (code == 'p') {
         const std::string path = "图\"" + n + ".png";
         return {CORVValue(path.c_str()), Literal("D:/img/" + path), "", "D:/img/" + path};
     }
-    if (code == "i") return {CORVValue(-3 - position), std::to_string(-3 - position), "", -3 - position};
-    if (code == "b") {
+    if (code == 'i') return {CORVValue(-3 - position), std::to_string(-3 - position), "", -3 - position};
+    if (code == 'b') {
         const bool on = position % 2 == 0;
         return {CORVValue(on), on ? "1" : "0", "", on ? 1 : 0};
     }
-    if (code == "d") return {CORVValue(2.5 + position), std::to_string(2 + position) + ".50", "", 2.5 + position};
+    if (code == 'd') return {CORVValue(2.5 + position), std::to_string(2 + position) + ".50", "", 2.5 + position};
     // An array: its page variable, declared and filled in front of the call; numbers arrive as texts.
-    const std::string variable = code.substr(2);
     const std::string text = "x\"" + n;
     ORV::ORVArray items;
     items.push_back(CORVValue(text.c_str()));
@@ -189,31 +188,34 @@ class WebClassMethodsTest : public WebTest {
 protected:
     // Calls every own script function of the class once with canonical arguments, as the engine
     // does, on a control in a page and on one in no page.
-    void CheckMethods(const ClassRow& row) {
+    void CheckMethods(const WebClass& row) {
         SetWEQCtrlImagePath("D:/img");
         const ORV::ORVJSObject web = AddWebWindow();
-        const ORV::ORVJSObject control = Add(TypeName(row).c_str(), "control", web);
-        const ORV::ORVJSObject outside = Add(TypeName(row).c_str(), "outside", orvengine::WindowRoot(window));
+        const ORV::ORVJSObject control = Add(row.TypeName().c_str(), "control", web);
+        const ORV::ORVJSObject outside = Add(row.TypeName().c_str(), "outside", orvengine::WindowRoot(window));
         const int id = IdOf(web);
         const std::string element = ElementOf(control);
-        ASSERT_EQ(element, BrowserType(row) + "1");
+        ASSERT_EQ(element, row.BrowserType() + "1");
         ASSERT_EQ(GetMemberVarValue(outside, GetMemberVarComponent(outside), 1)->AsInt(), -1);
 
-        for (const MethodRow& method : row.methods) {
+        for (const MethodCase& method : row.methods) {
             SCOPED_TRACE(method.name);
             std::vector<CORVValue> values;
             std::string prefix, call = std::string(method.name) + "(";
             Json received = Json::array();
-            const std::vector<std::string> codes = webtest::ParamCodes(method);
-            for (size_t i = 0; i < codes.size(); ++i) {
-                const Argument argument = Canonical(codes[i], static_cast<int>(i));
+            size_t array = 0;
+            for (size_t i = 0; i < method.params.size(); ++i) {
+                const char code = method.params[i];
+                const std::string variable = code == 'a' ? method.arrays.at(array++) : "";
+                const Argument argument = Canonical(code, static_cast<int>(i), variable);
                 values.push_back(argument.value);
                 prefix += argument.prefix;
                 call += (i ? "," : "") + argument.literal;
                 received.push_back(argument.received);
             }
+            EXPECT_EQ(array, method.arrays.size());
             call += ");";
-            const bool waits = method.result != 'v';
+            const bool waits = method.Waits();
             const Answer answer = AnswerFor(method.result);
 
             ClearCalls(id, element);
@@ -271,9 +273,9 @@ TEST_F(WebClassMethodsTest, Table) { CheckMethods(Row("Table")); }
 
 // Every instance has the three member variables of the browser-drawn base and no other.
 TEST_F(WebClassMethodsTest, InstancesHoldTheBaseMemberVariablesOnly) {
-    for (const ClassRow& row : kClassRows) {
+    for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const ORV::ORVJSObject control = Add(TypeName(row).c_str(), row.name, orvengine::WindowRoot(window));
+        const ORV::ORVJSObject control = Add(row.TypeName().c_str(), row.name, orvengine::WindowRoot(window));
         CORVComponentBase* component = GetMemberVarComponent(control);
         ASSERT_NE(component, nullptr);
         const CORVValueEx* name = GetMemberVarValue(control, component, 0);
