@@ -144,12 +144,12 @@ TEST(WebChartRegistry, ChartsAreRegisteredInOrderWithTheirTemplates) {
 
 // ---- every class against its tables ----
 
-class WebWebClassTest : public WebChartTest, public ::testing::WithParamInterface<size_t> {
+class WebChartClassTest : public WebChartTest, public ::testing::WithParamInterface<size_t> {
 protected:
     const WebClass& Chart() const { return charttest::ChartClasses()[GetParam()]; }
 };
 
-TEST_P(WebWebClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
+TEST_P(WebChartClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
     std::set<std::string> expected{"SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"};
     for (const webtest::MethodCase& method : Chart().methods)
         EXPECT_TRUE(expected.insert(method.name).second) << method.name << " twice in the table";
@@ -165,7 +165,7 @@ TEST_P(WebWebClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
 
 // The three member variables of every browser-drawn control, at their defaults outside a
 // window, where no method sends anything.
-TEST_P(WebWebClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNothingIsSent) {
+TEST_P(WebChartClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNothingIsSent) {
     const ORV::ORVJSObject chart = AddChart(Chart(), orvengine::WindowRoot(window));
     IORVCtrlPlugIn* object = ObjectOf(chart);
     EXPECT_EQ(object->GetTypeName().ToStdString(), Chart().TypeName());
@@ -180,7 +180,7 @@ TEST_P(WebWebClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNoth
     EXPECT_EQ(SentScripts(), std::vector<Sent>());
 }
 
-TEST_P(WebWebClassTest, EachScriptFunctionSendsItsStatement) {
+TEST_P(WebChartClassTest, EachScriptFunctionSendsItsStatement) {
     SetWEQCtrlImagePath("D:/img");
     const ORV::ORVJSObject chart = AddChart(Chart(), web);
     ASSERT_EQ(ElementName(chart), Chart().Element());
@@ -195,7 +195,7 @@ TEST_P(WebWebClassTest, EachScriptFunctionSendsItsStatement) {
 
 // Every property changed before creation is replayed in template order through its setter;
 // set afterwards, it calls its setter, which sends the setter's statement.
-TEST_P(WebWebClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
+TEST_P(WebChartClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
     SetWEQCtrlImagePath("D:/img");
     const ORV::ORVJSObject chart = Build(web, Chart().TypeName().c_str(), "chart");
     std::vector<const char*> replay;
@@ -219,7 +219,7 @@ TEST_P(WebWebClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(WebCharts, WebWebClassTest, ::testing::Range<size_t>(0, charttest::kChartCount),
+INSTANTIATE_TEST_SUITE_P(WebCharts, WebChartClassTest, ::testing::Range<size_t>(0, charttest::kChartCount),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return std::string(charttest::ChartClasses()[info.param].name);
                          });
