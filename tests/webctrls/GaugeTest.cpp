@@ -15,8 +15,8 @@
 #include <stdexcept>
 
 #include "ChartCases.h"
+#include "WebClassHarness.h"
 #include "WebScriptLog.h"
-#include "WebTestSupport.h"
 #include "orv/MemberVars.h"
 #include "orv/PlugInContract.h"
 #include "orv/Skin.h"
@@ -47,53 +47,28 @@ const WebClass& Gauge(const std::string& name) {
     throw std::out_of_range(name);
 }
 
-ORV::ScriptFunctionMap* FunctionMap(const std::string& type) {
-    static const win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_PLUGIN).c_str());
-    auto functions = reinterpret_cast<GetCtrlFunsProc>(win::GetProcAddress(module, "GetCtrlFuns"));
-    const ORV::ScriptFunctionMapGetter getter = functions ? functions(ORV::StrWrapper(type.c_str())) : nullptr;
-    return getter ? getter() : nullptr;
-}
-
 Json TemplateOf(const std::string& name) {
     std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + name + ".json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return Json::parse(text.substr(text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0));
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string script;
-    for (const std::string& line : lines) script += "    " + line + "\n";
-    return script;
-}
-
-class WebGaugeTest : public webtest::WebTest {
+class WebGaugeTest : public webtest::WebClassHarness {
 protected:
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
     static std::string ElementName(const ORV::ORVJSObject& control) {
         return ORV::ReadMemberVar(control, 0).AsString().ToStdString();
     }
 
     // Runs a script function with these arguments, as the engine does.
+    // (none of the gauges' functions has a result).
     static void Call(const ORV::ORVJSObject& control, const char* name, std::vector<CORVValue> args) {
-        CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-        auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-        ASSERT_NE(script, nullptr) << name;
-        CORVValue result("untouched");
-        EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
-        EXPECT_EQ(result, CORVValue("untouched")) << name;
+        EXPECT_EQ(CallFunction(control, name, std::move(args), CORVValue("untouched")), CORVValue("untouched")) << name;
     }
 
     ORV::ORVJSObject AddGauge(const std::string& name, const ORV::ORVJSObject& parent) {
         return Add(("ORVWEQ" + name).c_str(), "gauge", parent, orvengine::WindowOf(parent));
     }
 
-    ORV::ORVJSObject web;
-    int id = -1;
 };
 
 // ---- look-ups and templates ----
@@ -102,7 +77,7 @@ TEST(WebGaugeRegistry, LookupsAreExact) {
     const std::map<std::string, size_t> counts{
         {"DashBoard", 32}, {"DashBoardHalf", 25}, {"GaugeSimple", 16}, {"GaugeComplex", 43}, {"GaugePerfect", 43}};
     for (const auto& [name, count] : counts) {
-        const ORV::ScriptFunctionMap* map = FunctionMap("ORVWEQ" + name);
+        const ORV::ScriptFunctionMap* map = webtest::FunctionMap("ORVWEQ" + name);
         ASSERT_NE(map, nullptr) << name;
         EXPECT_EQ(map->size(), count) << name;
     }
@@ -130,7 +105,7 @@ TEST(WebGaugeRegistry, LookupsAreExact) {
         {"GaugeComplex", "SetSeriesLeftSize", false},
     };
     for (const Lookup& lookup : lookups)
-        EXPECT_EQ(FunctionMap(std::string("ORVWEQ") + lookup.control)->count(lookup.function) == 1, lookup.found)
+        EXPECT_EQ(webtest::FunctionMap(std::string("ORVWEQ") + lookup.control)->count(lookup.function) == 1, lookup.found)
             << lookup.control << "." << lookup.function;
 }
 
@@ -354,7 +329,7 @@ TEST_F(WebGaugeTest, NumbersIgnoreTheLocale) {
     const std::string replay = ElementNamed(id, "WEQGaugePerfect1")->propsScript;
     const std::vector<LoggedScript> sent = ScriptLog();
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(replay, Lines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);",
+    EXPECT_EQ(replay, webtest::ReplayLines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);",
                              "WEQGaugePerfect1.SetRightColor('a','b','c',0.25,0.5,0.75);"}));
     EXPECT_EQ(sent, (std::vector<LoggedScript>{{id, "WEQGaugePerfect1.SetGasMainvalue(-1.25);", false}}));
 }
@@ -430,7 +405,7 @@ TEST_F(WebGaugeTest, ReplayComparesWithEachClassesOwnDefaults) {
         SetProp(gauge, "CenterMax", I(220));
         Complete(gauge);
     }
-    EXPECT_EQ(ElementNamed(id, "WEQGaugeComplex1")->propsScript, Lines({"WEQGaugeComplex1.SetSeriesLine(3);"}));
+    EXPECT_EQ(ElementNamed(id, "WEQGaugeComplex1")->propsScript, webtest::ReplayLines({"WEQGaugeComplex1.SetSeriesLine(3);"}));
     EXPECT_EQ(ElementNamed(id, "WEQGaugePerfect1")->propsScript, "");
     EXPECT_TRUE(ElementNamed(id, "WEQGaugePerfect1")->hasPropsScript);
 }
@@ -444,14 +419,14 @@ TEST_F(WebGaugeTest, ReplayOfDashboards) {
     SetProp(dashboard, "TextContentAndCompany", A({T("');alert(1);//"), T("V")}));
     Complete(dashboard);
     EXPECT_EQ(ElementNamed(id, "WEQDashBoard1")->propsScript,
-              Lines({"WEQDashBoard1.SetValueRange(100,500);", "WEQDashBoard1.SetTextVisible(false);",
+              webtest::ReplayLines({"WEQDashBoard1.SetValueRange(100,500);", "WEQDashBoard1.SetTextVisible(false);",
                      R"(WEQDashBoard1.SetTextContentAndCompany('\');alert(1);//','V');)"}));
     const ORV::ORVJSObject half = Build(web, "ORVWEQDashBoardHalf", "half");
     SetProp(half, "BgColor", T(""));
     SetProp(half, "TitlePos", A({T("center"), T("5%")}));
     Complete(half);
     EXPECT_EQ(ElementNamed(id, "WEQDashBoardHalf1")->propsScript,
-              Lines({R"(WEQDashBoardHalf1.SetTitlePos('center','5%');)"}));
+              webtest::ReplayLines({R"(WEQDashBoardHalf1.SetTitlePos('center','5%');)"}));
     EXPECT_EQ(Calls(id, "WEQDashBoardHalf1"),
               (std::vector<webtest::PageCall>{{"SetTitlePos", nlohmann::json::parse(R"(["center","5%"])")}}));
     const std::vector<webtest::PageCall> calls = Calls(id, "WEQDashBoard1");
@@ -477,7 +452,7 @@ TEST_F(WebGaugeTest, ParentElementsAndOneElementPerControl) {
 }
 
 TEST_F(WebGaugeTest, AGaugeInA3DContainerHasTheContainersElementAsParent) {
-    if (!FunctionMap("ORVWEQ3DCtrlContainer")) GTEST_SKIP() << "the 3D control container is not registered";
+    if (!webtest::FunctionMap("ORVWEQ3DCtrlContainer")) GTEST_SKIP() << "the 3D control container is not registered";
     const ORV::ORVJSObject container = Add("ORVWEQ3DCtrlContainer", "container", web);
     const ORV::ORVJSObject inContainer = AddGauge("GaugePerfect", container);
     EXPECT_EQ(ElementNamed(id, ElementName(inContainer))->parent, ElementName(container));
@@ -520,16 +495,16 @@ TEST_F(WebGaugeTest, SkinWithEveryGaugeRunsItsReplaysAndMethodsInThePage) {
     for (const weq::inspect::Element& element : weq::inspect::Elements(browser)) replays[element.name] = element.propsScript;
     EXPECT_EQ(replays.size(), 5u);
     EXPECT_EQ(replays["WEQGaugeSimple1"],
-              Lines({R"(WEQGaugeSimple1.SetTitleText('it\'s \"x\"');)", "WEQGaugeSimple1.SetTitlePostion('left');",
+              webtest::ReplayLines({R"(WEQGaugeSimple1.SetTitleText('it\'s \"x\"');)", "WEQGaugeSimple1.SetTitlePostion('left');",
                      "WEQGaugeSimple1.SetCenterColor('0xff000000','0xff63869e','0xffc23531',0.25,0.8,1);"}));
     EXPECT_EQ(replays["WEQDashBoard1"],
-              Lines({"WEQDashBoard1.SetValueRange(0,500);", "WEQDashBoard1.SetTextVisible(false);",
+              webtest::ReplayLines({"WEQDashBoard1.SetValueRange(0,500);", "WEQDashBoard1.SetTextVisible(false);",
                      "WEQDashBoard1.SetTextContentAndCompany('电流','A');"}));
     EXPECT_EQ(replays["WEQDashBoardHalf1"],
-              Lines({"WEQDashBoardHalf1.SetBackgroundColor('0xff000000');", "WEQDashBoardHalf1.SetTitlePos('left','5%');"}));
+              webtest::ReplayLines({"WEQDashBoardHalf1.SetBackgroundColor('0xff000000');", "WEQDashBoardHalf1.SetTitlePos('left','5%');"}));
     EXPECT_EQ(replays["WEQGaugeComplex1"],
-              Lines({"WEQGaugeComplex1.SetSeriesLine(3);", R"(WEQGaugeComplex1.SetGasLabel('左','中\n间','右');)"}));
-    EXPECT_EQ(replays["WEQGaugePerfect1"], Lines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);"}));
+              webtest::ReplayLines({"WEQGaugeComplex1.SetSeriesLine(3);", R"(WEQGaugeComplex1.SetGasLabel('左','中\n间','右');)"}));
+    EXPECT_EQ(replays["WEQGaugePerfect1"], webtest::ReplayLines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);"}));
     size_t sent = 0, methods = 0;
     for (const char* name : kGauges) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(name));

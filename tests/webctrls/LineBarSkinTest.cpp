@@ -5,7 +5,7 @@
 #include <map>
 
 #include "LineBarSpec.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "orv/Skin.h"
 
 namespace {
@@ -79,9 +79,7 @@ TEST_F(WebLineBarSkinTest, EveryChartIsAnElementAndItsReplayRan) {
         const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.name))).GetJSObject();
         ClearCalls(id, spec.BrowserType() + "1");
         for (const linebar::MethodCase& method : spec.methods) {
-            std::vector<CORVValue> args;
-            for (size_t k = 0; k < method.params.size(); ++k) args.push_back(linebar::CanonicalFor(method.params[k], k).value);
-            linebar::CallWith(chart, ObjectOf(chart), method.name, args);
+            webtest::CallFunction(chart, method.name, webtest::CanonicalCallOf(method).values);
         }
         EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.name;
     }

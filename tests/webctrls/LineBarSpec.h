@@ -2,17 +2,12 @@
 // The thirteen line and bar charts as their method tables give them (WebClassTable.h), written
 // here apart from the classes so that the tests compare the classes with the tables: per method
 // its name, its parameters by code, its array variables and its result.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+#include <initializer_list>
 #include <vector>
 
-#include "orv/Objects.h"
-#include "orv/ScriptFunction.h"
-#include "orv/Value.h"
 #include "WebClassTable.h"
+#include "orv/Objects.h"
+#include "orv/Value.h"
 
 namespace linebar {
 
@@ -158,45 +153,10 @@ inline const std::vector<WebClass>& Classes() {
     return classes;
 }
 
-// The canonical argument of a parameter code at a position, and what the page receives of it.
-struct Canonical {
-    CORVValue value;
-    nlohmann::json received;
-};
-
 inline ORV::ORVArray ArrayOf(std::initializer_list<CORVValue> values) {
     ORV::ORVArray array;
     for (const CORVValue& value : values) array.push_back(value);
     return array;
-}
-
-// Image paths are received under the image folder D:/img.
-inline Canonical CanonicalFor(char code, size_t position) {
-    const int n = static_cast<int>(position) + 1;
-    switch (code) {
-        case 's': return {CORVValue(("文本" + std::to_string(n)).c_str()), "文本" + std::to_string(n)};
-        case 'i': return {CORVValue(-7 * n), -7 * n};
-        case 'b': return {CORVValue(true), 1};
-        case 'd': return {CORVValue(1.25 * n), 1.25 * n};
-        case 'p': return {CORVValue("p.png"), "D:/img/p.png"};
-        case 'a': return {CORVValue(ArrayOf({CORVValue("x"), CORVValue(n)})), nlohmann::json::array({"x", std::to_string(n)})};
-    }
-    ADD_FAILURE() << "unknown code " << code;
-    return {};
-}
-
-// Runs a script function of a control with exactly these argument values, as the engine does;
-// object is the control's plug-in object.
-inline CORVValue CallWith(const ORV::ORVJSObject& control, IORVCtrlPlugIn* object, const std::string& name,
-                          std::vector<CORVValue> args) {
-    CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-    auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-    CORVValue result;
-    EXPECT_NE(script, nullptr) << name;
-    if (script) {
-        EXPECT_TRUE(script(object, static_cast<int>(args.size()), args.data(), &result));
-    }
-    return result;
 }
 
 }  // namespace linebar

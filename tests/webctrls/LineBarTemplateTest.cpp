@@ -7,7 +7,7 @@
 #include <set>
 
 #include "LineBarSpec.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "orv/PlugInContract.h"
 #include "orv/TextConversion.h"
 #include "win/Module.h"
@@ -111,11 +111,6 @@ private:
     std::string m_key;
 };
 
-std::string FileText(const WebClass& spec) {
-    std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + spec.name + ".json", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 Node Read(const std::string& text, std::string* error) {
     OrderKeepingReader reader;
     Json::sax_parse(text, &reader);
@@ -158,7 +153,7 @@ const std::vector<std::string> kRootLayout{"horAlign", "verAlign", "horValue", "
 
 TEST(WebLineBarTemplateTest, FilesAreUtf8WithAMarkCrLfAndTwoSpaceIndentation) {
     for (const WebClass& spec : Classes()) {
-        const std::string text = FileText(spec);
+        const std::string text = webtest::TemplateFile(spec);
         ASSERT_FALSE(text.empty()) << spec.name;
         EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << spec.name;
         size_t lines = 0;
@@ -179,7 +174,7 @@ TEST(WebLineBarTemplateTest, FilesAreUtf8WithAMarkCrLfAndTwoSpaceIndentation) {
 TEST(WebLineBarTemplateTest, RootLayoutControlAndBackgroundArea) {
     for (const WebClass& spec : Classes()) {
         std::string error;
-        const Node root = Read(FileText(spec).substr(3), &error);
+        const Node root = Read(webtest::TemplateFile(spec).substr(3), &error);
         ASSERT_EQ(error, "") << spec.name;
         EXPECT_EQ(root.Keys(), (std::vector<std::string>{"type", "layout", "Control"})) << spec.name;
         EXPECT_EQ(root["type"].scalar, spec.BrowserType());
@@ -216,7 +211,7 @@ TEST(WebLineBarTemplateTest, RootLayoutControlAndBackgroundArea) {
 TEST(WebLineBarTemplateTest, PropertiesFitTheirSetters) {
     for (const WebClass& spec : Classes()) {
         std::string error;
-        const Node root = Read(FileText(spec).substr(3), &error);
+        const Node root = Read(webtest::TemplateFile(spec).substr(3), &error);
         ASSERT_EQ(error, "") << spec.name;
         const Node& props = root["Control"]["Props"];
         EXPECT_EQ(static_cast<int>(props.members.size()), spec.propertyCount) << spec.name;
@@ -265,7 +260,7 @@ TEST(WebLineBarTemplateTest, OnlyTheTwoGivenKeysRepeat) {
     std::map<std::string, std::map<std::string, int>> repeated;
     for (const WebClass& spec : Classes()) {
         std::string error;
-        const Node root = Read(FileText(spec).substr(3), &error);
+        const Node root = Read(webtest::TemplateFile(spec).substr(3), &error);
         std::map<std::string, int> found;
         Repeated(root, "", found);
         if (!found.empty()) repeated[spec.name] = found;
@@ -281,7 +276,7 @@ TEST(WebLineBarTemplateTest, ValuesAreKeptAsGiven) {
     std::map<std::string, Node> roots;
     for (const WebClass& spec : Classes()) {
         std::string error;
-        roots[spec.name] = Read(FileText(spec).substr(3), &error);
+        roots[spec.name] = Read(webtest::TemplateFile(spec).substr(3), &error);
     }
     auto props = [&](const char* control) -> const Node& { return roots[control]["Control"]["Props"]; };
     EXPECT_EQ(props("LineCategory")["ToolTipBgColor"]["value"].scalar, "0xFF6F6F6F");
@@ -338,35 +333,8 @@ TEST_F(WebLineBarRegistryTest, EveryClassIsRegisteredWithItsFactoryFunctionsAndT
     for (uint64_t i = 0; i < count(); ++i) names.insert(nameAt(i).ToStdString());
 
     for (const WebClass& spec : Classes()) {
-        const ORV::StrWrapper type(spec.TypeName());
         EXPECT_TRUE(names.count(spec.TypeName())) << spec.TypeName();
-        CtrlFactory make = factory(type);
-        ASSERT_NE(make, nullptr) << spec.TypeName();
-        // Like the engine, the test keeps what the factory made: nothing may delete it.
-        static auto* kept = new std::vector<IORVCtrlPlugIn*>;
-        IORVCtrlPlugIn* first = kept->emplace_back(make());
-        IORVCtrlPlugIn* second = kept->emplace_back(make());
-        EXPECT_NE(first, second);
-        EXPECT_EQ(first->GetTypeName().ToStdString(), spec.TypeName());
-        EXPECT_NE(first->GetMemberVarDefIndex(), -1) << spec.TypeName();
-        EXPECT_EQ(first->GetMemberVarDefIndex(), second->GetMemberVarDefIndex());
-
-        ASSERT_NE(functions(type), nullptr);
-        const ORV::ScriptFunctionMap& map = *functions(type)();
-        std::set<std::string> expected{"SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"};
-        for (const linebar::MethodCase& method : spec.methods) expected.insert(method.name);
-        std::set<std::string> registered;
-        for (const auto& [name, function] : map) {
-            registered.insert(name);
-            EXPECT_NE(function, nullptr) << name;
-        }
-        EXPECT_EQ(map.size(), 4 + spec.methods.size()) << spec.TypeName();
-        EXPECT_EQ(registered, expected) << spec.TypeName();
-
-        ASSERT_NE(json(type), nullptr);
-        const std::string text = json(type)().ToStdString();
-        EXPECT_TRUE(text == FileText(spec).substr(3)) << spec.TypeName() << ": the resource is the file without its mark";
-        EXPECT_EQ(nlohmann::ordered_json::parse(text)["type"], spec.BrowserType());
+        webtest::CheckRegistration(spec);
     }
 }
 

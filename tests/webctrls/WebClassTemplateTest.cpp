@@ -1,28 +1,21 @@
 // The templates of the twenty browser-drawn classes of the input widgets and of the tables,
 // progress bars and indicators: their form, their properties against the classes' script
 // functions, and the property replay at creation that every non-default value causes.
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "WebClassHarness.h"
 #include "WebClassTables.h"
-#include "WebTestSupport.h"
 
 namespace {
 
 using webtest::MethodCase;
 using webtest::WebClass;
-using webtest::WidgetClasses;
 using webtest::WebTest;
+using webtest::WidgetClasses;
 
 using Json = nlohmann::ordered_json;
-
-std::string TemplateText(const WebClass& row) {
-    std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + row.name + ".json", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // The keys that occur more than once in one object of a JSON text, as "object path: key".
 class DuplicateKeys : public nlohmann::json_sax<nlohmann::json> {
@@ -73,7 +66,7 @@ const Json kBackground = Json::parse(R"({"info": {"visible": true, "index": 0, "
 TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass) {
     for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const std::string file = TemplateText(row);
+        const std::string file = webtest::TemplateFile(row);
         ASSERT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
         const std::string text = file.substr(3);
         // CR LF line ends only, two-space indentation.
@@ -163,7 +156,7 @@ TEST_F(WebClassReplayTest, EveryChangedPropertyIsReplayedOnceInTemplateOrder) {
     const int id = IdOf(web);
     for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const Json tmpl = Json::parse(TemplateText(row).substr(3));
+        const Json tmpl = Json::parse(webtest::TemplateFile(row).substr(3));
         const ORV::ORVJSObject control = Build(web, row.TypeName().c_str(), row.name);
         std::vector<std::string> setters;
         for (const auto& [key, prop] : tmpl["Control"]["Props"].items()) {
