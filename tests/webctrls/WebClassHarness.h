@@ -4,6 +4,7 @@
 // map, template resource), its member variables, each script function called with canonical
 // arguments from its parameter codes or with the exact arguments of the table, and its template
 // properties replayed at creation and set afterwards. A new class is tested by adding its table.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -120,6 +121,8 @@ struct CanonicalCall {
 inline CanonicalCall CanonicalCallOf(const MethodCase& method) {
     CanonicalCall out;
     out.call = std::string(method.name) + "(";
+    const size_t arrays = static_cast<size_t>(std::count(method.params.begin(), method.params.end(), 'a'));
+    EXPECT_EQ(arrays, method.arrays.size()) << method.name << ": one page variable per array parameter";
     size_t array = 0;
     for (size_t i = 0; i < method.params.size(); ++i) {
         const char code = method.params[i];
@@ -131,7 +134,6 @@ inline CanonicalCall CanonicalCallOf(const MethodCase& method) {
         out.received.push_back(argument.received);
     }
     out.call += ");";
-    EXPECT_EQ(array, method.arrays.size()) << method.name << ": array variables without array parameters";
     return out;
 }
 
@@ -230,6 +232,11 @@ inline void CheckBaseMemberVariables(const ORV::ORVJSObject& control) {
     EXPECT_EQ(windowId->AsInt(), -1);
     EXPECT_EQ(fusion->GetDataType(), CORVValue::DT_BOOL);
     EXPECT_FALSE(fusion->AsBool());
+    // Of their kinds: a text, an int and a bool.
+    EXPECT_EQ(ORV::ReadMemberVar(control, 0), CORVValue(""));
+    EXPECT_EQ(ORV::ReadMemberVar(control, 1), CORVValue(-1));
+    EXPECT_EQ(ORV::ReadMemberVar(control, 2), CORVValue(false));
+    EXPECT_TRUE(ORV::ReadMemberVar(control, 3).IsNull());
     EXPECT_EQ(GetMemberVarValue(control, component, 3), nullptr) << "a fourth member variable";
 }
 
