@@ -31,12 +31,12 @@ namespace {
 
 using webtest::A;
 using webtest::B;
-using webtest::WebClass;
 using webtest::D;
 using webtest::I;
-using webtest::T;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
+using webtest::T;
+using webtest::WebClass;
 using Json = nlohmann::ordered_json;
 
 const char* const kGauges[] = {"DashBoard", "DashBoardHalf", "GaugeSimple", "GaugeComplex", "GaugePerfect"};
@@ -59,8 +59,8 @@ protected:
         return ORV::ReadMemberVar(control, 0).AsString().ToStdString();
     }
 
-    // Runs a script function with these arguments, as the engine does.
-    // (none of the gauges' functions has a result).
+    // Runs a script function with these arguments, as the engine does; none of the gauges'
+    // functions has a result, so the result value stays untouched.
     static void Call(const ORV::ORVJSObject& control, const char* name, std::vector<CORVValue> args) {
         EXPECT_EQ(CallFunction(control, name, std::move(args), CORVValue("untouched")), CORVValue("untouched")) << name;
     }
@@ -68,7 +68,6 @@ protected:
     ORV::ORVJSObject AddGauge(const std::string& name, const ORV::ORVJSObject& parent) {
         return Add(("ORVWEQ" + name).c_str(), "gauge", parent, orvengine::WindowOf(parent));
     }
-
 };
 
 // ---- look-ups and templates ----

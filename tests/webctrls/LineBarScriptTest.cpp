@@ -18,10 +18,9 @@
 namespace {
 
 using linebar::ArrayOf;
-using linebar::WebClass;
 using linebar::Classes;
 using webtest::Texts;
-using webtest::WebTest;
+using webtest::WebClass;
 
 // One logged script: what ran and whether the caller waited for it.
 struct Logged {

@@ -75,10 +75,10 @@ TEST_F(WebLineBarSkinTest, EveryChartIsAnElementAndItsReplayRan) {
     // Every method of every chart, as a script function with canonical values: each script runs
     // in the page without an error.
     SetWEQCtrlImagePath("D:/img");
-    for (const linebar::WebClass& spec : linebar::Classes()) {
+    for (const webtest::WebClass& spec : linebar::Classes()) {
         const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.name))).GetJSObject();
         ClearCalls(id, spec.BrowserType() + "1");
-        for (const linebar::MethodCase& method : spec.methods) {
+        for (const webtest::MethodCase& method : spec.methods) {
             webtest::CallFunction(chart, method.name, webtest::CanonicalCallOf(method).values);
         }
         EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.name;

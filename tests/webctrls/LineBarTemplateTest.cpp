@@ -14,8 +14,8 @@
 
 namespace {
 
-using linebar::WebClass;
 using linebar::Classes;
+using webtest::WebClass;
 using Json = nlohmann::json;
 
 // ---- an order-keeping reader that keeps repeated keys ----
@@ -225,7 +225,7 @@ TEST(WebLineBarTemplateTest, PropertiesFitTheirSetters) {
             EXPECT_TRUE(prop["title"].scalar.is_string()) << where;
 
             const std::string setter = prop["setFun"].scalar.get<std::string>();
-            const linebar::MethodCase* method = spec.Find(setter);
+            const webtest::MethodCase* method = spec.Find(setter);
             ASSERT_NE(method, nullptr) << where << ": " << setter << " is no method of the class";
             EXPECT_FALSE(method->Waits()) << where;
             const std::string codes = CodesOf(prop);

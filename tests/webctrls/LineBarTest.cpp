@@ -18,10 +18,10 @@
 
 namespace {
 
-using linebar::WebClass;
 using linebar::Classes;
 using webtest::PageCall;
 using webtest::Texts;
+using webtest::WebClass;
 using webtest::WebTest;
 using Json = nlohmann::json;
 

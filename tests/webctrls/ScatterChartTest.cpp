@@ -29,13 +29,13 @@ namespace {
 
 using webtest::A;
 using webtest::B;
-using webtest::WebClass;
 using webtest::D;
 using webtest::I;
-using webtest::MethodCase;
-using webtest::T;
 using webtest::LoggedScript;
+using webtest::MethodCase;
 using webtest::ScriptLog;
+using webtest::T;
+using webtest::WebClass;
 using Json = nlohmann::ordered_json;
 
 const WebClass& ClassNamed(const std::string& name) {
@@ -56,7 +56,6 @@ protected:
     ORV::ORVJSObject AddChart(const char* name, const ORV::ORVJSObject& parent) {
         return Add((std::string("ORVWEQ") + name).c_str(), name, parent, orvengine::WindowOf(parent));
     }
-
 };
 
 // ---- function maps ----

@@ -31,14 +31,13 @@ namespace {
 
 using webtest::A;
 using webtest::B;
-using webtest::WebClass;
+using webtest::ClearScriptLog;
 using webtest::D;
 using webtest::I;
-using webtest::T;
-using webtest::ClearScriptLog;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
-using webtest::WebTest;
+using webtest::T;
+using webtest::WebClass;
 
 const WebClass& SceneClass(const std::string& name) {
     const std::vector<WebClass>& all = charttest::ChartClasses();
@@ -59,7 +58,6 @@ protected:
         EXPECT_TRUE(stored && stored->hasPropsScript) << type;
         return stored ? stored->propsScript : "";
     }
-
 };
 
 // ---- read-backs ----

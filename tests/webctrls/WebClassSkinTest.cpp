@@ -31,8 +31,8 @@
 namespace {
 
 using webtest::WebClass;
-using webtest::WidgetClasses;
 using webtest::WebTest;
+using webtest::WidgetClasses;
 
 // One argument of each parameter type.
 template <class P>
