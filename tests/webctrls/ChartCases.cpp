@@ -9,8 +9,8 @@ namespace charttest {
 
 namespace {
 
-ChartClass AnnularPie() {
-    ChartClass c{"AnnularPie", 151, {}, {}};
+WebClass AnnularPie() {
+    WebClass c{"AnnularPie", 151, {}, {}};
     c.methods.push_back({"SetBackgroundColor", {T("a\"b")}, R"(WEQAnnularPie1.SetBackgroundColor("a\"b");)"});
     c.methods.push_back({"SetLegendLeft", {T("c\\d")}, R"(WEQAnnularPie1.SetLegendLeft("c\\d");)"});
     c.methods.push_back({"SetLegendTop", {T("e'f")}, R"(WEQAnnularPie1.SetLegendTop("e\'f");)"});
@@ -77,8 +77,8 @@ ChartClass AnnularPie() {
     return c;
 }
 
-ChartClass MultiPie() {
-    ChartClass c{"MultiPie", 118, {}, {}};
+WebClass MultiPie() {
+    WebClass c{"MultiPie", 118, {}, {}};
     c.methods.push_back({"AddData", {T("a\"b"), I(-7), T("c\\d"), T("e'f"), T("g\nh")}, R"(WEQMultiPie1.AddData("a\"b",-7,"c\\d","e\'f","g\nh");)"});
     c.methods.push_back({"ChangeDataByName", {T("c\\d"), T("e'f"), I(42), T("g\nh")}, R"(WEQMultiPie1.ChangeDataByName("c\\d","e\'f",42,"g\nh");)"});
     c.methods.push_back({"RemoveDataByName", {T("e'f")}, R"(WEQMultiPie1.RemoveDataByName("e\'f");)"});
@@ -151,13 +151,13 @@ ChartClass MultiPie() {
     return c;
 }
 
-ChartClass HighBasicPie() {
-    ChartClass c{"HighBasicPie", 150, {}, {}};
+WebClass HighBasicPie() {
+    WebClass c{"HighBasicPie", 150, {}, {}};
     return c;
 }
 
-ChartClass LabelRoundPie() {
-    ChartClass c{"LabelRoundPie", 139, {}, {}};
+WebClass LabelRoundPie() {
+    WebClass c{"LabelRoundPie", 139, {}, {}};
     c.methods.push_back({"SetTitleText", {T("a\"b")}, R"(WEQLabelRoundPie1.SetTitleText("a\"b");)"});
     c.methods.push_back({"SetSubTitleText", {T("c\\d")}, R"(WEQLabelRoundPie1.SetSubTitleText("c\\d");)"});
     c.methods.push_back({"SetTitleFontSize", {I(2048)}, R"(WEQLabelRoundPie1.SetTitleFontSize(2048);)"});
@@ -231,8 +231,8 @@ ChartClass LabelRoundPie() {
     return c;
 }
 
-ChartClass RotatePie() {
-    ChartClass c{"RotatePie", 122, {}, {}};
+WebClass RotatePie() {
+    WebClass c{"RotatePie", 122, {}, {}};
     c.methods.push_back({"SetAnimatedValue", {I(-7), I(42)}, R"(WEQRotatePie1.SetAnimatedValue(-7,42);)"});
     c.methods.push_back({"SetValue", {I(42)}, R"(WEQRotatePie1.SetValue(42);)"});
     c.methods.push_back({"SetTopNumber", {I(2048)}, R"(WEQRotatePie1.SetTopNumber(2048);)"});
@@ -289,8 +289,8 @@ ChartClass RotatePie() {
     return c;
 }
 
-ChartClass NightingaleRoseDiagram() {
-    ChartClass c{"NightingaleRoseDiagram", 155, {}, {}};
+WebClass NightingaleRoseDiagram() {
+    WebClass c{"NightingaleRoseDiagram", 155, {}, {}};
     c.methods.push_back({"SetTitleText", {T("a\"b")}, R"(WEQNightingaleRoseDiagram1.SetTitleText("a\"b");)"});
     c.methods.push_back({"SetSubTitleText", {T("c\\d")}, R"(WEQNightingaleRoseDiagram1.SetSubTitleText("c\\d");)"});
     c.methods.push_back({"SetTitleFontSize", {I(2048)}, R"(WEQNightingaleRoseDiagram1.SetTitleFontSize(2048);)"});
@@ -371,8 +371,8 @@ ChartClass NightingaleRoseDiagram() {
     return c;
 }
 
-ChartClass RosePie() {
-    ChartClass c{"RosePie", 179, {}, {}};
+WebClass RosePie() {
+    WebClass c{"RosePie", 179, {}, {}};
     c.methods.push_back({"SetTitleText", {T("a\"b")}, R"(WEQRosePie1.SetTitleText("a\"b");)"});
     c.methods.push_back({"SetTitleFontSize", {I(42)}, R"(WEQRosePie1.SetTitleFontSize(42);)"});
     c.methods.push_back({"SetTitleFontColor", {T("e'f")}, R"(WEQRosePie1.SetTitleFontColor("e\'f");)"});
@@ -441,8 +441,8 @@ ChartClass RosePie() {
     return c;
 }
 
-ChartClass PolarBar() {
-    ChartClass c{"PolarBar", 140, {}, {}};
+WebClass PolarBar() {
+    WebClass c{"PolarBar", 140, {}, {}};
     c.methods.push_back({"SetAngleAxisLabelSize", {I(-7)}, R"(WEQPolarBar1.SetAngleAxisLabelSize(-7);)"});
     c.methods.push_back({"SetAngleAxisLabelColor", {T("c\\d")}, R"(WEQPolarBar1.SetAngleAxisLabelColor("c\\d");)"});
     c.methods.push_back({"SetRadiusAxisLabelSize", {I(2048)}, R"(WEQPolarBar1.SetRadiusAxisLabelSize(2048);)"});
@@ -497,8 +497,8 @@ ChartClass PolarBar() {
     return c;
 }
 
-ChartClass Radar() {
-    ChartClass c{"Radar", 113, {}, {}};
+WebClass Radar() {
+    WebClass c{"Radar", 113, {}, {}};
     c.methods.push_back({"SetData", {A({T("a\"b"), I(7)})}, R"(var ArrayData = [];ArrayData.push("a\"b");ArrayData.push("7");WEQRadar1.SetData(ArrayData);)"});
     c.methods.push_back({"SetTipText", {A({T("c\\d"), I(8)})}, R"(var ArrayData = [];ArrayData.push("c\\d");ArrayData.push("8");WEQRadar1.SetTipText(ArrayData);)"});
     c.methods.push_back({"SetTipColor", {T("e'f")}, R"(WEQRadar1.SetTipColor("e\'f");)"});
@@ -575,8 +575,8 @@ ChartClass Radar() {
     return c;
 }
 
-ChartClass PolarBrokenLine() {
-    ChartClass c{"PolarBrokenLine", 111, {}, {}};
+WebClass PolarBrokenLine() {
+    WebClass c{"PolarBrokenLine", 111, {}, {}};
     c.methods.push_back({"ClearAllData", {}, R"(WEQPolarBrokenLine1.ClearAllData();)"});
     c.methods.push_back({"SetleftValueRange", {I(42), I(2048)}, R"(WEQPolarBrokenLine1.SetleftValueRange(42,2048);)"});
     c.methods.push_back({"AddLine", {A({T("e'f"), I(9)}), T("g\nh"), B(true)}, R"(var arr = [];arr.push("e\'f");arr.push("9");WEQPolarBrokenLine1.AddLine(arr,"g\nh",1);)"});
@@ -688,8 +688,8 @@ ChartClass PolarBrokenLine() {
     return c;
 }
 
-ChartClass SinglePolarBrokenLine() {
-    ChartClass c{"SinglePolarBrokenLine", 115, {}, {}};
+WebClass SinglePolarBrokenLine() {
+    WebClass c{"SinglePolarBrokenLine", 115, {}, {}};
     c.methods.push_back({"SetCircleLabel", {I(-7), I(42), T("a\"b")}, R"(WEQSinglePolarBrokenLine1.SetCircleLabel(-7,42,"a\"b");)"});
     c.methods.push_back({"ClearAllData", {}, R"(WEQSinglePolarBrokenLine1.ClearAllData();)"});
     c.methods.push_back({"SetValueRange", {I(2048), I(-1), I(0)}, R"(WEQSinglePolarBrokenLine1.SetValueRange(2048,-1,0);)"});
@@ -793,8 +793,8 @@ ChartClass SinglePolarBrokenLine() {
     return c;
 }
 
-ChartClass RBands() {
-    ChartClass c{"RBands", 106, {}, {}};
+WebClass RBands() {
+    WebClass c{"RBands", 106, {}, {}};
     c.methods.push_back({"SetImageSize", {I(-7), I(42)}, R"(WEQRBands1.SetImageSize(-7,42);)"});
     c.methods.push_back({"SetRotatingSleep", {I(42)}, R"(WEQRBands1.SetRotatingSleep(42);)"});
     c.methods.push_back({"SetRotatingDirection", {B(true)}, R"(WEQRBands1.SetRotatingDirection(1);)"});
@@ -895,8 +895,8 @@ ChartClass RBands() {
     return c;
 }
 
-ChartClass Satisfaction() {
-    ChartClass c{"Satisfaction", 127, {}, {}};
+WebClass Satisfaction() {
+    WebClass c{"Satisfaction", 127, {}, {}};
     c.methods.push_back({"SetRockNum", {I(-7)}, R"(WEQSatisfaction1.SetRockNum(-7);)"});
     c.methods.push_back({"SetSupportNum", {I(42)}, R"(WEQSatisfaction1.SetSupportNum(42);)"});
     c.methods.push_back({"SetLandForceNum", {I(2048)}, R"(WEQSatisfaction1.SetLandForceNum(2048);)"});
@@ -967,8 +967,8 @@ ChartClass Satisfaction() {
     return c;
 }
 
-ChartClass AnscombeQuartet() {
-    ChartClass c{"AnscombeQuartet", 185, {}, {}};
+WebClass AnscombeQuartet() {
+    WebClass c{"AnscombeQuartet", 185, {}, {}};
     c.methods.push_back({"SetDrawColor", {B(true)}, R"(WEQAnscombeQuartet1.SetDrawColor(1);)"});
     c.methods.push_back({"SetCtrlBgColor", {T("c\\d")}, R"(WEQAnscombeQuartet1.SetCtrlBgColor("c\\d");)"});
     c.methods.push_back({"SetCtrlBgImg", {T("e'f")}, R"(WEQAnscombeQuartet1.SetCtrlBgImg("D:/img/e\'f");)"});
@@ -1142,17 +1142,17 @@ ChartClass AnscombeQuartet() {
 }
 
 // The classes above followed by those of the other chart families' files.
-std::vector<ChartClass> WithFamilies(std::vector<ChartClass> classes) {
-    for (ChartClass& chart : ScatterChartClasses()) classes.push_back(std::move(chart));
-    for (ChartClass& chart : GaugeClasses()) classes.push_back(std::move(chart));
-    for (ChartClass& chart : SceneClasses()) classes.push_back(std::move(chart));
+std::vector<WebClass> WithFamilies(std::vector<WebClass> classes) {
+    for (WebClass& chart : ScatterChartClasses()) classes.push_back(std::move(chart));
+    for (WebClass& chart : GaugeClasses()) classes.push_back(std::move(chart));
+    for (WebClass& chart : SceneClasses()) classes.push_back(std::move(chart));
     return classes;
 }
 
 }  // namespace
 
-const std::vector<ChartClass>& ChartClasses() {
-    static const std::vector<ChartClass> classes = WithFamilies({
+const std::vector<WebClass>& ChartClasses() {
+    static const std::vector<WebClass> classes = WithFamilies({
         AnnularPie(),
         MultiPie(),
         HighBasicPie(),

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "ChartCases.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "orv/MemberVars.h"
 #include "orv/PlugInContract.h"
 #include "orv/Skin.h"
@@ -24,76 +24,23 @@
 
 namespace {
 
-using charttest::A;
-using charttest::ChartClass;
-using charttest::I;
-using charttest::T;
-using webtest::WebTest;
+using webtest::A;
+using webtest::I;
+using webtest::LoggedScript;
+using webtest::ScriptLog;
+using webtest::T;
+using webtest::WebClass;
 
-// One ExecuteJavaScript call as the browser library saw it.
-struct Sent {
-    int window;
-    std::string script;
-    bool wait;
-    bool operator==(const Sent&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Sent& sent) {
-    return out << "{" << sent.window << ", " << sent.script << (sent.wait ? ", waits}" : "}");
-}
-
-std::vector<Sent> SentScripts() {
-    std::vector<Sent> sent;
-    for (const weq::inspect::ScriptCall& call : weq::inspect::ScriptCalls())
-        sent.push_back({call.windowId, call.script, call.wait});
-    return sent;
-}
-
-// The script-function map of a registered type, as the plug-in hands it to the engine.
-ORV::ScriptFunctionMap* FunctionMap(const std::string& type) {
-    static const win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_PLUGIN).c_str());
-    auto functions = reinterpret_cast<GetCtrlFunsProc>(win::GetProcAddress(module, "GetCtrlFuns"));
-    const ORV::ScriptFunctionMapGetter getter = functions ? functions(ORV::StrWrapper(type.c_str())) : nullptr;
-    return getter ? getter() : nullptr;
-}
-
-std::string Lines(const std::vector<const char*>& lines) {
-    std::string script;
-    for (const char* line : lines) script += std::string("    ") + line + "\n";
-    return script;
-}
-
-class WebChartTest : public WebTest {
+class WebChartTest : public webtest::WebClassHarness {
 protected:
     // The element name a chart keeps ("CtrlName", its first member variable).
     static std::string ElementName(const ORV::ORVJSObject& chart) {
         return ORV::ReadMemberVar(chart, 0).AsString().ToStdString();
     }
 
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
-    // Runs a script function of the control's class with these arguments, as the engine does.
-    static CORVValue Call(const ORV::ORVJSObject& control, const char* name, std::vector<CORVValue> args,
-                          CORVValue result = CORVValue()) {
-        CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-        auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-        EXPECT_NE(script, nullptr) << name;
-        if (script) {
-            EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
-        }
-        return result;
-    }
-
-    ORV::ORVJSObject AddChart(const ChartClass& chart, const ORV::ORVJSObject& parent) {
+    ORV::ORVJSObject AddChart(const WebClass& chart, const ORV::ORVJSObject& parent) {
         return Add(chart.TypeName().c_str(), "chart", parent, orvengine::WindowOf(parent));
     }
-
-    ORV::ORVJSObject web;
-    int id = -1;
 };
 
 // ---- the registry ----
@@ -119,7 +66,7 @@ TEST(WebChartRegistry, ChartsAreRegisteredInOrderWithTheirTemplates) {
     }
     EXPECT_GE(registered.size(), 1 + charttest::kChartCount);
 
-    for (const ChartClass& chart : charttest::ChartClasses()) {
+    for (const WebClass& chart : charttest::ChartClasses()) {
         const JsonDataFun templateOf = json(ORV::StrWrapper(chart.TypeName().c_str()));
         ASSERT_NE(templateOf, nullptr) << chart.name;
         const std::string text = templateOf().ToStdString();
@@ -135,9 +82,9 @@ TEST(WebChartRegistry, ChartsAreRegisteredInOrderWithTheirTemplates) {
         ASSERT_TRUE(props.is_object()) << chart.name;
         std::vector<std::string> keys, expected;
         for (auto it = props.begin(); it != props.end(); ++it) keys.push_back(it.key());
-        for (const charttest::PropertyCase& property : chart.properties) expected.push_back(property.key);
+        for (const webtest::PropertyCase& property : chart.properties) expected.push_back(property.key);
         EXPECT_EQ(keys, expected) << chart.name;
-        for (const charttest::PropertyCase& property : chart.properties)
+        for (const webtest::PropertyCase& property : chart.properties)
             EXPECT_EQ(props[property.key]["setFun"], property.setFun) << chart.name << "." << property.key;
     }
 }
@@ -146,22 +93,10 @@ TEST(WebChartRegistry, ChartsAreRegisteredInOrderWithTheirTemplates) {
 
 class WebChartClassTest : public WebChartTest, public ::testing::WithParamInterface<size_t> {
 protected:
-    const ChartClass& Chart() const { return charttest::ChartClasses()[GetParam()]; }
+    const WebClass& Chart() const { return charttest::ChartClasses()[GetParam()]; }
 };
 
-TEST_P(WebChartClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) {
-    std::set<std::string> expected{"SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"};
-    for (const charttest::MethodCase& method : Chart().methods)
-        EXPECT_TRUE(expected.insert(method.name).second) << method.name << " twice in the table";
-    const ORV::ScriptFunctionMap* map = FunctionMap(Chart().TypeName());
-    ASSERT_NE(map, nullptr);
-    std::set<std::string> names;
-    for (const auto& [name, function] : *map) {
-        names.insert(name);
-        EXPECT_NE(function, nullptr) << name;
-    }
-    EXPECT_EQ(names, expected);
-}
+TEST_P(WebChartClassTest, FunctionMapHoldsTheSharedFunctionsAndEveryMethod) { webtest::CheckRegistration(Chart()); }
 
 // The three member variables of every browser-drawn control, at their defaults outside a
 // window, where no method sends anything.
@@ -170,54 +105,18 @@ TEST_P(WebChartClassTest, OutsideAWindowTheMemberVariablesKeepTheirDefaultsAndNo
     IORVCtrlPlugIn* object = ObjectOf(chart);
     EXPECT_EQ(object->GetTypeName().ToStdString(), Chart().TypeName());
     EXPECT_NE(object->GetMemberVarDefIndex(), -1);
-    EXPECT_EQ(ORV::ReadMemberVar(chart, 0), CORVValue(""));
-    EXPECT_EQ(ORV::ReadMemberVar(chart, 1), CORVValue(-1));
-    EXPECT_EQ(ORV::ReadMemberVar(chart, 2), CORVValue(false));
-    EXPECT_TRUE(ORV::ReadMemberVar(chart, 3).IsNull());
-    weq::inspect::ClearScriptCalls();
-    for (const charttest::MethodCase& method : Chart().methods) Call(chart, method.name, method.args);
-    for (const charttest::PropertyCase& property : Chart().properties) SetProp(chart, property.key, property.value);
-    EXPECT_EQ(SentScripts(), std::vector<Sent>());
+    webtest::CheckBaseMemberVariables(chart);
+    webtest::ClearScriptLog();
+    for (const webtest::MethodCase& method : Chart().methods) CallFunction(chart, method.name, method.args);
+    for (const webtest::PropertyCase& property : Chart().properties) SetProp(chart, property.key, property.value);
+    EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>());
 }
 
-TEST_P(WebChartClassTest, EachScriptFunctionSendsItsStatement) {
-    SetWEQCtrlImagePath("D:/img");
-    const ORV::ORVJSObject chart = AddChart(Chart(), web);
-    ASSERT_EQ(ElementName(chart), Chart().Element());
-    EXPECT_EQ(ORV::ReadMemberVar(chart, 1), CORVValue(id));
-    for (const charttest::MethodCase& method : Chart().methods) {
-        weq::inspect::ClearScriptCalls();
-        Call(chart, method.name, method.args);
-        EXPECT_EQ(SentScripts(), std::vector<Sent>({{id, method.script, method.wait}})) << method.name;
-    }
-    EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
-}
+TEST_P(WebChartClassTest, EachScriptFunctionSendsItsStatement) { CheckExactCalls(Chart()); }
 
 // Every property changed before creation is replayed in template order through its setter;
 // set afterwards, it calls its setter, which sends the setter's statement.
-TEST_P(WebChartClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) {
-    SetWEQCtrlImagePath("D:/img");
-    const ORV::ORVJSObject chart = Build(web, Chart().TypeName().c_str(), "chart");
-    std::vector<const char*> replay;
-    for (const charttest::PropertyCase& property : Chart().properties) {
-        SetProp(chart, property.key, property.value);
-        replay.insert(replay.end(), property.replay.begin(), property.replay.end());
-    }
-    weq::inspect::ClearScriptCalls();
-    Complete(chart);
-    ASSERT_EQ(ElementName(chart), Chart().Element());
-    const auto element = ElementNamed(id, Chart().Element());
-    ASSERT_TRUE(element);
-    EXPECT_EQ(element->type, Chart().BrowserType());
-    EXPECT_TRUE(element->hasPropsScript);
-    EXPECT_EQ(element->propsScript, Lines(replay));
-    for (const charttest::PropertyCase& property : Chart().properties) {
-        weq::inspect::ClearScriptCalls();
-        SetProp(chart, property.key, property.value);
-        EXPECT_EQ(SentScripts(), std::vector<Sent>({{id, property.script, false}})) << property.key;
-    }
-    EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
-}
+TEST_P(WebChartClassTest, PropertiesReplayInTemplateOrderAndCallTheirSetters) { CheckPropertyReplay(Chart()); }
 
 INSTANTIATE_TEST_SUITE_P(WebCharts, WebChartClassTest, ::testing::Range<size_t>(0, charttest::kChartCount),
                          [](const ::testing::TestParamInfo<size_t>& info) {
@@ -230,14 +129,14 @@ TEST_F(WebChartTest, ArraysBecomePageVariablesDeclaredInFrontOfTheCall) {
     CORVWEQAnnularPie pie(ORV::CCtrlBase(Add("ORVWEQAnnularPie", "pie", web)));
     CORVWEQNightingaleRoseDiagram rose(ORV::CCtrlBase(Add("ORVWEQNightingaleRoseDiagram", "rose", web)));
     CORVWEQSinglePolarBrokenLine line(ORV::CCtrlBase(Add("ORVWEQSinglePolarBrokenLine", "line", web)));
-    weq::inspect::ClearScriptCalls();
+    webtest::ClearScriptLog();
     pie.SetPieCenter(*A({T("50%"), T("50%")}).AsArray());
     pie.SetPieRadius(ORV::ORVArray());
     rose.SetRadius(*A({I(20), I(110)}).AsArray());
     line.AddValueLine(ORV::StrWrapper("A"), *A({T("3"), T("7")}).AsArray(), ORV::StrWrapper("B"), ORV::StrWrapper("C"),
                       ORV::StrWrapper("D"), false);
-    EXPECT_EQ(SentScripts(),
-              (std::vector<Sent>{
+    EXPECT_EQ(ScriptLog(),
+              (std::vector<LoggedScript>{
                   {id, R"(var strPieCenter = [];strPieCenter.push("50%");strPieCenter.push("50%");WEQAnnularPie1.SetPieCenter(strPieCenter);)", false},
                   {id, R"(var strPieRadius = [];WEQAnnularPie1.SetPieRadius(strPieRadius);)", false},
                   {id, R"(var strRadius = [];strRadius.push("20");strRadius.push("110");WEQNightingaleRoseDiagram1.SetRadius(strRadius);)", false},
@@ -248,10 +147,10 @@ TEST_F(WebChartTest, ArraysBecomePageVariablesDeclaredInFrontOfTheCall) {
 // A collection property's values are its setter's arguments, in the order of its elements.
 TEST_F(WebChartTest, CollectionValuesAreTheSettersArguments) {
     const ORV::ORVJSObject pie = Add("ORVWEQAnnularPie", "pie", web);
-    weq::inspect::ClearScriptCalls();
+    webtest::ClearScriptLog();
     SetProp(pie, "PieData", A({I(2), I(100), T("x")}));
     SetProp(pie, "PieData", A({I(4)}));  // a short collection: the missing arguments read as empty
-    EXPECT_EQ(SentScripts(), (std::vector<Sent>{{id, R"(WEQAnnularPie1.SetstrPieData(2,100,"x");)", false},
+    EXPECT_EQ(ScriptLog(), (std::vector<LoggedScript>{{id, R"(WEQAnnularPie1.SetstrPieData(2,100,"x");)", false},
                                                 {id, R"(WEQAnnularPie1.SetstrPieData(4,0,"");)", false}}));
 }
 
@@ -263,7 +162,7 @@ TEST_F(WebChartTest, OnlyTheImagePathMethodsUseTheImageFolder) {
     CORVWEQRadar radar(ORV::CCtrlBase(Add("ORVWEQRadar", "radar", web)));
     CORVWEQAnscombeQuartet quartet(ORV::CCtrlBase(Add("ORVWEQAnscombeQuartet", "quartet", web)));
     const ORV::StrWrapper picture("a.png");
-    weq::inspect::ClearScriptCalls();
+    webtest::ClearScriptLog();
     bands.AddPicture(picture);
     bands.SetBgImage(picture);
     bands.SetImagePathByIndex(1, picture);
@@ -273,8 +172,8 @@ TEST_F(WebChartTest, OnlyTheImagePathMethodsUseTheImageFolder) {
     quartet.SetCtrlBgImg(ORV::StrWrapper("WEQAnscombeQuartet/images/bg.png"));
     SetWEQCtrlImagePath("");
     bands.AddPicture(picture);  // no folder: a bare "/" in front
-    EXPECT_EQ(SentScripts(),
-              (std::vector<Sent>{
+    EXPECT_EQ(ScriptLog(),
+              (std::vector<LoggedScript>{
                   {id, R"(WEQRBands1.AddPicture("D:/img/a.png");)", false},
                   {id, R"(WEQRBands1.SetBgImage("D:/img/a.png");)", false},
                   {id, R"(WEQRBands1.SetImagePathByIndex(1,"a.png");)", false},
@@ -290,17 +189,17 @@ TEST_F(WebChartTest, OnlyTheImagePathMethodsUseTheImageFolder) {
 // a decimal comma.
 TEST_F(WebChartTest, CoordinatesHaveTwoDecimalsWhateverTheLocale) {
     CORVWEQAnscombeQuartet quartet(ORV::CCtrlBase(Add("ORVWEQAnscombeQuartet", "quartet", web)));
-    const std::vector<Sent> expected{
+    const std::vector<LoggedScript> expected{
         {id, R"(WEQAnscombeQuartet1.AddOneScatterData(3.14,8.00,"I");)", false},
         {id, R"(WEQAnscombeQuartet1.ChangeScatterData("I",-2,2.67,-1.50);)", false},
         {id, R"(WEQAnscombeQuartet1.AddOneScatterData(0.00,-0.00,"I");)", false},
     };
     auto send = [&] {
-        weq::inspect::ClearScriptCalls();
+        webtest::ClearScriptLog();
         quartet.AddOneScatterData(3.14159, 8, ORV::StrWrapper("I"));
         quartet.ChangeScatterData(ORV::StrWrapper("I"), -2, 2.675, -1.5);
         quartet.AddOneScatterData(0.004, -0.004, ORV::StrWrapper("I"));
-        return SentScripts();
+        return ScriptLog();
     };
     EXPECT_EQ(send(), expected);
 #ifdef ORV_TEST_LOCALE_DIR
@@ -309,7 +208,7 @@ TEST_F(WebChartTest, CoordinatesHaveTwoDecimalsWhateverTheLocale) {
     const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     unsetenv("LOCPATH");
     if (!comma) GTEST_SKIP() << "no locale with a decimal comma is available";
-    const std::vector<Sent> underComma = send();
+    const std::vector<LoggedScript> underComma = send();
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(underComma, expected);
 }
@@ -327,19 +226,19 @@ TEST_F(WebChartTest, RadarGettersWaitAndReturnWhatThePageAnswers) {
     Eval(id, results + "GetOutSideRadarColor = '外'");
     Eval(id, results + "GetTipFontSize = 22");
     Eval(id, results + "GetRadarMax = 100");
-    weq::inspect::ClearScriptCalls();
+    webtest::ClearScriptLog();
     EXPECT_EQ(radar.GetTipTextColor().ToStdString(), "\xF0\x9F\x98\x80 颜色");
     EXPECT_EQ(radar.GetRadarLineColor().ToStdString(), "线\"'\\");
     EXPECT_EQ(radar.GetBgColor().ToStdString(), "0xff4569FF");
-    EXPECT_EQ(Call(control, "GetMiddleColor", {}).AsString().ToStdString(), "中间");
-    EXPECT_EQ(Call(control, "GetOutSideRadarColor", {}).AsString().ToStdString(), "外");
-    const CORVValue size = Call(control, "GetTipFontSize", {});
+    EXPECT_EQ(CallFunction(control, "GetMiddleColor", {}).AsString().ToStdString(), "中间");
+    EXPECT_EQ(CallFunction(control, "GetOutSideRadarColor", {}).AsString().ToStdString(), "外");
+    const CORVValue size = CallFunction(control, "GetTipFontSize", {});
     EXPECT_EQ(size, CORVValue(22));
     EXPECT_EQ(size.GetDataType(), CORVValue(22).GetDataType());  // stored as an int
     EXPECT_EQ(radar.GetTipFontSize(), 22);
     // GetRadarMax sends its call without waiting and leaves the result as it was.
-    EXPECT_EQ(Call(control, "GetRadarMax", {}, CORVValue("untouched")), CORVValue("untouched"));
-    EXPECT_EQ(SentScripts(), (std::vector<Sent>{
+    EXPECT_EQ(CallFunction(control, "GetRadarMax", {}, CORVValue("untouched")), CORVValue("untouched"));
+    EXPECT_EQ(ScriptLog(), (std::vector<LoggedScript>{
                                  {id, "WEQRadar1.GetTipTextColor();", true},
                                  {id, "WEQRadar1.GetRadarLineColor();", true},
                                  {id, "WEQRadar1.GetBgColor();", true},
@@ -354,16 +253,16 @@ TEST_F(WebChartTest, RadarGettersWaitAndReturnWhatThePageAnswers) {
 TEST_F(WebChartTest, RadarGettersOutsideAWindowGiveEmptyResultsAndSendNothing) {
     const ORV::ORVJSObject control = Add("ORVWEQRadar", "radar", orvengine::WindowRoot(window));
     CORVWEQRadar radar{ORV::CCtrlBase(control)};
-    weq::inspect::ClearScriptCalls();
+    webtest::ClearScriptLog();
     EXPECT_EQ(radar.GetTipTextColor().ToStdString(), "");
     EXPECT_EQ(radar.GetRadarLineColor().ToStdString(), "");
     EXPECT_EQ(radar.GetBgColor().ToStdString(), "");
     EXPECT_EQ(radar.GetMiddleColor().ToStdString(), "");
     EXPECT_EQ(radar.GetOutSideRadarColor().ToStdString(), "");
     EXPECT_EQ(radar.GetTipFontSize(), 0);
-    EXPECT_EQ(Call(control, "GetTipFontSize", {}), CORVValue(0));
+    EXPECT_EQ(CallFunction(control, "GetTipFontSize", {}), CORVValue(0));
     radar.GetRadarMax();
-    EXPECT_EQ(SentScripts(), std::vector<Sent>());
+    EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>());
 }
 
 // ---- replay on creation, exact ----
@@ -377,7 +276,7 @@ TEST_F(WebChartTest, ReplayOfAnAnnularPie) {
     SetProp(pie, "PieData", A({I(2), I(100), T("a'b")}));
     Complete(pie);
     EXPECT_EQ(ElementNamed(id, "WEQAnnularPie1")->propsScript,
-              Lines({R"(WEQAnnularPie1.SetLegendLeft('center');)", R"(WEQAnnularPie1.SetLegendLabelSize(14);)",
+              webtest::ReplayLines({R"(WEQAnnularPie1.SetLegendLeft('center');)", R"(WEQAnnularPie1.SetLegendLabelSize(14);)",
                      R"(WEQAnnularPie1.SetPieName('访\"问\'');)", R"(var arr = [];)", R"(arr.push('40%');)",
                      R"(arr.push('60%');)", R"(WEQAnnularPie1.SetPieRadius(arr);)",
                      R"(WEQAnnularPie1.SetstrPieData(2,100,'a\'b');)"}));
@@ -392,7 +291,7 @@ TEST_F(WebChartTest, ReplayOfARadarPutsPicturesUnderTheImageFolder) {
     SetProp(radar, "NormalPic", T("WEQRadar\\images\\a.png;1"));
     Complete(radar);
     EXPECT_EQ(ElementNamed(id, "WEQRadar1")->propsScript,
-              Lines({R"(WEQRadar1.SetOutSideColor('0xff000000','0xffffffff');)",
+              webtest::ReplayLines({R"(WEQRadar1.SetOutSideColor('0xff000000','0xffffffff');)",
                      R"(WEQRadar1.SetNormalPic('D:/img/WEQRadar/images/a.png');)"}));
 }
 
@@ -403,17 +302,17 @@ TEST_F(WebChartTest, ReplayOfAnAnscombeQuartetKeepsItsBooleanChoices) {
     SetProp(quartet, "XAxisSplitLine", CORVValue(false));
     Complete(quartet);
     EXPECT_EQ(ElementNamed(id, "WEQAnscombeQuartet1")->propsScript,
-              Lines({R"(WEQAnscombeQuartet1.SetXAxisMinValueAndMaxValue(-5,20);)",
+              webtest::ReplayLines({R"(WEQAnscombeQuartet1.SetXAxisMinValueAndMaxValue(-5,20);)",
                      R"(WEQAnscombeQuartet1.SetXAxisSplitLine(false);)"}));
-    weq::inspect::ClearScriptCalls();
+    webtest::ClearScriptLog();
     SetProp(quartet, "YAxisSplitLine", CORVValue(false));
-    EXPECT_EQ(SentScripts(), (std::vector<Sent>{{id, "WEQAnscombeQuartet1.SetYAxisSplitLine(0);", false}}));
+    EXPECT_EQ(ScriptLog(), (std::vector<LoggedScript>{{id, "WEQAnscombeQuartet1.SetYAxisSplitLine(0);", false}}));
 }
 
 // A high-basic pie has no methods of its own: an element, an empty replay, resize and fusion.
 TEST_F(WebChartTest, HighBasicPieIsAnElementWithAnEmptyReplay) {
     const ORV::ORVJSObject pie = Build(web, "ORVWEQHighBasicPie", "pie");
-    Call(pie, "SetFusion", {CORVValue(true)});
+    CallFunction(pie, "SetFusion", {CORVValue(true)});
     Complete(pie);
     const auto element = ElementNamed(id, "WEQHighBasicPie1");
     ASSERT_TRUE(element);
@@ -443,14 +342,14 @@ TEST_F(WebChartTest, SkinWithEveryChartRunsItsReplaysAndMethodsInThePage) {
         if (!element.propsScript.empty()) replayed.push_back(element.name);
     EXPECT_GE(replayed.size(), 5u) << "the skin changes properties of several charts";
     size_t sent = 0;
-    for (const ChartClass& chart : charttest::ChartClasses()) {
+    for (const WebClass& chart : charttest::ChartClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(chart.name));
         if (control.GetJSObject().IsNull()) continue;  // another skin's class; the count below still needs all of this skin's
         ASSERT_EQ(ElementName(control.GetJSObject()).rfind(chart.BrowserType(), 0), 0u) << chart.name;
-        weq::inspect::ClearScriptCalls();
-        for (const charttest::MethodCase& method : chart.methods) Call(control.GetJSObject(), method.name, method.args);
+        webtest::ClearScriptLog();
+        for (const webtest::MethodCase& method : chart.methods) CallFunction(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
-        sent += SentScripts().size();
+        sent += ScriptLog().size();
     }
     EXPECT_EQ(sent, 312u + 14u);
     const weq::inspect::WindowState state = weq::inspect::Window(browser);

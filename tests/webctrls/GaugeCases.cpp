@@ -11,8 +11,8 @@ namespace charttest {
 
 namespace {
 
-ChartClass DashBoard() {
-    ChartClass c{"DashBoard", 104, {}, {}};
+WebClass DashBoard() {
+    WebClass c{"DashBoard", 104, {}, {}};
     c.methods.push_back({"SetBackGroundColor", {T("a\"b")}, R"(WEQDashBoard1.SetBackGroundColor("a\"b");)"});
     c.methods.push_back({"SetOuterRadius", {I(99)}, R"(WEQDashBoard1.SetOuterRadius(99);)"});
     c.methods.push_back({"SetValueRange", {I(-1), I(INT_MIN)}, R"(WEQDashBoard1.SetValueRange(-1,-2147483648);)"});
@@ -128,8 +128,8 @@ ChartClass DashBoard() {
     return c;
 }
 
-ChartClass DashBoardHalf() {
-    ChartClass c{"DashBoardHalf", 126, {}, {}};
+WebClass DashBoardHalf() {
+    WebClass c{"DashBoardHalf", 126, {}, {}};
     c.methods.push_back({"SetBackgroundColor", {T("a\"b")}, R"(WEQDashBoardHalf1.SetBackgroundColor("a\"b");)"});
     c.methods.push_back({"SetProgressColor", {T("c\\d")}, R"(WEQDashBoardHalf1.SetProgressColor("c\\d");)"});
     c.methods.push_back({"SetProgressSize", {I(INT_MAX)}, R"(WEQDashBoardHalf1.SetProgressSize(2147483647);)"});
@@ -217,8 +217,8 @@ ChartClass DashBoardHalf() {
     return c;
 }
 
-ChartClass GaugeSimple() {
-    ChartClass c{"GaugeSimple", 154, {}, {}};
+WebClass GaugeSimple() {
+    WebClass c{"GaugeSimple", 154, {}, {}};
     c.methods.push_back({"SetbackgroundColor", {T("g\nh")}, R"(WEQGaugeSimple1.SetbackgroundColor("g\nh");)"});
     c.methods.push_back({"SetTitleColor", {T("i\u2028j")}, R"(WEQGaugeSimple1.SetTitleColor("i\u2028j");)"});
     c.methods.push_back({"SetTitleText", {T("k\r\nl")}, R"(WEQGaugeSimple1.SetTitleText("k\r\nl");)"});
@@ -270,8 +270,8 @@ ChartClass GaugeSimple() {
     return c;
 }
 
-ChartClass GaugeComplex() {
-    ChartClass c{"GaugeComplex", 157, {}, {}};
+WebClass GaugeComplex() {
+    WebClass c{"GaugeComplex", 157, {}, {}};
     c.methods.push_back({"SetbackgroundColor", {T("g\nh")}, R"(WEQGaugeComplex1.SetbackgroundColor("g\nh");)"});
     c.methods.push_back({"SetSeriesRadius", {T("i\u2028j")}, R"(WEQGaugeComplex1.SetSeriesRadius("i\u2028j");)"});
     c.methods.push_back({"SetSeriesLine", {I(0)}, R"(WEQGaugeComplex1.SetSeriesLine(0);)"});
@@ -431,8 +431,8 @@ ChartClass GaugeComplex() {
     return c;
 }
 
-ChartClass GaugePerfect() {
-    ChartClass c{"GaugePerfect", 158, {}, {}};
+WebClass GaugePerfect() {
+    WebClass c{"GaugePerfect", 158, {}, {}};
     c.methods.push_back({"SetbackgroundColor", {T("i\u2028j")}, R"(WEQGaugePerfect1.SetbackgroundColor("i\u2028j");)"});
     c.methods.push_back({"SetSeriesRadius", {T("k\r\nl")}, R"(WEQGaugePerfect1.SetSeriesRadius("k\r\nl");)"});
     c.methods.push_back({"SetCenterMin", {I(99)}, R"(WEQGaugePerfect1.SetCenterMin(99);)"});
@@ -594,7 +594,7 @@ ChartClass GaugePerfect() {
 
 }  // namespace
 
-std::vector<ChartClass> GaugeClasses() {
+std::vector<WebClass> GaugeClasses() {
     return {DashBoard(), DashBoardHalf(), GaugeSimple(), GaugeComplex(), GaugePerfect()};
 }
 

@@ -15,8 +15,8 @@
 #include <stdexcept>
 
 #include "ChartCases.h"
+#include "WebClassHarness.h"
 #include "WebScriptLog.h"
-#include "WebTestSupport.h"
 #include "orv/MemberVars.h"
 #include "orv/PlugInContract.h"
 #include "orv/Skin.h"
@@ -29,29 +29,22 @@
 
 namespace {
 
-using charttest::A;
-using charttest::B;
-using charttest::ChartClass;
-using charttest::D;
-using charttest::I;
-using charttest::T;
+using webtest::A;
+using webtest::B;
+using webtest::D;
+using webtest::I;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
+using webtest::T;
+using webtest::WebClass;
 using Json = nlohmann::ordered_json;
 
 const char* const kGauges[] = {"DashBoard", "DashBoardHalf", "GaugeSimple", "GaugeComplex", "GaugePerfect"};
 
-const ChartClass& Gauge(const std::string& name) {
-    for (const ChartClass& chart : charttest::ChartClasses())
+const WebClass& Gauge(const std::string& name) {
+    for (const WebClass& chart : charttest::ChartClasses())
         if (name == chart.name) return chart;
     throw std::out_of_range(name);
-}
-
-ORV::ScriptFunctionMap* FunctionMap(const std::string& type) {
-    static const win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_PLUGIN).c_str());
-    auto functions = reinterpret_cast<GetCtrlFunsProc>(win::GetProcAddress(module, "GetCtrlFuns"));
-    const ORV::ScriptFunctionMapGetter getter = functions ? functions(ORV::StrWrapper(type.c_str())) : nullptr;
-    return getter ? getter() : nullptr;
 }
 
 Json TemplateOf(const std::string& name) {
@@ -60,40 +53,21 @@ Json TemplateOf(const std::string& name) {
     return Json::parse(text.substr(text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0));
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string script;
-    for (const std::string& line : lines) script += "    " + line + "\n";
-    return script;
-}
-
-class WebGaugeTest : public webtest::WebTest {
+class WebGaugeTest : public webtest::WebClassHarness {
 protected:
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
     static std::string ElementName(const ORV::ORVJSObject& control) {
         return ORV::ReadMemberVar(control, 0).AsString().ToStdString();
     }
 
-    // Runs a script function with these arguments, as the engine does.
+    // Runs a script function with these arguments, as the engine does; none of the gauges'
+    // functions has a result, so the result value stays untouched.
     static void Call(const ORV::ORVJSObject& control, const char* name, std::vector<CORVValue> args) {
-        CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-        auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-        ASSERT_NE(script, nullptr) << name;
-        CORVValue result("untouched");
-        EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
-        EXPECT_EQ(result, CORVValue("untouched")) << name;
+        EXPECT_EQ(CallFunction(control, name, std::move(args), CORVValue("untouched")), CORVValue("untouched")) << name;
     }
 
     ORV::ORVJSObject AddGauge(const std::string& name, const ORV::ORVJSObject& parent) {
         return Add(("ORVWEQ" + name).c_str(), "gauge", parent, orvengine::WindowOf(parent));
     }
-
-    ORV::ORVJSObject web;
-    int id = -1;
 };
 
 // ---- look-ups and templates ----
@@ -102,7 +76,7 @@ TEST(WebGaugeRegistry, LookupsAreExact) {
     const std::map<std::string, size_t> counts{
         {"DashBoard", 32}, {"DashBoardHalf", 25}, {"GaugeSimple", 16}, {"GaugeComplex", 43}, {"GaugePerfect", 43}};
     for (const auto& [name, count] : counts) {
-        const ORV::ScriptFunctionMap* map = FunctionMap("ORVWEQ" + name);
+        const ORV::ScriptFunctionMap* map = webtest::FunctionMap("ORVWEQ" + name);
         ASSERT_NE(map, nullptr) << name;
         EXPECT_EQ(map->size(), count) << name;
     }
@@ -130,7 +104,7 @@ TEST(WebGaugeRegistry, LookupsAreExact) {
         {"GaugeComplex", "SetSeriesLeftSize", false},
     };
     for (const Lookup& lookup : lookups)
-        EXPECT_EQ(FunctionMap(std::string("ORVWEQ") + lookup.control)->count(lookup.function) == 1, lookup.found)
+        EXPECT_EQ(webtest::FunctionMap(std::string("ORVWEQ") + lookup.control)->count(lookup.function) == 1, lookup.found)
             << lookup.control << "." << lookup.function;
 }
 
@@ -151,15 +125,15 @@ TEST(WebGaugeTemplates, PropertiesApplyEveryMethodOnceWithMatchingElements) {
     const std::map<std::string, std::string> typeKinds{{"Color", "text"},  {"String", "text"},  {"Combo", "text"},
                                                        {"Number", "int"},  {"Double", "double"}, {"Boolean", "bool"}};
     for (const char* name : kGauges) {
-        const ChartClass& gauge = Gauge(name);
+        const WebClass& gauge = Gauge(name);
         const Json tmpl = TemplateOf(name);
         EXPECT_EQ(tmpl["type"], gauge.BrowserType());
         EXPECT_EQ(tmpl["layout"], layout) << name;
         EXPECT_EQ(tmpl["Control"]["index"], 0) << name;
         EXPECT_EQ(tmpl["Control"]["ValueState"], Json::parse(R"({"DefaultValue": 0})")) << name;
         EXPECT_EQ(tmpl["Control"]["Area"], area) << name;
-        std::map<std::string, const charttest::MethodCase*> methods;
-        for (const charttest::MethodCase& method : gauge.methods) methods[method.name] = &method;
+        std::map<std::string, const webtest::MethodCase*> methods;
+        for (const webtest::MethodCase& method : gauge.methods) methods[method.name] = &method;
         std::multiset<std::string> applied;
         for (const auto& [key, property] : tmpl["Control"]["Props"].items()) {
             const std::string setFun = property["setFun"];
@@ -189,7 +163,7 @@ TEST(WebGaugeTemplates, PropertiesApplyEveryMethodOnceWithMatchingElements) {
             }
         }
         std::multiset<std::string> expected;
-        for (const charttest::MethodCase& method : gauge.methods) expected.insert(method.name);
+        for (const webtest::MethodCase& method : gauge.methods) expected.insert(method.name);
         EXPECT_EQ(applied, expected) << name;
     }
 }
@@ -354,7 +328,7 @@ TEST_F(WebGaugeTest, NumbersIgnoreTheLocale) {
     const std::string replay = ElementNamed(id, "WEQGaugePerfect1")->propsScript;
     const std::vector<LoggedScript> sent = ScriptLog();
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(replay, Lines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);",
+    EXPECT_EQ(replay, webtest::ReplayLines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);",
                              "WEQGaugePerfect1.SetRightColor('a','b','c',0.25,0.5,0.75);"}));
     EXPECT_EQ(sent, (std::vector<LoggedScript>{{id, "WEQGaugePerfect1.SetGasMainvalue(-1.25);", false}}));
 }
@@ -363,15 +337,15 @@ TEST_F(WebGaugeTest, NumbersIgnoreTheLocale) {
 // exactly those texts and numbers (doubles to two decimals, flags as 1 and 0).
 TEST_F(WebGaugeTest, ThePageReceivesTheValuesConverted) {
     for (const char* name : kGauges) {
-        const ChartClass& gauge = Gauge(name);
+        const WebClass& gauge = Gauge(name);
         const ORV::ORVJSObject control = AddGauge(name, web);
         const std::string element = ElementName(control);
         ClearCalls(id, element);
-        for (const charttest::MethodCase& method : gauge.methods) Call(control, method.name, method.args);
+        for (const webtest::MethodCase& method : gauge.methods) Call(control, method.name, method.args);
         const std::vector<webtest::PageCall> calls = Calls(id, element);
         ASSERT_EQ(calls.size(), gauge.methods.size()) << name;
         for (size_t i = 0; i < calls.size(); ++i) {
-            const charttest::MethodCase& method = gauge.methods[i];
+            const webtest::MethodCase& method = gauge.methods[i];
             EXPECT_EQ(calls[i].method, method.name);
             ASSERT_EQ(calls[i].args.size(), method.args.size()) << method.name;
             for (size_t a = 0; a < method.args.size(); ++a) {
@@ -430,7 +404,7 @@ TEST_F(WebGaugeTest, ReplayComparesWithEachClassesOwnDefaults) {
         SetProp(gauge, "CenterMax", I(220));
         Complete(gauge);
     }
-    EXPECT_EQ(ElementNamed(id, "WEQGaugeComplex1")->propsScript, Lines({"WEQGaugeComplex1.SetSeriesLine(3);"}));
+    EXPECT_EQ(ElementNamed(id, "WEQGaugeComplex1")->propsScript, webtest::ReplayLines({"WEQGaugeComplex1.SetSeriesLine(3);"}));
     EXPECT_EQ(ElementNamed(id, "WEQGaugePerfect1")->propsScript, "");
     EXPECT_TRUE(ElementNamed(id, "WEQGaugePerfect1")->hasPropsScript);
 }
@@ -444,14 +418,14 @@ TEST_F(WebGaugeTest, ReplayOfDashboards) {
     SetProp(dashboard, "TextContentAndCompany", A({T("');alert(1);//"), T("V")}));
     Complete(dashboard);
     EXPECT_EQ(ElementNamed(id, "WEQDashBoard1")->propsScript,
-              Lines({"WEQDashBoard1.SetValueRange(100,500);", "WEQDashBoard1.SetTextVisible(false);",
+              webtest::ReplayLines({"WEQDashBoard1.SetValueRange(100,500);", "WEQDashBoard1.SetTextVisible(false);",
                      R"(WEQDashBoard1.SetTextContentAndCompany('\');alert(1);//','V');)"}));
     const ORV::ORVJSObject half = Build(web, "ORVWEQDashBoardHalf", "half");
     SetProp(half, "BgColor", T(""));
     SetProp(half, "TitlePos", A({T("center"), T("5%")}));
     Complete(half);
     EXPECT_EQ(ElementNamed(id, "WEQDashBoardHalf1")->propsScript,
-              Lines({R"(WEQDashBoardHalf1.SetTitlePos('center','5%');)"}));
+              webtest::ReplayLines({R"(WEQDashBoardHalf1.SetTitlePos('center','5%');)"}));
     EXPECT_EQ(Calls(id, "WEQDashBoardHalf1"),
               (std::vector<webtest::PageCall>{{"SetTitlePos", nlohmann::json::parse(R"(["center","5%"])")}}));
     const std::vector<webtest::PageCall> calls = Calls(id, "WEQDashBoard1");
@@ -477,7 +451,7 @@ TEST_F(WebGaugeTest, ParentElementsAndOneElementPerControl) {
 }
 
 TEST_F(WebGaugeTest, AGaugeInA3DContainerHasTheContainersElementAsParent) {
-    if (!FunctionMap("ORVWEQ3DCtrlContainer")) GTEST_SKIP() << "the 3D control container is not registered";
+    if (!webtest::FunctionMap("ORVWEQ3DCtrlContainer")) GTEST_SKIP() << "the 3D control container is not registered";
     const ORV::ORVJSObject container = Add("ORVWEQ3DCtrlContainer", "container", web);
     const ORV::ORVJSObject inContainer = AddGauge("GaugePerfect", container);
     EXPECT_EQ(ElementNamed(id, ElementName(inContainer))->parent, ElementName(container));
@@ -495,7 +469,7 @@ TEST_F(WebGaugeTest, OutsideAPageNothingIsSentOrAsked) {
         ObjectOf(gauge)->SetVisible(false);
         Call(gauge, "SetVisible", {B(false)});
         Call(gauge, "OnBgResized", {CORVValue()});
-        for (const charttest::MethodCase& method : Gauge(name).methods) Call(gauge, method.name, method.args);
+        for (const webtest::MethodCase& method : Gauge(name).methods) Call(gauge, method.name, method.args);
         EXPECT_FALSE(ORV::CCtrlBase(gauge).IsVisible()) << name;
         EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>()) << name;
         EXPECT_EQ(weq::inspect::Handles().rects, before.rects) << name;
@@ -520,23 +494,23 @@ TEST_F(WebGaugeTest, SkinWithEveryGaugeRunsItsReplaysAndMethodsInThePage) {
     for (const weq::inspect::Element& element : weq::inspect::Elements(browser)) replays[element.name] = element.propsScript;
     EXPECT_EQ(replays.size(), 5u);
     EXPECT_EQ(replays["WEQGaugeSimple1"],
-              Lines({R"(WEQGaugeSimple1.SetTitleText('it\'s \"x\"');)", "WEQGaugeSimple1.SetTitlePostion('left');",
+              webtest::ReplayLines({R"(WEQGaugeSimple1.SetTitleText('it\'s \"x\"');)", "WEQGaugeSimple1.SetTitlePostion('left');",
                      "WEQGaugeSimple1.SetCenterColor('0xff000000','0xff63869e','0xffc23531',0.25,0.8,1);"}));
     EXPECT_EQ(replays["WEQDashBoard1"],
-              Lines({"WEQDashBoard1.SetValueRange(0,500);", "WEQDashBoard1.SetTextVisible(false);",
+              webtest::ReplayLines({"WEQDashBoard1.SetValueRange(0,500);", "WEQDashBoard1.SetTextVisible(false);",
                      "WEQDashBoard1.SetTextContentAndCompany('电流','A');"}));
     EXPECT_EQ(replays["WEQDashBoardHalf1"],
-              Lines({"WEQDashBoardHalf1.SetBackgroundColor('0xff000000');", "WEQDashBoardHalf1.SetTitlePos('left','5%');"}));
+              webtest::ReplayLines({"WEQDashBoardHalf1.SetBackgroundColor('0xff000000');", "WEQDashBoardHalf1.SetTitlePos('left','5%');"}));
     EXPECT_EQ(replays["WEQGaugeComplex1"],
-              Lines({"WEQGaugeComplex1.SetSeriesLine(3);", R"(WEQGaugeComplex1.SetGasLabel('左','中\n间','右');)"}));
-    EXPECT_EQ(replays["WEQGaugePerfect1"], Lines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);"}));
+              webtest::ReplayLines({"WEQGaugeComplex1.SetSeriesLine(3);", R"(WEQGaugeComplex1.SetGasLabel('左','中\n间','右');)"}));
+    EXPECT_EQ(replays["WEQGaugePerfect1"], webtest::ReplayLines({"WEQGaugePerfect1.SetLeftMainNumber(2.250000);"}));
     size_t sent = 0, methods = 0;
     for (const char* name : kGauges) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(name));
         ASSERT_FALSE(control.GetJSObject().IsNull()) << name;
         ASSERT_EQ(ElementName(control.GetJSObject()), std::string("WEQ") + name + "1");
         webtest::ClearScriptLog();
-        for (const charttest::MethodCase& method : Gauge(name).methods) Call(control.GetJSObject(), method.name, method.args);
+        for (const webtest::MethodCase& method : Gauge(name).methods) Call(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
         sent += ScriptLog().size();
         methods += Gauge(name).methods.size();

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "LineBarSpec.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "linebar/BarYears.h"
 #include "linebar/Histogram.h"
 #include "linebar/HistogramAndBrokenLine.h"
@@ -18,11 +18,9 @@
 namespace {
 
 using linebar::ArrayOf;
-using linebar::ClassSpec;
 using linebar::Classes;
-using linebar::MethodSpec;
 using webtest::Texts;
-using webtest::WebTest;
+using webtest::WebClass;
 
 // One logged script: what ran and whether the caller waited for it.
 struct Logged {
@@ -34,14 +32,8 @@ std::ostream& operator<<(std::ostream& out, const Logged& logged) {
     return out << (logged.wait ? "[wait] " : "") << logged.script;
 }
 
-class WebLineBarScriptTest : public WebTest {
+class WebLineBarScriptTest : public webtest::WebClassHarness {
 protected:
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
     ORV::ORVJSObject AddChart(const std::string& control) {
         const std::string name = "chart" + std::to_string(++m_charts);
         return Add(("ORVWEQ" + control).c_str(), name.c_str(), web);
@@ -58,9 +50,6 @@ protected:
         return out;
     }
 
-    ORV::ORVJSObject web;
-    int id = -1;
-
 private:
     int m_charts = 0;
 };
@@ -72,49 +61,24 @@ std::string Printed(double value) {
     return text;
 }
 
-// The text of a canonical argument (LineBarSpec.h) in a call, and what it puts in front of it.
-std::string ArgumentText(char code, size_t position, const std::string& variable, std::string& prefix) {
-    const int n = static_cast<int>(position) + 1;
-    switch (code) {
-        case 's': return "\"文本" + std::to_string(n) + "\"";
-        case 'i': return std::to_string(-7 * n);
-        case 'b': return "1";
-        case 'd': return Printed(1.25 * n);
-        case 'p': return "\"D:/img/p.png\"";
-        case 'a':
-            prefix += "var " + variable + " = [];" + variable + ".push(\"x\");" + variable + ".push(\"" +
-                      std::to_string(n) + "\");";
-            return variable;
-    }
-    return "?";
-}
-
 // Every method of every class runs exactly one script: the prefix declaring its arrays in
 // parameter order, the element name, ".", its name and its arguments; it waits exactly when the
 // method has a result.
 TEST_F(WebLineBarScriptTest, EveryMethodRunsItsScriptAndWaitsOnlyForAResult) {
     SetWEQCtrlImagePath("D:/img");
     size_t waiting = 0;
-    for (const ClassSpec& spec : Classes()) {
-        const ORV::ORVJSObject chart = AddChart(spec.control);
+    for (const WebClass& spec : Classes()) {
+        const ORV::ORVJSObject chart = AddChart(spec.name);
         const std::string element = spec.BrowserType() + "1";
         weq::inspect::ClearScriptCalls();
         std::vector<Logged> expected;
-        for (const MethodSpec& method : spec.methods) {
-            std::vector<CORVValue> args;
-            std::string prefix, call = std::string(method.name) + "(";
-            size_t array = 0;
-            for (size_t k = 0; k < method.codes.size(); ++k) {
-                args.push_back(linebar::CanonicalFor(method.codes[k], k).value);
-                const std::string variable = method.codes[k] == 'a' ? method.arrays.at(array++) : "";
-                call += (k ? "," : "") + ArgumentText(method.codes[k], k, variable, prefix);
-            }
-            EXPECT_EQ(array, method.arrays.size()) << method.name;
-            linebar::CallWith(chart, ObjectOf(chart), method.name, args);
-            expected.push_back({prefix + element + "." + call + ");", method.result != 0});
-            waiting += method.result != 0;
+        for (const webtest::MethodCase& method : spec.methods) {
+            const webtest::CanonicalCall call = webtest::CanonicalCallOf(method);
+            CallFunction(chart, method.name, call.values);
+            expected.push_back({call.Script(element), method.Waits()});
+            waiting += method.Waits();
         }
-        EXPECT_EQ(Logged_(), expected) << spec.control;
+        EXPECT_EQ(Logged_(), expected) << spec.name;
     }
     EXPECT_EQ(waiting, 3u);  // Histogram's two getters and TriangleBar's
 }
@@ -220,9 +184,9 @@ TEST_F(WebLineBarScriptTest, ExactTexts) {
          {{"WEQLineCategory1.SetAlignWithLabel(0);", false}, {"WEQCrossWiseBar1.SetBarBorderSize(2);", false}}},
         {"four values of a collection for five parameters",
          [&] {
-             linebar::CallWith(consumption, ObjectOf(consumption), "SetAddAreaSize",
-                               {CORVValue(ArrayOf({CORVValue("示例一"), CORVValue("早高峰"), CORVValue("07:30"),
-                                                   CORVValue("10:00")}))});
+             CallFunction(consumption, "SetAddAreaSize",
+                          {CORVValue(ArrayOf({CORVValue("示例一"), CORVValue("早高峰"), CORVValue("07:30"),
+                                              CORVValue("10:00")}))});
          },
          {{"WEQLineConsumption1.SetAddAreaSize(\"示例一\",\"早高峰\",7,\"10:00\",\"\");", false}}},
     };

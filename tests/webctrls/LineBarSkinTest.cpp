@@ -5,7 +5,7 @@
 #include <map>
 
 #include "LineBarSpec.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "orv/Skin.h"
 
 namespace {
@@ -75,15 +75,13 @@ TEST_F(WebLineBarSkinTest, EveryChartIsAnElementAndItsReplayRan) {
     // Every method of every chart, as a script function with canonical values: each script runs
     // in the page without an error.
     SetWEQCtrlImagePath("D:/img");
-    for (const linebar::ClassSpec& spec : linebar::Classes()) {
-        const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.control))).GetJSObject();
+    for (const webtest::WebClass& spec : linebar::Classes()) {
+        const ORV::ORVJSObject chart = form->GetCtrlByName(ORV::StrWrapper(kNames.at(spec.name))).GetJSObject();
         ClearCalls(id, spec.BrowserType() + "1");
-        for (const linebar::MethodSpec& method : spec.methods) {
-            std::vector<CORVValue> args;
-            for (size_t k = 0; k < method.codes.size(); ++k) args.push_back(linebar::CanonicalFor(method.codes[k], k).value);
-            linebar::CallWith(chart, ObjectOf(chart), method.name, args);
+        for (const webtest::MethodCase& method : spec.methods) {
+            webtest::CallFunction(chart, method.name, webtest::CanonicalCallOf(method).values);
         }
-        EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.control;
+        EXPECT_EQ(Calls(id, spec.BrowserType() + "1").size(), spec.methods.size()) << spec.name;
     }
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>{});
     orvengine::DestroyWindow(form->GetJSObject());

@@ -1,46 +1,21 @@
 #pragma once
-// The thirteen line and bar charts as their method tables give them, written here apart from the
-// classes so that the tests compare the classes with the tables: per method its name, its
-// parameters by code, its array variables and its result.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
-#include <string>
+// The thirteen line and bar charts as their method tables give them (WebClassTable.h), written
+// here apart from the classes so that the tests compare the classes with the tables: per method
+// its name, its parameters by code, its array variables and its result.
+#include <initializer_list>
 #include <vector>
 
+#include "WebClassTable.h"
 #include "orv/Objects.h"
-#include "orv/ScriptFunction.h"
 #include "orv/Value.h"
 
 namespace linebar {
 
-struct MethodSpec {
-    const char* name;
-    // Parameters in order: s text, i int, b bool, d double, p image path (under the image
-    // folder), a array (declared in front of the call).
-    std::string codes;
-    std::vector<std::string> arrays;  // the array variables, in parameter order
-    char result = 0;                  // 0 none, 'i' int, 's' text: the method waits and reads it
-};
+using webtest::MethodCase;
+using webtest::WebClass;
 
-struct ClassSpec {
-    std::string control;  // N: class CORVWEQ<N>, type name "ORVWEQ<N>", browser type "WEQ<N>"
-    int templateId;
-    int props;            // the template's property entries, a repeated key counted each time
-    std::vector<MethodSpec> methods;
-
-    std::string TypeName() const { return "ORVWEQ" + control; }
-    std::string BrowserType() const { return "WEQ" + control; }
-    const MethodSpec* Find(const std::string& name) const {
-        for (const MethodSpec& method : methods)
-            if (method.name == name) return &method;
-        return nullptr;
-    }
-};
-
-inline const std::vector<ClassSpec>& Classes() {
-    static const std::vector<ClassSpec> classes{
+inline const std::vector<WebClass>& Classes() {
+    static const std::vector<WebClass> classes{
         {"Histogram", 108, 20, {
             {"SetBgColor", "s"}, {"SetXLabel", "as", {"ArrText"}}, {"ClearAllData", ""},
             {"SetData", "a", {"ArrData"}}, {"SetXLabelByProp", "a", {"ArrText"}}, {"SetXLabelColor", "s"},
@@ -178,45 +153,10 @@ inline const std::vector<ClassSpec>& Classes() {
     return classes;
 }
 
-// The canonical argument of a parameter code at a position, and what the page receives of it.
-struct Canonical {
-    CORVValue value;
-    nlohmann::json received;
-};
-
 inline ORV::ORVArray ArrayOf(std::initializer_list<CORVValue> values) {
     ORV::ORVArray array;
     for (const CORVValue& value : values) array.push_back(value);
     return array;
-}
-
-// Image paths are received under the image folder D:/img.
-inline Canonical CanonicalFor(char code, size_t position) {
-    const int n = static_cast<int>(position) + 1;
-    switch (code) {
-        case 's': return {CORVValue(("文本" + std::to_string(n)).c_str()), "文本" + std::to_string(n)};
-        case 'i': return {CORVValue(-7 * n), -7 * n};
-        case 'b': return {CORVValue(true), 1};
-        case 'd': return {CORVValue(1.25 * n), 1.25 * n};
-        case 'p': return {CORVValue("p.png"), "D:/img/p.png"};
-        case 'a': return {CORVValue(ArrayOf({CORVValue("x"), CORVValue(n)})), nlohmann::json::array({"x", std::to_string(n)})};
-    }
-    ADD_FAILURE() << "unknown code " << code;
-    return {};
-}
-
-// Runs a script function of a control with exactly these argument values, as the engine does;
-// object is the control's plug-in object.
-inline CORVValue CallWith(const ORV::ORVJSObject& control, IORVCtrlPlugIn* object, const std::string& name,
-                          std::vector<CORVValue> args) {
-    CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-    auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-    CORVValue result;
-    EXPECT_NE(script, nullptr) << name;
-    if (script) {
-        EXPECT_TRUE(script(object, static_cast<int>(args.size()), args.data(), &result));
-    }
-    return result;
 }
 
 }  // namespace linebar

@@ -7,15 +7,15 @@
 #include <set>
 
 #include "LineBarSpec.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "orv/PlugInContract.h"
 #include "orv/TextConversion.h"
 #include "win/Module.h"
 
 namespace {
 
-using linebar::ClassSpec;
 using linebar::Classes;
+using webtest::WebClass;
 using Json = nlohmann::json;
 
 // ---- an order-keeping reader that keeps repeated keys ----
@@ -111,11 +111,6 @@ private:
     std::string m_key;
 };
 
-std::string FileText(const ClassSpec& spec) {
-    std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + spec.control + ".json", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
 Node Read(const std::string& text, std::string* error) {
     OrderKeepingReader reader;
     Json::sax_parse(text, &reader);
@@ -157,71 +152,71 @@ const std::vector<std::string> kRootLayout{"horAlign", "verAlign", "horValue", "
                                            "horSpaceType", "verSpaceType", "widthValue", "heightValue"};
 
 TEST(WebLineBarTemplateTest, FilesAreUtf8WithAMarkCrLfAndTwoSpaceIndentation) {
-    for (const ClassSpec& spec : Classes()) {
-        const std::string text = FileText(spec);
-        ASSERT_FALSE(text.empty()) << spec.control;
-        EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << spec.control;
+    for (const WebClass& spec : Classes()) {
+        const std::string text = webtest::TemplateFile(spec);
+        ASSERT_FALSE(text.empty()) << spec.name;
+        EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << spec.name;
         size_t lines = 0;
         for (size_t at = 3; at < text.size();) {
             const size_t end = text.find('\n', at);
-            ASSERT_NE(end, std::string::npos) << spec.control << ": the last line has no line break";
-            ASSERT_GT(end, at) << spec.control;
-            EXPECT_EQ(text[end - 1], '\r') << spec.control << ": a bare line feed at " << end;
+            ASSERT_NE(end, std::string::npos) << spec.name << ": the last line has no line break";
+            ASSERT_GT(end, at) << spec.name;
+            EXPECT_EQ(text[end - 1], '\r') << spec.name << ": a bare line feed at " << end;
             const size_t indent = text.find_first_not_of(' ', at) - at;
-            EXPECT_EQ(indent % 2, 0u) << spec.control << " line " << lines + 1;
+            EXPECT_EQ(indent % 2, 0u) << spec.name << " line " << lines + 1;
             at = end + 1;
             ++lines;
         }
-        EXPECT_GT(lines, 40u) << spec.control;
+        EXPECT_GT(lines, 40u) << spec.name;
     }
 }
 
 TEST(WebLineBarTemplateTest, RootLayoutControlAndBackgroundArea) {
-    for (const ClassSpec& spec : Classes()) {
+    for (const WebClass& spec : Classes()) {
         std::string error;
-        const Node root = Read(FileText(spec).substr(3), &error);
-        ASSERT_EQ(error, "") << spec.control;
-        EXPECT_EQ(root.Keys(), (std::vector<std::string>{"type", "layout", "Control"})) << spec.control;
+        const Node root = Read(webtest::TemplateFile(spec).substr(3), &error);
+        ASSERT_EQ(error, "") << spec.name;
+        EXPECT_EQ(root.Keys(), (std::vector<std::string>{"type", "layout", "Control"})) << spec.name;
         EXPECT_EQ(root["type"].scalar, spec.BrowserType());
         const Node& layout = root["layout"];
-        EXPECT_EQ(layout.Keys(), kRootLayout) << spec.control;
+        EXPECT_EQ(layout.Keys(), kRootLayout) << spec.name;
         const Json rootValues[] = {"left", "top", 0, 0, "fastness", "fastness", 400, 400};
         for (size_t i = 0; i < layout.members.size() && i < 8; ++i)
-            EXPECT_EQ(layout.members[i].second.scalar, rootValues[i]) << spec.control << " " << kRootLayout[i];
+            EXPECT_EQ(layout.members[i].second.scalar, rootValues[i]) << spec.name << " " << kRootLayout[i];
 
         const Node& control = root["Control"];
-        EXPECT_EQ(control.Keys(), (std::vector<std::string>{"index", "ValueState", "Props", "Area"})) << spec.control;
+        EXPECT_EQ(control.Keys(), (std::vector<std::string>{"index", "ValueState", "Props", "Area"})) << spec.name;
         EXPECT_EQ(control["index"].scalar, 0);
         EXPECT_EQ(control["ValueState"].Keys(), std::vector<std::string>{"DefaultValue"});
         EXPECT_EQ(control["ValueState"]["DefaultValue"].scalar, 0);
 
         const Node& area = control["Area"];
-        EXPECT_EQ(area.Keys(), std::vector<std::string>{"Background"}) << spec.control;
-        EXPECT_EQ(area["Background"].Keys(), std::vector<std::string>{"info"}) << spec.control;
+        EXPECT_EQ(area.Keys(), std::vector<std::string>{"Background"}) << spec.name;
+        EXPECT_EQ(area["Background"].Keys(), std::vector<std::string>{"info"}) << spec.name;
         const Node& info = area["Background"]["info"];
         EXPECT_EQ(info.Keys(), (std::vector<std::string>{"visible", "index", "drawColor", "layout", "events"}))
-            << spec.control;
+            << spec.name;
         EXPECT_EQ(info["visible"].scalar, true);
         EXPECT_EQ(info["index"].scalar, 0);
         EXPECT_EQ(info["drawColor"].scalar, "false");  // a text, not a boolean
         EXPECT_EQ(info["layout"].Keys(), kRootLayout);
         const Json areaValues[] = {"left", "top", 0, 0, "rightWidth", "bottomHeight", 0, 0};
         for (size_t i = 0; i < info["layout"].members.size() && i < 8; ++i)
-            EXPECT_EQ(info["layout"].members[i].second.scalar, areaValues[i]) << spec.control << " " << kRootLayout[i];
+            EXPECT_EQ(info["layout"].members[i].second.scalar, areaValues[i]) << spec.name << " " << kRootLayout[i];
         EXPECT_EQ(info["events"].Keys(), std::vector<std::string>{"resize"});
         EXPECT_EQ(info["events"]["resize"].scalar, "OnBgResized");
     }
 }
 
 TEST(WebLineBarTemplateTest, PropertiesFitTheirSetters) {
-    for (const ClassSpec& spec : Classes()) {
+    for (const WebClass& spec : Classes()) {
         std::string error;
-        const Node root = Read(FileText(spec).substr(3), &error);
-        ASSERT_EQ(error, "") << spec.control;
+        const Node root = Read(webtest::TemplateFile(spec).substr(3), &error);
+        ASSERT_EQ(error, "") << spec.name;
         const Node& props = root["Control"]["Props"];
-        EXPECT_EQ(static_cast<int>(props.members.size()), spec.props) << spec.control;
+        EXPECT_EQ(static_cast<int>(props.members.size()), spec.propertyCount) << spec.name;
         for (const auto& [key, prop] : props.members) {
-            const std::string where = spec.control + "." + key;
+            const std::string where = std::string(spec.name) + "." + key;
             const std::string type = prop["type"].scalar.get<std::string>();
             const bool hasData = type == "Combo" || type == "Collection";
             std::vector<std::string> keys{"title", "type", "value", "setFun"};
@@ -230,17 +225,17 @@ TEST(WebLineBarTemplateTest, PropertiesFitTheirSetters) {
             EXPECT_TRUE(prop["title"].scalar.is_string()) << where;
 
             const std::string setter = prop["setFun"].scalar.get<std::string>();
-            const linebar::MethodSpec* method = spec.Find(setter);
+            const webtest::MethodCase* method = spec.Find(setter);
             ASSERT_NE(method, nullptr) << where << ": " << setter << " is no method of the class";
-            EXPECT_EQ(method->result, 0) << where;
+            EXPECT_FALSE(method->Waits()) << where;
             const std::string codes = CodesOf(prop);
-            if (spec.control == "LineConsumption" && prop["title"].scalar == "增加区域范围") {
+            if (std::string(spec.name) == "LineConsumption" && prop["title"].scalar == "增加区域范围") {
                 // Four values for the five parameters of SetAddAreaSize, as given.
                 EXPECT_EQ(setter, "SetAddAreaSize");
                 EXPECT_EQ(codes, "ssis");
-                EXPECT_EQ(method->codes, "ssiss");
+                EXPECT_EQ(method->params, "ssiss");
             } else {
-                EXPECT_EQ(codes, method->codes) << where << " -> " << setter;
+                EXPECT_EQ(codes, method->params) << where << " -> " << setter;
             }
             if (type == "Collection") {
                 EXPECT_TRUE(prop["value"].isArray) << where;
@@ -263,12 +258,12 @@ TEST(WebLineBarTemplateTest, PropertiesFitTheirSetters) {
 // Only LineConsumption's "AreaSize" (three times) and StackedBarChart's "BarColor" (twice) repeat.
 TEST(WebLineBarTemplateTest, OnlyTheTwoGivenKeysRepeat) {
     std::map<std::string, std::map<std::string, int>> repeated;
-    for (const ClassSpec& spec : Classes()) {
+    for (const WebClass& spec : Classes()) {
         std::string error;
-        const Node root = Read(FileText(spec).substr(3), &error);
+        const Node root = Read(webtest::TemplateFile(spec).substr(3), &error);
         std::map<std::string, int> found;
         Repeated(root, "", found);
-        if (!found.empty()) repeated[spec.control] = found;
+        if (!found.empty()) repeated[spec.name] = found;
     }
     EXPECT_EQ(repeated, (std::map<std::string, std::map<std::string, int>>{
                             {"LineConsumption", {{"/Control/Props/AreaSize", 3}}},
@@ -279,9 +274,9 @@ TEST(WebLineBarTemplateTest, OnlyTheTwoGivenKeysRepeat) {
 // Texts as written: misspellings, colour case, bare booleans and the second "AreaSize".
 TEST(WebLineBarTemplateTest, ValuesAreKeptAsGiven) {
     std::map<std::string, Node> roots;
-    for (const ClassSpec& spec : Classes()) {
+    for (const WebClass& spec : Classes()) {
         std::string error;
-        roots[spec.control] = Read(FileText(spec).substr(3), &error);
+        roots[spec.name] = Read(webtest::TemplateFile(spec).substr(3), &error);
     }
     auto props = [&](const char* control) -> const Node& { return roots[control]["Control"]["Props"]; };
     EXPECT_EQ(props("LineCategory")["ToolTipBgColor"]["value"].scalar, "0xFF6F6F6F");
@@ -337,36 +332,9 @@ TEST_F(WebLineBarRegistryTest, EveryClassIsRegisteredWithItsFactoryFunctionsAndT
     std::set<std::string> names;
     for (uint64_t i = 0; i < count(); ++i) names.insert(nameAt(i).ToStdString());
 
-    for (const ClassSpec& spec : Classes()) {
-        const ORV::StrWrapper type(spec.TypeName());
+    for (const WebClass& spec : Classes()) {
         EXPECT_TRUE(names.count(spec.TypeName())) << spec.TypeName();
-        CtrlFactory make = factory(type);
-        ASSERT_NE(make, nullptr) << spec.TypeName();
-        // Like the engine, the test keeps what the factory made: nothing may delete it.
-        static auto* kept = new std::vector<IORVCtrlPlugIn*>;
-        IORVCtrlPlugIn* first = kept->emplace_back(make());
-        IORVCtrlPlugIn* second = kept->emplace_back(make());
-        EXPECT_NE(first, second);
-        EXPECT_EQ(first->GetTypeName().ToStdString(), spec.TypeName());
-        EXPECT_NE(first->GetMemberVarDefIndex(), -1) << spec.TypeName();
-        EXPECT_EQ(first->GetMemberVarDefIndex(), second->GetMemberVarDefIndex());
-
-        ASSERT_NE(functions(type), nullptr);
-        const ORV::ScriptFunctionMap& map = *functions(type)();
-        std::set<std::string> expected{"SetVisible", "SetFusion", "OnBgResized", "OnFinishCreate"};
-        for (const linebar::MethodSpec& method : spec.methods) expected.insert(method.name);
-        std::set<std::string> registered;
-        for (const auto& [name, function] : map) {
-            registered.insert(name);
-            EXPECT_NE(function, nullptr) << name;
-        }
-        EXPECT_EQ(map.size(), 4 + spec.methods.size()) << spec.TypeName();
-        EXPECT_EQ(registered, expected) << spec.TypeName();
-
-        ASSERT_NE(json(type), nullptr);
-        const std::string text = json(type)().ToStdString();
-        EXPECT_TRUE(text == FileText(spec).substr(3)) << spec.TypeName() << ": the resource is the file without its mark";
-        EXPECT_EQ(nlohmann::ordered_json::parse(text)["type"], spec.BrowserType());
+        webtest::CheckRegistration(spec);
     }
 }
 

@@ -1,11 +1,12 @@
 // The thirteen line and bar charts in a browser window: every script function against the method
-// tables of LineBarSpec.h, exact arguments, answers read back from the page, properties set on a
-// live control and replayed at creation, and the same controls outside any browser window.
+// tables of LineBarSpec.h (through the harness of the browser-drawn classes), exact arguments,
+// answers read back from the page, properties set on a live control and replayed at creation,
+// and the same controls outside any browser window.
 #include <cmath>
 #include <limits>
 
 #include "LineBarSpec.h"
-#include "WebTestSupport.h"
+#include "WebClassHarness.h"
 #include "linebar/BarYears.h"
 #include "linebar/CrossWiseBar.h"
 #include "linebar/Histogram.h"
@@ -17,25 +18,17 @@
 
 namespace {
 
-using linebar::ClassSpec;
 using linebar::Classes;
-using linebar::CanonicalFor;
-using linebar::MethodSpec;
 using webtest::PageCall;
 using webtest::Texts;
+using webtest::WebClass;
 using webtest::WebTest;
 using Json = nlohmann::json;
 
 using linebar::ArrayOf;
 
-class WebLineBarTest : public WebTest {
+class WebLineBarTest : public webtest::WebClassHarness {
 protected:
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
     // A chart of control name N in the browser window (or under parent), created and completed.
     ORV::ORVJSObject AddChart(const std::string& control, const ORV::ORVJSObject& parent = {}) {
         const std::string name = "chart" + std::to_string(++m_charts);
@@ -47,13 +40,6 @@ protected:
     }
     std::vector<PageCall> CallsOf(const ORV::ORVJSObject& chart) { return Calls(id, Element(chart)); }
 
-    static CORVValue CallWith(const ORV::ORVJSObject& control, const std::string& name, std::vector<CORVValue> args) {
-        return linebar::CallWith(control, ObjectOf(control), name, std::move(args));
-    }
-
-    ORV::ORVJSObject web;
-    int id = -1;
-
 private:
     int m_charts = 0;
 };
@@ -62,48 +48,16 @@ private:
 // element's page object as that method with the converted arguments; a method with a result
 // hands the page's answer back as the script function's result.
 TEST_F(WebLineBarTest, EveryScriptFunctionReachesThePageAsItsMethod) {
-    SetWEQCtrlImagePath("D:/img");
-    for (const ClassSpec& spec : Classes()) {
-        const ORV::ORVJSObject chart = AddChart(spec.control);
-        const std::string element = Element(chart);
-        ASSERT_EQ(element, spec.BrowserType() + "1") << spec.control;
-        ASSERT_EQ(ElementNamed(id, element)->type, spec.BrowserType());
-        ClearCalls(id, element);
-        Eval(id, element + ".weqResults.GetDataByIndex = 42;" + element + ".weqResults.GetYAxisMaxValue = -42;" +
-                     element + ".weqResults.GetLegendText = '答\\ud83d\\ude00'");
-        std::vector<PageCall> expected;
-        for (const MethodSpec& method : spec.methods) {
-            std::vector<CORVValue> args;
-            Json received = Json::array();
-            for (size_t k = 0; k < method.codes.size(); ++k) {
-                const linebar::Canonical canonical = CanonicalFor(method.codes[k], k);
-                args.push_back(canonical.value);
-                received.push_back(canonical.received);
-            }
-            const CORVValue result = CallWith(chart, method.name, args);
-            expected.push_back({method.name, received});
-            if (method.result == 'i')
-                EXPECT_EQ(result.AsInt(), method.name == std::string("GetDataByIndex") ? 42 : -42) << method.name;
-            else if (method.result == 's')
-                EXPECT_EQ(result.AsString().ToStdString(), "答\xF0\x9F\x98\x80") << method.name;
-            else
-                EXPECT_TRUE(result.IsNull()) << method.name << " sets no result";
-        }
-        EXPECT_EQ(CallsOf(chart), expected) << spec.control;
-    }
+    for (const WebClass& spec : Classes()) CheckCanonicalCalls(spec);
 }
 
 // Each class keeps exactly the three member variables of the base, in order.
 TEST_F(WebLineBarTest, OnlyTheThreeMemberVariablesOfTheBase) {
-    for (const ClassSpec& spec : Classes()) {
+    for (const WebClass& spec : Classes()) {
         const ORV::ORVJSObject pending = Build(web, spec.TypeName().c_str(), "pending");
+        SCOPED_TRACE(spec.name);
+        webtest::CheckBaseMemberVariables(pending);
         auto variable = [&](int index) { return GetMemberVarValue(pending, GetMemberVarComponent(pending), index); };
-        ASSERT_TRUE(variable(0) && variable(1) && variable(2)) << spec.control;
-        EXPECT_EQ(variable(0)->AsString().ToStdString(), "") << spec.control;
-        EXPECT_EQ(variable(1)->AsInt(), -1);
-        EXPECT_EQ(variable(2)->GetDataType(), CORVValue::DT_BOOL);
-        EXPECT_FALSE(variable(2)->AsBool());
-        EXPECT_EQ(variable(3), nullptr) << spec.control << " has a fourth member variable";
         Complete(pending);
         EXPECT_EQ(variable(0)->AsString().ToStdString(), spec.BrowserType() + "1");
         EXPECT_EQ(variable(1)->AsInt(), id);
@@ -195,9 +149,9 @@ TEST_F(WebLineBarTest, ArgumentsReachThePageExactly) {
 TEST_F(WebLineBarTest, FourValuesForFiveParametersReadNothingBeyondThem) {
     const ORV::ORVJSObject chart = AddChart("LineConsumption");
     ClearCalls(id, Element(chart));
-    CallWith(chart, "SetAddAreaSize",
+    CallFunction(chart, "SetAddAreaSize",
              {CORVValue("示例一"), CORVValue("早高峰"), CORVValue("07:30"), CORVValue("10:00")});
-    CallWith(chart, "SetVisualMap", {});
+    CallFunction(chart, "SetVisualMap", {});
     EXPECT_EQ(CallsOf(chart), (std::vector<PageCall>{
                                   {"SetAddAreaSize", Json::parse(R"(["示例一","早高峰",7,"10:00",""])")},
                                   {"SetVisualMap", Json::parse(R"([0,0,0,""])")},
@@ -229,7 +183,7 @@ TEST_F(WebLineBarTest, AnswersOfThePage) {
     // A function set on the element computes the answer from the arguments.
     Eval(id, h + ".GetDataByIndex = function (i) { return i * 10; }");
     EXPECT_EQ(chart.GetDataByIndex(4), 40);
-    EXPECT_EQ(CallWith(histogram, "GetDataByIndex", {CORVValue(-3)}).AsInt(), -30);
+    EXPECT_EQ(CallFunction(histogram, "GetDataByIndex", {CORVValue(-3)}).AsInt(), -30);
 }
 
 // A control page of the histogram type keeps the data it is given and answers from it.
@@ -323,7 +277,7 @@ protected:
 };
 
 TEST_F(WebLineBarReplayTest, DefaultsReplayNothing) {
-    for (const ClassSpec& spec : Classes()) EXPECT_EQ(ReplayOf(spec.control, {}), "") << spec.control;
+    for (const WebClass& spec : Classes()) EXPECT_EQ(ReplayOf(spec.name, {}), "") << spec.name;
 }
 
 TEST_F(WebLineBarReplayTest, ChangedPropertiesAreReplayedInTemplateOrder) {
@@ -382,10 +336,10 @@ TEST_F(WebLineBarTest, OutsideABrowserWindowNothingRunsAndAnswersAreEmpty) {
     EXPECT_EQ(chart.GetDataByIndex(0), 0);
     EXPECT_EQ(chart.GetLegendText().ToStdString(), "");
     EXPECT_EQ(CORVWEQTriangleBar(ORV::CCtrlBase(triangle)).GetYAxisMaxValue(), 0);
-    EXPECT_EQ(CallWith(histogram, "GetLegendText", {}).AsString().ToStdString(), "");
+    EXPECT_EQ(CallFunction(histogram, "GetLegendText", {}).AsString().ToStdString(), "");
     ObjectOf(histogram)->SetVisible(false);
     EXPECT_FALSE(ORV::CCtrlBase(histogram).IsVisible());
-    CallWith(histogram, "OnBgResized", {CORVValue()});
+    CallFunction(histogram, "OnBgResized", {CORVValue()});
     EXPECT_EQ(weq::inspect::Library().windowIds.size(), windowsBefore);
     EXPECT_EQ(weq::inspect::Elements(id).size(), 0u);
 }
@@ -395,7 +349,7 @@ TEST_F(WebLineBarTest, OneElementPerControlAndChildrenUnderTheirParentElement) {
     const ORV::ORVJSObject outer = AddChart("BarYears");
     const ORV::ORVJSObject inner = AddChart("LineUpdate", outer);
     ObjectOf(outer)->OnFinishCreate();
-    CallWith(inner, "OnFinishCreate", {});
+    CallFunction(inner, "OnFinishCreate", {});
     EXPECT_EQ(weq::inspect::Elements(id).size(), 2u);
     EXPECT_EQ(ElementNamed(id, Element(inner))->parent, "WEQBarYears1");
     EXPECT_EQ(ElementNamed(id, Element(inner))->parentEngineName, "chart1");

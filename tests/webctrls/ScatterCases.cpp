@@ -12,8 +12,8 @@ namespace charttest {
 
 namespace {
 
-ChartClass BaseScatterChart() {
-    ChartClass c{"BaseScatterChart", 183, {}, {}};
+WebClass BaseScatterChart() {
+    WebClass c{"BaseScatterChart", 183, {}, {}};
     c.methods.push_back({"SetDrawColor", {B(false)}, R"(WEQBaseScatterChart1.SetDrawColor(0);)"});
     c.methods.push_back({"SetCtrlBgColor", {T("a\"b")}, R"(WEQBaseScatterChart1.SetCtrlBgColor("a\"b");)"});
     c.methods.push_back({"SetCtrlBgImg", {T("c\\d")}, R"(WEQBaseScatterChart1.SetCtrlBgImg("D:/img/c\\d");)"});
@@ -167,8 +167,8 @@ ChartClass BaseScatterChart() {
     return c;
 }
 
-ChartClass BubbleChart() {
-    ChartClass c{"BubbleChart", 184, {}, {}};
+WebClass BubbleChart() {
+    WebClass c{"BubbleChart", 184, {}, {}};
     c.methods.push_back({"SetDrawColor", {B(true)}, R"(WEQBubbleChart1.SetDrawColor(1);)"});
     c.methods.push_back({"SetCtrlBgColor", {T("中\"文'"), T("a\"b")}, R"(WEQBubbleChart1.SetCtrlBgColor("中\"文\'","a\"b");)"});
     c.methods.push_back({"SetCtrlBgImg", {T("c\\d")}, R"(WEQBubbleChart1.SetCtrlBgImg("D:/img/c\\d");)"});
@@ -331,8 +331,8 @@ ChartClass BubbleChart() {
     return c;
 }
 
-ChartClass ScatterMap() {
-    ChartClass c{"ScatterMap", 161, {}, {}};
+WebClass ScatterMap() {
+    WebClass c{"ScatterMap", 161, {}, {}};
     c.methods.push_back({"SetMainTittle", {T("e'f")}, R"(WEQScatterMap1.SetMainTittle("e\'f");)"});
     c.methods.push_back({"SetSubTittle", {T("g\nh")}, R"(WEQScatterMap1.SetSubTittle("g\nh");)"});
     c.methods.push_back({"SetSubTittleLink", {T("i\u2028j")}, R"(WEQScatterMap1.SetSubTittleLink("i\u2028j");)"});
@@ -397,6 +397,6 @@ ChartClass ScatterMap() {
 
 }  // namespace
 
-std::vector<ChartClass> ScatterChartClasses() { return {BaseScatterChart(), BubbleChart(), ScatterMap()}; }
+std::vector<WebClass> ScatterChartClasses() { return {BaseScatterChart(), BubbleChart(), ScatterMap()}; }
 
 }  // namespace charttest

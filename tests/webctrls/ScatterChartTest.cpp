@@ -14,8 +14,8 @@
 #include <set>
 
 #include "ChartCases.h"
+#include "WebClassHarness.h"
 #include "WebScriptLog.h"
-#include "WebTestSupport.h"
 #include "orv/MemberVars.h"
 #include "orv/PlugInContract.h"
 #include "orv/Skin.h"
@@ -27,77 +27,42 @@
 
 namespace {
 
-using charttest::A;
-using charttest::B;
-using charttest::ChartClass;
-using charttest::D;
-using charttest::I;
-using charttest::MethodCase;
-using charttest::T;
+using webtest::A;
+using webtest::B;
+using webtest::D;
+using webtest::I;
 using webtest::LoggedScript;
+using webtest::MethodCase;
 using webtest::ScriptLog;
+using webtest::T;
+using webtest::WebClass;
 using Json = nlohmann::ordered_json;
 
-const ChartClass& ClassNamed(const std::string& name) {
-    static const std::vector<ChartClass> classes = charttest::ScatterChartClasses();
-    const auto it = std::find_if(classes.begin(), classes.end(), [&](const ChartClass& c) { return c.name == name; });
+const WebClass& ClassNamed(const std::string& name) {
+    static const std::vector<WebClass> classes = charttest::ScatterChartClasses();
+    const auto it = std::find_if(classes.begin(), classes.end(), [&](const WebClass& c) { return c.name == name; });
     if (it == classes.end()) throw std::out_of_range(name);
     return *it;
 }
 
-// The script-function map of a registered type, as the plug-in hands it to the engine.
-const ORV::ScriptFunctionMap* FunctionMap(const std::string& type) {
-    static const win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_PLUGIN).c_str());
-    auto functions = reinterpret_cast<GetCtrlFunsProc>(win::GetProcAddress(module, "GetCtrlFuns"));
-    const ORV::ScriptFunctionMapGetter getter = functions ? functions(ORV::StrWrapper(type.c_str())) : nullptr;
-    return getter ? getter() : nullptr;
-}
-
-Json TemplateOf(const ChartClass& chart) {
+Json TemplateOf(const WebClass& chart) {
     std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + chart.name + ".json", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return Json::parse(text.substr(std::min<size_t>(3, text.size())));
 }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string script;
-    for (const std::string& line : lines) script += "    " + line + "\n";
-    return script;
-}
-
-class WebScatterTest : public webtest::WebTest {
+class WebScatterTest : public webtest::WebClassHarness {
 protected:
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
-    // Runs a script function with these argument values, as the engine does.
-    static CORVValue Call(const ORV::ORVJSObject& control, const char* name, std::vector<CORVValue> args,
-                          CORVValue result = CORVValue()) {
-        CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-        auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-        EXPECT_NE(script, nullptr) << name;
-        if (script) {
-            EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
-        }
-        return result;
-    }
-
     ORV::ORVJSObject AddChart(const char* name, const ORV::ORVJSObject& parent) {
         return Add((std::string("ORVWEQ") + name).c_str(), name, parent, orvengine::WindowOf(parent));
     }
-
-    ORV::ORVJSObject web;
-    int id = -1;
 };
 
 // ---- function maps ----
 
 TEST(WebScatterMaps, HoldTheFamilysFourAndTheOwnFunctionsAndLookUpsAreExact) {
     for (const auto& [name, size] : std::map<std::string, size_t>{{"BaseScatterChart", 46}, {"BubbleChart", 52}, {"ScatterMap", 21}}) {
-        const ORV::ScriptFunctionMap* map = FunctionMap("ORVWEQ" + name);
+        const ORV::ScriptFunctionMap* map = webtest::FunctionMap("ORVWEQ" + name);
         ASSERT_NE(map, nullptr) << name;
         EXPECT_EQ(map->size(), size) << name;
         EXPECT_EQ(ClassNamed(name).methods.size() + 4, size) << name;
@@ -122,7 +87,7 @@ TEST(WebScatterMaps, HoldTheFamilysFourAndTheOwnFunctionsAndLookUpsAreExact) {
         {"BaseScatterChart", "setdrawcolor", false},           {"BaseScatterChart", "SetDrawColor ", false},
     };
     for (const Lookup& lookup : lookups) {
-        const ORV::ScriptFunctionMap* map = FunctionMap(std::string("ORVWEQ") + lookup.type);
+        const ORV::ScriptFunctionMap* map = webtest::FunctionMap(std::string("ORVWEQ") + lookup.type);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->count(lookup.function) == 1, lookup.found) << lookup.type << "." << lookup.function;
     }
@@ -164,7 +129,7 @@ TEST(WebScatterTemplates, FollowTheFrameAndTheMethodTables) {
         "layout": {"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0, "horSpaceType": "rightWidth",
                    "verSpaceType": "bottomHeight", "widthValue": 0, "heightValue": 0},
         "events": {"resize": "OnBgResized"}}}})");
-    for (const ChartClass& chart : charttest::ScatterChartClasses()) {
+    for (const WebClass& chart : charttest::ScatterChartClasses()) {
         SCOPED_TRACE(chart.name);
         const Json tmpl = TemplateOf(chart);
         std::vector<std::string> rootKeys, controlKeys;
@@ -319,7 +284,7 @@ protected:
         for (const EdgeCase& edge : EdgeCases()) {
             SetWEQCtrlImagePath(edge.folder);
             webtest::ClearScriptLog();
-            Call(controls.at(edge.control), edge.call.name, edge.call.args, CORVValue("untouched"));
+            CallFunction(controls.at(edge.control), edge.call.name, edge.call.args, CORVValue("untouched"));
             const std::vector<LoggedScript> log = ScriptLog();
             sent.push_back(log.size() == 1 ? log[0] : LoggedScript{-2, std::to_string(log.size()) + " scripts", false});
         }
@@ -333,11 +298,11 @@ TEST_F(WebScatterCallTest, TypicalAndEdgeCallsSendExactlyTheseScriptsWithoutWait
     std::map<std::string, ORV::ORVJSObject> controls;
     for (const char* name : {"BaseScatterChart", "BubbleChart", "ScatterMap"}) controls[name] = AddChart(name, web);
     std::vector<LoggedScript> expected;
-    for (const EdgeCase& edge : EdgeCases()) expected.push_back({id, edge.call.script, edge.call.wait});
+    for (const EdgeCase& edge : EdgeCases()) expected.push_back({id, edge.call.script, edge.call.Waits()});
     EXPECT_EQ(Run(controls), expected);
     for (const char* name : {"BaseScatterChart", "BubbleChart"}) {  // what a Get... function leaves
         const char* getter = name == std::string("BubbleChart") ? "GetDataByYear" : "GetDataByIndex";
-        EXPECT_EQ(Call(controls[name], getter, {I(1)}, CORVValue("untouched")), CORVValue("untouched")) << name;
+        EXPECT_EQ(CallFunction(controls[name], getter, {I(1)}, CORVValue("untouched")), CORVValue("untouched")) << name;
     }
     EXPECT_EQ(weq::inspect::Window(id).errors, std::vector<std::string>());
 #ifdef ORV_TEST_LOCALE_DIR
@@ -392,7 +357,7 @@ TEST_F(WebScatterTest, ReplayOfABubbleChartWritesItsCollectionElementsAsLiterals
     SetProp(bubble, "LablefontSize", A({I(14), T("2015")}));
     Complete(bubble);
     EXPECT_EQ(ElementNamed(id, "WEQBubbleChart1")->propsScript,
-              Lines({R"(WEQBubbleChart1.SetCtrlBgColor('0xfff7f8fa','0xff000000');)",
+              webtest::ReplayLines({R"(WEQBubbleChart1.SetCtrlBgColor('0xfff7f8fa','0xff000000');)",
                      R"(WEQBubbleChart1.SetScatterColorByName('1991','0xff7F2432','0xfffb767b','0xffcc2e48');)",
                      R"(WEQBubbleChart1.SetSeriesLableColorByName('\');alert(1);//','1990');)",
                      R"(WEQBubbleChart1.SetSeriesLableFontSizeByName(14,'2015');)"}));
@@ -424,10 +389,10 @@ TEST_F(WebScatterTest, ReplayOfAScatterMapAndABaseScatterChart) {
     SetProp(base, "baseScatterTitle", T("it's \"x\"\u2028"));
     Complete(base);
     EXPECT_EQ(ElementNamed(id, "WEQScatterMap1")->propsScript,
-              Lines({"WEQScatterMap1.SetMapcenter(116.4,39.9);", "WEQScatterMap1.SetMapDrag(false);",
+              webtest::ReplayLines({"WEQScatterMap1.SetMapcenter(116.4,39.9);", "WEQScatterMap1.SetMapDrag(false);",
                      "WEQScatterMap1.SetMapStyle('dark');", "WEQScatterMap1.SetScaleControl(true);"}));
     EXPECT_EQ(ElementNamed(id, "WEQBaseScatterChart1")->propsScript,
-              Lines({"WEQBaseScatterChart1.SetCtrlBgImg('C:/res/WEQBaseScatterChart/images/bg.png');",
+              webtest::ReplayLines({"WEQBaseScatterChart1.SetCtrlBgImg('C:/res/WEQBaseScatterChart/images/bg.png');",
                      R"(WEQBaseScatterChart1.SetBaseScatterTitle('it\'s \"x\"\u2028');)",
                      "WEQBaseScatterChart1.SetYAxisSplitLine(false);"}));
     EXPECT_EQ(Calls(id, "WEQBaseScatterChart1")[1], (webtest::PageCall{"SetBaseScatterTitle", Json::array({"it's \"x\"\u2028"})}));
@@ -453,7 +418,7 @@ TEST_F(WebScatterTest, CreationAndVisibilityFollowTheFamily) {
     CORVWEQScatterMap wrapper{ORV::CCtrlBase(map)};
     webtest::ClearScriptLog();
     wrapper.SetMapZoom(3);
-    Call(map, "SetMapcenter", {D(1), D(2)});
+    CallFunction(map, "SetMapcenter", {D(1), D(2)});
     EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>());
     Complete(map);
     Complete(map);
@@ -462,15 +427,15 @@ TEST_F(WebScatterTest, CreationAndVisibilityFollowTheFamily) {
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].name, "WEQScatterMap1");
     webtest::ClearScriptLog();
-    Call(map, "SetVisible", {B(false)});
+    CallFunction(map, "SetVisible", {B(false)});
     EXPECT_FALSE(ORV::CCtrlBase(map).IsVisible());
     EXPECT_EQ(ScriptLog(), (std::vector<LoggedScript>{{id, R"($('#WEQScatterMap1').css({"display":"none",});)", false}}));
 
     const ORV::ORVJSObject outside = AddChart("BubbleChart", orvengine::WindowRoot(window));
     webtest::ClearScriptLog();
-    Call(outside, "SetVisible", {B(false)});
-    Call(outside, "OnBgResized", {CORVValue()});
-    Call(outside, "SetFusion", {B(true)});
+    CallFunction(outside, "SetVisible", {B(false)});
+    CallFunction(outside, "OnBgResized", {CORVValue()});
+    CallFunction(outside, "SetFusion", {B(true)});
     EXPECT_FALSE(ORV::CCtrlBase(outside).IsVisible());
     EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>());
     EXPECT_EQ(ORV::ReadMemberVar(outside, 1), CORVValue(-1));
@@ -493,23 +458,23 @@ TEST_F(WebScatterTest, SkinWithEachScatterChartRunsItsReplaysAndMethodsInThePage
     for (const weq::inspect::Element& element : weq::inspect::Elements(browser)) replays[element.name] = element.propsScript;
     EXPECT_EQ(replays, (std::map<std::string, std::string>{
                            {"WEQBaseScatterChart1",
-                            Lines({"WEQBaseScatterChart1.SetSymbolSize(8);",
+                            webtest::ReplayLines({"WEQBaseScatterChart1.SetSymbolSize(8);",
                                    R"(WEQBaseScatterChart1.SetBaseScatterTitle('散点\u2028\"标题\"');)",
                                    "WEQBaseScatterChart1.SetYAxisSplitLine(false);"})},
                            {"WEQBubbleChart1",
-                            Lines({"WEQBubbleChart1.SetCtrlBgColor('0xff000000','0xffffffff');",
+                            webtest::ReplayLines({"WEQBubbleChart1.SetCtrlBgColor('0xff000000','0xffffffff');",
                                    R"(WEQBubbleChart1.SetScatterColorByName('1991','0xff7F2432','0xfffb767b','\');alert(1);//');)",
                                    "WEQBubbleChart1.SetSeriesLableFontSizeByName(14,'2015');"})},
                            {"WEQScatterMap1",
-                            Lines({"WEQScatterMap1.SetMapcenter(116.4,39.9);", "WEQScatterMap1.SetMapStyle('dark');",
+                            webtest::ReplayLines({"WEQScatterMap1.SetMapcenter(116.4,39.9);", "WEQScatterMap1.SetMapStyle('dark');",
                                    "WEQScatterMap1.SetScaleControl(true);"})},
                        }));
     size_t sent = 0;
-    for (const ChartClass& chart : charttest::ScatterChartClasses()) {
+    for (const WebClass& chart : charttest::ScatterChartClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(chart.name));
         ASSERT_FALSE(control.GetJSObject().IsNull()) << chart.name;
         webtest::ClearScriptLog();
-        for (const MethodCase& method : chart.methods) Call(control.GetJSObject(), method.name, method.args);
+        for (const MethodCase& method : chart.methods) CallFunction(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
         const std::vector<LoggedScript> log = ScriptLog();
         EXPECT_EQ(log.size(), chart.methods.size() + 1) << chart.name;

@@ -17,13 +17,13 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The four classes that are an element and nothing more.
-ChartClass GouldMap() { return {"GouldMap", 144, {}, {}}; }
-ChartClass RingPieChart3D() { return {"3DRingPieChart", 169, {}, {}}; }
-ChartClass TimeBrokenLine3D() { return {"3DTimeBrokenLine", 170, {}, {}}; }
-ChartClass CtrlContainer3D() { return {"3DCtrlContainer", 171, {}, {}}; }
+WebClass GouldMap() { return {"GouldMap", 144, {}, {}}; }
+WebClass RingPieChart3D() { return {"3DRingPieChart", 169, {}, {}}; }
+WebClass TimeBrokenLine3D() { return {"3DTimeBrokenLine", 170, {}, {}}; }
+WebClass CtrlContainer3D() { return {"3DCtrlContainer", 171, {}, {}}; }
 
-ChartClass Animation() {
-    ChartClass c{"Animation", 175, {}, {}};
+WebClass Animation() {
+    WebClass c{"Animation", 175, {}, {}};
     c.methods.push_back({"SetSource", {T("WEQAnimation/images/run.gif")}, R"(WEQAnimation1.SetSource("D:/img/WEQAnimation/images/run.gif");)"});
     c.methods.push_back({"SetDrawColor", {B(false)}, R"(WEQAnimation1.SetDrawColor(0);)"});
     c.methods.push_back({"IsDrawColor", {}, R"(WEQAnimation1.IsDrawColor();)", true});
@@ -44,8 +44,8 @@ ChartClass Animation() {
     return c;
 }
 
-ChartClass AnimationContainer() {
-    ChartClass c{"AnimationContainer", 172, {}, {}};
+WebClass AnimationContainer() {
+    WebClass c{"AnimationContainer", 172, {}, {}};
     c.methods.push_back({"SetTransition", {T("a\"b'c\\d")}, R"(WEQAnimationContainer1.SetTransition("a\"b\'c\\d");)"});
     c.methods.push_back({"SetDrawColor", {B(true)}, R"(WEQAnimationContainer1.SetDrawColor(1);)"});
     c.methods.push_back({"IsDrawColor", {}, R"(WEQAnimationContainer1.IsDrawColor();)", true});
@@ -66,8 +66,8 @@ ChartClass AnimationContainer() {
     return c;
 }
 
-ChartClass ChinaMap() {
-    ChartClass c{"ChinaMap", 107, {}, {}};
+WebClass ChinaMap() {
+    WebClass c{"ChinaMap", 107, {}, {}};
     c.methods.push_back({"ShowMapByIndex", {I(-1)}, R"(WEQChinaMap1.ShowMapByIndex(-1);)"});
     c.methods.push_back({"SetShowFake3D", {B(true)}, R"(WEQChinaMap1.SetShowFake3D(1);)"});
     c.methods.push_back({"SetTitleColor", {T("中\"文'")}, R"(WEQChinaMap1.SetTitleColor("中\"文\'");)"});
@@ -112,8 +112,8 @@ ChartClass ChinaMap() {
     return c;
 }
 
-ChartClass Earth() {
-    ChartClass c{"Earth", 145, {}, {}};
+WebClass Earth() {
+    WebClass c{"Earth", 145, {}, {}};
     c.methods.push_back({"SetEarth3d", {T("WEQEarth/images/chinese3D.png")}, R"(WEQEarth1.SetEarth3d("D:/img/WEQEarth/images/chinese3D.png");)"});
     c.methods.push_back({"SetEarth3dPosition", {D(1e20), D(-0.001), D(2.675)}, R"(WEQEarth1.SetEarth3dPosition(100000000000000000000.00,-0.00,2.67);)"});
     c.methods.push_back({"SetEarth3dRotation", {D(0.004), D(0.006), D(-1.5)}, R"(WEQEarth1.SetEarth3dRotation(0.00,0.01,-1.50);)"});
@@ -139,8 +139,8 @@ ChartClass Earth() {
 }
 
 // The two animations share their four methods and four property keys.
-ChartClass ModelAnimation(const char* name, int templateId) {
-    ChartClass c{name, templateId, {}, {}};
+WebClass ModelAnimation(const char* name, int templateId) {
+    WebClass c{name, templateId, {}, {}};
     const std::string e = std::string("WEQ") + name + "1.";
     auto line = [&e](const char* call) { return e + call; };
     // The texts live as long as the tables, which are built once.
@@ -161,16 +161,16 @@ ChartClass ModelAnimation(const char* name, int templateId) {
     return c;
 }
 
-ChartClass PipeGalleryMap() {
-    ChartClass c{"PipeGalleryMap", 143, {}, {}};
+WebClass PipeGalleryMap() {
+    WebClass c{"PipeGalleryMap", 143, {}, {}};
     c.methods.push_back({"SetCameraPosition", {I(INT_MIN), I(0), I(INT_MAX)}, R"(WEQPipeGalleryMap1.SetCameraPosition(-2147483648,0,2147483647);)"});
     c.methods.push_back({"SetModelPosition", {I(0), I(10), I(-20)}, R"(WEQPipeGalleryMap1.SetModelPosition(0,10,-20);)"});
     c.methods.push_back({"SetModelRotation", {I(-90), I(180), I(360)}, R"(WEQPipeGalleryMap1.SetModelRotation(-90,180,360);)"});
     return c;
 }
 
-ChartClass RotatingPlatform() {
-    ChartClass c{"RotatingPlatform", 146, {}, {}};
+WebClass RotatingPlatform() {
+    WebClass c{"RotatingPlatform", 146, {}, {}};
     c.methods.push_back({"SetCameraPosition", {D(100), D(10), D(100)}, R"(WEQRotatingPlatform1.SetCameraPosition(100.00,10.00,100.00);)"});
     c.methods.push_back({"SetModelPosition", {D(0.004), D(0.006), D(-0.001)}, R"(WEQRotatingPlatform1.SetModelPosition(0.00,0.01,-0.00);)"});
     c.methods.push_back({"SetModelRotation", {D(1.5), D(-0.0), D(360)}, R"(WEQRotatingPlatform1.SetModelRotation(1.50,-0.00,360.00);)"});
@@ -212,8 +212,8 @@ ChartClass RotatingPlatform() {
 }
 
 // The rotating platform's twin: the background picture before the colour switch, a glTF model.
-ChartClass Tank() {
-    ChartClass c{"Tank", 148, {}, {}};
+WebClass Tank() {
+    WebClass c{"Tank", 148, {}, {}};
     c.methods.push_back({"SetCameraPosition", {D(-100), D(10.006), D(100)}, R"(WEQTank1.SetCameraPosition(-100.00,10.01,100.00);)"});
     c.methods.push_back({"SetModelPosition", {D(1e20), D(-1e20), D(0)}, R"(WEQTank1.SetModelPosition(100000000000000000000.00,-100000000000000000000.00,0.00);)"});
     c.methods.push_back({"SetModelRotation", {D(0.006), D(-0.006), D(45.5)}, R"(WEQTank1.SetModelRotation(0.01,-0.01,45.50);)"});
@@ -254,8 +254,8 @@ ChartClass Tank() {
     return c;
 }
 
-ChartClass Soldier() {
-    ChartClass c{"Soldier", 147, {}, {}};
+WebClass Soldier() {
+    WebClass c{"Soldier", 147, {}, {}};
     c.methods.push_back({"SetCameraPosition", {I(0), I(2), I(6)}, R"(WEQSoldier1.SetCameraPosition(0,2,6);)"});
     c.methods.push_back({"SetSoldierPosition", {I(0), I(-2), I(0)}, R"(WEQSoldier1.SetSoldierPosition(0,-2,0);)"});
     c.methods.push_back({"SetSoldierRotation", {I(INT_MIN), I(90), I(-90)}, R"(WEQSoldier1.SetSoldierRotation(-2147483648,90,-90);)"});
@@ -291,8 +291,8 @@ ChartClass Soldier() {
     return c;
 }
 
-ChartClass ThreeChinaMap() {
-    ChartClass c{"ThreeChinaMap", 142, {}, {}};
+WebClass ThreeChinaMap() {
+    WebClass c{"ThreeChinaMap", 142, {}, {}};
     c.methods.push_back({"SetCameraPosition", {D(100), D(10), D(100)}, R"(WEQThreeChinaMap1.SetCameraPosition(100.00,10.00,100.00);)"});
     c.methods.push_back({"SetModelPosition", {D(0.004), D(0.006), D(-0.001)}, R"(WEQThreeChinaMap1.SetModelPosition(0.00,0.01,-0.00);)"});
     c.methods.push_back({"SetModelRotationSpeed", {I(-5), I(0), I(5)}, R"(WEQThreeChinaMap1.SetModelRotationSpeed(-5,0,5);)"});
@@ -331,7 +331,7 @@ ChartClass ThreeChinaMap() {
 
 }  // namespace
 
-std::vector<ChartClass> SceneClasses() {
+std::vector<WebClass> SceneClasses() {
     return {
         ChinaMap(),
         ThreeChinaMap(),

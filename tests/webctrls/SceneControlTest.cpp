@@ -11,8 +11,8 @@
 #include <set>
 
 #include "ChartCases.h"
+#include "WebClassHarness.h"
 #include "WebScriptLog.h"
-#include "WebTestSupport.h"
 #include "orv/MemberVars.h"
 #include "orv/PlugInContract.h"
 #include "orv/Skin.h"
@@ -29,50 +29,25 @@
 
 namespace {
 
-using charttest::A;
-using charttest::B;
-using charttest::ChartClass;
-using charttest::D;
-using charttest::I;
-using charttest::T;
+using webtest::A;
+using webtest::B;
 using webtest::ClearScriptLog;
+using webtest::D;
+using webtest::I;
 using webtest::LoggedScript;
 using webtest::ScriptLog;
-using webtest::WebTest;
+using webtest::T;
+using webtest::WebClass;
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string script;
-    for (const std::string& line : lines) script += "    " + line + "\n";
-    return script;
-}
-
-const ChartClass& SceneClass(const std::string& name) {
-    const std::vector<ChartClass>& all = charttest::ChartClasses();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const ChartClass& c) { return c.name == name; });
+const WebClass& SceneClass(const std::string& name) {
+    const std::vector<WebClass>& all = charttest::ChartClasses();
+    const auto found = std::find_if(all.begin(), all.end(), [&](const WebClass& c) { return c.name == name; });
     EXPECT_NE(found, all.end()) << name;
     return *found;
 }
 
-class WebSceneTest : public WebTest {
+class WebSceneTest : public webtest::WebClassHarness {
 protected:
-    void SetUp() override {
-        WebTest::SetUp();
-        web = AddWebWindow();
-        id = IdOf(web);
-    }
-
-    // Runs a script function of the control's class with these arguments, as the engine does.
-    static CORVValue Call(const ORV::ORVJSObject& control, const char* name, std::vector<CORVValue> args,
-                          CORVValue result = CORVValue()) {
-        CORVValue function = ORV::CCtrlBase(control).GetFunctionHandle(ORV::StrWrapper(name));
-        auto* script = reinterpret_cast<ORV::ScriptFunction>(function.AsPtr());
-        EXPECT_NE(script, nullptr) << name;
-        if (script) {
-            EXPECT_TRUE(script(ObjectOf(control), static_cast<int>(args.size()), args.data(), &result));
-        }
-        return result;
-    }
-
     // The replay that a control of this type stores at creation after these properties were set.
     std::string ReplayOf(const char* type, const std::vector<std::pair<const char*, CORVValue>>& props) {
         const ORV::ORVJSObject control = Build(web, type, "scene");
@@ -83,9 +58,6 @@ protected:
         EXPECT_TRUE(stored && stored->hasPropsScript) << type;
         return stored ? stored->propsScript : "";
     }
-
-    ORV::ORVJSObject web;
-    int id = -1;
 };
 
 // ---- read-backs ----
@@ -98,7 +70,7 @@ TEST_F(WebSceneTest, ChinaMapWaitsForTheSelectedAreaAndReturnsItExactly) {
     Eval(id, "WEQChinaMap1.weqResults.GetCheckAreaName = '北京市'");
     EXPECT_EQ(map.GetCheckAreaName().ToStdString(), "北京市");
     Eval(id, "WEQChinaMap1.weqResults.GetCheckAreaName = '\\ud840\\udc00区\"\\''");  // U+20000, beyond U+FFFF
-    EXPECT_EQ(Call(control, "GetCheckAreaName", {}).AsString().ToStdString(), "\xF0\xA0\x80\x80区\"'");
+    EXPECT_EQ(CallFunction(control, "GetCheckAreaName", {}).AsString().ToStdString(), "\xF0\xA0\x80\x80区\"'");
     const LoggedScript read{id, "WEQChinaMap1.GetCheckAreaName();", true};
     EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>({read, read, read}));
 }
@@ -112,7 +84,7 @@ TEST_F(WebSceneTest, AnimationsWaitForTheirDrawingMode) {
     Eval(id, "WEQAnimationContainer1.weqResults.IsDrawColor = true");
     EXPECT_TRUE(CORVWEQAnimation(ORV::CCtrlBase(animation)).IsDrawColor());
     EXPECT_TRUE(CORVWEQAnimationContainer(ORV::CCtrlBase(container)).IsDrawColor());
-    const CORVValue result = Call(container, "IsDrawColor", {});
+    const CORVValue result = CallFunction(container, "IsDrawColor", {});
     EXPECT_EQ(result, CORVValue(true));
     EXPECT_EQ(result.GetDataType(), CORVValue(true).GetDataType());  // stored as a bool
     EXPECT_EQ(ScriptLog(), (std::vector<LoggedScript>{{id, "WEQAnimation1.IsDrawColor();", true},
@@ -128,9 +100,9 @@ TEST_F(WebSceneTest, ReadBacksOutsideAPageGiveEmptyResultsAndSendNothing) {
     const ORV::ORVJSObject container = Add("ORVWEQAnimationContainer", "container", root);
     ClearScriptLog();
     EXPECT_EQ(CORVWEQChinaMap(ORV::CCtrlBase(map)).GetCheckAreaName().ToStdString(), "");
-    EXPECT_EQ(Call(map, "GetCheckAreaName", {}).AsString().ToStdString(), "");
+    EXPECT_EQ(CallFunction(map, "GetCheckAreaName", {}).AsString().ToStdString(), "");
     EXPECT_FALSE(CORVWEQAnimation(ORV::CCtrlBase(animation)).IsDrawColor());
-    EXPECT_EQ(Call(animation, "IsDrawColor", {}), CORVValue(false));
+    EXPECT_EQ(CallFunction(animation, "IsDrawColor", {}), CORVValue(false));
     EXPECT_FALSE(CORVWEQAnimationContainer(ORV::CCtrlBase(container)).IsDrawColor());
     EXPECT_EQ(ScriptLog(), std::vector<LoggedScript>());
 }
@@ -195,9 +167,9 @@ TEST_F(WebSceneTest, ImagePathsKeepTheFolderAsItWasSet) {
 TEST_F(WebSceneTest, ThePageReceivesTextsAndNumbersExactly) {
     const ORV::ORVJSObject map = Add("ORVWEQChinaMap", "map", web);
     const ORV::ORVJSObject duty = Add("ORVWEQDutySystemAnimation", "duty", web);
-    Call(map, "SetTitlePos", {T("a\"b'c\\d\r\n"), T("e\u2028f\u2029g中")});
-    Call(map, "SetFontSize", {I(INT_MIN)});
-    Call(duty, "SetModelRotation", {D(-1.004), D(1e20), D(2.675)});
+    CallFunction(map, "SetTitlePos", {T("a\"b'c\\d\r\n"), T("e\u2028f\u2029g中")});
+    CallFunction(map, "SetFontSize", {I(INT_MIN)});
+    CallFunction(duty, "SetModelRotation", {D(-1.004), D(1e20), D(2.675)});
     EXPECT_EQ(Calls(id, "WEQChinaMap1"),
               (std::vector<webtest::PageCall>{{"SetTitlePos", {"a\"b'c\\d\r\n", "e\u2028f\u2029g中"}},
                                               {"SetFontSize", {INT_MIN}}}));
@@ -218,7 +190,7 @@ TEST_F(WebSceneTest, NumbersHaveADecimalPointWhateverTheLocale) {
     if (!comma) GTEST_SKIP() << "no locale with a decimal comma is available";
     const std::string replay = ReplayOf("ORVWEQEarth", {{"RotationSpeed", D(2.5)}});
     ClearScriptLog();
-    Call(Add("ORVWEQEarth", "earth2", web), "SetEarth3dPosition", {D(-1.5), D(1e20), D(0.125)});
+    CallFunction(Add("ORVWEQEarth", "earth2", web), "SetEarth3dPosition", {D(-1.5), D(1e20), D(0.125)});
     const std::vector<LoggedScript> sent = ScriptLog();
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(replay, "    WEQEarth1.SetRotationSpeed(2.500000);\n");
@@ -236,13 +208,13 @@ TEST_F(WebSceneTest, MissingValuesReadAsEmptyAndExtraValuesAreIgnored) {
     const ORV::ORVJSObject animation = Add("ORVWEQAnimation", "animation", web);
     const ORV::ORVJSObject china3d = Add("ORVWEQThreeChinaMap", "china3d", web);
     ClearScriptLog();
-    Call(duty, "SetCameraPosition", {D(5)});
-    Call(duty, "SetCameraPosition", {D(1.257), D(2), D(3), D(4)});
-    Call(tank, "SetModelScale", {I(4)});
-    Call(tank, "SetBackgroundImage", {});
-    Call(tank, "SetBgDrawColor", {});
-    Call(map, "SetTitlePos", {T("1%")});
-    Call(animation, "SetSource", {});
+    CallFunction(duty, "SetCameraPosition", {D(5)});
+    CallFunction(duty, "SetCameraPosition", {D(1.257), D(2), D(3), D(4)});
+    CallFunction(tank, "SetModelScale", {I(4)});
+    CallFunction(tank, "SetBackgroundImage", {});
+    CallFunction(tank, "SetBgDrawColor", {});
+    CallFunction(map, "SetTitlePos", {T("1%")});
+    CallFunction(animation, "SetSource", {});
     SetProp(china3d, "ModelScale", A({I(3)}));          // a short collection set on a live control
     SetProp(china3d, "CameraPosition", A({D(0.004), D(0.666), D(-0.5), D(9)}));
     EXPECT_EQ(ScriptLog(),
@@ -276,14 +248,14 @@ TEST_F(WebSceneTest, ScenesReplayOnlyWhatDiffersFromTheirDefaults) {
     // The platform spins at 0, 10, 0 by default, the tank not at all.
     EXPECT_EQ(ReplayOf("ORVWEQRotatingPlatform", {{"ModelRotationSpeed", A({I(0), I(10), I(0)})}}), "");
     EXPECT_EQ(ReplayOf("ORVWEQTank", {{"ModelRotationSpeed", A({I(0), I(10), I(0)})}}),
-              Lines({"WEQTank1.SetModelRotationSpeed(0,10,0);"}));
+              webtest::ReplayLines({"WEQTank1.SetModelRotationSpeed(0,10,0);"}));
     EXPECT_EQ(ReplayOf("ORVWEQRotatingPlatform", {}), "");
     EXPECT_EQ(ReplayOf("ORVWEQTank", {}), "");
     // A scale of 2, 2, 2 is the one call of an animation otherwise at its defaults.
     EXPECT_EQ(ReplayOf("ORVWEQDutySystemAnimation", {{"ModelScale", A({I(2), I(2), I(2)})}}),
-              Lines({"WEQDutySystemAnimation1.SetModelScale(2,2,2);"}));
+              webtest::ReplayLines({"WEQDutySystemAnimation1.SetModelScale(2,2,2);"}));
     EXPECT_EQ(ReplayOf("ORVWEQPieChartAnimation", {{"ModelScale", A({I(2), I(2), I(2)})}}),
-              Lines({"WEQPieChartAnimation1.SetModelScale(2,2,2);"}));
+              webtest::ReplayLines({"WEQPieChartAnimation1.SetModelScale(2,2,2);"}));
     EXPECT_EQ(ReplayOf("ORVWEQPieChartAnimation", {}), "");
     // The 3D China map at its defaults sends nothing, not its background picture or light colour.
     EXPECT_EQ(ReplayOf("ORVWEQThreeChinaMap", {}), "");
@@ -291,7 +263,7 @@ TEST_F(WebSceneTest, ScenesReplayOnlyWhatDiffersFromTheirDefaults) {
                                                {"BackgroundImagePath", T("WEQThreeChinaMap/images/shouye_bg.png")}}),
               "");
     EXPECT_EQ(ReplayOf("ORVWEQThreeChinaMap", {{"ModelScale", A({I(1), I(1), I(2)})}, {"LightColor", T("0xff445566")}}),
-              Lines({"WEQThreeChinaMap3.SetModelScale(1,1,2);", "WEQThreeChinaMap3.SetLightColor('0xff445566');"}));
+              webtest::ReplayLines({"WEQThreeChinaMap3.SetModelScale(1,1,2);", "WEQThreeChinaMap3.SetLightColor('0xff445566');"}));
     // The soldier's camera at 0, 2, 6 and its position at 0, -2, 0 are its defaults.
     EXPECT_EQ(ReplayOf("ORVWEQSoldier", {{"CameraPosition", A({I(0), I(2), I(6)})}, {"ModelPosition", A({I(0), I(-2), I(0)})}}),
               "");
@@ -336,7 +308,7 @@ TEST_F(WebSceneTest, SkeletonsAreElementsOfTheFamilyAlone) {
     const ORV::ORVJSObject gould = Build(web, "ORVWEQGouldMap", "gould");
     EXPECT_EQ(ORV::ReadMemberVar(gould, 0), CORVValue(""));
     EXPECT_EQ(ORV::ReadMemberVar(gould, 1), CORVValue(-1));
-    Call(gould, "SetFusion", {B(true)});
+    CallFunction(gould, "SetFusion", {B(true)});
     Complete(gould);
     ObjectOf(gould)->OnFinishCreate();  // a second notification adds no second element
     EXPECT_EQ(ORV::ReadMemberVar(gould, 0), CORVValue("WEQGouldMap1"));
@@ -395,7 +367,7 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
         {"ThreeChinaMap", {"SetGltfModel"}},
         {"PipeGalleryMap", {"SetCameraPosition", "SetModelPosition", "SetModelRotation"}},
     };
-    const ChartClass& scene = SceneClass(GetParam());
+    const WebClass& scene = SceneClass(GetParam());
     const win::HMODULE module = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_WEB_PLUGIN).c_str());
     auto json = reinterpret_cast<GetJsonDataFunsProc>(win::GetProcAddress(module, "GetJsonDataFuns"));
     ASSERT_NE(json, nullptr);
@@ -406,8 +378,8 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
         "index": 0, "drawColor": "false", "layout": {"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0,
         "horSpaceType": "rightWidth", "verSpaceType": "bottomHeight", "widthValue": 0, "heightValue": 0},
         "events": {"resize": "OnBgResized"}}}})"));
-    std::map<std::string, const charttest::MethodCase*> methods;
-    for (const charttest::MethodCase& method : scene.methods) methods[method.name] = &method;
+    std::map<std::string, const webtest::MethodCase*> methods;
+    for (const webtest::MethodCase& method : scene.methods) methods[method.name] = &method;
     std::map<std::string, int> named;
     for (const auto& [key, property] : tmpl["Control"]["Props"].items()) {
         const std::string setter = property["setFun"];
@@ -433,7 +405,7 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
     }
     const std::set<std::string> without =
         kWithoutProperty.count(scene.name) ? kWithoutProperty.at(scene.name) : std::set<std::string>();
-    for (const charttest::MethodCase& method : scene.methods)
+    for (const webtest::MethodCase& method : scene.methods)
         EXPECT_EQ(named[method.name], without.count(method.name) ? 0 : 1) << method.name;
 }
 
@@ -488,19 +460,19 @@ TEST_F(WebSceneTest, SkinWithEverySceneRunsItsReplaysAndMethodsInThePage) {
     std::map<std::string, std::string> replayed;
     for (const weq::inspect::Element& element : weq::inspect::Elements(browser))
         if (!element.propsScript.empty()) replayed[element.name] = element.propsScript;
-    EXPECT_EQ(replayed["WEQAnimation1"], Lines({"WEQAnimation1.SetDrawColor(false);",
+    EXPECT_EQ(replayed["WEQAnimation1"], webtest::ReplayLines({"WEQAnimation1.SetDrawColor(false);",
                                                 "WEQAnimation1.SetBgImage('D:/img/WEQAnimation/images/bg.png');"}));
-    EXPECT_EQ(replayed["WEQTank1"], Lines({"WEQTank1.SetModelRotationSpeed(0,10,0);"}));
-    EXPECT_EQ(replayed["WEQChinaMap1"], Lines({"WEQChinaMap1.SetTitlePos('30%','5%');", "WEQChinaMap1.SetFontSize(18);"}));
+    EXPECT_EQ(replayed["WEQTank1"], webtest::ReplayLines({"WEQTank1.SetModelRotationSpeed(0,10,0);"}));
+    EXPECT_EQ(replayed["WEQChinaMap1"], webtest::ReplayLines({"WEQChinaMap1.SetTitlePos('30%','5%');", "WEQChinaMap1.SetFontSize(18);"}));
     EXPECT_EQ(replayed.count("WEQRotatingPlatform1"), 0u);
     EXPECT_EQ(ElementNamed(browser, "WEQEarth1")->parent, "WEQ3DCtrlContainer1");
     size_t sent = 0, methods = 0;
-    for (const ChartClass& scene : charttest::SceneClasses()) {
+    for (const WebClass& scene : charttest::SceneClasses()) {
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(scene.name));
         ASSERT_FALSE(control.GetJSObject().IsNull()) << scene.name;
         ASSERT_EQ(ORV::ReadMemberVar(control.GetJSObject(), 0).AsString().ToStdString(), scene.Element()) << scene.name;
         ClearScriptLog();
-        for (const charttest::MethodCase& method : scene.methods) Call(control.GetJSObject(), method.name, method.args);
+        for (const webtest::MethodCase& method : scene.methods) CallFunction(control.GetJSObject(), method.name, method.args);
         ObjectOf(control.GetJSObject())->SetVisible(false);
         sent += ScriptLog().size();
         methods += scene.methods.size();

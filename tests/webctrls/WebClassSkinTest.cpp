@@ -30,9 +30,9 @@
 
 namespace {
 
-using webtest::ClassRow;
-using webtest::kClassRows;
+using webtest::WebClass;
 using webtest::WebTest;
+using webtest::WidgetClasses;
 
 // One argument of each parameter type.
 template <class P>
@@ -91,7 +91,7 @@ const ClassCalls kClassCalls[] = {
 std::string SkinText() {
     std::string controls;
     int x = 0;
-    for (const ClassRow& row : kClassRows) {
+    for (const WebClass& row : WidgetClasses()) {
         if (row.name == std::string("Label")) continue;
         std::string control = R"({"type": "ORVWEQ)" + std::string(row.name) + R"(", "name": ")" + row.name +
                               R"(", "layout": {"horValue": )" + std::to_string(x) +
@@ -122,7 +122,7 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
 
     const int id = IdOf(form->GetCtrlByName(ORV::StrWrapper("web")).GetJSObject());
     ASSERT_NE(id, -1);
-    EXPECT_EQ(weq::inspect::Elements(id).size(), std::size(kClassRows));
+    EXPECT_EQ(weq::inspect::Elements(id).size(), WidgetClasses().size());
     for (const ClassCalls& calls : kClassCalls) {
         SCOPED_TRACE(calls.name);
         const ORV::CCtrlBase control = form->GetCtrlByName(ORV::StrWrapper(calls.name));
@@ -141,7 +141,7 @@ TEST_F(WebClassSkinTest, OneOfEachClassInASkinTakesEveryMethodOnce) {
         // Each method reached the page object once, in the class's order.
         const std::vector<webtest::PageCall> received = Calls(id, element);
         size_t methods = 0;
-        for (const ClassRow& row : kClassRows)
+        for (const WebClass& row : WidgetClasses())
             if (row.name == std::string(calls.name)) methods = row.methods.size();
         ASSERT_EQ(received.size(), replayed + methods);
         EXPECT_EQ(webtest::ScriptLog().size(), methods);

@@ -1,28 +1,21 @@
 // The templates of the twenty browser-drawn classes of the input widgets and of the tables,
 // progress bars and indicators: their form, their properties against the classes' script
 // functions, and the property replay at creation that every non-default value causes.
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
 
+#include "WebClassHarness.h"
 #include "WebClassTables.h"
-#include "WebTestSupport.h"
 
 namespace {
 
-using webtest::ClassRow;
-using webtest::kClassRows;
-using webtest::MethodRow;
+using webtest::MethodCase;
+using webtest::WebClass;
 using webtest::WebTest;
+using webtest::WidgetClasses;
 
 using Json = nlohmann::ordered_json;
-
-std::string TemplateText(const ClassRow& row) {
-    std::ifstream file(std::string(ORV_WEB_TEMPLATE_DIR) + "/" + row.name + ".json", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 // The keys that occur more than once in one object of a JSON text, as "object path: key".
 class DuplicateKeys : public nlohmann::json_sax<nlohmann::json> {
@@ -56,12 +49,6 @@ private:
     std::vector<std::set<std::string>> m_objects;
 };
 
-const MethodRow* Method(const ClassRow& row, const std::string& name) {
-    for (const MethodRow& method : row.methods)
-        if (name == method.name) return &method;
-    return nullptr;
-}
-
 // The keys of an object, in order.
 std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;
@@ -77,9 +64,9 @@ const Json kBackground = Json::parse(R"({"info": {"visible": true, "index": 0, "
     "events": {"resize": "OnBgResized"}}})");
 
 TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass) {
-    for (const ClassRow& row : kClassRows) {
+    for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const std::string file = TemplateText(row);
+        const std::string file = webtest::TemplateFile(row);
         ASSERT_EQ(file.substr(0, 3), "\xEF\xBB\xBF");
         const std::string text = file.substr(3);
         // CR LF line ends only, two-space indentation.
@@ -92,7 +79,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
 
         const Json tmpl = Json::parse(text);
         EXPECT_EQ(Keys(tmpl), std::vector<std::string>({"type", "layout", "Control"}));
-        EXPECT_EQ(tmpl["type"], BrowserType(row));
+        EXPECT_EQ(tmpl["type"], row.BrowserType());
         EXPECT_EQ(tmpl["layout"], kRootLayout);
         const Json& control = tmpl["Control"];
         EXPECT_EQ(control["index"], 0);
@@ -108,9 +95,9 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
             EXPECT_EQ(fields, hasData ? std::vector<std::string>({"title", "type", "value", "data", "setFun"})
                                       : std::vector<std::string>({"title", "type", "value", "setFun"}));
             // Every setter is a script function of the class.
-            const MethodRow* setter = Method(row, prop["setFun"]);
+            const MethodCase* setter = row.Find(prop["setFun"]);
             ASSERT_NE(setter, nullptr) << prop["setFun"];
-            const size_t parameters = webtest::ParamCodes(*setter).size();
+            const size_t parameters = setter->params.size();
             if (type == "Collection") {
                 // One value per parameter of the setter; elements described in the same order.
                 EXPECT_EQ(prop["value"].size(), parameters);
@@ -121,7 +108,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
                 }
             } else if (type == "Array") {
                 // A setter with one array parameter gets the array; another gets the elements.
-                if (!(parameters == 1 && webtest::ParamCodes(*setter)[0].starts_with("a:"))) {
+                if (!(parameters == 1 && setter->params == "a")) {
                     EXPECT_EQ(prop["value"].size(), parameters);
                 }
             } else {
@@ -167,10 +154,10 @@ TEST_F(WebClassReplayTest, EveryChangedPropertyIsReplayedOnceInTemplateOrder) {
     SetWEQCtrlImagePath("D:/img");
     const ORV::ORVJSObject web = AddWebWindow();
     const int id = IdOf(web);
-    for (const ClassRow& row : kClassRows) {
+    for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const Json tmpl = Json::parse(TemplateText(row).substr(3));
-        const ORV::ORVJSObject control = Build(web, TypeName(row).c_str(), row.name);
+        const Json tmpl = Json::parse(webtest::TemplateFile(row).substr(3));
+        const ORV::ORVJSObject control = Build(web, row.TypeName().c_str(), row.name);
         std::vector<std::string> setters;
         for (const auto& [key, prop] : tmpl["Control"]["Props"].items()) {
             SetProp(control, key.c_str(), Changed(prop));
@@ -198,8 +185,8 @@ TEST_F(WebClassReplayTest, EveryChangedPropertyIsReplayedOnceInTemplateOrder) {
 
 TEST_F(WebClassReplayTest, DefaultsReplayNothing) {
     const ORV::ORVJSObject web = AddWebWindow();
-    for (const ClassRow& row : kClassRows) {
-        const ORV::ORVJSObject control = Add(TypeName(row).c_str(), row.name, web);
+    for (const WebClass& row : WidgetClasses()) {
+        const ORV::ORVJSObject control = Add(row.TypeName().c_str(), row.name, web);
         const auto added = ElementNamed(IdOf(web), ElementOf(control));
         ASSERT_TRUE(added) << row.name;
         EXPECT_TRUE(added->hasPropsScript) << row.name;
