@@ -89,19 +89,84 @@ void Control::AddBinding(const Binding& binding) {
     bindings.push_back(binding);
 }
 
-void Control::CopyBindings(const IdMap& idMap) {
-    if (bindingIndex.empty()) return;
-    for (const auto& [from, to] : idMap) {
-        auto [first, last] = bindingIndex.equal_range(from);
-        std::vector<size_t> positions;
-        for (auto it = first; it != last; ++it) positions.push_back(it->second);
-        std::sort(positions.begin(), positions.end());  // the original's order
-        for (size_t position : positions) {
-            Binding copy = bindings[position];
-            copy.object = ORV::ORVJSObject(to);
-            AddBinding(copy);
+namespace {
+// The blocks of references held by areas of the tree under area (a clone of a cloned tree).
+void CollectBlocks(const Area* area, std::vector<const BindingBlock*>& blocks) {
+    if (area->copiedBindings) blocks.push_back(area->copiedBindings);
+    for (const Area* child : area->children) CollectBlocks(child, blocks);
+}
+}  // namespace
+
+void Control::CopyBindings(const IdMap& idMap, const Area* source, Area* root) {
+    PoolVector<Binding> copies;
+    // Those in blocks first: a block is older than any loose reference of its objects.
+    std::vector<const BindingBlock*> blocks;
+    if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
+    if (!blocks.empty()) {
+        IdMap sorted = idMap;
+        IdMapSort(sorted);
+        for (const BindingBlock* block : blocks)
+            for (const Binding& binding : block->bindings)
+                if (const uint64_t to = IdMapFind(sorted, binding.object.GetId())) {
+                    copies.push_back(binding);
+                    copies.back().object = ORV::ORVJSObject(to);
+                }
+    }
+    if (!bindingIndex.empty()) {
+        for (const auto& [from, to] : idMap) {
+            auto [first, last] = bindingIndex.equal_range(from);
+            std::vector<size_t> positions;
+            for (auto it = first; it != last; ++it) positions.push_back(it->second);
+            std::sort(positions.begin(), positions.end());  // the original's order
+            for (size_t position : positions) {
+                copies.push_back(bindings[position]);
+                copies.back().object = ORV::ORVJSObject(to);
+            }
         }
     }
+    if (copies.empty()) return;
+    if (!root) {
+        for (const Binding& copy : copies) AddBinding(copy);
+        return;
+    }
+    auto block = std::make_unique<BindingBlock>();
+    block->bindings = std::move(copies);
+    block->place = bindingBlocks.size();
+    root->copiedBindings = block.get();
+    bindingBlocks.push_back(std::move(block));
+}
+
+namespace {
+bool TargetAlive(const Binding& binding) {
+    switch (binding.target) {
+        case Binding::Target::AreaInfo: return FindArea(binding.object) != nullptr;
+        case Binding::Target::Graphic: return FindGraphic(binding.object) != nullptr;
+        case Binding::Target::RootDisable: return true;
+    }
+    return false;
+}
+}  // namespace
+
+void Control::DropBindingBlock(BindingBlock* block, uint64_t rootId) {
+    if (!block || block->place >= bindingBlocks.size() || bindingBlocks[block->place].get() != block) return;
+    const std::unique_ptr<BindingBlock> gone = std::move(bindingBlocks[block->place]);
+    ++goneBindingBlocks;
+    if (gone->areaLeft)
+        for (const Binding& binding : gone->bindings)
+            if (binding.object.GetId() != rootId && TargetAlive(binding)) AddBinding(binding);
+    if (goneBindingBlocks < 64 || goneBindingBlocks * 2 < bindingBlocks.size()) return;
+    std::erase_if(bindingBlocks, [](const std::unique_ptr<BindingBlock>& held) { return !held; });
+    for (size_t i = 0; i < bindingBlocks.size(); ++i) bindingBlocks[i]->place = i;
+    goneBindingBlocks = 0;
+}
+
+std::vector<Binding> Control::AllBindings() const {
+    std::vector<Binding> all;
+    for (const auto& block : bindingBlocks)
+        if (block) all.insert(all.end(), block->bindings.begin(), block->bindings.end());
+    for (const Binding& binding : bindings)
+        if (!binding.property.empty()) all.push_back(binding);
+    return all;
 }
 
 void Control::ForgetBindings(uint64_t objectId) {
@@ -128,19 +193,33 @@ void Control::ForgetBindings(uint64_t objectId) {
     deadBindings = 0;
 }
 
+namespace {
+void ApplyBinding(Control& control, const Binding& binding, const CORVValue& value) {
+    switch (binding.target) {
+        case Binding::Target::RootDisable: control.disabled = value.AsBool(); break;
+        case Binding::Target::AreaInfo:
+            if (Area* area = FindArea(binding.object)) area->SetInfoAttr(binding.key, value);
+            break;
+        case Binding::Target::Graphic:
+            if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
+            break;
+    }
+}
+}  // namespace
+
+// The blocks' references first, then the loose ones: an object's references are applied in the
+// order they were made. Each is copied before it is applied: an attribute's effect may add some.
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
+    for (size_t b = 0; b < bindingBlocks.size(); ++b)
+        for (size_t i = 0; bindingBlocks[b] && i < bindingBlocks[b]->bindings.size(); ++i)
+            if (bindingBlocks[b]->bindings[i].property == propertyName) {
+                const Binding binding = bindingBlocks[b]->bindings[i];
+                ApplyBinding(*this, binding, value);
+            }
     for (size_t i = 0; i < bindings.size(); ++i) {
         if (bindings[i].property != propertyName) continue;  // most bindings name another property
-        const Binding binding = bindings[i];  // an attribute's effect may add references
-        switch (binding.target) {
-            case Binding::Target::RootDisable: disabled = value.AsBool(); break;
-            case Binding::Target::AreaInfo:
-                if (Area* area = FindArea(binding.object)) area->SetInfoAttr(binding.key, value);
-                break;
-            case Binding::Target::Graphic:
-                if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
-                break;
-        }
+        const Binding binding = bindings[i];
+        ApplyBinding(*this, binding, value);
     }
     RunPropertyLinks(this, propertyName, value);
     NoteLayoutChange(this);

@@ -65,6 +65,17 @@ struct Binding {
     std::string key;          // the attribute's template key
 };
 
+// The references copied with one cloned area tree (CArea::Clone), kept together and apart from
+// the others: they go with the tree in one step, where forgetting them object by object costs a
+// look-up per graphic. The tree's root area holds the block (Area::copiedBindings).
+struct BindingBlock {
+    PoolVector<Binding> bindings;  // in the order they were copied
+    size_t place = 0;              // its position in Control::bindingBlocks
+    // An area of the tree was taken out of it: the references of objects that outlive the tree
+    // are kept when it goes.
+    bool areaLeft = false;
+};
+
 Control* FindControl(const ORV::ORVJSObject& handle);
 
 struct Control : EngineObject, tagInstance {
@@ -98,10 +109,16 @@ struct Control : EngineObject, tagInstance {
     // Property references, indexed by the object that takes the value so that clones copy theirs
     // in time proportional to what they copy.
     void AddBinding(const Binding& binding);
-    // Gives every object copied (old id -> new id) the references of its original.
-    void CopyBindings(const IdMap& idMap);
+    // Gives every object copied (old id -> new id) the references of its original. With the
+    // area tree copied (source) and its copy (root), they go into a block held by root.
+    void CopyBindings(const IdMap& idMap, const Area* source = nullptr, Area* root = nullptr);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
+    // The tree that held block goes (its root, rootId, last): the references of objects that
+    // are still alive become loose ones, the rest go with the block.
+    void DropBindingBlock(BindingBlock* block, uint64_t rootId);
+    // Every reference in the order ApplyBindings applies them: the blocks', then the loose ones.
+    std::vector<Binding> AllBindings() const;
 
     IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
     ORV::ScriptFunctionMapGetter scripts = nullptr;
@@ -131,6 +148,10 @@ struct Control : EngineObject, tagInstance {
                             PoolAllocator<std::pair<const uint64_t, size_t>>>
         bindingIndex;  // object id -> position in bindings
     size_t deadBindings = 0;
+    // The references of cloned area trees, one block per tree, in the order they were made (null:
+    // the tree went).
+    std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;
+    size_t goneBindingBlocks = 0;
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;
