@@ -87,6 +87,7 @@ void Control::SetProperty(const std::string& propertyName, const CORVValue& valu
 void Control::AddBinding(const Binding& binding) {
     if (binding.object.GetId()) bindingIndex.emplace(binding.object.GetId(), bindings.size());
     bindings.push_back(binding);
+    ++looseBindingsVersion;
 }
 
 namespace {
@@ -95,42 +96,71 @@ void CollectBlocks(const Area* area, std::vector<const BindingBlock*>& blocks) {
     if (area->copiedBindings) blocks.push_back(area->copiedBindings);
     for (const Area* child : area->children) CollectBlocks(child, blocks);
 }
+
+bool SameObjects(const std::vector<uint64_t>& objects, const IdMap& idMap) {
+    if (objects.size() != idMap.size()) return false;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i] != idMap[i].first) return false;
+    return true;
+}
 }  // namespace
 
-void Control::CopyBindings(const IdMap& idMap, const Area* source, Area* root) {
-    PoolVector<Binding> copies;
-    // Those in blocks first: a block is older than any loose reference of its objects.
-    std::vector<const BindingBlock*> blocks;
-    if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
-    if (!blocks.empty()) {
-        IdMap sorted = idMap;
-        IdMapSort(sorted);
-        for (const BindingBlock* block : blocks)
-            for (const Binding& binding : block->bindings)
-                if (const uint64_t to = IdMapFind(sorted, binding.object.GetId())) {
-                    copies.push_back(binding);
-                    copies.back().object = ORV::ORVJSObject(to);
-                }
-    }
-    if (!bindingIndex.empty()) {
-        for (const auto& [from, to] : idMap) {
-            auto [first, last] = bindingIndex.equal_range(from);
+// The references of the objects copied (the keys of idMap, in sorted), naming those objects:
+// those in blocks of trees inside the copied one first (a block is older than any loose reference
+// of its objects), then the loose ones, each object's in the order they were made.
+std::shared_ptr<const PoolVector<Binding>> Control::GatherOriginal(const IdMap& idMap, const IdMap& sorted,
+                                                                   const std::vector<const BindingBlock*>& blocks) {
+    auto original = std::make_shared<PoolVector<Binding>>();
+    for (const BindingBlock* block : blocks)
+        for (const Binding& binding : *block->original) {
+            const uint64_t object = block->ObjectOf(binding);
+            if (!object || !IdMapFind(sorted, object)) continue;
+            original->push_back(binding);
+            original->back().object = ORV::ORVJSObject(object);
+        }
+    if (!bindingIndex.empty())
+        for (const auto& pair : idMap) {
+            auto [first, last] = bindingIndex.equal_range(pair.first);
             std::vector<size_t> positions;
             for (auto it = first; it != last; ++it) positions.push_back(it->second);
             std::sort(positions.begin(), positions.end());  // the original's order
-            for (size_t position : positions) {
-                copies.push_back(bindings[position]);
-                copies.back().object = ORV::ORVJSObject(to);
-            }
+            for (size_t position : positions) original->push_back(bindings[position]);
+        }
+    return original;
+}
+
+void Control::CopyBindings(const IdMap& idMap, const Area* source, Area* root) {
+    std::vector<const BindingBlock*> blocks;
+    if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
+    if (blocks.empty() && bindingIndex.empty()) return;
+    IdMap sorted = idMap;
+    IdMapSort(sorted);
+    std::shared_ptr<const PoolVector<Binding>> original;
+    // A tree copied again with nothing changed since (a list's template row) shares what was
+    // gathered last; a tree holding blocks is gathered anew.
+    if (root && blocks.empty() && lastOriginal.references && lastOriginal.version == looseBindingsVersion &&
+        SameObjects(lastOriginal.objects, idMap)) {
+        original = lastOriginal.references;
+    } else {
+        original = GatherOriginal(idMap, sorted, blocks);
+        if (root && blocks.empty()) {
+            lastOriginal.references = original;
+            lastOriginal.objects.clear();
+            for (const auto& pair : idMap) lastOriginal.objects.push_back(pair.first);
+            lastOriginal.version = looseBindingsVersion;
         }
     }
-    if (copies.empty()) return;
+    if (original->empty()) return;
     if (!root) {
-        for (const Binding& copy : copies) AddBinding(copy);
+        for (Binding copy : *original) {
+            copy.object = ORV::ORVJSObject(IdMapFind(sorted, copy.object.GetId()));
+            AddBinding(copy);
+        }
         return;
     }
     auto block = std::make_unique<BindingBlock>();
-    block->bindings = std::move(copies);
+    block->original = std::move(original);
+    block->copies = std::move(sorted);
     block->place = bindingBlocks.size();
     root->copiedBindings = block.get();
     bindingBlocks.push_back(std::move(block));
@@ -145,6 +175,17 @@ bool TargetAlive(const Binding& binding) {
     }
     return false;
 }
+
+// The block's references as they name its tree's objects (those no longer in it left out).
+template <class F>
+void ForEachCopied(const BindingBlock& block, F&& use) {
+    for (const Binding& binding : *block.original)
+        if (const uint64_t object = block.ObjectOf(binding)) {
+            Binding copy = binding;
+            copy.object = ORV::ORVJSObject(object);
+            use(copy);
+        }
+}
 }  // namespace
 
 void Control::DropBindingBlock(BindingBlock* block, uint64_t rootId) {
@@ -152,8 +193,9 @@ void Control::DropBindingBlock(BindingBlock* block, uint64_t rootId) {
     const std::unique_ptr<BindingBlock> gone = std::move(bindingBlocks[block->place]);
     ++goneBindingBlocks;
     if (gone->areaLeft)
-        for (const Binding& binding : gone->bindings)
+        ForEachCopied(*gone, [&](const Binding& binding) {
             if (binding.object.GetId() != rootId && TargetAlive(binding)) AddBinding(binding);
+        });
     if (goneBindingBlocks < 64 || goneBindingBlocks * 2 < bindingBlocks.size()) return;
     std::erase_if(bindingBlocks, [](const std::unique_ptr<BindingBlock>& held) { return !held; });
     for (size_t i = 0; i < bindingBlocks.size(); ++i) bindingBlocks[i]->place = i;
@@ -163,7 +205,7 @@ void Control::DropBindingBlock(BindingBlock* block, uint64_t rootId) {
 std::vector<Binding> Control::AllBindings() const {
     std::vector<Binding> all;
     for (const auto& block : bindingBlocks)
-        if (block) all.insert(all.end(), block->bindings.begin(), block->bindings.end());
+        if (block) ForEachCopied(*block, [&](const Binding& binding) { all.push_back(binding); });
     for (const Binding& binding : bindings)
         if (!binding.property.empty()) all.push_back(binding);
     return all;
@@ -172,6 +214,7 @@ std::vector<Binding> Control::AllBindings() const {
 void Control::ForgetBindings(uint64_t objectId) {
     auto [first, last] = bindingIndex.equal_range(objectId);
     if (first == last) return;
+    ++looseBindingsVersion;
     for (auto it = first; it != last; ++it) {
         bindings[it->second].property.clear();
         bindings[it->second].object.SetNull();
@@ -210,12 +253,19 @@ void ApplyBinding(Control& control, const Binding& binding, const CORVValue& val
 // The blocks' references first, then the loose ones: an object's references are applied in the
 // order they were made. Each is copied before it is applied: an attribute's effect may add some.
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
-    for (size_t b = 0; b < bindingBlocks.size(); ++b)
-        for (size_t i = 0; bindingBlocks[b] && i < bindingBlocks[b]->bindings.size(); ++i)
-            if (bindingBlocks[b]->bindings[i].property == propertyName) {
-                const Binding binding = bindingBlocks[b]->bindings[i];
-                ApplyBinding(*this, binding, value);
-            }
+    for (size_t b = 0; b < bindingBlocks.size(); ++b) {
+        if (!bindingBlocks[b]) continue;
+        // The block's original stays alive while its references are applied.
+        const std::shared_ptr<const PoolVector<Binding>> original = bindingBlocks[b]->original;
+        for (const Binding& reference : *original) {
+            if (reference.property != propertyName || !bindingBlocks[b]) continue;
+            const uint64_t object = bindingBlocks[b]->ObjectOf(reference);
+            if (!object) continue;
+            Binding binding = reference;
+            binding.object = ORV::ORVJSObject(object);
+            ApplyBinding(*this, binding, value);
+        }
+    }
     for (size_t i = 0; i < bindings.size(); ++i) {
         if (bindings[i].property != propertyName) continue;  // most bindings name another property
         const Binding binding = bindings[i];

@@ -65,15 +65,21 @@ struct Binding {
     std::string key;          // the attribute's template key
 };
 
-// The references copied with one cloned area tree (CArea::Clone), kept together and apart from
-// the others: they go with the tree in one step, where forgetting them object by object costs a
-// look-up per graphic. The tree's root area holds the block (Area::copiedBindings).
+// The references of one cloned area tree (CArea::Clone), kept together and apart from the others:
+// they go with the tree in one step, where forgetting them object by object costs a look-up per
+// graphic. They are its original's references, naming the original's objects, shared by every
+// copy of that original made while those stayed the same (a list's rows share their template's),
+// and a table from the original's objects to the tree's. The tree's root area holds the block
+// (Area::copiedBindings).
 struct BindingBlock {
-    PoolVector<Binding> bindings;  // in the order they were copied
-    size_t place = 0;              // its position in Control::bindingBlocks
+    std::shared_ptr<const PoolVector<Binding>> original;
+    IdMap copies;       // the original's object id -> the tree's, sorted
+    size_t place = 0;   // its position in Control::bindingBlocks
     // An area of the tree was taken out of it: the references of objects that outlive the tree
     // are kept when it goes.
     bool areaLeft = false;
+    // The tree's object a reference of the original names, or 0.
+    uint64_t ObjectOf(const Binding& binding) const { return IdMapFind(copies, binding.object.GetId()); }
 };
 
 Control* FindControl(const ORV::ORVJSObject& handle);
@@ -119,6 +125,8 @@ struct Control : EngineObject, tagInstance {
     void DropBindingBlock(BindingBlock* block, uint64_t rootId);
     // Every reference in the order ApplyBindings applies them: the blocks', then the loose ones.
     std::vector<Binding> AllBindings() const;
+    std::shared_ptr<const PoolVector<Binding>> GatherOriginal(const IdMap& idMap, const IdMap& sorted,
+                                                              const std::vector<const BindingBlock*>& blocks);
 
     IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
     ORV::ScriptFunctionMapGetter scripts = nullptr;
@@ -152,6 +160,14 @@ struct Control : EngineObject, tagInstance {
     // the tree went).
     std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;
     size_t goneBindingBlocks = 0;
+    // Changes with every change of the loose references; with the objects of the tree they were
+    // gathered from, it tells whether the last gathered original still holds for the next copy.
+    uint64_t looseBindingsVersion = 0;
+    struct GatheredOriginal {
+        std::shared_ptr<const PoolVector<Binding>> references;
+        std::vector<uint64_t> objects;  // the tree's objects, in the order the copy listed them
+        uint64_t version = 0;
+    } lastOriginal;
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;
