@@ -250,6 +250,18 @@ TEST_F(AreaTreeTest, ReferencesOfClonedTreesFollowTheirPropertyWhereverTheirPart
     for (int i = 0; i < copiedRows; ++i)
         EXPECT_EQ(fillOf(copy, copiedList.GetChildAreaByIndex(copy.GetJSObject(), i, 3)), ORV::Color(0x40, 0x50, 0x60, 0xff)) << i;
     EXPECT_EQ(fillOf(ctrl, a), set);
+
+    // The template row gains a part between two clones: the next clone's copy of it follows too.
+    ORV::CArea before = Clone("Before");
+    row.Clone(handle, StrWrapper("Part"), row, false, -1);
+    ORV::CArea after = Clone("After");
+    ASSERT_EQ(before.GetChildAreaCount(handle), 0);
+    ASSERT_EQ(after.GetChildAreaCount(handle), 1);
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff708090"), true);
+    const ORV::Color later(0x70, 0x80, 0x90, 0xff);
+    EXPECT_EQ(fillOf(ctrl, before), later);
+    EXPECT_EQ(fillOf(ctrl, after), later);
+    EXPECT_EQ(fillOf(ctrl, after.GetChildAreaByIndex(handle, 0, 3)), later);
 }
 
 // ---- live child lists ----
