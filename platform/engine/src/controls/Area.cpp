@@ -26,6 +26,7 @@ Area::~Area() {
     DropOwnSlots(true);
     m_graphics.Reset();
     m_frozen.Reset();
+    if (owner && copiedBindings) owner->DropBindingBlock(copiedBindings, handle.GetId());
 }
 
 GraphicTable::~GraphicTable() {
@@ -88,8 +89,21 @@ void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
     m_flow.placed = std::move(placed);
 }
 
+namespace {
+// An area leaves parent: the cloned tree around it, if any, keeps the references of what left
+// when it goes (BindingBlock::areaLeft).
+void NoteAreaLeft(const Area* parent) {
+    for (const Area* up = parent; up; up = up->parent)
+        if (up->copiedBindings) {
+            up->copiedBindings->areaLeft = true;
+            return;
+        }
+}
+}  // namespace
+
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
+    NoteAreaLeft(this);
     children.EraseAll(child);
     NoteChildrenChanged();
     NoteChange();
@@ -150,7 +164,10 @@ Area* Area::RemoveListedAt(int index) {
     children.Erase(entry);
     NoteChildrenChanged();
     NoteChange();
-    if (!child->entryInParent) Detached(child);
+    if (!child->entryInParent) {
+        NoteAreaLeft(this);
+        Detached(child);
+    }
     return child;
 }
 
@@ -158,6 +175,7 @@ std::vector<Area*> Area::RemoveListedRange(int first, int last) {
     std::vector<Area*> gone = children.EraseListed(first, last);
     NoteChildrenChanged();
     NoteChange();
+    if (!gone.empty()) NoteAreaLeft(this);
     for (Area* child : gone) Detached(child);
     return gone;
 }
