@@ -212,6 +212,58 @@ TEST_F(AreaTreeTest, ReferencesOfTheClonesLeftFollowTheirPropertyAfterManyDeleti
     EXPECT_EQ(fill.GetColor(handle), ORV::Color(0x12, 0x34, 0x56, 0xff));
 }
 
+// References copied with cloned trees: a tree cloned from a tree holding a clone, a part moved out
+// of its tree before the tree goes, and a copy of the whole control all keep following their
+// property; the tree that went follows nothing.
+TEST_F(AreaTreeTest, ReferencesOfClonedTreesFollowTheirPropertyWhereverTheirPartsGo) {
+    auto fillOf = [&](const ORV::CCtrlBase& owner, const ORV::CArea& area) {
+        return ORV::CRectangleGraphic(area.GetGraphicByStateAndName(owner.GetJSObject(), StrWrapper("fill"),
+                                                                   StrWrapper("normal"), StrWrapper("DefaultValue")))
+            .GetColor(owner.GetJSObject());
+    };
+    ORV::CArea a = Clone("A");
+    ORV::CArea inner = row.Clone(handle, StrWrapper("Inner"), a, false, -1);
+    ORV::CArea c = a.Clone(handle, StrWrapper("C"), list, false, -1);  // holds a copy of "Inner"
+    ORV::CArea moved = c.GetChildAreaByIndex(handle, 0, 3);
+    ASSERT_FALSE(moved.GetJSObject().IsNull());
+    ORV::CArea kept = c.Clone(handle, StrWrapper("D"), list, false, -1);
+    list.AddChildArea(handle, moved);
+    list.DeleteAreaByName(handle, StrWrapper("C"), 3);
+    ASSERT_TRUE(c.GetJSObject().IsNull());
+    ORV::CCtrlBase copy = ctrl.Clone(StrWrapper("copy"), ORV::CCtrlBase(orvengine::WindowRoot(window)), false, true);
+    ASSERT_FALSE(copy.GetJSObject().IsNull());
+
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff102030"), true);
+    const ORV::Color set(0x10, 0x20, 0x30, 0xff);
+    for (const ORV::CArea* area : {&a, &inner, &moved, &kept}) {
+        SCOPED_TRACE(area->GetName(area->GetJSObject()).ToStdString());
+        EXPECT_EQ(fillOf(ctrl, *area), set);
+    }
+    EXPECT_EQ(fillOf(ctrl, kept.GetChildAreaByIndex(handle, 0, 3)), set);
+    // The copy of the control follows its own property only, in its copies of every tree.
+    ORV::CArea copiedList = copy.GetArea(StrWrapper("List"), 6);
+    const int copiedRows = copiedList.GetChildAreaCount(copy.GetJSObject());
+    ASSERT_EQ(copiedRows, 3);  // "A", "D" and the moved part
+    for (int i = 0; i < copiedRows; ++i)
+        EXPECT_NE(fillOf(copy, copiedList.GetChildAreaByIndex(copy.GetJSObject(), i, 3)), set) << i;
+    copy.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff405060"), true);
+    for (int i = 0; i < copiedRows; ++i)
+        EXPECT_EQ(fillOf(copy, copiedList.GetChildAreaByIndex(copy.GetJSObject(), i, 3)), ORV::Color(0x40, 0x50, 0x60, 0xff)) << i;
+    EXPECT_EQ(fillOf(ctrl, a), set);
+
+    // The template row gains a part between two clones: the next clone's copy of it follows too.
+    ORV::CArea before = Clone("Before");
+    row.Clone(handle, StrWrapper("Part"), row, false, -1);
+    ORV::CArea after = Clone("After");
+    ASSERT_EQ(before.GetChildAreaCount(handle), 0);
+    ASSERT_EQ(after.GetChildAreaCount(handle), 1);
+    ctrl.SetPropValue(StrWrapper("sRowFill"), CORVValue("0xff708090"), true);
+    const ORV::Color later(0x70, 0x80, 0x90, 0xff);
+    EXPECT_EQ(fillOf(ctrl, before), later);
+    EXPECT_EQ(fillOf(ctrl, after), later);
+    EXPECT_EQ(fillOf(ctrl, after.GetChildAreaByIndex(handle, 0, 3)), later);
+}
+
 // ---- live child lists ----
 
 TEST_F(AreaTreeTest, AChildListedTwiceIsShownOnceAndSurvivesLosingAnEntry) {

@@ -331,4 +331,40 @@ TEST_F(CloneSharingTest, APropertyReferenceReachesEveryCloneOfItsGraphic) {
         EXPECT_EQ(std::as_const(*clones[i]).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff0000ffu));
 }
 
+// The template gains a graphic before the one a reference names between two clones: the later
+// clone's reference names that graphic at its new place, the earlier one's at its old place.
+TEST_F(CloneSharingTest, APropertyReferenceFollowsItsGraphicWhenTheTemplateGainsOneBeforeIt) {
+    auto property = std::make_unique<orvengine::Property>();
+    property->name = "sFill";
+    control->properties.push_back(std::move(property));
+    Graphic* fill = source->FindGraphic("fill", ORV::UISTATE_NORMAL);
+    control->AddBinding(orvengine::Binding{"sFill", orvengine::Binding::Target::Graphic, fill->handle, "fillColor"});
+    ORV::CArea pattern;
+    orvengine::WrapperAccess::SetHandle(pattern, source->handle);
+    auto* list = new Area(control, "list");
+    orvengine::AttachTopArea(control, list);
+    ORV::CArea parent;
+    orvengine::WrapperAccess::SetHandle(parent, list->handle);
+    auto clone = [&] {
+        const ORV::CArea made = pattern.Clone(control->handle, StrWrapper("clone"), parent, true, -1);
+        return orvengine::FindArea(made.GetJSObject());
+    };
+    Area* before = clone();
+    auto* first = new Graphic(source, GraphicType::Color, "first");
+    first->SetAttr("fillColor", CORVValue("0xff405060"));
+    auto& graphics = source->StatesFor("DefaultValue").states.front().graphics;
+    graphics.insert(graphics.begin(), first);
+    Area* after = clone();
+    ASSERT_NE(before, nullptr);
+    ASSERT_NE(after, nullptr);
+
+    control->SetProperty("sFill", CORVValue("0xff00ff00"));
+    for (Area* area : {before, after}) {
+        const Area& read = *area;
+        EXPECT_EQ(read.FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+        EXPECT_EQ(read.OwnGraphicCount(), 1u);
+    }
+    EXPECT_EQ(std::as_const(*after).FindGraphic("first", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff405060u));
+}
+
 }  // namespace

@@ -119,7 +119,7 @@ Control* CloneTree(Control* source, Control* parent, const std::string& name, bo
     IdMap idMap;
     for (const Area* area : source->areas) clone->areas.push_back(area->CloneTree(clone, &idMap, Area::CopyGraphics::OwnCopied));
     IdMapSort(idMap);
-    for (Binding binding : source->bindings) {
+    for (Binding binding : source->AllBindings()) {
         if (binding.property.empty()) continue;
         if (const uint64_t copy = IdMapFind(idMap, binding.object.GetId())) binding.object = ORV::ORVJSObject(copy);
         clone->AddBinding(binding);

@@ -26,6 +26,7 @@ Area::~Area() {
     DropOwnSlots(true);
     m_graphics.Reset();
     m_frozen.Reset();
+    if (owner && copiedBindings) owner->DropBindingBlock(copiedBindings, handle.GetId());
 }
 
 GraphicTable::~GraphicTable() {
@@ -143,10 +144,21 @@ void Detached(Area* child) {
     child->flowDirty = false;
     child->placedGeneration = 0;
 }
+
+// An area leaves parent: the cloned tree around it, if any, keeps the references of what left
+// when it goes (BindingBlock::areaLeft).
+void NoteAreaLeft(const Area* parent) {
+    for (const Area* up = parent; up; up = up->parent)
+        if (up->copiedBindings) {
+            up->copiedBindings->areaLeft = true;
+            return;
+        }
+}
 }  // namespace
 
 void Area::DetachChild(Area* child) {
     if (!child || child->parent != this) return;
+    NoteAreaLeft(this);
     children.EraseAll(child);
     NoteChildrenChanged();
     NoteListChange();
@@ -202,7 +214,10 @@ Area* Area::RemoveListedAt(int index) {
     children.Erase(entry);
     NoteChildrenChanged();
     NoteListChange();
-    if (!child->entryInParent) Detached(child);
+    if (!child->entryInParent) {
+        NoteAreaLeft(this);
+        Detached(child);
+    }
     return child;
 }
 
@@ -210,6 +225,7 @@ std::vector<Area*> Area::RemoveListedRange(int first, int last) {
     std::vector<Area*> gone = children.EraseListed(first, last);
     NoteChildrenChanged();
     NoteListChange();
+    if (!gone.empty()) NoteAreaLeft(this);
     for (Area* child : gone) Detached(child);
     return gone;
 }

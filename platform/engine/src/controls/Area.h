@@ -19,6 +19,7 @@
 namespace orvengine {
 
 struct Area;
+struct BindingBlock;
 struct Control;
 struct Graphic;
 
@@ -350,6 +351,9 @@ struct Area : EngineObject, AreaInfo {
     int reportedVer[2] = {-1, -1};
     int reportedHor[2] = {-1, -1};
     std::unique_ptr<CRelativeLayout> layout;
+    // The block of property references copied with this area's tree when it was cloned (its
+    // control's; it goes with the area).
+    BindingBlock* copiedBindings = nullptr;
 
     // The children changed: an index made of them (the flow index) no longer holds.
     void NoteChildrenChanged() const { ++m_childrenVersion; }

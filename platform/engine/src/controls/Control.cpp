@@ -85,6 +85,7 @@ void Control::SetProperty(const std::string& propertyName, const CORVValue& valu
 void Control::AddBinding(const Binding& binding) {
     if (binding.object.GetId()) bindingIndex.emplace(binding.object.GetId(), bindings.size());
     bindings.push_back(binding);
+    ++looseBindingsVersion;
 }
 
 namespace {
@@ -96,25 +97,106 @@ std::vector<size_t> BindingsOf(const Control& control, uint64_t object) {
     std::sort(positions.begin(), positions.end());
     return positions;
 }
+
+// The blocks of references held by areas of the tree under area (a clone of a cloned tree).
+void CollectBlocks(const Area* area, std::vector<const BindingBlock*>& blocks) {
+    if (area->copiedBindings) blocks.push_back(area->copiedBindings);
+    for (const Area* child : area->children) CollectBlocks(child, blocks);
+}
+
+bool SameObjects(const std::vector<uint64_t>& objects, const IdMap& idMap) {
+    if (objects.size() != idMap.size()) return false;
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i] != idMap[i].first) return false;
+    return true;
+}
+
+bool SameShared(const std::vector<std::pair<uint64_t, uint32_t>>& shared, const SharedBoundList* bound) {
+    const size_t count = bound ? bound->size() : 0;
+    if (shared.size() != count) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (shared[i].first != (*bound)[i].graphic || shared[i].second != (*bound)[i].slot) return false;
+    return true;
+}
+
+// The id of the area that holds the graphic, or 0.
+uint64_t AreaOfGraphic(uint64_t graphicId) {
+    const Graphic* graphic = FindGraphic(ORV::ORVJSObject(graphicId));
+    return graphic && graphic->area ? graphic->area->handle.GetId() : 0;
+}
 }  // namespace
 
-void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound) {
-    if (bindingIndex.empty()) return;
-    for (const auto& [from, to] : idMap)
-        for (size_t position : BindingsOf(*this, from)) {
-            Binding copy = bindings[position];
-            copy.object = ORV::ORVJSObject(to);
-            AddBinding(copy);
+// The references of the objects copied (the keys of idMap, in sorted), naming those objects:
+// those in blocks of trees inside the copied one first (a block is older than any loose reference
+// of its objects), then the loose ones, each object's in the order they were made. A reference
+// to a graphic the copy shares (bound) names the original's area and the graphic's number in it,
+// so that the block's table, which maps areas, takes it to the copy's area.
+std::shared_ptr<const PoolVector<Binding>> Control::GatherOriginal(const IdMap& idMap, const IdMap& sorted,
+                                                                   const SharedBoundList* bound,
+                                                                   const std::vector<const BindingBlock*>& blocks) {
+    auto original = std::make_shared<PoolVector<Binding>>();
+    for (const BindingBlock* block : blocks)
+        for (const Binding& binding : *block->original) {
+            const uint64_t object = block->ObjectOf(binding);
+            if (!object || !IdMapFind(sorted, object)) continue;
+            original->push_back(binding);
+            original->back().object = ORV::ORVJSObject(object);
         }
-    if (!bound) return;
-    for (const SharedBound& shared : *bound)
+    if (bindingIndex.empty()) return original;
+    for (const auto& pair : idMap)
+        for (size_t position : BindingsOf(*this, pair.first)) original->push_back(bindings[position]);
+    if (!bound) return original;
+    for (const SharedBound& shared : *bound) {
+        const uint64_t area = AreaOfGraphic(shared.graphic);
+        if (!area) continue;
         for (size_t position : BindingsOf(*this, shared.graphic)) {
-            Binding copy = bindings[position];
+            Binding& copy = original->emplace_back(bindings[position]);
             copy.target = Binding::Target::AreaGraphic;
-            copy.object = ORV::ORVJSObject(shared.area);
+            copy.object = ORV::ORVJSObject(area);
             copy.slot = shared.slot;
+        }
+    }
+    return original;
+}
+
+void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, const Area* source, Area* root) {
+    std::vector<const BindingBlock*> blocks;
+    if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
+    if (blocks.empty() && bindingIndex.empty()) return;
+    IdMap sorted = idMap;
+    IdMapSort(sorted);
+    std::shared_ptr<const PoolVector<Binding>> original;
+    // A tree copied again with nothing changed since (a list's template row) shares what was
+    // gathered last; a tree holding blocks is gathered anew.
+    if (root && blocks.empty() && lastOriginal.references && lastOriginal.version == looseBindingsVersion &&
+        SameObjects(lastOriginal.objects, idMap) && SameShared(lastOriginal.shared, bound)) {
+        original = lastOriginal.references;
+    } else {
+        original = GatherOriginal(idMap, sorted, bound, blocks);
+        if (root && blocks.empty()) {
+            lastOriginal.references = original;
+            lastOriginal.objects.clear();
+            for (const auto& pair : idMap) lastOriginal.objects.push_back(pair.first);
+            lastOriginal.shared.clear();
+            if (bound)
+                for (const SharedBound& shared : *bound) lastOriginal.shared.emplace_back(shared.graphic, shared.slot);
+            lastOriginal.version = looseBindingsVersion;
+        }
+    }
+    if (original->empty()) return;
+    if (!root) {
+        for (Binding copy : *original) {
+            copy.object = ORV::ORVJSObject(IdMapFind(sorted, copy.object.GetId()));
             AddBinding(copy);
         }
+        return;
+    }
+    auto block = std::make_unique<BindingBlock>();
+    block->original = std::move(original);
+    block->copies = std::move(sorted);
+    block->place = bindingBlocks.size();
+    root->copiedBindings = block.get();
+    bindingBlocks.push_back(std::move(block));
 }
 
 void Control::CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound) {
@@ -140,9 +222,56 @@ void Control::CopyBindingsOf(const Control& from, const IdMap& idMap, const Shar
     }
 }
 
+namespace {
+bool TargetAlive(const Binding& binding) {
+    switch (binding.target) {
+        case Binding::Target::AreaInfo: return FindArea(binding.object) != nullptr;
+        case Binding::Target::Graphic: return FindGraphic(binding.object) != nullptr;
+        case Binding::Target::AreaGraphic: return FindArea(binding.object) != nullptr;
+        case Binding::Target::RootDisable: return true;
+    }
+    return false;
+}
+
+// The block's references as they name its tree's objects (those no longer in it left out).
+template <class F>
+void ForEachCopied(const BindingBlock& block, F&& use) {
+    for (const Binding& binding : *block.original)
+        if (const uint64_t object = block.ObjectOf(binding)) {
+            Binding copy = binding;
+            copy.object = ORV::ORVJSObject(object);
+            use(copy);
+        }
+}
+}  // namespace
+
+void Control::DropBindingBlock(BindingBlock* block, uint64_t rootId) {
+    if (!block || block->place >= bindingBlocks.size() || bindingBlocks[block->place].get() != block) return;
+    const std::unique_ptr<BindingBlock> gone = std::move(bindingBlocks[block->place]);
+    ++goneBindingBlocks;
+    if (gone->areaLeft)
+        ForEachCopied(*gone, [&](const Binding& binding) {
+            if (binding.object.GetId() != rootId && TargetAlive(binding)) AddBinding(binding);
+        });
+    if (goneBindingBlocks < 64 || goneBindingBlocks * 2 < bindingBlocks.size()) return;
+    std::erase_if(bindingBlocks, [](const std::unique_ptr<BindingBlock>& held) { return !held; });
+    for (size_t i = 0; i < bindingBlocks.size(); ++i) bindingBlocks[i]->place = i;
+    goneBindingBlocks = 0;
+}
+
+std::vector<Binding> Control::AllBindings() const {
+    std::vector<Binding> all;
+    for (const auto& block : bindingBlocks)
+        if (block) ForEachCopied(*block, [&](const Binding& binding) { all.push_back(binding); });
+    for (const Binding& binding : bindings)
+        if (!binding.property.empty()) all.push_back(binding);
+    return all;
+}
+
 void Control::ForgetBindings(uint64_t objectId) {
     auto [first, last] = bindingIndex.equal_range(objectId);
     if (first == last) return;
+    ++looseBindingsVersion;
     for (auto it = first; it != last; ++it) {
         bindings[it->second].property.clear();
         bindings[it->second].object.SetNull();
@@ -164,23 +293,44 @@ void Control::ForgetBindings(uint64_t objectId) {
     deadBindings = 0;
 }
 
+namespace {
+void ApplyBinding(Control& control, const Binding& binding, const CORVValue& value) {
+    switch (binding.target) {
+        case Binding::Target::RootDisable: control.disabled = value.AsBool(); break;
+        case Binding::Target::AreaInfo:
+            if (Area* area = FindArea(binding.object)) area->SetInfoAttr(binding.key, value);
+            break;
+        case Binding::Target::Graphic:
+            if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
+            break;
+        case Binding::Target::AreaGraphic:
+            if (Area* area = FindArea(binding.object))
+                if (Graphic* graphic = area->OwnAt(binding.slot)) graphic->SetAttr(binding.key, value);
+            break;
+    }
+}
+}  // namespace
+
+// The blocks' references first, then the loose ones: an object's references are applied in the
+// order they were made. Each is copied before it is applied: an attribute's effect may add some.
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
+    for (size_t b = 0; b < bindingBlocks.size(); ++b) {
+        if (!bindingBlocks[b]) continue;
+        // The block's original stays alive while its references are applied.
+        const std::shared_ptr<const PoolVector<Binding>> original = bindingBlocks[b]->original;
+        for (const Binding& reference : *original) {
+            if (reference.property != propertyName || !bindingBlocks[b]) continue;
+            const uint64_t object = bindingBlocks[b]->ObjectOf(reference);
+            if (!object) continue;
+            Binding binding = reference;
+            binding.object = ORV::ORVJSObject(object);
+            ApplyBinding(*this, binding, value);
+        }
+    }
     for (size_t i = 0; i < bindings.size(); ++i) {
         if (bindings[i].property != propertyName) continue;  // most bindings name another property
-        const Binding binding = bindings[i];  // an attribute's effect may add references
-        switch (binding.target) {
-            case Binding::Target::RootDisable: disabled = value.AsBool(); break;
-            case Binding::Target::AreaInfo:
-                if (Area* area = FindArea(binding.object)) area->SetInfoAttr(binding.key, value);
-                break;
-            case Binding::Target::Graphic:
-                if (Graphic* graphic = FindGraphic(binding.object)) graphic->SetAttr(binding.key, value);
-                break;
-            case Binding::Target::AreaGraphic:
-                if (Area* area = FindArea(binding.object))
-                    if (Graphic* graphic = area->OwnAt(binding.slot)) graphic->SetAttr(binding.key, value);
-                break;
-        }
+        const Binding binding = bindings[i];
+        ApplyBinding(*this, binding, value);
     }
     RunPropertyLinks(this, propertyName, value);
     NoteLayoutChange(this);

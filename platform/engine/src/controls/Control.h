@@ -69,6 +69,25 @@ struct Binding {
     uint32_t slot = 0;        // AreaGraphic: the graphic's number in the area
 };
 
+// The references of one cloned area tree (CArea::Clone), kept together and apart from the others:
+// they go with the tree in one step, where forgetting them object by object costs a look-up per
+// graphic. They are its original's references, naming the original's objects, shared by every
+// copy of that original made while those stayed the same (a list's rows share their template's),
+// and a table from the original's objects to the tree's. A graphic the tree shares with its
+// original is named by its area and number (Binding::Target::AreaGraphic), so the table, which
+// then holds the tree's areas only, maps it with its area. The tree's root area holds the block
+// (Area::copiedBindings).
+struct BindingBlock {
+    std::shared_ptr<const PoolVector<Binding>> original;
+    IdMap copies;       // the original's object id -> the tree's, sorted
+    size_t place = 0;   // its position in Control::bindingBlocks
+    // An area of the tree was taken out of it: the references of objects that outlive the tree
+    // are kept when it goes.
+    bool areaLeft = false;
+    // The tree's object a reference of the original names, or 0.
+    uint64_t ObjectOf(const Binding& binding) const { return IdMapFind(copies, binding.object.GetId()); }
+};
+
 Control* FindControl(const ORV::ORVJSObject& handle);
 
 struct Control : EngineObject, tagInstance {
@@ -104,12 +123,22 @@ struct Control : EngineObject, tagInstance {
     void AddBinding(const Binding& binding);
     // Gives every object copied (old id -> new id) the references of its original, and every
     // graphic a copied area shares (bound) the references of the original graphic, naming the
-    // copy's area and the graphic's number in it.
-    void CopyBindings(const IdMap& idMap, const SharedBoundList* bound = nullptr);
+    // copy's area and the graphic's number in it. With the area tree copied (source) and its
+    // copy (root), they go into a block held by root.
+    void CopyBindings(const IdMap& idMap, const SharedBoundList* bound = nullptr, const Area* source = nullptr,
+                      Area* root = nullptr);
     // The same for references of another control (the prototype a control is built from).
     void CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
+    // The tree that held block goes (its root, rootId, last): the references of objects that
+    // are still alive become loose ones, the rest go with the block.
+    void DropBindingBlock(BindingBlock* block, uint64_t rootId);
+    // Every reference in the order ApplyBindings applies them: the blocks', then the loose ones.
+    std::vector<Binding> AllBindings() const;
+    std::shared_ptr<const PoolVector<Binding>> GatherOriginal(const IdMap& idMap, const IdMap& sorted,
+                                                              const SharedBoundList* bound,
+                                                              const std::vector<const BindingBlock*>& blocks);
 
     IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
     ORV::ScriptFunctionMapGetter scripts = nullptr;
@@ -139,6 +168,19 @@ struct Control : EngineObject, tagInstance {
                             PoolAllocator<std::pair<const uint64_t, size_t>>>
         bindingIndex;  // object id -> position in bindings
     size_t deadBindings = 0;
+    // The references of cloned area trees, one block per tree, in the order they were made (null:
+    // the tree went).
+    std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;
+    size_t goneBindingBlocks = 0;
+    // Changes with every change of the loose references; with the objects of the tree they were
+    // gathered from, it tells whether the last gathered original still holds for the next copy.
+    uint64_t looseBindingsVersion = 0;
+    struct GatheredOriginal {
+        std::shared_ptr<const PoolVector<Binding>> references;
+        std::vector<uint64_t> objects;  // the tree's objects, in the order the copy listed them
+        std::vector<std::pair<uint64_t, uint32_t>> shared;  // the graphics it shared and their numbers
+        uint64_t version = 0;
+    } lastOriginal;
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;

@@ -160,7 +160,7 @@ CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& pare
     copy->templateArea = false;
     copy->isClone = true;
     copy->needResize = true;
-    control->CopyBindings(copied, &bound);
+    control->CopyBindings(copied, &bound, source, copy);
     parent->InsertListed(copy, position);
     if (!copy->attached) {  // the parent is inside the copy's source subtree and refused it: cannot be
         delete copy;
