@@ -307,7 +307,7 @@ void CORVHScrollBar::HandleScroll(const ORV::CCtrlBase& sender, const ORV::ORVAr
     const int leftW = Var(s_nearButton);
     const double run = double(GetRect().GetWidth()) - Var(s_thumbLength) - Var(s_farButton) - leftW;
     const double range = double(Var(s_docLength)) - Var(s_visibleLength);
-    const double x = ORV::scroll::ContentOffset(w - leftW, run, range);
+    const double x = ORV::scroll::ContentOffset(double(w) - leftW, run, range);  // in double: w can be at the int limit
     ORV::CArea* owner = MemberVar_OwnerArea();
     if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, false, ORV::Truncated(-x));
     ORV::CCtrlBase(sender).DispatchCustomEvent(kScrolledEvent, ORV::scroll::EventWord(ORV::Truncated(x)),

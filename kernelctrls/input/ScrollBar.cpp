@@ -327,7 +327,7 @@ void CORVScrollBar::HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values) {
     const int upH = Var(s_nearButton);
     const double run = double(height) - Var(s_thumbLength) - Var(s_farButton) - upH;
     const double range = double(Var(s_docLength)) - Var(s_visibleLength);
-    const double x = ORV::scroll::ContentOffset(w - upH, run, range);
+    const double x = ORV::scroll::ContentOffset(double(w) - upH, run, range);  // in double: w can be at the int limit
     ORV::CArea* owner = MemberVar_OwnerArea();
     if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, true, ORV::Truncated(-x));
     sender.DispatchCustomEvent(kScrolledEvent, ORV::scroll::EventWord(ORV::Truncated(x)), ORV::scroll::kUnused,

@@ -161,6 +161,22 @@ TEST(HostileArithmeticTest, SliderGapAtTheLimits) {
 
 // A bar whose buttons are set to any size still sizes and places its thumb: the track (the bar
 // less its buttons) is computed in doubles.
+// A thumb event carrying an offset at the int limits maps to a content offset without overflow
+// (the near button's length was taken off it in int), for both bars.
+TEST(HostileArithmeticTest, ScrollBarsMapThumbOffsetsAtTheLimits) {
+    for (const char* type : {"ORVScrollBar", "ORVHScrollBar"}) {
+        SCOPED_TRACE(type);
+        skintest::OneControlWindow ui(type, 300, 300);
+        for (const int offset : {INT_MIN, INT_MIN + 1, INT_MAX}) {
+            ORV::ORVArray values;
+            values.push_back(CORVValue(0));
+            values.push_back(CORVValue(offset));
+            scripttest::CallScript(ui.control, "HandleScroll", {CORVValue(), CORVValue(values)});
+            ui.Work();
+        }
+    }
+}
+
 TEST(HostileArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
     for (const int size : {INT_MIN, INT_MAX}) {
         SCOPED_TRACE(size);
