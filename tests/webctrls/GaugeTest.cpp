@@ -451,7 +451,6 @@ TEST_F(WebGaugeTest, ParentElementsAndOneElementPerControl) {
 }
 
 TEST_F(WebGaugeTest, AGaugeInA3DContainerHasTheContainersElementAsParent) {
-    if (!webtest::FunctionMap("ORVWEQ3DCtrlContainer")) GTEST_SKIP() << "the 3D control container is not registered";
     const ORV::ORVJSObject container = Add("ORVWEQ3DCtrlContainer", "container", web);
     const ORV::ORVJSObject inContainer = AddGauge("GaugePerfect", container);
     EXPECT_EQ(ElementNamed(id, ElementName(inContainer))->parent, ElementName(container));

@@ -56,9 +56,8 @@ const char* const kControlNames[] = {
 };
 static_assert(std::size(kControlNames) == 71);
 
-// The names are exactly the registered types (those with a factory, a function map and a
-// template), once each, in the fixed order; the count is their number. (The 71 fill in as the
-// browser-drawn controls arrive.)
+// Every one of the 71 types is registered (a factory, a function map and a template), once
+// each, in the fixed order, and the count is 71.
 TEST_F(WebPlugInTest, NamesFollowTheFixedOrderOnceEach) {
     auto count = Export<GetControlCountProc>("GetControlCount");
     auto nameAt = Export<GetControlNameProc>("GetControlName");
@@ -70,11 +69,12 @@ TEST_F(WebPlugInTest, NamesFollowTheFixedOrderOnceEach) {
     for (const char* control : kControlNames) {
         const ORV::StrWrapper name(std::string("ORVWEQ") + control);
         const bool hasFactory = factory(name) != nullptr;
+        EXPECT_TRUE(hasFactory) << control;
         EXPECT_EQ(functions(name) != nullptr, hasFactory) << control;
         EXPECT_EQ(json(name) != nullptr, hasFactory) << control;
         if (hasFactory) registered.push_back(name.ToStdString());
     }
-    ASSERT_FALSE(registered.empty());
+    ASSERT_EQ(registered.size(), std::size(kControlNames));
     EXPECT_EQ(registered.front(), "ORVWEQWindow");
     ASSERT_EQ(count(), registered.size());
     for (uint64_t i = 0; i < count(); ++i) EXPECT_EQ(nameAt(i).ToStdString(), registered[i]) << i;
