@@ -75,7 +75,15 @@ TEST_F(TarnbyFiles, AWriteThatCannotOpenItsFileSaysSoOnTheStandardOutputAndGoesO
     EXPECT_FALSE(fs::exists(m_folder / "missing folder"));
 }
 
-using TarnbyFilesDeathTest = TarnbyFiles;
+// A death test's child runs the test again from its start and ends before TearDown, so this
+// fixture keeps no folder: the file is missing because its folder is gone as well.
+class TarnbyFilesDeathTest : public TarnbyFiles {
+protected:
+    void SetUp() override {
+        TarnbyFiles::SetUp();
+        fs::remove_all(m_folder);
+    }
+};
 
 TEST_F(TarnbyFilesDeathTest, AReadOfAMissingFileEndsTheProgramWithCode1) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

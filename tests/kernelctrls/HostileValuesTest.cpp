@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -295,7 +296,9 @@ TEST(HostileArithmeticTest, ZoomChartAxisEndAtTheLimit) {
     scripttest::CallScript(chart, "SetXGapPixelMin", {CORVValue(1e9)});
     scripttest::CallScript(chart, "ReSize");
     ui.Work();
-    EXPECT_TRUE(orvengine::WriteSnapshot(ui.window, (testing::TempDir() + "hostile_zoom.png").c_str()));
+    const std::string snapshot = testing::TempDir() + "hostile_zoom.png";
+    EXPECT_TRUE(orvengine::WriteSnapshot(ui.window, snapshot.c_str()));
+    std::remove(snapshot.c_str());
 }
 
 // The text list paints with every extreme a host or script can give it: rows as high as a
