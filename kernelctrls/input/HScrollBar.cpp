@@ -227,15 +227,16 @@ double CORVHScrollBar::StepDelta(bool byThumb, int step) {
 }
 
 // The track's ends come from the bar's rectangle and the button widths in use (those of the
-// laid-out buttons, 0 for a hidden one), and a step never takes the thumb past them.
+// laid-out buttons, 0 for a hidden one), and a step never takes the thumb past them. Button widths
+// may be anything a host sets, so the ends are computed in 64 bits.
 void CORVHScrollBar::OnScrollLeftTimer(bool byThumb) {
     GetScrollBarInfos();
     const ORV::Rect thumb = AreaRectOf("Thumb");
     const int leftW = Var(s_nearButton);
-    const int leftEnd = GetRect().GetLeft() + leftW;
+    const int64_t leftEnd = int64_t{GetRect().GetLeft()} + leftW;
     const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
     const double delta = StepDelta(byThumb, step);
-    if (thumb.GetLeft() > leftEnd) {
+    if (int64_t{thumb.GetLeft()} > leftEnd) {
         if (thumb.GetLeft() - leftEnd < step) {
             SetThumbOffset(leftW);
             ReSize(false);
@@ -254,11 +255,11 @@ void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
     GetScrollBarInfos();
     const ORV::Rect bar = GetRect();
     const ORV::Rect thumb = AreaRectOf("Thumb");
-    const int rightStart = bar.GetRight() - Var(s_farButton);
-    const int lastOffset = rightStart - bar.GetLeft() - Var(s_thumbLength);
+    const int64_t rightStart = int64_t{bar.GetRight()} - Var(s_farButton);
+    const int lastOffset = ORV::Truncated(double(rightStart) - bar.GetLeft() - Var(s_thumbLength));
     const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
     const double delta = StepDelta(byThumb, step);
-    if (thumb.GetRight() < rightStart) {
+    if (int64_t{thumb.GetRight()} < rightStart) {
         if (rightStart - thumb.GetRight() < step)
             SetThumbOffset(lastOffset);
         else

@@ -239,20 +239,21 @@ void CORVScrollBar::vButtonDownMouseDown(ORV::CArea, int, int) {
 
 // The track's ends come from the bar's rectangle and the button lengths in use, which are those
 // of the laid-out buttons while they show and 0 while they are hidden (a hidden button's area is
-// not laid out, so its rectangle says nothing).
+// not laid out, so its rectangle says nothing). Button lengths may be anything a host sets, so the
+// ends and the steps are computed in 64 bits and the offsets held to the int range.
 void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
     const ORV::Rect* thumb = ThumbRect();
     const int upLen = Var(s_nearButton);
-    const int upBottom = GetRect().GetTop() + upLen;
+    const int64_t upBottom = int64_t{GetRect().GetTop()} + upLen;
     const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
-    const int thumbTop = thumb->GetTop();
+    const int64_t thumbTop = thumb->GetTop();
     if (thumbTop > upBottom) {
         if (thumbTop - upBottom < step) {
             SetThumbOffset(upLen);
             ReSize(false);
             ReDraw();
         } else {
-            SetThumbOffset(ThumbOffset() - step);
+            SetThumbOffset(ORV::Truncated(double(ThumbOffset()) - step));
         }
         MemberVar_ThumbArea()->ReSize(m_handle);
         SetNeedDraw(true);
@@ -264,15 +265,15 @@ void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
 void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
     const ORV::Rect bar = GetRect();
     const ORV::Rect* thumb = ThumbRect();
-    const int downTop = bar.GetBottom() - Var(s_farButton);
+    const int64_t downTop = int64_t{bar.GetBottom()} - Var(s_farButton);
     const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
-    const int thumbBottom = thumb->GetBottom();
+    const int64_t thumbBottom = thumb->GetBottom();
     if (thumbBottom < downTop) {
         if (downTop - thumbBottom < step) {
-            SetThumbOffset(downTop - thumb->GetHeight() - bar.GetTop());
+            SetThumbOffset(ORV::Truncated(double(downTop) - thumb->GetHeight() - bar.GetTop()));
             ReSize(false);
         } else {
-            SetThumbOffset(ThumbOffset() + step);
+            SetThumbOffset(ORV::Truncated(double(ThumbOffset()) + step));
             MemberVar_ThumbArea()->ReSize(m_handle);
         }
         ReDraw();

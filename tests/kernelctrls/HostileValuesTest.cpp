@@ -178,6 +178,13 @@ TEST(HostileArithmeticTest, ScrollBarsMapThumbOffsetsAtTheLimits) {
     }
 }
 
+// The buttons' timers (a held button or track) step the thumb between the track's ends, which
+// are at the int limits here.
+void RunScrollTimers(const skintest::OneControlWindow& ui, std::initializer_list<const char*> timers) {
+    for (const char* timer : timers)
+        for (const bool byThumb : {false, true}) scripttest::CallScript(ui.control, timer, {CORVValue(byThumb)});
+}
+
 TEST(HostileArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
     for (const int size : {INT_MIN, INT_MAX}) {
         SCOPED_TRACE(size);
@@ -188,6 +195,8 @@ TEST(HostileArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
             ScrollBar_SetDownButtonHeight(&bar, size);
             ScrollBar_SetScrollInfo(&bar, INT_MAX, 545, INT_MAX / 2);
             ui.Work();
+            RunScrollTimers(ui, {"OnScrollUpTimer", "OnScrollDownTimer", "OnScrollMiddleTimer"});
+            ui.Work();
         }
         {
             skintest::OneControlWindow ui("ORVHScrollBar", 300, 20);
@@ -195,6 +204,8 @@ TEST(HostileArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
             HScrollBar_SetLeftButtonWidth(&bar, size);
             HScrollBar_SetRightButtonWidth(&bar, size);
             HScrollBar_SetScrollInfo(&bar, INT_MAX, 545, INT_MAX / 2);
+            ui.Work();
+            RunScrollTimers(ui, {"OnScrollLeftTimer", "OnScrollRightTimer", "OnScrollMiddleTimer"});
             ui.Work();
         }
     }
