@@ -290,8 +290,10 @@ void CORVHScrollBar::hResize(ORV::CArea area) {
     const ORV::Rect bg = AreaRectOf("Background");
     const bool leftVisible = ORV::ReadMemberVar(m_handle, s_nearVisible).AsBool();
     const bool rightVisible = ORV::ReadMemberVar(m_handle, s_farVisible).AsBool();
-    const int min = bg.GetLeft() + (leftVisible ? Var(s_nearButton) : 0);
-    const int max = bg.GetRight() - (rightVisible ? Var(s_farButton) : 0) - AreaRectOf("Thumb").GetWidth();
+    // In 64 bits: a bar placed at the edge of the 32-bit range keeps limits within it.
+    const int min = ORV::ClampedToInt(int64_t{bg.GetLeft()} + (leftVisible ? Var(s_nearButton) : 0));
+    const int max = ORV::ClampedToInt(int64_t{bg.GetRight()} - (rightVisible ? Var(s_farButton) : 0) -
+                                      AreaRectOf("Thumb").GetWidth());
     area.SetLimitHorDragMove(m_handle, min, max);
 }
 

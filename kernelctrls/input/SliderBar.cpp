@@ -175,7 +175,8 @@ void CORVSliderBar::MoveToCurrent(ORV::CArea area, int x, int) {
 void CORVSliderBar::SliderMouseDown(ORV::CArea area, int, int) {
     const ORV::Rect slot = AreaRectOf("SlideSlot");
     const int s = area.GetRect(area.GetJSObject()).GetWidth();
-    area.SetLimitHorDragMove(m_handle, slot.GetLeft() - s / 2, slot.GetRight() - s / 2);
+    area.SetLimitHorDragMove(m_handle, ORV::ClampedToInt(int64_t{slot.GetLeft()} - s / 2),
+                             ORV::ClampedToInt(int64_t{slot.GetRight()} - s / 2));
     SetVar(s_mouseDown, CORVValue(true));
 }
 

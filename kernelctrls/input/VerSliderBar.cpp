@@ -166,7 +166,9 @@ void CORVVerSliderBar::VerSliderMouseDown(ORV::CArea area, int, int) {
     const int g = Var(s_gap);
     const int s = area.GetRect(area.GetJSObject()).GetHeight();
     const ORV::Rect control = GetRect();
-    area.SetLimitVerDragMove(m_handle, control.GetTop() + g - s / 2, control.GetBottom() - s / 2 - g);
+    // In 64 bits: the gap is whatever a host set.
+    area.SetLimitVerDragMove(m_handle, ORV::ClampedToInt(int64_t{control.GetTop()} + g - s / 2),
+                             ORV::ClampedToInt(int64_t{control.GetBottom()} - s / 2 - g));
     SetVar(s_mouseDown, CORVValue(true));
 }
 

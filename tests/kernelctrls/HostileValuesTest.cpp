@@ -160,6 +160,27 @@ TEST(HostileArithmeticTest, SliderGapAtTheLimits) {
     ui.Work();
 }
 
+// Pressing a slider sets its drag limits from the bar's edges and the gap, whatever the gap.
+TEST(HostileArithmeticTest, SliderPressedWithAGapAtTheLimits) {
+    const struct {
+        const char* type;
+        const char* slider;
+        const char* press;
+        int width, height;
+    } bars[] = {{"ORVVerSliderBar", "VerSlider", "VerSliderMouseDown", 40, 300},
+                {"ORVSliderBar", "Slider", "SliderMouseDown", 300, 40}};
+    for (const auto& bar : bars)
+        for (const int gap : {INT_MIN, INT_MAX}) {
+            SCOPED_TRACE(std::string(bar.type) + " " + std::to_string(gap));
+            skintest::OneControlWindow ui(bar.type, bar.width, bar.height);
+            scripttest::CallScript(ui.control, "SetGap", {CORVValue(gap)});
+            ui.Work();
+            const ORV::CArea slider = ui.Ctrl().GetArea(StrWrapper(bar.slider), 6);
+            scripttest::CallScript(ui.control, bar.press, {CORVValue(slider.GetJSObject()), CORVValue(0), CORVValue(0)});
+            ui.Work();
+        }
+}
+
 // A bar whose buttons are set to any size still sizes and places its thumb: the track (the bar
 // less its buttons) is computed in doubles.
 // A thumb event carrying an offset at the int limits maps to a content offset without overflow

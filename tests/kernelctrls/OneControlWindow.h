@@ -4,6 +4,7 @@
 // the host's handlers are told.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,9 +33,10 @@ public:
     ORV::CCtrlBase Ctrl() const { return ORV::CCtrlBase(control); }
     ORV::Rect AreaRect(const char* area) const { return orvengine::AreaRect(control, area); }
 
-    // The centre of one of the control's areas.
-    int CentreX(const char* area) const { return (AreaRect(area).left + AreaRect(area).right) / 2; }
-    int CentreY(const char* area) const { return (AreaRect(area).top + AreaRect(area).bottom) / 2; }
+    // The centre of one of the control's areas (in 64 bits: hostile-value tests place areas at
+    // the int limits).
+    int CentreX(const char* area) const { return static_cast<int>((int64_t{AreaRect(area).left} + AreaRect(area).right) / 2); }
+    int CentreY(const char* area) const { return static_cast<int>((int64_t{AreaRect(area).top} + AreaRect(area).bottom) / 2); }
 
     void MoveTo(int x, int y) { orvengine::InjectMouseMove(window, x, y); }
     void Press(int x, int y) {
