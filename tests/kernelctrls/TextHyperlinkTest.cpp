@@ -57,7 +57,10 @@ TEST_F(TextHyperlinkTest, OnlyALinkThatTheShellOpensOpens) {
     const struct {
         bool hyperlink, shellOpens;
         const char* url;
-    } cases[] = {{false, true, "https://example.org/"}, {true, false, "https://example.org/"}, {true, true, ""}};
+    } cases[] = {{false, true, "https://example.org/"}, {true, false, "https://example.org/"}, {true, true, ""},
+                 // not addresses: a link never starts a program or the command processor
+                 {true, true, "true"}, {true, true, "/bin/true"}, {true, true, "cmd.exe"},
+                 {true, true, "C:\\Windows\\notepad.exe"}, {true, true, "/tmp"}};
     for (const auto& c : cases) {
         SetLink(c.hyperlink, c.shellOpens, c.url);
         ui.ClickArea("Text");

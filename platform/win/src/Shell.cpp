@@ -39,19 +39,6 @@ bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-// "https://x", "mailto:a@b": a scheme of two or more characters (one is a drive letter).
-bool IsUrl(std::u16string_view target) {
-    const size_t colon = target.find(u':');
-    if (colon == std::u16string_view::npos || colon < 2) return false;
-    for (size_t i = 0; i < colon; ++i) {
-        const char16_t c = target[i];
-        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-        const bool other = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
-        if (!letter && !(i > 0 && other)) return false;
-    }
-    return true;
-}
-
 bool HasDisplay() {
     const char* x = getenv("DISPLAY");
     const char* wayland = getenv("WAYLAND_DISPLAY");
@@ -106,7 +93,7 @@ bool Execute(const SHELLEXECUTEINFOW& info, HANDLE& process, DWORD& processId) {
     if (info.lpDirectory && *info.lpDirectory) request.directory = ToLinuxPath(View(info.lpDirectory));
     if (IsCommandProcessor(file)) {
         if (!PlanCommandProcessorLaunch(View(info.lpParameters), request)) return false;
-    } else if (IsUrl(file)) {
+    } else if (PathIsURLW(info.lpFile)) {
         return OpenWithHandler(Utf16ToUtf8(file));
     } else if (std::string program = ResolveProgram(std::u16string(file)); !program.empty()) {
         request.program = program;
@@ -175,6 +162,20 @@ intptr_t ShellExecuteW(HWND owner, const char16_t* verb, const char16_t* file, c
     info.nShow = show;
     ShellExecuteExW(&info);
     return reinterpret_cast<intptr_t>(info.hInstApp);
+}
+
+// A scheme of two or more characters: one is a drive letter.
+BOOL PathIsURLW(const char16_t* path) {
+    const std::u16string_view target = View(path);
+    const size_t colon = target.find(u':');
+    if (colon == std::u16string_view::npos || colon < 2) return FALSE;
+    for (size_t i = 0; i < colon; ++i) {
+        const char16_t c = target[i];
+        const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        const bool other = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.';
+        if (!letter && !(i > 0 && other)) return FALSE;
+    }
+    return TRUE;
 }
 
 namespace automation {

@@ -28,7 +28,9 @@ bool OpenHyperlink(const ORV::ORVJSObject& handle) {
     if (handle.IsNull()) return false;
     const Graphic* graphic = FindGraphic(handle);
     if (!graphic || !graphic->extras->hyperlink || !graphic->extras->useShellExecute || graphic->extras->url.empty()) return false;
+    // A link opens an address, never a program: "calc" or "cmd.exe" would start one.
     std::u16string url = ORV::Utf8ToUtf16(graphic->extras->url);
+    if (!win::PathIsURLW(url.c_str())) return false;
     win::ShellExecuteW(nullptr, u"open", url.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
     return true;
 }

@@ -47,5 +47,8 @@ ORV_EXPORT BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
 // The short form; returns a value greater than 32 on success, else SE_ERR_*, as Windows does.
 ORV_EXPORT intptr_t ShellExecuteW(HWND owner, const char16_t* verb, const char16_t* file, const char16_t* parameters,
                                   const char16_t* directory, int show);
+// TRUE when path is a URL: a scheme of two or more characters (a letter, then letters, digits,
+// '+', '-' or '.') and a colon, as in "https://x" or "mailto:a@b"; "C:\x" is a path.
+ORV_EXPORT BOOL PathIsURLW(const char16_t* path);
 
 }  // namespace win
