@@ -289,7 +289,7 @@ void DataGrid_WheelStepWithFrame(benchmark::State& state) {
         delta = -delta;
     }
 }
-BENCHMARK(DataGrid_WheelStepWithFrame)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataGrid_WheelStepWithFrame)->Arg(1000)->Arg(100000)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The first layout and frame after filling a list of N items (the fill untimed).
 void List_FirstFrameAfterFill(benchmark::State& state) {
