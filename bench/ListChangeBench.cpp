@@ -273,7 +273,7 @@ void DataGrid_FirstFrameAfterFill(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(DataGrid_FirstFrameAfterFill)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataGrid_FirstFrameAfterFill)->Arg(1000)->Arg(100000)->Arg(300000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One wheel notch over a painted grid of N rows, with its frame.
 void DataGrid_WheelStepWithFrame(benchmark::State& state) {
@@ -289,7 +289,7 @@ void DataGrid_WheelStepWithFrame(benchmark::State& state) {
         delta = -delta;
     }
 }
-BENCHMARK(DataGrid_WheelStepWithFrame)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataGrid_WheelStepWithFrame)->Arg(1000)->Arg(100000)->Arg(300000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The first layout and frame after filling a list of N items (the fill untimed).
 void List_FirstFrameAfterFill(benchmark::State& state) {
@@ -303,7 +303,7 @@ void List_FirstFrameAfterFill(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(List_FirstFrameAfterFill)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(List_FirstFrameAfterFill)->Arg(1000)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -564,8 +564,9 @@ struct RowModel {
     int length;    // along the flow (a share of the content when percent)
     bool percent;
     int across;    // the horValue (verValue) across the flow
-    int size;      // across the flow
+    int size;      // across the flow (a share of the content when acrossPercent)
     bool visible = true;
+    bool acrossPercent = false;
 };
 
 class LongFlowTest : public LayoutTest, public ::testing::WithParamInterface<FlowType> {
@@ -574,12 +575,15 @@ protected:
 
     void AddRow(int index, std::mt19937& random) {
         auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
-        RowModel model{nullptr, nullptr, pick(3), 8 + pick(20), pick(5) == 0, pick(6), 0};
+        RowModel model{nullptr, nullptr, pick(3), 8 + pick(20), pick(5) == 0 && !fixedRows, pick(6), 0};
         // Rows of a both-side flow are too wide to share a row.
         model.size = GetParam() == FlowType::BothSide ? 180 + pick(100) : 20 + pick(200);
         if (model.percent) model.length = 1 + pick(10);
+        // Fixed rows take a share of the room across now and then, so that they follow it.
+        model.acrossPercent = fixedRows && pick(3) == 0;
+        if (model.acrossPercent) model.size = GetParam() == FlowType::BothSide ? 60 + pick(40) : 20 + pick(80);
         const Side along{Left, double(model.offset), model.percent ? Percent : Fastness, double(model.length)};
-        const Side across{Left, double(model.across), Fastness, double(model.size)};
+        const Side across{Left, double(model.across), model.acrossPercent ? Percent : Fastness, double(model.size)};
         auto* row = new Area(host, "row");
         Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
         container->InsertListed(row, index);
@@ -600,14 +604,15 @@ protected:
                 expected.emplace_back();
                 continue;
             }
-            const int room = Horizontal() ? width : height;
+            const int room = Horizontal() ? width : height, roomAcross = Horizontal() ? height : width;
             const int length = model.percent ? static_cast<int>(room * model.length / 100.0) : model.length;
+            const int size = model.acrossPercent ? static_cast<int>(roomAcross * model.size / 100.0) : model.size;
             if (Horizontal()) {
                 const int32_t x = static_cast<int32_t>(left + reached + model.offset), y = static_cast<int32_t>(top + model.across);
-                expected.emplace_back(x, y, x + length, y + model.size);
+                expected.emplace_back(x, y, x + length, y + size);
             } else {
                 const int32_t x = static_cast<int32_t>(left + model.across), y = static_cast<int32_t>(top + reached + model.offset);
-                expected.emplace_back(x, y, x + model.size, y + length);
+                expected.emplace_back(x, y, x + size, y + length);
             }
             reached += model.offset + length + kGap;
         }
@@ -652,13 +657,31 @@ protected:
         }
     }
 
+    // 300 random changes, each followed by a pass and a check of every row against the model.
+    void RandomChanges(std::mt19937& random);
+
     static constexpr int kGap = 3;
     Area* container = nullptr;
     std::vector<RowModel> rows;
+    bool fixedRows = false;    // no row takes a share of the content along the flow
+    bool roomOneWay = false;   // the room changes in one direction at a time
 };
 
 TEST_P(LongFlowTest, RandomChangesMatchAPlainModel) {
     std::mt19937 random(1216);
+    RandomChanges(random);
+}
+
+// Rows of fixed lengths keep their advances when only the room across the flow changes (as when a
+// scroll bar appears); their rectangles and the extents still follow the new room.
+TEST_P(LongFlowTest, FixedRowsFollowTheRoomAcrossTheFlow) {
+    std::mt19937 random(1217);
+    fixedRows = true;
+    roomOneWay = true;
+    RandomChanges(random);
+}
+
+void LongFlowTest::RandomChanges(std::mt19937& random) {
     auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
     container = Container(GetParam(), kGap);
     for (int i = 0; i < 60; ++i) AddRow(i, random);
@@ -692,7 +715,9 @@ TEST_P(LongFlowTest, RandomChangesMatchAPlainModel) {
             (Horizontal() ? container->horOffset : container->verOffset) = -pick(400);
         } else if (kind < 95) {
             what = "room";
-            where = Rect(10, 20, 310 + pick(40), 420 + pick(40));
+            const int way = roomOneWay ? pick(2) : 2;  // 0 across, 1 along, 2 both
+            const bool widthChanges = way == 2 || (way == 0) != Horizontal(), heightChanges = way == 2 || (way == 1) != Horizontal();
+            where = Rect(10, 20, widthChanges ? 310 + pick(40) : where.right, heightChanges ? 420 + pick(40) : where.bottom);
         } else {
             what = "nothing";
         }

@@ -228,6 +228,13 @@ struct LazyFlow {
     FlowType flow = FlowType::None;
     int gap = 0;
     int64_t roomWidth = -1, roomHeight = -1;  // the content's size the advances hold for
+    // The room across changed at the last pass: the reaches are computed for reachContent when
+    // the extent across is next read.
+    bool reachStale = false;
+    // Some child's length along the flow is a share of the content's: the advances follow the
+    // room along it.
+    bool alongShare = false;
+    ORV::Rect reachContent;
     std::vector<ORV::ORVJSObject> dirty;
 };
 

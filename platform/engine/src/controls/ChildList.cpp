@@ -373,15 +373,6 @@ ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
 
 ChildList::Node* ChildList::NextEntry(const Node* node) { return Next(node); }
 
-std::vector<Node*> ChildList::Nodes() const {
-    std::vector<Node*> nodes;
-    nodes.reserve(EntryCount());
-    ForEachNode(m_root, [&](Node* node) { nodes.push_back(node); });
-    return nodes;
-}
-
-void ChildList::SumAdvances() { PullAll(m_root); }
-
 void ChildList::FreeNodes() {
     ForEachNode(m_root, [](Node* node) { delete node; });
     m_root = nullptr;

@@ -14,6 +14,7 @@
 // Area::lazyFlow). The nodes sum the advances below them, so the offset of an entry along the
 // flow, and the entry at an offset, cost O(log n) too, and a change of one entry's advance moves
 // every entry after it at once.
+#include <algorithm>
 #include <cstddef>
 #include <climits>
 #include <cstdint>
@@ -124,14 +125,22 @@ public:
     // stops, and returns false, when advanceOf returns false.
     template <class AdvanceOf>
     bool SetAdvances(AdvanceOf advanceOf);
+    // Gives every entry in the flow, in order, its reach by reachOf(node), in O(n); the
+    // advances stay.
+    template <class ReachOf>
+    void SetReaches(ReachOf reachOf);
     // The first entry whose advances up to and including its own pass offset, or null.
     Node* FirstEndingPast(int64_t offset) const;
     // The entry after node, or null.
     static Node* NextEntry(const Node* node);
 
 private:
-    std::vector<Node*> Nodes() const;
-    void SumAdvances();
+    template <class AdvanceOf>
+    static bool GiveAdvances(Node* node, AdvanceOf& advanceOf);
+    template <class ReachOf>
+    static void GiveReaches(Node* node, ReachOf& reachOf);
+    // The sums of node's subtree from its own and its children's.
+    static void SumAt(Node* node);
     void FreeNodes();
     void Detach(Node* node);
     void FindFirstEntries();
@@ -139,12 +148,41 @@ private:
     size_t m_children = 0;
 };
 
+// One walk in order that sums each subtree as soon as its entries have their advances, so the
+// tree is visited once and nothing is gathered on the way.
 template <class AdvanceOf>
 bool ChildList::SetAdvances(AdvanceOf advanceOf) {
-    for (Node* node : Nodes())
-        if (!advanceOf(*node)) return false;
-    SumAdvances();
+    return GiveAdvances(m_root, advanceOf);
+}
+
+template <class AdvanceOf>
+bool ChildList::GiveAdvances(Node* node, AdvanceOf& advanceOf) {
+    if (!node) return true;
+    if (!GiveAdvances(node->left, advanceOf) || !advanceOf(*node) || !GiveAdvances(node->right, advanceOf)) return false;
+    SumAt(node);
     return true;
+}
+
+template <class ReachOf>
+void ChildList::SetReaches(ReachOf reachOf) {
+    GiveReaches(m_root, reachOf);
+}
+
+template <class ReachOf>
+void ChildList::GiveReaches(Node* node, ReachOf& reachOf) {
+    if (!node) return;
+    GiveReaches(node->left, reachOf);
+    if (node->inFlow) node->reach = reachOf(*node);
+    GiveReaches(node->right, reachOf);
+    node->reachMax = std::max({node->reach, node->left ? node->left->reachMax : INT64_MIN,
+                               node->right ? node->right->reachMax : INT64_MIN});
+}
+
+inline void ChildList::SumAt(Node* node) {
+    const Node* left = node->left;
+    const Node* right = node->right;
+    node->advanceSum = node->advance + (left ? left->advanceSum : 0) + (right ? right->advanceSum : 0);
+    node->reachMax = std::max({node->reach, left ? left->reachMax : INT64_MIN, right ? right->reachMax : INT64_MIN});
 }
 
 }  // namespace orvengine

@@ -38,6 +38,7 @@ struct Axis {
     int spaceType;  // CRelativeLayout::SPACE_*
     double offset;  // horValue / verValue
     double size;    // widthValue / heightValue
+    bool operator==(const Axis&) const = default;
 };
 
 Axis HorizontalAxis(const CRelativeLayout& layout) {
@@ -369,10 +370,17 @@ private:
         LazyFlow& lazy = *area->lazyFlow;
         const ORV::Rect content = ContentRect(*area);
         const int64_t width = int64_t(content.right) - content.left, height = int64_t(content.bottom) - content.top;
+        // Along a line the advances follow the room along it only when a child takes a share of
+        // it; across it only the reaches change (scroll bars that appear narrow the room both
+        // ways). Rows depend on both.
+        const bool horizontal = area->flow == FlowType::Horizontal;
+        const bool alongChanged = (horizontal ? lazy.roomWidth != width : lazy.roomHeight != height) && lazy.alongShare;
+        const bool acrossChanged = horizontal ? lazy.roomHeight != height : lazy.roomWidth != width;
         // A rectangle written through a live pointer is noticed by no one: such a control's
         // flows are placed again whole.
-        const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap ||
-                           lazy.roomWidth != width || lazy.roomHeight != height || area->owner->holdsRectPointer;
+        const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap || alongChanged ||
+                           (acrossChanged && area->flow == FlowType::BothSide) || area->owner->holdsRectPointer;
+        if (!whole && acrossChanged) ReachesToCome(lazy, content);
         const bool done = whole ? GiveAllAdvances(area, content) : GiveChangedAdvances(area, content);
         if (!done) {
             DropLazyFlow(area);
@@ -408,14 +416,35 @@ private:
     }
 
     // Every child's advance (O(n), no subtree visited); every child is placed again on demand.
+    // Rows of one list mostly share their layout values: a child with the same values as the one
+    // before takes its extent.
     static bool GiveAllAdvances(Area* area, const ORV::Rect& content) {
         LazyFlow& lazy = *area->lazyFlow;
         lazy.active = false;  // while the advances are given, the children count from the area
+        lazy.reachStale = false;
+        lazy.alongShare = false;
         ClearDirty(area, lazy);
+        struct {
+            bool valid = false;
+            Axis x{}, y{};
+            Extent extent;
+        } last;
         const bool given = area->children.SetAdvances([&](ChildList::Node& node) {
             Extent extent;
             const bool inFlow = node.first && IsPlaced(*node.area);
-            if (inFlow && !ExtentInFlow(*area, *node.area, content, extent)) return false;
+            if (inFlow) {
+                const Area& child = *node.area;
+                if (!SizedByOwnLayout(child)) return false;
+                const Axis x = HorizontalAxis(*child.layout), y = VerticalAxis(*child.layout);
+                if (!last.valid || !(last.x == x && last.y == y)) {
+                    if (!ExtentOfAxes(*area, x, y, content, last.extent)) return false;
+                    lazy.alongShare |= TakesShareAlong(*area, x, y);
+                    last.valid = true;
+                    last.x = x;
+                    last.y = y;
+                }
+                extent = last.extent;
+            }
             node.advance = extent.advance;
             node.reach = extent.reach;
             node.inFlow = inFlow;
@@ -428,6 +457,35 @@ private:
         return true;
     }
 
+    // Only the room across a line changed: the advances hold, every child is placed again on
+    // demand, and the reaches are computed for this content when the extent across is read.
+    static void ReachesToCome(LazyFlow& lazy, const ORV::Rect& content) {
+        lazy.reachStale = true;
+        lazy.reachContent = content;
+        ++lazy.generation;
+    }
+
+public:
+    // The reaches of a flow whose room across changed, for the content of that pass.
+    static void GiveReaches(Area* area) {
+        LazyFlow& lazy = *area->lazyFlow;
+        lazy.reachStale = false;
+        struct {
+            bool valid = false;
+            Axis x{}, y{};
+            int64_t reach = INT64_MIN;
+        } last;
+        area->children.SetReaches([&](const ChildList::Node& node) {
+            const Axis x = HorizontalAxis(*node.area->layout), y = VerticalAxis(*node.area->layout);
+            if (!last.valid || !(last.x == x && last.y == y)) {
+                last = {true, x, y, ReachOfAxes(*area, x, y, lazy.reachContent)};
+            }
+            return last.reach;
+        });
+    }
+
+private:
+
     // The advances of the children that changed since the last pass; they are placed again on
     // demand, the others move with the sums.
     static bool GiveChangedAdvances(Area* area, const ORV::Rect& content) {
@@ -438,6 +496,7 @@ private:
             Extent extent;
             const bool inFlow = IsPlaced(*child);
             if (inFlow && !ExtentInFlow(*area, *child, content, extent)) return false;
+            if (inFlow) lazy.alongShare |= TakesShareAlong(*area, HorizontalAxis(*child->layout), VerticalAxis(*child->layout));
             child->SetFlowAdvance(extent.advance, extent.reach, inFlow);
             child->placedGeneration = 0;
         }
@@ -454,10 +513,18 @@ private:
         int64_t reach = INT64_MIN;  // the far edge across the flow, from the content's near edge
     };
     static bool ExtentInFlow(const Area& area, const Area& child, const ORV::Rect& content, Extent& extent) {
+        return SizedByOwnLayout(child) &&
+               ExtentOfAxes(area, HorizontalAxis(*child.layout), VerticalAxis(*child.layout), content, extent);
+    }
+    // Whether the child's length along the flow is a share of the content's.
+    static bool TakesShareAlong(const Area& area, const Axis& x, const Axis& y) {
+        return (area.flow == FlowType::Horizontal ? x : y).spaceType == CRelativeLayout::SPACE_PERCENT;
+    }
+    static bool SizedByOwnLayout(const Area& child) {
         static const std::string kResizeEvent = "resize";
-        if (child.autoResize || child.verBar.GetId() || child.horBar.GetId() || child.events.count(kResizeEvent)) return false;
-        const CRelativeLayout& layout = *child.layout;
-        const Axis x = HorizontalAxis(layout), y = VerticalAxis(layout);
+        return !(child.autoResize || child.verBar.GetId() || child.horBar.GetId() || child.events.count(kResizeEvent));
+    }
+    static bool ExtentOfAxes(const Area& area, const Axis& x, const Axis& y, const ORV::Rect& content, Extent& extent) {
         const auto fixed = [](const Axis& axis) {
             const bool sized = axis.spaceType == CRelativeLayout::SPACE_FASTNESS || axis.spaceType == CRelativeLayout::SPACE_PERCENT;
             return sized && axis.offset >= 0 && axis.offset == std::trunc(axis.offset) && axis.offset < 1e9;
@@ -473,19 +540,22 @@ private:
             if (2 * wide + area.gap <= int64_t(content.right) - content.left) return false;
         }
         extent.advance = int64_t(along.offset) + length + area.gap;
-        // Across the flow the child follows its own alignment in the content (in rows: it
-        // starts at the content's near edge).
+        extent.reach = ReachOfAxes(area, x, y, content);
+        return true;
+    }
+    // Across the flow the child follows its own alignment in the content (in rows: it starts at
+    // the content's near edge).
+    static int64_t ReachOfAxes(const Area& area, const Axis& x, const Axis& y, const ORV::Rect& content) {
         if (area.flow == FlowType::BothSide) {
             const int32_t width = Length(x, HorizontalRoom(content));
-            extent.reach = int64_t(MakeRect(ToPixel(content.left + x.offset), width, 0, 0).right) - content.left;
-        } else if (horizontal) {
-            const int32_t height = Length(y, VerticalRoom(content));
-            extent.reach = int64_t(MakeRect(0, 0, Start(y, VerticalRoom(content), height), height).bottom) - content.top;
-        } else {
-            const int32_t width = Length(x, HorizontalRoom(content));
-            extent.reach = int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
+            return int64_t(MakeRect(ToPixel(content.left + x.offset), width, 0, 0).right) - content.left;
         }
-        return true;
+        if (area.flow == FlowType::Horizontal) {
+            const int32_t height = Length(y, VerticalRoom(content));
+            return int64_t(MakeRect(0, 0, Start(y, VerticalRoom(content), height), height).bottom) - content.top;
+        }
+        const int32_t width = Length(x, HorizontalRoom(content));
+        return int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
     }
 
 public:
@@ -646,6 +716,11 @@ void PlaceInFlow(Area* child) {
     Pass pass;
     pass.PlaceInFlow(child);
     pass.Report(nullptr);  // where the next pass compares it from
+}
+
+int64_t FlowMaxReach(const Area* area) {
+    if (area->lazyFlow && area->lazyFlow->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
+    return area->children.MaxReach();
 }
 
 void LayoutAreas(Control* control, LayoutChanges* changes) {

@@ -2,6 +2,7 @@
 // Layout: places controls and their areas by their relative layouts. Every rectangle it writes
 // is in the skin window's coordinates, the space that mouse positions and drawing share.
 // The rules are described in docs/engine.md ("Layout").
+#include <cstdint>
 #include <vector>
 
 #include "LayoutHooks.h"
@@ -48,5 +49,9 @@ void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes);
 // place can depend on its siblings in a flow, so one area is never laid out alone).
 void LayoutAreas(Control* control);
 void LayoutAreas(Control* control, LayoutChanges* changes);
+
+// The farthest reach across a long flow placed on demand (see LazyFlow), from its content's near
+// edge; INT64_MIN for none. Reaches left for later by the pass are computed here.
+int64_t FlowMaxReach(const Area* area);
 
 }  // namespace orvengine

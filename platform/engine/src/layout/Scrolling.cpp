@@ -48,7 +48,7 @@ ScrollExtent ExtentOf(const Area* area, bool vertical) {
         // Ends never go back along such a flow: the last child ends where the advances end, less
         // the gap after it; across it the child list keeps the farthest reach.
         if ((area->flow == FlowType::Horizontal) != vertical) far = std::max<int64_t>(far, origin + area->children.TotalAdvance() - area->gap);
-        else if (area->children.MaxReach() != INT64_MIN) far = std::max<int64_t>(far, origin + area->children.MaxReach());
+        else if (const int64_t reach = FlowMaxReach(area); reach != INT64_MIN) far = std::max<int64_t>(far, origin + reach);
     } else if (flow && flow->sorted && flow->vertical == vertical) {
         const ORV::Rect& last = flow->placed.back()->Rect();  // ends never go back along a flow
         far = std::max<int64_t>(far, vertical ? last.bottom : last.right);
