@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FlatMap.h"
+#include "IdTable.h"
 #include "Pool.h"
 #include "orv/Handle.h"
 
@@ -100,7 +101,7 @@ public:
     void Unlist(uint64_t first, uint64_t last);
 
 private:
-    FlatMap<EngineObject> m_objects;   // by id
+    IdTable<EngineObject> m_objects;   // by id
     FlatMap<EngineObject> m_byHandle;  // by the address of the object's handle object, once handed out
     HandleSlots m_slots;
     std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
