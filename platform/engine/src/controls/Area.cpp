@@ -18,7 +18,7 @@ Area::Area(Control* o, std::string n)
 }
 
 Area::~Area() {
-    if (owner) owner->ForgetBindings(handle.GetId());
+    if (owner) owner->ForgetBindingsOf(*this);
     if (Control* bound = FindControl(bindCtrl)) bound->boundArea.SetNull();
     // The children go with it in one walk of the list, each taken out of it as it goes.
     children.Dissolve([](Area* child) { delete child; });

@@ -37,6 +37,9 @@ struct EngineObject {
     bool attached = false;
     // A wrapper owns the object: a detached object waits for that wrapper's release.
     bool wrapperOwned = false;
+    // A property reference of its control's own list names the object: when it goes, the
+    // control forgets them. Most objects (the rows of a list) have none, and go without a look-up.
+    bool referenced = false;
     ORV::ORVJSObject handle;  // the object's own handle
     // The handle object handed out for it (ObjectTable::HandOut), listed by address; or null.
     ORV::ORVJSObject* handleObject = nullptr;
