@@ -164,6 +164,11 @@ Node* NewNode(Area* area) {
 
 }  // namespace
 
+void ChildList::Prefetch(const Node* node) {
+    const auto* bytes = reinterpret_cast<const char*>(node->area);
+    for (size_t at = 0; at < sizeof(Area); at += 64) __builtin_prefetch(bytes + at);
+}
+
 ChildList::iterator& ChildList::iterator::operator++() {
     do m_node = Next(m_node);
     while (m_node && !m_node->first);

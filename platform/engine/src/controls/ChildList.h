@@ -145,6 +145,12 @@ private:
     // rotates left children up as it goes).
     template <class Visit>
     static void FreeTree(Node* tree, Visit visit);
+    static Node* Leftmost(Node* node) {
+        while (node->left) node = node->left;
+        return node;
+    }
+    // Asks for the memory of the node's area to be brought in.
+    static void Prefetch(const Node* node);
     // Splits the list around the listed run [first, last) (false, nothing changed, when it is
     // empty); the list holds nothing until Join.
     bool CutListed(int first, int last, Node*& front, Node*& run, Node*& back);
@@ -174,6 +180,9 @@ void ChildList::FreeTree(Node* tree, Visit visit) {
             continue;
         }
         Node* right = node->right;
+        // The area visited next is read while this one is visited (areas that go together lie
+        // apart in memory: one cache miss after another otherwise).
+        if (right) Prefetch(Leftmost(right));
         visit(node);
         delete node;
         node = right;
