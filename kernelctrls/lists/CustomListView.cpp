@@ -412,14 +412,23 @@ void CORVCustomListView::RemoveItemByIndex(int index) {
 
 void CORVCustomListView::RemoveSelectItem() { RemoveItemByIndex(IntVar(s_selectedIndex)); }
 
-void CORVCustomListView::RemoveAll() {
+// The clones among the background's children go; its template, and any other area listed there,
+// stays. When every listed child is a clone (the entries are all the view lists) they go in one
+// step; otherwise each clone goes by its position, from the last, so that no position moves
+// before it is used and nothing copies the list.
+void CORVCustomListView::RemoveClones() {
     ORV::CArea* bg = BgArea();
-    const CORVValue children = bg->GetChildAreaItems(m_handle, kAreaChild);
-    std::vector<ORV::CArea> clones;
-    if (const ORV::ORVArray* list = children.AsArray())
-        for (int i = 0; i < list->GetCount(); ++i) clones.emplace_back((*list)[i]);
-    for (const ORV::CArea& child : clones)
-        if (child.IsCloneArea(m_handle)) bg->RemoveChildArea(m_handle, child, kAreaItems, true);
+    const int count = bg->GetChildAreaCount(m_handle);
+    std::vector<int> kept;
+    for (int i = 0; i < count; ++i)
+        if (!bg->GetChildAreaByIndex(m_handle, i, kAreaChild).IsCloneArea(m_handle)) kept.push_back(i);
+    if (kept.empty()) return bg->DeleteAllAreas(m_handle, kAreaChild);
+    for (int i = count - 1; i >= 0; --i)
+        if (!std::binary_search(kept.begin(), kept.end(), i)) bg->DeleteAreaByIndex(m_handle, i, kAreaItems);
+}
+
+void CORVCustomListView::RemoveAll() {
+    RemoveClones();
     ORV::ORVArray* items = AllItems();
     for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
     items->clear();

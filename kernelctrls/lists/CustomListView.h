@@ -139,5 +139,6 @@ private:
     // Takes the count entries from first out at once (the items of a group that went), each
     // list spliced once.
     void RemoveEntries(int first, int count);
+    void RemoveClones();
     void ClearSelection();
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Area.h"
+#include "Objects.h"
 #include "orv/Value.h"
 
 namespace {
@@ -182,6 +183,73 @@ TEST_F(ChildListTest, RemovingEveryListedEntryKeepsTheTemplates) {
     EXPECT_TRUE(parent->RemoveListedRange(-5, 0).empty());
     EXPECT_TRUE(parent->RemoveListedRange(3, 9).empty());
     ExpectSame(*parent, model, "empty runs");
+}
+
+// Destroying runs (what deleting all children does, in one walk over the run) against the
+// plain vector: random runs, with templates, second entries and wrapper-owned areas among them,
+// each run's areas holding children of their own. The list must match the model after each
+// run; an area with no entry left is destroyed with its subtree (its id and its children's find
+// nothing, the object table holds exactly the survivors) unless a wrapper owns it, which keeps
+// it detached; an area with an entry left outside the run stays a child.
+TEST_F(ChildListTest, DestroyingRunsMatchesAPlainVectorAndLeavesNoObjectBehind) {
+    std::mt19937 random(20261216);
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    std::vector<Area*> owned;  // wrapper-owned areas taken out, deleted at the end
+    int made = 0;
+    auto fresh = [&] {
+        auto* area = new Area(nullptr, "R" + std::to_string(made++));
+        for (int c = 0; c < 2; ++c) area->InsertListed(new Area(nullptr, area->name + "." + std::to_string(c)), -1);
+        area->wrapperOwned = pick(8) == 0;
+        area->templateArea = pick(10) == 0;
+        return area;
+    };
+    for (int round = 0; round < 300; ++round) {
+        // Grow the list at random places, sometimes listing a child a second time.
+        for (int k = pick(12); k > 0; --k) {
+            const int listedCount = static_cast<int>(model.Listed().size());
+            const bool again = !model.entries.empty() && pick(6) == 0;
+            Area* area = again ? model.entries[pick(static_cast<int>(model.entries.size()))] : fresh();
+            const int index = pick(listedCount + 2) - 1;
+            model.entries.insert(model.entries.begin() + static_cast<long>(model.EntryOfListed(index)), area);
+            parent->InsertListed(area, index);
+        }
+        const int listedCount = static_cast<int>(model.Listed().size());
+        if (listedCount == 0) continue;
+        const bool all = pick(5) == 0;
+        const int first = all ? 0 : pick(listedCount);
+        const int last = all ? listedCount : first + pick(listedCount - first + 1);
+        const size_t from = model.EntryOfListed(first);
+        const size_t to = last >= listedCount ? model.entries.size() : model.EntryOfListed(last);
+        std::vector<Area*> kept(model.entries.begin(), model.entries.begin() + static_cast<long>(from)), removed;
+        for (size_t i = from; i < to; ++i) (model.entries[i]->templateArea ? kept : removed).push_back(model.entries[i]);
+        kept.insert(kept.end(), model.entries.begin() + static_cast<long>(to), model.entries.end());
+        model.entries = kept;
+        std::vector<Area*> left;  // the areas with no entry left, each once
+        for (Area* area : removed)
+            if (!model.Holds(area) && std::find(left.begin(), left.end(), area) == left.end()) left.push_back(area);
+        std::vector<uint64_t> destroyedIds;
+        for (Area* area : left) {
+            if (area->wrapperOwned) {
+                owned.push_back(area);
+                continue;
+            }
+            destroyedIds.push_back(area->handle.GetId());
+            for (Area* child : area->children) destroyedIds.push_back(child->handle.GetId());
+        }
+        const size_t liveBefore = orvengine::ObjectTable::Instance().LiveCount();
+        const std::string what = "round " + std::to_string(round) + ": run " + std::to_string(first) + ".." + std::to_string(last);
+        ASSERT_EQ(parent->DestroyListedRange(first, last), left.size()) << what;
+        ExpectSame(*parent, model, what);
+        EXPECT_EQ(orvengine::ObjectTable::Instance().LiveCount(), liveBefore - destroyedIds.size()) << what;
+        for (uint64_t id : destroyedIds) ASSERT_EQ(orvengine::ObjectTable::Instance().Find(id), nullptr) << what;
+        for (Area* area : owned) {
+            ASSERT_EQ(orvengine::FindArea(area->handle), area) << what;
+            EXPECT_FALSE(area->attached);
+            EXPECT_EQ(area->parent, nullptr);
+        }
+        if (HasFatalFailure()) return;
+    }
+    for (Area* area : owned) delete area;
 }
 
 }  // namespace

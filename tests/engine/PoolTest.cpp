@@ -49,6 +49,40 @@ TEST(PoolTest, BlocksOfEverySizeAreDistinctAlignedAndWhole) {
     for (const Taken& t : taken) orvengine::PoolGive(t.block, t.size);
 }
 
+// A whole list destroyed gives back hundreds of thousands of blocks at once, of small and large
+// classes interleaved; taken again, each comes back once, whole, and while they are free the
+// pool counts their bytes (in the pooled tree; the sanitizer tree frees to the heap).
+TEST(PoolTest, BlocksGivenBackByTheHundredThousandAreTakenAgainOnceEach) {
+    const size_t sizes[] = {16, 32, 48, 208, 2048};  // whole blocks of their classes
+    constexpr int kEach = 20000;
+    struct Taken {
+        unsigned char* block;
+        size_t size;
+    };
+    std::vector<Taken> taken;
+    for (int i = 0; i < kEach; ++i)
+        for (size_t size : sizes) taken.push_back({static_cast<unsigned char*>(orvengine::PoolTake(size)), size});
+    const size_t freeBefore = orvengine::PoolFreeBytes();
+    for (size_t i = taken.size(); i-- > 0;) orvengine::PoolGive(taken[i].block, taken[i].size);
+    if (!orvengine::kAddressSanitized) {
+        size_t given = 0;
+        for (const Taken& t : taken) given += t.size;
+        EXPECT_EQ(orvengine::PoolFreeBytes(), freeBefore + given);
+    }
+    std::vector<Taken> again;
+    for (const Taken& t : taken) again.push_back({static_cast<unsigned char*>(orvengine::PoolTake(t.size)), t.size});
+    for (size_t i = 0; i < again.size(); ++i) std::memset(again[i].block, static_cast<int>(i % 251) + 1, again[i].size);
+    // A block overlapping another would have had its bytes overwritten by the later one.
+    for (size_t i = 0; i < again.size(); ++i) {
+        const std::vector<unsigned char> marked(again[i].size, static_cast<unsigned char>(i % 251 + 1));
+        ASSERT_EQ(std::memcmp(again[i].block, marked.data(), marked.size()), 0) << "block " << i << " of " << again[i].size;
+    }
+    if (!orvengine::kAddressSanitized) {
+        EXPECT_EQ(orvengine::PoolFreeBytes(), freeBefore);
+    }
+    for (const Taken& t : again) orvengine::PoolGive(t.block, t.size);
+}
+
 TEST(PoolTest, ReallocKeepsTheTextAcrossPoolAndHeap) {
     const long live = orvengine::LiveAllocations();
     auto* text = static_cast<char*>(ORV::Alloc(5));

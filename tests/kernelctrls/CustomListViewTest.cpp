@@ -199,6 +199,40 @@ TEST_F(CustomListViewTest, RemovalsKeepTheSelectionTrue) {
     EXPECT_FALSE(view.InsertGroup(0, StrWrapper("again"), false).GetJSObject().IsNull());
 }
 
+// RemoveAll takes every clone the view made, in one step when they are all the background
+// lists and one by one when another area is listed among them (that one stays, in its place):
+// either way the clones' handles read as gone, the object table is back to what it held before
+// they were made, and the template still makes entries.
+TEST_F(CustomListViewTest, RemoveAllTakesEveryCloneAndLeavesNothingBehind) {
+    ORV::CArea bg = ui.Ctrl().GetArea(StrWrapper("Background"), 4);
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "with an area of the control listed among the entries" : "entries only");
+        ORV::CArea other;
+        if (foreign) other = ORV::CORVRes::CreateArea(ui.control, StrWrapper("other"), bg.GetJSObject());
+        const size_t before = orvengine::LiveObjects();
+        Build({{"A", 40}, {"B", 3}});
+        if (foreign) {
+            // Taken out of its place and listed again between "A.8" and "A.9".
+            CORVValue items = bg.GetChildAreaItems(ui.control, 6);
+            items.RemoveArrayItem(other.GetAreaIndexInParent(other.GetJSObject(), 3));
+            items.InsertArrayItem(10, CORVValue(other.GetJSObject()));
+            ASSERT_EQ(Names()[10], "other");
+            ASSERT_EQ(Names().size(), 46u);
+        }
+        std::vector<ORV::ORVJSObject> clones;
+        for (int i = 0; i < view.GetItemCount(); ++i) clones.push_back(view.GetItemByIndex(i).GetJSObject());
+        ASSERT_EQ(clones.size(), 45u);
+        view.RemoveAll();
+        EXPECT_EQ(view.GetItemCount(), 0);
+        EXPECT_EQ(Names(), foreign ? std::vector<std::string>{"other"} : std::vector<std::string>{});
+        for (const ORV::ORVJSObject& clone : clones) EXPECT_TRUE(clone.IsNull());
+        EXPECT_EQ(orvengine::LiveObjects(), before);
+        EXPECT_FALSE(view.InsertGroup(-1, StrWrapper("again"), false).GetJSObject().IsNull());
+        view.RemoveAll();
+        EXPECT_EQ(Names(), foreign ? std::vector<std::string>{"other"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(CustomListViewTest, GridLinesOverEachEntry) {
     ui.Ctrl().GetLayout()->SetVerValue(0);
     view.SetGroupTempWidth(200);

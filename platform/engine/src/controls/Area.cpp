@@ -18,11 +18,10 @@ Area::Area(Control* o, std::string n)
 }
 
 Area::~Area() {
-    if (owner) owner->ForgetBindings(handle.GetId());
+    if (owner) owner->ForgetBindingsOf(*this);
     if (Control* bound = FindControl(bindCtrl)) bound->boundArea.SetNull();
-    const std::vector<Area*> own(children.begin(), children.end());
-    children.Clear();
-    for (Area* child : own) delete child;
+    // The children go with it in one walk of the list, each taken out of it as it goes.
+    children.Dissolve([](Area* child) { delete child; });
     DropOwnSlots(true);
     m_graphics.Reset();
     m_frozen.Reset();
@@ -228,6 +227,18 @@ std::vector<Area*> Area::RemoveListedRange(int first, int last) {
     if (!gone.empty()) NoteAreaLeft(this);
     for (Area* child : gone) Detached(child);
     return gone;
+}
+
+size_t Area::DestroyListedRange(int first, int last) {
+    size_t destroyed = 0;
+    children.EraseListedEach(first, last, [&](Area* child) {
+        if (destroyed++ == 0) NoteAreaLeft(this);
+        Detached(child);
+        DestroyDetached(child);
+    });
+    NoteChildrenChanged();
+    NoteListChange();
+    return destroyed;
 }
 
 bool Area::ReorderListed(const std::vector<Area*>& order) {

@@ -283,6 +283,9 @@ struct Area : EngineObject, AreaInfo {
     // Takes the listed entries at positions [first, last) out in one step (O(log n) plus the
     // run); returns the areas that are no children any more, each once.
     std::vector<Area*> RemoveListedRange(int first, int last);
+    // The same, destroying each area that is no child any more (unless a wrapper owns it) as
+    // the run is freed: one walk over what goes. Returns how many left the list.
+    size_t DestroyListedRange(int first, int last);
     // Puts the listed entries into the order of order (each listed child once); templates keep
     // their entries. False, and nothing changed, for anything else or while an area is listed twice.
     bool ReorderListed(const std::vector<Area*>& order);

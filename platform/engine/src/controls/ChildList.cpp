@@ -164,6 +164,11 @@ Node* NewNode(Area* area) {
 
 }  // namespace
 
+void ChildList::Prefetch(const Node* node) {
+    const auto* bytes = reinterpret_cast<const char*>(node->area);
+    for (size_t at = 0; at < sizeof(Area); at += 64) __builtin_prefetch(bytes + at);
+}
+
 ChildList::iterator& ChildList::iterator::operator++() {
     do m_node = Next(m_node);
     while (m_node && !m_node->first);
@@ -269,33 +274,59 @@ void ChildList::EraseAll(Area* area) {
 
 std::vector<Area*> ChildList::EraseListed(int first, int last) {
     std::vector<Area*> gone;
+    EraseListedEach(first, last, [&](Area* area) { gone.push_back(area); });
+    return gone;
+}
+
+bool ChildList::CutListed(int first, int last, Node*& front, Node*& run, Node*& back) {
     first = std::max(first, 0);
     last = std::min(last, ListedCount());
-    if (first >= last) return gone;
+    if (first >= last) return false;
     const uint32_t from = PositionOf(ListedNode(first));
     const uint32_t to = PositionOf(ListedNode(last - 1)) + 1;
-    auto [front, rest] = Split(m_root, from);
-    auto [run, back] = Split(rest, to - from);
+    auto [before, rest] = Split(m_root, from);
+    auto [cut, after] = Split(rest, to - from);
+    front = before;
+    run = cut;
+    back = after;
+    m_root = nullptr;
+    return true;
+}
+
+void ChildList::Join(Node* front, Node* middle, Node* back) {
+    m_root = Merge(Merge(front, middle), back);
+    if (m_root) m_root->up = nullptr;
+}
+
+bool ChildList::EraseEntryOf(const Node* node, bool& lostFirst) {
+    Area* area = node->area;
+    if (--area->entriesInParent == 0) {
+        --m_children;
+        area->entryInParent = nullptr;
+        return true;
+    }
+    if (node->first) {
+        area->entryInParent = nullptr;
+        lostFirst = true;
+    }
+    return false;
+}
+
+std::vector<Area*> ChildList::EraseRunKeepingTemplates(Node* front, Node* run, Node* back) {
+    std::vector<Area*> gone;
     std::vector<Node*> kept;  // the templates in the run
     bool lostFirst = false;
     ForEachNode(run, [&](Node* node) {
         if (!node->isListed) return kept.push_back(node);
-        Area* area = node->area;
-        if (--area->entriesInParent == 0) {
-            --m_children;
-            area->entryInParent = nullptr;
-            gone.push_back(area);
-        } else if (node->first) {
-            area->entryInParent = nullptr;
-            lostFirst = true;
-        }
+        if (EraseEntryOf(node, lostFirst)) gone.push_back(node->area);
         delete node;
     });
-    m_root = Merge(Merge(front, Build(kept)), back);
-    if (m_root) m_root->up = nullptr;
+    Join(front, Build(kept), back);
     if (lostFirst) FindFirstEntries();
     return gone;
 }
+
+bool ChildList::RunIsListed(const Node* run) { return ListedOf(run) == SizeOf(run); }
 
 void ChildList::Assign(const std::vector<Area*>& areas) {
     Clear();
@@ -314,11 +345,12 @@ void ChildList::Assign(const std::vector<Area*>& areas) {
 }
 
 void ChildList::Clear() {
-    ForEachNode(m_root, [](Node* node) {
-        node->area->entryInParent = nullptr;
-        node->area->entriesInParent = 0;
-    });
-    FreeNodes();
+    Dissolve([](Area*) {});
+}
+
+void ChildList::ClearEntry(Area* area) {
+    area->entryInParent = nullptr;
+    area->entriesInParent = 0;
 }
 
 void ChildList::Refresh(Area* area) {
@@ -374,7 +406,7 @@ ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
 ChildList::Node* ChildList::NextEntry(const Node* node) { return Next(node); }
 
 void ChildList::FreeNodes() {
-    ForEachNode(m_root, [](Node* node) { delete node; });
+    FreeTree(m_root, [](Node*) {});
     m_root = nullptr;
     m_children = 0;
 }

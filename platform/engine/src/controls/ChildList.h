@@ -21,13 +21,16 @@
 #include <iterator>
 #include <vector>
 
+#include "Pool.h"
+
 namespace orvengine {
 
 struct Area;
 
 class ChildList {
 public:
-    struct Node {
+    // Nodes come from the pool: a list of 100,000 rows makes and frees that many.
+    struct Node : Pooled {
         Area* area = nullptr;
         Node* left = nullptr;
         Node* right = nullptr;
@@ -108,10 +111,18 @@ public:
     // Takes the listed entries at positions [first, last) out; templates among them keep their
     // entries. Returns the areas that have no entry left, each once.
     std::vector<Area*> EraseListed(int first, int last);
+    // The same, handing each area left with no entry to gone (which may destroy it) as the run
+    // is freed, in one walk of it: the list is whole without the run before the first call.
+    template <class Gone>
+    void EraseListedEach(int first, int last, Gone gone);
     // The entries become areas, in that order (O(n)).
     void Assign(const std::vector<Area*>& areas);
     // Takes every entry out.
     void Clear();
+    // Takes every entry out and hands each area, once and in order, to gone (which may destroy
+    // it): the list is empty before the first call. One walk, nothing allocated.
+    template <class Gone>
+    void Dissolve(Gone gone);
     // area's template flag changed: its entries are counted again.
     void Refresh(Area* area);
 
@@ -141,12 +152,81 @@ private:
     static void GiveReaches(Node* node, ReachOf& reachOf);
     // The sums of node's subtree from its own and its children's.
     static void SumAt(Node* node);
+    // Frees every node of tree in order, handing each to visit first (no stack: the walk
+    // rotates left children up as it goes).
+    template <class Visit>
+    static void FreeTree(Node* tree, Visit visit);
+    static Node* Leftmost(Node* node) {
+        while (node->left) node = node->left;
+        return node;
+    }
+    // Asks for the memory of the node's area to be brought in.
+    static void Prefetch(const Node* node);
+    // Splits the list around the listed run [first, last) (false, nothing changed, when it is
+    // empty); the list holds nothing until Join.
+    bool CutListed(int first, int last, Node*& front, Node*& run, Node*& back);
+    void Join(Node* front, Node* middle, Node* back);
+    // One entry of the run goes: true when its area has no entry left.
+    bool EraseEntryOf(const Node* node, bool& lostFirst);
+    std::vector<Area*> EraseRunKeepingTemplates(Node* front, Node* run, Node* back);
+    static bool RunIsListed(const Node* run);
     void FreeNodes();
     void Detach(Node* node);
     void FindFirstEntries();
+    static void ClearEntry(Area* area);
     Node* m_root = nullptr;
     size_t m_children = 0;
 };
+
+template <class Visit>
+void ChildList::FreeTree(Node* tree, Visit visit) {
+    Node* node = tree;
+    while (node) {
+        if (Node* left = node->left) {
+            node->left = left->right;
+            left->right = node;
+            node = left;
+            continue;
+        }
+        Node* right = node->right;
+        // The area visited next is read while this one is visited (areas that go together lie
+        // apart in memory: one cache miss after another otherwise).
+        if (right) Prefetch(Leftmost(right));
+        visit(node);
+        delete node;
+        node = right;
+    }
+}
+
+template <class Gone>
+void ChildList::Dissolve(Gone gone) {
+    Node* tree = m_root;
+    m_root = nullptr;
+    m_children = 0;
+    FreeTree(tree, [&](Node* node) {
+        if (!node->first) return;  // a later entry of an area listed twice: it goes at its first
+        Area* area = node->area;
+        ClearEntry(area);
+        gone(area);
+    });
+}
+
+template <class Gone>
+void ChildList::EraseListedEach(int first, int last, Gone gone) {
+    Node *front, *run, *back;
+    if (!CutListed(first, last, front, run, back)) return;
+    if (!RunIsListed(run)) {
+        for (Area* area : EraseRunKeepingTemplates(front, run, back)) gone(area);
+        return;
+    }
+    Join(front, nullptr, back);
+    bool lostFirst = false;
+    // An area goes at its last entry in the run, so no later node names a destroyed one.
+    FreeTree(run, [&](const Node* node) {
+        if (EraseEntryOf(node, lostFirst)) gone(node->area);
+    });
+    if (lostFirst) FindFirstEntries();
+}
 
 // One walk in order that sums each subtree as soon as its entries have their advances, so the
 // tree is visited once and nothing is gathered on the way.

@@ -83,7 +83,11 @@ void Control::SetProperty(const std::string& propertyName, const CORVValue& valu
 }
 
 void Control::AddBinding(const Binding& binding) {
-    if (binding.object.GetId()) bindingIndex.emplace(binding.object.GetId(), bindings.size());
+    if (const uint64_t object = binding.object.GetId()) {
+        bindingIndex.emplace(object, bindings.size());
+        if (EngineObject* named = ObjectTable::Instance().Find(object)) named->referenced = true;
+        else referencesUnmarked = true;
+    }
     bindings.push_back(binding);
     ++looseBindingsVersion;
 }
@@ -266,6 +270,10 @@ std::vector<Binding> Control::AllBindings() const {
     for (const Binding& binding : bindings)
         if (!binding.property.empty()) all.push_back(binding);
     return all;
+}
+
+void Control::ForgetBindingsOf(const EngineObject& object) {
+    if (object.referenced || referencesUnmarked) ForgetBindings(object.handle.GetId());
 }
 
 void Control::ForgetBindings(uint64_t objectId) {

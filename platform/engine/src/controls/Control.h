@@ -131,6 +131,8 @@ struct Control : EngineObject, tagInstance {
     void CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
+    // The same, looking only when a reference named the object (EngineObject::referenced).
+    void ForgetBindingsOf(const EngineObject& object);
     // The tree that held block goes (its root, rootId, last): the references of objects that
     // are still alive become loose ones, the rest go with the block.
     void DropBindingBlock(BindingBlock* block, uint64_t rootId);
@@ -168,6 +170,9 @@ struct Control : EngineObject, tagInstance {
                             PoolAllocator<std::pair<const uint64_t, size_t>>>
         bindingIndex;  // object id -> position in bindings
     size_t deadBindings = 0;
+    // A reference was made for an object the table did not know (so it could not be marked):
+    // every object that goes is looked up.
+    bool referencesUnmarked = false;
     // The references of cloned area trees, one block per tree, in the order they were made (null:
     // the tree went).
     std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;

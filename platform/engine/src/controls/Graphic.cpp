@@ -165,7 +165,7 @@ Graphic::Graphic(Area* a, const GraphicData& data) : EngineObject(ObjectKind::Gr
 }
 
 Graphic::~Graphic() {
-    if (area && area->owner) area->owner->ForgetBindings(handle.GetId());
+    if (area && area->owner) area->owner->ForgetBindingsOf(*this);
 }
 
 void Graphic::SetAttr(const std::string& key, const CORVValue& value) {

@@ -140,11 +140,8 @@ void CArea::DeleteAreaByName(const ORVJSObject&, const StrWrapper& name, int) {
 void CArea::DeleteAllAreas(const ORVJSObject&, int) {
     Area* area = FindArea(m_handle);
     if (!area) return;
-    // In one step: the list is cut once and only what goes is visited.
-    const std::vector<Area*> gone = area->RemoveListedRange(0, area->ListedCount());
-    if (gone.empty()) return;
-    MarkLayout(area);
-    for (Area* child : gone) orvengine::DestroyDetached(child);
+    // In one step: the list is cut once and only what goes is visited, once.
+    if (area->DestroyListedRange(0, area->ListedCount()) > 0) MarkLayout(area);
 }
 
 CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& parentArea, bool, int position) {

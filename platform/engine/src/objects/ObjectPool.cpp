@@ -4,6 +4,7 @@
 #include "Pool.h"
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "AddressSanitized.h"
@@ -38,38 +39,94 @@ constexpr size_t BlockSizeOf(size_t sizeClass) {
 static_assert(BlockSizeOf(ClassOf(1)) == 16 && BlockSizeOf(ClassOf(256)) == 256 && BlockSizeOf(ClassOf(257)) == 320);
 static_assert(ClassOf(kLargestPooledBlock) == kClasses - 1 && BlockSizeOf(kClasses - 1) == kLargestPooledBlock);
 
-// The free blocks of each class are kept as a stack of addresses rather than linked through the
-// blocks themselves: taking a block then reads only the stack, never the block's own (usually
-// long untouched) memory, so a build that takes thousands of blocks does not wait on a cache
-// miss per block before it can write the object.
-class Pool {
+// The free blocks of a class are kept as a stack of addresses written into free blocks of the
+// class themselves (carriers): a carrier holds the addresses of the blocks freed after it, and
+// is handed out itself once they are all taken. Taking a block reads only the carrier on top, a
+// few blocks' addresses per cache line, never the block's own (usually long untouched) memory,
+// so a build that takes thousands of blocks does not wait on a cache miss per block before it
+// can write the object. Giving one back writes into the carrier on top or into the block just
+// freed (both in the cache): destroying a list of 100,000 items gives back millions of blocks
+// without a byte of new memory for the stack, which would fault in a page per 512 blocks. (A
+// block of 16 bytes holds no address besides its link: that class's stack is a linked list.)
+struct Carrier {
+    Carrier* below;
+    size_t count;  // addresses held, in the rest of the block
+    void** Addresses() { return reinterpret_cast<void**>(this + 1); }
+};
+
+class FreeStack {
 public:
-    void* Take(size_t size) {
-        std::vector<void*>& free = m_free[ClassOf(size)];
-        if (free.empty()) Refill(ClassOf(size), free);
-        void* block = free.back();
-        free.pop_back();
+    explicit FreeStack(size_t blockSize) : m_capacity((blockSize - sizeof(Carrier)) / sizeof(void*)) {}
+    bool empty() const { return !m_top; }
+    size_t size() const { return m_size; }
+    void* Pop() {
+        --m_size;
+        Carrier* top = m_top;
+        if (top->count > 0) return top->Addresses()[--top->count];
+        m_top = top->below;
+        return top;
+    }
+    void Push(void* block) {
+        ++m_size;
+        if (m_top && m_top->count < m_capacity) {
+            m_top->Addresses()[m_top->count++] = block;
+            return;
+        }
+        auto* carrier = static_cast<Carrier*>(block);
+        carrier->below = m_top;
+        carrier->count = 0;
+        m_top = carrier;
+    }
+
+private:
+    size_t m_capacity;
+    Carrier* m_top = nullptr;
+    size_t m_size = 0;
+};
+
+// A class's blocks: the freed ones first (the most recently freed, still in the cache), then the
+// untaken rest of the newest slab, cut in address order.
+class SizeClass {
+public:
+    explicit SizeClass(size_t blockSize) : m_blockSize(blockSize), m_free(blockSize) {}
+    void* Take() {
+        if (!m_free.empty()) return m_free.Pop();
+        if (m_fresh == m_freshEnd) Refill();
+        void* block = m_fresh;
+        m_fresh += m_blockSize;
         return block;
     }
-    void Give(void* block, size_t size) { m_free[ClassOf(size)].push_back(block); }
+    void Give(void* block) { m_free.Push(block); }
+    size_t FreeBytes() const { return m_free.size() * m_blockSize + size_t(m_freshEnd - m_fresh); }
+
+private:
+    // A new slab. Slabs are never returned: the pool only grows to the most blocks alive at once.
+    void Refill() {
+        m_fresh = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kCoarse)));
+        m_freshEnd = m_fresh + (kSlabBytes / m_blockSize) * m_blockSize;
+    }
+    size_t m_blockSize;
+    FreeStack m_free;
+    char* m_fresh = nullptr;
+    char* m_freshEnd = nullptr;
+};
+
+class Pool {
+public:
+    Pool() {
+        m_classes.reserve(kClasses);
+        for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) m_classes.emplace_back(BlockSizeOf(sizeClass));
+    }
+    void* Take(size_t size) { return m_classes[ClassOf(size)].Take(); }
+    void Give(void* block, size_t size) { m_classes[ClassOf(size)].Give(block); }
     size_t FreeBytes() const {
         size_t bytes = 0;
-        for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) bytes += m_free[sizeClass].size() * BlockSizeOf(sizeClass);
+        for (const SizeClass& sizeClass : m_classes) bytes += sizeClass.FreeBytes();
         return bytes;
     }
 
 private:
-    // Cuts a new slab into blocks of the class. Slabs are never returned: the pool only grows to
-    // the most blocks alive at once.
-    static void Refill(size_t sizeClass, std::vector<void*>& free) {
-        const size_t blockSize = BlockSizeOf(sizeClass);
-        auto* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kCoarse)));
-        // Listed back to front, so that blocks are handed out in address order.
-        for (size_t at = (kSlabBytes / blockSize) * blockSize; at >= blockSize; at -= blockSize)
-            free.push_back(slab + at - blockSize);
-    }
-
-    std::vector<void*> m_free[kClasses];
+    std::vector<SizeClass> m_classes;
 };
 
 // One pool per thread, never destroyed (blocks may be freed during static teardown); a block

@@ -25,7 +25,7 @@ uint64_t ObjectTable::Add(EngineObject* object) {
 }
 
 void ObjectTable::Remove(EngineObject* object) {
-    m_objects.Erase(object->handle.GetId());
+    m_objects.Erase(object->handle.GetId(), m_nextId);
     if (ORV::ORVJSObject* slot = object->handleObject) {
         m_byHandle.Erase(reinterpret_cast<uintptr_t>(slot));
         m_slots.Give(slot);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FlatMap.h"
+#include "IdTable.h"
 #include "Pool.h"
 #include "orv/Handle.h"
 
@@ -36,6 +37,9 @@ struct EngineObject {
     bool attached = false;
     // A wrapper owns the object: a detached object waits for that wrapper's release.
     bool wrapperOwned = false;
+    // A property reference of its control's own list names the object: when it goes, the
+    // control forgets them. Most objects (the rows of a list) have none, and go without a look-up.
+    bool referenced = false;
     ORV::ORVJSObject handle;  // the object's own handle
     // The handle object handed out for it (ObjectTable::HandOut), listed by address; or null.
     ORV::ORVJSObject* handleObject = nullptr;
@@ -100,7 +104,7 @@ public:
     void Unlist(uint64_t first, uint64_t last);
 
 private:
-    FlatMap<EngineObject> m_objects;   // by id
+    IdTable<EngineObject> m_objects;   // by id
     FlatMap<EngineObject> m_byHandle;  // by the address of the object's handle object, once handed out
     HandleSlots m_slots;
     std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
