@@ -382,16 +382,17 @@ uint64_t CORVComboBox::GetSelectItem() {
 
 // ---- choices from the popup ----
 
-// Every item equal to the choice raises 96, in list order. The items are copied first: a
-// handler of 96 may change the list.
+// Every item equal to the choice raises 96, in list order. The matching items are noted first
+// (a handler of 96 may change the list), so a long list is read once and copied not at all.
 template <class Matches>
 void CORVComboBox::RaiseChosen(const StrWrapper& chosen, Matches matches) {
     const ComboItemList* list = ExistingItems();
     if (!list) return;
-    const ComboItemList items = *list;
-    for (size_t k = 0; k < items.size(); ++k)
-        if (matches(items[k]))
-            Raise(kChosenEvent, items[k].data.empty() ? chosen : Text(items[k].data), static_cast<int64_t>(k));
+    std::vector<std::pair<size_t, std::string>> found;  // position, data
+    for (size_t k = 0; k < list->size(); ++k)
+        if (matches((*list)[k])) found.emplace_back(k, (*list)[k].data);
+    for (const auto& [k, data] : found)
+        Raise(kChosenEvent, data.empty() ? chosen : Text(data), static_cast<int64_t>(k));
 }
 
 // Element 1 is the chosen value itself (a text or a colour); a shorter array chooses nothing.

@@ -375,6 +375,7 @@ void CORVPopupList::ScrollToTop() { MemberVar_ListArea()->SetVerOffset(m_handle,
 void CORVPopupList::FillRow(ORV::CArea row, int position) {
     PopupRowsShown& shown = *MemberVar_RowsShown();
     if (!shown.onDemand || position < 0 || static_cast<size_t>(position) >= shown.values.size()) return;
+    if (row.GetParentArea(m_handle).GetJSObject() != MemberVar_ListArea()->GetJSObject()) return;  // no row of the list
     AreaList& clones = *MemberVar_CloneAreas();
     const ORV::ORVJSObject handle = row.GetJSObject();
     const bool known = std::any_of(clones.begin(), clones.end(),

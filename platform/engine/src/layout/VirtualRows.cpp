@@ -40,6 +40,9 @@ void Show(Area* row, bool visible) {
     row->NoteChange();
 }
 
+// The most rows an area holds at a time: rows of no height in a tall area make no more.
+constexpr int64_t kMostRowsInView = 4096;
+
 // The positions [first, last) in view, with one row on either side.
 std::pair<int64_t, int64_t> PositionsInView(const Area& area, const VirtualRows& rows) {
     const int64_t advance = std::max<int64_t>(rows.advance, 1);
@@ -47,7 +50,7 @@ std::pair<int64_t, int64_t> PositionsInView(const Area& area, const VirtualRows&
     const int64_t visible = ExtentOf(&area, true).visible;
     const int64_t first = std::clamp<int64_t>(top / advance - 1, 0, rows.count);
     const int64_t last = std::clamp<int64_t>((top + visible + advance - 1) / advance + 1, first, rows.count);
-    return {first, last};
+    return {first, std::min(last, first + kMostRowsInView)};
 }
 
 struct Filling {
@@ -136,7 +139,11 @@ int64_t VirtualRowPosition(const Area* row) {
 void RefreshVirtualRows(Area* area) {
     if (!area || !area->virtualRows || !area->owner) return;
     const uint64_t id = area->handle.GetId();
-    if (std::find(g_refreshing.begin(), g_refreshing.end(), id) != g_refreshing.end()) return;
+    if (std::find(g_refreshing.begin(), g_refreshing.end(), id) != g_refreshing.end()) {
+        area->NoteChange();  // the next pass refreshes them
+        NoteLayoutChange(area->owner);
+        return;
+    }
     const std::vector<Filling> filling = AssignRows(area);
     if (filling.empty()) return;
     g_refreshing.push_back(id);
