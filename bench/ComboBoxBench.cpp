@@ -1,6 +1,6 @@
 // The kernel combo box with many items, through the real plug-in in a skin window: the first
 // opening of its popup (the popup list made and filled) and a reopening of the same items, each
-// with the popup's first frame.
+// with the popup's first frame, and a wheel step over the shown popup with its frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -73,6 +73,28 @@ void Reopening(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Reopening)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A wheel notch over the shown popup (down, then up, and so on), with its frame.
+void WheelStep(benchmark::State& state) {
+    ComboWindow ui(static_cast<int>(state.range(0)));
+    ui.Open();
+    const ORV::Rect bg = orvengine::AreaRect(ui.control, "BgArea");
+    const orvengine::PopupInfo popup = orvengine::PopupOf(ui.name.c_str(), 1);
+    const ORV::ORVJSObject popupWindow = popup.window;
+    // The point is over the list: a notch scrolls it.
+    orvengine::InjectWheel(ui.window, bg.left + 20, bg.bottom + 40, -120);
+    const ORV::CArea list = ORV::CCtrlBase(popup.control).GetArea(ORV::StrWrapper("ListArea"), 6);
+    if (list.GetVerOffset(popup.control) != -30) state.SkipWithError("the wheel does not scroll the popup");
+    orvengine::InjectWheel(ui.window, bg.left + 20, bg.bottom + 40, 120);
+    int delta = -120;
+    for (auto _ : state) {
+        orvengine::InjectWheel(ui.window, bg.left + 20, bg.bottom + 40, delta);
+        orvengine::RunWindowWork(popupWindow);
+        delta = -delta;
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(WheelStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

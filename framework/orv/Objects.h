@@ -168,6 +168,18 @@ public:
     bool IsCloneArea(const ORVJSObject& owner) const;
     // A child area (any depth) by name.
     CArea GetArea(const ORVJSObject& owner, const StrWrapper& name) const;
+    // Rows made on demand: the area becomes a vertical list of count rows (one under the other,
+    // each as high as rowTemplate's layout makes it, the area's gap between them), of which only
+    // the rows in view and one on either side are areas: copies of rowTemplate (an area of the
+    // same control, usually a template child of this one). The control's script function named
+    // fill is called with (row, position) for every row made or given another position, before
+    // the row is placed; a row that leaves the view is given another position or hidden for later.
+    // The scroll extent counts every row. Each call fills every row again at the next layout; the
+    // area's children at the first call become its spare rows. A null template ends it: the rows
+    // made stay as ordinary children.
+    void SetVirtualRows(const ORVJSObject& owner, const CArea& rowTemplate, int count, const StrWrapper& fill);
+    // On a row made on demand: the position it shows; -1 for a spare row or any other area.
+    int GetVirtualRowIndex(const ORVJSObject& owner) const;
 
     // The children's displacement: 0 at the top (left), negative when scrolled. The Offset forms
     // take effect at the next layout, the Scroll forms lay the area out at once.

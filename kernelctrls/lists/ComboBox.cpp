@@ -46,6 +46,7 @@ int CORVComboBox::s_thumbImages = -1;
 int CORVComboBox::s_upBtnImages = -1;
 int CORVComboBox::s_downBtnImages = -1;
 int CORVComboBox::s_items = -1;
+int CORVComboBox::s_itemsStamp = -1;
 
 ORV::MemberVarList& CORVComboBox::MemberVars() {
     const CORVValue none(static_cast<void*>(nullptr));
@@ -83,6 +84,7 @@ ORV::MemberVarList& CORVComboBox::MemberVars() {
         {"vecUpBtnImg", &s_upBtnImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
         {"vecDownBtnImg", &s_downBtnImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
         {"vecItems", &s_items, none, ORV::DeleteComboItemListVarValue, ORV::CopyComboItemListVarValue},
+        {"itemsStamp", &s_itemsStamp, CORVValue(0)},
     };
     return vars;
 }
@@ -203,7 +205,15 @@ int CORVComboBox::GetPreStyleType() { return 14; }
 CORVValue CORVComboBox::Var(int index) { return ORV::ReadMemberVar(m_handle, index); }
 void CORVComboBox::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
 
-ComboItemList* CORVComboBox::MemberVar_Items() { return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items); }
+// Whoever takes the list to write may change it: the popup's fill of it is out of date.
+ComboItemList* CORVComboBox::MemberVar_Items() {
+    NoteItemsChanged();
+    return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items);
+}
+
+void CORVComboBox::NoteItemsChanged() {
+    SetVar(s_itemsStamp, CORVValue(static_cast<long>(Var(s_itemsStamp).AsInt64() + 1)));
+}
 StateColorList* CORVComboBox::MemberVar_PopupItemColors() {
     return ORV::AccessPointerVar<StateColorList>(m_handle, s_popupItemColors);
 }
@@ -267,10 +277,12 @@ void CORVComboBox::AppendItem(const StrWrapper& text, const StrWrapper& data) {
 }
 
 void CORVComboBox::RemoveAllItems() {
+    NoteItemsChanged();
     if (ComboItemList* items = ExistingItems()) items->clear();
 }
 
 void CORVComboBox::RemoveSelectedItems() {
+    NoteItemsChanged();
     ComboItemList* items = ExistingItems();
     if (!items) return;
     auto removeIf = [&](auto equal) { std::erase_if(*items, equal); };
@@ -306,9 +318,9 @@ void CORVComboBox::SetItemData(int index, const StrWrapper& data) {
 }
 
 StrWrapper CORVComboBox::GetItemData(int index) {
-    const ComboItemList& items = *MemberVar_Items();
-    if (index < 0 || static_cast<size_t>(index) >= items.size()) return StrWrapper("");
-    return Text(items[index].data);
+    const ComboItemList* items = ExistingItems();
+    if (!items || index < 0 || static_cast<size_t>(index) >= items->size()) return StrWrapper("");
+    return Text((*items)[index].data);
 }
 
 // ---- the shown value ----
@@ -333,9 +345,9 @@ StrWrapper CORVComboBox::GetSelectedImage() {
 }
 
 void CORVComboBox::SetSelectItem(int index) {
-    const ComboItemList& items = *MemberVar_Items();
-    if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
-    const ComboBoxItem item = items[index];
+    const ComboItemList* items = ExistingItems();
+    if (!items || index < 0 || static_cast<size_t>(index) >= items->size()) return;
+    const ComboBoxItem item = (*items)[index];
     if (Var(s_textItem).AsBool())
         SetSelectedText(Text(item.text));
     else if (Var(s_colorItem).AsBool())
@@ -370,16 +382,17 @@ uint64_t CORVComboBox::GetSelectItem() {
 
 // ---- choices from the popup ----
 
-// Every item equal to the choice raises 96, in list order. The items are copied first: a
-// handler of 96 may change the list.
+// Every item equal to the choice raises 96, in list order. The matching items are noted first
+// (a handler of 96 may change the list), so a long list is read once and copied not at all.
 template <class Matches>
 void CORVComboBox::RaiseChosen(const StrWrapper& chosen, Matches matches) {
     const ComboItemList* list = ExistingItems();
     if (!list) return;
-    const ComboItemList items = *list;
-    for (size_t k = 0; k < items.size(); ++k)
-        if (matches(items[k]))
-            Raise(kChosenEvent, items[k].data.empty() ? chosen : Text(items[k].data), static_cast<int64_t>(k));
+    std::vector<std::pair<size_t, std::string>> found;  // position, data
+    for (size_t k = 0; k < list->size(); ++k)
+        if (matches((*list)[k])) found.emplace_back(k, (*list)[k].data);
+    for (const auto& [k, data] : found)
+        Raise(kChosenEvent, data.empty() ? chosen : Text(data), static_cast<int64_t>(k));
 }
 
 // Element 1 is the chosen value itself (a text or a colour); a shorter array chooses nothing.
@@ -501,26 +514,28 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
         popup.SetPopupListID(id);
         if (const int height = Var(s_itemHeight).AsInt(); height != -1) popup.SetItemHeight(height);
 
-        // The items are read in place: nothing below changes them before the values are made.
-        static const ComboItemList none;
-        const ComboItemList* list = ExistingItems();
-        const ComboItemList& items = list ? *list : none;
-        ORV::ORVArray values;
         const char* handler = nullptr;
+        int kind = 0;
         if (Var(s_textItem).AsBool()) {
-            for (const ComboBoxItem& item : items) values.push_back(CORVValue(item.text.c_str()));
             popup.SetTextItem();
             handler = "SetComboText";
+            kind = 1;
         } else if (Var(s_colorItem).AsBool()) {
-            for (const ComboBoxItem& item : items) values.push_back(CORVValue(item.color));
             popup.SetColorItem();
             handler = "SetComboColor";
+            kind = 2;
         } else if (Var(s_imageItem).AsBool()) {
-            for (const ComboBoxItem& item : items) values.push_back(CORVValue(item.image.c_str()));
             popup.SetImageItem();
             handler = "SetComboImage";
+            kind = 3;
         }
-        popup.UpdateItems(values);
+        // The popup keeps the values it was given and makes rows only for those in view; while
+        // it still holds this combo box's items as they are, a reopening only scrolls it back.
+        const PopupFill fill{m_handle, static_cast<uint64_t>(Var(s_itemsStamp).AsInt64()), kind};
+        if (popup.HoldsFill(fill))
+            popup.ScrollToTop();
+        else
+            popup.ShowValuesOnDemand(PopupValues(kind), fill);
         if (handler) {
             ORV::CCtrlBase(popupHandle)
                 .SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper(handler)), true,
@@ -552,6 +567,24 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
             SetVar(s_popupVisible, CORVValue(true));
         });
     });
+}
+
+// The items as the popup shows them, of the kind chosen (1 text, 2 colour, 3 picture); none for
+// no kind.
+std::vector<CORVValue> CORVComboBox::PopupValues(int kind) {
+    std::vector<CORVValue> values;
+    const ComboItemList* items = ExistingItems();
+    if (!items || kind == 0) return values;
+    values.reserve(items->size());
+    for (const ComboBoxItem& item : *items) {
+        if (kind == 1)
+            values.emplace_back(item.text.c_str());
+        else if (kind == 2)
+            values.emplace_back(item.color);
+        else
+            values.emplace_back(item.image.c_str());
+    }
+    return values;
 }
 
 void CORVComboBox::StylePopup(CORVPopupList& popup) {

@@ -208,12 +208,16 @@ private:
         s_scrollThumbWidth, s_scrollThumbHeight, s_popupVisible, s_textItem, s_colorItem, s_imageItem,
         s_popupItemDrawColor, s_popupBackDrawColor, s_popupFontColor, s_popupItemColor, s_popupBgColor, s_popupBgImg,
         s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData, s_popupFontHorAlign, s_popupList,
-        s_popupItemColors, s_thumbImages, s_upBtnImages, s_downBtnImages, s_items;
+        s_popupItemColors, s_thumbImages, s_upBtnImages, s_downBtnImages, s_items, s_itemsStamp;
 
     CORVValue Var(int index);
     void SetVar(int index, const CORVValue& value);
     // The item list when there is one (made by nothing).
     ComboItemList* ExistingItems();
+    // The items changed (or may have): "itemsStamp" counts on, so a popup that holds them filled
+    // from before is filled again at the next opening.
+    void NoteItemsChanged();
+    std::vector<CORVValue> PopupValues(int kind);
     void ApplyEditText();
     bool EditModeOn();
     // Raises a value event: value 1 a text, value 2 an index when given.

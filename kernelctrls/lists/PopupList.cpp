@@ -73,6 +73,7 @@ const ORV::ScriptTable<CORVPopupList> s_popupListScripts{
     {"SetPopupListName", ORV::script<&CORVPopupList::SetPopupListName>},
     {"SetPopupListID", ORV::script<&CORVPopupList::SetPopupListID>},
     {"itemMouseUp", ORV::script<&CORVPopupList::itemMouseUp>},
+    {"FillRow", ORV::script<&CORVPopupList::FillRow>},
 };
 
 const StrWrapper kNormal("normal");
@@ -118,10 +119,12 @@ PopupRowsShown* CORVPopupList::MemberVar_RowsShown() {
 template <class Apply>
 void CORVPopupList::StyleRows(const std::string& setting, const std::string& value, Apply apply) {
     AreaList& rows = *MemberVar_ItemAreas();
-    PopupRowsShown::Applied& applied = MemberVar_RowsShown()->settings[setting];
+    PopupRowsShown& shown = *MemberVar_RowsShown();
+    PopupRowsShown::Applied& applied = shown.settings[setting];
     const size_t from = applied.value == value ? std::min(applied.rows, rows.size()) : 0;
-    for (size_t k = from; k < rows.size(); ++k) apply(rows[k]);
+    for (size_t k = from; k < rows.size(); ++k) apply(*this, rows[k]);
     applied = {value, rows.size()};
+    shown.looks[setting] = apply;
 }
 
 bool CORVPopupList::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
@@ -166,50 +169,54 @@ std::string ColorKey(const ORV::Color& color) {
 }  // namespace
 
 void CORVPopupList::SetItemDrawColor(bool drawColor) {
-    StyleRows("itemDrawColor", drawColor ? "1" : "0", [&](ORV::CArea& row) { row.SetDrawColor(m_handle, drawColor); });
+    StyleRows("itemDrawColor", drawColor ? "1" : "0",
+              [drawColor](CORVPopupList& self, ORV::CArea& row) { row.SetDrawColor(self.m_handle, drawColor); });
 }
 
 void CORVPopupList::SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     const StrWrapper name = GetUIStateNameByNumber(state);
-    StyleRows("itemColor " + name.ToStdString(), ColorKey(color), [&](ORV::CArea& row) {
-        ORV::CRectangleGraphic(row.GetGraphicByStateAndName(m_handle, StrWrapper("itemColor"), name, kDefaultValue))
-            .SetColor(m_handle, color);
+    StyleRows("itemColor " + name.ToStdString(), ColorKey(color), [name, color](CORVPopupList& self, ORV::CArea& row) {
+        ORV::CRectangleGraphic(row.GetGraphicByStateAndName(self.m_handle, StrWrapper("itemColor"), name, kDefaultValue))
+            .SetColor(self.m_handle, color);
     });
 }
 
 void CORVPopupList::SetTextColor(const ORV::Color& color) {
-    StyleRows("textColor", ColorKey(color), [&](ORV::CArea& row) { RowText(row).SetFontColor(m_handle, color); });
+    StyleRows("textColor", ColorKey(color),
+              [color](CORVPopupList& self, ORV::CArea& row) { self.RowText(row).SetFontColor(self.m_handle, color); });
 }
 
 void CORVPopupList::SetTextSize(int size) {
-    StyleRows("textSize", std::to_string(size), [&](ORV::CArea& row) { RowText(row).SetFontSize(m_handle, size); });
+    StyleRows("textSize", std::to_string(size),
+              [size](CORVPopupList& self, ORV::CArea& row) { self.RowText(row).SetFontSize(self.m_handle, size); });
 }
 
 void CORVPopupList::SetTextAlignType(bool horizontal, Enum<ORV::ALIGNTYPE> align) {
     const StrWrapper name = GetAlignTypeByNumber(horizontal, align);
-    StyleRows(horizontal ? "horAlign" : "verAlign", name.ToStdString(), [&](ORV::CArea& row) {
-        ORV::CTextGraphic text = RowText(row);
+    StyleRows(horizontal ? "horAlign" : "verAlign", name.ToStdString(), [horizontal, name](CORVPopupList& self, ORV::CArea& row) {
+        ORV::CTextGraphic text = self.RowText(row);
         if (horizontal)
-            text.SetHorAlign(m_handle, name);
+            text.SetHorAlign(self.m_handle, name);
         else
-            text.SetVerAlign(m_handle, name);
+            text.SetVerAlign(self.m_handle, name);
     });
 }
 
 void CORVPopupList::SetTextOffsetValue(bool horizontal, int offset) {
-    StyleRows(horizontal ? "horOffset" : "verOffset", std::to_string(offset), [&](ORV::CArea& row) {
-        ORV::CTextGraphic text = RowText(row);
-        if (horizontal)
-            text.SetHorOffset(m_handle, offset);
-        else
-            text.SetVerOffset(m_handle, offset);
-    });
+    StyleRows(horizontal ? "horOffset" : "verOffset", std::to_string(offset),
+              [horizontal, offset](CORVPopupList& self, ORV::CArea& row) {
+                  ORV::CTextGraphic text = self.RowText(row);
+                  if (horizontal)
+                      text.SetHorOffset(self.m_handle, offset);
+                  else
+                      text.SetVerOffset(self.m_handle, offset);
+              });
 }
 
 void CORVPopupList::SetImageItemSize(int height, int width) {
-    StyleRows("imageSize", std::to_string(height) + "x" + std::to_string(width), [&](ORV::CArea& row) {
-        ORV::CArea image = row.GetArea(m_handle, StrWrapper("ItemImage"));
-        if (CRelativeLayout* layout = image.GetLayout(m_handle, true)) {
+    StyleRows("imageSize", std::to_string(height) + "x" + std::to_string(width), [height, width](CORVPopupList& self, ORV::CArea& row) {
+        ORV::CArea image = row.GetArea(self.m_handle, StrWrapper("ItemImage"));
+        if (CRelativeLayout* layout = image.GetLayout(self.m_handle, true)) {
             layout->SetHeightValue(height);
             layout->SetWidthValue(width);
         }
@@ -226,7 +233,9 @@ uint64_t CORVPopupList::PreferredHeight(uint64_t limit) {
     const uint64_t h = static_cast<uint32_t>(GetPropValue(StrWrapper("iRowHeight")).AsUInt64());
     // After a fill the visible rows are the first ones it filled (it hid the others).
     const PopupRowsShown& shown = *MemberVar_RowsShown();
-    int64_t visible = static_cast<int64_t>(std::min(shown.values.size(), MemberVar_ItemAreas()->size()));
+    // Filled on demand, every value counts as a visible row, made or not.
+    int64_t visible = static_cast<int64_t>(shown.onDemand ? shown.values.size()
+                                                          : std::min(shown.values.size(), MemberVar_ItemAreas()->size()));
     if (!shown.filled) {
         visible = 0;
         for (const ORV::CArea& row : *MemberVar_ItemAreas())
@@ -250,6 +259,7 @@ void CORVPopupList::SetNoScrollMaxCount(int count) {
 // The rows stay as they are, but what was noted of them is forgotten: the next fill and styles
 // go over every row again.
 void CORVPopupList::RemoveAllItems() {
+    StopOnDemand();
     MemberVar_ItemAreas()->clear();
     *MemberVar_RowsShown() = PopupRowsShown();
 }
@@ -266,6 +276,7 @@ ORV::CCtrlBase CORVPopupList::GetVerScrollBar() { return GetFirstControlBaseByTy
 // Rows that already show their value for the kind are left alone, as are rows already hidden, so
 // that refilling with the same values touches no row and lays nothing out.
 void CORVPopupList::UpdateItems(ORV::ORVArray values) {
+    StopOnDemand();
     ORV::CArea* list = MemberVar_ListArea();
     list->SetVerOffset(m_handle, 0);
     AreaList& clones = *MemberVar_CloneAreas();
@@ -302,32 +313,90 @@ void CORVPopupList::UpdateItems(ORV::ORVArray values) {
         }
         clones[j].SetVisible(m_handle, true);
         items[j].SetVisible(m_handle, true);
-        if (kind == Kind::None) continue;
-
-        ORV::CArea& row = clones[j];
-        const char* show = "ItemText";
-        if (kind == Kind::Text) {
-            ORV::CTextGraphic text = RowText(row);
-            text.SetText(m_handle, value.AsString());
-            text.SetVisible(m_handle, true);
-        } else if (kind == Kind::Color) {
-            auto swatch = RowGraphic<ORV::CRectangleGraphic>(m_handle, row, "ItemColor", "colorItem");
-            swatch.SetColor(m_handle, value.AsColor());
-            swatch.SetVisible(m_handle, true);
-            show = "ItemColor";
-        } else {
-            auto picture = RowGraphic<ORV::CImageGraphic>(m_handle, row, "ItemImage", "imageItem");
-            picture.SetPicturePath(m_handle, value.AsString());
-            picture.SetVisible(m_handle, true);
-            show = "ItemImage";
-        }
-        for (const char* sub : {"ItemText", "ItemColor", "ItemImage"})
-            row.GetArea(m_handle, StrWrapper(sub)).SetVisible(m_handle, std::string_view(sub) == show);
+        ShowInRow(clones[j], value, kind);
     }
     shown.values.resize(n);
     shown.filled = true;
     shown.kind = static_cast<int>(kind);
     if (changed) list->ReSize(m_handle);
+}
+
+void CORVPopupList::ShowInRow(ORV::CArea& row, const CORVValue& value, Kind kind) {
+    if (kind == Kind::None) return;
+    const char* show = "ItemText";
+    if (kind == Kind::Text) {
+        ORV::CTextGraphic text = RowText(row);
+        text.SetText(m_handle, value.AsString());
+        text.SetVisible(m_handle, true);
+    } else if (kind == Kind::Color) {
+        auto swatch = RowGraphic<ORV::CRectangleGraphic>(m_handle, row, "ItemColor", "colorItem");
+        swatch.SetColor(m_handle, value.AsColor());
+        swatch.SetVisible(m_handle, true);
+        show = "ItemColor";
+    } else {
+        auto picture = RowGraphic<ORV::CImageGraphic>(m_handle, row, "ItemImage", "imageItem");
+        picture.SetPicturePath(m_handle, value.AsString());
+        picture.SetVisible(m_handle, true);
+        show = "ItemImage";
+    }
+    for (const char* sub : {"ItemText", "ItemColor", "ItemImage"})
+        row.GetArea(m_handle, StrWrapper(sub)).SetVisible(m_handle, std::string_view(sub) == show);
+}
+
+// ---- rows made on demand ----
+
+// The values are kept whole (the only copy of them the popup makes); the engine asks for the
+// rows in view through FillRow at the next layout. The rows made so far become its spare rows.
+void CORVPopupList::ShowValuesOnDemand(std::vector<CORVValue> values, const PopupFill& fill) {
+    ORV::CArea* list = MemberVar_ListArea();
+    list->SetVerOffset(m_handle, 0);
+    AreaList& clones = *MemberVar_CloneAreas();
+    AreaList& items = *MemberVar_ItemAreas();
+    if (items.size() != clones.size()) items = clones;
+    PopupRowsShown& shown = *MemberVar_RowsShown();
+    shown.values = std::move(values);
+    shown.filled = true;
+    shown.kind = static_cast<int>(ItemKind());
+    shown.onDemand = true;
+    shown.fill = fill;
+    const int count = static_cast<int>(std::min<size_t>(shown.values.size(), INT32_MAX));
+    list->SetVirtualRows(m_handle, *MemberVar_ItemAreaTemp(), count, StrWrapper("FillRow"));
+}
+
+bool CORVPopupList::HoldsFill(const PopupFill& fill) {
+    const PopupRowsShown& shown = *MemberVar_RowsShown();
+    return shown.onDemand && shown.fill == fill && shown.kind == static_cast<int>(ItemKind()) &&
+           !fill.opener.IsNull();
+}
+
+void CORVPopupList::ScrollToTop() { MemberVar_ListArea()->SetVerOffset(m_handle, 0); }
+
+// A row first seen joins both row lists and takes every setting given so far.
+void CORVPopupList::FillRow(ORV::CArea row, int position) {
+    PopupRowsShown& shown = *MemberVar_RowsShown();
+    if (!shown.onDemand || position < 0 || static_cast<size_t>(position) >= shown.values.size()) return;
+    if (row.GetParentArea(m_handle).GetJSObject() != MemberVar_ListArea()->GetJSObject()) return;  // no row of the list
+    AreaList& clones = *MemberVar_CloneAreas();
+    const ORV::ORVJSObject handle = row.GetJSObject();
+    const bool known = std::any_of(clones.begin(), clones.end(),
+                                   [&](const ORV::CArea& made) { return made.GetJSObject() == handle; });
+    if (!known) {
+        clones.push_back(row);
+        MemberVar_ItemAreas()->push_back(row);
+        const auto looks = shown.looks;  // a setter may run from here and change the map
+        for (const auto& [setting, apply] : looks) apply(*this, row);
+        for (auto& [setting, applied] : MemberVar_RowsShown()->settings) applied.rows = MemberVar_ItemAreas()->size();
+    }
+    PopupRowsShown& now = *MemberVar_RowsShown();
+    if (static_cast<size_t>(position) < now.values.size())
+        ShowInRow(row, now.values[static_cast<size_t>(position)], static_cast<Kind>(now.kind));
+}
+
+void CORVPopupList::StopOnDemand() {
+    PopupRowsShown& shown = *MemberVar_RowsShown();
+    if (!shown.onDemand) return;
+    MemberVar_ListArea()->SetVirtualRows(m_handle, ORV::CArea(), 0, StrWrapper(""));
+    shown = PopupRowsShown();
 }
 
 // ---- event handler ----

@@ -10,6 +10,8 @@
 // "vecCloneAreas" (every row made) and of "vecItemAreas" (the rows the style setters and the
 // preferred heights go over) name the same row.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,10 +21,25 @@
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
 
+class CORVPopupList;
+
+// Who filled a popup with rows made on demand, and from which state of its items: an opener
+// that finds its own fill still there reopens the popup without filling it again.
+struct PopupFill {
+    ORV::ORVJSObject opener;
+    uint64_t stamp = 0;
+    int kind = 0;
+    bool operator==(const PopupFill&) const = default;
+};
+
 // What the rows show: the values UpdateItems gave the rows [0, values.size()) for a kind (the
 // rows beyond are hidden), and per row setting the last value applied and to how many rows of
 // "vecItemAreas". A reopening with the same items and style then touches no row; a setting is
 // applied again only to rows made since, or to all when its value changes.
+//
+// Filled on demand (ShowValuesOnDemand), values is the whole list and the engine makes rows only
+// for the values in view; each row made later takes every setting given so far (looks), so the
+// rows look as if all had been there when the setters ran.
 struct PopupRowsShown {
     bool filled = false;
     int kind = 0;
@@ -32,6 +49,9 @@ struct PopupRowsShown {
         size_t rows = 0;
     };
     std::map<std::string, Applied> settings;
+    bool onDemand = false;
+    PopupFill fill;
+    std::map<std::string, std::function<void(CORVPopupList&, ORV::CArea&)>> looks;
 };
 // A clone's rows are its own: it starts with nothing noted and applies everything.
 inline void* CopyPopupRowsShownVarValue(const void*, ORV::CloneMap&) { return new PopupRowsShown; }
@@ -88,6 +108,16 @@ public:
     int GetItemGap();
     // One row per value, of the current item kind; scrolls the list back to its top.
     void UpdateItems(ORV::ORVArray values);
+    // The same for a long list: the values are kept, and rows are made only for those in view
+    // (and reused as the list scrolls), filled by "FillRow". fill names who filled it and from
+    // what (HoldsFill).
+    void ShowValuesOnDemand(std::vector<CORVValue> values, const PopupFill& fill);
+    // The popup still shows that fill on demand, of its current item kind.
+    bool HoldsFill(const PopupFill& fill);
+    // Scrolls the list back to its top.
+    void ScrollToTop();
+    // The engine's call for a row made on demand: shows value position of the kept values.
+    void FillRow(ORV::CArea row, int position);
     void SetPopupListName(ORV::StrWrapper name);
     void SetPopupListID(int id);
     // The list area's vertical scroll bar (a wrapper of nothing when there is none).
@@ -121,7 +151,11 @@ private:
     ORV::CTextGraphic RowText(const ORV::CArea& row);
     // Applies a row setting (named setting, its value as text) to the rows of "vecItemAreas" that
     // do not have it yet: all when the value differs from the last one applied, else the rows
-    // made since.
+    // made since; apply(popup, row) is kept for the rows made on demand later.
     template <class Apply>
     void StyleRows(const std::string& setting, const std::string& value, Apply apply);
+    // Shows value in row as the item kind shows it (the part of the kind shown, the others hidden).
+    void ShowInRow(ORV::CArea& row, const CORVValue& value, Kind kind);
+    // Rows made on demand end: the rows made stay, and the next fill goes over all of them.
+    void StopOnDemand();
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <filesystem>
 #include <limits>
 
@@ -178,6 +180,143 @@ TEST_F(PopupTest, WheelOverThePopupScrollsItsList) {
     const std::filesystem::path png = std::filesystem::path(ORV_SNAPSHOT_DIR) / "screen_with_popup.png";
     ASSERT_TRUE(orvengine::WriteScreenSnapshot(png.c_str()));
     snapshottest::ExpectMatchesReference(png, std::filesystem::path(ORV_REFERENCE_DIR) / "screen_with_popup.png");
+}
+
+// ---- rows made on demand ----
+
+// The probe popup's "List" (100 x 77 on the screen at 310, 244, rows of 20 px) filled on demand.
+class VirtualRowsTest : public PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        popup = Popup();
+        Show(popup);
+        list = popup.GetArea(StrWrapper("List"), 6);
+        info = orvengine::PopupOf("popupList", 1);
+        list.SetVerOffset(Owner(), 0);  // the popup is kept from earlier tests, with their rows
+    }
+    int VisibleRows() {
+        int visible = 0;
+        for (int k = 0; k < list.GetChildAreaCount(Owner()); ++k) visible += list.GetChildAreaByIndex(Owner(), k).IsVisible(Owner());
+        return visible;
+    }
+    void Work() { orvengine::RunWindowWork(info.window); }
+    ORV::ORVJSObject Owner() const { return popup.GetJSObject(); }
+    std::string TextOf(const ORV::CArea& row) const {
+        return ORV::CTextGraphic(row.GetGraphicByStateAndName(Owner(), StrWrapper("text"), StrWrapper("normal"),
+                                                              StrWrapper("DefaultValue")))
+            .GetText(Owner())
+            .ToStdString();
+    }
+    // Every visible row: its position, checked against its text and its place in the list.
+    std::vector<int> ShownPositions() {
+        std::vector<int> positions;
+        const ORV::Rect content = list.GetRect(list.GetJSObject());
+        const int offset = list.GetVerOffset(Owner());
+        for (int k = 0; k < list.GetChildAreaCount(Owner()); ++k) {
+            const ORV::CArea row = list.GetChildAreaByIndex(Owner(), k);
+            if (!row.IsVisible(Owner())) continue;
+            const int position = row.GetVirtualRowIndex(Owner());
+            EXPECT_GE(position, 0);
+            EXPECT_EQ(TextOf(row), "row" + std::to_string(position));
+            const ORV::Rect r = row.GetRect(row.GetJSObject());
+            EXPECT_EQ(int64_t(r.top), int64_t(content.top) + offset + int64_t(position) * 20) << position;
+            EXPECT_EQ(r.GetHeight(), 20);
+            positions.push_back(position);
+        }
+        std::sort(positions.begin(), positions.end());
+        return positions;
+    }
+    // The positions that meet the list's view, with one on either side.
+    std::vector<int> ExpectedPositions(int count) {
+        const int top = -list.GetVerOffset(Owner());
+        std::vector<int> positions;
+        for (int k = std::max(0, top / 20 - 1); k < count && k <= (top + 77 + 19) / 20; ++k) positions.push_back(k);
+        return positions;
+    }
+    std::string LastScrollInfo() const {
+        for (auto it = probe::Log().rbegin(); it != probe::Log().rend(); ++it)
+            if (it->starts_with("List_VScrollBar:SetScrollInfo")) return it->substr(it->find(':') + 1);
+        return "";
+    }
+
+    ORV::CCtrlBase popup;
+    ORV::CArea list;
+    orvengine::PopupInfo info;
+};
+
+// A million rows: areas only for the rows in view, filled in order; the extent counts them all;
+// scrolling reuses the rows it has; a smaller count hides the rows left over.
+TEST_F(VirtualRowsTest, OnlyTheRowsInViewAreMade) {
+    probe::ClearLog();
+    CProbePopupList(popup).FillOnDemand(1000000);
+    Work();
+    EXPECT_EQ(ShownPositions(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(VisibleRows(), 5);
+    EXPECT_TRUE(Contains(probe::Log(), "FillRow(4)"));
+    EXPECT_FALSE(Contains(probe::Log(), "FillRow(5)"));
+    EXPECT_EQ(LastScrollInfo(), "SetScrollInfo(20000000,77,0)");
+
+    list.SetVerScroll(Owner(), -20.0 * 500000);  // as the bar's drag scrolls it
+    Work();
+    EXPECT_EQ(ShownPositions(), ExpectedPositions(1000000));
+    orvengine::InjectWheel(window, 30, 60, -120);  // over the popup: a view that meets seven rows
+    Work();
+    const size_t objects = orvengine::LiveObjects();
+    for (int notch = 0; notch < 4; ++notch) {
+        orvengine::InjectWheel(window, 30, 60, -120);  // over the popup
+        Work();
+        EXPECT_EQ(ShownPositions(), ExpectedPositions(1000000)) << notch;
+    }
+    EXPECT_EQ(list.GetVerOffset(Owner()), -20 * 500000 - 5 * 30);
+    EXPECT_EQ(orvengine::LiveObjects(), objects) << "the rows made are reused";
+
+    list.SetVerScroll(Owner(), -(20000000.0 - 77));  // the end
+    Work();
+    EXPECT_EQ(ShownPositions(), (std::vector<int>{999995, 999996, 999997, 999998, 999999}));
+
+    CProbePopupList(popup).FillOnDemand(3);
+    Work();
+    EXPECT_EQ(list.GetVerOffset(Owner()), 0);  // the extent shrank under the displacement
+    EXPECT_EQ(ShownPositions(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(LastScrollInfo(), "SetScrollInfo(60,77,0)");
+
+    // Ended: the rows made stay as ordinary rows of the list's flow.
+    list.SetVirtualRows(Owner(), ORV::CArea(), 0, StrWrapper(""));
+    Work();
+    int shown = 0;
+    for (int k = 0; k < list.GetChildAreaCount(Owner()); ++k) {
+        const ORV::CArea row = list.GetChildAreaByIndex(Owner(), k);
+        EXPECT_EQ(row.GetVirtualRowIndex(Owner()), -1);
+        if (row.IsVisible(Owner())) {
+            EXPECT_EQ(row.GetRect(row.GetJSObject()).top, 20 * shown++);
+        }
+    }
+    EXPECT_EQ(shown, 3);
+}
+
+// Scrolls, refills and count changes in any order keep every position in view shown by one row,
+// at its place and with its text.
+TEST_F(VirtualRowsTest, RandomScrollsAndCountsAgreeWithTheModel) {
+    uint32_t seed = 12345;
+    const auto next = [&](uint32_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % range;
+    };
+    int count = 200;
+    CProbePopupList(popup).FillOnDemand(count);
+    Work();
+    for (int step = 0; step < 120; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step) + ", " + std::to_string(count) + " rows");
+        switch (next(4)) {
+            case 0: list.SetVerScroll(Owner(), -double(next(count * 20 + 1))); break;
+            case 1: orvengine::InjectWheel(window, 30, 60, next(2) ? 120 : -120); break;
+            case 2: CProbePopupList(popup).FillOnDemand(count = int(next(400))); break;
+            default: list.SetVerOffset(Owner(), -int(next(count * 20 + 1))); break;
+        }
+        Work();
+        EXPECT_EQ(ShownPositions(), ExpectedPositions(count));
+    }
 }
 
 // ---- native window commands ----

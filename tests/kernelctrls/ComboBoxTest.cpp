@@ -3,6 +3,7 @@
 // scroll bar's stored styles, and the appearance setters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "TempFolder.h"
 #include "ValueProbe.h"
 #include "frame/CtrlAccess.h"
+#include "input/ScrollBar.h"
 #include "lists/ComboBox.h"
 #include "lists/PopupList.h"
 #include "orv/JsCppAPIs.h"
@@ -464,6 +466,175 @@ TEST_F(ComboBoxTest, BorderAndBackgroundSetters) {
     window.Work();
     EXPECT_EQ(orvengine::AreaRect(handle, "Image").GetWidth(), 40);
     EXPECT_EQ(orvengine::AreaRect(handle, "Image").GetHeight(), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- long lists ----
+
+// A combo box of many items and its shown popup, read as a user sees it: the rows that meet the
+// list's rectangle, top to bottom.
+class LongComboBoxTest : public ComboBoxTest {
+protected:
+    struct ShownRow {
+        std::string text;
+        ORV::Rect rect;
+    };
+    std::vector<ShownRow> ShownRows() {
+        std::vector<ShownRow> rows;
+        CORVPopupList list = PopupObject();
+        const ORV::ORVJSObject owner = Popup().control;
+        const ORV::CArea area = *list.MemberVar_ListArea();
+        const ORV::Rect view = area.GetRect(area.GetJSObject());
+        for (const ORV::CArea& row : *list.MemberVar_CloneAreas()) {
+            if (!row.IsVisible(owner)) continue;
+            const ORV::Rect r = row.GetRect(row.GetJSObject());
+            if (r.bottom <= view.top || r.top >= view.bottom) continue;
+            const ORV::CArea text = row.GetArea(owner, StrWrapper("ItemText"));
+            rows.push_back({ORV::CTextGraphic(text.GetGraphicByStateAndName(owner, StrWrapper("textItem"), StrWrapper("normal"),
+                                                                            StrWrapper("DefaultValue")))
+                                .GetText(owner)
+                                .ToStdString(),
+                            r});
+        }
+        std::sort(rows.begin(), rows.end(), [](const ShownRow& a, const ShownRow& b) { return a.rect.top < b.rect.top; });
+        return rows;
+    }
+    Texts ShownTexts() {
+        Texts texts;
+        for (const ShownRow& row : ShownRows()) texts.push_back(row.text);
+        return texts;
+    }
+    // Presses and releases in the middle of the shown row with that text.
+    void ChooseShown(const std::string& text) {
+        for (const ShownRow& row : ShownRows()) {
+            if (row.text != text) continue;
+            const orvengine::PopupInfo info = Popup();
+            const int x = (row.rect.left + row.rect.right) / 2 + info.screenRect.left - 300;
+            const int y = (row.rect.top + row.rect.bottom) / 2 + info.screenRect.top - 200;
+            window.MoveTo(x, y);
+            orvengine::InjectMouseDown(window.handle, x, y);
+            orvengine::InjectMouseUp(window.handle, x, y);
+            return;
+        }
+        ADD_FAILURE() << text << " is not shown";
+    }
+    // Scrolls the shown list as its bar's drag does.
+    void ScrollTo(int offset) {
+        ORV::CArea area = *PopupObject().MemberVar_ListArea();
+        area.SetVerScroll(Popup().control, offset);
+        orvengine::RunWindowWork(Popup().window);
+    }
+    void Wheel(int notches) {
+        for (int k = 0; k < notches; ++k) orvengine::InjectWheel(window.handle, 50, 100, -120);  // over the popup
+        orvengine::RunWindowWork(Popup().window);
+    }
+    void Fill(const char* prefix, int count) {
+        ORV::ORVArray values;
+        for (int i = 0; i < count; ++i) values.push_back(CORVValue((prefix + std::to_string(i)).c_str()));
+        combo.InsertItems(values);
+    }
+    void Reopen() {
+        orvengine::InjectMouseDown(window.handle, 390, 290);  // hides it
+        orvengine::InjectMouseUp(window.handle, 390, 290);
+        window.ClickArea(handle, "PopupBtn");
+    }
+};
+
+// 100,000 items: the popup makes areas for the rows in view only, its bar spans every row, the
+// wheel and the bar's drag reach any row, a row far from the first view is chosen as any other,
+// and a reopening shows the top again without making anything.
+TEST_F(LongComboBoxTest, ALongListShowsAndChoosesAnyRow) {
+    Fill("item", 100000);
+    const size_t before = orvengine::LiveObjects();
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect, ORV::Rect(310, 244, 410, 371));
+    EXPECT_LT(orvengine::LiveObjects() - before, 2000u) << "only the rows in view are made";
+    orvengine::RunWindowWork(Popup().window);
+    CORVScrollBar bar(PopupObject().GetVerScrollBar());
+    EXPECT_TRUE(bar.IsVisible());
+    EXPECT_EQ(bar.GetDocHeight(), 2500000);
+    EXPECT_EQ(bar.GetVisibleHeight(), 125);
+    EXPECT_EQ(ShownTexts(), (Texts{"item0", "item1", "item2", "item3", "item4"}));
+    EXPECT_EQ(ShownRows()[1].rect.top, 26);
+    EXPECT_EQ(ShownRows()[1].rect.bottom, 51);
+
+    Wheel(2);  // 60 px
+    EXPECT_EQ(ShownTexts(), (Texts{"item2", "item3", "item4", "item5", "item6", "item7"}));
+    EXPECT_EQ(ShownRows()[0].rect.top, 1 + 2 * 25 - 60);
+    ScrollTo(-25 * 50000);
+    const size_t scrolled = orvengine::LiveObjects();
+    ScrollTo(-25 * 99995);
+    EXPECT_EQ(ShownTexts(), (Texts{"item99995", "item99996", "item99997", "item99998", "item99999"}));
+    ScrollTo(-25 * 50000);
+    EXPECT_EQ(orvengine::LiveObjects(), scrolled) << "scrolling reuses the rows";
+    EXPECT_EQ(ShownTexts(), (Texts{"item50000", "item50001", "item50002", "item50003", "item50004"}));
+    host.calls.clear();
+    ChooseShown("item50002");
+    EXPECT_FALSE(Popup().shown);
+    EXPECT_EQ(Seen(), (Texts{"96:item50002:50002"}));
+    EXPECT_EQ(combo.GetSelectedText().ToStdString(), "item50002");
+    EXPECT_EQ(combo.GetSelectItem(), 50002u);
+
+    const size_t closed = orvengine::LiveObjects();
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(orvengine::LiveObjects(), closed);
+    EXPECT_EQ(ShownTexts(), (Texts{"item0", "item1", "item2", "item3", "item4"}));
+}
+
+// Items changed while the list is open leave the open list as it was opened (its rows scrolled
+// into view too); the next opening shows the items as they are then, with its height and range.
+TEST_F(LongComboBoxTest, ItemsEditedWhileTheListIsOpen) {
+    Fill("a", 1000);
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    combo.RemoveAllItems();
+    combo.InsertItems(probetest::ValueProbe::Values({"x", "y"}));
+    combo.InsertItem(1, StrWrapper("w"), StrWrapper("data w"));
+    ScrollTo(-(25 * 1000 - 125));
+    EXPECT_EQ(ShownTexts(), (Texts{"a995", "a996", "a997", "a998", "a999"}));
+    ChooseShown("a998");
+    EXPECT_EQ(combo.GetSelectedText().ToStdString(), "a998");
+    EXPECT_TRUE(Seen().empty()) << "no item is a998 any more";
+
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect.GetHeight(), 77);
+    EXPECT_EQ(ShownTexts(), (Texts{"x", "w", "y"}));
+    ChooseShown("w");
+    EXPECT_EQ(Seen(), (Texts{"96:data w:1"}));
+    combo.SetItemData(1, StrWrapper("other"));
+    Reopen();
+    EXPECT_EQ(ShownTexts(), (Texts{"x", "w", "y"}));
+}
+
+// A reopening after another combo box used the shared popup shows its own items again, styled
+// as it asks, in every row scrolled into view.
+TEST_F(LongComboBoxTest, AReopeningAfterAnotherComboBoxShowsItsOwnItems) {
+    ORV::ORVJSObject other = AddCombo("other", 150, 20);
+    CORVComboBox second{ORV::CCtrlBase(other)};
+    Fill("mine", 300);
+    combo.SetPopupFontSize(17);
+    second.InsertItems(probetest::ValueProbe::Values({"red", "blue"}));
+    window.ClickArea(handle, "PopupBtn");
+    EXPECT_EQ(ShownTexts(), (Texts{"mine0", "mine1", "mine2", "mine3", "mine4"}));
+    window.ClickArea(other, "PopupBtn");
+    EXPECT_EQ(ShownTexts(), (Texts{"red", "blue"}));
+    window.ClickArea(handle, "PopupBtn");
+    EXPECT_EQ(ShownTexts(), (Texts{"mine0", "mine1", "mine2", "mine3", "mine4"}));
+    ScrollTo(-25 * 200);
+    EXPECT_EQ(ShownTexts(), (Texts{"mine200", "mine201", "mine202", "mine203", "mine204"}));
+    CORVPopupList list = PopupObject();
+    for (const ORV::CArea& row : *list.MemberVar_CloneAreas())
+        EXPECT_EQ(ORV::CTextGraphic(row.GetArea(Popup().control, StrWrapper("ItemText"))
+                                        .GetGraphicByStateAndName(Popup().control, StrWrapper("textItem"),
+                                                                  StrWrapper("normal"), StrWrapper("DefaultValue")))
+                      .GetFontSize(Popup().control),
+                  17);
 }
 
 }  // namespace

@@ -232,6 +232,57 @@ TEST_F(PopupListTest, RefillsAndRestylesKeepEveryRowAsIfMadeAnew) {
     EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"B", "B"}));
 }
 
+// Filled on demand: rows only for the values in view, each taking the settings given so far
+// wherever it is made; UpdateItems afterwards (another opener) shows its own rows in flow order.
+TEST_F(PopupListTest, OnDemandRowsTakeTheSettingsAndUpdateItemsTakesOver) {
+    std::vector<CORVValue> values;
+    for (int i = 0; i < 1000; ++i) values.emplace_back(("v" + std::to_string(i)).c_str());
+    const PopupFill fill{ui.control, 7, 1};
+    list.ShowValuesOnDemand(std::move(values), fill);
+    list.SetTextSize(17);
+    list.SetItemColor(2, ORV::Color(5, 5, 5, 255));
+    ui.Work();
+    EXPECT_TRUE(list.HoldsFill(fill));
+    EXPECT_FALSE(list.HoldsFill({ui.control, 8, 1}));
+    EXPECT_EQ(list.GetPreferenceHeight(), 127u);
+    EXPECT_LT(list.MemberVar_CloneAreas()->size(), 10u);
+    EXPECT_EQ(VisibleTexts().front(), "v0");
+
+    list.MemberVar_ListArea()->SetVerScroll(ui.control, -25.0 * 600);
+    ui.Work();
+    const auto& rows = *list.MemberVar_CloneAreas();
+    EXPECT_LT(rows.size(), 12u);
+    bool sawRow600 = false;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        if (!Row(k).IsVisible(ui.control)) continue;
+        const int position = Row(k).GetVirtualRowIndex(ui.control);
+        const ORV::CTextGraphic text(Sub(k, "ItemText").GetGraphicByStateAndName(
+            ui.control, StrWrapper("textItem"), StrWrapper("normal"), StrWrapper("DefaultValue")));
+        EXPECT_EQ(text.GetText(ui.control).ToStdString(), "v" + std::to_string(position));
+        EXPECT_EQ(text.GetFontSize(ui.control), 17);
+        const ORV::CRectangleGraphic hot(Row(k).GetGraphicByStateAndName(ui.control, StrWrapper("itemColor"),
+                                                                         StrWrapper("hot"), StrWrapper("DefaultValue")));
+        EXPECT_EQ(hot.GetColor(ui.control), ORV::Color(5, 5, 5, 255));
+        if (position == 600) {
+            sawRow600 = true;
+            EXPECT_EQ(Row(k).GetRect(Row(k).GetJSObject()).top, 1);
+        }
+    }
+    EXPECT_TRUE(sawRow600);
+
+    list.UpdateItems(Texts({"A", "B", "C"}));
+    ui.Work();
+    EXPECT_FALSE(list.HoldsFill(fill));
+    EXPECT_EQ(VisibleTexts(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(list.GetPreferenceHeight(), 77u);
+    for (size_t k = 0, shown = 0; k < rows.size(); ++k) {
+        if (!Row(k).IsVisible(ui.control)) continue;
+        EXPECT_EQ(Row(k).GetRect(Row(k).GetJSObject()).top, 1 + 25 * static_cast<int>(shown++)) << k;
+        EXPECT_EQ(Row(k).GetVirtualRowIndex(ui.control), -1);
+    }
+}
+
 // ---- the popup in use ----
 
 // The owner: a 400 x 300 window at screen (300, 200); the popup shown at screen (310, 244).

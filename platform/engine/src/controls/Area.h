@@ -238,6 +238,24 @@ struct LazyFlow {
     std::vector<ORV::ORVJSObject> dirty;
 };
 
+// Rows made on demand (CArea::SetVirtualRows): the area stands for a vertical list of count
+// rows, each as high as its template row's layout makes it, and holds areas only for the rows
+// in view (and one on either side): copies of the template, each showing the model position
+// the control's script function fill last gave it. Rows that leave the view are given other
+// positions or hidden for later, so scrolling makes no areas once the view is filled.
+struct VirtualRows {
+    ORV::ORVJSObject rowTemplate;  // an area of the same control
+    std::string fill;              // fill(row, position), a script function of the control
+    int64_t count = 0;
+    int64_t advance = 0;  // a row's height plus the gap, as the last pass placed them
+    int64_t reach = 0;    // across: how far a row reaches from the content's left edge
+    struct Row {
+        ORV::ORVJSObject area;
+        int64_t position = -1;  // -1: a spare row, hidden
+    };
+    std::vector<Row> rows;
+};
+
 struct Area : EngineObject, AreaInfo {
     Area(Control* owner, std::string name);
     ~Area() override;
@@ -374,6 +392,8 @@ struct Area : EngineObject, AreaInfo {
     // The list of children changed (child: the entry that came in, if any).
     void NoteListChange(const Area* child = nullptr) const;
 
+    // Set while the area's rows are made on demand (see VirtualRows).
+    std::unique_ptr<VirtualRows> virtualRows;
     // Set while the area's children form a long flow placed on demand (see LazyFlow).
     std::unique_ptr<LazyFlow> lazyFlow;
     // As a child of such a flow: the flow's generation it was last placed in, and whether it

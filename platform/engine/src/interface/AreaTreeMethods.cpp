@@ -12,6 +12,7 @@
 #include "Skin.h"
 #include "WrapperAccess.h"
 #include "Pending.h"
+#include "VirtualRows.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
 
@@ -165,6 +166,19 @@ CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& pare
     }
     MarkLayout(parent);
     return AreaWrapper(copy);
+}
+
+void CArea::SetVirtualRows(const ORVJSObject&, const CArea& rowTemplate, int count, const StrWrapper& fill) {
+    Area* area = FindArea(m_handle);
+    Area* row = FindArea(rowTemplate.GetJSObject());
+    if (!area) return;
+    if (!row) return orvengine::StopVirtualRows(area);
+    orvengine::SetVirtualRows(area, row, count, fill.ToStdString());
+}
+
+int CArea::GetVirtualRowIndex(const ORVJSObject&) const {
+    const int64_t position = orvengine::VirtualRowPosition(FindArea(m_handle));
+    return position > INT32_MAX ? -1 : static_cast<int>(position);
 }
 
 bool CArea::IsCloneArea(const ORVJSObject&) const {

@@ -16,6 +16,7 @@
 #include "Control.h"
 #include "Recycled.h"
 #include "Scrolling.h"
+#include "VirtualRows.h"
 #include "Skin.h"
 
 namespace orvengine {
@@ -345,6 +346,7 @@ private:
     }
 
     void LayoutChildren(Area* area) {
+        if (area->virtualRows) return PlaceVirtualRows(area);
         if (area->children.empty()) return;
         if (LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
         Recycled<Area*> placed;
@@ -558,7 +560,40 @@ private:
         return int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
     }
 
+    // Rows made on demand (see VirtualRows): the rows' advance and reach from the template
+    // row's layout, then each row made, at its position's place.
+    void PlaceVirtualRows(Area* area) {
+        DropLazyFlow(area);
+        area->SetFlowIndex({}, false, true);
+        m_virtualAreas->push_back(area->handle);
+        VirtualRows& rows = *area->virtualRows;
+        const ORV::Rect content = ContentRect(*area);
+        rows.advance = rows.reach = 0;
+        if (const Area* row = FindArea(rows.rowTemplate); row && row->layout) {
+            const Axis x = HorizontalAxis(*row->layout), y = VerticalAxis(*row->layout);
+            const int64_t advance = int64_t(ToPixel(y.offset)) + Length(y, VerticalRoom(content)) + area->gap;
+            rows.advance = std::clamp<int64_t>(advance, 0, INT32_MAX);
+            const int32_t width = Length(x, HorizontalRoom(content));
+            rows.reach = int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
+        }
+        for (const VirtualRows::Row& made : rows.rows) {
+            Area* child = FindArea(made.area);
+            if (child && child->parent == area && made.position >= 0 && IsPlaced(*child)) PlaceVirtualRow(child, made.position);
+        }
+    }
+
 public:
+    // A row made on demand, at its position's place in its area.
+    void PlaceVirtualRow(Area* row, int64_t position) {
+        const Area* area = row->parent;
+        const ORV::Rect content = ContentRect(*area);
+        const double start = double(content.top) + double(position) * double(area->virtualRows->advance);
+        PlaceArea(row, HorizontalRoom(content), InFlow(VerticalRoom(content), start));
+    }
+
+    // The areas with rows made on demand that the pass placed.
+    const std::vector<ORV::ORVJSObject>& VirtualAreas() const { return *m_virtualAreas; }
+
     // A child of a long flow placed on demand, where the flow puts it now.
     void PlaceInFlow(Area* child) {
         Area* area = child->parent;
@@ -623,6 +658,7 @@ private:
     Recycled<std::pair<Control*, ORV::Rect>> m_controls;
     Recycled<std::pair<Area*, ORV::Rect>> m_areas;
     Recycled<ORV::ORVJSObject> m_scrollAreas;
+    Recycled<ORV::ORVJSObject> m_virtualAreas;
 };
 
 ORV::Rect WindowRect(const SkinWindow& window) {
@@ -640,6 +676,7 @@ void LayoutAreas(Control* control) { LayoutAreas(control, nullptr); }
 // control out once more.
 static void FinishPass(const Pass& pass, LayoutChanges* changes) {
     pass.Report(changes);
+    for (const ORV::ORVJSObject& handle : pass.VirtualAreas()) RefreshVirtualRows(FindArea(handle));
     if (!pass.ScrollAreas().empty()) SyncScrollBars(pass.ScrollAreas(), changes);
 }
 
@@ -721,6 +758,13 @@ void PlaceInFlow(Area* child) {
 int64_t FlowMaxReach(const Area* area) {
     if (area->lazyFlow && area->lazyFlow->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
     return area->children.MaxReach();
+}
+
+void PlaceVirtualRow(Area* row, int64_t position) {
+    if (!row || !row->parent || !row->parent->virtualRows) return;
+    Pass pass;
+    pass.PlaceVirtualRow(row, position);
+    pass.Report(nullptr);  // where the next pass compares it from
 }
 
 void LayoutAreas(Control* control, LayoutChanges* changes) {

@@ -11,6 +11,7 @@
 #include "Layout.h"
 #include "Pending.h"
 #include "Skin.h"
+#include "VirtualRows.h"
 
 namespace orvengine {
 
@@ -44,7 +45,11 @@ ScrollExtent ExtentOf(const Area* area, bool vertical) {
     const int64_t origin = vertical ? int64_t(r.top) + area->verOffset : int64_t(r.left) + area->horOffset;
     int64_t far = origin;
     const FlowIndex* flow = area->Flow();
-    if (area->lazyFlow && area->lazyFlow->active) {
+    if (const VirtualRows* rows = area->virtualRows.get()) {
+        // Every row counts, made or not: the last one ends where the advances end, less its gap.
+        if (rows->count > 0)
+            far = std::max<int64_t>(far, origin + (vertical ? rows->count * rows->advance - area->gap : rows->reach));
+    } else if (area->lazyFlow && area->lazyFlow->active) {
         // Ends never go back along such a flow: the last child ends where the advances end, less
         // the gap after it; across it the child list keeps the farthest reach.
         if ((area->flow == FlowType::Horizontal) != vertical) far = std::max<int64_t>(far, origin + area->children.TotalAdvance() - area->gap);
@@ -87,6 +92,8 @@ void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow) {
     } else if (layoutNow) {
         SettleLayoutOf(control);
     }
+    // Rows made on demand follow the view: those that come into it are made or filled now.
+    if (vertical) RefreshVirtualRows(FindArea(areaHandle));
     if ((control = FindControl(controlHandle))) RaiseScrolled(control, vertical, value);
     EchoToBar(areaHandle, vertical, value);
 }
