@@ -368,3 +368,47 @@ TEST_F(CloneSharingTest, APropertyReferenceFollowsItsGraphicWhenTheTemplateGains
 }
 
 }  // namespace
+
+namespace {
+
+// Two templates copied in turn (a grid's row and its cells): each one's copies share one list
+// of its references, whatever was copied in between, and setting the property reaches them all.
+TEST_F(CloneSharingTest, CopiesOfTemplatesCopiedInTurnShareTheirTemplatesReferences) {
+    auto property = std::make_unique<orvengine::Property>();
+    property->name = "sFill";
+    control->properties.push_back(std::move(property));
+    auto* other = new Area(control, "other");
+    orvengine::AttachTopArea(control, other);
+    Add(other, GraphicType::Color, "fill")->SetAttr("fillColor", CORVValue("0xff405060"));
+    for (Area* pattern : {source, other})
+        control->AddBinding(orvengine::Binding{"sFill", orvengine::Binding::Target::Graphic,
+                                               pattern->FindGraphic("fill", ORV::UISTATE_NORMAL)->handle, "fillColor"});
+    auto* list = new Area(control, "list");
+    orvengine::AttachTopArea(control, list);
+    ORV::CArea parent;
+    orvengine::WrapperAccess::SetHandle(parent, list->handle);
+    auto clone = [&](const Area* pattern) {
+        ORV::CArea wrapper;
+        orvengine::WrapperAccess::SetHandle(wrapper, pattern->handle);
+        const ORV::CArea made = wrapper.Clone(control->handle, StrWrapper("clone"), parent, true, -1);
+        return orvengine::FindArea(made.GetJSObject());
+    };
+    std::vector<Area*> ofSource, ofOther;
+    for (int i = 0; i < 3; ++i) {
+        ofSource.push_back(clone(source));
+        ofOther.push_back(clone(other));
+    }
+    for (const std::vector<Area*>* copies : {&ofSource, &ofOther})
+        for (const Area* copy : *copies) {
+            ASSERT_NE(copy, nullptr);
+            ASSERT_NE(copy->copiedBindings, nullptr);
+            EXPECT_EQ(copy->copiedBindings->original, copies->front()->copiedBindings->original);
+        }
+    EXPECT_NE(ofSource.front()->copiedBindings->original, ofOther.front()->copiedBindings->original);
+    control->SetProperty("sFill", CORVValue("0xff00ff00"));
+    for (const std::vector<Area*>* copies : {&ofSource, &ofOther})
+        for (const Area* copy : *copies)
+            EXPECT_EQ(std::as_const(*copy).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+}
+
+}  // namespace
