@@ -412,3 +412,36 @@ TEST_F(CloneSharingTest, CopiesOfTemplatesCopiedInTurnShareTheirTemplatesReferen
 }
 
 }  // namespace
+
+namespace {
+
+// What few areas hold (a bound control, scroll bars, a flow index, the frozen table for copies)
+// sits apart from the area's record: the clones of a list's row carry none of it, an area that
+// takes a bound control holds it alone, and a clone of that area starts without it.
+TEST_F(CloneSharingTest, ClonesCarryNoneOfWhatFewAreasHold) {
+    Area* clone = Clone(source);
+    Area* sibling = Clone(source);
+    EXPECT_EQ(&clone->Extras(), &sibling->Extras());  // both read the defaults
+    EXPECT_EQ(clone->Extras().bindCtrl.GetId(), 0u);
+    EXPECT_EQ(clone->Flow(), nullptr);
+
+    Control* bound = orvengine::CreateControl(nullptr, "Bound", "bound", window->root, nullptr);
+    ORV::CArea wrapper;
+    orvengine::WrapperAccess::SetHandle(wrapper, clone->handle);
+    wrapper.SetBindCtrl(control->handle, ORV::CObjectBase(bound->handle));
+    EXPECT_EQ(clone->Extras().bindCtrl, bound->handle);
+    EXPECT_EQ(bound->boundArea, clone->handle);
+    EXPECT_EQ(sibling->Extras().bindCtrl.GetId(), 0u);
+    EXPECT_EQ(wrapper.GetBindCtrl(control->handle).GetJSObject(), bound->handle);
+
+    Area* grandchild = Clone(clone);
+    EXPECT_EQ(grandchild->Extras().bindCtrl.GetId(), 0u);
+    EXPECT_EQ(bound->boundArea, clone->handle);
+    // The area goes first: the bound control forgets it.
+    orvengine::RemoveArea(clone);
+    EXPECT_EQ(bound->boundArea.GetId(), 0u);
+    orvengine::RenderWindow(window);
+    for (Area* made : {sibling, grandchild}) orvengine::RemoveArea(made);
+}
+
+}  // namespace
