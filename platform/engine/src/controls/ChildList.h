@@ -20,13 +20,15 @@
 #include <iterator>
 #include <vector>
 
+#include "Pool.h"
+
 namespace orvengine {
 
 struct Area;
 
 class ChildList {
 public:
-    struct Node {
+    struct Node : Pooled {  // one per child of every area: from the pool
         Area* area = nullptr;
         Node* left = nullptr;
         Node* right = nullptr;

@@ -77,7 +77,7 @@ struct Binding {
 // original is named by its area and number (Binding::Target::AreaGraphic), so the table, which
 // then holds the tree's areas only, maps it with its area. The tree's root area holds the block
 // (Area::copiedBindings).
-struct BindingBlock {
+struct BindingBlock : Pooled {  // one per cloned tree: from the pool
     std::shared_ptr<const PoolVector<Binding>> original;
     IdMap copies;       // the original's object id -> the tree's, sorted
     size_t place = 0;   // its position in Control::bindingBlocks
