@@ -115,10 +115,10 @@ public:
     // A layout named "layout", as every area's and control's own layout is.
     explicit CRelativeLayout(const ORV::ORVJSObject& owner);
 
-    int GetHorAlign() const { return m_layout.horAlign; }
-    int GetVerAlign() const { return m_layout.verAlign; }
-    int GetHorSpaceType() const { return m_layout.horSpaceType; }
-    int GetVerSpaceType() const { return m_layout.verSpaceType; }
+    int GetHorAlign() const { return m_horAlign; }
+    int GetVerAlign() const { return m_verAlign; }
+    int GetHorSpaceType() const { return m_horSpaceType; }
+    int GetVerSpaceType() const { return m_verSpaceType; }
     double GetHorValue() const { return m_horValue; }
     double GetVerValue() const { return m_verValue; }
     double GetWidthValue() const { return m_widthValue; }
@@ -162,10 +162,12 @@ public:
 
 private:
     void Touch();
-    void Update(int& field, int value);
+    void Update(uint8_t& field, int value);
 
-    ORV::ORVReLayout m_layout;  // the integer form; the four values below keep their fractions
+    // Every area has a layout: it keeps the four values with their fractions (GetRelayout gives
+    // their integer form) and each alignment and space type (0 to 3) in a byte.
     double m_horValue = 0, m_verValue = 0, m_widthValue = 0, m_heightValue = 0;
+    uint8_t m_horAlign = 0, m_verAlign = 0, m_horSpaceType = 0, m_verSpaceType = 0;
     bool m_bChanged = true;
 };
 

@@ -368,3 +368,80 @@ TEST_F(CloneSharingTest, APropertyReferenceFollowsItsGraphicWhenTheTemplateGains
 }
 
 }  // namespace
+
+namespace {
+
+// Two templates copied in turn (a grid's row and its cells): each one's copies share one list
+// of its references, whatever was copied in between, and setting the property reaches them all.
+TEST_F(CloneSharingTest, CopiesOfTemplatesCopiedInTurnShareTheirTemplatesReferences) {
+    auto property = std::make_unique<orvengine::Property>();
+    property->name = "sFill";
+    control->properties.push_back(std::move(property));
+    auto* other = new Area(control, "other");
+    orvengine::AttachTopArea(control, other);
+    Add(other, GraphicType::Color, "fill")->SetAttr("fillColor", CORVValue("0xff405060"));
+    for (Area* pattern : {source, other})
+        control->AddBinding(orvengine::Binding{"sFill", orvengine::Binding::Target::Graphic,
+                                               pattern->FindGraphic("fill", ORV::UISTATE_NORMAL)->handle, "fillColor"});
+    auto* list = new Area(control, "list");
+    orvengine::AttachTopArea(control, list);
+    ORV::CArea parent;
+    orvengine::WrapperAccess::SetHandle(parent, list->handle);
+    auto clone = [&](const Area* pattern) {
+        ORV::CArea wrapper;
+        orvengine::WrapperAccess::SetHandle(wrapper, pattern->handle);
+        const ORV::CArea made = wrapper.Clone(control->handle, StrWrapper("clone"), parent, true, -1);
+        return orvengine::FindArea(made.GetJSObject());
+    };
+    std::vector<Area*> ofSource, ofOther;
+    for (int i = 0; i < 3; ++i) {
+        ofSource.push_back(clone(source));
+        ofOther.push_back(clone(other));
+    }
+    for (const std::vector<Area*>* copies : {&ofSource, &ofOther})
+        for (const Area* copy : *copies) {
+            ASSERT_NE(copy, nullptr);
+            ASSERT_NE(copy->copiedBindings, nullptr);
+            EXPECT_EQ(copy->copiedBindings->original, copies->front()->copiedBindings->original);
+        }
+    EXPECT_NE(ofSource.front()->copiedBindings->original, ofOther.front()->copiedBindings->original);
+    control->SetProperty("sFill", CORVValue("0xff00ff00"));
+    for (const std::vector<Area*>* copies : {&ofSource, &ofOther})
+        for (const Area* copy : *copies)
+            EXPECT_EQ(std::as_const(*copy).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+}
+
+}  // namespace
+
+namespace {
+
+// What few areas hold (a bound control, scroll bars, a flow index, the frozen table for copies)
+// sits apart from the area's record: the clones of a list's row carry none of it, an area that
+// takes a bound control holds it alone, and a clone of that area starts without it.
+TEST_F(CloneSharingTest, ClonesCarryNoneOfWhatFewAreasHold) {
+    Area* clone = Clone(source);
+    Area* sibling = Clone(source);
+    EXPECT_EQ(&clone->Extras(), &sibling->Extras());  // both read the defaults
+    EXPECT_EQ(clone->Extras().bindCtrl.GetId(), 0u);
+    EXPECT_EQ(clone->Flow(), nullptr);
+
+    Control* bound = orvengine::CreateControl(nullptr, "Bound", "bound", window->root, nullptr);
+    ORV::CArea wrapper;
+    orvengine::WrapperAccess::SetHandle(wrapper, clone->handle);
+    wrapper.SetBindCtrl(control->handle, ORV::CObjectBase(bound->handle));
+    EXPECT_EQ(clone->Extras().bindCtrl, bound->handle);
+    EXPECT_EQ(bound->boundArea, clone->handle);
+    EXPECT_EQ(sibling->Extras().bindCtrl.GetId(), 0u);
+    EXPECT_EQ(wrapper.GetBindCtrl(control->handle).GetJSObject(), bound->handle);
+
+    Area* grandchild = Clone(clone);
+    EXPECT_EQ(grandchild->Extras().bindCtrl.GetId(), 0u);
+    EXPECT_EQ(bound->boundArea, clone->handle);
+    // The area goes first: the bound control forgets it.
+    orvengine::RemoveArea(clone);
+    EXPECT_EQ(bound->boundArea.GetId(), 0u);
+    orvengine::RenderWindow(window);
+    for (Area* made : {sibling, grandchild}) orvengine::RemoveArea(made);
+}
+
+}  // namespace

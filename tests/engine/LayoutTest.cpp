@@ -757,3 +757,59 @@ INSTANTIATE_TEST_SUITE_P(Flows, LongFlowTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// A layout keeps its four values with their fractions and gives their integer form (toward zero,
+// held in range, NaN as 0) in GetRelayout; alignments and space types out of range are held at
+// the nearest one; SetRelayout and CopyFrom take every value.
+TEST(LayoutRecordTest, KeepsEveryValueAndGivesItsIntegerForm) {
+    struct Case {
+        const char* what;
+        int align, spaceType;
+        double value, size;
+        int32_t valuePixels, sizePixels;
+        int alignKept, spaceTypeKept;
+    };
+    const Case cases[] = {
+        {"fractions", Center, Percent, 2.9, 33.3, 2, 33, Center, Percent},
+        {"negative fractions", Right, RightWidth, -2.7, -0.5, -2, 0, Right, RightWidth},
+        {"huge values", Left, LeftWidth, 1e15, -1e300, Max32, Min32, Left, LeftWidth},
+        {"infinite and NaN", Left, Fastness, -Inf, std::nan(""), Min32, 0, Left, Fastness},
+        {"alignment and space type past the last", 7, 9, 1, 1, 1, 1, Right, RightWidth},
+        {"alignment and space type below the first", -4, -1, 0, 0, 0, 0, Left, Fastness},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRelativeLayout layout{ORV::ORVJSObject()};
+        Apply(layout, {c.align, c.value, c.spaceType, c.size}, {c.align, c.value, c.spaceType, c.size});
+        EXPECT_EQ(layout.GetHorAlign(), c.alignKept);
+        EXPECT_EQ(layout.GetVerSpaceType(), c.spaceTypeKept);
+        if (!std::isnan(c.size)) {
+            EXPECT_EQ(layout.GetWidthValue(), c.size);
+        }
+        EXPECT_EQ(layout.GetHorValue(), c.value);
+        const ORV::ORVReLayout pixels = layout.GetRelayout();
+        EXPECT_EQ(pixels.horAlign, c.alignKept);
+        EXPECT_EQ(pixels.verAlign, c.alignKept);
+        EXPECT_EQ(pixels.horSpaceType, c.spaceTypeKept);
+        EXPECT_EQ(pixels.verSpaceType, c.spaceTypeKept);
+        EXPECT_EQ(pixels.horValue, c.valuePixels);
+        EXPECT_EQ(pixels.verValue, c.valuePixels);
+        EXPECT_EQ(pixels.widthValue, c.sizePixels);
+        EXPECT_EQ(pixels.heightValue, c.sizePixels);
+
+        CRelativeLayout copy{ORV::ORVJSObject()};
+        copy.CopyFrom(layout);
+        EXPECT_EQ(copy.GetHorValue(), layout.GetHorValue());  // fractions included
+        EXPECT_EQ(copy.GetVerAlign(), c.alignKept);
+        EXPECT_EQ(copy.GetRelayout().widthValue, c.sizePixels);
+        CRelativeLayout fromPixels{ORV::ORVJSObject()};
+        fromPixels.SetRelayout(pixels);
+        EXPECT_EQ(fromPixels.GetRelayout().horValue, c.valuePixels);
+        EXPECT_EQ(fromPixels.GetRelayout().heightValue, c.sizePixels);
+        EXPECT_EQ(fromPixels.GetHorSpaceType(), c.spaceTypeKept);
+    }
+}
+
+}  // namespace

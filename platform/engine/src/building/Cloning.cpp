@@ -82,8 +82,10 @@ void MapAreaBars(const IdMap& areas, CloneCopies& copies) {
         const Area* original = FindArea(ORV::ORVJSObject(from));
         const Area* copy = FindArea(ORV::ORVJSObject(to));
         if (!original || !copy) continue;
-        if (original->verBar.GetId() && copy->verBar.GetId()) copies.Add(original->verBar.GetId(), copy->verBar.GetId());
-        if (original->horBar.GetId() && copy->horBar.GetId()) copies.Add(original->horBar.GetId(), copy->horBar.GetId());
+        if (original->Extras().verBar.GetId() && copy->Extras().verBar.GetId())
+            copies.Add(original->Extras().verBar.GetId(), copy->Extras().verBar.GetId());
+        if (original->Extras().horBar.GetId() && copy->Extras().horBar.GetId())
+            copies.Add(original->Extras().horBar.GetId(), copy->Extras().horBar.GetId());
     }
 }
 
@@ -149,8 +151,8 @@ void BindChildrenToCopies(const std::vector<ClonedPair>& cloned, const CloneCopi
         if (!from || !to || !from->boundArea.GetId()) continue;
         const ORV::ORVJSObject copy = copies.Map(from->boundArea);
         Area* area = copy != from->boundArea ? FindArea(copy) : nullptr;
-        if (!area || FindControl(area->bindCtrl)) continue;
-        area->bindCtrl = to->handle;
+        if (!area || FindControl(area->Extras().bindCtrl)) continue;
+        area->OwnExtras().bindCtrl = to->handle;
         to->boundArea = area->handle;
         NoteLayoutChange(area->owner);
     }

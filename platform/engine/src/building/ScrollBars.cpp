@@ -23,7 +23,7 @@ void MakeBar(Control* control, Area* area, bool vertical) {
     if (!bar) return;
     bar->barOfArea = area->handle;
     bar->barVertical = vertical;
-    (vertical ? area->verBar : area->horBar) = bar->handle;
+    (vertical ? area->OwnExtras().verBar : area->OwnExtras().horBar) = bar->handle;
     const ORV::ORVJSObject barHandle = bar->handle, owner = control->handle, areaHandle = area->handle;
     bar->CallScript("SetOwnerCtrl", {CORVValue(owner)});
     if ((bar = FindControl(barHandle))) bar->CallScript("SetOwnerArea", {CORVValue(areaHandle)});
@@ -32,7 +32,7 @@ void MakeBar(Control* control, Area* area, bool vertical) {
 
 void CollectScrollAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
     if (area->templateArea) return;
-    if (area->useScrollBar && !area->verBar.GetId() && !area->horBar.GetId()) out.push_back(area->handle);
+    if (area->useScrollBar && !area->Extras().verBar.GetId() && !area->Extras().horBar.GetId()) out.push_back(area->handle);
     for (Area* child : area->children) CollectScrollAreas(child, out);
 }
 

@@ -19,12 +19,12 @@ Area::Area(Control* o, std::string n)
 
 Area::~Area() {
     if (owner) owner->ForgetBindingsOf(*this);
-    if (Control* bound = FindControl(bindCtrl)) bound->boundArea.SetNull();
+    if (Control* bound = FindControl(Extras().bindCtrl)) bound->boundArea.SetNull();
     // The children go with it in one walk of the list, each taken out of it as it goes.
     children.Dissolve([](Area* child) { delete child; });
     DropOwnSlots(true);
     m_graphics.Reset();
-    m_frozen.Reset();
+    ForgetFrozen();
     if (owner && copiedBindings) owner->DropBindingBlock(copiedBindings, handle.GetId());
 }
 
@@ -125,14 +125,27 @@ void Area::SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow) {
 }
 
 const FlowIndex* Area::Flow() const {
-    return m_flow.version == m_childrenVersion && !m_flow.placed.empty() ? &m_flow : nullptr;
+    if (!m_extras) return nullptr;
+    const FlowIndex& flow = m_extras->flow;
+    return flow.version == m_extras->childrenVersion && !flow.placed.empty() ? &flow : nullptr;
 }
 
 void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
-    m_flow.version = m_childrenVersion;
-    m_flow.sorted = sorted;
-    m_flow.vertical = vertical;
-    m_flow.placed = std::move(placed);
+    AreaExtras& extras = OwnExtras();
+    extras.flow.version = extras.childrenVersion;
+    extras.flow.sorted = sorted;
+    extras.flow.vertical = vertical;
+    extras.flow.placed = std::move(placed);
+}
+
+const AreaExtras& Area::NoExtras() {
+    static const AreaExtras none;
+    return none;
+}
+
+AreaExtras& Area::OwnExtras() const {
+    if (!m_extras) m_extras = std::make_unique<AreaExtras>();
+    return *m_extras;
 }
 
 namespace {
@@ -436,8 +449,9 @@ GraphicTable* Area::FreezeCopy() const {
 
 const TableRef& Area::FrozenTable() const {
     if (!m_graphics || (SharesGraphics() && !m_own)) return m_graphics;  // nothing of its own
-    if (!m_frozen) m_frozen = TableRef(FreezeCopy());
-    return m_frozen;
+    TableRef& frozen = OwnExtras().frozen;
+    if (!frozen) frozen = TableRef(FreezeCopy());
+    return frozen;
 }
 
 Graphic* Area::OwnAt(uint32_t slot) {
@@ -521,6 +535,7 @@ Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, Sha
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
+    copy->flowDirty = false;  // in no flow's dirty list yet
     copy->layout->CopyFrom(*layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
@@ -535,16 +550,7 @@ Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, Sha
     return copy;
 }
 
-void AreaEvents::Set(const std::string& event, const std::string& function) {
-    if (!m_map) m_map = std::make_shared<Map>();
-    else if (m_map.use_count() > 1) m_map = std::make_shared<Map>(*m_map);
-    (*m_map)[event] = function;
-}
-
-const AreaEvents::Map& AreaEvents::Bound() const {
-    static const Map none;
-    return m_map ? *m_map : none;
-}
+void AreaEvents::Set(const std::string& event, const std::string& function) { m_map.Write()[event] = function; }
 
 Area* FindArea(const ORV::ORVJSObject& handle) { return ObjectTable::Instance().Find<Area>(handle, ObjectKind::Area); }
 

@@ -120,7 +120,7 @@ private:
     Graphic* const* m_own = nullptr;
 };
 
-enum class FlowType { None, Horizontal, Vertical, BothSide };
+enum class FlowType : uint8_t { None, Horizontal, Vertical, BothSide };
 
 // An area's event bindings (template event name -> script function name). A template sets them
 // once; every copy of the area shares them, so copying an area copies a pointer. Set makes the
@@ -135,8 +135,8 @@ public:
     void Set(const std::string& event, const std::string& function);
 
 private:
-    const Map& Bound() const;
-    std::shared_ptr<Map> m_map;  // never changed while shared
+    const Map& Bound() const { return *m_map; }
+    CopyOnWrite<Map> m_map;  // every area without events shares one empty map
 };
 
 // The texts of an area's settings that few areas set and copies rarely write: shared by the
@@ -154,23 +154,28 @@ struct AreaInfo {
     // resize) read only an area's handle, its events and its children.
     AreaEvents events;
     std::string name;
-    int uiState = 1;                            // current ORV::UISTATE
-    bool uiStateFixed = false;                  // set by SetCurUIState: the mouse does not switch it
-    int fixedUIState = 1;                       // the state SetCurUIState fixed (kept while disabled)
+    int uiState = 1;       // current ORV::UISTATE
+    int fixedUIState = 1;  // the state SetCurUIState fixed (kept while disabled)
     int index = 0;
-    bool visible = true;
-    bool drawColor = false;
-    bool mouseState = false;
-    FlowType flow = FlowType::None;
     int gap = 0;
-    bool templateArea = false;  // a pattern for clones: neither drawn nor laid out
-    bool isClone = false;       // made by cloning at run time
-    bool dragMove = false;
-    bool enableMouseWheel = false;
-    bool useScrollBar = false;
-    bool autoResize = false;
-    bool globalEvent = false;
-    bool topLayerDraw = false;  // drawn after the control's other areas
+    // The switches, a bit each: every area of every control carries them.
+    bool uiStateFixed : 1 = false;  // set by SetCurUIState: the mouse does not switch it
+    bool visible : 1 = true;
+    bool drawColor : 1 = false;
+    bool mouseState : 1 = false;
+    bool templateArea : 1 = false;  // a pattern for clones: neither drawn nor laid out
+    bool isClone : 1 = false;       // made by cloning at run time
+    bool dragMove : 1 = false;
+    bool enableMouseWheel : 1 = false;
+    bool useScrollBar : 1 = false;
+    bool autoResize : 1 = false;
+    bool globalEvent : 1 = false;
+    bool topLayerDraw : 1 = false;  // drawn after the control's other areas
+    bool needResize : 1 = true;
+    // As a child of a long flow placed on demand: whether it waits in the flow's dirty list
+    // (never copied with the rest: see Area::CloneTree).
+    bool flowDirty : 1 = false;
+    FlowType flow = FlowType::None;
     CopyOnWrite<AreaTexts> texts;
 
     // The result of layout, in the skin window's coordinates as they were when it was placed:
@@ -183,7 +188,6 @@ struct AreaInfo {
     // The children's displacement: 0 at the top (left), negative when scrolled.
     int horOffset = 0;
     int verOffset = 0;
-    bool needResize = true;
 };
 
 // What a live child list (CArea::GetChildAreaItems) shares between the copies of its value: the
@@ -254,6 +258,22 @@ struct VirtualRows {
         int64_t position = -1;  // -1: a spare row, hidden
     };
     std::vector<Row> rows;
+};
+
+// What few areas hold, apart from the area's record so that the many that hold none of it (the
+// cells and rows of a list) carry one pointer instead: a bound control, the engine's scroll bars
+// and what they were last told, the flow index and the frozen table copies share. Made on
+// first write; an area without one reads the defaults.
+struct AreaExtras {
+    // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
+    ORV::ORVJSObject bindCtrl;
+    ORV::ORVJSObject verBar, horBar;
+    // What the bars were last told (content, visible), to tell them only of changes.
+    int reportedVer[2] = {-1, -1};
+    int reportedHor[2] = {-1, -1};
+    uint64_t childrenVersion = 1;  // changes with every change of the children
+    FlowIndex flow;
+    TableRef frozen;  // what copies share, while the area's graphics are unchanged
 };
 
 struct Area : EngineObject, AreaInfo {
@@ -341,7 +361,9 @@ struct Area : EngineObject, AreaInfo {
     size_t OwnGraphicCount() const;
     // A write may have reached one of the area's own graphics: copies made later no longer
     // share the frozen table made of them before.
-    void ForgetFrozen() const { m_frozen.Reset(); }
+    void ForgetFrozen() const {
+        if (m_extras) m_extras->frozen.Reset();
+    }
 
     // How a copy takes the graphics of its source.
     enum class CopyGraphics {
@@ -372,19 +394,21 @@ struct Area : EngineObject, AreaInfo {
     // As a child: its first entry in its parent's list and how many entries it has there.
     ChildList::Node* entryInParent = nullptr;
     uint32_t entriesInParent = 0;
-    // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
-    ORV::ORVJSObject bindCtrl;
-    ORV::ORVJSObject verBar, horBar;
-    // What the bars were last told (content, visible), to tell them only of changes.
-    int reportedVer[2] = {-1, -1};
-    int reportedHor[2] = {-1, -1};
+    // As a child of a long flow placed on demand (see LazyFlow): the flow's generation it was
+    // last placed in.
+    uint32_t placedGeneration = 0;
     std::unique_ptr<CRelativeLayout> layout;
     // The block of property references copied with this area's tree when it was cloned (its
     // control's; it goes with the area).
     BindingBlock* copiedBindings = nullptr;
 
     // The children changed: an index made of them (the flow index) no longer holds.
-    void NoteChildrenChanged() const { ++m_childrenVersion; }
+    void NoteChildrenChanged() const {
+        if (m_extras) ++m_extras->childrenVersion;
+    }
+    // What few areas hold (see AreaExtras): to read, or made on first use to write.
+    const AreaExtras& Extras() const { return m_extras ? *m_extras : NoExtras(); }
+    AreaExtras& OwnExtras() const;
 
     // Something of this area that can move the owner's areas changed: the area (and, in a
     // long flow, its children) is placed again at the next layout.
@@ -396,10 +420,6 @@ struct Area : EngineObject, AreaInfo {
     std::unique_ptr<VirtualRows> virtualRows;
     // Set while the area's children form a long flow placed on demand (see LazyFlow).
     std::unique_ptr<LazyFlow> lazyFlow;
-    // As a child of such a flow: the flow's generation it was last placed in, and whether it
-    // waits in the flow's dirty list.
-    uint32_t placedGeneration = 0;
-    bool flowDirty = false;
     bool InLazyFlow() const { return parent && parent->lazyFlow && parent->lazyFlow->active; }
 
 private:
@@ -415,11 +435,11 @@ private:
     // The area's own graphic at slot of its frozen table, made on first use.
     Graphic* OwnSlot(uint32_t slot, const Graphic& frozen);
 
+    static const AreaExtras& NoExtras();
+
     TableRef m_graphics;          // own or frozen (shared); null: no graphics
     Graphic** m_own = nullptr;    // with a frozen table: the area's own graphic per slot, or null
-    mutable TableRef m_frozen;    // what copies share, while the area's graphics are unchanged
-    mutable uint64_t m_childrenVersion = 1;  // changes with every change of the children
-    FlowIndex m_flow;
+    mutable std::unique_ptr<AreaExtras> m_extras;
 };
 
 Area* FindArea(const ORV::ORVJSObject& handle);

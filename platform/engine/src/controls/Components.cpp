@@ -87,10 +87,10 @@ const std::shared_ptr<const ORV::StrWrapper>& LayoutType() {
 }  // namespace
 
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner, const ORV::StrWrapper& name)
-    : CORVComponentBase(owner, MakeName(name), LayoutType()), m_layout{} {}
+    : CORVComponentBase(owner, MakeName(name), LayoutType()) {}
 
 CRelativeLayout::CRelativeLayout(const ORV::ORVJSObject& owner)
-    : CORVComponentBase(owner, LayoutName(), LayoutType()), m_layout{} {}
+    : CORVComponentBase(owner, LayoutName(), LayoutType()) {}
 
 // A changed value is laid out at the owner's next layout, which the change asks for.
 void CRelativeLayout::Touch() {
@@ -98,8 +98,8 @@ void CRelativeLayout::Touch() {
     orvengine::NoteLayoutChangeOf(m_owner);
 }
 
-void CRelativeLayout::SetHorAlign(int align) { Update(m_layout.horAlign, std::clamp(align, 0, 2)); }
-void CRelativeLayout::SetVerAlign(int align) { Update(m_layout.verAlign, std::clamp(align, 0, 2)); }
+void CRelativeLayout::SetHorAlign(int align) { Update(m_horAlign, std::clamp(align, 0, 2)); }
+void CRelativeLayout::SetVerAlign(int align) { Update(m_verAlign, std::clamp(align, 0, 2)); }
 
 namespace {
 int HorAlignFromName(const char* name) {
@@ -128,8 +128,8 @@ bool CRelativeLayout::SetVerAlignString(const ORV::StrWrapper& align) {
     SetVerAlign(value);
     return true;
 }
-void CRelativeLayout::SetHorSpaceType(int type) { Update(m_layout.horSpaceType, std::clamp(type, 0, 3)); }
-void CRelativeLayout::SetVerSpaceType(int type) { Update(m_layout.verSpaceType, std::clamp(type, 0, 3)); }
+void CRelativeLayout::SetHorSpaceType(int type) { Update(m_horSpaceType, std::clamp(type, 0, 3)); }
+void CRelativeLayout::SetVerSpaceType(int type) { Update(m_verSpaceType, std::clamp(type, 0, 3)); }
 
 namespace {
 int32_t Truncate(double v) {
@@ -141,35 +141,34 @@ int32_t Truncate(double v) {
 void CRelativeLayout::SetHorValue(double value) {
     if (std::memcmp(&m_horValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_horValue = value;
-    m_layout.horValue = Truncate(value);
     Touch();
 }
 void CRelativeLayout::SetVerValue(double value) {
     if (std::memcmp(&m_verValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_verValue = value;
-    m_layout.verValue = Truncate(value);
     Touch();
 }
 void CRelativeLayout::SetWidthValue(double value) {
     if (std::memcmp(&m_widthValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_widthValue = value;
-    m_layout.widthValue = Truncate(value);
     Touch();
 }
 void CRelativeLayout::SetHeightValue(double value) {
     if (std::memcmp(&m_heightValue, &value, sizeof value) == 0) return;  // bitwise: a NaN is no change
     m_heightValue = value;
-    m_layout.heightValue = Truncate(value);
     Touch();
 }
 
-void CRelativeLayout::Update(int& field, int value) {
+void CRelativeLayout::Update(uint8_t& field, int value) {
     if (field == value) return;
-    field = value;
+    field = static_cast<uint8_t>(value);
     Touch();
 }
 
-ORV::ORVReLayout CRelativeLayout::GetRelayout() const { return m_layout; }
+ORV::ORVReLayout CRelativeLayout::GetRelayout() const {
+    return ORV::ORVReLayout{m_horAlign, Truncate(m_horValue), m_horSpaceType, Truncate(m_widthValue),
+                            m_verAlign, Truncate(m_verValue), m_verSpaceType, Truncate(m_heightValue)};
+}
 
 void CRelativeLayout::SetRelayout(const ORV::ORVReLayout& layout) {
     SetHorAlign(layout.horAlign);
@@ -183,7 +182,10 @@ void CRelativeLayout::SetRelayout(const ORV::ORVReLayout& layout) {
 }
 
 void CRelativeLayout::CopyFrom(const CRelativeLayout& other) {
-    m_layout = other.m_layout;
+    m_horAlign = other.m_horAlign;
+    m_verAlign = other.m_verAlign;
+    m_horSpaceType = other.m_horSpaceType;
+    m_verSpaceType = other.m_verSpaceType;
     m_horValue = other.m_horValue;
     m_verValue = other.m_verValue;
     m_widthValue = other.m_widthValue;

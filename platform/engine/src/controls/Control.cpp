@@ -171,21 +171,17 @@ void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, con
     IdMapSort(sorted);
     std::shared_ptr<const PoolVector<Binding>> original;
     // A tree copied again with nothing changed since (a list's template row) shares what was
-    // gathered last; a tree holding blocks is gathered anew.
-    if (root && blocks.empty() && lastOriginal.references && lastOriginal.version == looseBindingsVersion &&
-        SameObjects(lastOriginal.objects, idMap) && SameShared(lastOriginal.shared, bound)) {
-        original = lastOriginal.references;
+    // gathered for it before; a tree holding blocks is gathered anew.
+    const uint64_t sourceId = root && blocks.empty() && source ? source->handle.GetId() : 0;
+    auto gathered = std::find_if(gatheredOriginals.begin(), gatheredOriginals.end(),
+                                 [&](const GatheredOriginal& entry) { return sourceId && entry.source == sourceId; });
+    if (gathered != gatheredOriginals.end() && gathered->version == looseBindingsVersion &&
+        SameObjects(gathered->objects, idMap) && SameShared(gathered->shared, bound)) {
+        original = gathered->references;
+        std::rotate(gatheredOriginals.begin(), gathered, gathered + 1);
     } else {
         original = GatherOriginal(idMap, sorted, bound, blocks);
-        if (root && blocks.empty()) {
-            lastOriginal.references = original;
-            lastOriginal.objects.clear();
-            for (const auto& pair : idMap) lastOriginal.objects.push_back(pair.first);
-            lastOriginal.shared.clear();
-            if (bound)
-                for (const SharedBound& shared : *bound) lastOriginal.shared.emplace_back(shared.graphic, shared.slot);
-            lastOriginal.version = looseBindingsVersion;
-        }
+        if (sourceId) RememberOriginal(sourceId, original, idMap, bound);
     }
     if (original->empty()) return;
     if (!root) {
@@ -201,6 +197,26 @@ void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, con
     block->place = bindingBlocks.size();
     root->copiedBindings = block.get();
     bindingBlocks.push_back(std::move(block));
+}
+
+void Control::RememberOriginal(uint64_t sourceId, const std::shared_ptr<const PoolVector<Binding>>& original,
+                               const IdMap& idMap, const SharedBoundList* bound) {
+    auto entry = std::find_if(gatheredOriginals.begin(), gatheredOriginals.end(),
+                              [&](const GatheredOriginal& held) { return held.source == sourceId; });
+    if (entry == gatheredOriginals.end()) {
+        if (gatheredOriginals.size() < kGatheredOriginals) gatheredOriginals.emplace_back();
+        entry = gatheredOriginals.end() - 1;  // a new one, or the least recent
+    }
+    std::rotate(gatheredOriginals.begin(), entry, entry + 1);
+    GatheredOriginal& held = gatheredOriginals.front();
+    held.source = sourceId;
+    held.references = original;
+    held.objects.clear();
+    for (const auto& pair : idMap) held.objects.push_back(pair.first);
+    held.shared.clear();
+    if (bound)
+        for (const SharedBound& shared : *bound) held.shared.emplace_back(shared.graphic, shared.slot);
+    held.version = looseBindingsVersion;
 }
 
 void Control::CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound) {

@@ -77,7 +77,7 @@ struct Binding {
 // original is named by its area and number (Binding::Target::AreaGraphic), so the table, which
 // then holds the tree's areas only, maps it with its area. The tree's root area holds the block
 // (Area::copiedBindings).
-struct BindingBlock {
+struct BindingBlock : Pooled {  // one per cloned tree: from the pool
     std::shared_ptr<const PoolVector<Binding>> original;
     IdMap copies;       // the original's object id -> the tree's, sorted
     size_t place = 0;   // its position in Control::bindingBlocks
@@ -138,6 +138,8 @@ struct Control : EngineObject, tagInstance {
     void DropBindingBlock(BindingBlock* block, uint64_t rootId);
     // Every reference in the order ApplyBindings applies them: the blocks', then the loose ones.
     std::vector<Binding> AllBindings() const;
+    void RememberOriginal(uint64_t sourceId, const std::shared_ptr<const PoolVector<Binding>>& original,
+                          const IdMap& idMap, const SharedBoundList* bound);
     std::shared_ptr<const PoolVector<Binding>> GatherOriginal(const IdMap& idMap, const IdMap& sorted,
                                                               const SharedBoundList* bound,
                                                               const std::vector<const BindingBlock*>& blocks);
@@ -178,14 +180,20 @@ struct Control : EngineObject, tagInstance {
     std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;
     size_t goneBindingBlocks = 0;
     // Changes with every change of the loose references; with the objects of the tree they were
-    // gathered from, it tells whether the last gathered original still holds for the next copy.
+    // gathered from, it tells whether a gathered original still holds for the next copy.
     uint64_t looseBindingsVersion = 0;
     struct GatheredOriginal {
+        uint64_t source = 0;  // the copied tree's root area
         std::shared_ptr<const PoolVector<Binding>> references;
         std::vector<uint64_t> objects;  // the tree's objects, in the order the copy listed them
         std::vector<std::pair<uint64_t, uint32_t>> shared;  // the graphics it shared and their numbers
         uint64_t version = 0;
-    } lastOriginal;
+    };
+    // The originals last gathered, one per copied tree, the most recent first: a fill copies a
+    // few templates in turn (a grid's row header, its row and its cells), and every copy of each
+    // shares one original.
+    static constexpr size_t kGatheredOriginals = 8;
+    std::vector<GatheredOriginal> gatheredOriginals;
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;

@@ -214,20 +214,20 @@ void CArea::SetHorScroll(const ORVJSObject&, double offset) { orvengine::SetDisp
 void CArea::SetBindCtrl(const ORVJSObject&, const CObjectBase& control) {
     Area* area = FindArea(m_handle);
     if (!area) return;
-    if (Control* old = FindControl(area->bindCtrl)) old->boundArea.SetNull();
-    area->bindCtrl.SetNull();
+    if (Control* old = FindControl(area->Extras().bindCtrl)) old->boundArea.SetNull();
+    if (area->Extras().bindCtrl.GetId()) area->OwnExtras().bindCtrl.SetNull();
     Control* bound = FindControl(control.GetJSObject());
     if (bound && bound != area->owner) {
-        if (Area* previous = FindArea(bound->boundArea)) previous->bindCtrl.SetNull();
+        if (Area* previous = FindArea(bound->boundArea)) previous->OwnExtras().bindCtrl.SetNull();
         bound->boundArea = area->handle;
-        area->bindCtrl = bound->handle;
+        area->OwnExtras().bindCtrl = bound->handle;
     }
     MarkLayout(area);
 }
 
 CObjectBase CArea::GetBindCtrl(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
-    Control* bound = area ? FindControl(area->bindCtrl) : nullptr;
+    Control* bound = area ? FindControl(area->Extras().bindCtrl) : nullptr;
     return bound ? CObjectBase(bound->handle) : CObjectBase();
 }
 
@@ -254,12 +254,12 @@ void CArea::SetLayoutType(const ORVJSObject&, const StrWrapper& layoutType) {
 
 CCtrlBase CArea::GetVerScrollBar(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
-    return ControlWrapper(area ? FindControl(area->verBar) : nullptr);
+    return ControlWrapper(area ? FindControl(area->Extras().verBar) : nullptr);
 }
 
 CCtrlBase CArea::GetHorScrollBar(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
-    return ControlWrapper(area ? FindControl(area->horBar) : nullptr);
+    return ControlWrapper(area ? FindControl(area->Extras().horBar) : nullptr);
 }
 
 // ---- objects ----

@@ -123,7 +123,7 @@ ORV::Rect Shift(const ORV::Rect& r, int64_t dx, int64_t dy) {
 // by its displacement.
 ORV::Rect ContentRect(const Area& area) {
     ORV::Rect room = area.Rect();
-    if (area.verBar.GetId() || area.horBar.GetId()) {
+    if (area.Extras().verBar.GetId() || area.Extras().horBar.GetId()) {
         if (const Control* bar = ShownBar(&area, true)) room.right = std::max(room.left, room.right - LayoutWidth(*bar));
         if (const Control* bar = ShownBar(&area, false)) room.bottom = std::max(room.top, room.bottom - LayoutHeight(*bar));
     }
@@ -133,7 +133,7 @@ ORV::Rect ContentRect(const Area& area) {
 // What a control attached to an area (bound to it, or its scroll bar) takes: the area's
 // rectangle, or the bar's strip along its right (bottom) edge at the bar's own width (height).
 ORV::Rect AttachedRect(const Control& control, const Area& area) {
-    if (area.bindCtrl == control.handle) return area.Rect();
+    if (area.Extras().bindCtrl == control.handle) return area.Rect();
     const ORV::Rect& r = area.Rect();
     if (control.barVertical) {
         int32_t bottom = r.bottom;
@@ -342,7 +342,7 @@ private:
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
         area->layout->SetChanged(false);
-        if (area->verBar.GetId() || area->horBar.GetId()) m_scrollAreas->push_back(area->handle);
+        if (area->Extras().verBar.GetId() || area->Extras().horBar.GetId()) m_scrollAreas->push_back(area->handle);
     }
 
     void LayoutChildren(Area* area) {
@@ -524,7 +524,7 @@ private:
     }
     static bool SizedByOwnLayout(const Area& child) {
         static const std::string kResizeEvent = "resize";
-        return !(child.autoResize || child.verBar.GetId() || child.horBar.GetId() || child.events.count(kResizeEvent));
+        return !(child.autoResize || child.Extras().verBar.GetId() || child.Extras().horBar.GetId() || child.events.count(kResizeEvent));
     }
     static bool ExtentOfAxes(const Area& area, const Axis& x, const Axis& y, const ORV::Rect& content, Extent& extent) {
         const auto fixed = [](const Axis& axis) {

@@ -31,7 +31,7 @@ int& Displacement(Area* area, bool vertical) { return vertical ? area->verOffset
 // script functions or its mouse handling is running), so a bar never fights its own drag.
 void EchoToBar(const ORV::ORVJSObject& areaHandle, bool vertical, int value) {
     Area* area = FindArea(areaHandle);
-    Control* bar = area ? FindControl(vertical ? area->verBar : area->horBar) : nullptr;
+    Control* bar = area ? FindControl(vertical ? area->Extras().verBar : area->Extras().horBar) : nullptr;
     if (bar && bar->running == 0) bar->CallScript("SetScrollPos", {CORVValue(value)});
 }
 
@@ -69,7 +69,7 @@ ScrollExtent ExtentOf(const Area* area, bool vertical) {
 }
 
 Control* ShownBar(const Area* area, bool vertical) {
-    Control* bar = FindControl(vertical ? area->verBar : area->horBar);
+    Control* bar = FindControl(vertical ? area->Extras().verBar : area->Extras().horBar);
     return bar && bar->visible ? bar : nullptr;
 }
 
@@ -124,10 +124,10 @@ void SyncScrollBars(const std::vector<ORV::ORVJSObject>& areas, LayoutChanges* c
         for (bool vertical : {true, false}) {
             Area* area = FindArea(handle);
             if (!area || !area->owner || !IsShown(area)) break;
-            Control* bar = FindControl(vertical ? area->verBar : area->horBar);
+            Control* bar = FindControl(vertical ? area->Extras().verBar : area->Extras().horBar);
             if (!bar) continue;
             const ScrollExtent extent = ExtentOf(area, vertical);
-            int* reported = vertical ? area->reportedVer : area->reportedHor;
+            int* reported = vertical ? area->OwnExtras().reportedVer : area->OwnExtras().reportedHor;
             if (reported[0] == extent.content && reported[1] == extent.visible) continue;
             reported[0] = extent.content;
             reported[1] = extent.visible;
