@@ -7,6 +7,7 @@
 
 #include "Control.h"
 #include "Graphic.h"
+#include "ListedTexts.h"
 #include "Skin.h"
 #include "LayoutHooks.h"
 
@@ -15,6 +16,23 @@ namespace orvengine {
 Area::Area(Control* o, std::string n)
     : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle)) {
     name = std::move(n);
+}
+
+void Area::NoteChildrenChanged() const {
+    ++m_childrenVersion;
+    if (listedTexts) listedTexts->orderValid = false;
+    NoteContentChange();
+}
+
+void Area::NoteContentChange() const {
+    for (const Area* child = this; child->parent; child = child->parent)
+        if (child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
+}
+
+void Area::NoteGraphicWrite() {
+    const Area* below = nullptr;  // the child of `child` on the way up
+    for (Area* child = this; child->parent; below = child, child = child->parent)
+        if (child->parent->listedTexts) child->parent->listedTexts->GraphicWritten(*child, below);
 }
 
 Area::~Area() {
@@ -139,6 +157,8 @@ void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
 namespace {
 // A child out of its parent's list: a flow it comes into next places it anew.
 void Detached(Area* child) {
+    // What its list kept of it is read again should it come back (writes while away are not seen).
+    if (child->parent && child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
     child->parent = nullptr;
     child->attached = false;
     child->flowDirty = false;
@@ -195,11 +215,15 @@ void Area::InsertListed(Area* child, int index) {
     for (Area* up = this; up; up = up->parent)
         if (up == child) return;  // an area cannot hold one of its ancestors
     // Out of whichever list holds it: another area's children or its control's top-level areas.
+    // Appending a new child keeps the order of the texts kept of the children.
+    const bool appended = listedTexts && listedTexts->orderValid && (index < 0 || index >= ListedCount()) &&
+                          child->parent != this && !child->templateArea;
     if (child->parent != this) TakeOut(child);
     child->parent = this;
     child->attached = true;
     children.Insert(child, children.ListedNode(index));
     NoteChildrenChanged();
+    if (appended) listedTexts->Appended(*child);
     NoteListChange(child);
     ForgetNamesOf(child);  // a name it holds may now come first
 }
@@ -261,6 +285,7 @@ const std::string& Area::ActiveValueState() const {
 
 ValueStateGraphics& Area::StatesFor(const std::string& valueState) {
     GraphicTable& table = OwnTable();
+    NoteContentChange();  // graphics may be added to it
     for (auto& states : table.valueStates)
         if (states.valueState == valueState) return states;
     table.valueStates.push_back(ValueStateGraphics{valueState, {}});

@@ -193,6 +193,15 @@ std::vector<Area*> ChildList::Entries() const {
     return entries;
 }
 
+std::vector<Area*> ChildList::ListedEntries() const {
+    std::vector<Area*> listed;
+    listed.reserve(static_cast<size_t>(ListedCount()));
+    ForEachNode(m_root, [&](Node* node) {
+        if (node->isListed) listed.push_back(node->area);
+    });
+    return listed;
+}
+
 int ChildList::ListedCount() const { return static_cast<int>(ListedOf(m_root)); }
 
 ChildList::Node* ChildList::ListedNode(int index) const {

@@ -93,6 +93,8 @@ public:
     std::vector<Area*> Entries() const;
     // The non-template entries.
     int ListedCount() const;
+    // Their areas in order, found without reading the areas.
+    std::vector<Area*> ListedEntries() const;
     // The index-th listed entry, or null when there is none.
     Node* ListedNode(int index) const;
     // The number of listed entries before node.
