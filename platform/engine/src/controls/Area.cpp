@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "Control.h"
@@ -199,11 +198,8 @@ Area* Area::ListedAt(int index) const {
     return entry ? entry->area : nullptr;
 }
 
-std::vector<Area*> Area::Listed() const {
-    std::vector<Area*> listed = children.Entries();
-    std::erase_if(listed, [](const Area* entry) { return entry->templateArea; });
-    return listed;
-}
+// From the entries' own flags: no area is read.
+std::vector<Area*> Area::Listed() const { return children.ListedEntries(); }
 
 int Area::ListedIndexOf(const Area* child) const {
     if (!child || child->parent != this || child->templateArea || !child->entryInParent) return -1;
@@ -256,18 +252,16 @@ std::vector<Area*> Area::RemoveListedRange(int first, int last) {
 
 bool Area::ReorderListed(const std::vector<Area*>& order) {
     if (children.size() != children.EntryCount()) return false;
-    std::vector<Area*> entries = children.Entries();
-    std::vector<size_t> slots;
-    slots.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i]->templateArea) slots.push_back(i);
-    if (order.size() != slots.size()) return false;
-    std::unordered_set<const Area*> seen;
-    seen.reserve(order.size());
+    if (order.size() != static_cast<size_t>(children.ListedCount())) return false;
     for (const Area* child : order)
-        if (!child || child->parent != this || child->templateArea || !seen.insert(child).second) return false;
-    for (size_t k = 0; k < order.size(); ++k) entries[slots[k]] = order[k];
-    children.Assign(entries);
+        if (!child || child->parent != this || child->templateArea) return false;
+    // Each child once: every child has one entry here, each marked (its `first` flag cleared) as
+    // its area comes; a mark found already made is a repeat. The marks are undone either way.
+    size_t marked = 0;
+    while (marked < order.size() && order[marked]->entryInParent->first) order[marked++]->entryInParent->first = false;
+    for (size_t k = 0; k < marked; ++k) order[k]->entryInParent->first = true;
+    if (marked != order.size()) return false;
+    children.Permute(order);
     NoteChildrenChanged();
     NoteChange();
     ForgetAllNames(owner);

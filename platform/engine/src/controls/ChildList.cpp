@@ -322,6 +322,19 @@ void ChildList::Assign(const std::vector<Area*>& areas) {
     m_root = Build(nodes);
 }
 
+void ChildList::Permute(const std::vector<Area*>& listed) {
+    size_t next = 0;
+    // The shape and the listed counts stay; every advance and reach is cleared, so are their sums.
+    ForEachNode(m_root, [&](Node* node) {
+        if (node->isListed && next < listed.size()) node->area = listed[next++];
+        node->first = true;
+        node->inFlow = false;
+        node->advance = node->advanceSum = 0;
+        node->reach = node->reachMax = INT64_MIN;
+        node->area->entryInParent = node;
+    });
+}
+
 void ChildList::Clear() {
     ForEachNode(m_root, [](Node* node) {
         node->area->entryInParent = nullptr;

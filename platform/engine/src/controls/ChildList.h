@@ -111,6 +111,10 @@ public:
     std::vector<Area*> EraseListed(int first, int last);
     // The entries become areas, in that order (O(n)).
     void Assign(const std::vector<Area*>& areas);
+    // The listed entries take the areas of listed in turn (the list's own listed areas, each
+    // listed once, in a new order); templates keep their entries. One pass over the nodes, which
+    // stay (none is freed or made); as with Assign, the flow gives every entry its advance again.
+    void Permute(const std::vector<Area*>& listed);
     // Takes every entry out.
     void Clear();
     // area's template flag changed: its entries are counted again.
