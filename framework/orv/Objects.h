@@ -209,9 +209,15 @@ public:
     // cell < 0), below that the area named part when part is not empty, and there the graphic
     // found as GetGraphicByStateAndName finds it. "" where a step finds nothing. What a whole
     // column of a long list is read and searched through.
+    // The area keeps what it read for each such query and follows every change of its children,
+    // so a column read again costs one look at each child (a child changed since is read again).
     std::vector<std::string> GetListedTexts(const ORVJSObject& owner, int cell, const StrWrapper& part,
                                             const StrWrapper& graphic, const StrWrapper& uiState,
                                             const StrWrapper& valueState) const;
+    // Starts keeping the texts of that query now, so that children filled from here on are read
+    // as they are written and the first GetListedTexts costs no walk through the children.
+    void KeepListedTexts(const ORVJSObject& owner, int cell, const StrWrapper& part, const StrWrapper& graphic,
+                         const StrWrapper& uiState, const StrWrapper& valueState);
     // A graphic by name in the area's current state.
     CGraphicBase GetGraphicByName(const ORVJSObject& owner, const StrWrapper& graphic) const;
     // Every graphic of that name in every UI state and value state of the area, in template

@@ -377,16 +377,32 @@ ORV::CTextGraphic CORVDataGrid::CellTextOf(const CArea& cell) {
     return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "Text", "normal"));
 }
 
+namespace {
+// Where a column of a kind keeps its cells' texts: the part of the cell and its text graphic.
+const char* TextPart(int type) { return type == kComboColumn ? "ComboxValue" : ""; }
+const char* TextGraphic(int type) { return type == kComboColumn ? "Text" : "text"; }
+}  // namespace
+
 // One engine pass over the rows: no area, graphic or value is made per row.
 std::vector<std::string> CORVDataGrid::ColumnTexts(int column, int type) {
     if (type != kTextColumn && type != kComboColumn) return std::vector<std::string>(ChildCount(Content()));
-    const bool combo = type == kComboColumn;
-    std::vector<std::string> texts =
-        Content().GetListedTexts(m_handle, column, StrWrapper(combo ? "ComboxValue" : ""), StrWrapper(combo ? "Text" : "text"),
-                                 StrWrapper("normal"), StrWrapper("DefaultValue"));
+    std::vector<std::string> texts = Content().GetListedTexts(m_handle, column, StrWrapper(TextPart(type)), StrWrapper(TextGraphic(type)),
+                                                              StrWrapper("normal"), StrWrapper("DefaultValue"));
     // A text is read up to its first NUL, as TextString reads it.
     for (std::string& text : texts) text.resize(std::strlen(text.c_str()));
     return texts;
+}
+
+// The engine keeps each column's texts as they are written from now on, so the first whole-column
+// read after a fill walks no cells.
+void CORVDataGrid::KeepColumnTexts() {
+    const int columns = ChildCount(Header());
+    for (int j = 0; j < columns; ++j) {
+        const int type = ColumnType(j);
+        if (type != kTextColumn && type != kComboColumn) continue;
+        Content().KeepListedTexts(m_handle, j, StrWrapper(TextPart(type)), StrWrapper(TextGraphic(type)), StrWrapper("normal"),
+                                  StrWrapper("DefaultValue"));
+    }
 }
 
 CArea CORVDataGrid::Cell(int row, int column) {

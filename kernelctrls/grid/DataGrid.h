@@ -237,6 +237,8 @@ private:
     // ("text", or the "Text" of "ComboxValue") one cell at a time would read them; "" for another
     // kind or a row without that cell.
     std::vector<std::string> ColumnTexts(int column, int type);
+    // Has the engine keep the texts of every column as ColumnTexts reads them.
+    void KeepColumnTexts();
     // The cell at (row, column), empty when either index names nothing.
     ORV::CArea Cell(int row, int column);
     ORV::CGraphicBase Graphic(const ORV::CArea& area, const char* name, const char* uiState);

@@ -233,7 +233,7 @@ void CORVDataGrid::fixColSortByContent() {
     order.reserve(headers.size());
     grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
     for (const ORV::ORVJSObject& row : rows) {
-        const grid::FixRowInfo* info = records.Last(row);
+        const grid::FixRowInfo* info = records.LastOfLive(row);
         if (!info) continue;
         const ORV::ORVJSObject& header = info->rowHeader.GetJSObject();
         const ptrdiff_t at = slot(header.GetId());

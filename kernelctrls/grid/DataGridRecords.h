@@ -116,6 +116,12 @@ public:
         const auto found = m_last[key].find(handle.GetId());
         return found == m_last[key].end() ? nullptr : &m_records[found->second];
     }
+    // The same by the id of an area known to be alive (one of a live child list): no look-up of
+    // the handle itself.
+    R* LastOfLive(const ORV::ORVJSObject& handle, int key = 0) {
+        const auto found = m_last[key].find(handle.GetId());
+        return found == m_last[key].end() ? nullptr : &m_records[found->second];
+    }
     std::vector<R>& Records() { return m_records; }
     size_t size() const { return m_records.size(); }
 

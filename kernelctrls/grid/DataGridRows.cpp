@@ -68,6 +68,7 @@ CArea CORVDataGrid::InsertColumn(int index, const StrWrapper& name, int width, i
         SetWidthValue(row, total);
         AddCell(row, at, type == kComboColumn ? kComboColumn : kTextColumn, headerWidth);
     }
+    KeepColumnTexts();
     SetNeedDraw(true);
     ReSize(false);
     ReDraw();

@@ -799,6 +799,77 @@ TEST_F(AreaTreeTest, NameLookupsFollowTheTree) {
     EXPECT_EQ(found("first"), earlier);
 }
 
+// A whole column read through the list's kept texts gives what a read of each child gives, after
+// every kind of change: rows and cells cloned and deleted anywhere, texts written directly and
+// through the template property, rows renamed, reordered, parked and put back (written while
+// away), other graphics written. Both queries are kept from the start (read as they are
+// written) and asked for late (read on first use).
+TEST_F(AreaTreeTest, ListedTextsMatchAReadOfEachChildAfterEveryChange) {
+    const StrWrapper none(""), text("text"), normal("normal"), values("DefaultValue");
+    const auto textOf = [&](ORV::CArea area) {
+        return ORV::CTextGraphic(area.GetGraphicByStateAndName(handle, text, normal, values)).GetText(handle).ToStdString();
+    };
+    const auto setText = [&](ORV::CArea area, const std::string& value) {
+        ORV::CTextGraphic(area.GetGraphicByStateAndName(handle, text, normal, values)).SetText(handle, StrWrapper(value));
+    };
+    // Each row holds two cells (clones of the row template under the row).
+    const auto addRow = [&](const std::string& name, int at) {
+        ORV::CArea added = Clone(name, at);
+        for (int c = 0; c < 2; ++c) row.Clone(handle, StrWrapper(name + "c" + std::to_string(c)), added, false, -1);
+        return added;
+    };
+    list.KeepListedTexts(handle, -1, none, text, normal, values);
+    list.KeepListedTexts(handle, 1, none, text, normal, values);
+    for (int i = 0; i < 30; ++i) addRow("R" + std::to_string(i), -1);
+    std::mt19937 random(11);
+    auto pick = [&](int below) { return below > 0 ? static_cast<int>(random() % static_cast<unsigned>(below)) : 0; };
+    std::vector<ORV::CArea> parked;
+    ORV::CObjectBase objects;
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int rows = list.GetChildAreaCount(handle);
+        ORV::CArea some = list.GetChildAreaByIndex(handle, pick(rows), 3);
+        const std::string value = "t" + std::to_string(step);
+        switch (pick(12)) {
+            case 0: addRow("N" + std::to_string(step), pick(rows + 1)); break;
+            case 1: if (rows > 1) list.DeleteAreaByIndex(handle, pick(rows), 3); break;
+            case 2: setText(some, value); break;
+            case 3: setText(some.GetChildAreaByIndex(handle, pick(some.GetChildAreaCount(handle)), 3), value); break;
+            case 4: ctrl.SetPropValue(StrWrapper("sRowText"), CORVValue((value + ";Arial;12;0xff000000;left;middle;").c_str()), true); break;
+            case 5: objects.SetName(some.GetJSObject(), StrWrapper(value)); break;
+            case 6: {
+                const CORVValue items = list.GetChildAreaItems(handle, 6);
+                ORV::ORVArray order = *items.AsArray();
+                for (int i = order.GetCount() - 1; i > 0; --i) std::swap(order[i], order[pick(i + 1)]);
+                list.SetChildAreaOrder(handle, order);
+                break;
+            }
+            case 7: if (rows > 1) { list.RemoveChildArea(handle, some, 2, false); parked.push_back(some); } break;
+            case 8: if (!parked.empty()) { setText(parked.back(), value); list.AddChildArea(handle, parked.back()); parked.pop_back(); } break;
+            case 9: some.DeleteAreaByIndex(handle, 0, 3); break;
+            case 10: row.Clone(handle, StrWrapper(value), some, false, pick(3)); break;
+            case 11: {
+                const ORV::CGraphicBase fill = some.GetGraphicByStateAndName(handle, StrWrapper("fill"), normal, values);
+                ORV::CRectangleGraphic(fill).SetColor(handle, ORV::Color(255, 1, 2, 3));
+                break;
+            }
+        }
+        if (step % 7 == 0) orvengine::RunWindowWork(window);
+        std::vector<std::string> own, second;
+        for (int i = 0; i < list.GetChildAreaCount(handle); ++i) {
+            ORV::CArea child = list.GetChildAreaByIndex(handle, i, 3);
+            own.push_back(textOf(child));
+            ORV::CArea cell = child.GetChildAreaByIndex(handle, 1, 3);
+            second.push_back(cell.GetJSObject().IsNull() ? std::string() : textOf(cell));
+        }
+        ASSERT_EQ(list.GetListedTexts(handle, -1, none, text, normal, values), own);
+        ASSERT_EQ(list.GetListedTexts(handle, 1, none, text, normal, values), second);
+        if (step == 200) {
+            EXPECT_EQ(list.GetListedTexts(handle, 0, none, text, normal, values).size(), own.size());
+        }
+    }
+}
+
 // A setter that styles one graphic in all states reaches each state's graphic of that name once.
 TEST_F(AreaTreeTest, GraphicsByNameCoverEveryState) {
     ORV::ORVJSObject probeCtrl = orvengine::AddControl(window, {}, "ORVProbe", "probe");

@@ -2,7 +2,9 @@
 // and grid lines in a skin window, with the events a host hears.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,6 +242,68 @@ TEST_F(DataGridTest, CheckExistOverAColumnReadsEachKindOfCell) {
     EXPECT_EQ(Texts(grid.GetColInfoByIndex(1)), (std::vector<std::string>{"", "yes", ""}));
     EXPECT_EQ(Texts(grid.GetColInfoByIndex(2)), (std::vector<std::string>{"", "", ""}));
     delete group;
+}
+
+// The whole-column reads (GetColInfoByIndex, CheckExist over a column, the sort click) give what
+// a read of each cell gives, over random edits of every kind: rows and columns (text, combo and
+// of no kind) inserted and deleted anywhere, texts written through the grid and straight into a
+// cell's graphic, sort clicks, groups with items, collapsed and removed, selection and restyling.
+TEST_F(DataGridTest, ColumnReadsMatchACellByCellReadOverRandomEdits) {
+    Fill(6, 3);
+    std::mt19937 random(5);
+    auto pick = [&](int below) { return below > 0 ? static_cast<int>(random() % static_cast<unsigned>(below)) : 0; };
+    std::vector<CORVDataGridGroupItem*> groups;
+    const StrWrapper none("");
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int rows = grid.GetRowCount(), columns = grid.GetColCount();
+        const std::string value = "v" + std::to_string(pick(40));
+        switch (pick(13)) {
+            case 0: grid.InsertRow(pick(rows + 1), StrWrapper("n" + std::to_string(step)), false); break;
+            case 1: if (rows > 2) grid.DeleteRowByIndex(pick(rows)); break;
+            case 2: case 3: case 4: grid.SetItemText(pick(rows), pick(columns), StrWrapper(value), StrWrapper(value)); break;
+            case 5: if (columns < 6) grid.InsertColumn(pick(columns + 1), StrWrapper("k"), 50, std::array{0, 1, 7}[pick(3)]); break;
+            case 6: if (columns > 2) grid.DeleteColumnByIndex(pick(columns)); break;
+            case 7: {
+                const int column = pick(columns);
+                grid.SetSortColByIndex(column);
+                grid.HeaderUnitMouseUp(Child("header", column), 0, 0);
+                break;
+            }
+            case 8:
+                if (CORVDataGridGroupItem* group = grid.InsertGroup(static_cast<int>(groups.size()), StrWrapper("g" + value), false))
+                    groups.push_back(group);
+                break;
+            case 9: if (!groups.empty()) grid.InsertGroupItem(groups[pick(groups.size())], 1000, StrWrapper("i"), false); break;
+            case 10: {
+                // A host writing a cell's text graphic itself.
+                CArea cell = Child("content", pick(rows)).GetChildAreaByIndex(ui.control, pick(columns), 3);
+                ORV::CTextGraphic(cell.GetGraphicByStateAndName(ui.control, StrWrapper("text"), StrWrapper("normal"),
+                                                                StrWrapper("DefaultValue")))
+                    .SetText(ui.control, StrWrapper(value));
+                break;
+            }
+            case 11: grid.SetRowItemsSelect(pick(rows), pick(2) == 0); break;
+            case 12:
+                if (pick(3) == 0) grid.SetUnitItemTextStyle(StrWrapper("s;Arial;12;0xff000000;left;middle;"));
+                else if (!groups.empty()) {
+                    CArea groupRow(*groups[pick(groups.size())]);
+                    if (pick(2)) grid.ExpandGroup(groupRow); else grid.RemoveGroupByIndex(pick(groups.size()));
+                }
+                break;
+        }
+        if (step % 5 == 0) ui.Work();
+        for (int j = 0; j < grid.GetColCount(); ++j) {
+            std::vector<std::string> cells;
+            for (int i = 0; i < grid.GetRowCount(); ++i) cells.push_back(grid.GetItemText(i, j).ToStdString());
+            ASSERT_EQ(Texts(grid.GetColInfoByIndex(j)), cells) << "column " << j;
+            if (!cells.empty()) {
+                EXPECT_TRUE(grid.CheckExist(-1, j, StrWrapper(cells[pick(cells.size())])));
+            }
+            EXPECT_FALSE(grid.CheckExist(-1, j, StrWrapper("absent")));
+        }
+    }
+    for (CORVDataGridGroupItem* group : groups) delete group;
 }
 
 // Mended: a wider column widens its rows and "TotalWidth", and deleting it later gives back

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 
 #include "Control.h"
 #include "Graphic.h"
+#include "ListedTexts.h"
 #include "Skin.h"
 #include "LayoutHooks.h"
 
@@ -15,6 +15,23 @@ namespace orvengine {
 Area::Area(Control* o, std::string n)
     : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle)) {
     name = std::move(n);
+}
+
+void Area::NoteChildrenChanged() const {
+    if (m_extras) ++m_extras->childrenVersion;
+    if (listedTexts) listedTexts->orderValid = false;
+    NoteContentChange();
+}
+
+void Area::NoteContentChange() const {
+    for (const Area* child = this; child->parent; child = child->parent)
+        if (child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
+}
+
+void Area::NoteGraphicWrite() {
+    const Area* below = nullptr;  // the child of `child` on the way up
+    for (Area* child = this; child->parent; below = child, child = child->parent)
+        if (child->parent->listedTexts) child->parent->listedTexts->GraphicWritten(*child, below);
 }
 
 Area::~Area() {
@@ -151,6 +168,8 @@ AreaExtras& Area::OwnExtras() const {
 namespace {
 // A child out of its parent's list: a flow it comes into next places it anew.
 void Detached(Area* child) {
+    // What its list kept of it is read again should it come back (writes while away are not seen).
+    if (child->parent && child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
     child->parent = nullptr;
     child->attached = false;
     child->flowDirty = false;
@@ -191,11 +210,8 @@ Area* Area::ListedAt(int index) const {
     return entry ? entry->area : nullptr;
 }
 
-std::vector<Area*> Area::Listed() const {
-    std::vector<Area*> listed = children.Entries();
-    std::erase_if(listed, [](const Area* entry) { return entry->templateArea; });
-    return listed;
-}
+// From the entries' own flags: no area is read.
+std::vector<Area*> Area::Listed() const { return children.ListedEntries(); }
 
 int Area::ListedIndexOf(const Area* child) const {
     if (!child || child->parent != this || child->templateArea || !child->entryInParent) return -1;
@@ -207,11 +223,15 @@ void Area::InsertListed(Area* child, int index) {
     for (Area* up = this; up; up = up->parent)
         if (up == child) return;  // an area cannot hold one of its ancestors
     // Out of whichever list holds it: another area's children or its control's top-level areas.
+    // Appending a new child keeps the order of the texts kept of the children.
+    const bool appended = listedTexts && listedTexts->orderValid && (index < 0 || index >= ListedCount()) &&
+                          child->parent != this && !child->templateArea;
     if (child->parent != this) TakeOut(child);
     child->parent = this;
     child->attached = true;
     children.Insert(child, children.ListedNode(index));
     NoteChildrenChanged();
+    if (appended) listedTexts->Appended(*child);
     NoteListChange(child);
     ForgetNamesOf(child);  // a name it holds may now come first
 }
@@ -256,18 +276,16 @@ size_t Area::DestroyListedRange(int first, int last) {
 
 bool Area::ReorderListed(const std::vector<Area*>& order) {
     if (children.size() != children.EntryCount()) return false;
-    std::vector<Area*> entries = children.Entries();
-    std::vector<size_t> slots;
-    slots.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i]->templateArea) slots.push_back(i);
-    if (order.size() != slots.size()) return false;
-    std::unordered_set<const Area*> seen;
-    seen.reserve(order.size());
+    if (order.size() != static_cast<size_t>(children.ListedCount())) return false;
     for (const Area* child : order)
-        if (!child || child->parent != this || child->templateArea || !seen.insert(child).second) return false;
-    for (size_t k = 0; k < order.size(); ++k) entries[slots[k]] = order[k];
-    children.Assign(entries);
+        if (!child || child->parent != this || child->templateArea) return false;
+    // Each child once: every child has one entry here, each marked (its `first` flag cleared) as
+    // its area comes; a mark found already made is a repeat. The marks are undone either way.
+    size_t marked = 0;
+    while (marked < order.size() && order[marked]->entryInParent->first) order[marked++]->entryInParent->first = false;
+    for (size_t k = 0; k < marked; ++k) order[k]->entryInParent->first = true;
+    if (marked != order.size()) return false;
+    children.Permute(order);
     NoteChildrenChanged();
     NoteChange();
     ForgetAllNames(owner);
@@ -285,6 +303,7 @@ const std::string& Area::ActiveValueState() const {
 
 ValueStateGraphics& Area::StatesFor(const std::string& valueState) {
     GraphicTable& table = OwnTable();
+    NoteContentChange();  // graphics may be added to it
     for (auto& states : table.valueStates)
         if (states.valueState == valueState) return states;
     table.valueStates.push_back(ValueStateGraphics{valueState, {}});

@@ -20,6 +20,7 @@ namespace orvengine {
 
 struct Area;
 struct BindingBlock;
+struct ListedTextCache;
 struct Control;
 struct Graphic;
 
@@ -402,13 +403,21 @@ struct Area : EngineObject, AreaInfo {
     // control's; it goes with the area).
     BindingBlock* copiedBindings = nullptr;
 
-    // The children changed: an index made of them (the flow index) no longer holds.
-    void NoteChildrenChanged() const {
-        if (m_extras) ++m_extras->childrenVersion;
-    }
+    // The children changed: an index made of them (the flow index) no longer holds, nor the
+    // order of the texts kept of them, and what the ancestors' lists kept of this one.
+    void NoteChildrenChanged() const;
     // What few areas hold (see AreaExtras): to read, or made on first use to write.
     const AreaExtras& Extras() const { return m_extras ? *m_extras : NoExtras(); }
     AreaExtras& OwnExtras() const;
+
+    // What the lists above keep of the texts of their children (ListedTextCache): a graphic of
+    // this area was written, or something else it shows changed (a name, a graphic table).
+    void NoteGraphicWrite();
+    void NoteContentChange() const;
+    // As a list: the texts GetListedTexts read in its children (made on the first read). As a
+    // child: its slot in its list's (ListedTextCache::kNoSlot until read).
+    std::unique_ptr<ListedTextCache> listedTexts;
+    uint32_t listedTextSlot = UINT32_MAX;
 
     // Something of this area that can move the owner's areas changed: the area (and, in a
     // long flow, its children) is placed again at the next layout.

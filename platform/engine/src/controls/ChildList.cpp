@@ -198,6 +198,15 @@ std::vector<Area*> ChildList::Entries() const {
     return entries;
 }
 
+std::vector<Area*> ChildList::ListedEntries() const {
+    std::vector<Area*> listed;
+    listed.reserve(static_cast<size_t>(ListedCount()));
+    ForEachNode(m_root, [&](Node* node) {
+        if (node->isListed) listed.push_back(node->area);
+    });
+    return listed;
+}
+
 int ChildList::ListedCount() const { return static_cast<int>(ListedOf(m_root)); }
 
 ChildList::Node* ChildList::ListedNode(int index) const {
@@ -342,6 +351,19 @@ void ChildList::Assign(const std::vector<Area*>& areas) {
         nodes.push_back(node);
     }
     m_root = Build(nodes);
+}
+
+void ChildList::Permute(const std::vector<Area*>& listed) {
+    size_t next = 0;
+    // The shape and the listed counts stay; every advance and reach is cleared, so are their sums.
+    ForEachNode(m_root, [&](Node* node) {
+        if (node->isListed && next < listed.size()) node->area = listed[next++];
+        node->first = true;
+        node->inFlow = false;
+        node->advance = node->advanceSum = 0;
+        node->reach = node->reachMax = INT64_MIN;
+        node->area->entryInParent = node;
+    });
 }
 
 void ChildList::Clear() {

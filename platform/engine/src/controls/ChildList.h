@@ -97,6 +97,8 @@ public:
     std::vector<Area*> Entries() const;
     // The non-template entries.
     int ListedCount() const;
+    // Their areas in order, found without reading the areas.
+    std::vector<Area*> ListedEntries() const;
     // The index-th listed entry, or null when there is none.
     Node* ListedNode(int index) const;
     // The number of listed entries before node.
@@ -117,6 +119,10 @@ public:
     void EraseListedEach(int first, int last, Gone gone);
     // The entries become areas, in that order (O(n)).
     void Assign(const std::vector<Area*>& areas);
+    // The listed entries take the areas of listed in turn (the list's own listed areas, each
+    // listed once, in a new order); templates keep their entries. One pass over the nodes, which
+    // stay (none is freed or made); as with Assign, the flow gives every entry its advance again.
+    void Permute(const std::vector<Area*>& listed);
     // Takes every entry out.
     void Clear();
     // Takes every entry out and hands each area, once and in order, to gone (which may destroy

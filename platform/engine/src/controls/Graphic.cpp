@@ -169,6 +169,13 @@ Graphic::~Graphic() {
 }
 
 void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
+    // Once written, the lists above the area learn of it (whichever branch below applies it).
+    struct Noted {
+        Area* area;
+        ~Noted() {
+            if (area) area->NoteGraphicWrite();
+        }
+    } noted{area};
     if (type == GraphicType::Edit && edit->ApplyAttr(key, value)) return;
     std::string text = value.AsString().ToStdString();
     if (key == "visible") {

@@ -8,6 +8,7 @@
 #include "Build.h"
 #include "Graphic.h"
 #include "Input.h"
+#include "ListedTexts.h"
 #include "Layout.h"
 #include "Pending.h"
 #include "Skin.h"
@@ -33,6 +34,7 @@ template <class F>
 void Change(const CBase* wrapper, F&& change) {
     if (Graphic* graphic = Self(wrapper)) {
         change(*graphic);
+        if (graphic->area) graphic->area->NoteGraphicWrite();
         Touched(graphic);
     }
 }
@@ -259,26 +261,124 @@ CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrappe
                                                 valueState.ToStdString())));
 }
 
+}  // namespace ORV
+
+namespace orvengine {
+
+std::string ReadListedText(Area& child, const ListedTextCache::Query& query) {
+    Area* holder = query.cell < 0 ? &child : child.ListedAt(query.cell);
+    if (holder && !query.part.empty()) holder = holder->FindByName(query.part);
+    if (!holder) return {};
+    const Graphic* g = ORV::FindStateGraphic(*holder, query.graphic, query.uiState, query.valueState);
+    return g ? g->textStyle->text : std::string();
+}
+
+ListedTextCache::Query& ListedTextCache::Find(int cell, const std::string& part, const std::string& graphic, int uiState,
+                                              const std::string& valueState) {
+    for (Query& q : queries)
+        if (q.cell == cell && q.uiState == uiState && q.part == part && q.graphic == graphic && q.valueState == valueState)
+            return q;
+    if (queries.size() >= kMaxQueries) queries.erase(queries.begin());
+    queries.push_back(Query{cell, uiState, part, graphic, valueState, {}});
+    return queries.back();
+}
+
+uint32_t ListedTextCache::KnownSlot(const Area& child) const {
+    const uint32_t slot = child.listedTextSlot;
+    if (slot < slots.size() && slots[slot].area == &child && slots[slot].id == child.handle.GetId()) return slot;
+    return kNoSlot;
+}
+
+uint32_t ListedTextCache::SlotOf(Area& child) {
+    const uint32_t known = KnownSlot(child);
+    if (known != kNoSlot) return known;
+    child.listedTextSlot = static_cast<uint32_t>(slots.size());
+    slots.push_back(Slot{&child, child.handle.GetId(), 1});
+    return child.listedTextSlot;
+}
+
+void ListedTextCache::Refresh(const Area& list) {
+    if (orderValid) return;
+    const std::vector<Area*> listed = list.children.ListedEntries();
+    // The slots of children that left are given up once they are most of them.
+    if (slots.size() > 2 * listed.size() + 1024) {
+        slots.clear();
+        for (Query& q : queries) q.entries.clear();
+    }
+    order.clear();
+    order.reserve(listed.size());
+    for (Area* child : listed) order.push_back(SlotOf(*child));
+    orderValid = true;
+}
+
+void ListedTextCache::Appended(Area& child) {
+    order.push_back(SlotOf(child));
+    orderValid = true;
+}
+
+void ListedTextCache::Changed(const Area& child) {
+    const uint32_t slot = KnownSlot(child);
+    if (slot != kNoSlot) ++slots[slot].epoch;
+}
+
+void ListedTextCache::GraphicWritten(Area& child, const Area* cell) {
+    const uint32_t slot = KnownSlot(child);
+    if (slot == kNoSlot) return;
+    // With an area listed twice below it, which entry a cell index names is not worth working out.
+    if (child.children.size() != child.children.EntryCount()) return Changed(child);
+    const int cellIndex = cell ? child.ListedIndexOf(cell) : -1;
+    for (Query& q : queries) {
+        if (q.cell >= 0 && q.cell != cellIndex) continue;
+        if (q.entries.size() <= slot) q.entries.resize(slots.size());
+        q.entries[slot] = Entry{slots[slot].epoch, ReadListedText(child, q)};
+    }
+}
+
+}  // namespace orvengine
+
+namespace ORV {
+
+namespace {
+orvengine::ListedTextCache& ListedTextsOf(Area& list) {
+    if (!list.listedTexts) list.listedTexts = std::make_unique<orvengine::ListedTextCache>();
+    return *list.listedTexts;
+}
+}  // namespace
+
+// The texts come from the list's cache (ListedTexts.h): one pass over its order, each child read
+// through its cells only when it changed since it was last read.
 std::vector<std::string> CArea::GetListedTexts(const ORVJSObject&, int cell, const StrWrapper& part,
                                                const StrWrapper& graphic, const StrWrapper& uiState,
                                                const StrWrapper& valueState) const {
     std::vector<std::string> texts;
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return texts;
-    const std::string partName = part.ToStdString(), graphicName = graphic.ToStdString();
-    const std::string valueStateName = valueState.ToStdString();
-    const int state = UIStateNumber(uiState.ToStdString());
-    const std::vector<Area*> children = area->Listed();
-    texts.resize(children.size());
-    GraphicPlace place;
-    for (size_t i = 0; i < children.size(); ++i) {
-        Area* holder = cell < 0 ? children[i] : children[i]->ListedAt(cell);
-        if (holder && !partName.empty()) holder = holder->FindByName(partName);
-        if (!holder) continue;
-        if (const Graphic* g = FindStateGraphic(*holder, graphicName, state, valueStateName, &place))
-            texts[i] = g->textStyle->text;
+    orvengine::ListedTextCache& cache = ListedTextsOf(*area);
+    cache.Refresh(*area);
+    orvengine::ListedTextCache::Query& query = cache.Find(cell, part.ToStdString(), graphic.ToStdString(),
+                                                          UIStateNumber(uiState.ToStdString()), valueState.ToStdString());
+    query.entries.resize(cache.slots.size());
+    texts.resize(cache.order.size());
+    for (size_t i = 0; i < cache.order.size(); ++i) {
+        const uint32_t slot = cache.order[i];
+        orvengine::ListedTextCache::Entry& entry = query.entries[slot];
+        const uint64_t epoch = cache.slots[slot].epoch;
+        // A slot in the order is a listed child's: its area is alive.
+        if (entry.epoch != epoch)
+            entry = {epoch, orvengine::ReadListedText(*const_cast<Area*>(cache.slots[slot].area), query)};
+        texts[i] = entry.text;
     }
     return texts;
+}
+
+void CArea::KeepListedTexts(const ORVJSObject&, int cell, const StrWrapper& part, const StrWrapper& graphic,
+                            const StrWrapper& uiState, const StrWrapper& valueState) {
+    Area* area = orvengine::FindArea(m_handle);
+    if (!area) return;
+    orvengine::ListedTextCache& cache = ListedTextsOf(*area);
+    cache.Refresh(*area);  // appended children then keep the order
+    cache.Find(cell, part.ToStdString(), graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
+               valueState.ToStdString());
 }
 
 CGraphicBase CArea::GetGraphicByName(const ORVJSObject&, const StrWrapper& graphic) const {

@@ -33,6 +33,7 @@ void CObjectBase::SetName(const ORVJSObject& handle, const StrWrapper& name) {
     else if (Area* area = FindArea(handle)) {
         ForgetAllNames(area->owner);  // the name it had may now be found elsewhere first
         area->name = name.ToStdString();
+        area->NoteContentChange();  // a part found by name may now be another
     }
 }
 
