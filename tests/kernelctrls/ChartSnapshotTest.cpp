@@ -69,11 +69,11 @@ void ZoomChart(OneControlWindow& ui) {
     ui.MoveTo(300, 200);
 }
 
-class ContainerSnapshotTest : public ::testing::TestWithParam<ControlShot> {};
+class ChartSnapshotTest : public ::testing::TestWithParam<ControlShot> {};
 
-TEST_P(ContainerSnapshotTest, MatchesReference) { snapshottest::DrawAndCompare(GetParam()); }
+TEST_P(ChartSnapshotTest, MatchesReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ContainerSnapshotTest,
+INSTANTIATE_TEST_SUITE_P(Shots, ChartSnapshotTest,
                          ::testing::Values(ControlShot{"outlookbar_open", "ORVOutLookBar", 200, 300, OpenGroupOne},
                                            ControlShot{"dragchart_tip", "ORVDragFoldLine", 600, 300, DragChartWithTip},
                                            ControlShot{"dragchart_band", "ORVDragFoldLine", 600, 300, DragChartBands},

@@ -24,7 +24,7 @@
 namespace {
 
 using ORV::StrWrapper;
-using Texts = std::vector<std::string>;
+using ComboTexts = std::vector<std::string>;
 
 // What a host callback is told: the event and its first two values.
 struct HostCalls {
@@ -67,8 +67,8 @@ protected:
         orvengine::InjectMouseUp(window.handle, x, y);
     }
     // The texts of the probe's events since the last call, as "event:value1[:value2]".
-    Texts Seen() {
-        Texts seen;
+    ComboTexts Seen() {
+        ComboTexts seen;
         for (const auto& entry : probe.seen) {
             std::string line = std::to_string(entry.event) + ":" + entry.Text(0);
             if (entry.values.size() > 1) line += ":" + entry.Text(1);
@@ -77,8 +77,8 @@ protected:
         probe.seen.clear();
         return seen;
     }
-    Texts VisibleRows() {
-        Texts rows;
+    ComboTexts VisibleRows() {
+        ComboTexts rows;
         CORVPopupList list = PopupObject();
         for (const ORV::CArea& row : *list.MemberVar_CloneAreas())
             if (row.IsVisible(Popup().control)) rows.push_back(row.GetName(row.GetJSObject()).ToStdString());
@@ -118,7 +118,7 @@ TEST_F(ComboBoxTest, ChoosingInThePopupReportsEveryEqualItem) {
     EXPECT_FALSE(Popup().shown);
     EXPECT_EQ(combo.GetPropValue(StrWrapper("sText")).AsString().ToStdString(), "A");
     EXPECT_EQ(combo.GetSelectedText().ToStdString(), "A");
-    EXPECT_EQ(Seen(), (Texts{"96:A:0", "96:x:2"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"96:A:0", "96:x:2"}));
     EXPECT_EQ(host.calls, (std::vector<std::tuple<int, int, int>>{{96, -1, 0}, {96, -1, 2}}));
     EXPECT_EQ(combo.GetSelectItem(), 2u);
     combo.SetSelectedText(StrWrapper("Z"));
@@ -164,7 +164,7 @@ TEST_F(ComboBoxTest, ColourChoiceReportsTheColourText) {
     ASSERT_TRUE(Popup().shown);
     ChooseRow(1);
     EXPECT_FALSE(Popup().shown);
-    EXPECT_EQ(Seen(), (Texts{"96:0xffc04020:1"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"96:0xffc04020:1"}));
     EXPECT_EQ(box.GetSelectedColor(), ORV::Color(0xc0, 0x40, 0x20, 0xff));
     EXPECT_EQ(box.GetSelectItem(), 1u);
 }
@@ -231,14 +231,14 @@ TEST_F(ComboBoxTest, EditModeEndsByEnterOrByLeaving) {
     for (char c : std::string("abc")) orvengine::InjectKeyChar(window.handle, c);
     orvengine::InjectKeyChar(window.handle, 0x0D);
     EXPECT_EQ(combo.GetSelectedText().ToStdString(), "abc");
-    EXPECT_EQ(Seen(), (Texts{"98:abc"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"98:abc"}));
     EXPECT_EQ(combo.GetSelectItem(), UINT64_MAX);
 
     window.ClickArea(handle, "Text");
     orvengine::InjectKeyChar(window.handle, 'd');
     orvengine::InjectMouseDown(window.handle, 350, 250);
     orvengine::InjectMouseUp(window.handle, 350, 250);
-    EXPECT_EQ(Seen(), (Texts{"97:abcd"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"97:abcd"}));
     EXPECT_EQ(combo.GetSelectedText().ToStdString(), "abcd");
 }
 
@@ -285,7 +285,7 @@ TEST_F(ComboBoxTest, TwoComboBoxesShareThePopup) {
 // Each opening shows the items as they are then, however they changed since the last one.
 TEST_F(ComboBoxTest, AReopeningShowsTheItemsAsTheyAreNow) {
     const auto shownTexts = [&] {
-        Texts texts;
+        ComboTexts texts;
         CORVPopupList list = PopupObject();
         for (const ORV::CArea& row : *list.MemberVar_CloneAreas())
             if (row.IsVisible(Popup().control))
@@ -305,18 +305,18 @@ TEST_F(ComboBoxTest, AReopeningShowsTheItemsAsTheyAreNow) {
     combo.RemoveAllItems();
     combo.InsertItems(probetest::ValueProbe::Values({"one", "two", "three"}));
     window.ClickArea(handle, "PopupBtn");
-    EXPECT_EQ(shownTexts(), (Texts{"one", "two", "three"}));
+    EXPECT_EQ(shownTexts(), (ComboTexts{"one", "two", "three"}));
     reopen();
-    EXPECT_EQ(shownTexts(), (Texts{"one", "two", "three"}));
+    EXPECT_EQ(shownTexts(), (ComboTexts{"one", "two", "three"}));
     combo.RemoveAllItems();
     combo.InsertItems(probetest::ValueProbe::Values({"x", "two"}));
     reopen();
-    EXPECT_EQ(shownTexts(), (Texts{"x", "two"}));
+    EXPECT_EQ(shownTexts(), (ComboTexts{"x", "two"}));
     combo.AppendItem(StrWrapper("four"), StrWrapper(""));
     combo.AppendItem(StrWrapper("five"), StrWrapper(""));
     combo.SetPopupFontSize(19);
     reopen();
-    EXPECT_EQ(shownTexts(), (Texts{"x", "two", "four", "five"}));
+    EXPECT_EQ(shownTexts(), (ComboTexts{"x", "two", "four", "five"}));
     CORVPopupList list = PopupObject();
     for (size_t k = 0; k < 4; ++k) {
         const ORV::CArea row = (*list.MemberVar_CloneAreas())[k];
@@ -353,14 +353,14 @@ TEST_F(ComboBoxTest, ChoiceHandlersReadNoMemory) {
 TEST_F(ComboBoxTest, ComboDataBecomesTheItems) {
     const struct {
         const char* data;
-        Texts items;
+        ComboTexts items;
     } cases[] = {{"p,,q,", {"p", "q"}}, {"", {""}}, {",a", {"", "a"}}, {"one", {"one"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
         combo.RemoveAllItems();
         combo.SetPropValue(StrWrapper("aComboData"), CORVValue(c.data, CORVValue::DT_TEXT), true);
         combo.OnFinishCreate(ORV::CArea());
-        Texts items;
+        ComboTexts items;
         for (uint64_t k = 0; k < combo.GetPopupCount(); ++k) {
             combo.SetSelectItem(static_cast<int>(k));
             items.push_back(combo.GetSelectedText().ToStdString());
@@ -388,9 +388,9 @@ TEST_F(ComboBoxTest, TestStateGivesTheDemoItems) {
 
 TEST_F(ComboBoxTest, RemoveSelectedItems) {
     const struct {
-        Texts items;
+        ComboTexts items;
         const char* shown;
-        Texts left;
+        ComboTexts left;
         const char* shownAfter;
     } cases[] = {
         {{"A", "A", "B"}, "A", {"B"}, "B"},
@@ -406,7 +406,7 @@ TEST_F(ComboBoxTest, RemoveSelectedItems) {
         combo.SetSelectedText(StrWrapper(c.shown));
         combo.RemoveSelectedItems();
         EXPECT_EQ(combo.GetSelectedText().ToStdString(), c.shownAfter);
-        Texts left;
+        ComboTexts left;
         for (const ComboBoxItem& item : *combo.MemberVar_Items()) left.push_back(item.text);
         EXPECT_EQ(left, c.left);
     }
@@ -418,13 +418,13 @@ TEST_F(ComboBoxTest, InsertsAndSelection) {
     combo.InsertItem(0, StrWrapper("w"), StrWrapper(""));
     combo.InsertItem(99, StrWrapper("z"), StrWrapper("zd"));  // outside: appended
     combo.InsertItem(-3, StrWrapper("v"), StrWrapper(""));
-    Texts shown;
+    ComboTexts shown;
     for (int k = 0; k < 5; ++k) {
         combo.SetSelectItem(k);
         shown.push_back(combo.GetSelectedText().ToStdString());
     }
-    EXPECT_EQ(shown, (Texts{"w", "x", "y", "z", "v"}));
-    EXPECT_EQ(Seen(), (Texts{"96::0", "96::1", "96::2", "96:zd:3", "96::4"}));
+    EXPECT_EQ(shown, (ComboTexts{"w", "x", "y", "z", "v"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"96::0", "96::1", "96::2", "96:zd:3", "96::4"}));
     combo.SetSelectItem(5);
     combo.SetSelectItem(-1);
     EXPECT_TRUE(Seen().empty());

@@ -45,7 +45,7 @@ void ThreeItems(OneControlWindow& ui, int width) {
     tab.SetSelectItem(1);
 }
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> ContainerShots() {
     return {
         // A coloured form whose child reaches below it: the vertical bar shows.
         {"form_colour_bar", "ORVForm", 200, 150,
@@ -76,7 +76,7 @@ class ContainerSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(ContainerSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Containers, ContainerSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
+INSTANTIATE_TEST_SUITE_P(Containers, ContainerSnapshotTest, ::testing::ValuesIn(ContainerShots()), snapshottest::ShotName);
 
 // Items overflowing a 250-wide tab, the more button pressed: the popup lists them below it.
 TEST(ContainerScreenSnapshot, OverflowWithTheOpenPopup) {

@@ -18,17 +18,17 @@ namespace {
 using ORV::StrWrapper;
 using skintest::OneControlWindow;
 
-struct HostEvents {
+struct ListViewHostEvents {
     std::vector<std::vector<int>> seen;
     static void Record(void* context, int event, const ORV::ORVJSObject&, int a, int b) {
-        static_cast<HostEvents*>(context)->seen.push_back({event, a, b});
+        static_cast<ListViewHostEvents*>(context)->seen.push_back({event, a, b});
     }
     std::vector<std::vector<int>> Take() { return std::exchange(seen, {}); }
 };
 
 class CustomListViewTest : public ::testing::Test {
 protected:
-    CustomListViewTest() { ui.Ctrl().SetCustomEvent_c(&host, HostEvents::Record); }
+    CustomListViewTest() { ui.Ctrl().SetCustomEvent_c(&host, ListViewHostEvents::Record); }
 
     // The names of the entries in position order.
     std::vector<std::string> Names() { return orvengine::ChildAreaNames(ui.control, "Background"); }
@@ -56,7 +56,7 @@ protected:
 
     OneControlWindow ui{"ORVCustomListView", 500, 600};
     CORVCustomListView view{ui.Ctrl()};
-    HostEvents host;
+    ListViewHostEvents host;
 };
 
 TEST_F(CustomListViewTest, TemplateDefaultsGiveGroupMode) {

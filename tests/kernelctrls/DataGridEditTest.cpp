@@ -61,10 +61,10 @@ private:
 
 const ORV::ScriptTable<EditProbe> kEditProbeScripts{{"OnEvent", ORV::script<&EditProbe::OnEvent>}};
 
-constexpr uint64_t kUnused = 0xFFFFFFFF;
+constexpr uint64_t kGridEditUnused = 0xFFFFFFFF;
 
 EditProbe::Seen Event(int event, std::vector<int> where, std::string text) {
-    return {event, std::move(where), std::move(text), {kUnused, kUnused}};
+    return {event, std::move(where), std::move(text), {kGridEditUnused, kGridEditUnused}};
 }
 
 // An 800-wide grid and, on the same form (whose origin is the grid's), the edit control it edits

@@ -61,7 +61,7 @@ private:
 
 const ORV::ScriptTable<GridProbe> kGridProbeScripts{{"OnEvent", ORV::script<&GridProbe::OnEvent>}};
 
-constexpr uint64_t kUnused = 0xFFFFFFFF;
+constexpr uint64_t kGridUnused = 0xFFFFFFFF;
 
 class DataGridTest : public ::testing::Test {
 protected:
@@ -167,7 +167,7 @@ TEST_F(DataGridTest, SetItemTextRaisesForAnExistingCellAfterWriting) {
     EXPECT_EQ(seen[0].event, 144);
     EXPECT_EQ(seen[0].where, (std::vector<int>{2, 1}));
     EXPECT_EQ(seen[0].text, "new");
-    EXPECT_EQ(seen[0].values[2], kUnused);
+    EXPECT_EQ(seen[0].values[2], kGridUnused);
     EXPECT_EQ(grid.GetItemText(2, 1).ToStdString(), "new");
     EXPECT_EQ(grid.GetItemText(3, 0).ToStdString(), "");
 }
@@ -392,8 +392,8 @@ TEST_F(DataGridTest, ClickingAGroupHeaderTogglesItsItems) {
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].event, 146);
         EXPECT_EQ(seen[0].values[0], static_cast<uint64_t>(index));
-        EXPECT_EQ(seen[0].values[1], kUnused);
-        EXPECT_EQ(seen[0].values[3], kUnused);
+        EXPECT_EQ(seen[0].values[1], kGridUnused);
+        EXPECT_EQ(seen[0].values[3], kGridUnused);
         ClickOn(header);
         EXPECT_TRUE(item.IsVisible(ui.control));
         EXPECT_EQ(header.GetArea(ui.control, StrWrapper("RadioIcon")).GetCurUIState(ui.control), 1);
@@ -467,7 +467,7 @@ TEST_F(DataGridTest, MouseDownsRaiseRowAndCellEvents) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].event, 145);
     EXPECT_EQ(seen[0].values[0], 3u);
-    EXPECT_EQ(seen[0].values[1], kUnused);
+    EXPECT_EQ(seen[0].values[1], kGridUnused);
     // A mouse-down on a cell raises 147 only.
     ClickOn(Child("content", 3).GetChildAreaByIndex(ui.control, 2, 3));
     seen = probe.Take();
@@ -516,7 +516,7 @@ TEST_F(DataGridTest, WheelAndBarScrollTheContentAndTheRowHeaders) {
 
     const ORV::CCtrlBase bar = Area("content").GetVerScrollBar(ui.control);
     ASSERT_FALSE(bar.GetJSObject().IsNull());
-    ORV::CCtrlBase(bar).DispatchCustomEvent(545, 120, kUnused, kUnused, kUnused);
+    ORV::CCtrlBase(bar).DispatchCustomEvent(545, 120, kGridUnused, kGridUnused, kGridUnused);
     orvengine::InjectWheel(ui.window, x, y, 120);
     ui.Work();
     EXPECT_EQ(Area("content").GetVerOffset(ui.control), -90);

@@ -51,7 +51,7 @@ std::function<void(OneControlWindow&)> Progress(int value) {
     };
 }
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> DisplayShots() {
     return {
         {"led", "ORVLed", 160, 60, Clock},
         {"progressbar_0", "ORVProgressBar", 300, 15, Progress(0)},
@@ -66,6 +66,6 @@ class DisplaySnapshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(DisplaySnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(DisplayControls, DisplaySnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
+INSTANTIATE_TEST_SUITE_P(DisplayControls, DisplaySnapshotTest, ::testing::ValuesIn(DisplayShots()), snapshottest::ShotName);
 
 }  // namespace

@@ -22,7 +22,7 @@ using ORV::StrWrapper;
 
 using Shot = snapshottest::ControlShot;
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> EditShots() {
     return {
         {"editctrl_normal", "ORVEditCtrl", 120, 60, [](OneControlWindow&) {}},
         {"editctrl_focused_text", "ORVEditCtrl", 120, 60,
@@ -53,6 +53,6 @@ class EditSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(EditSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(EditControls, EditSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
+INSTANTIATE_TEST_SUITE_P(EditControls, EditSnapshotTest, ::testing::ValuesIn(EditShots()), snapshottest::ShotName);
 
 }  // namespace

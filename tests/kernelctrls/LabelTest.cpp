@@ -34,7 +34,7 @@ int MemberVar(const ORV::ORVJSObject& label, const std::string& name) {
     ADD_FAILURE() << "no member variable " << name;
     return -1;
 }
-constexpr uint64_t kUnused = 0xFFFFFFFFu;
+constexpr uint64_t kLabelUnused = 0xFFFFFFFFu;
 
 class LabelTest : public ::testing::Test {
 protected:
@@ -102,7 +102,7 @@ TEST_F(LabelTest, ReleaseOverTheTextRaisesItsText) {
         EXPECT_EQ(probe.seen[0].event, kClickEvent);
         EXPECT_EQ(probe.seen[0].sender, handle.GetId());
         EXPECT_EQ(probe.seen[0].text, c.text);
-        for (uint64_t value : probe.seen[0].rest) EXPECT_EQ(value, kUnused);
+        for (uint64_t value : probe.seen[0].rest) EXPECT_EQ(value, kLabelUnused);
         EXPECT_EQ(orvengine::LiveAllocations(), blocks) << "the text is freed after the dispatch";
     }
 }

@@ -61,7 +61,7 @@ void PrepareCustomListView(OneControlWindow& ui) {
     view.SetSelectItemByIndex(2);
 }
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> ListShots() {
     return {
         {"list_items", "ORVList", 320, 420, PrepareList},
         {"customlistview_groups", "ORVCustomListView", 440, 540, PrepareCustomListView},
@@ -72,6 +72,6 @@ class ListSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(ListSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Lists, ListSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
+INSTANTIATE_TEST_SUITE_P(Lists, ListSnapshotTest, ::testing::ValuesIn(ListShots()), snapshottest::ShotName);
 
 }  // namespace

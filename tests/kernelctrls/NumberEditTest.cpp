@@ -30,7 +30,7 @@ using Events = std::vector<int>;
 constexpr int kNoLimit = CORVNumberEdit::kNoLimit;
 
 // The script functions of a type as the plug-in hands them to the engine.
-ORV::ScriptFunctionMap& PlugInScripts(const char* type) {
+ORV::ScriptFunctionMap& NumberEditScripts(const char* type) {
     win::HMODULE plugIn = win::LoadLibraryW(ORV::Utf8ToUtf16(ORV_KERNEL_PLUGIN).c_str());
     auto functions = reinterpret_cast<GetCtrlFunsProc>(win::GetProcAddress(plugIn, "GetCtrlFuns"));
     return *functions(StrWrapper(type))();
@@ -49,7 +49,7 @@ protected:
     void SetText(const char* text) { number.SetText(StrWrapper(text)); }
     bool Call(const char* function, std::vector<CORVValue> args) {
         CORVValue result;
-        return PlugInScripts("ORVNumberEdit").at(function)(static_cast<IORVCtrlPlugIn*>(&number),
+        return NumberEditScripts("ORVNumberEdit").at(function)(static_cast<IORVCtrlPlugIn*>(&number),
                                                            static_cast<int>(args.size()), args.data(), &result);
     }
     ORV::CEditGraphic Edit() {
@@ -71,7 +71,7 @@ TEST_F(NumberEditTest, FreshControl) {
     EXPECT_EQ(number.GetTypeName().ToStdString(), "ORVNumberEdit");
     EXPECT_EQ(number.GetPreStyleType(), 13);
     EXPECT_NE(number.GetMemberVarDefIndex(), -1);
-    EXPECT_EQ(PlugInScripts("ORVNumberEdit").size(), 38u);
+    EXPECT_EQ(NumberEditScripts("ORVNumberEdit").size(), 38u);
     EXPECT_TRUE(Visible("bgImg"));
     EXPECT_FALSE(Visible("focusBgImg"));
     EXPECT_NE(Edit().GetUpperLimit(ui.control), 255);  // "bgFinishCreate" left the graphic's limits alone

@@ -26,7 +26,7 @@ ORV::ORVArray Texts(std::initializer_list<const char*> texts) {
     return values;
 }
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> PopupShots() {
     // A combo box showing "Beta", in a window just its size.
     auto combo = [](OneControlWindow& ui) {
         CORVComboBox box(ui.Ctrl());
@@ -70,6 +70,6 @@ class PopupSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(PopupSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Popups, PopupSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
+INSTANTIATE_TEST_SUITE_P(Popups, PopupSnapshotTest, ::testing::ValuesIn(PopupShots()), snapshottest::ShotName);
 
 }  // namespace

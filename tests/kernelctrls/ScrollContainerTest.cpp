@@ -20,12 +20,12 @@ namespace {
 using probetest::SkinWindow;
 using skintest::CallbackLog;
 using ORV::StrWrapper;
-using Events = std::vector<std::pair<int, int>>;
+using ContainerEvents = std::vector<std::pair<int, int>>;
 
-constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
+constexpr int kContainerFixed = CRelativeLayout::SPACE_FASTNESS;
 constexpr uint64_t kUnused = 0xFFFFFFFFu;
 
-ORV::ORVReLayout Box(int width, int height) { return {0, 0, Fixed, width, 0, 0, Fixed, height}; }
+ORV::ORVReLayout Box(int width, int height) { return {0, 0, kContainerFixed, width, 0, 0, kContainerFixed, height}; }
 
 // A window with a container of width x height at its top left holding the content "content" of
 // docWidth x docHeight, the vertical bar "vbar" (17 wide) and the horizontal bar "hbar" (17 high).
@@ -59,7 +59,7 @@ struct Container {
     }
     static CRelativeLayout& Layout(const ORV::ORVJSObject& c) { return *ORV::CCtrlBase(c).GetLayout(); }
     void Wheel(int delta) { orvengine::InjectWheel(window.handle, 20, 20, delta); }
-    Events Take() { return std::exchange(log.events, {}); }
+    ContainerEvents Take() { return std::exchange(log.events, {}); }
     CORVScrollBar VBar() { return CORVScrollBar(ORV::CCtrlBase(vbar)); }
     CORVHScrollBar HBar() { return CORVHScrollBar(ORV::CCtrlBase(hbar)); }
 
@@ -90,9 +90,9 @@ TEST(ScrollContainerTest, WheelScrollsWithinTheContent) {
     EXPECT_EQ(Container::Layout(c.vbar).GetHorAlign(), CRelativeLayout::ALIGN_FAR);
     EXPECT_EQ(Container::Layout(c.vbar).GetHeightValue(), 400);
     EXPECT_EQ(c.VBar().GetOwnerCtrl()->GetJSObject(), c.control);
-    EXPECT_EQ(c.Take(), Events{});
+    EXPECT_EQ(c.Take(), ContainerEvents{});
 
-    Events expected;
+    ContainerEvents expected;
     for (int step = 1; step <= 17; ++step) {
         c.Wheel(-120);
         expected.emplace_back(896, std::max(-30 * step, -500));
@@ -102,7 +102,7 @@ TEST(ScrollContainerTest, WheelScrollsWithinTheContent) {
 
     c.container.SetContainerFormVerOffset(20);
     c.Wheel(120);
-    EXPECT_EQ(c.Take(), (Events{{896, 0}}));
+    EXPECT_EQ(c.Take(), (ContainerEvents{{896, 0}}));
     EXPECT_EQ(Container::Layout(c.form).GetVerValue(), 0);
 }
 
@@ -127,12 +127,12 @@ TEST(ScrollContainerTest, ContentNoTallerThanTheContainer) {
         Container c(300, 400, 300, 200);
         c.Complete();
         c.Wheel(-120);
-        EXPECT_EQ(c.Take(), Events{});
+        EXPECT_EQ(c.Take(), ContainerEvents{});
     }
     Container c(300, 400, 300, 400);
     c.Complete();
     c.Wheel(-120);
-    EXPECT_EQ(c.Take(), (Events{{896, 0}}));
+    EXPECT_EQ(c.Take(), (ContainerEvents{{896, 0}}));
     EXPECT_EQ(Container::Layout(c.form).GetVerValue(), 0);
 }
 
@@ -142,13 +142,13 @@ TEST(ScrollContainerTest, BarOffsetsMoveTheContent) {
     c.Complete();
     ORV::CCtrlBase(c.vbar).DispatchCustomEvent(CORVScrollBar::kScrolledEvent, 120, kUnused, kUnused, kUnused);
     EXPECT_EQ(Container::Layout(c.form).GetVerValue(), -120);
-    EXPECT_EQ(c.Take(), (Events{{897, -120}}));
+    EXPECT_EQ(c.Take(), (ContainerEvents{{897, -120}}));
     ORV::CCtrlBase(c.hbar).DispatchCustomEvent(CORVHScrollBar::kScrolledEvent, 60, kUnused, kUnused, kUnused);
     EXPECT_EQ(Container::Layout(c.form).GetHorValue(), -60);
-    EXPECT_EQ(c.Take(), Events{});
+    EXPECT_EQ(c.Take(), ContainerEvents{});
     // The wheel goes on from the bar's offset.
     c.Wheel(120);
-    EXPECT_EQ(c.Take(), (Events{{896, -90}}));
+    EXPECT_EQ(c.Take(), (ContainerEvents{{896, -90}}));
 
     ORV::ORVArray shortValues;
     shortValues.push_back(CORVValue(CORVScrollBar::kScrolledEvent));
@@ -156,7 +156,7 @@ TEST(ScrollContainerTest, BarOffsetsMoveTheContent) {
     c.container.OnHScrollDrag(ORV::CCtrlBase(c.hbar), ORV::ORVArray());
     EXPECT_EQ(Container::Layout(c.form).GetVerValue(), -90);
     EXPECT_EQ(Container::Layout(c.form).GetHorValue(), -60);
-    EXPECT_EQ(c.Take(), Events{});
+    EXPECT_EQ(c.Take(), ContainerEvents{});
 }
 
 // No clamping and no event; the vertical bar's thumb is put where SetScrollPos puts it.
@@ -174,7 +174,7 @@ TEST(ScrollContainerTest, SetContainerFormVerOffsetScrollsFromOutside) {
     EXPECT_EQ(orvengine::AreaRect(c.vbar, "Thumb").top, placed);
     c.container.SetContainerFormVerOffset(5000);
     EXPECT_EQ(Container::Layout(c.form).GetVerValue(), -5000);
-    EXPECT_EQ(c.Take(), Events{});
+    EXPECT_EQ(c.Take(), ContainerEvents{});
 }
 
 // A horizontal bar that is not there adds nothing to the corner or to the wheel's range.
@@ -188,7 +188,7 @@ TEST(ScrollContainerTest, MissingHorizontalBarIsSkipped) {
     // A name that is not a bar of the right kind counts as no bar.
     c.container.SetHScrollBarName(StrWrapper("vbar"));
     c.Wheel(120);
-    EXPECT_EQ(c.Take(), (Events{{896, -470}}));
+    EXPECT_EQ(c.Take(), (ContainerEvents{{896, -470}}));
 }
 
 TEST(ScrollContainerTest, ContainerWithoutItsContentStaysInert) {
@@ -198,7 +198,7 @@ TEST(ScrollContainerTest, ContainerWithoutItsContentStaysInert) {
     EXPECT_EQ(Container::Layout(c.vbar).GetHeightValue(), barHeight);
     EXPECT_EQ(c.VBar().GetDocHeight(), -1);
     ORV::CCtrlBase(c.vbar).DispatchCustomEvent(CORVScrollBar::kScrolledEvent, 120, kUnused, kUnused, kUnused);
-    EXPECT_EQ(c.Take(), Events{});
+    EXPECT_EQ(c.Take(), ContainerEvents{});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void FillContainer(OneControlWindow& ui) {
     container.SetContainerFormVerOffset(200);
 }
 
-std::vector<Shot> AllShots() {
+std::vector<Shot> ScrollShots() {
     return {
         {"scrollbar_mid", "ORVScrollBar", 15, 600,
          [](OneControlWindow& ui) { CORVScrollBar(ui.Ctrl()).SetScrollInfo(1000, 200, -400); }},
@@ -61,6 +61,6 @@ class ScrollSnapshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(ScrollSnapshotTest, MatchesItsReference) { snapshottest::DrawAndCompare(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(ScrollControls, ScrollSnapshotTest, ::testing::ValuesIn(AllShots()), snapshottest::ShotName);
+INSTANTIATE_TEST_SUITE_P(ScrollControls, ScrollSnapshotTest, ::testing::ValuesIn(ScrollShots()), snapshottest::ShotName);
 
 }  // namespace

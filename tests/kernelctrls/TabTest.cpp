@@ -25,7 +25,7 @@ using probetest::ValueProbe;
 using ORV::StrWrapper;
 using scripttest::CallScript;
 
-constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
+constexpr int kTabFixed = CRelativeLayout::SPACE_FASTNESS;
 constexpr uint64_t kAll = ~uint64_t(0);
 constexpr uint64_t kUnused = 0xFFFFFFFFu;
 
@@ -46,7 +46,7 @@ struct TabTest : ::testing::Test {
         probe.Listen(handle, CORVTab::kCloseEvent);
     }
     void Width(int width) {
-        ORV::CCtrlBase(handle).SetReLayout({0, 0, Fixed, width, 0, 0, Fixed, 30});
+        ORV::CCtrlBase(handle).SetReLayout({0, 0, kTabFixed, width, 0, 0, kTabFixed, 30});
         window.Work();
     }
     void AddThree() {
@@ -255,7 +255,7 @@ TEST_F(TabTest, MoreButtonOpensThePopup) {
 
 // Near the window's right edge the popup opens to the left of the click.
 TEST_F(TabTest, PopupFlipsNearTheRightEdge) {
-    ORV::CCtrlBase(handle).SetReLayout({0, 550, Fixed, 50, 0, 0, Fixed, 30});
+    ORV::CCtrlBase(handle).SetReLayout({0, 550, kTabFixed, 50, 0, 0, kTabFixed, 30});
     window.Work();
     AddThree();
     orvengine::SetScreenOrigin(window.handle, 0, 0);

@@ -21,7 +21,7 @@ namespace {
 
 using skintest::CallbackLog;
 using ORV::StrWrapper;
-using Events = std::vector<std::pair<int, int>>;
+using TextListEvents = std::vector<std::pair<int, int>>;
 
 // One drawing call of the render log, cut into its name and its key=value fields.
 struct Call {
@@ -98,7 +98,7 @@ protected:
         return lefts;
     }
     double Var(const char* name) { return list.ReadVar(name).AsDouble(); }
-    Events Take() { return std::exchange(log.events, {}); }
+    TextListEvents Take() { return std::exchange(log.events, {}); }
     void Wheel(int delta) { orvengine::InjectWheel(window, 10, 60, delta); }
     void Click(int x, int y) {
         orvengine::InjectMouseMove(window, x, y);
@@ -132,7 +132,7 @@ TEST_F(TextListTest, WheelScrollsByRowsWithinTheContent) {
     EXPECT_EQ(Var("ScrollIndex"), 40);
     Take();
     Click(10, 45);
-    EXPECT_EQ(Take(), (Events{{111, 2}}));
+    EXPECT_EQ(Take(), (TextListEvents{{111, 2}}));
     EXPECT_EQ(list.GetSelectedIndex(), 2);
 }
 
@@ -140,9 +140,9 @@ TEST_F(TextListTest, ClicksSelectRowsAndDoubleClicksReport) {
     Columns({100});
     Rows(2);
     Click(10, 40 + 20);  // the border of rows 0 and 1 belongs to row 0
-    EXPECT_EQ(Take(), (Events{{111, 0}}));
+    EXPECT_EQ(Take(), (TextListEvents{{111, 0}}));
     Click(10, 40 + 21);
-    EXPECT_EQ(Take(), (Events{{111, 1}}));
+    EXPECT_EQ(Take(), (TextListEvents{{111, 1}}));
     Click(10, 40 + 50);  // below the last row
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(list.GetSelectedIndex(), -1);
@@ -150,7 +150,7 @@ TEST_F(TextListTest, ClicksSelectRowsAndDoubleClicksReport) {
     orvengine::InjectMouseUp(window, 10, 45);
     orvengine::InjectDoubleClick(window, 10, 45);
     orvengine::InjectMouseUp(window, 10, 45);
-    EXPECT_EQ(Take(), (Events{{111, 0}, {112, 0}, {111, 0}}));
+    EXPECT_EQ(Take(), (TextListEvents{{111, 0}, {112, 0}, {111, 0}}));
 }
 
 // 250 x 20: the bar is 200 x 18 and 75 % of it is filled; text that is no number fills nothing.

@@ -29,7 +29,7 @@ using skintest::CallbackLog;
 using ORV::StrWrapper;
 using scripttest::CallScript;
 
-constexpr int Fixed = CRelativeLayout::SPACE_FASTNESS;
+constexpr int kTitleFormFixed = CRelativeLayout::SPACE_FASTNESS;
 
 struct TitleFormTest : ::testing::Test {
     explicit TitleFormTest(int width = 120) {
@@ -37,7 +37,7 @@ struct TitleFormTest : ::testing::Test {
         ORV::CCtrlBase(handle).SetCustomEvent_c(&log, CallbackLog::Record);
         title = CORVTitleForm(ORV::CCtrlBase(handle));
         if (width != 120) {
-            ORV::CCtrlBase(handle).SetReLayout({0, 0, Fixed, width, 0, 0, Fixed, 40});
+            ORV::CCtrlBase(handle).SetReLayout({0, 0, kTitleFormFixed, width, 0, 0, kTitleFormFixed, 40});
             ORV::CCtrlBase(handle).ReSize(false);
             title.SetTitleTextWidth();
         }

@@ -19,7 +19,7 @@ std::string Named(std::string script, const std::string& element) {
     return script;
 }
 
-ORV::ORVArray ArrayOf(std::initializer_list<CORVValue> values) {
+ORV::ORVArray ReplayArrayOf(std::initializer_list<CORVValue> values) {
     ORV::ORVArray array;
     for (const CORVValue& value : values) array.push_back(value);
     return array;
@@ -70,14 +70,14 @@ TEST_F(WebPropReplayTest, OneLinePerTypeOfValue) {
          "    WEQProbe1.SetTitle('it\\'s a \\\\ \\\"x\\\"\\r\\n\\u2028');\n"},
         {"Items", CORVValue(Texts({"a", "b"})),
          "    var arr = [];\n    arr.push('a');\n    arr.push('b');\n    WEQProbe1.SetItems(arr);\n"},
-        {"Items", CORVValue(ArrayOf({CORVValue(1), CORVValue(2.5), CORVValue(true), CORVValue("x'y")})),
+        {"Items", CORVValue(ReplayArrayOf({CORVValue(1), CORVValue(2.5), CORVValue(true), CORVValue("x'y")})),
          "    var arr = [];\n    arr.push(1);\n    arr.push(2.5);\n    arr.push(true);\n    arr.push('x\\'y');\n"
          "    WEQProbe1.SetItems(arr);\n"},
-        {"Fields", CORVValue(ArrayOf({CORVValue("a"), CORVValue(5)})), "    WEQProbe1.SetFields('a',5);\n"},
-        {"Fields", CORVValue(ArrayOf({CORVValue("');x('"), CORVValue(0.25)})),
+        {"Fields", CORVValue(ReplayArrayOf({CORVValue("a"), CORVValue(5)})), "    WEQProbe1.SetFields('a',5);\n"},
+        {"Fields", CORVValue(ReplayArrayOf({CORVValue("');x('"), CORVValue(0.25)})),
          "    WEQProbe1.SetFields('\\');x(\\'',0.25);\n"},
         {"Fields", CORVValue(ORV::ORVArray()), "    WEQProbe1.SetFields('');\n"},
-        {"IconSize", CORVValue(ArrayOf({CORVValue(30), CORVValue(20)})), "    WEQProbe1.SetIconSize(30,20);\n"},
+        {"IconSize", CORVValue(ReplayArrayOf({CORVValue(30), CORVValue(20)})), "    WEQProbe1.SetIconSize(30,20);\n"},
         {"Shown", CORVValue(false), "    WEQProbe1.SetShown(false);\n"},
     };
     for (const LineCase& c : cases) {
@@ -203,7 +203,7 @@ TEST_F(WebPropReplayTest, CreationRunsTheReplayInThePage) {
     SetProp(late, "Count", CORVValue(9), false);
     SetProp(late, "Ratio", CORVValue(0.125), false);
     SetProp(late, "Items", CORVValue(Texts({"x", "y'"})), false);
-    SetProp(late, "Fields", CORVValue(ArrayOf({CORVValue("n"), CORVValue(4)})), false);
+    SetProp(late, "Fields", CORVValue(ReplayArrayOf({CORVValue("n"), CORVValue(4)})), false);
     Complete(late);
     const int id = IdOf(web);
     const std::string element = ElementOf(late);

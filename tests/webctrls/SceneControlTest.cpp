@@ -337,7 +337,7 @@ TEST_F(WebSceneTest, SkeletonsAreElementsOfTheFamilyAlone) {
 // ---- templates against the method tables ----
 
 // The kind of value a template type or a method argument stands for.
-std::string KindOfTemplateType(const std::string& type) {
+std::string SceneKindOfTemplateType(const std::string& type) {
     if (type == "Float" || type == "Double") return "double";
     if (type == "Number") return "int";
     if (type == "Boolean") return "bool";
@@ -395,11 +395,11 @@ TEST_P(WebSceneTemplateTest, PropertiesFillTheirSettersParameters) {
                 EXPECT_EQ(std::vector<std::string>({"title", "name", "type", "value"}),
                           [&] { std::vector<std::string> k; for (const auto& [n, v] : element.items()) k.push_back(n); return k; }())
                     << key;
-                given.push_back(KindOfTemplateType(element["type"]));
+                given.push_back(SceneKindOfTemplateType(element["type"]));
             }
         } else {
             EXPECT_FALSE(property.contains("data")) << key;
-            given.push_back(KindOfTemplateType(property["type"]));
+            given.push_back(SceneKindOfTemplateType(property["type"]));
         }
         EXPECT_EQ(given, expected) << key;
     }

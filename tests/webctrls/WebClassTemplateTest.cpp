@@ -15,7 +15,7 @@ using webtest::WebClass;
 using webtest::WebTest;
 using webtest::WidgetClasses;
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 // The keys that occur more than once in one object of a JSON text, as "object path: key".
 class DuplicateKeys : public nlohmann::json_sax<nlohmann::json> {
@@ -50,15 +50,15 @@ private:
 };
 
 // The keys of an object, in order.
-std::vector<std::string> Keys(const Json& object) {
+std::vector<std::string> Keys(const OrderedJson& object) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : object.items()) keys.push_back(key);
     return keys;
 }
 
-const Json kRootLayout = Json::parse(R"({"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0,
+const OrderedJson kRootLayout = OrderedJson::parse(R"({"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0,
     "horSpaceType": "fastness", "verSpaceType": "fastness", "widthValue": 400, "heightValue": 400})");
-const Json kBackground = Json::parse(R"({"info": {"visible": true, "index": 0, "drawColor": "false",
+const OrderedJson kBackground = OrderedJson::parse(R"({"info": {"visible": true, "index": 0, "drawColor": "false",
     "layout": {"horAlign": "left", "verAlign": "top", "horValue": 0, "verValue": 0,
                "horSpaceType": "rightWidth", "verSpaceType": "bottomHeight", "widthValue": 0, "heightValue": 0},
     "events": {"resize": "OnBgResized"}}})");
@@ -77,14 +77,14 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
         ASSERT_TRUE(nlohmann::json::sax_parse(text, &duplicates));
         EXPECT_EQ(duplicates.found, std::vector<std::string>());
 
-        const Json tmpl = Json::parse(text);
+        const OrderedJson tmpl = OrderedJson::parse(text);
         EXPECT_EQ(Keys(tmpl), std::vector<std::string>({"type", "layout", "Control"}));
         EXPECT_EQ(tmpl["type"], row.BrowserType());
         EXPECT_EQ(tmpl["layout"], kRootLayout);
-        const Json& control = tmpl["Control"];
+        const OrderedJson& control = tmpl["Control"];
         EXPECT_EQ(control["index"], 0);
-        EXPECT_EQ(control["ValueState"], Json::parse(R"({"DefaultValue": 0})"));
-        EXPECT_EQ(control["Area"], Json({{"Background", kBackground}}));
+        EXPECT_EQ(control["ValueState"], OrderedJson::parse(R"({"DefaultValue": 0})"));
+        EXPECT_EQ(control["Area"], OrderedJson({{"Background", kBackground}}));
         EXPECT_EQ(control["Props"].size(), static_cast<size_t>(row.propertyCount));
 
         for (const auto& [key, prop] : control["Props"].items()) {
@@ -102,7 +102,7 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
                 // One value per parameter of the setter; elements described in the same order.
                 EXPECT_EQ(prop["value"].size(), parameters);
                 for (size_t i = 0; i < prop["data"].size(); ++i) {
-                    const Json& element = prop["data"][i];
+                    const OrderedJson& element = prop["data"][i];
                     EXPECT_EQ(Keys(element), std::vector<std::string>({"title", "name", "type", "value"}));
                     EXPECT_EQ(element["value"], prop["value"][i]);
                 }
@@ -124,10 +124,10 @@ TEST(WebClassTemplateFormTest, EveryTemplateHasTheBrowserFormAndMatchesItsClass)
 // ---- the replay ----
 
 // A value other than the template default, of the property's kind.
-CORVValue Changed(const Json& prop) {
+CORVValue Changed(const OrderedJson& prop) {
     const std::string type = prop["type"];
-    const Json& value = prop["value"];
-    auto element = [](const Json& v) {
+    const OrderedJson& value = prop["value"];
+    auto element = [](const OrderedJson& v) {
         if (v.is_string()) return CORVValue((v.get<std::string>() + "'\"\\x").c_str());
         if (v.is_number_integer()) return CORVValue(v.get<int>() + 1);
         if (v.is_number()) return CORVValue(v.get<double>() + 1);
@@ -135,12 +135,12 @@ CORVValue Changed(const Json& prop) {
     };
     if (type == "Collection" || type == "Array") {
         ORV::ORVArray items;
-        for (const Json& v : value) items.push_back(element(v));
+        for (const OrderedJson& v : value) items.push_back(element(v));
         if (items.empty()) items.push_back(CORVValue("x"));
         return CORVValue(items);
     }
     if (type == "Combo") {
-        for (const Json& choice : prop["data"])
+        for (const OrderedJson& choice : prop["data"])
             if (choice != value) return CORVValue(choice.get<std::string>().c_str());
     }
     return element(value);
@@ -156,7 +156,7 @@ TEST_F(WebClassReplayTest, EveryChangedPropertyIsReplayedOnceInTemplateOrder) {
     const int id = IdOf(web);
     for (const WebClass& row : WidgetClasses()) {
         SCOPED_TRACE(row.name);
-        const Json tmpl = Json::parse(webtest::TemplateFile(row).substr(3));
+        const OrderedJson tmpl = OrderedJson::parse(webtest::TemplateFile(row).substr(3));
         const ORV::ORVJSObject control = Build(web, row.TypeName().c_str(), row.name);
         std::vector<std::string> setters;
         for (const auto& [key, prop] : tmpl["Control"]["Props"].items()) {

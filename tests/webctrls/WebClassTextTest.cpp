@@ -241,7 +241,7 @@ TEST_F(WebClassTextTest, OnlyMethodsWithAResultWait) {
     });
 }
 
-CORVValue ArrayOf(std::initializer_list<CORVValue> values) {
+CORVValue TextArrayOf(std::initializer_list<CORVValue> values) {
     ORV::ORVArray array;
     for (const CORVValue& value : values) array.push_back(value);
     return CORVValue(array);
@@ -255,18 +255,18 @@ TEST_F(WebClassTextTest, CollectionAndArrayPropertiesReachTheirSetters) {
     };
     const CORVValue i1(1), i2(2), i3(3);
     Check({
-        {"ORVWEQButton", set("IconSize", ArrayOf({CORVValue(30), CORVValue(20)})), "WEQButton1.SetIconSize(30,20);"},
-        {"ORVWEQProgressBar", set("StartAngle", ArrayOf({CORVValue(90), CORVValue(45)})),
+        {"ORVWEQButton", set("IconSize", TextArrayOf({CORVValue(30), CORVValue(20)})), "WEQButton1.SetIconSize(30,20);"},
+        {"ORVWEQProgressBar", set("StartAngle", TextArrayOf({CORVValue(90), CORVValue(45)})),
          "WEQProgressBar1.SetStartAndEndAngle(90,45);"},
-        {"ORVWEQHorProgressBar", set("ProgressIconImgSize", ArrayOf({CORVValue(20.15), CORVValue(30)})),
+        {"ORVWEQHorProgressBar", set("ProgressIconImgSize", TextArrayOf({CORVValue(20.15), CORVValue(30)})),
          "WEQHorProgressBar1.SetIconSize(20,30);"},
-        {"ORVWEQKeyValuePairList", set("ScrollBarColor", ArrayOf({CORVValue("a"), CORVValue("b\""), CORVValue(""),
+        {"ORVWEQKeyValuePairList", set("ScrollBarColor", TextArrayOf({CORVValue("a"), CORVValue("b\""), CORVValue(""),
                                                                  CORVValue("d")})),
          "WEQKeyValuePairList1.SetScrollBarColor(\"a\",\"b\\\"\",\"\",\"d\");"},
         {"ORVWEQEquiqTable",
-         set("NewValue", ArrayOf({CORVValue("1"), CORVValue("n"), CORVValue("c"), CORVValue("p"), CORVValue(5)})),
+         set("NewValue", TextArrayOf({CORVValue("1"), CORVValue("n"), CORVValue("c"), CORVValue("p"), CORVValue(5)})),
          "WEQEquiqTable1.AddNewLine(\"1\",\"n\",\"c\",\"p\",5);"},
-        {"ORVWEQRotateMenu", set("PieData", ArrayOf({i1, i2, i3})), "WEQRotateMenu1.SetPieData(1,2,3);"},
+        {"ORVWEQRotateMenu", set("PieData", TextArrayOf({i1, i2, i3})), "WEQRotateMenu1.SetPieData(1,2,3);"},
         {"ORVWEQLabelCarousel", set("ItemArrData", CORVValue(Texts({"甲", "乙"}))),
          "var itemArr = [];itemArr.push(\"甲\");itemArr.push(\"乙\");WEQLabelCarousel1.SetItemArrData(itemArr);"},
     });
