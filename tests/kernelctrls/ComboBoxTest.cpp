@@ -502,8 +502,8 @@ protected:
         std::sort(rows.begin(), rows.end(), [](const ShownRow& a, const ShownRow& b) { return a.rect.top < b.rect.top; });
         return rows;
     }
-    Texts ShownTexts() {
-        Texts texts;
+    ComboTexts ShownTexts() {
+        ComboTexts texts;
         for (const ShownRow& row : ShownRows()) texts.push_back(row.text);
         return texts;
     }
@@ -558,24 +558,24 @@ TEST_F(LongComboBoxTest, ALongListShowsAndChoosesAnyRow) {
     EXPECT_TRUE(bar.IsVisible());
     EXPECT_EQ(bar.GetDocHeight(), 2500000);
     EXPECT_EQ(bar.GetVisibleHeight(), 125);
-    EXPECT_EQ(ShownTexts(), (Texts{"item0", "item1", "item2", "item3", "item4"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"item0", "item1", "item2", "item3", "item4"}));
     EXPECT_EQ(ShownRows()[1].rect.top, 26);
     EXPECT_EQ(ShownRows()[1].rect.bottom, 51);
 
     Wheel(2);  // 60 px
-    EXPECT_EQ(ShownTexts(), (Texts{"item2", "item3", "item4", "item5", "item6", "item7"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"item2", "item3", "item4", "item5", "item6", "item7"}));
     EXPECT_EQ(ShownRows()[0].rect.top, 1 + 2 * 25 - 60);
     ScrollTo(-25 * 50000);
     const size_t scrolled = orvengine::LiveObjects();
     ScrollTo(-25 * 99995);
-    EXPECT_EQ(ShownTexts(), (Texts{"item99995", "item99996", "item99997", "item99998", "item99999"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"item99995", "item99996", "item99997", "item99998", "item99999"}));
     ScrollTo(-25 * 50000);
     EXPECT_EQ(orvengine::LiveObjects(), scrolled) << "scrolling reuses the rows";
-    EXPECT_EQ(ShownTexts(), (Texts{"item50000", "item50001", "item50002", "item50003", "item50004"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"item50000", "item50001", "item50002", "item50003", "item50004"}));
     host.calls.clear();
     ChooseShown("item50002");
     EXPECT_FALSE(Popup().shown);
-    EXPECT_EQ(Seen(), (Texts{"96:item50002:50002"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"96:item50002:50002"}));
     EXPECT_EQ(combo.GetSelectedText().ToStdString(), "item50002");
     EXPECT_EQ(combo.GetSelectItem(), 50002u);
 
@@ -583,7 +583,7 @@ TEST_F(LongComboBoxTest, ALongListShowsAndChoosesAnyRow) {
     window.ClickArea(handle, "PopupBtn");
     ASSERT_TRUE(Popup().shown);
     EXPECT_EQ(orvengine::LiveObjects(), closed);
-    EXPECT_EQ(ShownTexts(), (Texts{"item0", "item1", "item2", "item3", "item4"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"item0", "item1", "item2", "item3", "item4"}));
 }
 
 // Items changed while the list is open leave the open list as it was opened (its rows scrolled
@@ -596,7 +596,7 @@ TEST_F(LongComboBoxTest, ItemsEditedWhileTheListIsOpen) {
     combo.InsertItems(probetest::ValueProbe::Values({"x", "y"}));
     combo.InsertItem(1, StrWrapper("w"), StrWrapper("data w"));
     ScrollTo(-(25 * 1000 - 125));
-    EXPECT_EQ(ShownTexts(), (Texts{"a995", "a996", "a997", "a998", "a999"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"a995", "a996", "a997", "a998", "a999"}));
     ChooseShown("a998");
     EXPECT_EQ(combo.GetSelectedText().ToStdString(), "a998");
     EXPECT_TRUE(Seen().empty()) << "no item is a998 any more";
@@ -604,12 +604,12 @@ TEST_F(LongComboBoxTest, ItemsEditedWhileTheListIsOpen) {
     window.ClickArea(handle, "PopupBtn");
     ASSERT_TRUE(Popup().shown);
     EXPECT_EQ(Popup().screenRect.GetHeight(), 77);
-    EXPECT_EQ(ShownTexts(), (Texts{"x", "w", "y"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"x", "w", "y"}));
     ChooseShown("w");
-    EXPECT_EQ(Seen(), (Texts{"96:data w:1"}));
+    EXPECT_EQ(Seen(), (ComboTexts{"96:data w:1"}));
     combo.SetItemData(1, StrWrapper("other"));
     Reopen();
-    EXPECT_EQ(ShownTexts(), (Texts{"x", "w", "y"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"x", "w", "y"}));
 }
 
 // A reopening after another combo box used the shared popup shows its own items again, styled
@@ -621,13 +621,13 @@ TEST_F(LongComboBoxTest, AReopeningAfterAnotherComboBoxShowsItsOwnItems) {
     combo.SetPopupFontSize(17);
     second.InsertItems(probetest::ValueProbe::Values({"red", "blue"}));
     window.ClickArea(handle, "PopupBtn");
-    EXPECT_EQ(ShownTexts(), (Texts{"mine0", "mine1", "mine2", "mine3", "mine4"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"mine0", "mine1", "mine2", "mine3", "mine4"}));
     window.ClickArea(other, "PopupBtn");
-    EXPECT_EQ(ShownTexts(), (Texts{"red", "blue"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"red", "blue"}));
     window.ClickArea(handle, "PopupBtn");
-    EXPECT_EQ(ShownTexts(), (Texts{"mine0", "mine1", "mine2", "mine3", "mine4"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"mine0", "mine1", "mine2", "mine3", "mine4"}));
     ScrollTo(-25 * 200);
-    EXPECT_EQ(ShownTexts(), (Texts{"mine200", "mine201", "mine202", "mine203", "mine204"}));
+    EXPECT_EQ(ShownTexts(), (ComboTexts{"mine200", "mine201", "mine202", "mine203", "mine204"}));
     CORVPopupList list = PopupObject();
     for (const ORV::CArea& row : *list.MemberVar_CloneAreas())
         EXPECT_EQ(ORV::CTextGraphic(row.GetArea(Popup().control, StrWrapper("ItemText"))
