@@ -256,7 +256,7 @@ void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
     const ORV::Rect bar = GetRect();
     const ORV::Rect thumb = AreaRectOf("Thumb");
     const int64_t rightStart = int64_t{bar.GetRight()} - Var(s_farButton);
-    const int lastOffset = ORV::Truncated(double(rightStart) - bar.GetLeft() - Var(s_thumbLength));
+    const int lastOffset = ORV::ClampedToInt(rightStart - bar.GetLeft() - Var(s_thumbLength));
     const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
     const double delta = StepDelta(byThumb, step);
     if (int64_t{thumb.GetRight()} < rightStart) {

@@ -253,7 +253,7 @@ void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
             ReSize(false);
             ReDraw();
         } else {
-            SetThumbOffset(ORV::Truncated(double(ThumbOffset()) - step));
+            SetThumbOffset(ORV::ClampedToInt(int64_t{ThumbOffset()} - step));
         }
         MemberVar_ThumbArea()->ReSize(m_handle);
         SetNeedDraw(true);
@@ -270,10 +270,10 @@ void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
     const int64_t thumbBottom = thumb->GetBottom();
     if (thumbBottom < downTop) {
         if (downTop - thumbBottom < step) {
-            SetThumbOffset(ORV::Truncated(double(downTop) - thumb->GetHeight() - bar.GetTop()));
+            SetThumbOffset(ORV::ClampedToInt(downTop - thumb->GetHeight() - bar.GetTop()));
             ReSize(false);
         } else {
-            SetThumbOffset(ORV::Truncated(double(ThumbOffset()) + step));
+            SetThumbOffset(ORV::ClampedToInt(int64_t{ThumbOffset()} + step));
             MemberVar_ThumbArea()->ReSize(m_handle);
         }
         ReDraw();
