@@ -104,6 +104,8 @@ struct SharedPiece {
     std::function<std::string(const Area& area)> read;
     // Whether the piece of a and b is one value (not yet copied).
     std::function<bool(const Area& a, const Area& b)> shared;
+    // What the write leaves shared between the written clone and its source.
+    std::function<bool(const Area& a, const Area& b)> kept = nullptr;
 };
 
 std::vector<SharedPiece> Pieces() {
@@ -122,17 +124,27 @@ std::vector<SharedPiece> Pieces() {
          },
          [=](const Area& area) { return graphics(area).fill->colorStyle->borderType; },
          [=](const Area& a, const Area& b) { return graphics(a).fill->colorStyle.SharesWith(graphics(b).fill->colorStyle); }},
+        // A written text copies nothing else: the style stays shared.
         {"text",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetText(owner, StrWrapper("changed"));
          },
-         [=](const Area& area) { return graphics(area).text->textStyle->text; },
+         [=](const Area& area) { return graphics(area).text->text; },
+         nullptr,
+         [=](const Area& a, const Area& b) { return graphics(a).text->textStyle.SharesWith(graphics(b).text->textStyle); }},
+        // So does a packed style that changes only the text (a grid restyling its cells).
+        {"packed style of the same look",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetStyle(owner, StrWrapper("other;Sans;12;0xff000000;left;middle;"));
+         },
+         [=](const Area& area) { return graphics(area).text->GetAttr("text").AsString().ToStdString(); },
+         nullptr,
          [=](const Area& a, const Area& b) { return graphics(a).text->textStyle.SharesWith(graphics(b).text->textStyle); }},
         {"text style",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetFontSize(owner, 30);
          },
-         [=](const Area& area) { return graphics(area).text->textStyle->Format(); },
+         [=](const Area& area) { return graphics(area).text->textStyle->Format(graphics(area).text->text); },
          [=](const Area& a, const Area& b) { return graphics(a).text->textStyle.SharesWith(graphics(b).text->textStyle); }},
         {"text link",
          [](Area& clone, const ORV::ORVJSObject& owner) {
@@ -201,6 +213,9 @@ TEST_F(CloneSharingTest, AWriteThroughACloneReachesNeitherItsSourceNorASibling) 
             EXPECT_FALSE(piece.shared(*clone, *source));
             EXPECT_TRUE(piece.shared(*sibling, *source));
         }
+        if (piece.kept) {
+            EXPECT_TRUE(piece.kept(*clone, *source));  // what the write leaves shared
+        }
         // A clone of the written clone carries the write; the source still does not.
         Area* grandchild = Clone(clone);
         EXPECT_EQ(piece.read(*grandchild), piece.read(*clone));
@@ -262,7 +277,7 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     // Drawn as the source draws.
     const Area& shared = *clone;
     ASSERT_NE(shared.FindGraphic("text", ORV::UISTATE_NORMAL), nullptr);
-    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->text, "row");
     EXPECT_EQ(shared.ActiveGraphics().size(), 4u);
 
     // Handing out a graphic gives the clone its own copy of that one, under a handle of its own.
@@ -274,9 +289,9 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     EXPECT_EQ(clone->OwnGraphicCount(), 1u);
     EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);  // the same one again
     ORV::CTextGraphic(Wrapper(text)).SetText(control->handle, StrWrapper("mine"));
-    EXPECT_EQ(shared.ActiveGraphics()[1]->textStyle->text, "mine");
-    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
-    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(shared.ActiveGraphics()[1]->text, "mine");
+    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->text, "row");
+    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->text, "row");
     EXPECT_EQ(sibling->OwnGraphicCount(), 0u);
 
     // Changing the states themselves makes every graphic the clone's own, its write kept.
@@ -284,7 +299,7 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     EXPECT_FALSE(clone->SharesGraphics());
     EXPECT_EQ(clone->OwnGraphicCount(), 4u);
     EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);
-    EXPECT_EQ(text->textStyle->text, "mine");
+    EXPECT_EQ(text->text, "mine");
 
     // The source and the first clone go; the others still draw what they shared.
     orvengine::RemoveArea(source);

@@ -169,7 +169,7 @@ protected:
 
     Graphic* AddText(Area* area, const std::string& text, int size = 12) {
         Graphic* graphic = AddGraphic(area, GraphicType::Text);
-        graphic->textStyle.Write().text = text;
+        graphic->text = text;
         graphic->textStyle.Write().fontSize = size;
         return graphic;
     }
@@ -798,9 +798,7 @@ TEST_F(RenderTest, ChineseTextIsDrawnWithTheAliasedFont) {
     // Latin text in an aliased family uses the alias as well.
     EXPECT_EQ(orvengine::ResolvedFamily("微软雅黑", "Label"), "WenQuanYi Micro Hei");
 
-    orvengine::TextStyle style;
-    style.text = "确定取消";
-    orvengine::TextLayout layout(style, Rect(0, 0, 100, 30));
+    orvengine::TextLayout layout(orvengine::TextStyle(), "确定取消", Rect(0, 0, 100, 30));
     EXPECT_EQ(layout.UnknownGlyphs(), 0);
 
     window->width = 100;
@@ -889,7 +887,7 @@ TEST_F(RenderTest, MeasurementOfWhatIsNoText) {
     EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(fill->handle))).empty());
     EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic()).empty());
     // Invalid UTF-8 is measured and drawn as replacement characters, never read past.
-    empty->textStyle.Write().text = std::string("ab\xff\xfe", 4);
+    empty->text = std::string("ab\xff\xfe", 4);
     ORV::ORVArray bad = ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(empty->handle)));
     EXPECT_GT(bad[0].AsInt(), 0);
 }

@@ -116,11 +116,11 @@ const char* GraphicTypeName(GraphicType type) {
     }
 }
 
-TextStyle TextStyle::Parse(const std::string& packed) {
+TextStyle TextStyle::Parse(const std::string& packed, std::string& text) {
     TextStyle style;
     std::vector<std::string> f = SplitFields(packed, ';');
     auto at = [&](size_t i) -> const std::string* { return i < f.size() ? &f[i] : nullptr; };
-    if (auto v = at(0)) style.text = *v;
+    text = f.empty() ? std::string() : f[0];
     if (auto v = at(1); v && !v->empty()) style.fontFamily = *v;
     if (auto v = at(2)) style.fontSize = ToInt(*v);
     if (auto v = at(3); v && !v->empty()) style.color = ORV::Color(*v);
@@ -137,7 +137,7 @@ TextStyle TextStyle::Parse(const std::string& packed) {
     return style;
 }
 
-std::string TextStyle::Format() const {
+std::string TextStyle::Format(const std::string& text) const {
     auto b = [](bool v) { return v ? "true" : "false"; };
     std::string s;
     for (const std::string& field :
@@ -213,7 +213,10 @@ void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
     } else if (key == "roundSize") {
         colorStyle.Write().roundSize = std::max(0, value.AsInt());
     } else if (key == "text") {
-        textStyle.Write() = TextStyle::Parse(text);
+        std::string shown;
+        const TextStyle style = TextStyle::Parse(text, shown);
+        if (!(style == *textStyle)) textStyle.Write() = style;  // the same style stays shared
+        this->text = std::move(shown);
     } else if (key == "fontFamily") {
         if (!text.empty()) textStyle.Write().fontFamily = text;
     } else if (key == "fontSize") {
@@ -255,7 +258,7 @@ CORVValue Graphic::GetAttr(const std::string& key) const {
     if (key == "borderColor") return colorStyle->hasBorder ? CORVValue(colorStyle->borderColor) : CORVValue("");
     if (key == "borderSize") return CORVValue(colorStyle->borderSize);
     if (key == "roundSize") return CORVValue(colorStyle->roundSize);
-    if (key == "text") return CORVValue(textStyle->Format().c_str());
+    if (key == "text") return CORVValue(textStyle->Format(text).c_str());
     if (key == "HorAlign") return CORVValue(HorAlignName(textStyle->horAlign));
     if (key == "VerAlign") return CORVValue(VerAlignName(textStyle->verAlign));
     if (key == "URL") return CORVValue(extras->url.c_str());

@@ -23,11 +23,12 @@ enum class GraphicType { Image, Color, Text, Edit, Gif, CustomDraw, Wormhole, Un
 GraphicType GraphicTypeFromName(const std::string& name);
 const char* GraphicTypeName(GraphicType type);
 
-// The packed text style of the template format: fourteen fields, each ended by ";": text; font
+// How a text graphic draws its text. The text itself is the graphic's own (GraphicData::text):
+// the copies of a graphic share its style, and writing a text copies nothing else. The packed
+// form of the template format holds both, in fourteen fields each ended by ";": text; font
 // family; font size; colour; horizontal alignment; vertical alignment; bold; italic; horizontal
 // offset; vertical offset; underline; strike-out; word wrap; end ellipsis.
 struct TextStyle {
-    std::string text;
     std::string fontFamily = "微软雅黑";
     int fontSize = 12;
     ORV::Color color = ORV::Color(0, 0, 0, 255);
@@ -42,9 +43,13 @@ struct TextStyle {
     bool wordWrap = false;
     bool ellipsis = false;
 
-    // Missing trailing fields keep their defaults; unreadable numbers read as 0.
-    static TextStyle Parse(const std::string& packed);
-    std::string Format() const;
+    bool operator==(const TextStyle&) const = default;
+
+    // The style of a packed text, its first field (the text) into text. Missing trailing fields
+    // keep their defaults; unreadable numbers read as 0.
+    static TextStyle Parse(const std::string& packed, std::string& text);
+    // The packed form of text in this style.
+    std::string Format(const std::string& text) const;
 };
 
 // Picture data of an image graphic. A packed ImageProp text ("path;l t r b;five ints;x1 y1 x2 y2;n")
@@ -142,8 +147,9 @@ struct GraphicData {
     // Color
     CopyOnWrite<ColorStyle> colorStyle;
 
-    // Text (and the edit graphic's text)
+    // Text (and the edit graphic's text): the style shared, the text the graphic's own.
     CopyOnWrite<TextStyle> textStyle;
+    std::string text;
 
     // Edit: the text being edited and how it is edited and drawn.
     EditSlot edit;

@@ -46,8 +46,8 @@ EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
     frame.placeholder = frame.state == kEditDefaultState;
     frame.box = InsideInsets(area.Rect(), edit.insets);
     const EditStyle& look = edit.StyleOf(frame.state);
+    const std::string text = frame.placeholder ? edit.defaultText : edit.DisplayText();
     TextStyle style;
-    style.text = frame.placeholder ? edit.defaultText : edit.DisplayText();
     style.fontFamily = look.fontFamily;
     style.fontSize = look.fontSize;
     style.color = look.fontColor;
@@ -55,10 +55,10 @@ EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
     style.verAlign = look.verAlign;
     style.horOffset = look.horOffset;
     style.verOffset = look.verOffset;
-    frame.layout = std::make_unique<TextLayout>(style, frame.box);
+    frame.layout = std::make_unique<TextLayout>(style, text, frame.box);
     if (frame.layout->Metrics().width > frame.box.GetWidth() && style.horAlign != 0) {
         style.horAlign = 0;  // a text wider than its room starts at the left and scrolls
-        frame.layout = std::make_unique<TextLayout>(style, frame.box);
+        frame.layout = std::make_unique<TextLayout>(style, text, frame.box);
     }
     frame.originX = frame.layout->X() - (frame.placeholder ? 0 : edit.scroll);
     return frame;

@@ -125,16 +125,16 @@ void CImageGraphic::SetNineSplitData(const ORVJSObject&, const StrWrapper& margi
 // ---- CTextGraphic ----
 
 void CTextGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
-    Change(this, [&](Graphic& g) { g.textStyle.Write().text = text.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.text = text.ToStdString(); });
 }
 StrWrapper CTextGraphic::GetText(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->text); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.text); });
 }
 void CTextGraphic::SetStyle(const ORVJSObject&, const StrWrapper& style) {
     Change(this, [&](Graphic& g) { g.SetAttr("text", CORVValue(style)); });
 }
 StrWrapper CTextGraphic::GetStyle(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->Format()); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->Format(g.text)); });
 }
 void CTextGraphic::SetFontFamily(const ORVJSObject&, const StrWrapper& family) {
     Change(this, [&](Graphic& g) { g.textStyle.Write().fontFamily = family.ToStdString(); });
@@ -270,7 +270,7 @@ std::string ReadListedText(Area& child, const ListedTextCache::Query& query) {
     if (holder && !query.part.empty()) holder = holder->FindByName(query.part);
     if (!holder) return {};
     const Graphic* g = ORV::FindStateGraphic(*holder, query.graphic, query.uiState, query.valueState);
-    return g ? g->textStyle->text : std::string();
+    return g ? g->text : std::string();
 }
 
 ListedTextCache::Query& ListedTextCache::Find(int cell, const std::string& part, const std::string& graphic, int uiState,
