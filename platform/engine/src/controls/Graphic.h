@@ -124,9 +124,10 @@ struct GraphicExtras {
     std::map<std::string, CORVValue> extra;  // attributes no typed field reads (edit settings, ...)
 };
 
-// Everything a graphic draws with. A graphic cloned from another shares the other's picture,
-// styles and extras (CopyOnWrite) until it writes one of them: reads go through "->", writes
-// through Write(), which copies the piece first while it is shared.
+// Everything a graphic draws with but its text. A graphic copied from another (a clone's, a
+// frozen table's) shares the other's whole GraphicData until it writes any of it, and within it
+// the picture, styles and extras (CopyOnWrite) until it writes one of them: reads go through
+// "->", writes through Write(), which copies the piece first while it is shared.
 struct GraphicData {
     GraphicType type = GraphicType::Unknown;
     std::string name;
@@ -147,9 +148,8 @@ struct GraphicData {
     // Color
     CopyOnWrite<ColorStyle> colorStyle;
 
-    // Text (and the edit graphic's text): the style shared, the text the graphic's own.
+    // Text (and the edit graphic's text); the text itself is the graphic's own (Graphic::text).
     CopyOnWrite<TextStyle> textStyle;
-    std::string text;
 
     // Edit: the text being edited and how it is edited and drawn.
     EditSlot edit;
@@ -159,9 +159,12 @@ struct GraphicData {
     CopyOnWrite<GraphicExtras> extras;
 };
 
-struct Graphic : EngineObject, GraphicData {
+// A graphic holds its handle, its area and its text; the rest (GraphicData) is shared with the
+// graphic it was copied from until it writes some of it. A list's row that writes the text of
+// one of its template's graphics then holds that text and a counted reference, nothing else.
+struct Graphic : EngineObject {
     Graphic(Area* area, GraphicType type, std::string name);
-    Graphic(Area* area, const GraphicData& data);
+    Graphic(Area* area, const Graphic& from);
     ~Graphic() override;
 
     // Applies one attribute by its template key ("src", "fillColor", "text", ...). Unknown keys
@@ -171,7 +174,16 @@ struct Graphic : EngineObject, GraphicData {
     // A copy of this graphic for area (clones).
     Graphic* CloneInto(Area* target) const { return new Graphic(target, *this); }
 
+    // The pieces to write: the data is copied first while shared, then the piece.
+    TextStyle& WriteTextStyle() { return data.Write().textStyle.Write(); }
+    ColorStyle& WriteColorStyle() { return data.Write().colorStyle.Write(); }
+    ImageData& WriteImage() { return data.Write().image.Write(); }
+    GraphicExtras& WriteExtras() { return data.Write().extras.Write(); }
+    EditData& WriteEdit() { return *data.Write().edit; }
+
     Area* area;
+    std::string text;  // what a text graphic shows (see TextStyle)
+    CopyOnWrite<GraphicData> data;
 };
 
 Graphic* FindGraphic(const ORV::ORVJSObject& handle);
