@@ -129,7 +129,7 @@ std::vector<SharedPiece> Pieces() {
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetText(owner, StrWrapper("changed"));
          },
-         [=](const Area& area) { return graphics(area).text->text; },
+         [=](const Area& area) { return graphics(area).text->text.str(); },
          nullptr,
          [=](const Area& a, const Area& b) { return graphics(a).text->data.SharesWith(graphics(b).text->data); }},
         // So does a packed style that changes only the text (a grid restyling its cells).
@@ -163,7 +163,7 @@ std::vector<SharedPiece> Pieces() {
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetFontSize(owner, 30);
          },
-         [=](const Area& area) { return graphics(area).text->data->textStyle->Format(graphics(area).text->text); },
+         [=](const Area& area) { return graphics(area).text->data->textStyle->Format(graphics(area).text->text.view()); },
          [=](const Area& a, const Area& b) { return graphics(a).text->data->textStyle.SharesWith(graphics(b).text->data->textStyle); }},
         {"text link",
          [](Area& clone, const ORV::ORVJSObject& owner) {
@@ -296,7 +296,7 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     // Drawn as the source draws.
     const Area& shared = *clone;
     ASSERT_NE(shared.FindGraphic("text", ORV::UISTATE_NORMAL), nullptr);
-    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->text, "row");
+    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->text.view(), "row");
     EXPECT_EQ(shared.ActiveGraphics().size(), 4u);
 
     // Handing out a graphic gives the clone its own copy of that one, under a handle of its own.
@@ -308,9 +308,9 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     EXPECT_EQ(clone->OwnGraphicCount(), 1u);
     EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);  // the same one again
     ORV::CTextGraphic(Wrapper(text)).SetText(control->handle, StrWrapper("mine"));
-    EXPECT_EQ(shared.ActiveGraphics()[1]->text, "mine");
-    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->text, "row");
-    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->text, "row");
+    EXPECT_EQ(shared.ActiveGraphics()[1]->text.view(), "mine");
+    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->text.view(), "row");
+    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->text.view(), "row");
     EXPECT_EQ(sibling->OwnGraphicCount(), 0u);
 
     // Changing the states themselves makes every graphic the clone's own, its write kept.
@@ -318,7 +318,7 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     EXPECT_FALSE(clone->SharesGraphics());
     EXPECT_EQ(clone->OwnGraphicCount(), 4u);
     EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);
-    EXPECT_EQ(text->text, "mine");
+    EXPECT_EQ(text->text.view(), "mine");
 
     // The source and the first clone go; the others still draw what they shared.
     orvengine::RemoveArea(source);

@@ -137,11 +137,11 @@ TextStyle TextStyle::Parse(const std::string& packed, std::string& text) {
     return style;
 }
 
-std::string TextStyle::Format(const std::string& text) const {
+std::string TextStyle::Format(std::string_view text) const {
     auto b = [](bool v) { return v ? "true" : "false"; };
     std::string s;
     for (const std::string& field :
-         {text, fontFamily, std::to_string(fontSize), color.ToString().ToStdString(), std::string(HorAlignName(horAlign)),
+         {std::string(text), fontFamily, std::to_string(fontSize), color.ToString().ToStdString(), std::string(HorAlignName(horAlign)),
           std::string(VerAlignName(verAlign)), std::string(b(bold)), std::string(b(italic)), std::to_string(horOffset),
           std::to_string(verOffset), std::string(b(underline)), std::string(b(strikeOut)), std::string(b(wordWrap)),
           std::string(b(ellipsis))})
@@ -263,7 +263,7 @@ CORVValue Graphic::GetAttr(const std::string& key) const {
     if (key == "borderColor") return d.colorStyle->hasBorder ? CORVValue(d.colorStyle->borderColor) : CORVValue("");
     if (key == "borderSize") return CORVValue(d.colorStyle->borderSize);
     if (key == "roundSize") return CORVValue(d.colorStyle->roundSize);
-    if (key == "text") return CORVValue(d.textStyle->Format(text).c_str());
+    if (key == "text") return CORVValue(d.textStyle->Format(text.view()).c_str());
     if (key == "HorAlign") return CORVValue(HorAlignName(d.textStyle->horAlign));
     if (key == "VerAlign") return CORVValue(VerAlignName(d.textStyle->verAlign));
     if (key == "URL") return CORVValue(d.extras->url.c_str());

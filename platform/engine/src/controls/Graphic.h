@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CompactText.h"
 #include "CopyOnWrite.h"
 #include "Edit.h"
 #include "Objects.h"
@@ -49,7 +50,7 @@ struct TextStyle {
     // keep their defaults; unreadable numbers read as 0.
     static TextStyle Parse(const std::string& packed, std::string& text);
     // The packed form of text in this style.
-    std::string Format(const std::string& text) const;
+    std::string Format(std::string_view text) const;
 };
 
 // Picture data of an image graphic. A packed ImageProp text ("path;l t r b;five ints;x1 y1 x2 y2;n")
@@ -182,7 +183,7 @@ struct Graphic : EngineObject {
     EditData& WriteEdit() { return *data.Write().edit; }
 
     Area* area;
-    std::string text;  // what a text graphic shows (see TextStyle)
+    CompactText text;  // what a text graphic shows (see TextStyle)
     CopyOnWrite<GraphicData> data;
 };
 

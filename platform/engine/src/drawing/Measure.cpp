@@ -23,7 +23,7 @@ ORVArray CJsCppAPIs::GetTextWH(const ORVJSObject&, const CBase& textGraphic) {
     const Rect box = graphic->area ? graphic->area->Rect() : Rect();
     orvengine::TextStyle style = *graphic->data->textStyle;
     style.ellipsis = false;
-    const orvengine::TextMetrics metrics = orvengine::TextLayout(style, graphic->text, box).Metrics();
+    const orvengine::TextMetrics metrics = orvengine::TextLayout(style, graphic->text.str(), box).Metrics();
     result.push_back(CORVValue(metrics.width));
     result.push_back(CORVValue(metrics.height));
     result.push_back(CORVValue(metrics.lines));

@@ -322,8 +322,8 @@ private:
                 if (area.drawColor) DrawColor(graphic, area.Rect());
                 break;
             case GraphicType::Text:
-                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.text);
-                TextLayout(*graphic.data->textStyle, graphic.text, area.Rect()).Draw(m_cr);
+                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.text.str());
+                TextLayout(*graphic.data->textStyle, graphic.text.str(), area.Rect()).Draw(m_cr);
                 break;
             case GraphicType::Edit:  // drawing keeps its caret in view: the area's own
                 if (Graphic* edit = area.Own(&graphic)) DrawEdit(m_cr, *edit, area, IsFocusedEdit(*edit));

@@ -128,13 +128,13 @@ void CTextGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
     Change(this, [&](Graphic& g) { g.text = text.ToStdString(); });
 }
 StrWrapper CTextGraphic::GetText(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.text); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.text.str()); });
 }
 void CTextGraphic::SetStyle(const ORVJSObject&, const StrWrapper& style) {
     Change(this, [&](Graphic& g) { g.SetAttr("text", CORVValue(style)); });
 }
 StrWrapper CTextGraphic::GetStyle(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.data->textStyle->Format(g.text)); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.data->textStyle->Format(g.text.view())); });
 }
 void CTextGraphic::SetFontFamily(const ORVJSObject&, const StrWrapper& family) {
     Change(this, [&](Graphic& g) { g.WriteTextStyle().fontFamily = family.ToStdString(); });
@@ -270,7 +270,7 @@ std::string ReadListedText(Area& child, const ListedTextCache::Query& query) {
     if (holder && !query.part.empty()) holder = holder->FindByName(query.part);
     if (!holder) return {};
     const Graphic* g = ORV::FindStateGraphic(*holder, query.graphic, query.uiState, query.valueState);
-    return g ? g->text : std::string();
+    return g ? g->text.str() : std::string();
 }
 
 ListedTextCache::Query& ListedTextCache::Find(int cell, const std::string& part, const std::string& graphic, int uiState,
