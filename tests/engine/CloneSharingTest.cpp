@@ -104,6 +104,8 @@ struct SharedPiece {
     std::function<std::string(const Area& area)> read;
     // Whether the piece of a and b is one value (not yet copied).
     std::function<bool(const Area& a, const Area& b)> shared;
+    // What the write leaves shared between the written clone and its source.
+    std::function<bool(const Area& a, const Area& b)> kept = nullptr;
 };
 
 std::vector<SharedPiece> Pieces() {
@@ -115,47 +117,76 @@ std::vector<SharedPiece> Pieces() {
                  .SetFillColor(owner, Color(0xff00ff00u));
          },
          [=](const Area& area) { return graphics(area).fill->GetAttr("fillColor").AsString().ToStdString(); },
-         [=](const Area& a, const Area& b) { return graphics(a).fill->colorStyle.SharesWith(graphics(b).fill->colorStyle); }},
+         [=](const Area& a, const Area& b) { return graphics(a).fill->data->colorStyle.SharesWith(graphics(b).fill->data->colorStyle); }},
         {"border style",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CClosedGraphic(Wrapper(GraphicsOf(&clone).fill)).SetBorderLineType(owner, 1);
          },
-         [=](const Area& area) { return graphics(area).fill->colorStyle->borderType; },
-         [=](const Area& a, const Area& b) { return graphics(a).fill->colorStyle.SharesWith(graphics(b).fill->colorStyle); }},
+         [=](const Area& area) { return graphics(area).fill->data->colorStyle->borderType; },
+         [=](const Area& a, const Area& b) { return graphics(a).fill->data->colorStyle.SharesWith(graphics(b).fill->data->colorStyle); }},
+        // A written text copies nothing else: the style stays shared.
         {"text",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetText(owner, StrWrapper("changed"));
          },
-         [=](const Area& area) { return graphics(area).text->textStyle->text; },
-         [=](const Area& a, const Area& b) { return graphics(a).text->textStyle.SharesWith(graphics(b).text->textStyle); }},
+         [=](const Area& area) { return graphics(area).text->text.str(); },
+         nullptr,
+         [=](const Area& a, const Area& b) { return graphics(a).text->data.SharesWith(graphics(b).text->data); }},
+        // So does a packed style that changes only the text (a grid restyling its cells).
+        {"packed style of the same look",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetStyle(owner, StrWrapper("other;Sans;12;0xff000000;left;middle;"));
+         },
+         [=](const Area& area) { return graphics(area).text->GetAttr("text").AsString().ToStdString(); },
+         nullptr,
+         [=](const Area& a, const Area& b) { return graphics(a).text->data.SharesWith(graphics(b).text->data); }},
+        // Any other write copies the graphic's data, its pieces still shared.
+        {"visibility",
+         [](Area& clone, const ORV::ORVJSObject& owner) { Wrapper(GraphicsOf(&clone).fill).SetVisible(owner, false); },
+         [=](const Area& area) { return std::to_string(graphics(area).fill->data->visible); },
+         [=](const Area& a, const Area& b) { return graphics(a).fill->data.SharesWith(graphics(b).fill->data); },
+         [=](const Area& a, const Area& b) { return graphics(a).fill->data->colorStyle.SharesWith(graphics(b).fill->data->colorStyle); }},
+        {"icon flag",
+         [](Area& clone, const ORV::ORVJSObject&) { GraphicsOf(&clone).picture->SetAttr("isIcon", CORVValue(true)); },
+         [=](const Area& area) { return std::to_string(graphics(area).picture->data->isIcon); },
+         [=](const Area& a, const Area& b) { return graphics(a).picture->data.SharesWith(graphics(b).picture->data); },
+         [=](const Area& a, const Area& b) { return graphics(a).picture->data->image.SharesWith(graphics(b).picture->data->image); }},
+        {"custom-draw function",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             static int function;
+             ORV::CCustomDrawGraphic(Wrapper(GraphicsOf(&clone).custom)).SetDrawFunPtr(owner, CORVValue(static_cast<void*>(&function)));
+         },
+         [=](const Area& area) { return std::to_string(reinterpret_cast<uintptr_t>(graphics(area).custom->data->drawFunPtr)); },
+         [=](const Area& a, const Area& b) { return graphics(a).custom->data.SharesWith(graphics(b).custom->data); },
+         [=](const Area& a, const Area& b) { return graphics(a).custom->data->extras.SharesWith(graphics(b).custom->data->extras); }},
         {"text style",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetFontSize(owner, 30);
          },
-         [=](const Area& area) { return graphics(area).text->textStyle->Format(); },
-         [=](const Area& a, const Area& b) { return graphics(a).text->textStyle.SharesWith(graphics(b).text->textStyle); }},
+         [=](const Area& area) { return graphics(area).text->data->textStyle->Format(graphics(area).text->text.view()); },
+         [=](const Area& a, const Area& b) { return graphics(a).text->data->textStyle.SharesWith(graphics(b).text->data->textStyle); }},
         {"text link",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CTextGraphic(Wrapper(GraphicsOf(&clone).text)).SetURL(owner, StrWrapper("http://x/"));
          },
-         [=](const Area& area) { return graphics(area).text->extras->url; },
-         [=](const Area& a, const Area& b) { return graphics(a).text->extras.SharesWith(graphics(b).text->extras); }},
+         [=](const Area& area) { return graphics(area).text->data->extras->url; },
+         [=](const Area& a, const Area& b) { return graphics(a).text->data->extras.SharesWith(graphics(b).text->data->extras); }},
         {"image",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CImageGraphic(Wrapper(GraphicsOf(&clone).picture)).SetPicturePath(owner, StrWrapper("other.png"));
          },
-         [=](const Area& area) { return graphics(area).picture->image->path; },
-         [=](const Area& a, const Area& b) { return graphics(a).picture->image.SharesWith(graphics(b).picture->image); }},
+         [=](const Area& area) { return graphics(area).picture->data->image->path; },
+         [=](const Area& a, const Area& b) { return graphics(a).picture->data->image.SharesWith(graphics(b).picture->data->image); }},
         {"image parts",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CImageGraphic(Wrapper(GraphicsOf(&clone).picture)).SetNineSplitData(owner, StrWrapper("4 4 4 4"));
          },
          [=](const Area& area) { return graphics(area).picture->GetAttr("nineSplit").AsString().ToStdString(); },
-         [=](const Area& a, const Area& b) { return graphics(a).picture->image.SharesWith(graphics(b).picture->image); }},
+         [=](const Area& a, const Area& b) { return graphics(a).picture->data->image.SharesWith(graphics(b).picture->data->image); }},
         {"attribute kept as it came",
          [](Area& clone, const ORV::ORVJSObject&) { GraphicsOf(&clone).custom->SetAttr("drawFun", CORVValue("Other")); },
-         [=](const Area& area) { return graphics(area).custom->extras->drawFun; },
-         [=](const Area& a, const Area& b) { return graphics(a).custom->extras.SharesWith(graphics(b).custom->extras); }},
+         [=](const Area& area) { return graphics(area).custom->data->extras->drawFun; },
+         [=](const Area& a, const Area& b) { return graphics(a).custom->data->extras.SharesWith(graphics(b).custom->data->extras); }},
         {"value state",
          [](Area& clone, const ORV::ORVJSObject& owner) {
              ORV::CArea wrapper;
@@ -200,6 +231,9 @@ TEST_F(CloneSharingTest, AWriteThroughACloneReachesNeitherItsSourceNorASibling) 
         if (piece.shared) {
             EXPECT_FALSE(piece.shared(*clone, *source));
             EXPECT_TRUE(piece.shared(*sibling, *source));
+        }
+        if (piece.kept) {
+            EXPECT_TRUE(piece.kept(*clone, *source));  // what the write leaves shared
         }
         // A clone of the written clone carries the write; the source still does not.
         Area* grandchild = Clone(clone);
@@ -262,7 +296,7 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     // Drawn as the source draws.
     const Area& shared = *clone;
     ASSERT_NE(shared.FindGraphic("text", ORV::UISTATE_NORMAL), nullptr);
-    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(shared.FindGraphic("text", ORV::UISTATE_NORMAL)->text.view(), "row");
     EXPECT_EQ(shared.ActiveGraphics().size(), 4u);
 
     // Handing out a graphic gives the clone its own copy of that one, under a handle of its own.
@@ -274,9 +308,9 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     EXPECT_EQ(clone->OwnGraphicCount(), 1u);
     EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);  // the same one again
     ORV::CTextGraphic(Wrapper(text)).SetText(control->handle, StrWrapper("mine"));
-    EXPECT_EQ(shared.ActiveGraphics()[1]->textStyle->text, "mine");
-    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
-    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->textStyle->text, "row");
+    EXPECT_EQ(shared.ActiveGraphics()[1]->text.view(), "mine");
+    EXPECT_EQ(std::as_const(*sibling).FindGraphic("text", ORV::UISTATE_NORMAL)->text.view(), "row");
+    EXPECT_EQ(std::as_const(*first).FindGraphic("text", ORV::UISTATE_NORMAL)->text.view(), "row");
     EXPECT_EQ(sibling->OwnGraphicCount(), 0u);
 
     // Changing the states themselves makes every graphic the clone's own, its write kept.
@@ -284,14 +318,14 @@ TEST_F(CloneSharingTest, AClonesGraphicsAreSharedUntilItWritesOne) {
     EXPECT_FALSE(clone->SharesGraphics());
     EXPECT_EQ(clone->OwnGraphicCount(), 4u);
     EXPECT_EQ(clone->FindGraphic("text", ORV::UISTATE_NORMAL), text);
-    EXPECT_EQ(text->textStyle->text, "mine");
+    EXPECT_EQ(text->text.view(), "mine");
 
     // The source and the first clone go; the others still draw what they shared.
     orvengine::RemoveArea(source);
     orvengine::RemoveArea(first);
     source = nullptr;
     orvengine::RenderWindow(window);
-    EXPECT_EQ(std::as_const(*sibling).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff102030u));
+    EXPECT_EQ(std::as_const(*sibling).FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor, Color(0xff102030u));
     orvengine::RemoveArea(clone);
     source = sibling;
 }
@@ -319,16 +353,16 @@ TEST_F(CloneSharingTest, APropertyReferenceReachesEveryCloneOfItsGraphic) {
         EXPECT_EQ(clones.back()->OwnGraphicCount(), 0u);
     }
     control->SetProperty("sFill", CORVValue("0xff00ff00"));
-    EXPECT_EQ(fill->colorStyle->fillColor, Color(0xff00ff00u));
+    EXPECT_EQ(fill->data->colorStyle->fillColor, Color(0xff00ff00u));
     for (const Area* clone : clones) {
-        EXPECT_EQ(clone->FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+        EXPECT_EQ(clone->FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor, Color(0xff00ff00u));
         EXPECT_EQ(clone->OwnGraphicCount(), 1u);
     }
     // A clone that goes takes its references with it; the others still follow the property.
     orvengine::RemoveArea(clones[0]);
     control->SetProperty("sFill", CORVValue("0xff0000ff"));
     for (size_t i = 1; i < clones.size(); ++i)
-        EXPECT_EQ(std::as_const(*clones[i]).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff0000ffu));
+        EXPECT_EQ(std::as_const(*clones[i]).FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor, Color(0xff0000ffu));
 }
 
 // The template gains a graphic before the one a reference names between two clones: the later
@@ -361,10 +395,10 @@ TEST_F(CloneSharingTest, APropertyReferenceFollowsItsGraphicWhenTheTemplateGains
     control->SetProperty("sFill", CORVValue("0xff00ff00"));
     for (Area* area : {before, after}) {
         const Area& read = *area;
-        EXPECT_EQ(read.FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+        EXPECT_EQ(read.FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor, Color(0xff00ff00u));
         EXPECT_EQ(read.OwnGraphicCount(), 1u);
     }
-    EXPECT_EQ(std::as_const(*after).FindGraphic("first", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff405060u));
+    EXPECT_EQ(std::as_const(*after).FindGraphic("first", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor, Color(0xff405060u));
 }
 
 }  // namespace
@@ -408,7 +442,7 @@ TEST_F(CloneSharingTest, CopiesOfTemplatesCopiedInTurnShareTheirTemplatesReferen
     control->SetProperty("sFill", CORVValue("0xff00ff00"));
     for (const std::vector<Area*>* copies : {&ofSource, &ofOther})
         for (const Area* copy : *copies)
-            EXPECT_EQ(std::as_const(*copy).FindGraphic("fill", ORV::UISTATE_NORMAL)->colorStyle->fillColor, Color(0xff00ff00u));
+            EXPECT_EQ(std::as_const(*copy).FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor, Color(0xff00ff00u));
 }
 
 }  // namespace

@@ -553,7 +553,7 @@ TEST_F(EditTest, APressFarFromTheTextPutsTheCaretAtItsNearEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "left " << c.rect.left << ", offset " << c.horOffset);
         Click(250, 90);  // unfocused, not scrolled
-        firstGraphic->edit->scroll = 0;
+        firstGraphic->WriteEdit().scroll = 0;
         first->rect = c.rect;
         for (Area* area : {first->areas[0], firstGraphic->area}) area->SetRect(c.rect);
         ORV::CEditGraphic edit = Wrap(firstGraphic);
@@ -565,7 +565,7 @@ TEST_F(EditTest, APressFarFromTheTextPutsTheCaretAtItsNearEnd) {
         EXPECT_EQ(orvengine::EditCaret(firstGraphic->handle).caret, c.caret);
         orvengine::SnapshotPixel(handle, 0, 0);  // drawn focused, scrolled to show the caret
         // Dragging from where the press was selects nothing more.
-        firstGraphic->edit->scroll = 0;
+        firstGraphic->WriteEdit().scroll = 0;
         orvengine::InjectMouseDown(handle, 100, 25);
         orvengine::InjectMouseMove(handle, 150, 25);
         orvengine::InjectMouseUp(handle, 150, 25);

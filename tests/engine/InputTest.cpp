@@ -656,22 +656,22 @@ TEST_F(TimerTest, ShownGifGraphicsStepOnTheirInterval) {
     ASSERT_EQ(cairo_surface_write_to_png(strip, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(strip);
     auto* gif = new orvengine::Graphic(icon, orvengine::GraphicType::Gif, "anim");
-    gif->image.Write().path = path;
-    gif->gifXOffset = 10;
-    gif->gifInterval = 100;
-    gif->gifTimerOn = true;  // a GIF graphic steps only while its timer runs
+    gif->WriteImage().path = path;
+    gif->data.Write().gifXOffset = 10;
+    gif->data.Write().gifInterval = 100;
+    gif->data.Write().gifTimerOn = true;  // a GIF graphic steps only while its timer runs
     icon->StatesFor("DefaultValue").states.push_back(orvengine::UIStateGraphics{N, {gif}});
 
     orvengine::AdvanceEngineClock(250);
-    EXPECT_EQ(gif->gifFrame, 2);
+    EXPECT_EQ(gif->data->gifFrame, 2);
     orvengine::AdvanceEngineClock(50);  // 300 ms shown: wraps to the first frame
-    EXPECT_EQ(gif->gifFrame, 0);
+    EXPECT_EQ(gif->data->gifFrame, 0);
     icon->visible = false;  // hidden: keeps its frame
     orvengine::AdvanceEngineClock(1000);
-    EXPECT_EQ(gif->gifFrame, 0);
+    EXPECT_EQ(gif->data->gifFrame, 0);
     icon->visible = true;
     orvengine::AdvanceEngineClock(100);
-    EXPECT_EQ(gif->gifFrame, 1);
+    EXPECT_EQ(gif->data->gifFrame, 1);
     std::remove(path.c_str());
 }
 

@@ -156,21 +156,21 @@ protected:
 
     Graphic* AddFill(Area* area, uint32_t argb) {
         Graphic* graphic = AddGraphic(area, GraphicType::Color);
-        graphic->colorStyle.Write().hasFill = true;
-        graphic->colorStyle.Write().fillColor = Color(argb);
+        graphic->WriteColorStyle().hasFill = true;
+        graphic->WriteColorStyle().fillColor = Color(argb);
         return graphic;
     }
 
     Graphic* AddImage(Area* area, const std::string& path) {
         Graphic* graphic = AddGraphic(area, GraphicType::Image);
-        graphic->image.Write().path = path;
+        graphic->WriteImage().path = path;
         return graphic;
     }
 
     Graphic* AddText(Area* area, const std::string& text, int size = 12) {
         Graphic* graphic = AddGraphic(area, GraphicType::Text);
-        graphic->textStyle.Write().text = text;
-        graphic->textStyle.Write().fontSize = size;
+        graphic->text = text;
+        graphic->WriteTextStyle().fontSize = size;
         return graphic;
     }
 
@@ -225,7 +225,7 @@ TEST_F(RenderTest, SurfaceIsRecreatedAtTheWindowSizeAndCleared) {
     EXPECT_EQ(Pixel(39, 29), kRed);
     EXPECT_FALSE(window->needDraw);
 
-    fill->visible = false;
+    fill->data.Write().visible = false;
     window->width = 50;
     window->height = 20;
     Draw();
@@ -277,7 +277,7 @@ TEST_F(RenderTest, HiddenTemplateAndEmptyPartsAreSkipped) {
         std::function<void(Control*, Area*, Graphic*)> hide;
     };
     const Case cases[] = {
-        {"hidden graphic", [](Control*, Area*, Graphic* g) { g->visible = false; }},
+        {"hidden graphic", [](Control*, Area*, Graphic* g) { g->data.Write().visible = false; }},
         {"hidden area", [](Control*, Area* a, Graphic*) { a->visible = false; }},
         {"template area", [](Control*, Area* a, Graphic*) { a->templateArea = true; }},
         {"empty area rectangle", [](Control*, Area* a, Graphic*) { a->SetRect(Rect(10, 10, 10, 20)); }},
@@ -309,8 +309,8 @@ TEST_F(RenderTest, DrawColorChoosesColourGraphicsOverImageGraphics) {
         Area* area = AddArea(control, Rect(0, 0, 20, 20), drawColor);
         AddFill(area, kBlue);
         AddImage(area, red);
-        AddText(area, "Xy")->textStyle.Write().horAlign = 1;
-        AddGraphic(area, GraphicType::CustomDraw)->extras.Write().drawFun = "Draw";
+        AddText(area, "Xy")->WriteTextStyle().horAlign = 1;
+        AddGraphic(area, GraphicType::CustomDraw)->WriteExtras().drawFun = "Draw";
         Draw();
         const uint32_t background = drawColor ? kBlue : kRed;
         EXPECT_EQ(Pixel(0, 0), background);
@@ -350,9 +350,9 @@ TEST_F(RenderTest, ColourFillsHonourAlpha) {
 TEST_F(RenderTest, BordersLieInsideTheRectangle) {
     Area* area = AddArea(window->root, Rect(10, 10, 30, 30), true);
     Graphic* box = AddGraphic(area, GraphicType::Color);
-    box->colorStyle.Write().hasBorder = true;
-    box->colorStyle.Write().borderColor = Color(kRed);
-    box->colorStyle.Write().borderSize = 2;
+    box->WriteColorStyle().hasBorder = true;
+    box->WriteColorStyle().borderColor = Color(kRed);
+    box->WriteColorStyle().borderSize = 2;
     Draw();
     EXPECT_EQ(Pixel(10, 10), kRed);
     EXPECT_EQ(Pixel(11, 20), kRed);
@@ -360,18 +360,18 @@ TEST_F(RenderTest, BordersLieInsideTheRectangle) {
     EXPECT_EQ(Pixel(12, 12), kClear);
     EXPECT_EQ(Pixel(9, 9), kClear);
 
-    box->colorStyle.Write().hasFill = true;
-    box->colorStyle.Write().fillColor = Color(kBlue);
+    box->WriteColorStyle().hasFill = true;
+    box->WriteColorStyle().fillColor = Color(kBlue);
     Draw();
     EXPECT_EQ(Pixel(20, 20), kBlue);
     EXPECT_EQ(Pixel(10, 20), kRed);  // the border over the fill
 
-    box->colorStyle.Write().borderSize = 0;  // no border at all
+    box->WriteColorStyle().borderSize = 0;  // no border at all
     Draw();
     EXPECT_EQ(Pixel(10, 10), kBlue);
 
-    box->colorStyle.Write().hasFill = false;
-    box->colorStyle.Write().borderSize = 100;  // wider than half the rectangle: fills it
+    box->WriteColorStyle().hasFill = false;
+    box->WriteColorStyle().borderSize = 100;  // wider than half the rectangle: fills it
     Draw();
     EXPECT_EQ(Pixel(20, 20), kRed);
 }
@@ -379,7 +379,7 @@ TEST_F(RenderTest, BordersLieInsideTheRectangle) {
 TEST_F(RenderTest, RoundCornersLeaveTheCornersOut) {
     Area* area = AddArea(window->root, Rect(0, 0, 20, 20), true);
     Graphic* box = AddFill(area, kRed);
-    box->colorStyle.Write().roundSize = 8;
+    box->WriteColorStyle().roundSize = 8;
     Draw();
     EXPECT_EQ(Pixel(0, 0), kClear);
     EXPECT_EQ(Pixel(19, 19), kClear);
@@ -387,7 +387,7 @@ TEST_F(RenderTest, RoundCornersLeaveTheCornersOut) {
     EXPECT_EQ(Pixel(0, 10), kRed);
     EXPECT_EQ(Pixel(10, 10), kRed);
 
-    box->colorStyle.Write().roundSize = 1000;  // clamped to half the side: a circle
+    box->WriteColorStyle().roundSize = 1000;  // clamped to half the side: a circle
     Draw();
     EXPECT_EQ(Pixel(1, 1), kClear);
     EXPECT_EQ(Pixel(10, 10), kRed);
@@ -413,7 +413,7 @@ TEST_F(RenderTest, SourceRectanglesPickAPartOfThePicture) {
         SCOPED_TRACE(testing::Message() << c.source[0] << " " << c.source[1] << " " << c.source[2] << " " << c.source[3]);
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
-        AddImage(AddArea(control, Rect(0, 0, 8, 8)), quadrants)->image.Write().source = c.source;
+        AddImage(AddArea(control, Rect(0, 0, 8, 8)), quadrants)->WriteImage().source = c.source;
         Draw();
         EXPECT_EQ(Pixel(0, 0), c.topLeft);
         EXPECT_EQ(Pixel(7, 7), c.bottomRight);
@@ -444,7 +444,7 @@ protected:
 
 TEST_F(NineSplitTest, CornersStayEdgesStretchCentreFills) {
     Graphic* image = AddImage(AddArea(window->root, Rect(0, 0, 20, 12)), Picture());
-    image->image.Write().nineSplit = {2, 2, 2, 2};
+    image->WriteImage().nineSplit = {2, 2, 2, 2};
     Draw();
     for (auto [x, y] : {std::pair{0, 0}, {1, 1}, {18, 0}, {19, 11}, {0, 10}}) EXPECT_EQ(Pixel(x, y), kBlue) << x << "," << y;
     for (auto [x, y] : {std::pair{2, 0}, {10, 1}, {17, 0}, {0, 2}, {1, 6}, {19, 9}, {10, 11}})
@@ -470,7 +470,7 @@ TEST_F(NineSplitTest, MarginsTooLargeShrinkSafely) {
         SCOPED_TRACE(c.dest.right);
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 40, 30));
-        AddImage(AddArea(control, c.dest), picture)->image.Write().nineSplit = c.margins;
+        AddImage(AddArea(control, c.dest), picture)->WriteImage().nineSplit = c.margins;
         Draw();
         if (c.blueCorner) { EXPECT_EQ(Pixel(0, 0), kBlue); }  // a corner still starts the picture
         const Box ink = Ink();
@@ -484,11 +484,11 @@ TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
     // 2 x 1: red, blue.
     const std::string stripe = WritePicture("stripe.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
     Graphic* image = AddImage(AddArea(window->root, Rect(0, 0, 8, 1)), stripe);
-    image->image.Write().repeat = {1, 1, 1, 1, 2};
+    image->WriteImage().repeat = {1, 1, 1, 1, 2};
     Draw();
     for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 0), x % 2 ? kBlue : kRed) << x;
 
-    image->image.Write().repeat = {1, 1, 1, 1, 1};
+    image->WriteImage().repeat = {1, 1, 1, 1, 1};
     Draw();
     EXPECT_EQ(Pixel(0, 0), kRed);
     EXPECT_EQ(Pixel(1, 0), kRed);
@@ -497,8 +497,8 @@ TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
     // A middle that tiles between two caps: 3 x 1, green between blue.
     const std::string frame = WritePicture("frame.png", 3, 1, [](int x, int) { return x == 1 ? kGreen : kBlue; });
     Graphic* edged = AddImage(AddArea(window->root, Rect(0, 5, 10, 6)), frame);
-    edged->image.Write().nineSplit = {1, 0, 1, 0};
-    edged->image.Write().repeat = {1, 1, 1, 1, 2};
+    edged->WriteImage().nineSplit = {1, 0, 1, 0};
+    edged->WriteImage().repeat = {1, 1, 1, 1, 2};
     Draw();
     EXPECT_EQ(Pixel(0, 5), kBlue);
     EXPECT_EQ(Pixel(5, 5), kGreen);
@@ -507,9 +507,9 @@ TEST_F(RenderTest, RepeatTilesOrStretchesEachPart) {
 
 TEST_F(RenderTest, IconsIgnoreNineSplitAndStretch) {
     Graphic* icon = AddImage(AddArea(window->root, Rect(0, 0, 8, 8)), Quadrants());
-    icon->image.Write().nineSplit = {1, 1, 1, 1};
-    icon->image.Write().repeat = {2, 2, 2, 2, 2};
-    icon->isIcon = true;
+    icon->WriteImage().nineSplit = {1, 1, 1, 1};
+    icon->WriteImage().repeat = {2, 2, 2, 2, 2};
+    icon->data.Write().isIcon = true;
     Draw();
     EXPECT_EQ(Pixel(2, 2), kRed);
     EXPECT_EQ(Pixel(5, 5), kWhite);
@@ -548,10 +548,10 @@ TEST_F(RenderTest, MissingOrBrokenPicturesDrawNothing) {
     std::ofstream(folder / "truncated.png") << "\x89PNG\r\n\x1a\n";
     Area* area = AddArea(window->root, Rect(0, 0, 40, 30));
     for (const char* path : {"nowhere.png", "broken.png", "truncated.png", "/", "no/such/dir/x.png"}) {
-        AddImage(area, path)->isIcon = true;
-        AddImage(area, path)->image.Write().nineSplit = {1, 1, 1, 1};
+        AddImage(area, path)->data.Write().isIcon = true;
+        AddImage(area, path)->WriteImage().nineSplit = {1, 1, 1, 1};
         Graphic* gif = AddGraphic(area, GraphicType::Gif);
-        gif->image.Write().path = path;
+        gif->WriteImage().path = path;
     }
     Draw();
     EXPECT_TRUE(Ink().Empty());
@@ -674,11 +674,11 @@ TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
     EXPECT_EQ(orvengine::AnimationFrame(path, 2), nullptr);
 
     Graphic* gif = AddGraphic(AddArea(window->root, Rect(0, 0, 4, 4)), GraphicType::Gif);
-    gif->image.Write().path = "blink.gif";
+    gif->WriteImage().path = "blink.gif";
     EXPECT_EQ(orvengine::GifFrameCount(*gif), 2);
     const std::pair<int, uint32_t> frames[] = {{0, kRed}, {1, kBlue}, {2, kRed}, {-1, kBlue}};
     for (auto [frame, colour] : frames) {
-        gif->gifFrame = frame;
+        gif->data.Write().gifFrame = frame;
         Draw();
         EXPECT_EQ(Pixel(2, 2), colour) << frame;
     }
@@ -687,13 +687,13 @@ TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
 TEST_F(RenderTest, GifStripModeCutsThePictureByXOffset) {
     WritePicture("strip.png", 6, 2, [](int x, int) { return x < 2 ? kRed : x < 4 ? kGreen : kBlue; });
     Graphic* gif = AddGraphic(AddArea(window->root, Rect(0, 0, 4, 4)), GraphicType::Gif);
-    gif->image.Write().path = "strip.png";
-    gif->gifXOffset = 2;
-    gif->gifInterval = 40;
+    gif->WriteImage().path = "strip.png";
+    gif->data.Write().gifXOffset = 2;
+    gif->data.Write().gifInterval = 40;
     EXPECT_EQ(orvengine::GifFrameCount(*gif), 3);
     EXPECT_EQ(orvengine::GifFrameDelay(*gif, 1), 40);
     for (auto [frame, colour] : {std::pair{0, kRed}, {1, kGreen}, {2, kBlue}, {3, kRed}}) {
-        gif->gifFrame = frame;
+        gif->data.Write().gifFrame = frame;
         Draw();
         EXPECT_EQ(Pixel(0, 0), colour) << frame;
         EXPECT_EQ(Pixel(3, 3), colour) << frame;
@@ -722,8 +722,8 @@ TEST_F(RenderTest, TextIsPlacedByItsAlignmentInsideItsRectangle) {
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 160, 60));
         Graphic* text = AddText(AddArea(control, box), "Hello");
-        text->textStyle.Write().horAlign = c.hor;
-        text->textStyle.Write().verAlign = c.ver;
+        text->WriteTextStyle().horAlign = c.hor;
+        text->WriteTextStyle().verAlign = c.ver;
         Draw();
         const Box ink = Ink();
         ASSERT_FALSE(ink.Empty());
@@ -746,7 +746,7 @@ TEST_F(RenderTest, TextOffsetsAndColourApply) {
     window->width = 100;
     Area* area = AddArea(window->root, Rect(0, 0, 100, 30));
     Graphic* text = AddText(area, "Ab");
-    text->textStyle.Write().color = Color(kRed);
+    text->WriteTextStyle().color = Color(kRed);
     Draw();
     const Box plain = Ink();
     bool sawRed = false;
@@ -754,14 +754,14 @@ TEST_F(RenderTest, TextOffsetsAndColourApply) {
         for (int y = plain.top; y <= plain.bottom; ++y) sawRed |= Pixel(x, y) == kRed;
     EXPECT_TRUE(sawRed);
 
-    text->textStyle.Write().horOffset = 20;
-    text->textStyle.Write().verOffset = 3;
+    text->WriteTextStyle().horOffset = 20;
+    text->WriteTextStyle().verOffset = 3;
     Draw();
     const Box shifted = Ink();
     EXPECT_EQ(shifted.left, plain.left + 20);
     EXPECT_EQ(shifted.top, plain.top + 3);
 
-    text->textStyle.Write().color = Color(0x00ff0000);  // transparent text draws nothing
+    text->WriteTextStyle().color = Color(0x00ff0000);  // transparent text draws nothing
     Draw();
     EXPECT_TRUE(Ink().Empty());
 }
@@ -772,7 +772,7 @@ TEST_F(RenderTest, StylesChangeTheInk) {
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 120, 30));
         Graphic* text = AddText(AddArea(control, Rect(0, 0, 120, 30)), "acemno");
-        style(text->textStyle.Write());
+        style(text->WriteTextStyle());
         Draw();
         orvengine::DestroyControl(control);
         return Ink();
@@ -798,9 +798,7 @@ TEST_F(RenderTest, ChineseTextIsDrawnWithTheAliasedFont) {
     // Latin text in an aliased family uses the alias as well.
     EXPECT_EQ(orvengine::ResolvedFamily("微软雅黑", "Label"), "WenQuanYi Micro Hei");
 
-    orvengine::TextStyle style;
-    style.text = "确定取消";
-    orvengine::TextLayout layout(style, Rect(0, 0, 100, 30));
+    orvengine::TextLayout layout(orvengine::TextStyle(), "确定取消", Rect(0, 0, 100, 30));
     EXPECT_EQ(layout.UnknownGlyphs(), 0);
 
     window->width = 100;
@@ -831,9 +829,9 @@ TEST_F(RenderTest, MeasurementMatchesDrawing) {
         DrawCtrl object;
         Control* control = AddDrawControl(object, Rect(0, 0, 200, 100));
         Graphic* text = AddText(AddArea(control, c.box), c.text);
-        text->textStyle.Write().verAlign = 0;
-        text->textStyle.Write().wordWrap = c.wrap;
-        text->textStyle.Write().ellipsis = c.ellipsis;
+        text->WriteTextStyle().verAlign = 0;
+        text->WriteTextStyle().wordWrap = c.wrap;
+        text->WriteTextStyle().ellipsis = c.ellipsis;
         ORV::CTextGraphic wrapper(CORVValue(text->handle));
         ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, wrapper);
         ASSERT_EQ(size.GetCount(), 3);
@@ -866,8 +864,8 @@ TEST_F(RenderTest, EllipsisLineIsMeasuredAtItsFullLength) {
     DrawCtrl object;
     Control* control = AddDrawControl(object, Rect(0, 0, 200, 100));
     Graphic* text = AddText(AddArea(control, Rect(0, 0, 60, 100)), "a rather long text that does not fit");
-    text->textStyle.Write().verAlign = 0;
-    text->textStyle.Write().ellipsis = true;
+    text->WriteTextStyle().verAlign = 0;
+    text->WriteTextStyle().ellipsis = true;
     ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(control->handle, ORV::CTextGraphic(CORVValue(text->handle)));
     ASSERT_EQ(size.GetCount(), 3);
     EXPECT_GT(size[0].AsInt(), 60);
@@ -889,14 +887,14 @@ TEST_F(RenderTest, MeasurementOfWhatIsNoText) {
     EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(fill->handle))).empty());
     EXPECT_TRUE(ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic()).empty());
     // Invalid UTF-8 is measured and drawn as replacement characters, never read past.
-    empty->textStyle.Write().text = std::string("ab\xff\xfe", 4);
+    empty->text = std::string("ab\xff\xfe", 4);
     ORV::ORVArray bad = ORV::CJsCppAPIs::GetTextWH(window->root->handle, ORV::CTextGraphic(CORVValue(empty->handle)));
     EXPECT_GT(bad[0].AsInt(), 0);
 }
 
 TEST_F(RenderTest, EditGraphicsDrawTheirText) {
     Graphic* edit = AddGraphic(AddArea(window->root, Rect(0, 0, 40, 30)), GraphicType::Edit);
-    edit->edit->SetText("ed");
+    edit->WriteEdit().SetText("ed");
     Draw();
     EXPECT_FALSE(Ink().Empty());
 }
@@ -910,7 +908,7 @@ protected:
         control = AddDrawControl(object, Rect(0, 0, 40, 30));
         area = AddArea(control, Rect(5, 5, 35, 25));
         graphic = AddGraphic(area, GraphicType::CustomDraw);
-        graphic->extras.Write().drawFun = "Draw";
+        graphic->WriteExtras().drawFun = "Draw";
     }
     // Draws once with body as the draw function.
     void DrawWith(std::function<void(ORV::CRender&, ORV::CArea&)> body) {
@@ -943,14 +941,14 @@ TEST_F(CustomDrawTest, DrawFunctionIsCalledOncePerPaintWithSurfaceAndArea) {
 }
 
 TEST_F(CustomDrawTest, DrawFunPtrWinsOverDrawFun) {
-    graphic->drawFunPtr = reinterpret_cast<void*>(&ORV::script<&DrawCtrl::DrawOther>);
+    graphic->data.Write().drawFunPtr = reinterpret_cast<void*>(&ORV::script<&DrawCtrl::DrawOther>);
     DrawWith([](ORV::CRender& render, ORV::CArea&) { render.FillRect(Rect(5, 5, 10, 10), ORV::StrWrapper("0xff00ff00"), 1); });
     EXPECT_EQ(object.drawCalls, 0);
     EXPECT_EQ(object.otherCalls, 1);
     EXPECT_EQ(Pixel(6, 6), kGreen);
 
-    graphic->drawFunPtr = nullptr;
-    graphic->extras.Write().drawFun = "NoSuchFunction";  // not registered: not called, nothing drawn
+    graphic->data.Write().drawFunPtr = nullptr;
+    graphic->WriteExtras().drawFun = "NoSuchFunction";  // not registered: not called, nothing drawn
     DrawWith(nullptr);
     EXPECT_EQ(object.drawCalls + object.otherCalls, 1);
     EXPECT_TRUE(Ink().Empty());
@@ -1093,7 +1091,7 @@ TEST_F(CustomDrawTest, CachedRegionsAreRecordedAndShownAgain) {
     });
     DrawCtrl otherObject;
     Control* other = AddDrawControl(otherObject, Rect(0, 0, 40, 30));
-    AddGraphic(AddArea(other, Rect(0, 0, 40, 30)), GraphicType::CustomDraw)->extras.Write().drawFun = "Draw";
+    AddGraphic(AddArea(other, Rect(0, 0, 40, 30)), GraphicType::CustomDraw)->WriteExtras().drawFun = "Draw";
     bool otherSees = true;
     otherObject.onDraw = [&](ORV::CRender& render, ORV::CArea&) { otherSees = render.IsExistCacheImage(3); };
     Draw();
@@ -1149,18 +1147,18 @@ TEST_F(CustomDrawTest, ExtremeValuesAreHarmless) {
     area->SetRect(Rect(small, small, big, big));
     area->drawColor = true;
     Graphic* box = AddFill(area, 0x20ff0000);
-    box->colorStyle.Write().roundSize = big;
-    box->colorStyle.Write().hasBorder = true;
-    box->colorStyle.Write().borderColor = Color(kBlue);
-    box->colorStyle.Write().borderSize = big;
+    box->WriteColorStyle().roundSize = big;
+    box->WriteColorStyle().hasBorder = true;
+    box->WriteColorStyle().borderColor = Color(kBlue);
+    box->WriteColorStyle().borderSize = big;
     Graphic* text = AddText(area, "extreme", big);
-    text->textStyle.Write().horOffset = big;
-    text->textStyle.Write().verOffset = small;
-    text->textStyle.Write().wordWrap = text->textStyle.Write().ellipsis = true;
+    text->WriteTextStyle().horOffset = big;
+    text->WriteTextStyle().verOffset = small;
+    text->WriteTextStyle().wordWrap = text->WriteTextStyle().ellipsis = true;
     Graphic* gif = AddGraphic(area, GraphicType::Gif);
-    gif->image.Write().path = Quadrants();
-    gif->gifXOffset = big;
-    gif->gifFrame = small;
+    gif->WriteImage().path = Quadrants();
+    gif->data.Write().gifXOffset = big;
+    gif->data.Write().gifFrame = small;
     DrawWith([&](ORV::CRender& render, ORV::CArea&) {
         render.DrawLine(small, small, big, big, ORV::StrWrapper("0xff000000"), big, 7);
         render.DrawLineWithColor(big, 0, big, 0, Color(kRed), small, ORV::LINETYPE_DOT);
@@ -1170,7 +1168,7 @@ TEST_F(CustomDrawTest, ExtremeValuesAreHarmless) {
         render.EndCacheImage(1);
         render.CacheImage(small, small, big, big, 2);
         render.EndCacheImage(2);
-        render.DrawImage(Rect(small, small, big, big), Rect(small, small, big, big), ORV::StrWrapper(gif->image->path), 0);
+        render.DrawImage(Rect(small, small, big, big), Rect(small, small, big, big), ORV::StrWrapper(gif->data->image->path), 0);
         ORV::ORVFont font;
         font.SetTo(ORV::StrWrapper(""), small, 0, 0, 0, 255, true, true, true, true, small, big);
         render.DrawORVText(Rect(big, big, small, small), ORV::StrWrapper("x"), font);
@@ -1209,27 +1207,27 @@ TEST(RenderFontTest, FontRecordSetters) {
 TEST_F(RenderTest, WormholeShowsTheBitmapElseItsBackground) {
     Area* area = AddArea(window->root, Rect(0, 0, 8, 8));
     Graphic* hole = AddGraphic(area, GraphicType::Wormhole);
-    hole->extras.Write().whDrawColor = true;
-    hole->extras.Write().whBackColor = Color(kGreen);
+    hole->WriteExtras().whDrawColor = true;
+    hole->WriteExtras().whBackColor = Color(kGreen);
     Draw();
     EXPECT_EQ(Pixel(4, 4), kGreen);
 
-    hole->extras.Write().whDrawColor = false;
-    hole->extras.Write().whBackImage = WritePicture("back.png", 1, 1, [](int, int) { return kBlue; });
+    hole->WriteExtras().whDrawColor = false;
+    hole->WriteExtras().whBackImage = WritePicture("back.png", 1, 1, [](int, int) { return kBlue; });
     Draw();
     EXPECT_EQ(Pixel(4, 4), kBlue);
 
     // 2 x 2 BGRA, top-down: red, green / blue, white; scaled to the area.
-    hole->extras.Write().bitmapWidth = 2;
-    hole->extras.Write().bitmapHeight = 2;
-    hole->extras.Write().bitmap = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
+    hole->WriteExtras().bitmapWidth = 2;
+    hole->WriteExtras().bitmapHeight = 2;
+    hole->WriteExtras().bitmap = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
     Draw();
     EXPECT_EQ(Pixel(1, 1), kRed);
     EXPECT_EQ(Pixel(6, 1), kGreen);
     EXPECT_EQ(Pixel(1, 6), kBlue);
     EXPECT_EQ(Pixel(6, 6), kWhite);
 
-    hole->extras.Write().bitmap.resize(12);  // shorter than its size says: not used
+    hole->WriteExtras().bitmap.resize(12);  // shorter than its size says: not used
     Draw();
     EXPECT_EQ(Pixel(1, 1), kBlue);
 }

@@ -23,7 +23,7 @@ void MarkDraw(const Graphic* graphic) {
 }
 
 bool IsTextGraphic(const Graphic* graphic) {
-    return graphic && (graphic->type == GraphicType::Text || graphic->type == GraphicType::Edit);
+    return graphic && (graphic->data->type == GraphicType::Text || graphic->data->type == GraphicType::Edit);
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ CORVValueEx* CRelativeLayout::SetPropNameAndValue(tagInstance*, const ORV::StrWr
 ORV::ORVJSObject* ORV::CObjectBase::GetStyleObject(const ORVJSObject&, const StrWrapper& styleName) {
     Graphic* graphic = orvengine::FindGraphic(m_handle);
     if (!graphic) return nullptr;
-    const bool picture = graphic->type == orvengine::GraphicType::Image || graphic->type == orvengine::GraphicType::Gif;
+    const bool picture = graphic->data->type == orvengine::GraphicType::Image || graphic->data->type == orvengine::GraphicType::Gif;
     if (styleName == "TextStyleName" && orvengine::IsTextGraphic(graphic)) return orvengine::ObjectTable::Instance().HandOut(graphic);
     if (styleName == "ImageStyle" && picture) return orvengine::ObjectTable::Instance().HandOut(graphic);
     return nullptr;
@@ -127,24 +127,24 @@ CTextStyle* CTextStyle::FromHandle(const ORV::ORVJSObject& handle) {
 
 void CTextStyle::SetHorzOffset(const ORV::ORVJSObject& handle, int offset) {
     if (Graphic* graphic = TextOf(handle)) {
-        graphic->textStyle.Write().horOffset = offset;
+        graphic->WriteTextStyle().horOffset = offset;
         orvengine::MarkDraw(graphic);
     }
 }
 
 int CTextStyle::GetHorzOffset(const ORV::ORVJSObject& handle) const {
     Graphic* graphic = TextOf(handle);
-    return graphic ? graphic->textStyle->horOffset : 0;
+    return graphic ? graphic->data->textStyle->horOffset : 0;
 }
 
 void CTextStyle::SetVertOffset(const ORV::ORVJSObject& handle, int offset) {
     if (Graphic* graphic = TextOf(handle)) {
-        graphic->textStyle.Write().verOffset = offset;
+        graphic->WriteTextStyle().verOffset = offset;
         orvengine::MarkDraw(graphic);
     }
 }
 
 int CTextStyle::GetVertOffset(const ORV::ORVJSObject& handle) const {
     Graphic* graphic = TextOf(handle);
-    return graphic ? graphic->textStyle->verOffset : 0;
+    return graphic ? graphic->data->textStyle->verOffset : 0;
 }

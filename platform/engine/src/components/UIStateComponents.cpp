@@ -395,12 +395,12 @@ void CUIStateComp::CreateGraphicBases(const ORV::ORVJSObject& object, const ORV:
         if (std::find(target->states.begin(), target->states.end(), state) == target->states.end())
             target->states.push_back(state);
         auto* graphic = new orvengine::Graphic(area, graphicType, name.ToStdString());
-        if (graphicType == orvengine::GraphicType::Color && !shape.IsEmpty()) graphic->colorStyle.Write().shape = shape.ToStdString();
-        graphic->isIcon = isIcon;
+        if (graphicType == orvengine::GraphicType::Color && !shape.IsEmpty()) graphic->WriteColorStyle().shape = shape.ToStdString();
+        graphic->data.Write().isIcon = isIcon;
         auto ui = std::find_if(drawn.states.begin(), drawn.states.end(), [&](const auto& s) { return s.uiState == state; });
         if (ui == drawn.states.end()) ui = drawn.states.insert(drawn.states.end(), orvengine::UIStateGraphics{state, {}});
         ui->graphics.push_back(graphic);
-        target->graphics[state].push_back(orvengine::GraphicRef{graphic->handle, graphic->name, graphicType});
+        target->graphics[state].push_back(orvengine::GraphicRef{graphic->handle, graphic->data->name, graphicType});
     }
     if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
 }

@@ -352,7 +352,7 @@ const Graphic* Area::FindGraphic(const std::string& graphicName, int state) cons
         const UIStateGraphics* ui = FindUIState(states, state);
         if (!ui) return nullptr;
         for (size_t g = 0; g < ui->graphics.size(); ++g)
-            if (const Graphic* graphic = Resolved(*ui, g); graphic->name == graphicName) return graphic;
+            if (const Graphic* graphic = Resolved(*ui, g); graphic->data->name == graphicName) return graphic;
         return nullptr;
     };
     const PoolVector<ValueStateGraphics>& all = ValueStates();

@@ -60,6 +60,7 @@ struct EditData {
     // The style stored for a state, which the per-state setters write and getters read; null
     // for a number that is no state (each of 0 to 4 has its own, 3 included).
     EditStyle* StoredStyle(int state);
+    const EditStyle* StoredStyle(int state) const { return const_cast<EditData*>(this)->StoredStyle(state); }
 
     // ---- editing (each true when the text changed) ----
     // Replaces the text as it is (no mode applies); the caret goes to the end.

@@ -116,11 +116,11 @@ const char* GraphicTypeName(GraphicType type) {
     }
 }
 
-TextStyle TextStyle::Parse(const std::string& packed) {
+TextStyle TextStyle::Parse(const std::string& packed, std::string& text) {
     TextStyle style;
     std::vector<std::string> f = SplitFields(packed, ';');
     auto at = [&](size_t i) -> const std::string* { return i < f.size() ? &f[i] : nullptr; };
-    if (auto v = at(0)) style.text = *v;
+    text = f.empty() ? std::string() : f[0];
     if (auto v = at(1); v && !v->empty()) style.fontFamily = *v;
     if (auto v = at(2)) style.fontSize = ToInt(*v);
     if (auto v = at(3); v && !v->empty()) style.color = ORV::Color(*v);
@@ -137,11 +137,11 @@ TextStyle TextStyle::Parse(const std::string& packed) {
     return style;
 }
 
-std::string TextStyle::Format() const {
+std::string TextStyle::Format(std::string_view text) const {
     auto b = [](bool v) { return v ? "true" : "false"; };
     std::string s;
     for (const std::string& field :
-         {text, fontFamily, std::to_string(fontSize), color.ToString().ToStdString(), std::string(HorAlignName(horAlign)),
+         {std::string(text), fontFamily, std::to_string(fontSize), color.ToString().ToStdString(), std::string(HorAlignName(horAlign)),
           std::string(VerAlignName(verAlign)), std::string(b(bold)), std::string(b(italic)), std::to_string(horOffset),
           std::to_string(verOffset), std::string(b(underline)), std::string(b(strikeOut)), std::string(b(wordWrap)),
           std::string(b(ellipsis))})
@@ -155,12 +155,14 @@ const EditData& EditSlot::Defaults() {
 }
 
 Graphic::Graphic(Area* a, GraphicType t, std::string n) : EngineObject(ObjectKind::Graphic), area(a) {
-    type = t;
-    name = std::move(n);
+    GraphicData& own = data.Write();
+    own.type = t;
+    own.name = std::move(n);
     attached = true;
 }
 
-Graphic::Graphic(Area* a, const GraphicData& data) : EngineObject(ObjectKind::Graphic), GraphicData(data), area(a) {
+Graphic::Graphic(Area* a, const Graphic& from)
+    : EngineObject(ObjectKind::Graphic), area(a), text(from.text), data(from.data) {
     attached = true;
 }
 
@@ -176,92 +178,98 @@ void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
             if (area) area->NoteGraphicWrite();
         }
     } noted{area};
-    if (type == GraphicType::Edit && edit->ApplyAttr(key, value)) return;
+    // The data is copied only by a branch that writes some of it: a text alone copies nothing.
+    const GraphicData& read = *data;
+    if (read.type == GraphicType::Edit && WriteEdit().ApplyAttr(key, value)) return;
     std::string text = value.AsString().ToStdString();
     if (key == "visible") {
-        visible = value.AsBool();
-    } else if (key == "src" && type == GraphicType::Wormhole) {
-        extras.Write().whBackImage = text;
+        data.Write().visible = value.AsBool();
+    } else if (key == "src" && read.type == GraphicType::Wormhole) {
+        WriteExtras().whBackImage = text;
     } else if (key == "src") {
-        ApplyImageText(image.Write(), text);
+        ApplyImageText(WriteImage(), text);
     } else if (key == "nineSplit") {
-        if (!image->packed) image.Write().nineSplit = ParseInts<4>(text, image->nineSplit);
+        if (!read.image->packed) WriteImage().nineSplit = ParseInts<4>(text, data->image->nineSplit);
     } else if (key == "sourceTarget") {
-        if (!image->packed) image.Write().source = ParseInts<4>(text, image->source);
+        if (!read.image->packed) WriteImage().source = ParseInts<4>(text, data->image->source);
     } else if (key == "repeat") {
-        if (!image->packed) image.Write().repeat = ParseInts<5>(text, image->repeat);
+        if (!read.image->packed) WriteImage().repeat = ParseInts<5>(text, data->image->repeat);
     } else if (key == "isIcon") {
-        isIcon = value.AsBool();
+        data.Write().isIcon = value.AsBool();
     } else if (key == "timeInterval") {
-        gifInterval = std::max(1, value.AsInt());
+        data.Write().gifInterval = std::max(1, value.AsInt());
     } else if (key == "xOffset") {
-        gifXOffset = value.AsInt();
+        data.Write().gifXOffset = value.AsInt();
     } else if (key == "shape") {
-        colorStyle.Write().shape = text;
+        WriteColorStyle().shape = text;
     } else if (key == "fillColor") {
-        ColorStyle& style = colorStyle.Write();
+        ColorStyle& style = WriteColorStyle();
         style.hasFill = ReadColor(value, style.fillColor);
     } else if (key == "borderColor") {
-        ColorStyle& style = colorStyle.Write();
+        ColorStyle& style = WriteColorStyle();
         style.hasBorder = ReadColor(value, style.borderColor);
     } else if (key == "borderSize") {
-        colorStyle.Write().borderSize = std::max(0, value.AsInt());
+        WriteColorStyle().borderSize = std::max(0, value.AsInt());
     } else if (key == "borderType") {
-        colorStyle.Write().borderType = text;
+        WriteColorStyle().borderType = text;
     } else if (key == "useRectangle") {
-        colorStyle.Write().useRectangle = text;
+        WriteColorStyle().useRectangle = text;
     } else if (key == "roundSize") {
-        colorStyle.Write().roundSize = std::max(0, value.AsInt());
+        WriteColorStyle().roundSize = std::max(0, value.AsInt());
     } else if (key == "text") {
-        textStyle.Write() = TextStyle::Parse(text);
+        std::string shown;
+        const TextStyle style = TextStyle::Parse(text, shown);
+        if (!(style == *read.textStyle)) WriteTextStyle() = style;  // the same style stays shared
+        this->text = std::move(shown);
     } else if (key == "fontFamily") {
-        if (!text.empty()) textStyle.Write().fontFamily = text;
+        if (!text.empty()) WriteTextStyle().fontFamily = text;
     } else if (key == "fontSize") {
-        textStyle.Write().fontSize = value.AsInt();
+        WriteTextStyle().fontSize = value.AsInt();
     } else if (key == "fontColor") {
         ORV::Color color;
-        if (ReadColor(value, color)) textStyle.Write().color = color;
+        if (ReadColor(value, color)) WriteTextStyle().color = color;
     } else if (key == "HorAlign") {
-        textStyle.Write().horAlign = HorAlignOf(text);
+        WriteTextStyle().horAlign = HorAlignOf(text);
     } else if (key == "VerAlign") {
-        textStyle.Write().verAlign = VerAlignOf(text);
+        WriteTextStyle().verAlign = VerAlignOf(text);
     } else if (key == "hyperlink") {
-        extras.Write().hyperlink = value.AsBool();
+        WriteExtras().hyperlink = value.AsBool();
     } else if (key == "useShellExecute") {
-        extras.Write().useShellExecute = value.AsBool();
+        WriteExtras().useShellExecute = value.AsBool();
     } else if (key == "URL") {
-        extras.Write().url = text;
+        WriteExtras().url = text;
     } else if (key == "drawFun") {
-        extras.Write().drawFun = text;
+        WriteExtras().drawFun = text;
     } else if (key == "WHBackDrawColor") {
-        extras.Write().whDrawColor = value.AsBool();
+        WriteExtras().whDrawColor = value.AsBool();
     } else if (key == "WHBackColor") {
-        GraphicExtras& own = extras.Write();
-        own.whHasBackColor = ReadColor(value, own.whBackColor);
+        GraphicExtras& extras = WriteExtras();
+        extras.whHasBackColor = ReadColor(value, extras.whBackColor);
     } else if (key == "WHBackImg") {
-        extras.Write().whBackImage = text;
+        WriteExtras().whBackImage = text;
     } else {
-        extras.Write().extra[key] = value;
+        WriteExtras().extra[key] = value;
     }
 }
 
 CORVValue Graphic::GetAttr(const std::string& key) const {
-    if (key == "visible") return CORVValue(visible);
-    if (key == "src") return CORVValue(image->path.c_str());
-    if (key == "nineSplit") return CORVValue(FormatInts(image->nineSplit).c_str());
-    if (key == "sourceTarget") return CORVValue(FormatInts(image->source).c_str());
-    if (key == "repeat") return CORVValue(FormatInts(image->repeat).c_str());
-    if (key == "fillColor") return colorStyle->hasFill ? CORVValue(colorStyle->fillColor) : CORVValue("");
-    if (key == "borderColor") return colorStyle->hasBorder ? CORVValue(colorStyle->borderColor) : CORVValue("");
-    if (key == "borderSize") return CORVValue(colorStyle->borderSize);
-    if (key == "roundSize") return CORVValue(colorStyle->roundSize);
-    if (key == "text") return CORVValue(textStyle->Format().c_str());
-    if (key == "HorAlign") return CORVValue(HorAlignName(textStyle->horAlign));
-    if (key == "VerAlign") return CORVValue(VerAlignName(textStyle->verAlign));
-    if (key == "URL") return CORVValue(extras->url.c_str());
-    if (key == "drawFun") return CORVValue(extras->drawFun.c_str());
-    auto it = extras->extra.find(key);
-    return it == extras->extra.end() ? CORVValue() : it->second;
+    const GraphicData& d = *data;
+    if (key == "visible") return CORVValue(d.visible);
+    if (key == "src") return CORVValue(d.image->path.c_str());
+    if (key == "nineSplit") return CORVValue(FormatInts(d.image->nineSplit).c_str());
+    if (key == "sourceTarget") return CORVValue(FormatInts(d.image->source).c_str());
+    if (key == "repeat") return CORVValue(FormatInts(d.image->repeat).c_str());
+    if (key == "fillColor") return d.colorStyle->hasFill ? CORVValue(d.colorStyle->fillColor) : CORVValue("");
+    if (key == "borderColor") return d.colorStyle->hasBorder ? CORVValue(d.colorStyle->borderColor) : CORVValue("");
+    if (key == "borderSize") return CORVValue(d.colorStyle->borderSize);
+    if (key == "roundSize") return CORVValue(d.colorStyle->roundSize);
+    if (key == "text") return CORVValue(d.textStyle->Format(text.view()).c_str());
+    if (key == "HorAlign") return CORVValue(HorAlignName(d.textStyle->horAlign));
+    if (key == "VerAlign") return CORVValue(VerAlignName(d.textStyle->verAlign));
+    if (key == "URL") return CORVValue(d.extras->url.c_str());
+    if (key == "drawFun") return CORVValue(d.extras->drawFun.c_str());
+    auto it = d.extras->extra.find(key);
+    return it == d.extras->extra.end() ? CORVValue() : it->second;
 }
 
 Graphic* FindGraphic(const ORV::ORVJSObject& handle) {

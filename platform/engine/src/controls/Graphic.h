@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CompactText.h"
 #include "CopyOnWrite.h"
 #include "Edit.h"
 #include "Objects.h"
@@ -23,11 +24,12 @@ enum class GraphicType { Image, Color, Text, Edit, Gif, CustomDraw, Wormhole, Un
 GraphicType GraphicTypeFromName(const std::string& name);
 const char* GraphicTypeName(GraphicType type);
 
-// The packed text style of the template format: fourteen fields, each ended by ";": text; font
+// How a text graphic draws its text. The text itself is the graphic's own (GraphicData::text):
+// the copies of a graphic share its style, and writing a text copies nothing else. The packed
+// form of the template format holds both, in fourteen fields each ended by ";": text; font
 // family; font size; colour; horizontal alignment; vertical alignment; bold; italic; horizontal
 // offset; vertical offset; underline; strike-out; word wrap; end ellipsis.
 struct TextStyle {
-    std::string text;
     std::string fontFamily = "微软雅黑";
     int fontSize = 12;
     ORV::Color color = ORV::Color(0, 0, 0, 255);
@@ -42,9 +44,13 @@ struct TextStyle {
     bool wordWrap = false;
     bool ellipsis = false;
 
-    // Missing trailing fields keep their defaults; unreadable numbers read as 0.
-    static TextStyle Parse(const std::string& packed);
-    std::string Format() const;
+    bool operator==(const TextStyle&) const = default;
+
+    // The style of a packed text, its first field (the text) into text. Missing trailing fields
+    // keep their defaults; unreadable numbers read as 0.
+    static TextStyle Parse(const std::string& packed, std::string& text);
+    // The packed form of text in this style.
+    std::string Format(std::string_view text) const;
 };
 
 // Picture data of an image graphic. A packed ImageProp text ("path;l t r b;five ints;x1 y1 x2 y2;n")
@@ -119,9 +125,10 @@ struct GraphicExtras {
     std::map<std::string, CORVValue> extra;  // attributes no typed field reads (edit settings, ...)
 };
 
-// Everything a graphic draws with. A graphic cloned from another shares the other's picture,
-// styles and extras (CopyOnWrite) until it writes one of them: reads go through "->", writes
-// through Write(), which copies the piece first while it is shared.
+// Everything a graphic draws with but its text. A graphic copied from another (a clone's, a
+// frozen table's) shares the other's whole GraphicData until it writes any of it, and within it
+// the picture, styles and extras (CopyOnWrite) until it writes one of them: reads go through
+// "->", writes through Write(), which copies the piece first while it is shared.
 struct GraphicData {
     GraphicType type = GraphicType::Unknown;
     std::string name;
@@ -142,7 +149,7 @@ struct GraphicData {
     // Color
     CopyOnWrite<ColorStyle> colorStyle;
 
-    // Text (and the edit graphic's text)
+    // Text (and the edit graphic's text); the text itself is the graphic's own (Graphic::text).
     CopyOnWrite<TextStyle> textStyle;
 
     // Edit: the text being edited and how it is edited and drawn.
@@ -153,9 +160,12 @@ struct GraphicData {
     CopyOnWrite<GraphicExtras> extras;
 };
 
-struct Graphic : EngineObject, GraphicData {
+// A graphic holds its handle, its area and its text; the rest (GraphicData) is shared with the
+// graphic it was copied from until it writes some of it. A list's row that writes the text of
+// one of its template's graphics then holds that text and a counted reference, nothing else.
+struct Graphic : EngineObject {
     Graphic(Area* area, GraphicType type, std::string name);
-    Graphic(Area* area, const GraphicData& data);
+    Graphic(Area* area, const Graphic& from);
     ~Graphic() override;
 
     // Applies one attribute by its template key ("src", "fillColor", "text", ...). Unknown keys
@@ -165,7 +175,16 @@ struct Graphic : EngineObject, GraphicData {
     // A copy of this graphic for area (clones).
     Graphic* CloneInto(Area* target) const { return new Graphic(target, *this); }
 
+    // The pieces to write: the data is copied first while shared, then the piece.
+    TextStyle& WriteTextStyle() { return data.Write().textStyle.Write(); }
+    ColorStyle& WriteColorStyle() { return data.Write().colorStyle.Write(); }
+    ImageData& WriteImage() { return data.Write().image.Write(); }
+    GraphicExtras& WriteExtras() { return data.Write().extras.Write(); }
+    EditData& WriteEdit() { return *data.Write().edit; }
+
     Area* area;
+    CompactText text;  // what a text graphic shows (see TextStyle)
+    CopyOnWrite<GraphicData> data;
 };
 
 Graphic* FindGraphic(const ORV::ORVJSObject& handle);

@@ -40,14 +40,14 @@ ORV::Rect InsideInsets(const ORV::Rect& r, const std::array<int, 4>& insets) {
 }
 
 EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
-    const EditData& edit = *graphic.edit;
+    const EditData& edit = *graphic.data->edit;
     EditFrame frame;
     frame.state = EditUIState(graphic, area, focused);
     frame.placeholder = frame.state == kEditDefaultState;
     frame.box = InsideInsets(area.Rect(), edit.insets);
     const EditStyle& look = edit.StyleOf(frame.state);
+    const std::string text = frame.placeholder ? edit.defaultText : edit.DisplayText();
     TextStyle style;
-    style.text = frame.placeholder ? edit.defaultText : edit.DisplayText();
     style.fontFamily = look.fontFamily;
     style.fontSize = look.fontSize;
     style.color = look.fontColor;
@@ -55,10 +55,10 @@ EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
     style.verAlign = look.verAlign;
     style.horOffset = look.horOffset;
     style.verOffset = look.verOffset;
-    frame.layout = std::make_unique<TextLayout>(style, frame.box);
+    frame.layout = std::make_unique<TextLayout>(style, text, frame.box);
     if (frame.layout->Metrics().width > frame.box.GetWidth() && style.horAlign != 0) {
         style.horAlign = 0;  // a text wider than its room starts at the left and scrolls
-        frame.layout = std::make_unique<TextLayout>(style, frame.box);
+        frame.layout = std::make_unique<TextLayout>(style, text, frame.box);
     }
     frame.originX = frame.layout->X() - (frame.placeholder ? 0 : edit.scroll);
     return frame;
@@ -66,7 +66,7 @@ EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
 
 // Moves the text so that the caret stays inside the room; a text that fits does not scroll.
 void KeepCaretVisible(Graphic& graphic, EditFrame& frame) {
-    EditData& edit = *graphic.edit;
+    EditData& edit = graphic.WriteEdit();
     const double width = frame.layout->Metrics().width;
     const double room = frame.box.GetWidth();
     const double caret = frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.caret));
@@ -85,13 +85,13 @@ void KeepCaretVisible(Graphic& graphic, EditFrame& frame) {
 
 int EditUIState(const Graphic& graphic, const Area& area, bool focused) {
     if (focused) return kEditFocusState;
-    if (graphic.edit->text.empty() && graphic.edit->showDefaultText) return kEditDefaultState;
+    if (graphic.data->edit->text.empty() && graphic.data->edit->showDefaultText) return kEditDefaultState;
     return area.uiState == ORV::UISTATE_HOT ? kEditHotState : kEditNormalState;
 }
 
 void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
     EditFrame frame = FrameOf(graphic, area, focused);
-    const EditData& edit = *graphic.edit;
+    const EditData& edit = *graphic.data->edit;
     const EditStyle& look = edit.StyleOf(frame.state);
     const ORV::Rect& r = area.Rect();
     if (edit.drawColor) {
@@ -142,7 +142,7 @@ void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
 size_t EditOffsetAt(Graphic& graphic, const Area& area, bool focused, int x) {
     EditFrame frame = FrameOf(graphic, area, focused);
     if (frame.placeholder) return 0;
-    return graphic.edit->TextOffset(frame.layout->IndexAtOffset(x - frame.originX));
+    return graphic.data->edit->TextOffset(frame.layout->IndexAtOffset(x - frame.originX));
 }
 
 }  // namespace orvengine

@@ -16,14 +16,14 @@ namespace ORV {
 ORVArray CJsCppAPIs::GetTextWH(const ORVJSObject&, const CBase& textGraphic) {
     ORVArray result;
     orvengine::Graphic* graphic = orvengine::FindGraphic(textGraphic.GetJSObject());
-    if (!graphic || (graphic->type != orvengine::GraphicType::Text && graphic->type != orvengine::GraphicType::Edit))
+    if (!graphic || (graphic->data->type != orvengine::GraphicType::Text && graphic->data->type != orvengine::GraphicType::Edit))
         return result;
     if (graphic->area) orvengine::SettleLayoutOf(graphic->area->owner);
     if (!(graphic = orvengine::FindGraphic(textGraphic.GetJSObject()))) return result;
     const Rect box = graphic->area ? graphic->area->Rect() : Rect();
-    orvengine::TextStyle style = *graphic->textStyle;
+    orvengine::TextStyle style = *graphic->data->textStyle;
     style.ellipsis = false;
-    const orvengine::TextMetrics metrics = orvengine::TextLayout(style, box).Metrics();
+    const orvengine::TextMetrics metrics = orvengine::TextLayout(style, graphic->text.str(), box).Metrics();
     result.push_back(CORVValue(metrics.width));
     result.push_back(CORVValue(metrics.height));
     result.push_back(CORVValue(metrics.lines));

@@ -160,8 +160,8 @@ private:
             if (!area->visible || area->templateArea || !area->drawColor || area->Rect().IsEmpty()) continue;
             const GraphicList graphics = area->ActiveGraphics();
             for (const Graphic* graphic : graphics)
-                if (graphic->visible && graphic->type == GraphicType::Color && graphic->colorStyle->hasFill &&
-                    graphic->colorStyle->fillColor.a == 255 && graphic->colorStyle->roundSize <= 0) {
+                if (graphic->data->visible && graphic->data->type == GraphicType::Color && graphic->data->colorStyle->hasFill &&
+                    graphic->data->colorStyle->fillColor.a == 255 && graphic->data->colorStyle->roundSize <= 0) {
                     rect = area->Rect();
                     return true;
                 }
@@ -283,7 +283,7 @@ private:
             if (!area) break;
             const GraphicList graphics = area->ActiveGraphics();
             if (graphics.size() != count) break;
-            if (graphics[i]->visible) DrawGraphic(*graphics[i], *area);
+            if (graphics[i]->data->visible) DrawGraphic(*graphics[i], *area);
         }
         if ((area = FindArea(handle))) DrawChildren(*area);
         cairo_restore(m_cr);
@@ -314,7 +314,7 @@ private:
     }
 
     void DrawGraphic(const Graphic& graphic, Area& area) {
-        switch (graphic.type) {
+        switch (graphic.data->type) {
             case GraphicType::Image:
                 if (!area.drawColor) DrawImage(graphic, area.Rect());
                 break;
@@ -322,8 +322,8 @@ private:
                 if (area.drawColor) DrawColor(graphic, area.Rect());
                 break;
             case GraphicType::Text:
-                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.textStyle->text);
-                TextLayout(*graphic.textStyle, area.Rect()).Draw(m_cr);
+                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.text.str());
+                TextLayout(*graphic.data->textStyle, graphic.text.str(), area.Rect()).Draw(m_cr);
                 break;
             case GraphicType::Edit:  // drawing keeps its caret in view: the area's own
                 if (Graphic* edit = area.Own(&graphic)) DrawEdit(m_cr, *edit, area, IsFocusedEdit(*edit));
@@ -336,19 +336,19 @@ private:
     }
 
     void DrawImage(const Graphic& graphic, const ORV::Rect& rect) {
-        cairo_surface_t* picture = LoadImage(ResolveImagePath(graphic.image->path, m_skinFolder));
+        cairo_surface_t* picture = LoadImage(ResolveImagePath(graphic.data->image->path, m_skinFolder));
         PictureParts parts;
-        parts.source = graphic.image->source;
-        if (!graphic.isIcon) {  // an icon is stretched over the area as a whole
-            parts.nineSplit = graphic.image->nineSplit;
-            parts.repeat = graphic.image->repeat;
+        parts.source = graphic.data->image->source;
+        if (!graphic.data->isIcon) {  // an icon is stretched over the area as a whole
+            parts.nineSplit = graphic.data->image->nineSplit;
+            parts.repeat = graphic.data->image->repeat;
         }
         DrawPicture(m_cr, picture, rect, parts);
     }
 
     // Every shape is drawn as a rectangle: "Rectangle" is the only one templates use.
     void DrawColor(const Graphic& graphic, const ORV::Rect& rect) {
-        const ColorStyle& style = *graphic.colorStyle;
+        const ColorStyle& style = *graphic.data->colorStyle;
         const double width = rect.GetWidth(), height = rect.GetHeight();
         if (style.hasFill) {
             RoundedRectanglePath(m_cr, rect.left, rect.top, width, height, style.roundSize);
@@ -371,19 +371,19 @@ private:
     }
 
     void DrawGif(const Graphic& graphic, const ORV::Rect& rect) {
-        const std::string path = ResolveImagePath(graphic.image->path, m_skinFolder);
-        if (graphic.ShowsStrip()) {
+        const std::string path = ResolveImagePath(graphic.data->image->path, m_skinFolder);
+        if (graphic.data->ShowsStrip()) {
             cairo_surface_t* strip = LoadImage(path);
             if (!strip) return;
-            const int frames = std::max(1, cairo_image_surface_get_width(strip) / graphic.gifXOffset);
-            const int left = Wrap(graphic.gifFrame, frames) * graphic.gifXOffset;
+            const int frames = std::max(1, cairo_image_surface_get_width(strip) / graphic.data->gifXOffset);
+            const int left = Wrap(graphic.data->gifFrame, frames) * graphic.data->gifXOffset;
             PictureParts parts;
-            parts.source = {left, 0, left + graphic.gifXOffset, cairo_image_surface_get_height(strip)};
+            parts.source = {left, 0, left + graphic.data->gifXOffset, cairo_image_surface_get_height(strip)};
             DrawPicture(m_cr, strip, rect, parts);
             return;
         }
         const int frames = AnimationFrameCount(path);
-        DrawPicture(m_cr, AnimationFrame(path, Wrap(graphic.gifFrame, frames)), rect, PictureParts{});
+        DrawPicture(m_cr, AnimationFrame(path, Wrap(graphic.data->gifFrame, frames)), rect, PictureParts{});
     }
 
     // The draw function gets a drawing surface that exists for the length of the call; the
@@ -391,8 +391,8 @@ private:
     void DrawCustom(const Graphic& graphic, const Area& area) {
         Control* control = area.owner;
         if (!control || !control->plugIn) return;
-        const auto function = reinterpret_cast<ORV::ScriptFunction>(graphic.drawFunPtr);
-        const std::string name = graphic.extras->drawFun;
+        const auto function = reinterpret_cast<ORV::ScriptFunction>(graphic.data->drawFunPtr);
+        const std::string name = graphic.data->extras->drawFun;
         if (!function && name.empty()) return;
         cairo_save(m_cr);
         auto* surface = new RenderSurface(m_cr, m_skinFolder, control->handle.GetId());
@@ -416,20 +416,21 @@ private:
     // The outside bitmap when there is one (premultiplied BGRA, top-down, scaled to the area),
     // otherwise the background colour or picture.
     void DrawWormhole(const Graphic& graphic, const ORV::Rect& rect) {
-        const int width = graphic.extras->bitmapWidth, height = graphic.extras->bitmapHeight;
+        const GraphicExtras& extras = *graphic.data->extras;
+        const int width = extras.bitmapWidth, height = extras.bitmapHeight;
         const bool hasBitmap = width > 0 && height > 0 && width <= kMaxSurfaceSide && height <= kMaxSurfaceSide &&
-                               graphic.extras->bitmap.size() >= static_cast<size_t>(width) * height * 4;
+                               extras.bitmap.size() >= static_cast<size_t>(width) * height * 4;
         if (hasBitmap) {
-            cairo_surface_t* bitmap = cairo_image_surface_create_for_data(const_cast<unsigned char*>(graphic.extras->bitmap.data()), CAIRO_FORMAT_ARGB32,
-                                                                          width, height, width * 4);
+            cairo_surface_t* bitmap = cairo_image_surface_create_for_data(const_cast<unsigned char*>(extras.bitmap.data()),
+                                                                          CAIRO_FORMAT_ARGB32, width, height, width * 4);
             DrawPicture(m_cr, bitmap, rect, PictureParts{});
             cairo_surface_destroy(bitmap);
-        } else if (graphic.extras->whDrawColor) {
+        } else if (extras.whDrawColor) {
             cairo_rectangle(m_cr, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
-            SetSourceColor(m_cr, graphic.extras->whBackColor);
+            SetSourceColor(m_cr, extras.whBackColor);
             cairo_fill(m_cr);
-        } else if (!graphic.extras->whBackImage.empty()) {
-            DrawPicture(m_cr, LoadImage(ResolveImagePath(graphic.extras->whBackImage, m_skinFolder)), rect, PictureParts{});
+        } else if (!extras.whBackImage.empty()) {
+            DrawPicture(m_cr, LoadImage(ResolveImagePath(extras.whBackImage, m_skinFolder)), rect, PictureParts{});
         }
     }
 
@@ -533,17 +534,17 @@ bool InOwnDraw(const Control* control) {
 }
 
 int GifFrameCount(const Graphic& graphic) {
-    const std::string path = ResolveImagePath(graphic.image->path, FolderOf(graphic));
-    if (graphic.ShowsStrip()) {
+    const std::string path = ResolveImagePath(graphic.data->image->path, FolderOf(graphic));
+    if (graphic.data->ShowsStrip()) {
         cairo_surface_t* strip = LoadImage(path);
-        return strip ? std::max(1, cairo_image_surface_get_width(strip) / graphic.gifXOffset) : 0;
+        return strip ? std::max(1, cairo_image_surface_get_width(strip) / graphic.data->gifXOffset) : 0;
     }
     return AnimationFrameCount(path);
 }
 
 int GifFrameDelay(const Graphic& graphic, int frame) {
-    if (graphic.ShowsStrip()) return graphic.gifInterval;
-    return AnimationFrameDelay(ResolveImagePath(graphic.image->path, FolderOf(graphic)), frame);
+    if (graphic.data->ShowsStrip()) return graphic.data->gifInterval;
+    return AnimationFrameDelay(ResolveImagePath(graphic.data->image->path, FolderOf(graphic)), frame);
 }
 
 bool WriteSnapshot(const ORV::ORVJSObject& handle, const char* path) {

@@ -63,9 +63,8 @@ cairo_surface_t* CopyRegion(cairo_surface_t* target, const ORV::Rect& rect) {
     return copy;
 }
 
-TextStyle StyleOf(const ORV::ORVFont& font, const std::string& text) {
+TextStyle StyleOf(const ORV::ORVFont& font) {
     TextStyle style;
-    style.text = text;
     style.fontFamily = font.family;
     style.fontSize = font.size;
     style.color = font.color;
@@ -380,7 +379,7 @@ void CRender::DrawORVText(const Rect& rect, const StrWrapper& text, const ORVFon
                        std::to_string(font.size) + "," + ColorText(font.color);
             },
             [&](RenderSurface& s) {
-                orvengine::TextLayout(StyleOf(font, text.ToStdString()), rect).Draw(s.cr);
+                orvengine::TextLayout(StyleOf(font), text.ToStdString(), rect).Draw(s.cr);
                 ++s.inkCount;
             });
 }

@@ -217,13 +217,13 @@ PangoLayout* MakeLayout(const LayoutKey& key, int boxHeight) {
 
 TextLayoutCacheStats TextLayoutCache() { return TheLayoutCache().Stats(); }
 
-TextLayout::TextLayout(const TextStyle& style, const ORV::Rect& box) : m_color(style.color) {
+TextLayout::TextLayout(const TextStyle& style, const std::string& text, const ORV::Rect& box) : m_color(style.color) {
     // Pango measures in 1/1024 pixel in 32 bits: boxes beyond a million pixels count as that;
     // an inverted box has no size.
     const int boxWidth = std::clamp(box.GetWidth(), 0, kMaxExtent);
     const int boxHeight = std::clamp(box.GetHeight(), 0, kMaxExtent);
     const bool limited = boxWidth > 0 && (style.wordWrap || style.ellipsis);
-    const LayoutKey key{ValidUtf8(style.text), style, limited ? boxWidth : -1,
+    const LayoutKey key{ValidUtf8(text), style, limited ? boxWidth : -1,
                         limited && style.ellipsis && style.wordWrap ? boxHeight : -1};
     m_empty = key.text.empty();
     const std::string flat = key.Flat();
@@ -303,8 +303,7 @@ int TextLayout::UnknownGlyphs() const { return pango_layout_get_unknown_glyphs_c
 std::string ResolvedFamily(const std::string& family, const std::string& text) {
     TextStyle style;
     style.fontFamily = family;
-    style.text = text;
-    return TextLayout(style, ORV::Rect()).FirstFontFamily();
+    return TextLayout(style, text, ORV::Rect()).FirstFontFamily();
 }
 
 const std::string& FontAliasFile() { return TheFonts().aliasFile; }

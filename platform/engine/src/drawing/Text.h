@@ -31,7 +31,7 @@ struct TextMetrics {
 // neither wraps nor cuts.
 class TextLayout {
 public:
-    TextLayout(const TextStyle& style, const ORV::Rect& box);
+    TextLayout(const TextStyle& style, const std::string& text, const ORV::Rect& box);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;

@@ -150,7 +150,7 @@ bool ShownControl(const Control* control) {
 Graphic* FirstEditIn(Area* area) {
     if (!area->visible || area->templateArea) return nullptr;
     for (const Graphic* graphic : area->ActiveGraphics())
-        if (graphic->type == GraphicType::Edit && graphic->visible) return area->Own(graphic);
+        if (graphic->data->type == GraphicType::Edit && graphic->data->visible) return area->Own(graphic);
     for (Area* child : area->children)
         if (Graphic* found = FirstEditIn(child)) return found;
     return nullptr;
@@ -195,7 +195,7 @@ void RaiseEditEvent(const ORVJSObject& handle, const char* event) {
 Graphic* EditAt(Area* area) {
     for (; area; area = area->parent)
         for (const Graphic* graphic : area->ActiveGraphics())
-            if (graphic->type == GraphicType::Edit && graphic->visible) return area->Own(graphic);
+            if (graphic->data->type == GraphicType::Edit && graphic->data->visible) return area->Own(graphic);
     return nullptr;
 }
 
@@ -207,7 +207,7 @@ Graphic* FirstEditOf(Control* control) {
 }
 
 bool IsEditShown(const Graphic& graphic) {
-    return graphic.visible && graphic.area && graphic.area->owner && ShownArea(graphic.area) &&
+    return graphic.data->visible && graphic.area && graphic.area->owner && ShownArea(graphic.area) &&
            ShownControl(graphic.area->owner);
 }
 
@@ -219,7 +219,7 @@ void EditKeyDown(SkinWindow* window, int key) {
     if (key == VK_CONTROL || key == VK_LCONTROL || key == VK_RCONTROL) input.ctrl = true;
     Graphic* graphic = KeyEdit(window);
     if (!graphic) return;
-    EditData& edit = *graphic->edit;
+    EditData& edit = graphic->WriteEdit();
     const bool shift = input.shift, ctrl = input.ctrl;
     switch (key) {
         case VK_LEFT: edit.MoveBy(-1, shift); break;
@@ -271,7 +271,7 @@ void EditChar(SkinWindow* window, int value) {
     Graphic* graphic = KeyEdit(window);
     if (!graphic) return;
     if (c == kBackspace) {
-        if (graphic->edit->Erase(false)) Changed(graphic);
+        if (graphic->WriteEdit().Erase(false)) Changed(graphic);
         return;
     }
     if (c == kReturn) {
@@ -281,7 +281,7 @@ void EditChar(SkinWindow* window, int value) {
     if (c < 0x20 || c == 0x7F) return;  // Tab and the other control characters
     std::string typed;
     AppendUtf8(typed, c);
-    if (graphic->edit->Insert(typed, false)) Changed(graphic);
+    if (graphic->WriteEdit().Insert(typed, false)) Changed(graphic);
 }
 
 // ---- mouse ----
@@ -290,10 +290,10 @@ void EditPress(SkinWindow* window, Graphic* graphic, int x, bool doubleClick) {
     if (!graphic || !graphic->area) return;
     EditInput& input = InputOf(window);
     if (doubleClick) {
-        graphic->edit->SelectAll();
+        graphic->WriteEdit().SelectAll();
         input.selecting = false;
     } else {
-        graphic->edit->MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), input.shift);
+        graphic->WriteEdit().MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), input.shift);
         input.selecting = true;
     }
     Changed(graphic);
@@ -303,7 +303,7 @@ void EditDrag(SkinWindow* window, int x) {
     EditInput& input = InputOf(window);
     Graphic* graphic = input.selecting ? FocusedEdit(window) : nullptr;
     if (!graphic || !graphic->area) return;
-    graphic->edit->MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), true);
+    graphic->WriteEdit().MoveTo(EditOffsetAt(*graphic, *graphic->area, true, x), true);
     Changed(graphic);
 }
 

@@ -12,7 +12,7 @@ namespace orvengine {
 namespace {
 
 bool IsShownHyperlink(const Graphic* graphic) {
-    return graphic->type == GraphicType::Text && graphic->visible && graphic->extras->hyperlink;
+    return graphic->data->type == GraphicType::Text && graphic->data->visible && graphic->data->extras->hyperlink;
 }
 
 }  // namespace
@@ -27,9 +27,11 @@ ORV::ORVJSObject HyperlinkAt(Area* area) {
 bool OpenHyperlink(const ORV::ORVJSObject& handle) {
     if (handle.IsNull()) return false;
     const Graphic* graphic = FindGraphic(handle);
-    if (!graphic || !graphic->extras->hyperlink || !graphic->extras->useShellExecute || graphic->extras->url.empty()) return false;
+    if (!graphic) return false;
+    const GraphicExtras& link = *graphic->data->extras;
+    if (!link.hyperlink || !link.useShellExecute || link.url.empty()) return false;
     // A link opens an address, never a program: "calc" or "cmd.exe" would start one.
-    std::u16string url = ORV::Utf8ToUtf16(graphic->extras->url);
+    std::u16string url = ORV::Utf8ToUtf16(link.url);
     if (!win::PathIsURLW(url.c_str())) return false;
     win::ShellExecuteW(nullptr, u"open", url.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
     return true;

@@ -91,17 +91,17 @@ void StepGif(Graphic& gif, int ms, Clock& clock, std::unordered_map<uint64_t, in
     uint64_t id = gif.handle.GetId();
     auto previous = clock.gifElapsed.find(id);
     int64_t elapsed = (previous == clock.gifElapsed.end() ? 0 : previous->second) + ms;
-    int64_t interval = std::max(1, gif.gifInterval);
+    int64_t interval = std::max(1, gif.data->gifInterval);
     int64_t steps = elapsed / interval;
     seen[id] = elapsed % interval;
     if (steps == 0) return;
-    const int64_t current = ((gif.gifFrame % frames) + frames) % frames;
-    if (gif.gifLoop) {
-        gif.gifFrame = static_cast<int>((current + steps % frames) % frames);
+    const int64_t current = ((gif.data->gifFrame % frames) + frames) % frames;
+    if (gif.data->gifLoop) {
+        gif.data.Write().gifFrame = static_cast<int>((current + steps % frames) % frames);
     } else {
         // Without looping the timer ends on the last frame.
-        gif.gifFrame = static_cast<int>(std::min<int64_t>(current + steps, frames - 1));
-        if (gif.gifFrame == frames - 1) gif.gifTimerOn = false;
+        gif.data.Write().gifFrame = static_cast<int>(std::min<int64_t>(current + steps, frames - 1));
+        if (gif.data->gifFrame == frames - 1) gif.data.Write().gifTimerOn = false;
     }
     window->needDraw = true;
 }
@@ -111,8 +111,8 @@ void StepAreaGifs(Area* area, int ms, Clock& clock, std::unordered_map<uint64_t,
     // A running GIF steps its own frame: the area's own graphic (copied on the first step).
     const GraphicList graphics = area->ActiveGraphics();
     for (size_t i = 0; i < graphics.size(); ++i)
-        if (const Graphic* graphic = graphics[i]; graphic->type == GraphicType::Gif && graphic->visible && graphic->gifTimerOn)
-            if (Graphic* own = area->Own(graphic)) StepGif(*own, ms, clock, seen, window);
+        if (const GraphicData& gif = *graphics[i]->data; gif.type == GraphicType::Gif && gif.visible && gif.gifTimerOn)
+            if (Graphic* own = area->Own(graphics[i])) StepGif(*own, ms, clock, seen, window);
     for (Area* child : area->children) StepAreaGifs(child, ms, clock, seen, window);
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 Graphic* EditOf(const CBase* wrapper) {
     Graphic* graphic = orvengine::FindGraphic(wrapper->GetJSObject());
-    return graphic && graphic->type == orvengine::GraphicType::Edit ? graphic : nullptr;
+    return graphic && graphic->data->type == orvengine::GraphicType::Edit ? graphic : nullptr;
 }
 
 // Asks the graphic's window to draw again.
@@ -30,7 +30,7 @@ void Touch(const Graphic* graphic) {
 template <class F>
 void Change(const CBase* wrapper, F&& change) {
     if (Graphic* graphic = EditOf(wrapper)) {
-        change(*graphic->edit);
+        change(graphic->WriteEdit());
         Touch(graphic);
     }
 }
@@ -38,7 +38,7 @@ void Change(const CBase* wrapper, F&& change) {
 template <class R, class F>
 R Read(const CBase* wrapper, R fallback, F&& read) {
     Graphic* graphic = EditOf(wrapper);
-    return graphic ? read(*graphic->edit) : fallback;
+    return graphic ? read(*graphic->data->edit) : fallback;
 }
 
 // A number that is no edit UI state changes nothing, and reads as the fallback, the answer of a
@@ -46,15 +46,14 @@ R Read(const CBase* wrapper, R fallback, F&& read) {
 template <class F>
 void ChangeStyle(const CBase* wrapper, int state, F&& change) {
     Graphic* graphic = EditOf(wrapper);
-    EditStyle* style = graphic ? graphic->edit->StoredStyle(state) : nullptr;
-    if (!style) return;
-    change(*style);
+    if (!graphic || !graphic->data->edit->StoredStyle(state)) return;
+    change(*graphic->WriteEdit().StoredStyle(state));
     Touch(graphic);
 }
 
 template <class R, class F>
 R ReadStyle(const CBase* wrapper, int state, R fallback, F&& read) {
-    return Read(wrapper, fallback, [&](EditData& e) {
+    return Read(wrapper, fallback, [&](const EditData& e) {
         const EditStyle* style = e.StoredStyle(state);
         return style ? read(*style) : fallback;
     });
@@ -125,11 +124,11 @@ void CEditGraphic::SetFocusFontSize(const ORVJSObject& owner, int size) {
 void CEditGraphic::SetDrawColor(const ORVJSObject&, bool drawColor) { Change(this, [&](EditData& e) { e.drawColor = drawColor; }); }
 
 void CEditGraphic::SetIsNum(const ORVJSObject&, bool isNum) { Change(this, [&](EditData& e) { e.isNum = isNum; }); }
-bool CEditGraphic::IsNum(const ORVJSObject&) const { return Read(this, false, [](EditData& e) { return e.isNum; }); }
+bool CEditGraphic::IsNum(const ORVJSObject&) const { return Read(this, false, [](const EditData& e) { return e.isNum; }); }
 void CEditGraphic::SetReadOnly(const ORVJSObject&, bool readOnly) {
     Change(this, [&](EditData& e) { e.readOnly = readOnly; });
 }
-bool CEditGraphic::IsReadOnly(const ORVJSObject&) const { return Read(this, false, [](EditData& e) { return e.readOnly; }); }
+bool CEditGraphic::IsReadOnly(const ORVJSObject&) const { return Read(this, false, [](const EditData& e) { return e.readOnly; }); }
 void CEditGraphic::SetPassword(const ORVJSObject&, bool password) {
     Change(this, [&](EditData& e) { e.password = password; });
 }
@@ -138,9 +137,9 @@ void CEditGraphic::SetEncryptChar(const ORVJSObject&, const StrWrapper& mask) {
 }
 void CEditGraphic::SetLimitLen(const ORVJSObject&, int limit) { Change(this, [&](EditData& e) { e.limitLen = limit; }); }
 void CEditGraphic::SetUpperLimit(const ORVJSObject&, int limit) { Change(this, [&](EditData& e) { e.upperLimit = limit; }); }
-int CEditGraphic::GetUpperLimit(const ORVJSObject&) const { return Read(this, 0, [](EditData& e) { return e.upperLimit; }); }
+int CEditGraphic::GetUpperLimit(const ORVJSObject&) const { return Read(this, 0, [](const EditData& e) { return e.upperLimit; }); }
 void CEditGraphic::SetLowerLimit(const ORVJSObject&, int limit) { Change(this, [&](EditData& e) { e.lowerLimit = limit; }); }
-int CEditGraphic::GetLowerLimit(const ORVJSObject&) const { return Read(this, 0, [](EditData& e) { return e.lowerLimit; }); }
+int CEditGraphic::GetLowerLimit(const ORVJSObject&) const { return Read(this, 0, [](const EditData& e) { return e.lowerLimit; }); }
 
 void CEditGraphic::SetShowDefaultText(const ORVJSObject&, bool show) {
     Change(this, [&](EditData& e) { e.showDefaultText = show; });
@@ -152,7 +151,7 @@ void CEditGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
     Change(this, [&](EditData& e) { e.SetText(text.ToStdString()); });
 }
 StrWrapper CEditGraphic::GetText(const ORVJSObject&) const {
-    return StrWrapper(Read(this, std::string(), [](EditData& e) { return e.text; }));
+    return StrWrapper(Read(this, std::string(), [](const EditData& e) { return e.text; }));
 }
 // The edit object is the graphic itself: its handle as a value.
 CORVValue CEditGraphic::GetEditORVObj(const ORVJSObject&) const {
@@ -163,7 +162,7 @@ void CEditGraphic::SetFocus(const ORVJSObject&) { orvengine::FocusEdit(EditOf(th
 
 StrWrapper CJsCppAPIs::GetEditText(const CORVValue& editObject) {
     Graphic* graphic = orvengine::FindGraphic(editObject.AsObject());
-    return StrWrapper(graphic && graphic->type == orvengine::GraphicType::Edit ? graphic->edit->text : std::string());
+    return StrWrapper(graphic && graphic->data->type == orvengine::GraphicType::Edit ? graphic->data->edit->text : std::string());
 }
 
 }  // namespace ORV

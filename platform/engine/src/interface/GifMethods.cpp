@@ -17,7 +17,7 @@ namespace {
 
 Graphic* GifOf(const CBase* wrapper) {
     Graphic* graphic = orvengine::FindGraphic(wrapper->GetJSObject());
-    return graphic && graphic->type == orvengine::GraphicType::Gif ? graphic : nullptr;
+    return graphic && graphic->data->type == orvengine::GraphicType::Gif ? graphic : nullptr;
 }
 
 // The graphic's window is drawn again after a change of what it shows.
@@ -30,19 +30,19 @@ void Redraw(const Graphic& graphic) {
 
 bool CGifGraphic::IsGif(const ORVJSObject&) const {
     const Graphic* gif = GifOf(this);
-    return gif && gif->gifIsGif;
+    return gif && gif->data->gifIsGif;
 }
 
 void CGifGraphic::SetIsGif(const ORVJSObject&, bool isGif) {
     if (Graphic* gif = GifOf(this)) {
-        gif->gifIsGif = isGif;
+        gif->data.Write().gifIsGif = isGif;
         Redraw(*gif);
     }
 }
 
 int CGifGraphic::GetFramePos(const ORVJSObject&) const {
     const Graphic* gif = GifOf(this);
-    return gif ? gif->gifFrame : 0;
+    return gif ? gif->data->gifFrame : 0;
 }
 
 // Kept within the frames when the picture can be read, so the position read back is the frame
@@ -51,28 +51,28 @@ void CGifGraphic::SetFramePos(const ORVJSObject&, int frame) {
     Graphic* gif = GifOf(this);
     if (!gif) return;
     const int frames = orvengine::GifFrameCount(*gif);
-    gif->gifFrame = frames > 0 ? ((frame % frames) + frames) % frames : frame;
+    gif->data.Write().gifFrame = frames > 0 ? ((frame % frames) + frames) % frames : frame;
     Redraw(*gif);
 }
 
 void CGifGraphic::StartTimer(const ORVJSObject&) {
     if (Graphic* gif = GifOf(this)) {
-        gif->gifTimerOn = true;
+        gif->data.Write().gifTimerOn = true;
         orvengine::RestartGifInterval(gif->handle);
     }
 }
 
 void CGifGraphic::ClearTimer(const ORVJSObject&) {
-    if (Graphic* gif = GifOf(this)) gif->gifTimerOn = false;
+    if (Graphic* gif = GifOf(this)) gif->data.Write().gifTimerOn = false;
 }
 
 void CGifGraphic::SetLoopUpdateFramePos(const ORVJSObject&, bool loop) {
-    if (Graphic* gif = GifOf(this)) gif->gifLoop = loop;
+    if (Graphic* gif = GifOf(this)) gif->data.Write().gifLoop = loop;
 }
 
 bool CGifGraphic::IsLoopUpdateFramePos(const ORVJSObject&) const {
     const Graphic* gif = GifOf(this);
-    return gif && gif->gifLoop;
+    return gif && gif->data->gifLoop;
 }
 
 }  // namespace ORV

@@ -56,11 +56,11 @@ CGraphicBase WrapperOf(const Graphic* graphic) {
 // ---- CGraphicBase ----
 
 void CGraphicBase::SetVisible(const ORVJSObject&, bool visible) {
-    Change(this, [&](Graphic& g) { g.visible = visible; });
+    Change(this, [&](Graphic& g) { g.data.Write().visible = visible; });
     if (Graphic* g = Self(this); g && !visible && g->area && g->area->owner)
         orvengine::CheckFocusShown(orvengine::WindowOf(g->area->owner));
 }
-bool CGraphicBase::IsVisible(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.visible; }); }
+bool CGraphicBase::IsVisible(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->visible; }); }
 
 // ---- CClosedGraphic, CRectangleGraphic ----
 
@@ -68,32 +68,32 @@ void CClosedGraphic::SetFillColor(const ORVJSObject&, const Color& color) {
     Change(this, [&](Graphic& g) { g.SetAttr("fillColor", CORVValue(color)); });
 }
 Color CClosedGraphic::GetFillColor(const ORVJSObject&) const {
-    return Read(this, Color(0u), [](Graphic& g) { return g.colorStyle->hasFill ? g.colorStyle->fillColor : Color(0u); });
+    return Read(this, Color(0u), [](Graphic& g) { return g.data->colorStyle->hasFill ? g.data->colorStyle->fillColor : Color(0u); });
 }
 void CClosedGraphic::SetBorderColor(const ORVJSObject&, const Color& color) {
     Change(this, [&](Graphic& g) { g.SetAttr("borderColor", CORVValue(color)); });
 }
 Color CClosedGraphic::GetBorderColor(const ORVJSObject&) const {
-    return Read(this, Color(0u), [](Graphic& g) { return g.colorStyle->hasBorder ? g.colorStyle->borderColor : Color(0u); });
+    return Read(this, Color(0u), [](Graphic& g) { return g.data->colorStyle->hasBorder ? g.data->colorStyle->borderColor : Color(0u); });
 }
 void CClosedGraphic::SetBorderSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.SetAttr("borderSize", CORVValue(size)); }); }
-int CClosedGraphic::GetBorderSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.colorStyle->borderSize; }); }
+int CClosedGraphic::GetBorderSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.data->colorStyle->borderSize; }); }
 void CClosedGraphic::SetBorderLineType(const ORVJSObject&, int lineType) {
-    Change(this, [&](Graphic& g) { g.colorStyle.Write().borderType = lineType == 1 ? "dash" : lineType == 2 ? "dot" : "solid"; });
+    Change(this, [&](Graphic& g) { g.WriteColorStyle().borderType = lineType == 1 ? "dash" : lineType == 2 ? "dot" : "solid"; });
 }
 
 void CRectangleGraphic::SetColor(const ORVJSObject& owner, const Color& color) { SetFillColor(owner, color); }
 Color CRectangleGraphic::GetColor(const ORVJSObject& owner) const { return GetFillColor(owner); }
 void CRectangleGraphic::SetRoundSize(const ORVJSObject&, int radius) { Change(this, [&](Graphic& g) { g.SetAttr("roundSize", CORVValue(radius)); }); }
-int CRectangleGraphic::GetRoundSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.colorStyle->roundSize; }); }
+int CRectangleGraphic::GetRoundSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.data->colorStyle->roundSize; }); }
 void CRectangleGraphic::SetUseRectangle(const ORVJSObject&, const StrWrapper& use) {
-    Change(this, [&](Graphic& g) { g.colorStyle.Write().useRectangle = use.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.WriteColorStyle().useRectangle = use.ToStdString(); });
 }
 
 // ---- CCustomDrawGraphic ----
 
 void CCustomDrawGraphic::SetDrawFunPtr(const ORVJSObject&, const CORVValue& function) {
-    Change(this, [&](Graphic& g) { g.drawFunPtr = function.AsPtr(); });
+    Change(this, [&](Graphic& g) { g.data.Write().drawFunPtr = function.AsPtr(); });
 }
 
 // ---- CImageGraphic ----
@@ -102,60 +102,60 @@ void CImageGraphic::SetPicturePath(const ORVJSObject&, const StrWrapper& path) {
     Change(this, [&](Graphic& g) { g.SetAttr("src", CORVValue(path)); });
 }
 StrWrapper CImageGraphic::GetPicturePath(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.image->path); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.data->image->path); });
 }
 // Explicit calls always apply, also over a packed picture text's own fields.
 void CImageGraphic::SetRectSoureData(const ORVJSObject&, const StrWrapper& source) {
     Change(this, [&](Graphic& g) {
-        const bool packed = g.image->packed;
-        g.image.Write().packed = false;
+        const bool packed = g.data->image->packed;
+        g.WriteImage().packed = false;
         g.SetAttr("sourceTarget", CORVValue(source));
-        g.image.Write().packed = packed;
+        g.WriteImage().packed = packed;
     });
 }
 void CImageGraphic::SetNineSplitData(const ORVJSObject&, const StrWrapper& margins) {
     Change(this, [&](Graphic& g) {
-        const bool packed = g.image->packed;
-        g.image.Write().packed = false;
+        const bool packed = g.data->image->packed;
+        g.WriteImage().packed = false;
         g.SetAttr("nineSplit", CORVValue(margins));
-        g.image.Write().packed = packed;
+        g.WriteImage().packed = packed;
     });
 }
 
 // ---- CTextGraphic ----
 
 void CTextGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
-    Change(this, [&](Graphic& g) { g.textStyle.Write().text = text.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.text = text.ToStdString(); });
 }
 StrWrapper CTextGraphic::GetText(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->text); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.text.str()); });
 }
 void CTextGraphic::SetStyle(const ORVJSObject&, const StrWrapper& style) {
     Change(this, [&](Graphic& g) { g.SetAttr("text", CORVValue(style)); });
 }
 StrWrapper CTextGraphic::GetStyle(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->Format()); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.data->textStyle->Format(g.text.view())); });
 }
 void CTextGraphic::SetFontFamily(const ORVJSObject&, const StrWrapper& family) {
-    Change(this, [&](Graphic& g) { g.textStyle.Write().fontFamily = family.ToStdString(); });
+    Change(this, [&](Graphic& g) { g.WriteTextStyle().fontFamily = family.ToStdString(); });
 }
 StrWrapper CTextGraphic::GetFontFamily(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.textStyle->fontFamily); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.data->textStyle->fontFamily); });
 }
-void CTextGraphic::SetFontSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.textStyle.Write().fontSize = size; }); }
-int CTextGraphic::GetFontSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.textStyle->fontSize; }); }
-void CTextGraphic::SetFontColor(const ORVJSObject&, const Color& color) { Change(this, [&](Graphic& g) { g.textStyle.Write().color = color; }); }
+void CTextGraphic::SetFontSize(const ORVJSObject&, int size) { Change(this, [&](Graphic& g) { g.WriteTextStyle().fontSize = size; }); }
+int CTextGraphic::GetFontSize(const ORVJSObject&) const { return Read(this, 0, [](Graphic& g) { return g.data->textStyle->fontSize; }); }
+void CTextGraphic::SetFontColor(const ORVJSObject&, const Color& color) { Change(this, [&](Graphic& g) { g.WriteTextStyle().color = color; }); }
 const Color* CTextGraphic::GetFontColor(const ORVJSObject&) const {
-    return Read(this, static_cast<const Color*>(nullptr), [](Graphic& g) { return &g.textStyle->color; });
+    return Read(this, static_cast<const Color*>(nullptr), [](Graphic& g) { return &g.data->textStyle->color; });
 }
 void CTextGraphic::SetFontColorStr(const ORVJSObject&, const StrWrapper& color) {
     Change(this, [&](Graphic& g) { g.SetAttr("fontColor", CORVValue(color)); });
 }
 StrWrapper CTextGraphic::GetFontColorStr(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return g.textStyle->color.ToString(); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return g.data->textStyle->color.ToString(); });
 }
-void CTextGraphic::SetHorAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.Write().horAlign = std::clamp(align, 0, 2); }); }
-void CTextGraphic::SetVerAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.textStyle.Write().verAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetHorAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.WriteTextStyle().horAlign = std::clamp(align, 0, 2); }); }
+void CTextGraphic::SetVerAlign(const ORVJSObject&, int align) { Change(this, [&](Graphic& g) { g.WriteTextStyle().verAlign = std::clamp(align, 0, 2); }); }
 void CTextGraphic::SetHorAlign(const ORVJSObject&, const StrWrapper& align) {
     Change(this, [&](Graphic& g) { g.SetAttr("HorAlign", CORVValue(align)); });
 }
@@ -168,28 +168,28 @@ StrWrapper CTextGraphic::GetHorAlign(const ORVJSObject&) const {
 StrWrapper CTextGraphic::GetVerAlign(const ORVJSObject&) const {
     return Read(this, StrWrapper(""), [](Graphic& g) { return g.GetAttr("VerAlign").AsString(); });
 }
-void CTextGraphic::SetHorOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.Write().horOffset = offset; }); }
-void CTextGraphic::SetVerOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.textStyle.Write().verOffset = offset; }); }
-void CTextGraphic::SetMultiLine(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().wordWrap = on; }); }
-bool CTextGraphic::IsMultiLine(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->wordWrap; }); }
-void CTextGraphic::SetUnderline(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().underline = on; }); }
-bool CTextGraphic::IsUnderline(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->underline; }); }
-void CTextGraphic::SetItalic(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().italic = on; }); }
-bool CTextGraphic::IsItalic(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->italic; }); }
-void CTextGraphic::SetBold(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.textStyle.Write().bold = on; }); }
-bool CTextGraphic::IsBold(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->bold; }); }
-void CTextGraphic::SetHyperlink(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.extras.Write().hyperlink = on; }); }
-bool CTextGraphic::IsHyperlink(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.extras->hyperlink; }); }
-void CTextGraphic::SetURL(const ORVJSObject&, const StrWrapper& url) { Change(this, [&](Graphic& g) { g.extras.Write().url = url.ToStdString(); }); }
+void CTextGraphic::SetHorOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.WriteTextStyle().horOffset = offset; }); }
+void CTextGraphic::SetVerOffset(const ORVJSObject&, int offset) { Change(this, [&](Graphic& g) { g.WriteTextStyle().verOffset = offset; }); }
+void CTextGraphic::SetMultiLine(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.WriteTextStyle().wordWrap = on; }); }
+bool CTextGraphic::IsMultiLine(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->textStyle->wordWrap; }); }
+void CTextGraphic::SetUnderline(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.WriteTextStyle().underline = on; }); }
+bool CTextGraphic::IsUnderline(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->textStyle->underline; }); }
+void CTextGraphic::SetItalic(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.WriteTextStyle().italic = on; }); }
+bool CTextGraphic::IsItalic(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->textStyle->italic; }); }
+void CTextGraphic::SetBold(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.WriteTextStyle().bold = on; }); }
+bool CTextGraphic::IsBold(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->textStyle->bold; }); }
+void CTextGraphic::SetHyperlink(const ORVJSObject&, bool on) { Change(this, [&](Graphic& g) { g.WriteExtras().hyperlink = on; }); }
+bool CTextGraphic::IsHyperlink(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->extras->hyperlink; }); }
+void CTextGraphic::SetURL(const ORVJSObject&, const StrWrapper& url) { Change(this, [&](Graphic& g) { g.WriteExtras().url = url.ToStdString(); }); }
 StrWrapper CTextGraphic::GetURL(const ORVJSObject&) const {
-    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.extras->url); });
+    return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.data->extras->url); });
 }
-void CTextGraphic::SetUseShellExcute(const ORVJSObject&, bool use) { Change(this, [&](Graphic& g) { g.extras.Write().useShellExecute = use; }); }
+void CTextGraphic::SetUseShellExcute(const ORVJSObject&, bool use) { Change(this, [&](Graphic& g) { g.WriteExtras().useShellExecute = use; }); }
 bool CTextGraphic::GetUseShellExcute(const ORVJSObject&) const {
-    return Read(this, false, [](Graphic& g) { return g.extras->useShellExecute; });
+    return Read(this, false, [](Graphic& g) { return g.data->extras->useShellExecute; });
 }
-void CTextGraphic::SetOmit(const ORVJSObject&, bool omit) { Change(this, [&](Graphic& g) { g.textStyle.Write().ellipsis = omit; }); }
-bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.textStyle->ellipsis; }); }
+void CTextGraphic::SetOmit(const ORVJSObject&, bool omit) { Change(this, [&](Graphic& g) { g.WriteTextStyle().ellipsis = omit; }); }
+bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [](Graphic& g) { return g.data->textStyle->ellipsis; }); }
 
 // ---- CArea: lookups and value states ----
 
@@ -225,12 +225,12 @@ const Graphic* FindStateGraphic(const Area& area, const std::string& graphic, in
         if (place->ui < values.states.size() && values.valueState == valueState) {
             const auto& ui = values.states[place->ui];
             if (ui.uiState == uiState && place->graphic < ui.graphics.size() &&
-                area.Resolved(ui, place->graphic)->name == graphic) {
+                area.Resolved(ui, place->graphic)->data->name == graphic) {
                 // The first match in walk order is the one the full walk finds: no earlier one.
                 bool earlier = false;
                 for (size_t u = 0; u < place->ui && !earlier; ++u)
                     earlier = values.states[u].uiState == uiState;
-                for (size_t g = 0; g < place->graphic && !earlier; ++g) earlier = area.Resolved(ui, g)->name == graphic;
+                for (size_t g = 0; g < place->graphic && !earlier; ++g) earlier = area.Resolved(ui, g)->data->name == graphic;
                 for (size_t v = 0; v < place->values && !earlier; ++v) earlier = all[v].valueState == valueState;
                 if (!earlier) return area.Resolved(ui, place->graphic);
             }
@@ -243,7 +243,7 @@ const Graphic* FindStateGraphic(const Area& area, const std::string& graphic, in
             const auto& ui = values.states[u];
             if (ui.uiState != uiState) continue;
             for (size_t g = 0; g < ui.graphics.size(); ++g)
-                if (area.Resolved(ui, g)->name == graphic) {
+                if (area.Resolved(ui, g)->data->name == graphic) {
                     if (place) *place = {v, u, g, true};
                     return area.Resolved(ui, g);
                 }
@@ -270,7 +270,7 @@ std::string ReadListedText(Area& child, const ListedTextCache::Query& query) {
     if (holder && !query.part.empty()) holder = holder->FindByName(query.part);
     if (!holder) return {};
     const Graphic* g = ORV::FindStateGraphic(*holder, query.graphic, query.uiState, query.valueState);
-    return g ? g->textStyle->text : std::string();
+    return g ? g->text.str() : std::string();
 }
 
 ListedTextCache::Query& ListedTextCache::Find(int cell, const std::string& part, const std::string& graphic, int uiState,
@@ -392,7 +392,7 @@ std::vector<CGraphicBase> CArea::GetGraphicsByName(const ORVJSObject&, const Str
     if (!area) return found;
     const std::string wanted = graphic.ToStdString();
     for (const Graphic* g : area->AllGraphics())
-        if (g->name == wanted) found.push_back(WrapperOf(area->Own(g)));
+        if (g->data->name == wanted) found.push_back(WrapperOf(area->Own(g)));
     return found;
 }
 

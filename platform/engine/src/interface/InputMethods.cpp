@@ -138,8 +138,8 @@ ORV::ORVJSObject FocusedEditOf(const ORV::ORVJSObject& window) {
 
 EditCaretInfo EditCaret(const ORV::ORVJSObject& handle) {
     Graphic* graphic = FindGraphic(handle);
-    if (!graphic || graphic->type != GraphicType::Edit) return EditCaretInfo{};
-    const EditData& edit = *graphic->edit;
+    if (!graphic || graphic->data->type != GraphicType::Edit) return EditCaretInfo{};
+    const EditData& edit = *graphic->data->edit;
     auto points = [&](size_t offset) { return static_cast<long>(CodePointCount(edit.text.substr(0, offset))); };
     return EditCaretInfo{points(edit.caret), points(edit.SelectionStart()), points(edit.SelectionEnd())};
 }

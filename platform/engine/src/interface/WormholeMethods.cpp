@@ -35,8 +35,8 @@ void Touched(Graphic* graphic) {
 }
 
 void DropBitmap(Graphic& graphic) {
-    if (graphic.extras->bitmap.empty() && !graphic.extras->bitmapWidth && !graphic.extras->bitmapHeight) return;
-    orvengine::GraphicExtras& own = graphic.extras.Write();
+    if (graphic.data->extras->bitmap.empty() && !graphic.data->extras->bitmapWidth && !graphic.data->extras->bitmapHeight) return;
+    orvengine::GraphicExtras& own = graphic.WriteExtras();
     own.bitmap.clear();
     own.bitmapWidth = 0;
     own.bitmapHeight = 0;
@@ -49,7 +49,7 @@ void CopyBitmap(Graphic& graphic, const OutsideMemDC& dc) {
                         dc.height <= kMaxBitmapSide && dc.stride >= dc.width * 4;
     if (!usable) return DropBitmap(graphic);
     const size_t row = static_cast<size_t>(dc.width) * 4;
-    orvengine::GraphicExtras& own = graphic.extras.Write();
+    orvengine::GraphicExtras& own = graphic.WriteExtras();
     own.bitmap.resize(row * static_cast<size_t>(dc.height));
     for (int32_t y = 0; y < dc.height; ++y)
         std::memcpy(own.bitmap.data() + row * y, dc.bits + static_cast<size_t>(dc.stride) * y, row);
@@ -80,29 +80,29 @@ void CWormholeGraphic::SetBitmapData(const ORVJSObject&, const void* bits) {
 
 bool CWormholeGraphic::IsBackDrawColor(const ORVJSObject&) const {
     Graphic* graphic = Self(this);
-    return graphic && graphic->extras->whDrawColor;
+    return graphic && graphic->data->extras->whDrawColor;
 }
 
 void CWormholeGraphic::SetBackDrawColor(const ORVJSObject&, bool drawColor) {
     if (Graphic* graphic = Self(this)) {
-        graphic->extras.Write().whDrawColor = drawColor;
+        graphic->WriteExtras().whDrawColor = drawColor;
         Touched(graphic);
     }
 }
 
 const Color* CWormholeGraphic::GetBgColor(const ORVJSObject&) const {
     Graphic* graphic = Self(this);
-    return graphic && graphic->extras->whHasBackColor ? &graphic->extras->whBackColor : nullptr;
+    return graphic && graphic->data->extras->whHasBackColor ? &graphic->data->extras->whBackColor : nullptr;
 }
 
 StrWrapper CWormholeGraphic::GetBackImage(const ORVJSObject&) const {
     Graphic* graphic = Self(this);
-    return StrWrapper(graphic ? graphic->extras->whBackImage : std::string());
+    return StrWrapper(graphic ? graphic->data->extras->whBackImage : std::string());
 }
 
 void CWormholeGraphic::SetBackImage(const ORVJSObject&, const StrWrapper& path) {
     if (Graphic* graphic = Self(this)) {
-        graphic->extras.Write().whBackImage = path.ToStdString();
+        graphic->WriteExtras().whBackImage = path.ToStdString();
         Touched(graphic);
     }
 }
