@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "Pool.h"
+
 namespace orvengine {
 
 struct Area;
@@ -38,9 +40,10 @@ struct ListedTextCache {
         int cell = -1;
         int uiState = 0;
         std::string part, graphic, valueState;
-        // By slot. Deques here and for the slots: a list filled row by row grows them without
-        // moving what they hold or touching twice its memory, as a doubling vector would.
-        std::deque<Entry> entries;
+        // By slot. Deques here and for the slots, from the pool: a list filled row by row grows
+        // them without moving what they hold or touching twice its memory, as a doubling vector
+        // would, and with the rest of its records.
+        std::deque<Entry, PoolAllocator<Entry>> entries;
     };
     struct Slot {
         const Area* area = nullptr;  // compared with its id: the area may be gone
@@ -48,7 +51,7 @@ struct ListedTextCache {
         uint64_t epoch = 1;
     };
 
-    std::deque<Slot> slots;
+    std::deque<Slot, PoolAllocator<Slot>> slots;
     std::vector<uint32_t> order;  // the listed children's slots, in list order, while orderValid
     bool orderValid = false;
     std::vector<Query> queries;
