@@ -356,7 +356,8 @@ int CORVDataGrid::HeaderType(const CArea& header) {
 
 ORV::CGraphicBase CORVDataGrid::Graphic(const CArea& area, const char* name, const char* uiState) {
     if (area.GetJSObject().IsNull()) return ORV::CGraphicBase();
-    return area.GetGraphicByStateAndName(m_handle, StrWrapper(name), StrWrapper(uiState), StrWrapper("DefaultValue"));
+    static const StrWrapper defaultValue("DefaultValue");
+    return area.GetGraphicByStateAndName(m_handle, StrWrapper(name), StrWrapper(uiState), defaultValue);
 }
 
 ORV::CTextGraphic CORVDataGrid::TextOf(const CArea& area, const char* uiState) {
@@ -412,12 +413,9 @@ void CORVDataGrid::KeepColumnTexts() {
     }
 }
 
-CArea CORVDataGrid::Cell(int row, int column) {
-    if (row < 0 || row >= ChildCount(Content()) || column < 0) return CArea();
-    CArea line = Child(Content(), row);
-    if (column >= ChildCount(line)) return CArea();
-    return Child(line, column);
-}
+// The engine answers an index outside a list (and any index of an empty area) with an empty
+// area, so neither list is counted first.
+CArea CORVDataGrid::Cell(int row, int column) { return Child(Child(Content(), row), column); }
 
 CArea CORVDataGrid::RowHeaderOf(const CArea& row) {
     const grid::FixRowInfo* info = MemberVar_vecFixRowInfo()->Last(row.GetJSObject());
