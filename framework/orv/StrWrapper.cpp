@@ -1,5 +1,6 @@
 // The framework string. Every buffer comes from the engine's allocator with exactly length + 1
-// bytes, so that whichever module ends up holding a string can free it.
+// bytes, so that whichever module ends up holding a string can free it; an empty string holds the
+// allocator's one shared empty text (ORV::EmptyText), which freeing leaves alone.
 #include "orv/StrWrapper.h"
 
 #include <cstring>
@@ -61,6 +62,11 @@ StrWrapper::~StrWrapper() {
 }
 
 void StrWrapper::Assign(const char* text, uint64_t length) {
+    m_nLength = length;
+    if (length == 0) {
+        m_pText = EmptyText();
+        return;
+    }
     m_pText = static_cast<char*>(Alloc(length + 1));
     std::memcpy(m_pText, text, length);
     m_pText[length] = '\0';

@@ -340,18 +340,24 @@ double CORVDataGrid::WidthValue(CArea& area) {
     return layout ? layout->GetWidthValue() : 0;
 }
 
+// A width the area already has is not written again (a write may cost the area a layout of its own).
 void CORVDataGrid::SetWidthValue(CArea& area, double width) {
+    if (const CRelativeLayout* layout = area.GetLayout(m_handle, false); layout && layout->GetWidthValue() == width) return;
     if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) layout->SetWidthValue(width);
 }
 
-int CORVDataGrid::ColumnType(int column) {
-    const grid::TypeInfo* info = MemberVar_vecTypeInfo()->Last(Child(Header(), column).GetJSObject());
+int CORVDataGrid::ColumnType(int column) { return HeaderType(Child(Header(), column)); }
+
+// The header comes from the live child list (or is empty): its id is looked up as it is.
+int CORVDataGrid::HeaderType(const CArea& header) {
+    const grid::TypeInfo* info = MemberVar_vecTypeInfo()->LastOfLive(header.GetJSObject());
     return info ? info->type : -1;
 }
 
 ORV::CGraphicBase CORVDataGrid::Graphic(const CArea& area, const char* name, const char* uiState) {
     if (area.GetJSObject().IsNull()) return ORV::CGraphicBase();
-    return area.GetGraphicByStateAndName(m_handle, StrWrapper(name), StrWrapper(uiState), StrWrapper("DefaultValue"));
+    static const StrWrapper defaultValue("DefaultValue");
+    return area.GetGraphicByStateAndName(m_handle, StrWrapper(name), StrWrapper(uiState), defaultValue);
 }
 
 ORV::CTextGraphic CORVDataGrid::TextOf(const CArea& area, const char* uiState) {
@@ -363,8 +369,10 @@ std::string CORVDataGrid::TextString(const ORV::CTextGraphic& text) {
     return text.GetText(m_handle).ToStdString();
 }
 
-ORV::CTextGraphic CORVDataGrid::CellText(const CArea& cell, int column) {
-    switch (ColumnType(column)) {
+ORV::CTextGraphic CORVDataGrid::CellText(const CArea& cell, int column) { return CellTextOfType(cell, ColumnType(column)); }
+
+ORV::CTextGraphic CORVDataGrid::CellTextOfType(const CArea& cell, int type) {
+    switch (type) {
         case kTextColumn: return TextOf(cell, "normal");
         case kComboColumn: return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "Text", "normal"));
         default: return ORV::CTextGraphic();
@@ -405,23 +413,29 @@ void CORVDataGrid::KeepColumnTexts() {
     }
 }
 
-CArea CORVDataGrid::Cell(int row, int column) {
-    if (row < 0 || row >= ChildCount(Content()) || column < 0) return CArea();
-    CArea line = Child(Content(), row);
-    if (column >= ChildCount(line)) return CArea();
-    return Child(line, column);
-}
+// The engine answers an index outside a list (and any index of an empty area) with an empty
+// area, so neither list is counted first.
+CArea CORVDataGrid::Cell(int row, int column) { return Child(Child(Content(), row), column); }
 
 CArea CORVDataGrid::RowHeaderOf(const CArea& row) {
     const grid::FixRowInfo* info = MemberVar_vecFixRowInfo()->Last(row.GetJSObject());
     return info ? info->rowHeader : CArea();
 }
 
-void CORVDataGrid::AddCell(CArea& row, int column, int type, double width) {
+CArea CORVDataGrid::CellTemplate(int type) {
     const char* name = type == kComboColumn ? "ComboUnitItem" : type == kGroupRow ? "groupUnitItem" : "unitItem";
-    CArea cell = GetArea(StrWrapper(name), kNamed).Clone(m_handle, StrWrapper(std::to_string(column)), row, false, column);
+    return GetArea(StrWrapper(name), kNamed);
+}
+
+void CORVDataGrid::AddCell(CArea& row, int column, int type, double width) {
+    CArea cellTemplate = CellTemplate(type);
+    AddCellFrom(cellTemplate, row, column, width, *MemberVar_vecCustomCtrl());
+}
+
+void CORVDataGrid::AddCellFrom(CArea& cellTemplate, CArea& row, int column, double width,
+                               std::vector<ORV::CCtrlBase>& custom) {
+    CArea cell = cellTemplate.Clone(m_handle, StrWrapper(std::to_string(column)), row, false, column);
     SetWidthValue(cell, width);
-    std::vector<ORV::CCtrlBase>& custom = *MemberVar_vecCustomCtrl();
     if (column < static_cast<int>(custom.size()) && !custom[column].GetJSObject().IsNull()) {
         const ORV::CCtrlBase copy = custom[column].Clone(StrWrapper(""), *GetCtrlBase(), false, true);
         cell.SetBindCtrl(m_handle, copy);

@@ -228,9 +228,13 @@ private:
     void SetWidthValue(ORV::CArea& area, double width);
     // The kind of column j: the last TypeInfo of its header; -1 when there is none.
     int ColumnType(int column);
+    // The kind of the column (or row) whose header is header; -1 when there is none.
+    int HeaderType(const ORV::CArea& header);
     // A cell's text graphic by its column's kind ("text", or the "Text" of "ComboxValue"); an
     // empty graphic for a column of no text kind.
     ORV::CTextGraphic CellText(const ORV::CArea& cell, int column);
+    // The same for a column of kind type.
+    ORV::CTextGraphic CellTextOfType(const ORV::CArea& cell, int type);
     // A cell's text graphic by what the cell holds: "text", else the "Text" of "ComboxValue".
     ORV::CTextGraphic CellTextOf(const ORV::CArea& cell);
     // The texts of column j in every content row, in row order, read as a column of kind type
@@ -248,6 +252,12 @@ private:
     // Clones the cell template of a kind into row at index, named by index, width wide; binds a
     // copy of the column's custom control when there is one.
     void AddCell(ORV::CArea& row, int column, int type, double width);
+    // The same from the kind's template (CellTemplate) and the custom column controls, which a
+    // caller adding a whole row looks up once.
+    void AddCellFrom(ORV::CArea& cellTemplate, ORV::CArea& row, int column, double width,
+                     std::vector<ORV::CCtrlBase>& custom);
+    // The template area the cells of a kind are cloned from.
+    ORV::CArea CellTemplate(int type);
     // Row headers of content row.
     ORV::CArea RowHeaderOf(const ORV::CArea& row);
     // Takes a content row and its row header out of the tree.

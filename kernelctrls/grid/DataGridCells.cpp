@@ -14,6 +14,7 @@
 #include "input/EditCtrl.h"
 #include "input/ScrollBar.h"
 #include "lists/PopupList.h"
+#include "orv/EventListeners.h"
 #include "orv/JsCppAPIs.h"
 #include "orv/ScriptFunction.h"
 
@@ -132,17 +133,13 @@ void CORVDataGrid::SetItemText(int row, int column, const StrWrapper& text, cons
     if (cell.GetJSObject().IsNull()) return;
     // A cell without a text of its own (a column of another kind, a group row's combo cell)
     // takes no write: nothing is recorded and nothing raised.
-    ORV::CTextGraphic graphic = CellText(cell, column);
+    const int type = ColumnType(column);
+    ORV::CTextGraphic graphic = CellTextOfType(cell, type);
     if (graphic.GetJSObject().IsNull()) return;
-    if (ColumnType(column) == kComboColumn) MemberVar_vecComboInfo()->Append({cell, entries.ToStdString()});
+    if (type == kComboColumn) MemberVar_vecComboInfo()->Append({cell, entries.ToStdString()});
     graphic.SetText(m_handle, text);
-    // The handler may change the cell: it gets copies that live until the dispatch returns.
-    ORV::ORVArray where;
-    where.push_back(CORVValue(row));
-    where.push_back(CORVValue(column));
-    const std::string copy = text.ToStdString();
-    DispatchCustomEvent(kCellTextEvent, reinterpret_cast<uint64_t>(&where), reinterpret_cast<uint64_t>(copy.c_str()),
-                        kUnused, kUnused);
+    // Nobody listening, no copies of the place and the text to make.
+    if (ORV::HasCustomEventListeners(*GetCtrlBase(), kCellTextEvent)) RaiseCellEvent(kCellTextEvent, {row, column}, text.ToStdString());
 }
 
 StrWrapper CORVDataGrid::GetItemText(int row, int column) {

@@ -14,6 +14,7 @@
 #include "input/EditCtrl.h"
 #include "input/ScrollBar.h"
 #include "lists/PopupList.h"
+#include "orv/EventListeners.h"
 #include "orv/JsCppAPIs.h"
 #include "orv/ScriptFunction.h"
 
@@ -45,6 +46,7 @@ bool CORVDataGrid::IsTextCell(const CArea& area) {
 }
 
 void CORVDataGrid::RaiseCellEvent(int event, std::pair<int, int> place, const std::string& text) {
+    if (!ORV::HasCustomEventListeners(*GetCtrlBase(), event)) return;
     ORV::ORVArray where;
     where.push_back(CORVValue(place.first));
     where.push_back(CORVValue(place.second));

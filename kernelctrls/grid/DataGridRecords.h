@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -103,11 +104,10 @@ public:
     // Every record whose first key area is handle, in list order.
     std::vector<R*> All(const ORV::ORVJSObject& handle) {
         std::vector<R*> found;
-        for (R* last = Last(handle); last;) {
-            found.push_back(last);
-            const size_t previous = m_previous[last - m_records.data()];
-            last = previous == kNone ? nullptr : &m_records[previous];
-        }
+        if (handle.IsNull()) return found;
+        const auto last = m_last[0].find(handle.GetId());
+        for (size_t at = last == m_last[0].end() ? kNone : last->second; at != kNone; at = m_previous[at])
+            found.push_back(&m_records[at]);
         return {found.rbegin(), found.rend()};
     }
     // The last record whose key area is handle; null when none (or for a null handle).
@@ -122,7 +122,7 @@ public:
         const auto found = m_last[key].find(handle.GetId());
         return found == m_last[key].end() ? nullptr : &m_records[found->second];
     }
-    std::vector<R>& Records() { return m_records; }
+    std::deque<R>& Records() { return m_records; }
     size_t size() const { return m_records.size(); }
 
 private:
@@ -140,8 +140,9 @@ private:
         m_previous.push_back(previous);
     }
 
-    std::vector<R> m_records;
-    std::vector<size_t> m_previous;  // the record before each with the same first key, or kNone
+    // Deques: a list of a record per row grows without moving (or copying) the records it holds.
+    std::deque<R> m_records;
+    std::deque<size_t> m_previous;  // the record before each with the same first key, or kNone
     std::array<std::unordered_map<uint64_t, size_t>, R::kKeys> m_last;
 };
 

@@ -39,10 +39,16 @@ CArea CORVDataGrid::InsertRow(int index, const StrWrapper& name, bool showRadio)
     CArea row = GetArea(StrWrapper("row"), kNamed).Clone(m_handle, name, Content(), false, index);
     MemberVar_vecFixRowInfo()->Append({row, header});
     SetWidthValue(row, IntVar(s_totalWidth));
+    // Each kind's template and the custom columns are looked up once for the row.
+    CArea textTemplate = CellTemplate(kTextColumn);
+    CArea comboTemplate;
+    std::vector<ORV::CCtrlBase>& custom = *MemberVar_vecCustomCtrl();
     const int columns = ChildCount(Header());
     for (int j = 0; j < columns; ++j) {
         CArea column = Child(Header(), j);
-        AddCell(row, j, ColumnType(j) == kComboColumn ? kComboColumn : kTextColumn, WidthValue(column));
+        const bool combo = HeaderType(column) == kComboColumn;
+        if (combo && comboTemplate.GetJSObject().IsNull()) comboTemplate = CellTemplate(kComboColumn);
+        AddCellFrom(combo ? comboTemplate : textTemplate, row, j, WidthValue(column), custom);
     }
     ReSize(false);
     ReDraw();

@@ -46,9 +46,9 @@ ORV::CArea CORVListItem::ChildArea(const char* name) { return area.GetArea(owner
 
 void CORVListItem::SetText(const StrWrapper& text) {
     const ORV::CArea textArea = ChildArea("Text");
+    const StrWrapper name("itemText"), valueState("DefaultValue");
     for (const char* state : {"normal", "hot", "selected"}) {
-        ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, StrWrapper("itemText"), StrWrapper(state),
-                                                                    StrWrapper("DefaultValue")));
+        ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, name, StrWrapper(state), valueState));
         graphic.SetText(owner, text);
     }
 }

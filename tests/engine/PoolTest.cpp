@@ -83,6 +83,22 @@ TEST(PoolTest, BlocksGivenBackByTheHundredThousandAreTakenAgainOnceEach) {
     for (const Taken& t : again) orvengine::PoolGive(t.block, t.size);
 }
 
+// The pool maps its memory from the system in large chunks, outside the general heap's count:
+// the bytes in use still grow by what is taken (here more than a chunk's worth) and fall back as
+// it is given, never by the memory behind it.
+TEST(PoolTest, BytesInUseFollowTheBlocksTakenNotTheMemoryBehindThem) {
+    if (orvengine::kAddressSanitized) GTEST_SKIP() << "the sanitizer tree takes every block from the heap";
+    constexpr size_t kSize = 96, kCount = 50000;  // 4.8 MB
+    std::vector<void*> blocks;
+    blocks.reserve(kCount);
+    const double before = double(orvengine::HeapBytesInUse());
+    for (size_t i = 0; i < kCount; ++i) blocks.push_back(orvengine::PoolTake(kSize));
+    const double taken = double(kSize * kCount);
+    EXPECT_NEAR(double(orvengine::HeapBytesInUse()) - before, taken, 0.01 * taken);
+    for (void* block : blocks) orvengine::PoolGive(block, kSize);
+    EXPECT_NEAR(double(orvengine::HeapBytesInUse()), before, 0.01 * taken);
+}
+
 TEST(PoolTest, ReallocKeepsTheTextAcrossPoolAndHeap) {
     const long live = orvengine::LiveAllocations();
     auto* text = static_cast<char*>(ORV::Alloc(5));

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "orv/Alloc.h"
 #include "orv/StrWrapper.h"
 #include "orvengine/Inspect.h"
 #include "win/Crt.h"
@@ -66,7 +67,8 @@ TEST_F(StrWrapperTest, ConstructionGivesTheTextAndOneNulTerminatedBlock) {
         EXPECT_EQ(s.GetLength(), c.expected.size());
         EXPECT_EQ(s.IsEmpty(), c.expected.empty());
         EXPECT_EQ(BufferBytes(s), c.expected + '\0');
-        EXPECT_EQ(LiveSinceStart(), 1) << "one buffer per string, temporaries freed";
+        EXPECT_EQ(LiveSinceStart(), c.expected.empty() ? 0 : 1)
+            << "one buffer per string (an empty one holds the shared empty text), temporaries freed";
     }
 }
 
@@ -100,7 +102,7 @@ TEST_F(StrWrapperTest, AssignmentReplacesTheBufferAndFreesTheOldOne) {
 
     target = StrWrapper();
     EXPECT_EQ(BufferBytes(target), std::string(1, '\0'));
-    EXPECT_EQ(LiveSinceStart(), 2);
+    EXPECT_EQ(LiveSinceStart(), 1) << "the old buffer is freed; an empty string holds none";
 }
 
 TEST_F(StrWrapperTest, SelfAssignmentLeavesTheStringUnchanged) {
@@ -163,8 +165,30 @@ TEST_F(StrWrapperTest, ConcatenationJoinsAndKeepsTheOperands) {
         EXPECT_EQ(BufferBytes(joined), std::string(c.joined) + '\0');
         EXPECT_EQ(BufferBytes(a), std::string(c.a) + '\0');
         EXPECT_EQ(BufferBytes(b), std::string(c.b) + '\0');
-        EXPECT_EQ(LiveSinceStart(), 3) << "the work buffer is freed";
+        const int nonEmpty = (*c.a != '\0') + (*c.b != '\0') + (*c.joined != '\0');
+        EXPECT_EQ(LiveSinceStart(), nonEmpty) << "the work buffer is freed; empty strings hold none";
     }
+}
+
+// Every empty string, however made, holds the allocator's one empty text: it takes no block,
+// freeing it does nothing, and growing it starts a block of its own.
+TEST_F(StrWrapperTest, EmptyStringsShareOneTextThatFreeingLeavesAlone) {
+    const StrWrapper made[] = {StrWrapper(), StrWrapper(""), StrWrapper(std::string()), StrWrapper("abc") + StrWrapper("")};
+    for (const StrWrapper* s : {&made[0], &made[1], &made[2]}) EXPECT_EQ(s->GetText(), ORV::EmptyText());
+    EXPECT_NE(made[3].GetText(), ORV::EmptyText());
+    StrWrapper target("abc");
+    target = StrWrapper();
+    EXPECT_EQ(target.GetText(), ORV::EmptyText());
+    ASSERT_EQ(LiveSinceStart(), 1) << "only \"abc\" + \"\" holds a block";
+
+    ORV::Free(ORV::EmptyText());
+    EXPECT_EQ(LiveSinceStart(), 1) << "freeing the empty text counts nothing";
+    auto* grown = static_cast<char*>(ORV::Realloc(ORV::EmptyText(), 8));
+    ASSERT_NE(grown, ORV::EmptyText());
+    std::memcpy(grown, "1234567", 8);
+    EXPECT_EQ(LiveSinceStart(), 2) << "growing it takes a block of its own";
+    EXPECT_STREQ(ORV::EmptyText(), "");
+    ORV::Free(grown);
 }
 
 TEST_F(StrWrapperTest, ComparisonLooksAtEveryByte) {

@@ -17,8 +17,9 @@ ORV_EXPORT long LiveAllocations();
 // Engine objects (controls, areas, graphics, components) alive.
 ORV_EXPORT size_t LiveObjects();
 // The bytes the process holds in live heap blocks: the allocator's in-use bytes (mapped blocks
-// included) less the engine pool's free blocks of the calling thread, which the allocator counts
-// as in use. Benchmarks take the difference around a fill for the memory it keeps.
+// included) and the memory the calling thread's engine pool took from the system, less that
+// pool's free blocks and uncut memory. Benchmarks take the difference around a fill for the
+// memory it keeps.
 ORV_EXPORT size_t HeapBytesInUse();
 // Releases of handles that named nothing any more.
 ORV_EXPORT size_t StaleReleases();

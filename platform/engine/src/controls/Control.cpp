@@ -163,13 +163,30 @@ std::shared_ptr<const PoolVector<Binding>> Control::GatherOriginal(const IdMap& 
     return original;
 }
 
+namespace {
+// Whether the copies were made with consecutive ids, in the order the copy listed them.
+bool ConsecutiveCopies(const IdMap& idMap) {
+    for (size_t i = 1; i < idMap.size(); ++i)
+        if (idMap[i].second != idMap[0].second + i) return false;
+    return !idMap.empty();
+}
+
+std::shared_ptr<const IdMap> PositionsOf(const IdMap& idMap) {
+    auto positions = std::make_shared<IdMap>();
+    positions->reserve(idMap.size());
+    for (size_t i = 0; i < idMap.size(); ++i) positions->emplace_back(idMap[i].first, i + 1);
+    IdMapSort(*positions);
+    return positions;
+}
+}  // namespace
+
 void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, const Area* source, Area* root) {
     std::vector<const BindingBlock*> blocks;
     if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
     if (blocks.empty() && bindingIndex.empty()) return;
-    IdMap sorted = idMap;
-    IdMapSort(sorted);
     std::shared_ptr<const PoolVector<Binding>> original;
+    std::shared_ptr<const IdMap> positions;
+    IdMap sorted;
     // A tree copied again with nothing changed since (a list's template row) shares what was
     // gathered for it before; a tree holding blocks is gathered anew.
     const uint64_t sourceId = root && blocks.empty() && source ? source->handle.GetId() : 0;
@@ -178,12 +195,22 @@ void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, con
     if (gathered != gatheredOriginals.end() && gathered->version == looseBindingsVersion &&
         SameObjects(gathered->objects, idMap) && SameShared(gathered->shared, bound)) {
         original = gathered->references;
+        if (!original->empty() && ConsecutiveCopies(idMap)) {
+            if (!gathered->positions) gathered->positions = PositionsOf(idMap);
+            positions = gathered->positions;
+        }
         std::rotate(gatheredOriginals.begin(), gathered, gathered + 1);
     } else {
+        sorted = idMap;
+        IdMapSort(sorted);
         original = GatherOriginal(idMap, sorted, bound, blocks);
         if (sourceId) RememberOriginal(sourceId, original, idMap, bound);
     }
     if (original->empty()) return;
+    if (!positions && sorted.empty()) {
+        sorted = idMap;
+        IdMapSort(sorted);
+    }
     if (!root) {
         for (Binding copy : *original) {
             copy.object = ORV::ORVJSObject(IdMapFind(sorted, copy.object.GetId()));
@@ -193,7 +220,12 @@ void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, con
     }
     auto block = std::make_unique<BindingBlock>();
     block->original = std::move(original);
-    block->copies = std::move(sorted);
+    if (positions) {
+        block->copies = std::move(positions);
+        block->base = idMap[0].second - 1;
+    } else {
+        block->copies = std::make_shared<const IdMap>(std::move(sorted));
+    }
     block->place = bindingBlocks.size();
     root->copiedBindings = block.get();
     bindingBlocks.push_back(std::move(block));
@@ -217,6 +249,7 @@ void Control::RememberOriginal(uint64_t sourceId, const std::shared_ptr<const Po
     if (bound)
         for (const SharedBound& shared : *bound) held.shared.emplace_back(shared.graphic, shared.slot);
     held.version = looseBindingsVersion;
+    held.positions.reset();
 }
 
 void Control::CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound) {

@@ -79,13 +79,20 @@ struct Binding {
 // (Area::copiedBindings).
 struct BindingBlock : Pooled {  // one per cloned tree: from the pool
     std::shared_ptr<const PoolVector<Binding>> original;
-    IdMap copies;       // the original's object id -> the tree's, sorted
+    // The original's object id -> the tree's id less base, sorted. A tree whose objects were made
+    // with consecutive ids (a plain copy of a template) shares one table of positions with every
+    // copy of that original (Control::GatheredOriginal) and keeps only its first id (base).
+    std::shared_ptr<const IdMap> copies;
+    uint64_t base = 0;
     size_t place = 0;   // its position in Control::bindingBlocks
     // An area of the tree was taken out of it: the references of objects that outlive the tree
     // are kept when it goes.
     bool areaLeft = false;
     // The tree's object a reference of the original names, or 0.
-    uint64_t ObjectOf(const Binding& binding) const { return IdMapFind(copies, binding.object.GetId()); }
+    uint64_t ObjectOf(const Binding& binding) const {
+        const uint64_t found = IdMapFind(*copies, binding.object.GetId());
+        return found ? base + found : 0;
+    }
 };
 
 Control* FindControl(const ORV::ORVJSObject& handle);
@@ -188,6 +195,9 @@ struct Control : EngineObject, tagInstance {
         std::vector<uint64_t> objects;  // the tree's objects, in the order the copy listed them
         std::vector<std::pair<uint64_t, uint32_t>> shared;  // the graphics it shared and their numbers
         uint64_t version = 0;
+        // The objects' positions (1, 2, ...) by original id, for copies made with consecutive
+        // ids (BindingBlock::copies); made for the first such copy.
+        std::shared_ptr<const IdMap> positions;
     };
     // The originals last gathered, one per copied tree, the most recent first: a fill copies a
     // few templates in turn (a grid's row header, its row and its cells), and every copy of each

@@ -17,8 +17,11 @@
 // A query that has never been asked for (nor kept with CArea::KeepListedTexts) costs nothing.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
+
+#include "Pool.h"
 
 namespace orvengine {
 
@@ -37,7 +40,10 @@ struct ListedTextCache {
         int cell = -1;
         int uiState = 0;
         std::string part, graphic, valueState;
-        std::vector<Entry> entries;  // by slot
+        // By slot. Deques here and for the slots, from the pool: a list filled row by row grows
+        // them without moving what they hold or touching twice its memory, as a doubling vector
+        // would, and with the rest of its records.
+        std::deque<Entry, PoolAllocator<Entry>> entries;
     };
     struct Slot {
         const Area* area = nullptr;  // compared with its id: the area may be gone
@@ -45,7 +51,7 @@ struct ListedTextCache {
         uint64_t epoch = 1;
     };
 
-    std::vector<Slot> slots;
+    std::deque<Slot, PoolAllocator<Slot>> slots;
     std::vector<uint32_t> order;  // the listed children's slots, in list order, while orderValid
     bool orderValid = false;
     std::vector<Query> queries;

@@ -19,7 +19,7 @@ size_t StaleReleases() { return StaleReleaseCount(); }
 
 size_t HeapBytesInUse() {
     const struct mallinfo2 heap = mallinfo2();
-    const size_t inUse = heap.uordblks + heap.hblkhd;
+    const size_t inUse = heap.uordblks + heap.hblkhd + PoolMappedBytes();
     const size_t idle = PoolFreeBytes();
     return inUse > idle ? inUse - idle : 0;
 }

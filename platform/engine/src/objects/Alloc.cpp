@@ -44,6 +44,11 @@ void Give(void* buffer) {
 
 namespace ORV {
 
+char* EmptyText() {
+    static char empty[1] = {'\0'};
+    return empty;
+}
+
 void* Alloc(size_t size) {
     void* p = Take(size);
     ++g_liveBlocks;
@@ -51,7 +56,7 @@ void* Alloc(size_t size) {
 }
 
 void* Realloc(void* buffer, size_t size) {
-    if (!buffer) return Alloc(size);
+    if (!buffer || buffer == EmptyText()) return Alloc(size);
     if (!size) size = 1;
     Header* header = HeaderOf(buffer);
     if (header->size > kLargestPooledRequest && size > kLargestPooledRequest) {
@@ -70,7 +75,7 @@ void* Realloc(void* buffer, size_t size) {
 }
 
 void Free(void* buffer) {
-    if (!buffer) return;
+    if (!buffer || buffer == EmptyText()) return;
     --g_liveBlocks;
     Give(buffer);
 }

@@ -3,6 +3,8 @@
 // destroying forms of many controls reuses the same memory without going through malloc.
 #include "Pool.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -84,14 +86,54 @@ private:
     size_t m_size = 0;
 };
 
+// Where the slabs of every class come from: chunks of 2 MiB mapped from the system, aligned to
+// their size and marked for huge pages where the system offers them (transparent huge pages on
+// request). A fill that makes millions of records then touches fresh memory a huge page at a
+// time instead of taking a page fault every 4 KiB, which costs as much as the records' own work.
+// Chunks are never returned, as slabs never were; where the system gives no huge pages the chunk
+// is simply made of small ones.
+class SlabSource {
+public:
+    static constexpr size_t kChunkBytes = 2 * 1024 * 1024;
+    static_assert(kChunkBytes % kSlabBytes == 0);
+
+    char* Take() {
+        if (m_next == m_end) NewChunk();
+        char* slab = m_next;
+        m_next += kSlabBytes;
+        return slab;
+    }
+    size_t MappedBytes() const { return m_mapped; }
+    size_t UncutBytes() const { return size_t(m_end - m_next); }
+
+private:
+    void NewChunk() {
+        // Twice the size, so that an aligned chunk lies inside; the rest goes back at once.
+        void* mapped = mmap(nullptr, 2 * kChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) throw std::bad_alloc();
+        const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
+        const uintptr_t chunk = (start + kChunkBytes - 1) & ~uintptr_t(kChunkBytes - 1);
+        if (chunk > start) munmap(mapped, chunk - start);
+        if (const uintptr_t tail = start + 2 * kChunkBytes - (chunk + kChunkBytes))
+            munmap(reinterpret_cast<void*>(chunk + kChunkBytes), tail);
+        madvise(reinterpret_cast<void*>(chunk), kChunkBytes, MADV_HUGEPAGE);  // a request only
+        m_next = reinterpret_cast<char*>(chunk);
+        m_end = m_next + kChunkBytes;
+        m_mapped += kChunkBytes;
+    }
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    size_t m_mapped = 0;
+};
+
 // A class's blocks: the freed ones first (the most recently freed, still in the cache), then the
 // untaken rest of the newest slab, cut in address order.
 class SizeClass {
 public:
     explicit SizeClass(size_t blockSize) : m_blockSize(blockSize), m_free(blockSize) {}
-    void* Take() {
+    void* Take(SlabSource& slabs) {
         if (!m_free.empty()) return m_free.Pop();
-        if (m_fresh == m_freshEnd) Refill();
+        if (m_fresh == m_freshEnd) Refill(slabs);
         void* block = m_fresh;
         m_fresh += m_blockSize;
         return block;
@@ -101,8 +143,8 @@ public:
 
 private:
     // A new slab. Slabs are never returned: the pool only grows to the most blocks alive at once.
-    void Refill() {
-        m_fresh = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kCoarse)));
+    void Refill(SlabSource& slabs) {
+        m_fresh = slabs.Take();
         m_freshEnd = m_fresh + (kSlabBytes / m_blockSize) * m_blockSize;
     }
     size_t m_blockSize;
@@ -117,16 +159,18 @@ public:
         m_classes.reserve(kClasses);
         for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) m_classes.emplace_back(BlockSizeOf(sizeClass));
     }
-    void* Take(size_t size) { return m_classes[ClassOf(size)].Take(); }
+    void* Take(size_t size) { return m_classes[ClassOf(size)].Take(m_slabs); }
     void Give(void* block, size_t size) { m_classes[ClassOf(size)].Give(block); }
     size_t FreeBytes() const {
-        size_t bytes = 0;
+        size_t bytes = m_slabs.UncutBytes();
         for (const SizeClass& sizeClass : m_classes) bytes += sizeClass.FreeBytes();
         return bytes;
     }
+    size_t MappedBytes() const { return m_slabs.MappedBytes(); }
 
 private:
     std::vector<SizeClass> m_classes;
+    SlabSource m_slabs;
 };
 
 // One pool per thread, never destroyed (blocks may be freed during static teardown); a block
@@ -153,6 +197,8 @@ void PoolGive(void* block, size_t size) noexcept {
 }
 
 size_t PoolFreeBytes() { return kPooled ? ThreadPool().FreeBytes() : 0; }
+
+size_t PoolMappedBytes() { return kPooled ? ThreadPool().MappedBytes() : 0; }
 
 void* EngineObject::operator new(size_t size) { return PoolTake(size); }
 

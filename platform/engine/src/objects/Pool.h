@@ -18,8 +18,11 @@ constexpr size_t kLargestPooledBlock = 2048;
 void* PoolTake(size_t size);
 // Gives back a block that PoolTake(size) gave, with the same size.
 void PoolGive(void* block, size_t size) noexcept;
-// The bytes of the free blocks on the calling thread's lists (taken from the heap, holding nothing).
+// The bytes of the free blocks on the calling thread's lists, and of its memory not yet cut into
+// blocks (taken from the system, holding nothing).
 size_t PoolFreeBytes();
+// The bytes the calling thread's pool took from the system (outside the general heap's count).
+size_t PoolMappedBytes();
 
 // A base for engine records made by the thousand: new and delete go through the pool.
 struct Pooled {
