@@ -165,6 +165,7 @@ void CheckExistInColumn(benchmark::State& state) {
 BENCHMARK(CheckExistInColumn)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Aligning the row headers with rows in reverse order (one column: the cells do not take part).
+// Reversing the rows, and freeing the lists that did it, stays out of the time.
 void AlignRowHeaders(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     GridWindow ui(1);
@@ -172,10 +173,12 @@ void AlignRowHeaders(benchmark::State& state) {
     ORV::CArea content = ui.grid.GetArea(ORV::StrWrapper("content"), 6);
     for (auto _ : state) {
         state.PauseTiming();
-        const CORVValue items = content.GetChildAreaItems(ui.control, 6);
-        ORV::ORVArray reversed;
-        for (int i = items.AsArray()->GetCount() - 1; i >= 0; --i) reversed.push_back((*items.AsArray())[i]);
-        content.SetChildAreaOrder(ui.control, reversed);
+        {
+            const CORVValue items = content.GetChildAreaItems(ui.control, 6);
+            ORV::ORVArray reversed;
+            for (int i = items.AsArray()->GetCount() - 1; i >= 0; --i) reversed.push_back((*items.AsArray())[i]);
+            content.SetChildAreaOrder(ui.control, reversed);
+        }
         state.ResumeTiming();
         ui.grid.fixColSortByContent();
     }
