@@ -1,8 +1,9 @@
 // The data grid at scale, in a skin window: filling cells (10 columns; InsertRow, then
 // SetItemText for each cell of the row), one wheel step with its layout and paint over a short
 // and a long grid, a sort click (random, sorted and all-equal texts), a search of a whole column
-// and aligning the row headers with the rows. The fill reports the engine objects it made and the
-// heap bytes it keeps per cell; a fill of 1,000,000 rows reports its peak heap.
+// and aligning the row headers with the rows (the grid in the caches, and from cold). The fill
+// reports the engine objects it made and the heap bytes it keeps per cell; a fill of 1,000,000
+// rows reports its peak heap.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -165,23 +166,34 @@ void CheckExistInColumn(benchmark::State& state) {
 BENCHMARK(CheckExistInColumn)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Aligning the row headers with rows in reverse order (one column: the cells do not take part).
-void AlignRowHeaders(benchmark::State& state) {
+// Reversing the rows, and freeing the lists that did it, stays out of the time. From cold: the
+// caches hold none of the grid when the alignment starts (as after other work), so that short
+// and long grids pay the same per row for reaching their areas.
+void AlignRowHeadersAfter(benchmark::State& state, bool cold) {
     const int rows = static_cast<int>(state.range(0));
     GridWindow ui(1);
     ui.Fill(rows);
     ORV::CArea content = ui.grid.GetArea(ORV::StrWrapper("content"), 6);
+    std::vector<char> other(cold ? size_t(64) << 20 : 0);
     for (auto _ : state) {
         state.PauseTiming();
-        const CORVValue items = content.GetChildAreaItems(ui.control, 6);
-        ORV::ORVArray reversed;
-        for (int i = items.AsArray()->GetCount() - 1; i >= 0; --i) reversed.push_back((*items.AsArray())[i]);
-        content.SetChildAreaOrder(ui.control, reversed);
+        {
+            const CORVValue items = content.GetChildAreaItems(ui.control, 6);
+            ORV::ORVArray reversed;
+            for (int i = items.AsArray()->GetCount() - 1; i >= 0; --i) reversed.push_back((*items.AsArray())[i]);
+            content.SetChildAreaOrder(ui.control, reversed);
+        }
+        for (size_t i = 0; i < other.size(); i += 64) ++other[i];
+        benchmark::ClobberMemory();
         state.ResumeTiming();
         ui.grid.fixColSortByContent();
     }
     state.SetComplexityN(state.range(0));
 }
+void AlignRowHeaders(benchmark::State& state) { AlignRowHeadersAfter(state, false); }
+void AlignRowHeadersFromCold(benchmark::State& state) { AlignRowHeadersAfter(state, true); }
 BENCHMARK(AlignRowHeaders)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(AlignRowHeadersFromCold)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 

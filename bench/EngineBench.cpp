@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScrollProbes.h"
 #include "lists/List.h"
@@ -95,7 +96,8 @@ void BM_BuildControls(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildControls)->Unit(benchmark::kMillisecond);
 
-// One full frame of that window: every control laid out again and drawn.
+// One full frame of that window: the window's layout pass and every control drawn. Nothing in
+// the controls changed, so each keeps its areas where they were placed (as in any frame).
 void BM_DrawFrame(benchmark::State& state) {
     IORVResource* skin = BenchSkin();
     ORV::ORVJSObject window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0)->GetJSObject();
@@ -109,6 +111,32 @@ void BM_DrawFrame(benchmark::State& state) {
     orvengine::DestroyWindow(window);
 }
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+// A frame after every control of that window changed its size (alternately two pixels narrower
+// and back): each control and its areas laid out again, and every control drawn.
+void BM_RelayoutFrame(benchmark::State& state) {
+    IORVResource* skin = BenchSkin();
+    ORV::ORVJSObject window = skin->CreateSkinWindow(ORV::StrWrapper("Grid"), nullptr, 0)->GetJSObject();
+    ORV::CCtrlBase root(orvengine::WindowRoot(window));
+    orvengine::RunWindowWork(window);
+    std::vector<ORV::CCtrlBase> controls;
+    for (int i = 0; i < kControls; ++i) {
+        controls.push_back(root.GetChildByName(ORV::StrWrapper("c" + std::to_string(i))));
+        if (controls.back().GetJSObject().IsNull()) std::abort();
+    }
+    bool narrow = false;
+    for (auto _ : state) {
+        narrow = !narrow;
+        for (int i = 0; i < kControls; ++i)
+            controls[i].SetReLayout({CRelativeLayout::ALIGN_NEAR, (i % 40) * 40, CRelativeLayout::SPACE_FASTNESS, narrow ? 36 : 38,
+                                     CRelativeLayout::ALIGN_NEAR, (i / 40) * 48, CRelativeLayout::SPACE_FASTNESS, 30});
+        root.ReSize(true);
+        root.ReDraw();
+        orvengine::RunWindowWork(window);
+    }
+    orvengine::DestroyWindow(window);
+}
+BENCHMARK(BM_RelayoutFrame)->Unit(benchmark::kMillisecond);
 
 // ---- long lists: the test plug-in's list, a 200 x 300 area of 50-pixel rows cloned from its
 // template row, with the engine's scroll bar ----

@@ -2,6 +2,8 @@
 #include "grid/DataGrid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -212,23 +214,63 @@ void CORVDataGrid::SortRows(int column, bool ascending) {
     if (rows != before) Content().SetChildAreaOrder(m_handle, AsValues(rows));
 }
 
+namespace {
+
+// The distinct ids of a list of areas, each with its slot (its number among them in first-seen
+// order), in one flat table searched by open addressing: building it and each look-up cost O(1),
+// and neither allocates per id. Ids are nonzero; id 0 (a null handle) is found nowhere.
+class IdSlots {
+public:
+    explicit IdSlots(size_t count) {
+        size_t capacity = 16;
+        while (capacity < 2 * count) capacity *= 2;
+        m_entries.resize(capacity);
+        m_shift = 64 - static_cast<unsigned>(std::countr_zero(capacity));
+    }
+    // Gives id the next slot unless it has one.
+    void Add(uint64_t id) {
+        if (id == 0) return;
+        Entry& entry = m_entries[At(id)];
+        if (entry.id == 0) entry = {id, m_count++};
+    }
+    // The slot of id, or -1.
+    ptrdiff_t Find(uint64_t id) const {
+        if (id == 0) return -1;
+        const Entry& entry = m_entries[At(id)];
+        return entry.id == id ? static_cast<ptrdiff_t>(entry.slot) : -1;
+    }
+    size_t size() const { return m_count; }
+
+private:
+    struct Entry {
+        uint64_t id = 0;
+        size_t slot = 0;
+    };
+    // Where id is, or the empty entry where it would go (the table is never more than half full).
+    size_t At(uint64_t id) const {
+        const size_t mask = m_entries.size() - 1;
+        size_t at = static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> m_shift);
+        while (m_entries[at].id != id && m_entries[at].id != 0) at = (at + 1) & mask;
+        return at;
+    }
+
+    std::vector<Entry> m_entries;
+    unsigned m_shift = 0;
+    size_t m_count = 0;
+};
+
+}  // namespace
+
 // The row headers of the rows, in row order, then any others in the order they stand; every
-// header stays the same area. The headers are looked up by id in one sorted list (no allocation
-// per row), and an order that is already the one standing is left alone, so no layout follows.
+// header stays the same area. Each row and header is visited a fixed number of times, the
+// headers found by id in one flat table, so the work is linear in the rows; an order that is
+// already the one standing is left alone, so no layout follows.
 void CORVDataGrid::fixColSortByContent() {
     const std::vector<ORV::ORVJSObject> rows = ChildList(Content());
     const std::vector<ORV::ORVJSObject> headers = ChildList(FixCol());
-    std::vector<uint64_t> ids;
-    ids.reserve(headers.size());
-    for (const ORV::ORVJSObject& header : headers) ids.push_back(header.GetId());
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    std::vector<char> placed(ids.size(), 0);
-    // The slot of a listed header's id, or -1 for an area that is not listed.
-    const auto slot = [&ids](uint64_t id) -> ptrdiff_t {
-        const auto at = std::lower_bound(ids.begin(), ids.end(), id);
-        return at != ids.end() && *at == id ? at - ids.begin() : -1;
-    };
+    IdSlots slots(headers.size());
+    for (const ORV::ORVJSObject& header : headers) slots.Add(header.GetId());
+    std::vector<char> placed(slots.size(), 0);
     std::vector<ORV::ORVJSObject> order;
     order.reserve(headers.size());
     grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
@@ -236,14 +278,16 @@ void CORVDataGrid::fixColSortByContent() {
         const grid::FixRowInfo* info = records.LastOfLive(row);
         if (!info) continue;
         const ORV::ORVJSObject& header = info->rowHeader.GetJSObject();
-        const ptrdiff_t at = slot(header.GetId());
+        const ptrdiff_t at = slots.Find(header.GetId());
         if (at >= 0 && !placed[at]) {
             placed[at] = 1;
             order.push_back(header);
         }
     }
-    for (const ORV::ORVJSObject& header : headers)
-        if (!placed[slot(header.GetId())]) order.push_back(header);
+    // Every header placed (so none repeats): no header is left to keep its place after them.
+    if (order.size() != headers.size())
+        for (const ORV::ORVJSObject& header : headers)
+            if (const ptrdiff_t at = slots.Find(header.GetId()); at < 0 || !placed[at]) order.push_back(header);
     if (order != headers) FixCol().SetChildAreaOrder(m_handle, AsValues(order));
 }
 

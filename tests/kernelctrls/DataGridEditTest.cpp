@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -342,6 +344,36 @@ TEST_F(DataGridEditTest, AligningAlignedOrOrphanedHeadersKeepsThemInPlace) {
     grid.fixColSortByContent();
     EXPECT_EQ(HeaderNames(), (std::vector<std::string>{"r1", "r2", "r0"}));
     for (int r = 0; r < 2; ++r) EXPECT_EQ(RectOf(Child(Area("fixCol"), r)).top, RectOf(Child(content, r)).top);
+}
+
+// Hundreds of rows in a shuffled order, then three of them deleted: each header lands beside
+// its own row, and the headers left without a row follow in the order they stood.
+TEST_F(DataGridEditTest, AligningManyShuffledRowsPutsEachHeaderBesideItsRow) {
+    constexpr int kRows = 300;
+    Fill(kRows);
+    CArea content = Area("content");
+    std::vector<int> order(kRows);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(11));
+    const CORVValue items = content.GetChildAreaItems(ui.control, 6);
+    ORV::ORVArray shuffled;
+    for (int r : order) shuffled.push_back((*items.AsArray())[r]);
+    ASSERT_TRUE(content.SetChildAreaOrder(ui.control, shuffled));
+    grid.fixColSortByContent();
+    std::vector<std::string> expected;
+    for (int r : order) expected.push_back("r" + std::to_string(r));
+    EXPECT_EQ(HeaderNames(), expected);
+    std::vector<std::string> orphans;
+    for (int at : {200, 100, 0}) {
+        orphans.insert(orphans.begin(), expected[at]);
+        expected.erase(expected.begin() + at);
+        content.DeleteAreaByIndex(ui.control, at, 3);
+    }
+    grid.fixColSortByContent();
+    std::vector<std::string> headers;
+    for (int r = 0; r < kRows; ++r) headers.push_back(Name(Child(Area("fixCol"), r)));
+    expected.insert(expected.end(), orphans.begin(), orphans.end());
+    EXPECT_EQ(headers, expected);
 }
 
 // ---- editing ----

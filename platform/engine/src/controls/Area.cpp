@@ -277,14 +277,19 @@ size_t Area::DestroyListedRange(int first, int last) {
 bool Area::ReorderListed(const std::vector<Area*>& order) {
     if (children.size() != children.EntryCount()) return false;
     if (order.size() != static_cast<size_t>(children.ListedCount())) return false;
-    for (const Area* child : order)
-        if (!child || child->parent != this || child->templateArea) return false;
-    // Each child once: every child has one entry here, each marked (its `first` flag cleared) as
-    // its area comes; a mark found already made is a repeat. The marks are undone either way.
+    // Each listed child once, in one pass that reads each area once: every child has one entry
+    // here, marked (its `first` flag cleared) as its area comes; a mark found already made is a
+    // repeat. A refusal undoes the marks made; Permute sets every entry's flag again.
     size_t marked = 0;
-    while (marked < order.size() && order[marked]->entryInParent->first) order[marked++]->entryInParent->first = false;
-    for (size_t k = 0; k < marked; ++k) order[k]->entryInParent->first = true;
-    if (marked != order.size()) return false;
+    for (; marked < order.size(); ++marked) {
+        const Area* child = order[marked];
+        if (!child || child->parent != this || child->templateArea || !child->entryInParent->first) break;
+        child->entryInParent->first = false;
+    }
+    if (marked != order.size()) {
+        for (size_t k = 0; k < marked; ++k) order[k]->entryInParent->first = true;
+        return false;
+    }
     children.Permute(order);
     NoteChildrenChanged();
     NoteChange();

@@ -447,8 +447,11 @@ void ArrayAccess::Refresh(ORV::ORVArray& array) {
     auto& items = array.m_pImpl->items;
     items.clear();
     if (LiveChildList* live = array.m_pImpl->live.get())
-        if (Area* area = FindArea(live->area))
-            for (Area* child : area->Listed()) items.emplace_back(child->handle);
+        if (Area* area = FindArea(live->area)) {
+            const std::vector<Area*> listed = area->Listed();
+            items.reserve(listed.size());  // a long list is not copied as it grows
+            for (Area* child : listed) items.emplace_back(child->handle);
+        }
 }
 
 }  // namespace orvengine
