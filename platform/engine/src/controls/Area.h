@@ -55,7 +55,7 @@ struct GraphicTable : Pooled {
     PoolVector<ValueStateGraphics> valueStates;
     uint32_t slots = 0;  // graphics of a frozen table, every state
     bool frozen = false;
-    std::atomic<unsigned> refs{1};  // holders of a frozen table (an own table has one)
+    unsigned refs = 1;  // holders of a frozen table (an own table has one; counted as CopyOnWrite counts)
 };
 
 // A counted hold of a graphic table.
@@ -72,7 +72,7 @@ public:
     }
     ~TableRef() { Reset(); }
     void Reset() {
-        if (m_table && m_table->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_table;
+        if (m_table && --m_table->refs == 0) delete m_table;
         m_table = nullptr;
     }
     GraphicTable* get() const { return m_table; }
@@ -81,7 +81,7 @@ public:
 
 private:
     static void Hold(GraphicTable* table) {
-        if (table) table->refs.fetch_add(1, std::memory_order_relaxed);
+        if (table) ++table->refs;
     }
     GraphicTable* m_table = nullptr;
 };
