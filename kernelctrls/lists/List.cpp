@@ -308,10 +308,12 @@ void CORVList::RemoveItemByIndex(int index) { RemoveAt(index); }
 
 void CORVList::RemoveAll() {
     BgArea()->DeleteAllAreas(m_handle, kAreaAll);
+    // Records handed out stay valid and inert: no area, not selected (one empty wrapper for all).
     ORV::ORVArray* items = AllItems();
+    const ORV::CArea none;
     for (int i = 0; i < items->GetCount(); ++i) {
         auto* item = static_cast<CORVListItem*>((*items)[i].AsPtr());
-        item->area = ORV::CArea();
+        item->area = none;
         item->selected = false;
     }
     items->clear();

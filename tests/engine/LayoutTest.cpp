@@ -567,6 +567,7 @@ struct RowModel {
     int size;      // across the flow (a share of the content when acrossPercent)
     bool visible = true;
     bool acrossPercent = false;
+    int cellRight = 2;  // the cell's offset from the row's right edge
 };
 
 class LongFlowTest : public LayoutTest, public ::testing::WithParamInterface<FlowType> {
@@ -580,13 +581,15 @@ protected:
         model.size = GetParam() == FlowType::BothSide ? 180 + pick(100) : 20 + pick(200);
         if (model.percent) model.length = 1 + pick(10);
         // Fixed rows take a share of the room across now and then, so that they follow it.
-        model.acrossPercent = fixedRows && pick(3) == 0;
+        model.acrossPercent = fixedRows && pick(3) == 0 && !acrossFixed;
         if (model.acrossPercent) model.size = GetParam() == FlowType::BothSide ? 60 + pick(40) : 20 + pick(80);
         const Side along{Left, double(model.offset), model.percent ? Percent : Fastness, double(model.length)};
         const Side across{Left, double(model.across), model.acrossPercent ? Percent : Fastness, double(model.size)};
         auto* row = new Area(host, "row");
-        Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
+        // A control lists a copy of its row template first and sets it up after.
+        if (!setUpAfterListing) Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
         container->InsertListed(row, index);
+        if (setUpAfterListing) Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
         model.row = row;
         model.cell = ChildArea(row, "cell", {Right, 2, Fastness, 7}, {Bottom, 1, Fastness, 5});
         rows.insert(rows.begin() + index, model);
@@ -630,7 +633,9 @@ protected:
             if (!rows[i].visible) continue;
             const Rect& want = expected[i];
             ASSERT_EQ(rows[i].row->Rect(), want) << "row " << i;
-            ASSERT_EQ(rows[i].cell->Rect(), Rect(want.right - 9, want.bottom - 6, want.right - 2, want.bottom - 1)) << "row " << i;
+            const int cellRight = rows[i].cellRight;
+            ASSERT_EQ(rows[i].cell->Rect(), Rect(want.right - 7 - cellRight, want.bottom - 6, want.right - cellRight, want.bottom - 1))
+                << "row " << i;
             farAlong = std::max<int64_t>(farAlong, Horizontal() ? want.right : want.bottom);
             farAcross = std::max<int64_t>(farAcross, Horizontal() ? want.bottom : want.right);
         }
@@ -657,14 +662,27 @@ protected:
         }
     }
 
-    // 300 random changes, each followed by a pass and a check of every row against the model.
+    // The sum of the shown rows' advances (rows of fixed lengths).
+    int64_t ExpectedAdvance() const {
+        int64_t sum = 0;
+        for (const RowModel& model : rows)
+            if (model.visible) sum += model.offset + model.length + kGap;
+        return sum;
+    }
+
+    // 300 random changes, each followed by a pass and a check of every row against the model:
+    // of a flow of 60 rows, or (RandomSteps) of the container as it is.
     void RandomChanges(std::mt19937& random);
+    void RandomSteps(std::mt19937& random, Rect where);
 
     static constexpr int kGap = 3;
     Area* container = nullptr;
     std::vector<RowModel> rows;
     bool fixedRows = false;    // no row takes a share of the content along the flow
     bool roomOneWay = false;   // the room changes in one direction at a time
+    bool acrossFixed = false;  // no row takes a share of the room across the flow
+    bool setUpAfterListing = false;  // rows get their layouts after they are listed
+    bool cellChanges = false;  // cells move within their rows now and then
 };
 
 TEST_P(LongFlowTest, RandomChangesMatchAPlainModel) {
@@ -681,11 +699,38 @@ TEST_P(LongFlowTest, FixedRowsFollowTheRoomAcrossTheFlow) {
     RandomChanges(random);
 }
 
+// Rows filled into a long flow after a pass get their advances as they come (set up after they
+// are listed, as a control sets up its rows, the flow starting on demand as it grows long
+// enough): the sums are exact before the next pass and no row is left for it to visit. Rows of
+// fixed width keep their advances and reaches when the room across changes (a scroll bar that
+// appears), and stay exact through random changes after.
+TEST_P(LongFlowTest, RowsFilledAfterAPassHaveTheirAdvancesAsTheyCome) {
+    std::mt19937 random(1218);
+    fixedRows = acrossFixed = roomOneWay = setUpAfterListing = cellChanges = true;
+    container = Container(GetParam(), kGap);
+    Rect where(10, 20, 310, 420);
+    Run(where);
+    for (int i = 0; i < 500; ++i) AddRow(i, random);
+    ASSERT_TRUE(container->lazyFlow && container->lazyFlow->active) << "placed on demand before the pass";
+    EXPECT_TRUE(container->lazyFlow->dirty.empty()) << "rows left for the pass";
+    EXPECT_EQ(container->children.TotalAdvance(), ExpectedAdvance());
+    Run(where);
+    ExpectRows(random, "after the fill");
+    where = Horizontal() ? Rect(10, 20, 310, 400) : Rect(10, 20, 290, 420);
+    Run(where);
+    EXPECT_FALSE(container->lazyFlow->reachStale) << "reaches computed again";
+    ExpectRows(random, "narrowed across");
+    RandomSteps(random, where);
+}
+
 void LongFlowTest::RandomChanges(std::mt19937& random) {
-    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
     container = Container(GetParam(), kGap);
     for (int i = 0; i < 60; ++i) AddRow(i, random);
-    Rect where(10, 20, 310, 420);
+    RandomSteps(random, Rect(10, 20, 310, 420));
+}
+
+void LongFlowTest::RandomSteps(std::mt19937& random, Rect where) {
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
     for (int step = 0; step < 300; ++step) {
         const int kind = pick(100);
         std::string what;
@@ -718,6 +763,11 @@ void LongFlowTest::RandomChanges(std::mt19937& random) {
             const int way = roomOneWay ? pick(2) : 2;  // 0 across, 1 along, 2 both
             const bool widthChanges = way == 2 || (way == 0) != Horizontal(), heightChanges = way == 2 || (way == 1) != Horizontal();
             where = Rect(10, 20, widthChanges ? 310 + pick(40) : where.right, heightChanges ? 420 + pick(40) : where.bottom);
+        } else if (cellChanges && kind >= 97) {
+            RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
+            model.cellRight = pick(10);
+            what = "cell " + std::to_string(model.cellRight);
+            model.cell->layout->SetHorValue(model.cellRight);
         } else {
             what = "nothing";
         }
@@ -726,6 +776,21 @@ void LongFlowTest::RandomChanges(std::mt19937& random) {
         ExpectRows(random, "step " + std::to_string(step) + ": " + what);
         if (HasFatalFailure()) return;
     }
+}
+
+// Rows of a both-side flow that each stood alone in their row share rows once the room widens
+// enough: the flow is placed whole again.
+TEST_F(LayoutTest, LongRowsThatCanShareARowAfterTheRoomWidensArePlacedSideBySide) {
+    Area* flow = Container(FlowType::BothSide, 4);
+    Run(Rect(0, 0, 300, 400));
+    for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 180}, {Top, 0, Fastness, 10});
+    ASSERT_TRUE(flow->lazyFlow && flow->lazyFlow->active);
+    Run(Rect(0, 0, 300, 400));
+    EXPECT_EQ(flow->ListedAt(1)->Rect(), Rect(0, 14, 180, 24));
+    Run(Rect(0, 0, 380, 400));  // 180 + 4 + 180 fit
+    EXPECT_FALSE(flow->lazyFlow);
+    EXPECT_EQ(flow->ListedAt(1)->Rect(), Rect(184, 0, 364, 10));
+    EXPECT_EQ(flow->ListedAt(2)->Rect(), Rect(0, 14, 180, 24));
 }
 
 // A row that changed in one long flow and moved to another before a pass is placed by its new one.

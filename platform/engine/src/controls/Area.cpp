@@ -58,7 +58,7 @@ void Area::AddChild(Area* child) { InsertListed(child, -1); }
 void Area::NoteChange() const {
     if (owner) ++owner->layoutVersion;
     if (lazyFlow) lazyFlow->allStale = true;  // its own settings: every child may move
-    MarkForPlacement();
+    MarkForPlacement(true);
 }
 
 void Area::NoteListChange(const Area* child) const {
@@ -66,16 +66,23 @@ void Area::NoteListChange(const Area* child) const {
     if (lazyFlow) {
         // An area listed twice moves its first entry about: the flow is counted again.
         if (children.size() != children.EntryCount()) lazyFlow->allStale = true;
-        if (child) child->MarkForPlacement();
     }
-    MarkForPlacement();
+    // A child that came in gets its place along a long flow at once when its layout gives it.
+    if (child && !GiveFlowAdvance(const_cast<Area*>(this), const_cast<Area*>(child)) && lazyFlow) child->MarkForPlacement(true);
+    MarkForPlacement(false);
 }
 
-// Each long flow on the way up has the child on that way placed again.
-void Area::MarkForPlacement() const {
+// Each long flow on the way up has the child on that way placed again. A change of this area's
+// children, or of an area below it, leaves the extent of a child of such a flow as it is (it
+// follows from its own layout): one that the flow has not placed since it came in or since the
+// flow last changed as a whole is placed when read anyway, and needs no mark (so filling the
+// rows of a list marks none).
+void Area::MarkForPlacement(bool ownSettings) const {
     for (const Area* child = this; child->parent; child = child->parent) {
         LazyFlow* flow = child->parent->lazyFlow.get();
         if (!flow || child->flowDirty) continue;
+        const bool extentKept = child != this || !ownSettings;
+        if (extentKept && flow->active && child->placedGeneration != flow->generation) continue;
         auto& self = const_cast<Area&>(*child);
         self.flowDirty = true;
         flow->dirty.push_back(child->handle);

@@ -55,7 +55,7 @@ struct GraphicTable : Pooled {
     PoolVector<ValueStateGraphics> valueStates;
     uint32_t slots = 0;  // graphics of a frozen table, every state
     bool frozen = false;
-    std::atomic<unsigned> refs{1};  // holders of a frozen table (an own table has one)
+    unsigned refs = 1;  // holders of a frozen table (an own table has one; counted as CopyOnWrite counts)
 };
 
 // A counted hold of a graphic table.
@@ -72,7 +72,7 @@ public:
     }
     ~TableRef() { Reset(); }
     void Reset() {
-        if (m_table && m_table->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_table;
+        if (m_table && --m_table->refs == 0) delete m_table;
         m_table = nullptr;
     }
     GraphicTable* get() const { return m_table; }
@@ -81,7 +81,7 @@ public:
 
 private:
     static void Hold(GraphicTable* table) {
-        if (table) table->refs.fetch_add(1, std::memory_order_relaxed);
+        if (table) ++table->refs;
     }
     GraphicTable* m_table = nullptr;
 };
@@ -239,6 +239,13 @@ struct LazyFlow {
     // Some child's length along the flow is a share of the content's: the advances follow the
     // room along it.
     bool alongShare = false;
+    // Some child's place or length across the flow follows the room across it (a share, a
+    // margin, a centred or far alignment); without one a change of that room moves no child.
+    bool acrossShare = false;
+    // In rows: the least width (offset included) of a child given since the flow was last given
+    // whole (never more than the true least), which keeps every child alone in its row.
+    int64_t leastWide = INT64_MAX / 4;
+    ORV::Rect content;  // the content the advances hold for
     ORV::Rect reachContent;
     std::vector<ORV::ORVJSObject> dirty;
 };
@@ -432,7 +439,8 @@ struct Area : EngineObject, AreaInfo {
     bool InLazyFlow() const { return parent && parent->lazyFlow && parent->lazyFlow->active; }
 
 private:
-    void MarkForPlacement() const;
+    // ownSettings: this area's own settings changed (else its children or an area below it).
+    void MarkForPlacement(bool ownSettings) const;
     Origin ParentOrigin() const;
     // The area's own table, made from the shared one (every graphic then its own) while it shares.
     GraphicTable& OwnTable();

@@ -22,6 +22,14 @@ void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea);
 // A pending layout will place the control's areas: its own or an ancestor's whole subtree.
 bool LayoutPending(const Control* control);
 
+// A child came into area's list: when area's children form a long flow placed on demand (or
+// have just grown into one), the child gets its advance along the flow now. False when the next
+// pass is to give it.
+bool GiveFlowAdvance(Area* area, Area* child);
+// A layout value of child changed: a child of such a flow not placed since it came in gets its
+// advance again now rather than at the next pass.
+void GiveChangedFlowAdvance(Area* child);
+
 // Places a child of a long flow placed on demand (Area::lazyFlow) with its subtree where the flow
 // puts it now: what a read of its rectangle does when the flow has not placed it yet.
 void PlaceInFlow(Area* child);

@@ -378,21 +378,97 @@ private:
         const bool horizontal = area->flow == FlowType::Horizontal;
         const bool alongChanged = (horizontal ? lazy.roomWidth != width : lazy.roomHeight != height) && lazy.alongShare;
         const bool acrossChanged = horizontal ? lazy.roomHeight != height : lazy.roomWidth != width;
+        // Children whose place across follows from their own layout alone stay where they are
+        // (in rows, as long as each still stands alone in its row).
+        const bool acrossHolds = !lazy.acrossShare && (area->flow != FlowType::BothSide || 2 * lazy.leastWide + area->gap > width);
         // A rectangle written through a live pointer is noticed by no one: such a control's
         // flows are placed again whole.
         const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap || alongChanged ||
-                           (acrossChanged && area->flow == FlowType::BothSide) || area->owner->holdsRectPointer;
-        if (!whole && acrossChanged) ReachesToCome(lazy, content);
+                           (acrossChanged && area->flow == FlowType::BothSide && !acrossHolds) || area->owner->holdsRectPointer;
+        if (!whole && acrossChanged) {
+            if (acrossHolds) ++lazy.generation;  // placed again when read; no advance or reach moves
+            else ReachesToCome(lazy, content);
+        }
         const bool done = whole ? GiveAllAdvances(area, content) : GiveChangedAdvances(area, content);
         if (!done) {
             DropLazyFlow(area);
             return false;
         }
+        KeepRoom(area, content);
+        return true;
+    }
+
+    // What the flow's advances now hold for.
+    static void KeepRoom(Area* area, const ORV::Rect& content) {
+        LazyFlow& lazy = *area->lazyFlow;
         lazy.flow = area->flow;
         lazy.gap = area->gap;
-        lazy.roomWidth = width;
-        lazy.roomHeight = height;
+        lazy.roomWidth = int64_t(content.right) - content.left;
+        lazy.roomHeight = int64_t(content.bottom) - content.top;
+        lazy.content = content;
+    }
+
+public:
+    // A child that came into the list of area gets its advance at once when the area's flow is
+    // placed on demand (against the content the flow's advances hold for), so the pass after a
+    // fill visits no child of it; a flow that has just grown long enough starts here, in the
+    // content its area stands in now. False when the next pass is to give it (or place the flow).
+    static bool TakeChild(Area* area, Area* child) {
+        if (!area->lazyFlow && !StartOnDemand(area, child)) return false;
+        LazyFlow& lazy = *area->lazyFlow;
+        if (!lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap || !CanFlowOnDemand(*area) ||
+            child->parent != area || !child->entryInParent)
+            return false;
+        Extent extent;
+        const bool inFlow = IsPlaced(*child);
+        if (inFlow && !ExtentInFlow(*area, *child, lazy.content, extent)) return false;
+        if (inFlow) NoteShape(area, HorizontalAxis(*child->layout), VerticalAxis(*child->layout), lazy.content);
+        child->SetFlowAdvance(extent.advance, extent.reach, inFlow);
+        child->placedGeneration = 0;
         return true;
+    }
+
+    // A child of a long flow placed on demand that the flow has not placed since it came in
+    // had a layout value changed: it gets its advance again now, and leaves the flow's dirty
+    // list when it is its last entry (a row set up right after it was listed).
+    static void TakeChangedChild(Area* child) {
+        if (!child->InLazyFlow() || !child->flowDirty) return;
+        LazyFlow& lazy = *child->parent->lazyFlow;
+        if (child->placedGeneration == lazy.generation || lazy.dirty.empty() || lazy.dirty.back() != child->handle) return;
+        if (!TakeChild(child->parent, child)) return;
+        lazy.dirty.pop_back();
+        child->flowDirty = false;
+    }
+
+private:
+    // A flow that an insertion makes long enough to be placed on demand, in an area that shows
+    // (one that a pass places): every child but the one that came in gets its advance now. Tried
+    // at each doubling of the list (a row still being set up may keep its flow from it), so an
+    // insertion costs O(1) amortised.
+    static bool StartOnDemand(Area* area, const Area* child) {
+        constexpr size_t kOnDemandFrom = 32;
+        const size_t count = area->children.size();
+        if (count < kOnDemandFrom || (count & (count - 1)) || !CanFlowOnDemand(*area) || area->virtualRows) return false;
+        for (const Area* up = area; up; up = up->parent)
+            if (!IsPlaced(*up)) return false;
+        area->lazyFlow = std::make_unique<LazyFlow>();
+        const ORV::Rect content = ContentRect(*area);
+        if (!GiveAllAdvances(area, content, child)) {
+            DropLazyFlow(area);
+            return false;
+        }
+        KeepRoom(area, content);
+        return true;
+    }
+
+    // What a child given its advance tells of the flow: whether its extent follows the room
+    // along or across the flow, and in rows how wide it is.
+    static void NoteShape(Area* area, const Axis& x, const Axis& y, const ORV::Rect& content) {
+        LazyFlow& lazy = *area->lazyFlow;
+        lazy.alongShare |= TakesShareAlong(*area, x, y);
+        lazy.acrossShare |= TakesShareAcross(*area, x, y);
+        if (area->flow == FlowType::BothSide)
+            lazy.leastWide = std::min<int64_t>(lazy.leastWide, int64_t(x.offset) + Length(x, HorizontalRoom(content)));
     }
 
     // The flow is placed as a whole from now on; its children count from the area again.
@@ -420,11 +496,13 @@ private:
     // Every child's advance (O(n), no subtree visited); every child is placed again on demand.
     // Rows of one list mostly share their layout values: a child with the same values as the one
     // before takes its extent.
-    static bool GiveAllAdvances(Area* area, const ORV::Rect& content) {
+    static bool GiveAllAdvances(Area* area, const ORV::Rect& content, const Area* except = nullptr) {
         LazyFlow& lazy = *area->lazyFlow;
         lazy.active = false;  // while the advances are given, the children count from the area
         lazy.reachStale = false;
         lazy.alongShare = false;
+        lazy.acrossShare = false;
+        lazy.leastWide = INT64_MAX / 4;
         ClearDirty(area, lazy);
         struct {
             bool valid = false;
@@ -433,14 +511,14 @@ private:
         } last;
         const bool given = area->children.SetAdvances([&](ChildList::Node& node) {
             Extent extent;
-            const bool inFlow = node.first && IsPlaced(*node.area);
+            const bool inFlow = node.first && node.area != except && IsPlaced(*node.area);
             if (inFlow) {
                 const Area& child = *node.area;
                 if (!SizedByOwnLayout(child)) return false;
                 const Axis x = HorizontalAxis(*child.layout), y = VerticalAxis(*child.layout);
                 if (!last.valid || !(last.x == x && last.y == y)) {
                     if (!ExtentOfAxes(*area, x, y, content, last.extent)) return false;
-                    lazy.alongShare |= TakesShareAlong(*area, x, y);
+                    NoteShape(area, x, y, content);
                     last.valid = true;
                     last.x = x;
                     last.y = y;
@@ -498,7 +576,7 @@ private:
             Extent extent;
             const bool inFlow = IsPlaced(*child);
             if (inFlow && !ExtentInFlow(*area, *child, content, extent)) return false;
-            if (inFlow) lazy.alongShare |= TakesShareAlong(*area, HorizontalAxis(*child->layout), VerticalAxis(*child->layout));
+            if (inFlow) NoteShape(area, HorizontalAxis(*child->layout), VerticalAxis(*child->layout), content);
             child->SetFlowAdvance(extent.advance, extent.reach, inFlow);
             child->placedGeneration = 0;
         }
@@ -521,6 +599,13 @@ private:
     // Whether the child's length along the flow is a share of the content's.
     static bool TakesShareAlong(const Area& area, const Axis& x, const Axis& y) {
         return (area.flow == FlowType::Horizontal ? x : y).spaceType == CRelativeLayout::SPACE_PERCENT;
+    }
+    // Whether the child's place or length across the flow follows the content's length across it
+    // (in rows a child starts at the content's near edge whatever its alignment).
+    static bool TakesShareAcross(const Area& area, const Axis& x, const Axis& y) {
+        const Axis& across = area.flow == FlowType::Horizontal ? y : x;
+        const bool aligned = area.flow == FlowType::BothSide || across.align == CRelativeLayout::ALIGN_NEAR;
+        return across.spaceType != CRelativeLayout::SPACE_FASTNESS || !aligned;
     }
     static bool SizedByOwnLayout(const Area& child) {
         static const std::string kResizeEvent = "resize";
@@ -753,6 +838,12 @@ void PlaceInFlow(Area* child) {
     Pass pass;
     pass.PlaceInFlow(child);
     pass.Report(nullptr);  // where the next pass compares it from
+}
+
+bool GiveFlowAdvance(Area* area, Area* child) { return area && child && Pass::TakeChild(area, child); }
+
+void GiveChangedFlowAdvance(Area* child) {
+    if (child) Pass::TakeChangedChild(child);
 }
 
 int64_t FlowMaxReach(const Area* area) {

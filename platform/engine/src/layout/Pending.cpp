@@ -87,6 +87,7 @@ void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea) {
     if (Control* control = FindControl(controlOrArea)) return NoteLayoutChange(control);
     if (Area* area = FindArea(controlOrArea)) {
         area->NoteChange();  // a long flow holding it places it again
+        GiveChangedFlowAdvance(area);
         NoteLayoutChange(area->owner);
     }
 }

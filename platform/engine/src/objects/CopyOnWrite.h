@@ -4,7 +4,10 @@
 // of the template) is never written in the copy, so the copies hold a counted reference to one
 // value and make their own only when they first write it (copy before write). A value lives as
 // long as any holder refers to it, whichever of them goes first.
-#include <atomic>
+//
+// The count is a plain one: engine objects, and so every holder, live on the user-interface
+// thread. Destroying a long list drops several counts per row, and a locked count would hold
+// back the memory reads around each of them.
 
 #include "Pool.h"
 
@@ -28,7 +31,7 @@ public:
     const T* operator->() const { return &m_node->value; }
     // The holder's own value to write, copied first while another holder shares it.
     T& Write() {
-        if (m_node->refs.load(std::memory_order_acquire) != 1) {
+        if (m_node->refs != 1) {
             Node* own = new Node(m_node->value);
             Drop();
             m_node = own;
@@ -42,8 +45,8 @@ private:
     struct Node : Pooled {
         Node() = default;
         explicit Node(const T& from) : value(from) {}
-        void Hold() { refs.fetch_add(1, std::memory_order_relaxed); }
-        std::atomic<unsigned> refs{1};
+        void Hold() { ++refs; }
+        unsigned refs = 1;
         T value;
     };
     // Held once by the function itself, so it is never freed.
@@ -52,7 +55,7 @@ private:
         return node;
     }
     void Drop() {
-        if (m_node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete m_node;
+        if (--m_node->refs == 0) delete m_node;
     }
 
     Node* m_node;
