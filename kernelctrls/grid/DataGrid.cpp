@@ -340,9 +340,8 @@ double CORVDataGrid::WidthValue(CArea& area) {
     return layout ? layout->GetWidthValue() : 0;
 }
 
-void CORVDataGrid::SetWidthValue(CArea& area, double width) {
-    if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) layout->SetWidthValue(width);
-}
+// Without a pointer to the layout: the cells of a column, all given its width, share one layout.
+void CORVDataGrid::SetWidthValue(CArea& area, double width) { area.SetLayoutValue(m_handle, ORV::LayoutValue::WidthValue, width); }
 
 int CORVDataGrid::ColumnType(int column) {
     const grid::TypeInfo* info = MemberVar_vecTypeInfo()->Last(Child(Header(), column).GetJSObject());

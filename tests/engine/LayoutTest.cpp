@@ -91,13 +91,13 @@ protected:
 
     Area* TopArea(const char* name, const Side& hor, const Side& ver) {
         auto* area = new Area(host, name);
-        Apply(*area->layout, hor, ver);
+        Apply(area->layout.Write(area->handle), hor, ver);
         orvengine::AttachTopArea(host, area);
         return area;
     }
     Area* ChildArea(Area* parent, const char* name, const Side& hor, const Side& ver) {
         auto* area = new Area(host, name);
-        Apply(*area->layout, hor, ver);
+        Apply(area->layout.Write(area->handle), hor, ver);
         parent->AddChild(area);
         return area;
     }
@@ -419,7 +419,7 @@ TEST_F(LayoutTest, ReportsChangedRectanglesParentsFirstAndClearsFlags) {
 
     EXPECT_FALSE(Run(Rect(0, 0, 100, 100)).Any());
 
-    b->layout->SetWidthValue(15);  // moves c along
+    b->layout.Write(b->handle).SetWidthValue(15);  // moves c along
     EXPECT_TRUE(b->layout->IsChanged());
     LayoutChanges third = Run(Rect(0, 0, 100, 100));
     EXPECT_TRUE(third.controls.empty());
@@ -458,7 +458,7 @@ protected:
         grandchild = NewControl("grandchild", child);
         Apply(*grandchild->layout, {Center, 0, Percent, 50}, {Middle, 0, Percent, 50});
         background = new Area(child, "background");
-        Apply(*background->layout, Fill, Fill);
+        Apply(background->layout.Write(background->handle), Fill, Fill);
         orvengine::AttachTopArea(child, background);
     }
 
@@ -526,7 +526,7 @@ TEST(LooseControlLayoutTest, ParentlessControlOrOneWithoutLayoutKeepsItsRectangl
     Control* loose = NewControl("loose");
     loose->rect = Rect(5, 5, 55, 55);
     auto* area = new Area(loose, "a");
-    Apply(*area->layout, {Left, 0, RightWidth, 5}, Fill);
+    Apply(area->layout.Write(area->handle), {Left, 0, RightWidth, 5}, Fill);
     orvengine::AttachTopArea(loose, area);
     orvengine::RelayoutControl(loose);
     EXPECT_EQ(loose->rect, Rect(5, 5, 55, 55));
@@ -585,7 +585,7 @@ protected:
         const Side along{Left, double(model.offset), model.percent ? Percent : Fastness, double(model.length)};
         const Side across{Left, double(model.across), model.acrossPercent ? Percent : Fastness, double(model.size)};
         auto* row = new Area(host, "row");
-        Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
+        Apply(row->layout.Write(row->handle), Horizontal() ? along : across, Horizontal() ? across : along);
         container->InsertListed(row, index);
         model.row = row;
         model.cell = ChildArea(row, "cell", {Right, 2, Fastness, 7}, {Bottom, 1, Fastness, 5});
@@ -703,8 +703,8 @@ void LongFlowTest::RandomChanges(std::mt19937& random) {
             RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
             model.length = model.percent ? 1 + pick(10) : pick(30);
             what = "length " + std::to_string(model.length);
-            if (Horizontal()) model.row->layout->SetWidthValue(model.length);
-            else model.row->layout->SetHeightValue(model.length);
+            if (Horizontal()) model.row->layout.Write(model.row->handle).SetWidthValue(model.length);
+            else model.row->layout.Write(model.row->handle).SetHeightValue(model.length);
         } else if (kind < 80) {
             RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
             model.visible = !model.visible;
@@ -740,7 +740,7 @@ TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
     Run(Rect(0, 0, 400, 400));
     ASSERT_TRUE(first->lazyFlow && second->lazyFlow);
     Area* moved = first->ListedAt(3);
-    moved->layout->SetHeightValue(25);  // waits in the first flow's list of changed rows
+    moved->layout.Write(moved->handle).SetHeightValue(25);  // waits in the first flow's list of changed rows
     second->InsertListed(moved, 5);
     Run(Rect(0, 0, 400, 400));
     EXPECT_EQ(moved->Rect(), Rect(100, 10 + 5 * 11, 120, 10 + 5 * 11 + 25));

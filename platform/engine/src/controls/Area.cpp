@@ -13,7 +13,7 @@
 namespace orvengine {
 
 Area::Area(Control* o, std::string n)
-    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle)) {
+    : EngineObject(ObjectKind::Area), owner(o) {
     name = std::move(n);
 }
 
@@ -550,18 +550,24 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
 // The copy's lists are made at their final size, and its children are listed in one step: a
 // control built from its template copies every area of it this way.
 Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
+    Area* copy = CopyTree(control, idMap, graphics, bound);
+    NoteLayoutChange(control);  // the copy is to be laid out (its layouts are shared, not written)
+    return copy;
+}
+
+Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
     auto* copy = new Area(control, name);
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->flowDirty = false;  // in no flow's dirty list yet
-    copy->layout->CopyFrom(*layout);
+    copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
     std::vector<Area*> copies;
     copies.reserve(children.size());
     for (const Area* child : children) {
-        Area* childCopy = child->CloneTree(control, idMap, graphics, bound);
+        Area* childCopy = child->CopyTree(control, idMap, graphics, bound);
         childCopy->parent = copy;
         copies.push_back(childCopy);
     }
@@ -801,11 +807,23 @@ bool ApplyLayoutAttr(CRelativeLayout& layout, const std::string& key, const CORV
     return true;
 }
 
+// The four values keep a layout shared with other areas shared (AreaLayout::SetValue).
+bool Area::ApplyAreaLayoutAttr(const std::string& key, const CORVValue& value) {
+    if (key == "horValue") layout.SetValue(handle, ORV::LayoutValue::HorValue, value.AsDouble());
+    else if (key == "verValue") layout.SetValue(handle, ORV::LayoutValue::VerValue, value.AsDouble());
+    else if (key == "widthValue") layout.SetValue(handle, ORV::LayoutValue::WidthValue, value.AsDouble());
+    else if (key == "heightValue") layout.SetValue(handle, ORV::LayoutValue::HeightValue, value.AsDouble());
+    else if (key == "horAlign" || key == "verAlign" || key == "horSpaceType" || key == "verSpaceType")
+        ApplyLayoutAttr(layout.Write(handle), key, value);
+    else return false;
+    return true;
+}
+
 void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     NoteChange();
     // Texts are made only for the keys that take one (most keys are numbers and flags).
     auto text = [&] { return value.AsString().ToStdString(); };
-    if (ApplyLayoutAttr(*layout, key, value)) {}
+    if (ApplyAreaLayoutAttr(key, value)) {}
     else if (key == "index") index = value.AsInt();
     else if (key == "visible") visible = value.AsBool();
     else if (key == "drawColor") drawColor = value.AsBool();

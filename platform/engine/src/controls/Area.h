@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AreaLayout.h"
 #include "ChildList.h"
 #include "CopyOnWrite.h"
 #include "Objects.h"
@@ -331,6 +332,8 @@ struct Area : EngineObject, AreaInfo {
 
     // Applies one "info" setting by its template key; layout keys go to the layout.
     void SetInfoAttr(const std::string& key, const CORVValue& value);
+    // One "layout" setting by its template key; false, and nothing changed, for any other key.
+    bool ApplyAreaLayoutAttr(const std::string& key, const CORVValue& value);
 
     // The value state this area draws: its own when set, else the nearest ancestor area's, else
     // its control's.
@@ -398,7 +401,8 @@ struct Area : EngineObject, AreaInfo {
     // As a child of a long flow placed on demand (see LazyFlow): the flow's generation it was
     // last placed in.
     uint32_t placedGeneration = 0;
-    std::unique_ptr<CRelativeLayout> layout;
+    // Shared with every area that lays out alike until something writes it (AreaLayout.h).
+    AreaLayout layout;
     // The block of property references copied with this area's tree when it was cloned (its
     // control's; it goes with the area).
     BindingBlock* copiedBindings = nullptr;
@@ -432,6 +436,7 @@ struct Area : EngineObject, AreaInfo {
     bool InLazyFlow() const { return parent && parent->lazyFlow && parent->lazyFlow->active; }
 
 private:
+    Area* CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const;
     void MarkForPlacement() const;
     Origin ParentOrigin() const;
     // The area's own table, made from the shared one (every graphic then its own) while it shares.

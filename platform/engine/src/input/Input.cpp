@@ -288,8 +288,8 @@ void DragTo(SkinWindow* window, int x, int y) {
     if (area->texts->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
     bool farHor = area->layout->GetHorAlign() == CRelativeLayout::ALIGN_FAR;
     bool farVer = area->layout->GetVerAlign() == CRelativeLayout::ALIGN_FAR;
-    area->layout->SetHorValue(state.dragStartHor + double(farHor ? -dx : dx));
-    area->layout->SetVerValue(state.dragStartVer + double(farVer ? -dy : dy));
+    area->layout.SetValue(area->handle, ORV::LayoutValue::HorValue, state.dragStartHor + double(farHor ? -dx : dx));
+    area->layout.SetValue(area->handle, ORV::LayoutValue::VerValue, state.dragStartVer + double(farVer ? -dy : dy));
     int stepX = static_cast<int>(start.left + dx - area->Rect().left);
     int stepY = static_cast<int>(start.top + dy - area->Rect().top);
     if (stepX == 0 && stepY == 0) return;

@@ -341,7 +341,7 @@ private:
         LayoutChildren(area);
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
-        area->layout->SetChanged(false);
+        area->layout.Placed();
         if (area->Extras().verBar.GetId() || area->Extras().horBar.GetId()) m_scrollAreas->push_back(area->handle);
     }
 
