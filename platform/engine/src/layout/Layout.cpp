@@ -447,9 +447,7 @@ private:
                 }
                 extent = last.extent;
             }
-            node.advance = extent.advance;
-            node.reach = extent.reach;
-            node.inFlow = inFlow;
+            node.SetFlow(extent.advance, extent.reach, inFlow);
             return true;
         });
         if (!given) return false;
