@@ -722,7 +722,7 @@ void LongFlowTest::RandomChanges(std::mt19937& random) {
             what = "nothing";
         }
         Run(where);
-        ASSERT_TRUE(container->lazyFlow && container->lazyFlow->active) << "placed on demand";
+        ASSERT_TRUE(container->FlowOnDemand() && container->FlowOnDemand()->active) << "placed on demand";
         ExpectRows(random, "step " + std::to_string(step) + ": " + what);
         if (HasFatalFailure()) return;
     }
@@ -738,7 +738,7 @@ TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
         for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 10});
     }
     Run(Rect(0, 0, 400, 400));
-    ASSERT_TRUE(first->lazyFlow && second->lazyFlow);
+    ASSERT_TRUE(first->FlowOnDemand() && second->FlowOnDemand());
     Area* moved = first->ListedAt(3);
     moved->layout.Write(moved->handle).SetHeightValue(25);  // waits in the first flow's list of changed rows
     second->InsertListed(moved, 5);

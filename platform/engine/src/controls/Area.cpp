@@ -12,6 +12,9 @@
 
 namespace orvengine {
 
+// Every cell and row of a list is an area: a record past 256 bytes takes a 320-byte block.
+static_assert(sizeof(Area) <= 256);
+
 Area::Area(Control* o, std::string n)
     : EngineObject(ObjectKind::Area), owner(o) {
     name = std::move(n);
@@ -19,19 +22,19 @@ Area::Area(Control* o, std::string n)
 
 void Area::NoteChildrenChanged() const {
     if (m_extras) ++m_extras->childrenVersion;
-    if (listedTexts) listedTexts->orderValid = false;
+    if (ListedTextCache* texts = ListedTexts()) texts->orderValid = false;
     NoteContentChange();
 }
 
 void Area::NoteContentChange() const {
     for (const Area* child = this; child->parent; child = child->parent)
-        if (child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
+        if (ListedTextCache* texts = child->parent->ListedTexts()) texts->Changed(*child);
 }
 
 void Area::NoteGraphicWrite() {
     const Area* below = nullptr;  // the child of `child` on the way up
     for (Area* child = this; child->parent; below = child, child = child->parent)
-        if (child->parent->listedTexts) child->parent->listedTexts->GraphicWritten(*child, below);
+        if (ListedTextCache* texts = child->parent->ListedTexts()) texts->GraphicWritten(*child, below);
 }
 
 Area::~Area() {
@@ -57,15 +60,15 @@ void Area::AddChild(Area* child) { InsertListed(child, -1); }
 // flow placed on demand learns which of its children that concerns.
 void Area::NoteChange() const {
     if (owner) ++owner->layoutVersion;
-    if (lazyFlow) lazyFlow->allStale = true;  // its own settings: every child may move
+    if (LazyFlow* lazy = FlowOnDemand()) lazy->allStale = true;  // its own settings: every child may move
     MarkForPlacement();
 }
 
 void Area::NoteListChange(const Area* child) const {
     if (owner) ++owner->layoutVersion;
-    if (lazyFlow) {
+    if (LazyFlow* lazy = FlowOnDemand()) {
         // An area listed twice moves its first entry about: the flow is counted again.
-        if (children.size() != children.EntryCount()) lazyFlow->allStale = true;
+        if (children.size() != children.EntryCount()) lazy->allStale = true;
         if (child) child->MarkForPlacement();
     }
     MarkForPlacement();
@@ -74,7 +77,7 @@ void Area::NoteListChange(const Area* child) const {
 // Each long flow on the way up has the child on that way placed again.
 void Area::MarkForPlacement() const {
     for (const Area* child = this; child->parent; child = child->parent) {
-        LazyFlow* flow = child->parent->lazyFlow.get();
+        LazyFlow* flow = child->parent->FlowOnDemand();
         if (!flow || child->flowDirty) continue;
         auto& self = const_cast<Area&>(*child);
         self.flowDirty = true;
@@ -88,7 +91,7 @@ Origin Area::ParentOrigin() const {
     // In a long flow placed on demand a child counts from its place along the flow.
     if (InLazyFlow() && entryInParent && entryInParent->inFlow) {
         const int64_t along = parent->children.AdvanceBefore(entryInParent);
-        if (parent->lazyFlow->flow == FlowType::Horizontal) origin.x += along;
+        if (parent->FlowOnDemand()->flow == FlowType::Horizontal) origin.x += along;
         else origin.y += along;
     }
     return origin;
@@ -104,7 +107,7 @@ int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 }  // namespace
 
 const ORV::Rect& Area::Rect() const {
-    if (InLazyFlow() && placedGeneration != parent->lazyFlow->generation && entryInParent && entryInParent->inFlow)
+    if (InLazyFlow() && placedGeneration != parent->FlowOnDemand()->generation && entryInParent && entryInParent->inFlow)
         PlaceInFlow(const_cast<Area*>(this));  // a rectangle read settles it
     const Origin origin = ParentOrigin();
     const int64_t dx = origin.x - placedOriginX, dy = origin.y - placedOriginY;
@@ -169,7 +172,7 @@ namespace {
 // A child out of its parent's list: a flow it comes into next places it anew.
 void Detached(Area* child) {
     // What its list kept of it is read again should it come back (writes while away are not seen).
-    if (child->parent && child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
+    if (ListedTextCache* texts = child->parent ? child->parent->ListedTexts() : nullptr) texts->Changed(*child);
     child->parent = nullptr;
     child->attached = false;
     child->flowDirty = false;
@@ -224,14 +227,15 @@ void Area::InsertListed(Area* child, int index) {
         if (up == child) return;  // an area cannot hold one of its ancestors
     // Out of whichever list holds it: another area's children or its control's top-level areas.
     // Appending a new child keeps the order of the texts kept of the children.
-    const bool appended = listedTexts && listedTexts->orderValid && (index < 0 || index >= ListedCount()) &&
+    ListedTextCache* texts = ListedTexts();
+    const bool appended = texts && texts->orderValid && (index < 0 || index >= ListedCount()) &&
                           child->parent != this && !child->templateArea;
     if (child->parent != this) TakeOut(child);
     child->parent = this;
     child->attached = true;
     children.Insert(child, children.ListedNode(index));
     NoteChildrenChanged();
-    if (appended) listedTexts->Appended(*child);
+    if (appended) texts->Appended(*child);
     NoteListChange(child);
     ForgetNamesOf(child);  // a name it holds may now come first
 }
@@ -561,6 +565,7 @@ Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, Shar
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->flowDirty = false;  // in no flow's dirty list yet
+    copy->listedTextSlot = UINT32_MAX;  // in no list's texts yet
     copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
@@ -682,7 +687,7 @@ void FindLazySpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
 
 bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span) {
     span.areas.clear();
-    if (area.lazyFlow && area.lazyFlow->active) {
+    if (area.FlowOnDemand() && area.FlowOnDemand()->active) {
         const bool horizontal = area.flow == FlowType::Horizontal;
         FindLazySpan(area, horizontal ? rect.left : rect.top, horizontal ? rect.right : rect.bottom, span);
         return true;

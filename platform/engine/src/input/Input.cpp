@@ -415,7 +415,7 @@ void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, b
 // on or left; the others take their states when they come into view.
 void RefreshChildren(const Area& area, const Inherited& inherited, const PointerSets& sets, bool disabled, bool& changed) {
     FlowSpan span;
-    if (area.Flow() || area.lazyFlow) {
+    if (area.Flow() || area.FlowOnDemand()) {
         if (FindFlowSpan(area, ClipOf(&area), span)) {
             for (Area* child : span.areas) RefreshArea(child, inherited, sets, disabled, changed);
             for (const Area* pointed : sets.pointerAreas)

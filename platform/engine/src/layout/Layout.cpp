@@ -346,7 +346,7 @@ private:
     }
 
     void LayoutChildren(Area* area) {
-        if (area->virtualRows) return PlaceVirtualRows(area);
+        if (area->RowsOnDemand()) return PlaceVirtualRows(area);
         if (area->children.empty()) return;
         if (LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
         Recycled<Area*> placed;
@@ -368,8 +368,8 @@ private:
             DropLazyFlow(area);
             return false;
         }
-        if (!area->lazyFlow) area->lazyFlow = std::make_unique<LazyFlow>();
-        LazyFlow& lazy = *area->lazyFlow;
+        if (!area->FlowOnDemand()) area->OwnExtras().lazyFlow = std::make_unique<LazyFlow>();
+        LazyFlow& lazy = *area->FlowOnDemand();
         const ORV::Rect content = ContentRect(*area);
         const int64_t width = int64_t(content.right) - content.left, height = int64_t(content.bottom) - content.top;
         // Along a line the advances follow the room along it only when a child takes a share of
@@ -397,9 +397,9 @@ private:
 
     // The flow is placed as a whole from now on; its children count from the area again.
     static void DropLazyFlow(Area* area) {
-        if (!area->lazyFlow) return;
-        ClearDirty(area, *area->lazyFlow);
-        area->lazyFlow.reset();
+        if (!area->FlowOnDemand()) return;
+        ClearDirty(area, *area->FlowOnDemand());
+        area->OwnExtras().lazyFlow.reset();
     }
 
     // Takes the flow's dirty list (its children's marks cleared; one that went elsewhere keeps
@@ -421,7 +421,7 @@ private:
     // Rows of one list mostly share their layout values: a child with the same values as the one
     // before takes its extent.
     static bool GiveAllAdvances(Area* area, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         lazy.active = false;  // while the advances are given, the children count from the area
         lazy.reachStale = false;
         lazy.alongShare = false;
@@ -468,7 +468,7 @@ private:
 public:
     // The reaches of a flow whose room across changed, for the content of that pass.
     static void GiveReaches(Area* area) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         lazy.reachStale = false;
         struct {
             bool valid = false;
@@ -489,7 +489,7 @@ private:
     // The advances of the children that changed since the last pass; they are placed again on
     // demand, the others move with the sums.
     static bool GiveChangedAdvances(Area* area, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         for (const ORV::ORVJSObject& handle : ClearDirty(area, lazy)) {
             Area* child = FindArea(handle);
             if (!child || child->parent != area || !child->entryInParent) continue;
@@ -564,7 +564,7 @@ private:
         DropLazyFlow(area);
         area->SetFlowIndex({}, false, true);
         m_virtualAreas->push_back(area->handle);
-        VirtualRows& rows = *area->virtualRows;
+        VirtualRows& rows = *area->RowsOnDemand();
         const ORV::Rect content = ContentRect(*area);
         rows.advance = rows.reach = 0;
         if (const Area* row = FindArea(rows.rowTemplate); row && row->layout) {
@@ -585,7 +585,7 @@ public:
     void PlaceVirtualRow(Area* row, int64_t position) {
         const Area* area = row->parent;
         const ORV::Rect content = ContentRect(*area);
-        const double start = double(content.top) + double(position) * double(area->virtualRows->advance);
+        const double start = double(content.top) + double(position) * double(area->RowsOnDemand()->advance);
         PlaceArea(row, HorizontalRoom(content), InFlow(VerticalRoom(content), start));
     }
 
@@ -595,7 +595,7 @@ public:
     // A child of a long flow placed on demand, where the flow puts it now.
     void PlaceInFlow(Area* child) {
         Area* area = child->parent;
-        child->placedGeneration = area->lazyFlow->generation;  // first: reads below see it placed
+        child->placedGeneration = area->FlowOnDemand()->generation;  // first: reads below see it placed
         const ORV::Rect content = ContentRect(*area);
         const double start = double((area->flow == FlowType::Horizontal ? content.left : content.top) +
                                     area->children.AdvanceBefore(child->entryInParent));
@@ -754,12 +754,12 @@ void PlaceInFlow(Area* child) {
 }
 
 int64_t FlowMaxReach(const Area* area) {
-    if (area->lazyFlow && area->lazyFlow->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
+    if (area->FlowOnDemand() && area->FlowOnDemand()->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
     return area->children.MaxReach();
 }
 
 void PlaceVirtualRow(Area* row, int64_t position) {
-    if (!row || !row->parent || !row->parent->virtualRows) return;
+    if (!row || !row->parent || !row->parent->RowsOnDemand()) return;
     Pass pass;
     pass.PlaceVirtualRow(row, position);
     pass.Report(nullptr);  // where the next pass compares it from
