@@ -21,6 +21,9 @@ class CArea;
 class CGraphicBase;
 }  // namespace ORV
 class CPropGroup;
+namespace orvengine {
+struct LayoutAccess;  // the engine's reading and writing of layout values
+}
 
 class ORV_ENGINE_API CORVComponentBase {
 public:
@@ -161,6 +164,7 @@ public:
                                      CPropGroup* group);
 
 private:
+    friend struct orvengine::LayoutAccess;
     void Touch();
     void Update(uint8_t& field, int value);
 

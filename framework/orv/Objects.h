@@ -27,6 +27,9 @@ class CCtrlBase;
 class CGraphicBase;
 class CORVWindow;
 
+// One of the four values of a relative layout (CArea::SetLayoutValue).
+enum class LayoutValue { HorValue, VerValue, WidthValue, HeightValue };
+
 class ORV_ENGINE_API CBase {
 public:
     CBase() = default;
@@ -128,7 +131,11 @@ public:
     bool GetMouseState(const ORVJSObject& owner) const;
     void SetVisible(const ORVJSObject& owner, bool visible);
     bool IsVisible(const ORVJSObject& owner) const;
+    // The area's layout, to read and to write: the area's own, whoever else lays out alike.
     CRelativeLayout* GetLayout(const ORVJSObject& owner, bool create);
+    // Sets one value of the area's layout without asking for a pointer to it: areas given the
+    // same values this way (the cells of a column, given its width) keep sharing one layout.
+    void SetLayoutValue(const ORVJSObject& owner, LayoutValue which, double value);
     CArea GetParentArea(const ORVJSObject& owner) const;
 
     // The area tree. Child lists, indices and deletions count the non-template children only

@@ -340,11 +340,8 @@ double CORVDataGrid::WidthValue(CArea& area) {
     return layout ? layout->GetWidthValue() : 0;
 }
 
-// A width the area already has is not written again (a write may cost the area a layout of its own).
-void CORVDataGrid::SetWidthValue(CArea& area, double width) {
-    if (const CRelativeLayout* layout = area.GetLayout(m_handle, false); layout && layout->GetWidthValue() == width) return;
-    if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) layout->SetWidthValue(width);
-}
+// Without a pointer to the layout: the cells of a column, all given its width, share one layout.
+void CORVDataGrid::SetWidthValue(CArea& area, double width) { area.SetLayoutValue(m_handle, ORV::LayoutValue::WidthValue, width); }
 
 int CORVDataGrid::ColumnType(int column) { return HeaderType(Child(Header(), column)); }
 

@@ -244,13 +244,13 @@ void CORVDataGrid::ScrollToRowByIndex(int row) {
     FixCol().ReSize(m_handle);
 }
 
+// Without a pointer to the layouts: rows given one height keep sharing one layout.
 void CORVDataGrid::SetRowHeight(int height) {
     const int rows = ChildCount(Content());
-    for (int i = 0; i < rows; ++i)
-        if (CRelativeLayout* layout = Child(Content(), i).GetLayout(m_handle, true)) layout->SetHeightValue(height);
+    for (int i = 0; i < rows; ++i) Child(Content(), i).SetLayoutValue(m_handle, ORV::LayoutValue::HeightValue, height);
 }
 
 void CORVDataGrid::SetRowHeightByIndex(int row, int height) {
     if (row < 0 || row >= ChildCount(Content())) return;
-    if (CRelativeLayout* layout = Child(Content(), row).GetLayout(m_handle, true)) layout->SetHeightValue(height);
+    Child(Content(), row).SetLayoutValue(m_handle, ORV::LayoutValue::HeightValue, height);
 }

@@ -337,3 +337,42 @@ TEST_F(ChildListTest, AdvancesMatchAPlainVector) {
 }
 
 }  // namespace
+
+namespace {
+
+// An entry's advance is held to [0, 2^32 - 1] and its reach to the 32-bit range (as every edge
+// is), whatever is given: the sums of a long flow of such entries stay exact, and a reach below
+// the range still counts as a reach.
+TEST_F(ChildListTest, AdvancesAndReachesPastTheirRangesAreHeldToThem) {
+    struct Case {
+        int64_t advance, reach;
+        int64_t heldAdvance, heldReach;
+    };
+    const Case cases[] = {
+        {5'000'000'000, 3'000'000'000, UINT32_MAX, INT32_MAX},
+        {INT64_MAX, INT64_MIN, UINT32_MAX, int64_t(INT32_MIN) + 1},
+        {-7, -3'000'000'000, 0, int64_t(INT32_MIN) + 1},
+        {UINT32_MAX, INT32_MAX, UINT32_MAX, INT32_MAX},
+        {12, -40, 12, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.advance) + " " + std::to_string(c.reach));
+        for (Area* area : pool) {
+            parent->InsertListed(area, -1);
+            parent->children.SetAdvance(area->entryInParent, c.advance, c.reach, true);
+        }
+        const int64_t count = static_cast<int64_t>(pool.size());
+        EXPECT_EQ(parent->children.TotalAdvance(), count * c.heldAdvance);
+        EXPECT_EQ(parent->children.MaxReach(), c.heldReach);
+        for (int64_t i = 0; i < count; ++i)
+            ASSERT_EQ(parent->children.AdvanceBefore(pool[size_t(i)]->entryInParent), i * c.heldAdvance) << i;
+        if (c.heldAdvance > 0) {
+            const orvengine::ChildList::Node* last = parent->children.FirstEndingPast((count - 1) * c.heldAdvance);
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->area, pool.back());
+        }
+        parent->RemoveListedRange(0, static_cast<int>(count));
+    }
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // What a cloned area shares with its source: its graphics (one frozen set for all copies, a
 // graphic of its own made for each one it writes), their pieces (picture, colour style, text
-// style, extras), its setting texts and its event bindings are shared until the clone writes one, so a write through any setter of a clone reaches neither its source nor a
+// style, extras), its layout, its setting texts and its event bindings are shared until the clone writes one, so a write through any setter of a clone reaches neither its source nor a
 // sibling, and a clone keeps working when its source is destroyed first.
 #include <gtest/gtest.h>
 
@@ -53,6 +53,13 @@ auto GraphicsOf(A* area) {
 ORV::CGraphicBase Wrapper(const Graphic* graphic) {
     ORV::CGraphicBase wrapper;
     orvengine::WrapperAccess::SetHandle(wrapper, graphic->handle);
+    return wrapper;
+}
+
+// A wrapper naming the area, as the engine hands them out.
+ORV::CArea AreaWrapper(const Area& area) {
+    ORV::CArea wrapper;
+    orvengine::WrapperAccess::SetHandle(wrapper, area.handle);
     return wrapper;
 }
 
@@ -199,6 +206,16 @@ std::vector<SharedPiece> Pieces() {
          [](Area& clone, const ORV::ORVJSObject&) { clone.SetInfoAttr("tooltip", CORVValue("other tip")); },
          [](const Area& area) { return area.texts->tooltip; },
          [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
+        {"layout through a host's pointer",
+         [](Area& clone, const ORV::ORVJSObject& owner) { AreaWrapper(clone).GetLayout(owner, true)->SetWidthValue(77); },
+         [](const Area& area) { return std::to_string(area.layout->GetWidthValue()); },
+         [](const Area& a, const Area& b) { return a.layout.get() == b.layout.get(); }},
+        {"layout value",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             AreaWrapper(clone).SetLayoutValue(owner, ORV::LayoutValue::HeightValue, 33);
+         },
+         [](const Area& area) { return std::to_string(area.layout->GetHeightValue()); },
+         [](const Area& a, const Area& b) { return a.layout.get() == b.layout.get(); }},
         {"event binding",
          [](Area& clone, const ORV::ORVJSObject&) { clone.events.Set("mouseDown", "OtherDown"); },
          [](const Area& area) { return area.events.find("mouseDown")->second; },
@@ -476,6 +493,70 @@ TEST_F(CloneSharingTest, ClonesCarryNoneOfWhatFewAreasHold) {
     EXPECT_EQ(bound->boundArea.GetId(), 0u);
     orvengine::RenderWindow(window);
     for (Area* made : {sibling, grandchild}) orvengine::RemoveArea(made);
+}
+
+}  // namespace
+
+namespace {
+
+// Areas given the same layout values without a pointer (the cells of a grid's column, given its
+// width) share one layout; a host's pointer is always to the area's own, which stays its own.
+TEST_F(CloneSharingTest, AreasGivenTheSameLayoutValuesShareOneLayout) {
+    const ORV::ORVJSObject owner = control->handle;
+    Area* first = Clone(source);
+    Area* second = Clone(source);
+    Area* other = Clone(source);
+    const size_t layoutsBefore = orvengine::AreaLayout::SharedCount();
+    for (Area* cell : {first, second}) AreaWrapper(*cell).SetLayoutValue(owner, ORV::LayoutValue::WidthValue, 40);
+    AreaWrapper(*other).SetLayoutValue(owner, ORV::LayoutValue::WidthValue, 50);
+    EXPECT_EQ(first->layout.get(), second->layout.get());
+    EXPECT_NE(first->layout.get(), other->layout.get());
+    EXPECT_NE(first->layout.get(), source->layout.get());
+    EXPECT_TRUE(first->layout.Shared());
+    EXPECT_EQ(orvengine::AreaLayout::SharedCount(), layoutsBefore + 2);
+    EXPECT_EQ(first->layout->GetWidthValue(), 40);
+    EXPECT_EQ(other->layout->GetWidthValue(), 50);
+    EXPECT_EQ(source->layout->GetWidthValue(), 0);
+    // Setting a value back to what another shared layout holds shares that one again.
+    AreaWrapper(*other).SetLayoutValue(owner, ORV::LayoutValue::WidthValue, 40);
+    EXPECT_EQ(other->layout.get(), first->layout.get());
+    EXPECT_EQ(orvengine::AreaLayout::SharedCount(), layoutsBefore + 1);
+
+    // Any pointer a host is given (to write through or not) is the area's own layout.
+    for (bool create : {true, false}) {
+        Area* cell = create ? second : other;
+        CRelativeLayout* mine = AreaWrapper(*cell).GetLayout(owner, create);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_FALSE(cell->layout.Shared());
+        EXPECT_EQ(cell->layout.get(), mine);
+        EXPECT_NE(mine, first->layout.get());
+        EXPECT_EQ(mine->GetWidthValue(), 40);  // with the values it shared
+        mine->SetWidthValue(60);
+        EXPECT_EQ(first->layout->GetWidthValue(), 40);
+        // A value set without a pointer then writes that layout, so the host's pointer stays the area's.
+        AreaWrapper(*cell).SetLayoutValue(owner, ORV::LayoutValue::HeightValue, 9);
+        EXPECT_EQ(cell->layout.get(), mine);
+        EXPECT_EQ(mine->GetHeightValue(), 9);
+        EXPECT_EQ(AreaWrapper(*cell).GetLayout(owner, create), mine);
+    }
+    EXPECT_EQ(first->layout->GetHeightValue(), 0);
+    // A copy of an area with a layout of its own shares a layout of the same values.
+    Area* copy = Clone(second);
+    EXPECT_TRUE(copy->layout.Shared());
+    EXPECT_EQ(copy->layout->GetWidthValue(), 60);
+    EXPECT_EQ(copy->layout->GetHeightValue(), 9);
+
+    // Laid out and drawn, then the source and the first go: the others keep what they share.
+    orvengine::RenderWindow(window);
+    orvengine::RemoveArea(source);
+    orvengine::RemoveArea(first);
+    source = nullptr;
+    EXPECT_EQ(copy->layout->GetWidthValue(), 60);
+    EXPECT_EQ(std::as_const(*other).layout->GetWidthValue(), 60);
+    orvengine::RenderWindow(window);
+    for (Area* made : {second, other, copy}) orvengine::RemoveArea(made);
+    // The shared layouts go with the last area holding them.
+    EXPECT_LE(orvengine::AreaLayout::SharedCount(), layoutsBefore);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ ORV::ORVReLayout Placing(const Rect& rect, const Rect& room) {
 
 Area* AddArea(Control* control, Area* parent, const char* name, Rect rect, bool mouseState = true) {
     auto* area = new Area(control, name);
-    area->layout->SetRelayout(Placing(rect, parent ? parent->Rect() : control->rect));
+    area->layout.Write(area->handle).SetRelayout(Placing(rect, parent ? parent->Rect() : control->rect));
     area->mouseState = mouseState;
     if (parent)
         parent->AddChild(area);
@@ -538,8 +538,8 @@ TEST_F(InputTest, DisabledFocusedControlGetsNoKeys) {
 TEST_F(InputTest, DragMoveFollowsTheMouseInItsDirectionWithinLimits) {
     text->dragMove = true;
     text->texts.Write().dragMoveDir = "horizontal";
-    text->layout->SetHorValue(30);
-    text->layout->SetVerValue(0);
+    text->layout.Write(text->handle).SetHorValue(30);
+    text->layout.Write(text->handle).SetVerValue(0);
     Bind(text, {{"mouseUp", "OnUp"}});
     ORV::CArea wrapper(btn->wrapper.GetArea(ORV::StrWrapper("Text"), ORV::AREA_CTRL));
     wrapper.SetLimitHorDragMove(btn->handle, 20, 60);
@@ -566,8 +566,8 @@ TEST_F(InputTest, DragMoveFollowsTheMouseInItsDirectionWithinLimits) {
 
 TEST_F(InputTest, DragLimitsBelowTheirMinimumHoldTheEdge) {
     text->dragMove = true;  // no direction: both ways
-    text->layout->SetVerAlign(CRelativeLayout::ALIGN_FAR);
-    text->layout->SetVerValue(0);
+    text->layout.Write(text->handle).SetVerAlign(CRelativeLayout::ALIGN_FAR);
+    text->layout.Write(text->handle).SetVerValue(0);
     orvengine::SetDragLimits(text, false, 15, 5);
     Down(50, 30);
     Move(55, 40);

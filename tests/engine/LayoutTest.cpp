@@ -91,13 +91,13 @@ protected:
 
     Area* TopArea(const char* name, const Side& hor, const Side& ver) {
         auto* area = new Area(host, name);
-        Apply(*area->layout, hor, ver);
+        Apply(area->layout.Write(area->handle), hor, ver);
         orvengine::AttachTopArea(host, area);
         return area;
     }
     Area* ChildArea(Area* parent, const char* name, const Side& hor, const Side& ver) {
         auto* area = new Area(host, name);
-        Apply(*area->layout, hor, ver);
+        Apply(area->layout.Write(area->handle), hor, ver);
         parent->AddChild(area);
         return area;
     }
@@ -419,7 +419,7 @@ TEST_F(LayoutTest, ReportsChangedRectanglesParentsFirstAndClearsFlags) {
 
     EXPECT_FALSE(Run(Rect(0, 0, 100, 100)).Any());
 
-    b->layout->SetWidthValue(15);  // moves c along
+    b->layout.Write(b->handle).SetWidthValue(15);  // moves c along
     EXPECT_TRUE(b->layout->IsChanged());
     LayoutChanges third = Run(Rect(0, 0, 100, 100));
     EXPECT_TRUE(third.controls.empty());
@@ -458,7 +458,7 @@ protected:
         grandchild = NewControl("grandchild", child);
         Apply(*grandchild->layout, {Center, 0, Percent, 50}, {Middle, 0, Percent, 50});
         background = new Area(child, "background");
-        Apply(*background->layout, Fill, Fill);
+        Apply(background->layout.Write(background->handle), Fill, Fill);
         orvengine::AttachTopArea(child, background);
     }
 
@@ -526,7 +526,7 @@ TEST(LooseControlLayoutTest, ParentlessControlOrOneWithoutLayoutKeepsItsRectangl
     Control* loose = NewControl("loose");
     loose->rect = Rect(5, 5, 55, 55);
     auto* area = new Area(loose, "a");
-    Apply(*area->layout, {Left, 0, RightWidth, 5}, Fill);
+    Apply(area->layout.Write(area->handle), {Left, 0, RightWidth, 5}, Fill);
     orvengine::AttachTopArea(loose, area);
     orvengine::RelayoutControl(loose);
     EXPECT_EQ(loose->rect, Rect(5, 5, 55, 55));
@@ -587,9 +587,9 @@ protected:
         const Side across{Left, double(model.across), model.acrossPercent ? Percent : Fastness, double(model.size)};
         auto* row = new Area(host, "row");
         // A control lists a copy of its row template first and sets it up after.
-        if (!setUpAfterListing) Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
+        if (!setUpAfterListing) Apply(row->layout.Write(row->handle), Horizontal() ? along : across, Horizontal() ? across : along);
         container->InsertListed(row, index);
-        if (setUpAfterListing) Apply(*row->layout, Horizontal() ? along : across, Horizontal() ? across : along);
+        if (setUpAfterListing) Apply(row->layout.Write(row->handle), Horizontal() ? along : across, Horizontal() ? across : along);
         model.row = row;
         model.cell = ChildArea(row, "cell", {Right, 2, Fastness, 7}, {Bottom, 1, Fastness, 5});
         rows.insert(rows.begin() + index, model);
@@ -711,14 +711,14 @@ TEST_P(LongFlowTest, RowsFilledAfterAPassHaveTheirAdvancesAsTheyCome) {
     Rect where(10, 20, 310, 420);
     Run(where);
     for (int i = 0; i < 500; ++i) AddRow(i, random);
-    ASSERT_TRUE(container->lazyFlow && container->lazyFlow->active) << "placed on demand before the pass";
-    EXPECT_TRUE(container->lazyFlow->dirty.empty()) << "rows left for the pass";
+    ASSERT_TRUE(container->FlowOnDemand() && container->FlowOnDemand()->active) << "placed on demand before the pass";
+    EXPECT_TRUE(container->FlowOnDemand()->dirty.empty()) << "rows left for the pass";
     EXPECT_EQ(container->children.TotalAdvance(), ExpectedAdvance());
     Run(where);
     ExpectRows(random, "after the fill");
     where = Horizontal() ? Rect(10, 20, 310, 400) : Rect(10, 20, 290, 420);
     Run(where);
-    EXPECT_FALSE(container->lazyFlow->reachStale) << "reaches computed again";
+    EXPECT_FALSE(container->FlowOnDemand()->reachStale) << "reaches computed again";
     ExpectRows(random, "narrowed across");
     RandomSteps(random, where);
 }
@@ -748,8 +748,8 @@ void LongFlowTest::RandomSteps(std::mt19937& random, Rect where) {
             RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
             model.length = model.percent ? 1 + pick(10) : pick(30);
             what = "length " + std::to_string(model.length);
-            if (Horizontal()) model.row->layout->SetWidthValue(model.length);
-            else model.row->layout->SetHeightValue(model.length);
+            if (Horizontal()) model.row->layout.Write(model.row->handle).SetWidthValue(model.length);
+            else model.row->layout.Write(model.row->handle).SetHeightValue(model.length);
         } else if (kind < 80) {
             RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
             model.visible = !model.visible;
@@ -767,12 +767,12 @@ void LongFlowTest::RandomSteps(std::mt19937& random, Rect where) {
             RowModel& model = rows[static_cast<size_t>(pick(static_cast<int>(rows.size())))];
             model.cellRight = pick(10);
             what = "cell " + std::to_string(model.cellRight);
-            model.cell->layout->SetHorValue(model.cellRight);
+            model.cell->layout.Write(model.cell->handle).SetHorValue(model.cellRight);
         } else {
             what = "nothing";
         }
         Run(where);
-        ASSERT_TRUE(container->lazyFlow && container->lazyFlow->active) << "placed on demand";
+        ASSERT_TRUE(container->FlowOnDemand() && container->FlowOnDemand()->active) << "placed on demand";
         ExpectRows(random, "step " + std::to_string(step) + ": " + what);
         if (HasFatalFailure()) return;
     }
@@ -784,11 +784,11 @@ TEST_F(LayoutTest, LongRowsThatCanShareARowAfterTheRoomWidensArePlacedSideBySide
     Area* flow = Container(FlowType::BothSide, 4);
     Run(Rect(0, 0, 300, 400));
     for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 180}, {Top, 0, Fastness, 10});
-    ASSERT_TRUE(flow->lazyFlow && flow->lazyFlow->active);
+    ASSERT_TRUE(flow->FlowOnDemand() && flow->FlowOnDemand()->active);
     Run(Rect(0, 0, 300, 400));
     EXPECT_EQ(flow->ListedAt(1)->Rect(), Rect(0, 14, 180, 24));
     Run(Rect(0, 0, 380, 400));  // 180 + 4 + 180 fit
-    EXPECT_FALSE(flow->lazyFlow);
+    EXPECT_FALSE(flow->FlowOnDemand());
     EXPECT_EQ(flow->ListedAt(1)->Rect(), Rect(184, 0, 364, 10));
     EXPECT_EQ(flow->ListedAt(2)->Rect(), Rect(0, 14, 180, 24));
 }
@@ -803,9 +803,9 @@ TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
         for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 10});
     }
     Run(Rect(0, 0, 400, 400));
-    ASSERT_TRUE(first->lazyFlow && second->lazyFlow);
+    ASSERT_TRUE(first->FlowOnDemand() && second->FlowOnDemand());
     Area* moved = first->ListedAt(3);
-    moved->layout->SetHeightValue(25);  // waits in the first flow's list of changed rows
+    moved->layout.Write(moved->handle).SetHeightValue(25);  // waits in the first flow's list of changed rows
     second->InsertListed(moved, 5);
     Run(Rect(0, 0, 400, 400));
     EXPECT_EQ(moved->Rect(), Rect(100, 10 + 5 * 11, 120, 10 + 5 * 11 + 25));

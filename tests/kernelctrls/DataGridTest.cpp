@@ -323,6 +323,27 @@ TEST_F(DataGridTest, ColumnWidthKeepsTheRowsAsWideAsTheirCells) {
     EXPECT_EQ(RowTotal(), 200);
 }
 
+// Rows given one height share one layout (set without a pointer to it): each is placed at it,
+// and one row given another height moves only the rows after it.
+TEST_F(DataGridTest, RowHeightsPlaceEveryRowAndOneRowsHeightOnlyThatRow) {
+    Fill(4, 2);
+    grid.SetRowHeight(30);
+    ui.Work();
+    auto rect = [&](int row) { return Child("content", row).GetRect(Child("content", row).GetJSObject()); };
+    const int gap = rect(1).top - rect(0).bottom;
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(rect(r).GetHeight(), 30) << r;
+    grid.SetRowHeightByIndex(1, 50);
+    grid.SetRowHeightByIndex(9, 70);  // no row
+    ui.Work();
+    const int heights[] = {30, 50, 30, 30};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(rect(r).GetHeight(), heights[r]) << r;
+        if (r > 0) {
+            EXPECT_EQ(rect(r).top, rect(r - 1).bottom + gap) << r;
+        }
+    }
+}
+
 TEST_F(DataGridTest, ScrollToRowScrollsOnlyPastTheVisibleRows) {
     Fill(12, 1);
     for (int row = 0; row <= 7; ++row) grid.ScrollToRowByIndex(row);

@@ -63,8 +63,7 @@ CRelativeLayout* CRelativeLayout::CreateRelativeLayoutComponent(const ORV::ORVJS
     Control* control = orvengine::FindControl(handle);
     Area* target = area ? orvengine::FindArea(area->GetJSObject()) : nullptr;
     if (!control || !target || target->owner != control) return nullptr;
-    if (!target->layout) target->layout = std::make_unique<CRelativeLayout>(target->handle, name);
-    CRelativeLayout* layout = target->layout.get();
+    CRelativeLayout* layout = &target->layout.Write(target->handle);
     layout->m_name = MakeName(name);
     if (mode == 10) {  // a square at the left, centred vertically
         layout->SetHorAlign(ALIGN_NEAR);

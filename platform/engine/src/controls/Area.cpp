@@ -12,26 +12,29 @@
 
 namespace orvengine {
 
+// Every cell and row of a list is an area: a record past 256 bytes takes a 320-byte block.
+static_assert(sizeof(Area) <= 256);
+
 Area::Area(Control* o, std::string n)
-    : EngineObject(ObjectKind::Area), owner(o), layout(std::make_unique<CRelativeLayout>(handle)) {
+    : EngineObject(ObjectKind::Area), owner(o) {
     name = std::move(n);
 }
 
 void Area::NoteChildrenChanged() const {
     if (m_extras) ++m_extras->childrenVersion;
-    if (listedTexts) listedTexts->orderValid = false;
+    if (ListedTextCache* texts = ListedTexts()) texts->orderValid = false;
     NoteContentChange();
 }
 
 void Area::NoteContentChange() const {
     for (const Area* child = this; child->parent; child = child->parent)
-        if (child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
+        if (ListedTextCache* texts = child->parent->ListedTexts()) texts->Changed(*child);
 }
 
 void Area::NoteGraphicWrite() {
     const Area* below = nullptr;  // the child of `child` on the way up
     for (Area* child = this; child->parent; below = child, child = child->parent)
-        if (child->parent->listedTexts) child->parent->listedTexts->GraphicWritten(*child, below);
+        if (ListedTextCache* texts = child->parent->ListedTexts()) texts->GraphicWritten(*child, below);
 }
 
 Area::~Area() {
@@ -57,18 +60,19 @@ void Area::AddChild(Area* child) { InsertListed(child, -1); }
 // flow placed on demand learns which of its children that concerns.
 void Area::NoteChange() const {
     if (owner) ++owner->layoutVersion;
-    if (lazyFlow) lazyFlow->allStale = true;  // its own settings: every child may move
+    if (LazyFlow* lazy = FlowOnDemand()) lazy->allStale = true;  // its own settings: every child may move
     MarkForPlacement(true);
 }
 
 void Area::NoteListChange(const Area* child) const {
     if (owner) ++owner->layoutVersion;
-    if (lazyFlow) {
+    if (LazyFlow* lazy = FlowOnDemand()) {
         // An area listed twice moves its first entry about: the flow is counted again.
-        if (children.size() != children.EntryCount()) lazyFlow->allStale = true;
+        if (children.size() != children.EntryCount()) lazy->allStale = true;
     }
     // A child that came in gets its place along a long flow at once when its layout gives it.
-    if (child && !GiveFlowAdvance(const_cast<Area*>(this), const_cast<Area*>(child)) && lazyFlow) child->MarkForPlacement(true);
+    if (child && !GiveFlowAdvance(const_cast<Area*>(this), const_cast<Area*>(child)) && FlowOnDemand())
+        child->MarkForPlacement(true);
     MarkForPlacement(false);
 }
 
@@ -79,7 +83,7 @@ void Area::NoteListChange(const Area* child) const {
 // rows of a list marks none).
 void Area::MarkForPlacement(bool ownSettings) const {
     for (const Area* child = this; child->parent; child = child->parent) {
-        LazyFlow* flow = child->parent->lazyFlow.get();
+        LazyFlow* flow = child->parent->FlowOnDemand();
         if (!flow || child->flowDirty) continue;
         const bool extentKept = child != this || !ownSettings;
         if (extentKept && flow->active && child->placedGeneration != flow->generation) continue;
@@ -95,7 +99,7 @@ Origin Area::ParentOrigin() const {
     // In a long flow placed on demand a child counts from its place along the flow.
     if (InLazyFlow() && entryInParent && entryInParent->inFlow) {
         const int64_t along = parent->children.AdvanceBefore(entryInParent);
-        if (parent->lazyFlow->flow == FlowType::Horizontal) origin.x += along;
+        if (parent->FlowOnDemand()->flow == FlowType::Horizontal) origin.x += along;
         else origin.y += along;
     }
     return origin;
@@ -111,7 +115,7 @@ int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 }  // namespace
 
 const ORV::Rect& Area::Rect() const {
-    if (InLazyFlow() && placedGeneration != parent->lazyFlow->generation && entryInParent && entryInParent->inFlow)
+    if (InLazyFlow() && placedGeneration != parent->FlowOnDemand()->generation && entryInParent && entryInParent->inFlow)
         PlaceInFlow(const_cast<Area*>(this));  // a rectangle read settles it
     const Origin origin = ParentOrigin();
     const int64_t dx = origin.x - placedOriginX, dy = origin.y - placedOriginY;
@@ -176,7 +180,7 @@ namespace {
 // A child out of its parent's list: a flow it comes into next places it anew.
 void Detached(Area* child) {
     // What its list kept of it is read again should it come back (writes while away are not seen).
-    if (child->parent && child->parent->listedTexts) child->parent->listedTexts->Changed(*child);
+    if (ListedTextCache* texts = child->parent ? child->parent->ListedTexts() : nullptr) texts->Changed(*child);
     child->parent = nullptr;
     child->attached = false;
     child->flowDirty = false;
@@ -231,14 +235,15 @@ void Area::InsertListed(Area* child, int index) {
         if (up == child) return;  // an area cannot hold one of its ancestors
     // Out of whichever list holds it: another area's children or its control's top-level areas.
     // Appending a new child keeps the order of the texts kept of the children.
-    const bool appended = listedTexts && listedTexts->orderValid && (index < 0 || index >= ListedCount()) &&
+    ListedTextCache* texts = ListedTexts();
+    const bool appended = texts && texts->orderValid && (index < 0 || index >= ListedCount()) &&
                           child->parent != this && !child->templateArea;
     if (child->parent != this) TakeOut(child);
     child->parent = this;
     child->attached = true;
     children.Insert(child, children.ListedNode(index));
     NoteChildrenChanged();
-    if (appended) listedTexts->Appended(*child);
+    if (appended) texts->Appended(*child);
     NoteListChange(child);
     ForgetNamesOf(child);  // a name it holds may now come first
 }
@@ -562,18 +567,25 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
 // The copy's lists are made at their final size, and its children are listed in one step: a
 // control built from its template copies every area of it this way.
 Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
+    Area* copy = CopyTree(control, idMap, graphics, bound);
+    NoteLayoutChange(control);  // the copy is to be laid out (its layouts are shared, not written)
+    return copy;
+}
+
+Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
     auto* copy = new Area(control, name);
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->flowDirty = false;  // in no flow's dirty list yet
-    copy->layout->CopyFrom(*layout);
+    copy->listedTextSlot = UINT32_MAX;  // in no list's texts yet
+    copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
     std::vector<Area*> copies;
     copies.reserve(children.size());
     for (const Area* child : children) {
-        Area* childCopy = child->CloneTree(control, idMap, graphics, bound);
+        Area* childCopy = child->CopyTree(control, idMap, graphics, bound);
         childCopy->parent = copy;
         copies.push_back(childCopy);
     }
@@ -688,7 +700,7 @@ void FindLazySpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
 
 bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span) {
     span.areas.clear();
-    if (area.lazyFlow && area.lazyFlow->active) {
+    if (area.FlowOnDemand() && area.FlowOnDemand()->active) {
         const bool horizontal = area.flow == FlowType::Horizontal;
         FindLazySpan(area, horizontal ? rect.left : rect.top, horizontal ? rect.right : rect.bottom, span);
         return true;
@@ -813,11 +825,23 @@ bool ApplyLayoutAttr(CRelativeLayout& layout, const std::string& key, const CORV
     return true;
 }
 
+// The four values keep a layout shared with other areas shared (AreaLayout::SetValue).
+bool Area::ApplyAreaLayoutAttr(const std::string& key, const CORVValue& value) {
+    if (key == "horValue") layout.SetValue(handle, ORV::LayoutValue::HorValue, value.AsDouble());
+    else if (key == "verValue") layout.SetValue(handle, ORV::LayoutValue::VerValue, value.AsDouble());
+    else if (key == "widthValue") layout.SetValue(handle, ORV::LayoutValue::WidthValue, value.AsDouble());
+    else if (key == "heightValue") layout.SetValue(handle, ORV::LayoutValue::HeightValue, value.AsDouble());
+    else if (key == "horAlign" || key == "verAlign" || key == "horSpaceType" || key == "verSpaceType")
+        ApplyLayoutAttr(layout.Write(handle), key, value);
+    else return false;
+    return true;
+}
+
 void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     NoteChange();
     // Texts are made only for the keys that take one (most keys are numbers and flags).
     auto text = [&] { return value.AsString().ToStdString(); };
-    if (ApplyLayoutAttr(*layout, key, value)) {}
+    if (ApplyAreaLayoutAttr(key, value)) {}
     else if (key == "index") index = value.AsInt();
     else if (key == "visible") visible = value.AsBool();
     else if (key == "drawColor") drawColor = value.AsBool();

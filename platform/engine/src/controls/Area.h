@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AreaLayout.h"
 #include "ChildList.h"
 #include "CopyOnWrite.h"
 #include "Objects.h"
@@ -177,6 +178,9 @@ struct AreaInfo {
     // (never copied with the rest: see Area::CloneTree).
     bool flowDirty : 1 = false;
     FlowType flow = FlowType::None;
+    // As a child: its slot in its list's ListedTextCache (UINT32_MAX until read; never copied
+    // with the rest, see Area::CloneTree). Here it takes room the alignment leaves.
+    uint32_t listedTextSlot = UINT32_MAX;
     CopyOnWrite<AreaTexts> texts;
 
     // The result of layout, in the skin window's coordinates as they were when it was placed:
@@ -270,8 +274,9 @@ struct VirtualRows {
 
 // What few areas hold, apart from the area's record so that the many that hold none of it (the
 // cells and rows of a list) carry one pointer instead: a bound control, the engine's scroll bars
-// and what they were last told, the flow index and the frozen table copies share. Made on
-// first write; an area without one reads the defaults.
+// and what they were last told, the flow index, the frozen table copies share, and what a list
+// keeps of its children (the texts read of them, a long flow placed on demand, rows made on
+// demand). Made on first write; an area without one reads the defaults.
 struct AreaExtras {
     // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
     ORV::ORVJSObject bindCtrl;
@@ -282,6 +287,9 @@ struct AreaExtras {
     uint64_t childrenVersion = 1;  // changes with every change of the children
     FlowIndex flow;
     TableRef frozen;  // what copies share, while the area's graphics are unchanged
+    std::unique_ptr<ListedTextCache> listedTexts;
+    std::unique_ptr<VirtualRows> virtualRows;
+    std::unique_ptr<LazyFlow> lazyFlow;
 };
 
 struct Area : EngineObject, AreaInfo {
@@ -338,6 +346,8 @@ struct Area : EngineObject, AreaInfo {
 
     // Applies one "info" setting by its template key; layout keys go to the layout.
     void SetInfoAttr(const std::string& key, const CORVValue& value);
+    // One "layout" setting by its template key; false, and nothing changed, for any other key.
+    bool ApplyAreaLayoutAttr(const std::string& key, const CORVValue& value);
 
     // The value state this area draws: its own when set, else the nearest ancestor area's, else
     // its control's.
@@ -405,7 +415,8 @@ struct Area : EngineObject, AreaInfo {
     // As a child of a long flow placed on demand (see LazyFlow): the flow's generation it was
     // last placed in.
     uint32_t placedGeneration = 0;
-    std::unique_ptr<CRelativeLayout> layout;
+    // Shared with every area that lays out alike until something writes it (AreaLayout.h).
+    AreaLayout layout;
     // The block of property references copied with this area's tree when it was cloned (its
     // control's; it goes with the area).
     BindingBlock* copiedBindings = nullptr;
@@ -421,10 +432,9 @@ struct Area : EngineObject, AreaInfo {
     // this area was written, or something else it shows changed (a name, a graphic table).
     void NoteGraphicWrite();
     void NoteContentChange() const;
-    // As a list: the texts GetListedTexts read in its children (made on the first read). As a
-    // child: its slot in its list's (ListedTextCache::kNoSlot until read).
-    std::unique_ptr<ListedTextCache> listedTexts;
-    uint32_t listedTextSlot = UINT32_MAX;
+    // As a list: the texts GetListedTexts read in its children (made on the first read; see
+    // AreaExtras). As a child: its slot in its list's is AreaInfo::listedTextSlot.
+    ListedTextCache* ListedTexts() const { return m_extras ? m_extras->listedTexts.get() : nullptr; }
 
     // Something of this area that can move the owner's areas changed: the area (and, in a
     // long flow, its children) is placed again at the next layout.
@@ -432,13 +442,18 @@ struct Area : EngineObject, AreaInfo {
     // The list of children changed (child: the entry that came in, if any).
     void NoteListChange(const Area* child = nullptr) const;
 
-    // Set while the area's rows are made on demand (see VirtualRows).
-    std::unique_ptr<VirtualRows> virtualRows;
-    // Set while the area's children form a long flow placed on demand (see LazyFlow).
-    std::unique_ptr<LazyFlow> lazyFlow;
-    bool InLazyFlow() const { return parent && parent->lazyFlow && parent->lazyFlow->active; }
+    // Set while the area's rows are made on demand (see VirtualRows; held in AreaExtras).
+    VirtualRows* RowsOnDemand() const { return m_extras ? m_extras->virtualRows.get() : nullptr; }
+    // Set while the area's children form a long flow placed on demand (see LazyFlow; held in
+    // AreaExtras).
+    LazyFlow* FlowOnDemand() const { return m_extras ? m_extras->lazyFlow.get() : nullptr; }
+    bool InLazyFlow() const {
+        const LazyFlow* flow = parent ? parent->FlowOnDemand() : nullptr;
+        return flow && flow->active;
+    }
 
 private:
+    Area* CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const;
     // ownSettings: this area's own settings changed (else its children or an area below it).
     void MarkForPlacement(bool ownSettings) const;
     Origin ParentOrigin() const;

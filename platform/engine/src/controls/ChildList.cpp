@@ -10,25 +10,30 @@ namespace orvengine {
 namespace {
 
 using Node = ChildList::Node;
+// Every area of every list has a node: a byte more costs 16 in the pool.
+static_assert(sizeof(Node) == 64);
 
-// The treap's priorities: any well-spread sequence keeps its expected depth logarithmic.
-uint32_t NextPriority() {
-    static uint64_t state = 0x9E3779B97F4A7C15ull;
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    return static_cast<uint32_t>(state >> 32);
+// A node's priority, from its address: well spread whatever the order of the changes, and it
+// costs the node no field.
+uint32_t PriorityOf(const Node* node) {
+    uint64_t x = reinterpret_cast<uintptr_t>(node);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return static_cast<uint32_t>(x);
 }
 
 uint32_t SizeOf(const Node* node) { return node ? node->size : 0; }
 uint32_t ListedOf(const Node* node) { return node ? node->listed : 0; }
 int64_t AdvanceOf(const Node* node) { return node ? node->advanceSum : 0; }
-int64_t ReachOf(const Node* node) { return node ? node->reachMax : INT64_MIN; }
+int32_t ReachOf(const Node* node) { return node ? node->reachMax : ChildList::kNoReach; }
 
 void Pull(Node* node) {
     node->size = 1 + SizeOf(node->left) + SizeOf(node->right);
     node->listed = uint32_t(node->isListed) + ListedOf(node->left) + ListedOf(node->right);
-    node->advanceSum = node->advance + AdvanceOf(node->left) + AdvanceOf(node->right);
+    node->advanceSum = int64_t(node->advance) + AdvanceOf(node->left) + AdvanceOf(node->right);
     node->reachMax = std::max({node->reach, ReachOf(node->left), ReachOf(node->right)});
 }
 
@@ -62,7 +67,7 @@ std::pair<Node*, Node*> Split(Node* tree, uint32_t count) {
 Node* Merge(Node* front, Node* back) {
     if (!front) return back;
     if (!back) return front;
-    if (front->priority > back->priority) {
+    if (PriorityOf(front) > PriorityOf(back)) {
         SetRight(front, Merge(front->right, back));
         Pull(front);
         return front;
@@ -120,7 +125,7 @@ Node* Build(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) {
         node->left = node->right = node->up = nullptr;
         Node* below = nullptr;
-        while (!stack.empty() && stack.back()->priority < node->priority) {
+        while (!stack.empty() && PriorityOf(stack.back()) < PriorityOf(node)) {
             below = stack.back();
             stack.pop_back();
         }
@@ -156,7 +161,6 @@ void ForEachNode(Node* tree, Fn fn) {
 Node* NewNode(Area* area) {
     auto* node = new Node;
     node->area = area;
-    node->priority = NextPriority();
     node->isListed = !area->templateArea;
     Pull(node);
     return node;
@@ -360,8 +364,9 @@ void ChildList::Permute(const std::vector<Area*>& listed) {
         if (node->isListed && next < listed.size()) node->area = listed[next++];
         node->first = true;
         node->inFlow = false;
-        node->advance = node->advanceSum = 0;
-        node->reach = node->reachMax = INT64_MIN;
+        node->advance = 0;
+        node->advanceSum = 0;
+        node->reach = node->reachMax = kNoReach;
         node->area->entryInParent = node;
     });
 }
@@ -392,20 +397,22 @@ void ChildList::Refresh(Area* area) {
 int64_t ChildList::AdvanceBefore(const Node* node) const {
     int64_t before = AdvanceOf(node->left);
     for (; node->up; node = node->up)
-        if (node == node->up->right) before += AdvanceOf(node->up->left) + node->up->advance;
+        if (node == node->up->right) before += AdvanceOf(node->up->left) + int64_t(node->up->advance);
     return before;
 }
 
 int64_t ChildList::TotalAdvance() const { return AdvanceOf(m_root); }
 
-int64_t ChildList::MaxReach() const { return ReachOf(m_root); }
+int64_t ChildList::MaxReach() const {
+    const int32_t reach = ReachOf(m_root);
+    return reach == kNoReach ? INT64_MIN : reach;
+}
 
 void ChildList::SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFlow) {
-    node->inFlow = inFlow;
-    if (node->advance == advance && node->reach == reach) return;
-    node->advance = advance;
-    node->reach = reach;
-    PullUp(node);
+    const uint32_t advanceBefore = node->advance;
+    const int32_t reachBefore = node->reach;
+    node->SetFlow(advance, reach, inFlow);
+    if (node->advance != advanceBefore || node->reach != reachBefore) PullUp(node);
 }
 
 ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
@@ -415,10 +422,10 @@ ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
         const int64_t left = AdvanceOf(node->left);
         if (node->left && before + left > offset) {
             node = node->left;
-        } else if (before + left + node->advance > offset) {
+        } else if (before + left + int64_t(node->advance) > offset) {
             return node;
         } else {
-            before += left + node->advance;
+            before += left + int64_t(node->advance);
             node = node->right;
         }
     }

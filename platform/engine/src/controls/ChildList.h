@@ -11,7 +11,7 @@
 // walk of the list when its first entry goes or its template flag changes.
 //
 // Each entry also carries its advance: how far a flow of the children moves on past it (see
-// Area::lazyFlow). The nodes sum the advances below them, so the offset of an entry along the
+// Area::lazyFlow), held with its reach across the flow to the 32-bit range. The nodes sum the advances below them, so the offset of an entry along the
 // flow, and the entry at an offset, cost O(log n) too, and a change of one entry's advance moves
 // every entry after it at once.
 #include <algorithm>
@@ -29,22 +29,35 @@ struct Area;
 
 class ChildList {
 public:
-    // Nodes come from the pool: a list of 100,000 rows makes and frees that many.
+    // Every area of every list has one, so it is kept to 64 bytes: its priority in the treap comes
+    // from its address, and an entry's advance and reach are held to the 32-bit range (as every
+    // edge is), their sums to 64 bits. Nodes come from the pool: a list of 100,000 rows makes and
+    // frees that many.
+    static constexpr int32_t kNoReach = INT32_MIN;
     struct Node : Pooled {
         Area* area = nullptr;
         Node* left = nullptr;
         Node* right = nullptr;
         Node* up = nullptr;
-        uint32_t priority = 0;
-        uint32_t size = 1;        // entries in this subtree
-        uint32_t listed = 0;      // non-template entries in this subtree
-        bool isListed = false;    // this entry's area is no template
-        bool first = false;       // the first entry of its area
-        bool inFlow = false;      // the flow places this entry (its advance counts)
-        int64_t advance = 0;      // how far the flow moves on past this entry
-        int64_t advanceSum = 0;   // the advances in this subtree
-        int64_t reach = INT64_MIN;     // across the flow: how far the entry's area reaches
-        int64_t reachMax = INT64_MIN;  // the farthest reach in this subtree
+        uint32_t size = 1;             // entries in this subtree
+        uint32_t listed = 0;           // non-template entries in this subtree
+        uint32_t advance = 0;          // how far the flow moves on past this entry
+        int32_t reach = kNoReach;      // across the flow: how far the entry's area reaches
+        int32_t reachMax = kNoReach;   // the farthest reach in this subtree
+        bool isListed : 1 = false;     // this entry's area is no template
+        bool first : 1 = false;        // the first entry of its area
+        bool inFlow : 1 = false;       // the flow places this entry (its advance counts)
+        int64_t advanceSum = 0;        // the advances in this subtree
+
+        // The entry's place in the flow: its advance and reach, held to their ranges.
+        void SetFlow(int64_t along, int64_t across, bool placed) {
+            advance = static_cast<uint32_t>(std::clamp<int64_t>(along, 0, UINT32_MAX));
+            reach = HeldReach(across);
+            inFlow = placed;
+        }
+        static int32_t HeldReach(int64_t across) {
+            return static_cast<int32_t>(std::clamp<int64_t>(across, int64_t(kNoReach) + 1, INT32_MAX));
+        }
     };
 
     // The children in order, each area once at its first entry.
@@ -258,17 +271,17 @@ template <class ReachOf>
 void ChildList::GiveReaches(Node* node, ReachOf& reachOf) {
     if (!node) return;
     GiveReaches(node->left, reachOf);
-    if (node->inFlow) node->reach = reachOf(*node);
+    if (node->inFlow) node->reach = Node::HeldReach(reachOf(*node));
     GiveReaches(node->right, reachOf);
-    node->reachMax = std::max({node->reach, node->left ? node->left->reachMax : INT64_MIN,
-                               node->right ? node->right->reachMax : INT64_MIN});
+    node->reachMax = std::max({node->reach, node->left ? node->left->reachMax : kNoReach,
+                               node->right ? node->right->reachMax : kNoReach});
 }
 
 inline void ChildList::SumAt(Node* node) {
     const Node* left = node->left;
     const Node* right = node->right;
-    node->advanceSum = node->advance + (left ? left->advanceSum : 0) + (right ? right->advanceSum : 0);
-    node->reachMax = std::max({node->reach, left ? left->reachMax : INT64_MIN, right ? right->reachMax : INT64_MIN});
+    node->advanceSum = int64_t(node->advance) + (left ? left->advanceSum : 0) + (right ? right->advanceSum : 0);
+    node->reachMax = std::max({node->reach, left ? left->reachMax : kNoReach, right ? right->reachMax : kNoReach});
 }
 
 }  // namespace orvengine

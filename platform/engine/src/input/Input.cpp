@@ -288,8 +288,8 @@ void DragTo(SkinWindow* window, int x, int y) {
     if (area->texts->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
     bool farHor = area->layout->GetHorAlign() == CRelativeLayout::ALIGN_FAR;
     bool farVer = area->layout->GetVerAlign() == CRelativeLayout::ALIGN_FAR;
-    area->layout->SetHorValue(state.dragStartHor + double(farHor ? -dx : dx));
-    area->layout->SetVerValue(state.dragStartVer + double(farVer ? -dy : dy));
+    area->layout.SetValue(area->handle, ORV::LayoutValue::HorValue, state.dragStartHor + double(farHor ? -dx : dx));
+    area->layout.SetValue(area->handle, ORV::LayoutValue::VerValue, state.dragStartVer + double(farVer ? -dy : dy));
     int stepX = static_cast<int>(start.left + dx - area->Rect().left);
     int stepY = static_cast<int>(start.top + dy - area->Rect().top);
     if (stepX == 0 && stepY == 0) return;
@@ -415,7 +415,7 @@ void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, b
 // on or left; the others take their states when they come into view.
 void RefreshChildren(const Area& area, const Inherited& inherited, const PointerSets& sets, bool disabled, bool& changed) {
     FlowSpan span;
-    if (area.Flow() || area.lazyFlow) {
+    if (area.Flow() || area.FlowOnDemand()) {
         if (FindFlowSpan(area, ClipOf(&area), span)) {
             for (Area* child : span.areas) RefreshArea(child, inherited, sets, disabled, changed);
             for (const Area* pointed : sets.pointerAreas)

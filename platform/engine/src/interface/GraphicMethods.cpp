@@ -340,8 +340,9 @@ namespace ORV {
 
 namespace {
 orvengine::ListedTextCache& ListedTextsOf(Area& list) {
-    if (!list.listedTexts) list.listedTexts = std::make_unique<orvengine::ListedTextCache>();
-    return *list.listedTexts;
+    std::unique_ptr<orvengine::ListedTextCache>& texts = list.OwnExtras().listedTexts;
+    if (!texts) texts = std::make_unique<orvengine::ListedTextCache>();
+    return *texts;
 }
 }  // namespace
 

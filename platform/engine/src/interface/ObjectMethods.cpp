@@ -146,11 +146,14 @@ bool CArea::IsVisible(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
     return area && area->visible;
 }
-CRelativeLayout* CArea::GetLayout(const ORVJSObject&, bool create) {
+CRelativeLayout* CArea::GetLayout(const ORVJSObject&, bool) {
     Area* area = FindArea(m_handle);
     if (!area) return nullptr;
-    if (!area->layout && create) area->layout = std::make_unique<CRelativeLayout>(m_handle);
-    return area->layout.get();
+    // A host may write through the pointer: it is the area's own layout, never a shared one.
+    return &area->layout.Write(area->handle);
+}
+void CArea::SetLayoutValue(const ORVJSObject&, LayoutValue which, double value) {
+    if (Area* area = FindArea(m_handle)) area->layout.SetValue(area->handle, which, value);
 }
 CArea CArea::GetParentArea(const ORVJSObject&) const {
     CArea result;

@@ -341,12 +341,12 @@ private:
         LayoutChildren(area);
         if (area->autoResize) FitToChildren(area, x, y, roomX, roomY);
         area->needResize = false;
-        area->layout->SetChanged(false);
+        area->layout.Placed();
         if (area->Extras().verBar.GetId() || area->Extras().horBar.GetId()) m_scrollAreas->push_back(area->handle);
     }
 
     void LayoutChildren(Area* area) {
-        if (area->virtualRows) return PlaceVirtualRows(area);
+        if (area->RowsOnDemand()) return PlaceVirtualRows(area);
         if (area->children.empty()) return;
         if (LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
         Recycled<Area*> placed;
@@ -368,8 +368,8 @@ private:
             DropLazyFlow(area);
             return false;
         }
-        if (!area->lazyFlow) area->lazyFlow = std::make_unique<LazyFlow>();
-        LazyFlow& lazy = *area->lazyFlow;
+        if (!area->FlowOnDemand()) area->OwnExtras().lazyFlow = std::make_unique<LazyFlow>();
+        LazyFlow& lazy = *area->FlowOnDemand();
         const ORV::Rect content = ContentRect(*area);
         const int64_t width = int64_t(content.right) - content.left, height = int64_t(content.bottom) - content.top;
         // Along a line the advances follow the room along it only when a child takes a share of
@@ -400,7 +400,7 @@ private:
 
     // What the flow's advances now hold for.
     static void KeepRoom(Area* area, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         lazy.flow = area->flow;
         lazy.gap = area->gap;
         lazy.roomWidth = int64_t(content.right) - content.left;
@@ -414,8 +414,8 @@ public:
     // fill visits no child of it; a flow that has just grown long enough starts here, in the
     // content its area stands in now. False when the next pass is to give it (or place the flow).
     static bool TakeChild(Area* area, Area* child) {
-        if (!area->lazyFlow && !StartOnDemand(area, child)) return false;
-        LazyFlow& lazy = *area->lazyFlow;
+        if (!area->FlowOnDemand() && !StartOnDemand(area, child)) return false;
+        LazyFlow& lazy = *area->FlowOnDemand();
         if (!lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap || !CanFlowOnDemand(*area) ||
             child->parent != area || !child->entryInParent)
             return false;
@@ -433,7 +433,7 @@ public:
     // list when it is its last entry (a row set up right after it was listed).
     static void TakeChangedChild(Area* child) {
         if (!child->InLazyFlow() || !child->flowDirty) return;
-        LazyFlow& lazy = *child->parent->lazyFlow;
+        LazyFlow& lazy = *child->parent->FlowOnDemand();
         if (child->placedGeneration == lazy.generation || lazy.dirty.empty() || lazy.dirty.back() != child->handle) return;
         if (!TakeChild(child->parent, child)) return;
         lazy.dirty.pop_back();
@@ -448,10 +448,10 @@ private:
     static bool StartOnDemand(Area* area, const Area* child) {
         constexpr size_t kOnDemandFrom = 32;
         const size_t count = area->children.size();
-        if (count < kOnDemandFrom || (count & (count - 1)) || !CanFlowOnDemand(*area) || area->virtualRows) return false;
+        if (count < kOnDemandFrom || (count & (count - 1)) || !CanFlowOnDemand(*area) || area->RowsOnDemand()) return false;
         for (const Area* up = area; up; up = up->parent)
             if (!IsPlaced(*up)) return false;
-        area->lazyFlow = std::make_unique<LazyFlow>();
+        area->OwnExtras().lazyFlow = std::make_unique<LazyFlow>();
         const ORV::Rect content = ContentRect(*area);
         if (!GiveAllAdvances(area, content, child)) {
             DropLazyFlow(area);
@@ -464,7 +464,7 @@ private:
     // What a child given its advance tells of the flow: whether its extent follows the room
     // along or across the flow, and in rows how wide it is.
     static void NoteShape(Area* area, const Axis& x, const Axis& y, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         lazy.alongShare |= TakesShareAlong(*area, x, y);
         lazy.acrossShare |= TakesShareAcross(*area, x, y);
         if (area->flow == FlowType::BothSide)
@@ -473,9 +473,9 @@ private:
 
     // The flow is placed as a whole from now on; its children count from the area again.
     static void DropLazyFlow(Area* area) {
-        if (!area->lazyFlow) return;
-        ClearDirty(area, *area->lazyFlow);
-        area->lazyFlow.reset();
+        if (!area->FlowOnDemand()) return;
+        ClearDirty(area, *area->FlowOnDemand());
+        area->OwnExtras().lazyFlow.reset();
     }
 
     // Takes the flow's dirty list (its children's marks cleared; one that went elsewhere keeps
@@ -497,7 +497,7 @@ private:
     // Rows of one list mostly share their layout values: a child with the same values as the one
     // before takes its extent.
     static bool GiveAllAdvances(Area* area, const ORV::Rect& content, const Area* except = nullptr) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         lazy.active = false;  // while the advances are given, the children count from the area
         lazy.reachStale = false;
         lazy.alongShare = false;
@@ -525,9 +525,7 @@ private:
                 }
                 extent = last.extent;
             }
-            node.advance = extent.advance;
-            node.reach = extent.reach;
-            node.inFlow = inFlow;
+            node.SetFlow(extent.advance, extent.reach, inFlow);
             return true;
         });
         if (!given) return false;
@@ -548,7 +546,7 @@ private:
 public:
     // The reaches of a flow whose room across changed, for the content of that pass.
     static void GiveReaches(Area* area) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         lazy.reachStale = false;
         struct {
             bool valid = false;
@@ -569,7 +567,7 @@ private:
     // The advances of the children that changed since the last pass; they are placed again on
     // demand, the others move with the sums.
     static bool GiveChangedAdvances(Area* area, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->lazyFlow;
+        LazyFlow& lazy = *area->FlowOnDemand();
         for (const ORV::ORVJSObject& handle : ClearDirty(area, lazy)) {
             Area* child = FindArea(handle);
             if (!child || child->parent != area || !child->entryInParent) continue;
@@ -651,7 +649,7 @@ private:
         DropLazyFlow(area);
         area->SetFlowIndex({}, false, true);
         m_virtualAreas->push_back(area->handle);
-        VirtualRows& rows = *area->virtualRows;
+        VirtualRows& rows = *area->RowsOnDemand();
         const ORV::Rect content = ContentRect(*area);
         rows.advance = rows.reach = 0;
         if (const Area* row = FindArea(rows.rowTemplate); row && row->layout) {
@@ -672,7 +670,7 @@ public:
     void PlaceVirtualRow(Area* row, int64_t position) {
         const Area* area = row->parent;
         const ORV::Rect content = ContentRect(*area);
-        const double start = double(content.top) + double(position) * double(area->virtualRows->advance);
+        const double start = double(content.top) + double(position) * double(area->RowsOnDemand()->advance);
         PlaceArea(row, HorizontalRoom(content), InFlow(VerticalRoom(content), start));
     }
 
@@ -682,7 +680,7 @@ public:
     // A child of a long flow placed on demand, where the flow puts it now.
     void PlaceInFlow(Area* child) {
         Area* area = child->parent;
-        child->placedGeneration = area->lazyFlow->generation;  // first: reads below see it placed
+        child->placedGeneration = area->FlowOnDemand()->generation;  // first: reads below see it placed
         const ORV::Rect content = ContentRect(*area);
         const double start = double((area->flow == FlowType::Horizontal ? content.left : content.top) +
                                     area->children.AdvanceBefore(child->entryInParent));
@@ -847,12 +845,12 @@ void GiveChangedFlowAdvance(Area* child) {
 }
 
 int64_t FlowMaxReach(const Area* area) {
-    if (area->lazyFlow && area->lazyFlow->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
+    if (area->FlowOnDemand() && area->FlowOnDemand()->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
     return area->children.MaxReach();
 }
 
 void PlaceVirtualRow(Area* row, int64_t position) {
-    if (!row || !row->parent || !row->parent->virtualRows) return;
+    if (!row || !row->parent || !row->parent->RowsOnDemand()) return;
     Pass pass;
     pass.PlaceVirtualRow(row, position);
     pass.Report(nullptr);  // where the next pass compares it from

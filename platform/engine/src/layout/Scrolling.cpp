@@ -45,11 +45,11 @@ ScrollExtent ExtentOf(const Area* area, bool vertical) {
     const int64_t origin = vertical ? int64_t(r.top) + area->verOffset : int64_t(r.left) + area->horOffset;
     int64_t far = origin;
     const FlowIndex* flow = area->Flow();
-    if (const VirtualRows* rows = area->virtualRows.get()) {
+    if (const VirtualRows* rows = area->RowsOnDemand()) {
         // Every row counts, made or not: the last one ends where the advances end, less its gap.
         if (rows->count > 0)
             far = std::max<int64_t>(far, origin + (vertical ? rows->count * rows->advance - area->gap : rows->reach));
-    } else if (area->lazyFlow && area->lazyFlow->active) {
+    } else if (area->FlowOnDemand() && area->FlowOnDemand()->active) {
         // Ends never go back along such a flow: the last child ends where the advances end, less
         // the gap after it; across it the child list keeps the farthest reach.
         if ((area->flow == FlowType::Horizontal) != vertical) far = std::max<int64_t>(far, origin + area->children.TotalAdvance() - area->gap);

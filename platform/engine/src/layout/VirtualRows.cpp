@@ -61,7 +61,7 @@ struct Filling {
 // Gives every position in view a row (keeping the rows that show one already, then reusing
 // spare rows, then making rows) and hides the rows left over. The rows to fill, in order.
 std::vector<Filling> AssignRows(Area* area) {
-    VirtualRows& rows = *area->virtualRows;
+    VirtualRows& rows = *area->RowsOnDemand();
     std::erase_if(rows.rows, [&](const VirtualRows::Row& row) {
         const Area* made = FindArea(row.area);
         return !made || made->parent != area;
@@ -108,12 +108,12 @@ std::vector<uint64_t> g_refreshing;
 
 void SetVirtualRows(Area* area, Area* rowTemplate, int64_t count, const std::string& fill) {
     if (!area) return;
-    if (!area->virtualRows) {
-        area->virtualRows = std::make_unique<VirtualRows>();
+    if (!area->RowsOnDemand()) {
+        area->OwnExtras().virtualRows = std::make_unique<VirtualRows>();
         for (Area* child : area->children)
-            if (!child->templateArea) area->virtualRows->rows.push_back({child->handle, -1});
+            if (!child->templateArea) area->RowsOnDemand()->rows.push_back({child->handle, -1});
     }
-    VirtualRows& rows = *area->virtualRows;
+    VirtualRows& rows = *area->RowsOnDemand();
     rows.rowTemplate = rowTemplate ? rowTemplate->handle : ORV::ORVJSObject();
     rows.fill = fill;
     rows.count = std::max<int64_t>(count, 0);
@@ -123,21 +123,21 @@ void SetVirtualRows(Area* area, Area* rowTemplate, int64_t count, const std::str
 }
 
 void StopVirtualRows(Area* area) {
-    if (!area || !area->virtualRows) return;
-    area->virtualRows.reset();
+    if (!area || !area->RowsOnDemand()) return;
+    area->OwnExtras().virtualRows.reset();
     area->NoteChange();
     NoteLayoutChange(area->owner);
 }
 
 int64_t VirtualRowPosition(const Area* row) {
-    if (!row || !row->parent || !row->parent->virtualRows) return -1;
-    for (const VirtualRows::Row& made : row->parent->virtualRows->rows)
+    if (!row || !row->parent || !row->parent->RowsOnDemand()) return -1;
+    for (const VirtualRows::Row& made : row->parent->RowsOnDemand()->rows)
         if (made.area == row->handle) return made.position;
     return -1;
 }
 
 void RefreshVirtualRows(Area* area) {
-    if (!area || !area->virtualRows || !area->owner) return;
+    if (!area || !area->RowsOnDemand() || !area->owner) return;
     const uint64_t id = area->handle.GetId();
     if (std::find(g_refreshing.begin(), g_refreshing.end(), id) != g_refreshing.end()) {
         area->NoteChange();  // the next pass refreshes them
@@ -148,7 +148,7 @@ void RefreshVirtualRows(Area* area) {
     if (filling.empty()) return;
     g_refreshing.push_back(id);
     const ORV::ORVJSObject areaHandle = area->handle, controlHandle = area->owner->handle;
-    const std::string fill = area->virtualRows->fill;
+    const std::string fill = area->RowsOnDemand()->fill;
     for (const Filling& row : filling) {
         Control* control = FindControl(controlHandle);
         if (!control || !FindArea(row.row)) continue;

@@ -102,7 +102,7 @@ private:
         root->rect.SetRect(0, 0, window->width, window->height);
         if (const Json* background = Find(form, "background"); background && background->is_string()) {
             auto* area = new Area(root, "Background");
-            area->layout->SetRelayout(ORV::ORVReLayout{0, 0, CRelativeLayout::SPACE_PERCENT, 100, 0, 0,
+            area->layout.Write(area->handle).SetRelayout(ORV::ORVReLayout{0, 0, CRelativeLayout::SPACE_PERCENT, 100, 0, 0,
                                                        CRelativeLayout::SPACE_PERCENT, 100});
             area->drawColor = true;
             auto* fill = new Graphic(area, GraphicType::Color, "bgClr");
