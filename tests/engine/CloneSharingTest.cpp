@@ -17,6 +17,7 @@
 #include "Objects.h"
 #include "Render.h"
 #include "Skin.h"
+#include "Template.h"
 #include "WrapperAccess.h"
 #include "orv/JsCppAPIs.h"
 
@@ -476,6 +477,89 @@ TEST_F(CloneSharingTest, ClonesCarryNoneOfWhatFewAreasHold) {
     EXPECT_EQ(bound->boundArea.GetId(), 0u);
     orvengine::RenderWindow(window);
     for (Area* made : {sibling, grandchild}) orvengine::RemoveArea(made);
+}
+
+}  // namespace
+
+namespace {
+
+// A template whose row area takes two properties: its tooltip and its fill graphic's colour.
+const orvengine::ControlTemplate& RowTemplate() {
+    static const orvengine::ControlTemplate* const row = [] {
+        std::string error;
+        auto parsed = orvengine::ParseTemplate("SharedRow", R"({"Control": {
+            "Props": {"sFill": {"type": "Color", "value": "0xff102030"}, "sTip": {"type": "String", "value": "tip"}},
+            "Area": {"Row": {"info": {"tooltip": "#sTip#", "layout": {"widthValue": 60, "heightValue": 20}},
+                             "DefaultValue": {"states": [{"type": "normal", "graphicBase": [
+                                 {"type": "Color", "name": "fill", "fillColor": "#sFill#"}]}]}}}}})",
+                                               "row.json", &error);
+        EXPECT_NE(parsed, nullptr) << error;
+        return parsed.release();  // held for the program, as the plug-ins' templates are
+    }();
+    return *row;
+}
+
+Color FillOf(const Area* area) {
+    return area->FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor;
+}
+
+// Controls built from one template share its list of references and the table that maps them to
+// each control's copies: setting a property reaches the control's own areas (and the areas it
+// cloned from them), never the template or a sibling, and a sibling keeps its references when
+// the first control built goes.
+TEST_F(CloneSharingTest, ControlsBuiltFromATemplateShareItsReferencesUntilEachSetsAProperty) {
+    const orvengine::ControlTemplate& row = RowTemplate();
+    std::vector<Control*> built;
+    for (int i = 0; i < 3; ++i) {
+        Control* made = orvengine::CreateControl(nullptr, "SharedRow", "row" + std::to_string(i), window->root, nullptr);
+        made->window = window;
+        orvengine::BuildFromTemplate(made, row);
+        ASSERT_EQ(made->areas.size(), 1u);
+        ASSERT_NE(made->templateBindings, nullptr);
+        EXPECT_TRUE(made->bindings.empty());  // nothing copied per control
+        built.push_back(made);
+    }
+    for (const Control* made : built) {
+        EXPECT_EQ(made->templateBindings->original, built.front()->templateBindings->original);
+        EXPECT_EQ(made->templateBindings->copies, built.front()->templateBindings->copies);
+        EXPECT_EQ(FillOf(made->areas[0]), Color(0xff102030u));
+    }
+    Control* first = built[0];
+    Control* second = built[1];
+    // An area cloned inside the first control follows its properties too.
+    ORV::CArea pattern;
+    orvengine::WrapperAccess::SetHandle(pattern, first->areas[0]->handle);
+    auto* list = new Area(first, "list");
+    orvengine::AttachTopArea(first, list);
+    ORV::CArea parent;
+    orvengine::WrapperAccess::SetHandle(parent, list->handle);
+    const ORV::CArea made = pattern.Clone(first->handle, StrWrapper("copy"), parent, true, -1);
+    const Area* copy = orvengine::FindArea(made.GetJSObject());
+    ASSERT_NE(copy, nullptr);
+
+    first->SetProperty("sFill", CORVValue("0xff00ff00"));
+    first->SetProperty("sTip", CORVValue("mine"));
+    EXPECT_EQ(FillOf(first->areas[0]), Color(0xff00ff00u));
+    EXPECT_EQ(FillOf(copy), Color(0xff00ff00u));
+    EXPECT_EQ(first->areas[0]->texts->tooltip, "mine");
+    const Area* others[] = {second->areas[0], built[2]->areas[0], row.prototype->areas[0]};
+    for (const Area* other : others) {
+        EXPECT_EQ(FillOf(other), Color(0xff102030u));
+        EXPECT_EQ(other->texts->tooltip, "tip");
+    }
+
+    // The first control goes; the others still take their properties, each its own.
+    orvengine::DestroyControl(first);
+    second->SetProperty("sFill", CORVValue("0xff0000ff"));
+    EXPECT_EQ(FillOf(second->areas[0]), Color(0xff0000ffu));
+    EXPECT_EQ(FillOf(built[2]->areas[0]), Color(0xff102030u));
+    EXPECT_EQ(FillOf(row.prototype->areas[0]), Color(0xff102030u));
+    orvengine::RenderWindow(window);
+    // A control cloned from one built from the template takes its references with its copies.
+    Control* clone = orvengine::CloneControl(second, window->root, "clone", false);
+    clone->SetProperty("sFill", CORVValue("0xffff0000"));
+    EXPECT_EQ(FillOf(clone->areas[0]), Color(0xffff0000u));
+    EXPECT_EQ(FillOf(second->areas[0]), Color(0xff0000ffu));
 }
 
 }  // namespace
