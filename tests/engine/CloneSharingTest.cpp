@@ -563,3 +563,46 @@ TEST_F(CloneSharingTest, ControlsBuiltFromATemplateShareItsReferencesUntilEachSe
 }
 
 }  // namespace
+
+namespace {
+
+// Graphics given packed texts of one style (a form's labels) share the style read from them until
+// one writes it; a text of another style, or a later write of the style, reaches no other graphic.
+TEST_F(CloneSharingTest, TextsOfOneStyleShareItUntilAGraphicWritesIt) {
+    std::vector<Graphic*> texts;
+    for (const char* packed : {"one;Serif;15;0xff112233;center;top;true;", "two;Serif;15;0xff112233;center;top;true;",
+                               "three;Mono;9;0xff445566;right;bottom;false;"}) {
+        texts.push_back(Add(source, GraphicType::Text, packed));
+        texts.back()->SetAttr("text", CORVValue(packed));
+    }
+    Graphic& one = *texts[0];
+    Graphic& two = *texts[1];
+    Graphic& three = *texts[2];
+    EXPECT_EQ(one.text.view(), "one");
+    EXPECT_EQ(two.text.view(), "two");
+    EXPECT_TRUE(one.data->textStyle.SharesWith(two.data->textStyle));
+    EXPECT_FALSE(one.data->textStyle.SharesWith(three.data->textStyle));
+    EXPECT_EQ(two.data->textStyle->fontFamily, "Serif");
+    EXPECT_EQ(two.data->textStyle->fontSize, 15);
+    EXPECT_TRUE(two.data->textStyle->bold);
+    EXPECT_EQ(three.data->textStyle->fontFamily, "Mono");
+    EXPECT_EQ(three.data->textStyle->horAlign, 2);
+    // A write of one's style is its own.
+    ORV::CTextGraphic(Wrapper(&one)).SetFontSize(control->handle, 30);
+    EXPECT_EQ(one.data->textStyle->fontSize, 30);
+    EXPECT_EQ(two.data->textStyle->fontSize, 15);
+    EXPECT_EQ(two.GetAttr("text").AsString().ToStdString(), "two;Serif;15;0xff112233;center;top;true;false;0;0;false;false;false;false;");
+    // The same style read again after the write is the one read first, not the written one.
+    Graphic* four = Add(source, GraphicType::Text, "four");
+    four->SetAttr("text", CORVValue("four;Serif;15;0xff112233;center;top;true;"));
+    EXPECT_EQ(four->data->textStyle->fontSize, 15);
+    EXPECT_TRUE(four->data->textStyle.SharesWith(two.data->textStyle));
+    // A text without style fields takes the default style.
+    Graphic* plain = Add(source, GraphicType::Text, "plain");
+    plain->SetAttr("text", CORVValue("plain"));
+    EXPECT_EQ(plain->text.view(), "plain");
+    EXPECT_EQ(*plain->data->textStyle, orvengine::TextStyle());
+    orvengine::RenderWindow(window);
+}
+
+}  // namespace
