@@ -17,6 +17,7 @@
 #include "Objects.h"
 #include "Render.h"
 #include "Skin.h"
+#include "Template.h"
 #include "WrapperAccess.h"
 #include "orv/JsCppAPIs.h"
 
@@ -557,6 +558,128 @@ TEST_F(CloneSharingTest, AreasGivenTheSameLayoutValuesShareOneLayout) {
     for (Area* made : {second, other, copy}) orvengine::RemoveArea(made);
     // The shared layouts go with the last area holding them.
     EXPECT_LE(orvengine::AreaLayout::SharedCount(), layoutsBefore);
+}
+
+// A template whose row area takes two properties: its tooltip and its fill graphic's colour.
+const orvengine::ControlTemplate& RowTemplate() {
+    static const orvengine::ControlTemplate* const row = [] {
+        std::string error;
+        auto parsed = orvengine::ParseTemplate("SharedRow", R"({"Control": {
+            "Props": {"sFill": {"type": "Color", "value": "0xff102030"}, "sTip": {"type": "String", "value": "tip"}},
+            "Area": {"Row": {"info": {"tooltip": "#sTip#", "layout": {"widthValue": 60, "heightValue": 20}},
+                             "DefaultValue": {"states": [{"type": "normal", "graphicBase": [
+                                 {"type": "Color", "name": "fill", "fillColor": "#sFill#"}]}]}}}}})",
+                                               "row.json", &error);
+        EXPECT_NE(parsed, nullptr) << error;
+        return parsed.release();  // held for the program, as the plug-ins' templates are
+    }();
+    return *row;
+}
+
+Color FillOf(const Area* area) {
+    return area->FindGraphic("fill", ORV::UISTATE_NORMAL)->data->colorStyle->fillColor;
+}
+
+// Controls built from one template share its list of references and the table that maps them to
+// each control's copies: setting a property reaches the control's own areas (and the areas it
+// cloned from them), never the template or a sibling, and a sibling keeps its references when
+// the first control built goes.
+TEST_F(CloneSharingTest, ControlsBuiltFromATemplateShareItsReferencesUntilEachSetsAProperty) {
+    const orvengine::ControlTemplate& row = RowTemplate();
+    std::vector<Control*> built;
+    for (int i = 0; i < 3; ++i) {
+        Control* made = orvengine::CreateControl(nullptr, "SharedRow", "row" + std::to_string(i), window->root, nullptr);
+        made->window = window;
+        orvengine::BuildFromTemplate(made, row);
+        ASSERT_EQ(made->areas.size(), 1u);
+        ASSERT_NE(made->templateBindings, nullptr);
+        EXPECT_TRUE(made->bindings.empty());  // nothing copied per control
+        built.push_back(made);
+    }
+    for (const Control* made : built) {
+        EXPECT_EQ(made->templateBindings->original, built.front()->templateBindings->original);
+        EXPECT_EQ(made->templateBindings->copies, built.front()->templateBindings->copies);
+        EXPECT_EQ(FillOf(made->areas[0]), Color(0xff102030u));
+    }
+    Control* first = built[0];
+    Control* second = built[1];
+    // An area cloned inside the first control follows its properties too.
+    ORV::CArea pattern;
+    orvengine::WrapperAccess::SetHandle(pattern, first->areas[0]->handle);
+    auto* list = new Area(first, "list");
+    orvengine::AttachTopArea(first, list);
+    ORV::CArea parent;
+    orvengine::WrapperAccess::SetHandle(parent, list->handle);
+    const ORV::CArea made = pattern.Clone(first->handle, StrWrapper("copy"), parent, true, -1);
+    const Area* copy = orvengine::FindArea(made.GetJSObject());
+    ASSERT_NE(copy, nullptr);
+
+    first->SetProperty("sFill", CORVValue("0xff00ff00"));
+    first->SetProperty("sTip", CORVValue("mine"));
+    EXPECT_EQ(FillOf(first->areas[0]), Color(0xff00ff00u));
+    EXPECT_EQ(FillOf(copy), Color(0xff00ff00u));
+    EXPECT_EQ(first->areas[0]->texts->tooltip, "mine");
+    const Area* others[] = {second->areas[0], built[2]->areas[0], row.prototype->areas[0]};
+    for (const Area* other : others) {
+        EXPECT_EQ(FillOf(other), Color(0xff102030u));
+        EXPECT_EQ(other->texts->tooltip, "tip");
+    }
+
+    // The first control goes; the others still take their properties, each its own.
+    orvengine::DestroyControl(first);
+    second->SetProperty("sFill", CORVValue("0xff0000ff"));
+    EXPECT_EQ(FillOf(second->areas[0]), Color(0xff0000ffu));
+    EXPECT_EQ(FillOf(built[2]->areas[0]), Color(0xff102030u));
+    EXPECT_EQ(FillOf(row.prototype->areas[0]), Color(0xff102030u));
+    orvengine::RenderWindow(window);
+    // A control cloned from one built from the template takes its references with its copies.
+    Control* clone = orvengine::CloneControl(second, window->root, "clone", false);
+    clone->SetProperty("sFill", CORVValue("0xffff0000"));
+    EXPECT_EQ(FillOf(clone->areas[0]), Color(0xffff0000u));
+    EXPECT_EQ(FillOf(second->areas[0]), Color(0xff0000ffu));
+}
+
+}  // namespace
+
+namespace {
+
+// Graphics given packed texts of one style (a form's labels) share the style read from them until
+// one writes it; a text of another style, or a later write of the style, reaches no other graphic.
+TEST_F(CloneSharingTest, TextsOfOneStyleShareItUntilAGraphicWritesIt) {
+    std::vector<Graphic*> texts;
+    for (const char* packed : {"one;Serif;15;0xff112233;center;top;true;", "two;Serif;15;0xff112233;center;top;true;",
+                               "three;Mono;9;0xff445566;right;bottom;false;"}) {
+        texts.push_back(Add(source, GraphicType::Text, packed));
+        texts.back()->SetAttr("text", CORVValue(packed));
+    }
+    Graphic& one = *texts[0];
+    Graphic& two = *texts[1];
+    Graphic& three = *texts[2];
+    EXPECT_EQ(one.text.view(), "one");
+    EXPECT_EQ(two.text.view(), "two");
+    EXPECT_TRUE(one.data->textStyle.SharesWith(two.data->textStyle));
+    EXPECT_FALSE(one.data->textStyle.SharesWith(three.data->textStyle));
+    EXPECT_EQ(two.data->textStyle->fontFamily, "Serif");
+    EXPECT_EQ(two.data->textStyle->fontSize, 15);
+    EXPECT_TRUE(two.data->textStyle->bold);
+    EXPECT_EQ(three.data->textStyle->fontFamily, "Mono");
+    EXPECT_EQ(three.data->textStyle->horAlign, 2);
+    // A write of one's style is its own.
+    ORV::CTextGraphic(Wrapper(&one)).SetFontSize(control->handle, 30);
+    EXPECT_EQ(one.data->textStyle->fontSize, 30);
+    EXPECT_EQ(two.data->textStyle->fontSize, 15);
+    EXPECT_EQ(two.GetAttr("text").AsString().ToStdString(), "two;Serif;15;0xff112233;center;top;true;false;0;0;false;false;false;false;");
+    // The same style read again after the write is the one read first, not the written one.
+    Graphic* four = Add(source, GraphicType::Text, "four");
+    four->SetAttr("text", CORVValue("four;Serif;15;0xff112233;center;top;true;"));
+    EXPECT_EQ(four->data->textStyle->fontSize, 15);
+    EXPECT_TRUE(four->data->textStyle.SharesWith(two.data->textStyle));
+    // A text without style fields takes the default style.
+    Graphic* plain = Add(source, GraphicType::Text, "plain");
+    plain->SetAttr("text", CORVValue("plain"));
+    EXPECT_EQ(plain->text.view(), "plain");
+    EXPECT_EQ(*plain->data->textStyle, orvengine::TextStyle());
+    orvengine::RenderWindow(window);
 }
 
 }  // namespace

@@ -405,6 +405,70 @@ const Control& PrototypeOf(const ControlTemplate& tmpl) {
     return *prototype;
 }
 
+// The prototype's references as a control built from it takes them: a reference to a graphic
+// the copies share names the prototype's area holding it and the graphic's number there
+// (Binding::Target::AreaGraphic). copied maps the prototype's objects to the first control's.
+std::shared_ptr<const PoolVector<Binding>> PrototypeReferences(const Control& prototype, const IdMap& copied,
+                                                               const SharedBoundList& bound) {
+    IdMap originalOf;  // copy -> prototype object
+    originalOf.reserve(copied.size());
+    for (const auto& [original, copy] : copied) originalOf.emplace_back(copy, original);
+    IdMapSort(originalOf);
+    std::vector<SharedBound> byGraphic(bound.begin(), bound.end());
+    std::sort(byGraphic.begin(), byGraphic.end(), [](const SharedBound& a, const SharedBound& b) { return a.graphic < b.graphic; });
+    auto references = std::make_shared<PoolVector<Binding>>();
+    references->reserve(prototype.bindings.size());
+    for (const Binding& binding : prototype.bindings) {
+        const uint64_t original = binding.object.GetId();
+        if (!original) continue;
+        if (IdMapFind(copied, original)) {
+            references->push_back(binding);
+            continue;
+        }
+        auto shared = std::lower_bound(byGraphic.begin(), byGraphic.end(), original,
+                                       [](const SharedBound& entry, uint64_t id) { return entry.graphic < id; });
+        const uint64_t area = shared != byGraphic.end() && shared->graphic == original ? IdMapFind(originalOf, shared->area) : 0;
+        if (!area) continue;
+        Binding& named = references->emplace_back(binding);
+        named.target = Binding::Target::AreaGraphic;
+        named.object = ORV::ORVJSObject(area);
+        named.slot = shared->slot;
+    }
+    return references;
+}
+
+// The control's block of the template's references. The copies of the prototype's objects were
+// made in one order; while each is as far from the first as in the first control built, every
+// control shares one table of those places and keeps only the first id.
+std::unique_ptr<BindingBlock> TemplateBlock(const ControlTemplate& tmpl, const Control& prototype, const IdMap& copied,
+                                            const SharedBoundList& bound) {
+    if (!tmpl.prototypeBindings) tmpl.prototypeBindings = PrototypeReferences(prototype, copied, bound);
+    if (tmpl.prototypeBindings->empty() || copied.empty()) return nullptr;
+    uint64_t first = copied.front().second;
+    for (const auto& pair : copied) first = std::min(first, pair.second);
+    const uint64_t base = first - 1;
+    auto block = std::make_unique<BindingBlock>();
+    block->original = tmpl.prototypeBindings;
+    auto samePlaces = [&](const IdMap& places) {
+        if (places.size() != copied.size()) return false;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i].first != copied[i].first || places[i].second != copied[i].second - base) return false;
+        return true;
+    };
+    if (!tmpl.prototypePlaces) {
+        auto places = std::make_shared<IdMap>(copied);
+        for (auto& pair : *places) pair.second -= base;
+        tmpl.prototypePlaces = std::move(places);
+    }
+    if (samePlaces(*tmpl.prototypePlaces)) {
+        block->copies = tmpl.prototypePlaces;
+        block->base = base;
+    } else {
+        block->copies = std::make_shared<const IdMap>(copied);  // ids of its own: a table of its own
+    }
+    return block;
+}
+
 }  // namespace
 
 void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
@@ -429,7 +493,7 @@ void BuildFromTemplate(Control* control, const ControlTemplate& tmpl) {
         AttachTopArea(control, copy);
     }
     IdMapSort(copied);
-    control->CopyBindingsOf(prototype, copied, bound);
+    control->templateBindings = TemplateBlock(tmpl, prototype, copied, bound);
     if (const Json* disable = Member(tmpl.root, "Disable"))
         ApplyOrBind(control, *disable, Binding::Target::RootDisable, ORV::ORVJSObject(), "Disable",
                     [&](const CORVValue& v) { control->disabled = v.AsBool(); });

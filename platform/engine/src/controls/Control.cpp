@@ -146,9 +146,25 @@ std::shared_ptr<const PoolVector<Binding>> Control::GatherOriginal(const IdMap& 
             original->push_back(binding);
             original->back().object = ORV::ORVJSObject(object);
         }
-    if (bindingIndex.empty()) return original;
-    for (const auto& pair : idMap)
-        for (size_t position : BindingsOf(*this, pair.first)) original->push_back(bindings[position]);
+    // The template's references of the copied objects (object, position), each object's in their
+    // order: they come before the object's loose ones, which were all made after them.
+    std::vector<std::pair<uint64_t, size_t>> templated;
+    if (templateBindings)
+        for (size_t i = 0; i < templateBindings->original->size(); ++i) {
+            const uint64_t object = templateBindings->ObjectOf((*templateBindings->original)[i]);
+            if (object && IdMapFind(sorted, object)) templated.emplace_back(object, i);
+        }
+    std::sort(templated.begin(), templated.end());
+    if (bindingIndex.empty() && templated.empty()) return original;
+    for (const auto& pair : idMap) {
+        auto first = std::lower_bound(templated.begin(), templated.end(), std::pair<uint64_t, size_t>(pair.first, 0));
+        for (auto it = first; it != templated.end() && it->first == pair.first; ++it) {
+            original->push_back((*templateBindings->original)[it->second]);
+            original->back().object = ORV::ORVJSObject(pair.first);
+        }
+        if (!bindingIndex.empty())
+            for (size_t position : BindingsOf(*this, pair.first)) original->push_back(bindings[position]);
+    }
     if (!bound) return original;
     for (const SharedBound& shared : *bound) {
         const uint64_t area = AreaOfGraphic(shared.graphic);
@@ -183,7 +199,7 @@ std::shared_ptr<const IdMap> PositionsOf(const IdMap& idMap) {
 void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, const Area* source, Area* root) {
     std::vector<const BindingBlock*> blocks;
     if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
-    if (blocks.empty() && bindingIndex.empty()) return;
+    if (blocks.empty() && bindingIndex.empty() && !templateBindings) return;
     std::shared_ptr<const PoolVector<Binding>> original;
     std::shared_ptr<const IdMap> positions;
     IdMap sorted;
@@ -252,29 +268,6 @@ void Control::RememberOriginal(uint64_t sourceId, const std::shared_ptr<const Po
     held.positions.reset();
 }
 
-void Control::CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound) {
-    // By original graphic, to find a reference's shared graphic by binary search.
-    std::vector<SharedBound> byGraphic(bound.begin(), bound.end());
-    std::sort(byGraphic.begin(), byGraphic.end(), [](const SharedBound& a, const SharedBound& b) { return a.graphic < b.graphic; });
-    bindings.reserve(bindings.size() + from.bindings.size() + 1);
-    bindingIndex.reserve(bindingIndex.size() + from.bindings.size() + 1);
-    for (Binding binding : from.bindings) {
-        const uint64_t original = binding.object.GetId();
-        if (const uint64_t copy = IdMapFind(idMap, original)) {
-            binding.object = ORV::ORVJSObject(copy);
-            AddBinding(binding);
-            continue;
-        }
-        auto shared = std::lower_bound(byGraphic.begin(), byGraphic.end(), original,
-                                       [](const SharedBound& entry, uint64_t id) { return entry.graphic < id; });
-        if (shared == byGraphic.end() || shared->graphic != original || !original) continue;
-        binding.target = Binding::Target::AreaGraphic;
-        binding.object = ORV::ORVJSObject(shared->area);
-        binding.slot = shared->slot;
-        AddBinding(binding);
-    }
-}
-
 namespace {
 bool TargetAlive(const Binding& binding) {
     switch (binding.target) {
@@ -316,6 +309,7 @@ std::vector<Binding> Control::AllBindings() const {
     std::vector<Binding> all;
     for (const auto& block : bindingBlocks)
         if (block) ForEachCopied(*block, [&](const Binding& binding) { all.push_back(binding); });
+    if (templateBindings) ForEachCopied(*templateBindings, [&](const Binding& binding) { all.push_back(binding); });
     for (const Binding& binding : bindings)
         if (!binding.property.empty()) all.push_back(binding);
     return all;
@@ -366,6 +360,20 @@ void ApplyBinding(Control& control, const Binding& binding, const CORVValue& val
             break;
     }
 }
+
+// The references of the template's areas: only those naming the property, a copy of each applied
+// (the block itself lasts as long as the control).
+void ApplyTemplateBindings(Control& control, const std::string& propertyName, const CORVValue& value) {
+    const BindingBlock& block = *control.templateBindings;
+    for (const Binding& reference : *block.original) {
+        if (reference.property != propertyName) continue;
+        const uint64_t object = block.ObjectOf(reference);
+        if (!object) continue;
+        Binding binding = reference;
+        binding.object = ORV::ORVJSObject(object);
+        ApplyBinding(control, binding, value);
+    }
+}
 }  // namespace
 
 // The blocks' references first, then the loose ones: an object's references are applied in the
@@ -384,6 +392,7 @@ void Control::ApplyBindings(const std::string& propertyName, const CORVValue& va
             ApplyBinding(*this, binding, value);
         }
     }
+    if (templateBindings) ApplyTemplateBindings(*this, propertyName, value);
     for (size_t i = 0; i < bindings.size(); ++i) {
         if (bindings[i].property != propertyName) continue;  // most bindings name another property
         const Binding binding = bindings[i];

@@ -134,8 +134,6 @@ struct Control : EngineObject, tagInstance {
     // copy (root), they go into a block held by root.
     void CopyBindings(const IdMap& idMap, const SharedBoundList* bound = nullptr, const Area* source = nullptr,
                       Area* root = nullptr);
-    // The same for references of another control (the prototype a control is built from).
-    void CopyBindingsOf(const Control& from, const IdMap& idMap, const SharedBoundList& bound);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
     // The same, looking only when a reference named the object (EngineObject::referenced).
@@ -143,7 +141,8 @@ struct Control : EngineObject, tagInstance {
     // The tree that held block goes (its root, rootId, last): the references of objects that
     // are still alive become loose ones, the rest go with the block.
     void DropBindingBlock(BindingBlock* block, uint64_t rootId);
-    // Every reference in the order ApplyBindings applies them: the blocks', then the loose ones.
+    // Every reference in the order ApplyBindings applies them: the blocks', the template's, then
+    // the loose ones.
     std::vector<Binding> AllBindings() const;
     void RememberOriginal(uint64_t sourceId, const std::shared_ptr<const PoolVector<Binding>>& original,
                           const IdMap& idMap, const SharedBoundList* bound);
@@ -186,6 +185,12 @@ struct Control : EngineObject, tagInstance {
     // the tree went).
     std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;
     size_t goneBindingBlocks = 0;
+    // The references of the areas copied from the template when the control was built: one list
+    // for every control of the template and a table of positions shared as well, so a control
+    // copies none of them. No area holds the block; it lasts as long as the control, and a
+    // reference whose object went is passed over (ids are never reused). They are applied after
+    // the cloned trees' blocks and before the loose references, as the oldest loose ones were.
+    std::unique_ptr<BindingBlock> templateBindings;
     // Changes with every change of the loose references; with the objects of the tree they were
     // gathered from, it tells whether a gathered original still holds for the next copy.
     uint64_t looseBindingsVersion = 0;

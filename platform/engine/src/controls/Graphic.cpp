@@ -1,9 +1,11 @@
 #include "Graphic.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "Area.h"
 #include "Control.h"
@@ -88,6 +90,32 @@ void ApplyImageText(ImageData& image, const std::string& text) {
     if (fields.size() > 2) image.repeat = ParseInts<5>(fields[2], image.repeat);
     if (fields.size() > 3) image.source = ParseInts<4>(fields[3], image.source);
     if (fields.size() > 4) image.drawMode = ToInt(fields[4]);
+}
+
+// The style of a packed text's fields after its text, parsed once for the last few such fields
+// read: the texts of a form's buttons and labels, or of a list's rows, come in a few styles. The
+// graphics given one of them share its style until one writes it. (The entries are never freed,
+// like the default style.)
+const CopyOnWrite<TextStyle>& StyleOfPackedText(const std::string& packed, size_t textEnd) {
+    struct Recent {
+        bool used = false;
+        std::string fields;
+        CopyOnWrite<TextStyle> style;
+    };
+    constexpr size_t kRecent = 4;
+    static auto* const recent = new std::array<Recent, kRecent>();
+    static size_t next = 0;
+    const std::string_view fields = std::string_view(packed).substr(textEnd);
+    for (const Recent& entry : *recent)
+        if (entry.used && entry.fields == fields) return entry.style;
+    Recent& entry = (*recent)[next++ % kRecent];
+    std::string ignored;
+    CopyOnWrite<TextStyle> parsed;
+    parsed.Write() = TextStyle::Parse(packed, ignored);
+    entry.used = true;
+    entry.fields.assign(fields);
+    entry.style = parsed;
+    return entry.style;
 }
 
 }  // namespace
@@ -217,10 +245,11 @@ void Graphic::SetAttr(const std::string& key, const CORVValue& value) {
     } else if (key == "roundSize") {
         WriteColorStyle().roundSize = std::max(0, value.AsInt());
     } else if (key == "text") {
-        std::string shown;
-        const TextStyle style = TextStyle::Parse(text, shown);
-        if (!(style == *read.textStyle)) WriteTextStyle() = style;  // the same style stays shared
-        this->text = std::move(shown);
+        const size_t textEnd = std::min(text.find(';'), text.size());
+        const CopyOnWrite<TextStyle>& style = StyleOfPackedText(text, textEnd);
+        if (!(*style == *read.textStyle)) data.Write().textStyle = style;  // the same style stays shared
+        text.resize(textEnd);
+        this->text = std::move(text);
     } else if (key == "fontFamily") {
         if (!text.empty()) WriteTextStyle().fontFamily = text;
     } else if (key == "fontSize") {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "JsonReader.h"
+#include "Objects.h"
 #include "orv/Components.h"
 #include "orv/Value.h"
 
 namespace orvengine {
 
 struct Control;
+struct Binding;
 
 // The design field of a template property: what the property editor and the property replay read.
 class DesignField : public CPropFieldBase {
@@ -60,6 +62,12 @@ struct ControlTemplate {
     // The area tree built once from the document, copied into every control of the type.
     mutable Control* prototype = nullptr;
     mutable size_t prototypeObjects = 0;  // objects the prototype was built of (areas, graphics, ...)
+    // The prototype's property references as every control built from it takes them (naming the
+    // prototype's objects), and the places of its copied objects among the copies, which a
+    // control whose copies were made with consecutive ids in the same order shares
+    // (Control::templateBindings).
+    mutable std::shared_ptr<const PoolVector<Binding>> prototypeBindings;
+    mutable std::shared_ptr<const IdMap> prototypePlaces;
 };
 
 // The data-type code and value kind of a template property type.
