@@ -24,7 +24,7 @@ enum class GraphicType { Image, Color, Text, Edit, Gif, CustomDraw, Wormhole, Un
 GraphicType GraphicTypeFromName(const std::string& name);
 const char* GraphicTypeName(GraphicType type);
 
-// How a text graphic draws its text. The text itself is the graphic's own (GraphicData::text):
+// How a text graphic draws its text. The text itself is the graphic's own (Graphic::text):
 // the copies of a graphic share its style, and writing a text copies nothing else. The packed
 // form of the template format holds both, in fourteen fields each ended by ";": text; font
 // family; font size; colour; horizontal alignment; vertical alignment; bold; italic; horizontal

@@ -48,7 +48,7 @@ private:
 
     void Assign(std::string_view text) {
         if (text.size() <= kInside) {
-            std::memcpy(m_bytes, text.data(), text.size());
+            if (!text.empty()) std::memcpy(m_bytes, text.data(), text.size());  // a default view's data is null
             m_tag = static_cast<uint8_t>(text.size());
             return;
         }
