@@ -198,7 +198,11 @@ public:
 private:
     friend struct orvengine::ArrayAccess;
     struct Impl;
-    Impl* m_pImpl;
+    // The record, to read (an empty one while nothing was written) and to write (made on first
+    // write).
+    const Impl& Read() const;
+    Impl& Write();
+    Impl* m_pImpl;  // null until the first write
     bool m_bCollection;
 };
 

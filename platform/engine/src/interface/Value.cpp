@@ -357,17 +357,30 @@ int CORVValueEx::GetPropFieldIndex() const { return -1; }
 
 namespace ORV {
 
-// Arrays are made for every script call that passes a wrapper: their records come from the pool.
+// Arrays are made for every script call that passes a wrapper, and every area wrapper holds two:
+// an array's record is made on its first write (from the pool), so the many that stay empty cost
+// nothing but their pointer.
 struct ORVArray::Impl : orvengine::Pooled {
     std::vector<CORVValue> items;
     std::shared_ptr<orvengine::LiveChildList> live;  // shared by the copies of a live child list
 };
 
-ORVArray::ORVArray() : m_pImpl(new Impl), m_bCollection(false) {}
-ORVArray::ORVArray(const ORVArray& other) : m_pImpl(new Impl(*other.m_pImpl)), m_bCollection(other.m_bCollection) {}
+const ORVArray::Impl& ORVArray::Read() const {
+    static const Impl* const empty = new Impl;  // never destroyed: arrays may be read at exit
+    return m_pImpl ? *m_pImpl : *empty;
+}
+
+ORVArray::Impl& ORVArray::Write() {
+    if (!m_pImpl) m_pImpl = new Impl;
+    return *m_pImpl;
+}
+
+ORVArray::ORVArray() : m_pImpl(nullptr), m_bCollection(false) {}
+ORVArray::ORVArray(const ORVArray& other)
+    : m_pImpl(other.m_pImpl ? new Impl(*other.m_pImpl) : nullptr), m_bCollection(other.m_bCollection) {}
 ORVArray& ORVArray::operator=(const ORVArray& other) {
     if (this != &other) {
-        Impl* copy = new Impl(*other.m_pImpl);
+        Impl* copy = other.m_pImpl ? new Impl(*other.m_pImpl) : nullptr;
         delete m_pImpl;
         m_pImpl = copy;
         m_bCollection = other.m_bCollection;
@@ -376,60 +389,64 @@ ORVArray& ORVArray::operator=(const ORVArray& other) {
 }
 ORVArray::~ORVArray() { delete m_pImpl; }
 
-int ORVArray::GetCount() const { return static_cast<int>(m_pImpl->items.size()); }
-void ORVArray::push_back(const CORVValue& value) { m_pImpl->items.push_back(value); }
+int ORVArray::GetCount() const { return static_cast<int>(Read().items.size()); }
+void ORVArray::push_back(const CORVValue& value) { Write().items.push_back(value); }
 void ORVArray::insert(int index, const CORVValue& value) {
-    auto& items = m_pImpl->items;
+    auto& items = Write().items;
     index = std::clamp(index, 0, static_cast<int>(items.size()));
     items.insert(items.begin() + index, value);
 }
 void ORVArray::erase(int index) {
-    auto& items = m_pImpl->items;
-    if (index >= 0 && index < static_cast<int>(items.size())) items.erase(items.begin() + index);
+    if (index < 0 || index >= GetCount()) return;
+    auto& items = Write().items;
+    items.erase(items.begin() + index);
 }
-void ORVArray::clear() { m_pImpl->items.clear(); }
+void ORVArray::clear() {
+    if (m_pImpl) m_pImpl->items.clear();
+}
 
 void ORVArray::splice(int index, int count) {
-    auto& items = m_pImpl->items;
-    if (index < 0 || index >= static_cast<int>(items.size()) || count <= 0) return;
+    if (index < 0 || index >= GetCount() || count <= 0) return;
+    auto& items = Write().items;
     count = std::min(count, static_cast<int>(items.size()) - index);
     items.erase(items.begin() + index, items.begin() + index + count);
 }
 
 void ORVArray::splice(int index, ORVArray& other, int from, int count) {
-    auto& source = other.m_pImpl->items;
-    from = std::clamp(from, 0, static_cast<int>(source.size()));
-    count = std::clamp(count, 0, static_cast<int>(source.size()) - from);
+    const int available = other.GetCount();
+    from = std::clamp(from, 0, available);
+    count = std::clamp(count, 0, available - from);
+    if (count == 0) return;
+    auto& source = other.Write().items;
     std::vector<CORVValue> moved(source.begin() + from, source.begin() + from + count);
     source.erase(source.begin() + from, source.begin() + from + count);
-    auto& items = m_pImpl->items;
+    auto& items = Write().items;
     index = std::clamp(index, 0, static_cast<int>(items.size()));
     items.insert(items.begin() + index, moved.begin(), moved.end());
 }
 
 int ORVArray::find(const CORVValue& value) const {
-    const auto& items = m_pImpl->items;
+    const auto& items = Read().items;
     auto it = std::find(items.begin(), items.end(), value);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
 CORVValue& ORVArray::operator[](int index) {
-    auto& items = m_pImpl->items;
-    if (index >= 0 && index < static_cast<int>(items.size())) return items[index];
+    if (index >= 0 && index < GetCount()) return Write().items[index];
     thread_local CORVValue scratch;
     scratch = CORVValue();
     return scratch;
 }
 
 const CORVValue& ORVArray::operator[](int index) const {
-    const auto& items = m_pImpl->items;
+    const auto& items = Read().items;
     if (index >= 0 && index < static_cast<int>(items.size())) return items[index];
     static const CORVValue none;
     return none;
 }
 
 bool ORVArray::operator==(const ORVArray& other) const {
-    return m_bCollection == other.m_bCollection && m_pImpl->items == other.m_pImpl->items;
+    return m_bCollection == other.m_bCollection && Read().items == other.Read().items;
 }
 
 }  // namespace ORV
@@ -437,18 +454,18 @@ bool ORVArray::operator==(const ORVArray& other) const {
 namespace orvengine {
 
 void ArrayAccess::Bind(ORV::ORVArray& array, std::shared_ptr<LiveChildList> live) {
-    array.m_pImpl->live = std::move(live);
+    array.Write().live = std::move(live);
     Refresh(array);
 }
 
-LiveChildList* ArrayAccess::LiveOf(const ORV::ORVArray& array) { return array.m_pImpl->live.get(); }
+LiveChildList* ArrayAccess::LiveOf(const ORV::ORVArray& array) { return array.Read().live.get(); }
 
 void ArrayAccess::Refresh(ORV::ORVArray& array) {
-    auto& items = array.m_pImpl->items;
-    items.clear();
-    if (LiveChildList* live = array.m_pImpl->live.get())
+    array.clear();
+    if (LiveChildList* live = LiveOf(array))
         if (Area* area = FindArea(live->area)) {
             const std::vector<Area*> listed = area->Listed();
+            auto& items = array.Write().items;
             items.reserve(listed.size());  // a long list is not copied as it grows
             for (Area* child : listed) items.emplace_back(child->handle);
         }
