@@ -1,9 +1,9 @@
 // The data grid at scale, in a skin window: filling cells (10 columns; InsertRow, then
-// SetItemText for each cell of the row), one wheel step with its layout and paint over a short
-// and a long grid, a sort click (random, sorted and all-equal texts), a search of a whole column
-// and aligning the row headers with the rows (the grid in the caches, and from cold). The fill
-// reports the engine objects it made and the heap bytes it keeps per cell; a fill of 1,000,000
-// rows reports its peak heap.
+// SetItemText for each cell of the row), into fresh memory and into memory the process holds;
+// one wheel step with its layout and paint over a short and a long grid, a sort click (random,
+// sorted and all-equal texts), a search of a whole column and aligning the row headers with the
+// rows (the grid in the caches, and from cold). The fill reports the engine objects it made and
+// the heap bytes it keeps per cell; a fill of 1,000,000 rows reports its peak heap.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,12 +63,21 @@ struct GridWindow {
     int columns = kColumns;
 };
 
-void FillCells(benchmark::State& state) {
+// Fills a grid of state.range(0) cells and reports what the fill kept. With heldMemory, a grid of
+// as many cells is filled and destroyed first (outside the timing), so the fill takes blocks the
+// process already holds: the figure is the engine's own work, without the system's first touch
+// of fresh pages (which costs about as much again on a virtual machine that backs its memory
+// on first use).
+void FillCellsOf(benchmark::State& state, bool heldMemory) {
     const int rows = static_cast<int>(state.range(0)) / kColumns;
     size_t objects = 0;
     double bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        if (heldMemory) {
+            GridWindow earlier;
+            earlier.Fill(rows);
+        }
         auto* ui = new GridWindow;
         const size_t before = orvengine::LiveObjects();
         const size_t bytesBefore = orvengine::HeapBytesInUse();
@@ -84,7 +93,12 @@ void FillCells(benchmark::State& state) {
     state.counters["objects/cell"] = static_cast<double>(objects) / static_cast<double>(state.range(0));
     state.counters["bytes/cell"] = bytes / static_cast<double>(state.range(0));
 }
+
+void FillCells(benchmark::State& state) { FillCellsOf(state, false); }
 BENCHMARK(FillCells)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void FillCellsIntoHeldMemory(benchmark::State& state) { FillCellsOf(state, true); }
+BENCHMARK(FillCellsIntoHeldMemory)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // A grid of 1,000 or 1,000,000 rows of 10 cells filled (one iteration), laid out and drawn: the
 // most heap bytes in use while it is filled (sampled every 1,024 rows and at the end) must stay
