@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -680,6 +682,135 @@ TEST_F(CloneSharingTest, TextsOfOneStyleShareItUntilAGraphicWritesIt) {
     EXPECT_EQ(plain->text.view(), "plain");
     EXPECT_EQ(*plain->data->textStyle, orvengine::TextStyle());
     orvengine::RenderWindow(window);
+}
+
+}  // namespace
+
+namespace {
+
+// The area a reference writes to, or null when it is gone.
+const Area* TargetArea(const orvengine::Binding& binding) {
+    if (binding.target == orvengine::Binding::Target::Graphic) {
+        const Graphic* graphic = orvengine::FindGraphic(binding.object);
+        return graphic ? graphic->area : nullptr;
+    }
+    return orvengine::FindArea(binding.object);
+}
+
+void CollectFilled(const Area* area, std::vector<uint64_t>& filled) {
+    if (area->FindGraphic("fill", ORV::UISTATE_NORMAL)) filled.push_back(area->handle.GetId());
+    for (const Area* child : area->children) CollectFilled(child, filled);
+}
+
+// Trees cloned from a built control's template area, from an area with a loose reference, into
+// other clones and from clones, destroyed, cut down and parked in random order: after each
+// change a property set reaches every area that follows it, and the references are applied tree
+// by tree in the order the trees were made, then the template's and the loose ones, each once.
+TEST_F(CloneSharingTest, ReferencesOfClonesMadeAndDestroyedInRandomOrderFollowAPlainModel) {
+    Control* made = orvengine::CreateControl(nullptr, "SharedRow", "random", window->root, nullptr);
+    made->window = window;
+    orvengine::BuildFromTemplate(made, RowTemplate());
+    Area* templated = made->areas[0];
+    auto* other = new Area(made, "other");
+    orvengine::AttachTopArea(made, other);
+    auto* cell = new Area(made, "cell");
+    other->AddChild(cell);
+    Add(cell, GraphicType::Color, "fill")->SetAttr("fillColor", CORVValue("0xff405060"));
+    made->AddBinding(orvengine::Binding{"sFill", orvengine::Binding::Target::Graphic,
+                                        cell->FindGraphic("fill", ORV::UISTATE_NORMAL)->handle, "fillColor"});
+    auto* list = new Area(made, "list");
+    orvengine::AttachTopArea(made, list);
+
+    // The model: the roots of the trees made with references, in order, and the tree whose
+    // references name each following area (-1: the template's or a loose one).
+    std::vector<uint64_t> trees;
+    std::map<uint64_t, int> cover{{templated->handle.GetId(), -1}, {cell->handle.GetId(), -1}};
+    std::vector<uint64_t> parked;
+    auto liveTrees = [&] {
+        std::vector<size_t> live;
+        for (size_t i = 0; i < trees.size(); ++i)
+            if (orvengine::FindArea(ORV::ORVJSObject(trees[i]))) live.push_back(i);
+        return live;
+    };
+    auto clone = [&](const Area* pattern, Area* parent) {
+        const ORV::CArea copy = AreaWrapper(*pattern).Clone(made->handle, StrWrapper("copy"), AreaWrapper(*parent), false, -1);
+        const Area* area = orvengine::FindArea(copy.GetJSObject());
+        ASSERT_NE(area, nullptr);
+        std::vector<uint64_t> filled;
+        CollectFilled(area, filled);
+        if (filled.empty()) return;  // nothing of it follows the property: no tree of references
+        for (uint64_t id : filled) cover[id] = static_cast<int>(trees.size());
+        trees.push_back(area->handle.GetId());
+    };
+    auto settle = [&] {  // areas gone leave the model; a gone tree's areas that live on are loose
+        for (auto it = cover.begin(); it != cover.end();) {
+            if (!orvengine::FindArea(ORV::ORVJSObject(it->first))) {
+                it = cover.erase(it);
+                continue;
+            }
+            if (it->second >= 0 && !orvengine::FindArea(ORV::ORVJSObject(trees[size_t(it->second)]))) it->second = -1;
+            ++it;
+        }
+    };
+
+    std::mt19937 random(20261216);
+    auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    for (uint32_t step = 1; step <= 1500; ++step) {
+        const std::vector<size_t> live = liveTrees();
+        const Area* someRoot = live.empty() ? nullptr : orvengine::FindArea(ORV::ORVJSObject(trees[live[pick(live.size())]]));
+        switch (pick(8)) {
+            case 0: clone(templated, list); break;
+            case 1: clone(other, list); break;
+            case 2:  // a tree inside a tree
+                if (someRoot) clone(pick(2) ? templated : other, const_cast<Area*>(someRoot));
+                break;
+            case 3:  // a clone of a tree that may hold trees
+                if (someRoot) clone(someRoot, list);
+                break;
+            case 4:
+            case 5:
+                if (someRoot) orvengine::RemoveArea(const_cast<Area*>(someRoot));
+                break;
+            case 6:  // an area of a tree destroyed or parked: a parked one follows after its tree went
+                if (someRoot && !someRoot->children.empty()) {
+                    std::vector<Area*> children;
+                    for (Area* child : someRoot->children) children.push_back(child);
+                    Area* child = children[pick(children.size())];
+                    if (pick(2)) {
+                        orvengine::RemoveArea(child);
+                    } else {
+                        parked.push_back(child->handle.GetId());
+                        orvengine::ParkArea(child);
+                    }
+                }
+                break;
+            case 7: clone(other, list); break;
+        }
+        settle();
+        const Color value(0xff000000u | step);
+        made->SetProperty("sFill", CORVValue(value));
+        for (const auto& [id, tree] : cover)
+            ASSERT_EQ(FillOf(static_cast<const Area*>(orvengine::FindArea(ORV::ORVJSObject(id)))), value)
+                << "step " << step << " area " << id << " tree " << tree;
+        ASSERT_EQ(made->clonedTreeCount - made->goneClonedTrees, liveTrees().size()) << "step " << step;
+        // The order: the trees' references tree by tree, then the others; each area's once.
+        int last = 0;
+        std::map<uint64_t, int> seen;
+        for (const orvengine::Binding& binding : made->AllBindings()) {
+            const Area* area = binding.property == "sFill" ? TargetArea(binding) : nullptr;
+            if (!area) continue;
+            auto found = cover.find(area->handle.GetId());
+            ASSERT_NE(found, cover.end()) << "step " << step;
+            const int tree = found->second;
+            ASSERT_TRUE(tree < 0 ? true : last >= 0 && tree >= last) << "step " << step;
+            last = tree;
+            ASSERT_EQ(seen[found->first]++, 0) << "step " << step;
+        }
+        ASSERT_EQ(seen.size(), cover.size()) << "step " << step;
+    }
+    // The control goes with its trees and parked areas.
+    orvengine::DestroyControl(made);
+    for (uint64_t id : parked) EXPECT_EQ(orvengine::FindArea(ORV::ORVJSObject(id)), nullptr);
 }
 
 }  // namespace

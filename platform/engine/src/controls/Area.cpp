@@ -45,7 +45,7 @@ Area::~Area() {
     DropOwnSlots(true);
     m_graphics.Reset();
     ForgetFrozen();
-    if (owner && copiedBindings) owner->DropBindingBlock(copiedBindings, handle.GetId());
+    if (copiedBindings) DropClonedTree(*this);
 }
 
 GraphicTable::~GraphicTable() {
@@ -188,11 +188,11 @@ void Detached(Area* child) {
 }
 
 // An area leaves parent: the cloned tree around it, if any, keeps the references of what left
-// when it goes (BindingBlock::areaLeft).
+// when it goes (Control::NoteAreaLeftTree).
 void NoteAreaLeft(const Area* parent) {
     for (const Area* up = parent; up; up = up->parent)
         if (up->copiedBindings) {
-            up->copiedBindings->areaLeft = true;
+            if (up->owner) up->owner->NoteAreaLeftTree(up->handle.GetId());
             return;
         }
 }

@@ -20,7 +20,7 @@
 namespace orvengine {
 
 struct Area;
-struct BindingBlock;
+struct ClonedReferences;
 struct ListedTextCache;
 struct Control;
 struct Graphic;
@@ -417,9 +417,9 @@ struct Area : EngineObject, AreaInfo {
     uint32_t placedGeneration = 0;
     // Shared with every area that lays out alike until something writes it (AreaLayout.h).
     AreaLayout layout;
-    // The block of property references copied with this area's tree when it was cloned (its
-    // control's; it goes with the area).
-    BindingBlock* copiedBindings = nullptr;
+    // The property references copied with this area's tree when it was cloned, shared with the
+    // trees cloned alike (a counted hold, let go with the area).
+    ClonedReferences* copiedBindings = nullptr;
 
     // The children changed: an index made of them (the flow index) no longer holds, nor the
     // order of the texts kept of them, and what the ancestors' lists kept of this one.

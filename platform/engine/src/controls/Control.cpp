@@ -102,10 +102,10 @@ std::vector<size_t> BindingsOf(const Control& control, uint64_t object) {
     return positions;
 }
 
-// The blocks of references held by areas of the tree under area (a clone of a cloned tree).
-void CollectBlocks(const Area* area, std::vector<const BindingBlock*>& blocks) {
-    if (area->copiedBindings) blocks.push_back(area->copiedBindings);
-    for (const Area* child : area->children) CollectBlocks(child, blocks);
+// The cloned trees inside the tree under area (a clone of a cloned tree), with their records.
+void CollectTrees(const Area* area, std::vector<Control::NestedTree>& nested) {
+    if (area->copiedBindings) nested.push_back({area->copiedBindings, area->handle.GetId()});
+    for (const Area* child : area->children) CollectTrees(child, nested);
 }
 
 bool SameObjects(const std::vector<uint64_t>& objects, const IdMap& idMap) {
@@ -131,17 +131,17 @@ uint64_t AreaOfGraphic(uint64_t graphicId) {
 }  // namespace
 
 // The references of the objects copied (the keys of idMap, in sorted), naming those objects:
-// those in blocks of trees inside the copied one first (a block is older than any loose reference
+// those of cloned trees inside the copied one first (a tree's are older than any loose reference
 // of its objects), then the loose ones, each object's in the order they were made. A reference
 // to a graphic the copy shares (bound) names the original's area and the graphic's number in it,
 // so that the block's table, which maps areas, takes it to the copy's area.
 std::shared_ptr<const PoolVector<Binding>> Control::GatherOriginal(const IdMap& idMap, const IdMap& sorted,
                                                                    const SharedBoundList* bound,
-                                                                   const std::vector<const BindingBlock*>& blocks) {
+                                                                   const std::vector<NestedTree>& nested) {
     auto original = std::make_shared<PoolVector<Binding>>();
-    for (const BindingBlock* block : blocks)
-        for (const Binding& binding : *block->original) {
-            const uint64_t object = block->ObjectOf(binding);
+    for (const NestedTree& tree : nested)
+        for (const Binding& binding : *tree.record->original) {
+            const uint64_t object = tree.record->ObjectOf(binding, tree.rootId);
             if (!object || !IdMapFind(sorted, object)) continue;
             original->push_back(binding);
             original->back().object = ORV::ORVJSObject(object);
@@ -180,53 +180,70 @@ std::shared_ptr<const PoolVector<Binding>> Control::GatherOriginal(const IdMap& 
 }
 
 namespace {
-// Whether the copies were made with consecutive ids, in the order the copy listed them.
-bool ConsecutiveCopies(const IdMap& idMap) {
+// Whether the copies were made with consecutive ids from the root's on, in the order the copy
+// listed them (the root first).
+bool ConsecutiveFromRoot(const IdMap& idMap, uint64_t rootId) {
+    if (idMap.empty() || idMap[0].second != rootId) return false;
     for (size_t i = 1; i < idMap.size(); ++i)
-        if (idMap[i].second != idMap[0].second + i) return false;
-    return !idMap.empty();
+        if (idMap[i].second != rootId + i) return false;
+    return true;
 }
 
-std::shared_ptr<const IdMap> PositionsOf(const IdMap& idMap) {
-    auto positions = std::make_shared<IdMap>();
-    positions->reserve(idMap.size());
-    for (size_t i = 0; i < idMap.size(); ++i) positions->emplace_back(idMap[i].first, i + 1);
-    IdMapSort(*positions);
-    return positions;
+HeldReferences MakeRecord(std::shared_ptr<const PoolVector<Binding>> original, std::shared_ptr<const IdMap> copies,
+                          bool positions) {
+    auto* record = new ClonedReferences;
+    record->original = std::move(original);
+    record->copies = std::move(copies);
+    record->positions = positions;
+    return HeldReferences(record);
+}
+
+// The record every copy of the gathered tree made with consecutive ids shares: the objects'
+// positions (1, 2, ...) by original id, made for the first such copy.
+HeldReferences SharedRecord(Control::GatheredOriginal& gathered, const IdMap& idMap) {
+    if (!gathered.record) {
+        auto positions = std::make_shared<IdMap>();
+        positions->reserve(idMap.size());
+        for (size_t i = 0; i < idMap.size(); ++i) positions->emplace_back(idMap[i].first, i + 1);
+        IdMapSort(*positions);
+        gathered.record = MakeRecord(gathered.references, std::move(positions), true);
+    }
+    return gathered.record;
+}
+
+IdMap SortedCopy(const IdMap& idMap) {
+    IdMap sorted = idMap;
+    IdMapSort(sorted);
+    return sorted;
 }
 }  // namespace
 
 void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, const Area* source, Area* root) {
-    std::vector<const BindingBlock*> blocks;
-    if (source && bindingBlocks.size() > goneBindingBlocks) CollectBlocks(source, blocks);
-    if (blocks.empty() && bindingIndex.empty() && !templateBindings) return;
+    std::vector<NestedTree> nested;
+    if (source && clonedTreeCount > goneClonedTrees) CollectTrees(source, nested);
+    if (nested.empty() && bindingIndex.empty() && !templateBindings) return;
+    const uint64_t rootId = root ? root->handle.GetId() : 0;
     std::shared_ptr<const PoolVector<Binding>> original;
-    std::shared_ptr<const IdMap> positions;
+    HeldReferences record;
     IdMap sorted;
     // A tree copied again with nothing changed since (a list's template row) shares what was
-    // gathered for it before; a tree holding blocks is gathered anew.
-    const uint64_t sourceId = root && blocks.empty() && source ? source->handle.GetId() : 0;
-    auto gathered = std::find_if(gatheredOriginals.begin(), gatheredOriginals.end(),
-                                 [&](const GatheredOriginal& entry) { return sourceId && entry.source == sourceId; });
-    if (gathered != gatheredOriginals.end() && gathered->version == looseBindingsVersion &&
-        SameObjects(gathered->objects, idMap) && SameShared(gathered->shared, bound)) {
+    // gathered for it before; a tree holding cloned trees is gathered anew.
+    const uint64_t sourceId = root && nested.empty() && source ? source->handle.GetId() : 0;
+    GatheredOriginal* gathered = nullptr;
+    for (GatheredOriginal& entry : gatheredOriginals)
+        if (sourceId && entry.source == sourceId) gathered = &entry;
+    if (gathered && gathered->version == looseBindingsVersion && SameObjects(gathered->objects, idMap) &&
+        SameShared(gathered->shared, bound)) {
+        gathered->used = ++gatherings;
         original = gathered->references;
-        if (!original->empty() && ConsecutiveCopies(idMap)) {
-            if (!gathered->positions) gathered->positions = PositionsOf(idMap);
-            positions = gathered->positions;
-        }
-        std::rotate(gatheredOriginals.begin(), gathered, gathered + 1);
     } else {
-        sorted = idMap;
-        IdMapSort(sorted);
-        original = GatherOriginal(idMap, sorted, bound, blocks);
-        if (sourceId) RememberOriginal(sourceId, original, idMap, bound);
+        sorted = SortedCopy(idMap);
+        original = GatherOriginal(idMap, sorted, bound, nested);
+        gathered = sourceId ? &RememberOriginal(sourceId, original, idMap, bound) : nullptr;
     }
     if (original->empty()) return;
-    if (!positions && sorted.empty()) {
-        sorted = idMap;
-        IdMapSort(sorted);
-    }
+    if (gathered && ConsecutiveFromRoot(idMap, rootId)) record = SharedRecord(*gathered, idMap);
+    if (!record && sorted.empty()) sorted = SortedCopy(idMap);
     if (!root) {
         for (Binding copy : *original) {
             copy.object = ORV::ORVJSObject(IdMapFind(sorted, copy.object.GetId()));
@@ -234,29 +251,42 @@ void Control::CopyBindings(const IdMap& idMap, const SharedBoundList* bound, con
         }
         return;
     }
-    auto block = std::make_unique<BindingBlock>();
-    block->original = std::move(original);
-    if (positions) {
-        block->copies = std::move(positions);
-        block->base = idMap[0].second - 1;
-    } else {
-        block->copies = std::make_shared<const IdMap>(std::move(sorted));
-    }
-    block->place = bindingBlocks.size();
-    root->copiedBindings = block.get();
-    bindingBlocks.push_back(std::move(block));
+    if (!record) record = MakeRecord(std::move(original), std::make_shared<const IdMap>(std::move(sorted)), false);
+    root->copiedBindings = record.Release();
+    AddClonedTree(rootId);
 }
 
-void Control::RememberOriginal(uint64_t sourceId, const std::shared_ptr<const PoolVector<Binding>>& original,
-                               const IdMap& idMap, const SharedBoundList* bound) {
+void Control::AddClonedTree(uint64_t rootId) {
+    if (goneClonedTrees >= 64) CloseUpClonedTrees();
+    AppendClonedTree(rootId);
+}
+
+void Control::AppendClonedTree(uint64_t rootId) {
+    ++clonedTreeCount;
+    if (!clonedTrees.empty()) {
+        ClonedTreeRun& last = clonedTrees.back();
+        const uint64_t step = rootId - last.RootAt(last.count - 1);
+        if (last.count == 1 && step <= UINT32_MAX) last.stride = static_cast<uint32_t>(step);
+        if (step == last.stride && last.count < UINT32_MAX) {
+            ++last.count;
+            return;
+        }
+    }
+    clonedTrees.push_back({rootId, 0, 1});
+}
+
+Control::GatheredOriginal& Control::RememberOriginal(uint64_t sourceId,
+                                                    const std::shared_ptr<const PoolVector<Binding>>& original,
+                                                    const IdMap& idMap, const SharedBoundList* bound) {
     auto entry = std::find_if(gatheredOriginals.begin(), gatheredOriginals.end(),
                               [&](const GatheredOriginal& held) { return held.source == sourceId; });
-    if (entry == gatheredOriginals.end()) {
-        if (gatheredOriginals.size() < kGatheredOriginals) gatheredOriginals.emplace_back();
-        entry = gatheredOriginals.end() - 1;  // a new one, or the least recent
-    }
-    std::rotate(gatheredOriginals.begin(), entry, entry + 1);
-    GatheredOriginal& held = gatheredOriginals.front();
+    if (entry == gatheredOriginals.end() && gatheredOriginals.size() < kGatheredOriginals)
+        entry = gatheredOriginals.emplace(gatheredOriginals.end());
+    if (entry == gatheredOriginals.end())  // the least recently used goes
+        entry = std::min_element(gatheredOriginals.begin(), gatheredOriginals.end(),
+                                 [](const GatheredOriginal& a, const GatheredOriginal& b) { return a.used < b.used; });
+    GatheredOriginal& held = *entry;
+    held.used = ++gatherings;
     held.source = sourceId;
     held.references = original;
     held.objects.clear();
@@ -265,7 +295,8 @@ void Control::RememberOriginal(uint64_t sourceId, const std::shared_ptr<const Po
     if (bound)
         for (const SharedBound& shared : *bound) held.shared.emplace_back(shared.graphic, shared.slot);
     held.version = looseBindingsVersion;
-    held.positions.reset();
+    held.record = HeldReferences();
+    return held;
 }
 
 namespace {
@@ -279,7 +310,19 @@ bool TargetAlive(const Binding& binding) {
     return false;
 }
 
-// The block's references as they name its tree's objects (those no longer in it left out).
+// The references of the tree under rootId as they name its objects (those no longer in it
+// left out).
+template <class F>
+void ForEachCopied(const ClonedReferences& record, uint64_t rootId, F&& use) {
+    for (const Binding& binding : *record.original)
+        if (const uint64_t object = record.ObjectOf(binding, rootId)) {
+            Binding copy = binding;
+            copy.object = ORV::ORVJSObject(object);
+            use(copy);
+        }
+}
+
+// The same for the template's block.
 template <class F>
 void ForEachCopied(const BindingBlock& block, F&& use) {
     for (const Binding& binding : *block.original)
@@ -291,24 +334,65 @@ void ForEachCopied(const BindingBlock& block, F&& use) {
 }
 }  // namespace
 
-void Control::DropBindingBlock(BindingBlock* block, uint64_t rootId) {
-    if (!block || block->place >= bindingBlocks.size() || bindingBlocks[block->place].get() != block) return;
-    const std::unique_ptr<BindingBlock> gone = std::move(bindingBlocks[block->place]);
-    ++goneBindingBlocks;
-    if (gone->areaLeft)
-        ForEachCopied(*gone, [&](const Binding& binding) {
+const Area* Control::LiveClonedRoot(uint64_t rootId) const {
+    const Area* root = FindArea(ORV::ORVJSObject(rootId));
+    return root && root->copiedBindings && root->owner == this ? root : nullptr;
+}
+
+template <class F>
+void Control::ForEachClonedTree(F&& use) const {
+    for (size_t r = 0; r < clonedTrees.size(); ++r)
+        for (uint32_t i = 0; i < clonedTrees[r].count; ++i) {
+            const uint64_t rootId = clonedTrees[r].RootAt(i);
+            if (const Area* root = LiveClonedRoot(rootId)) use(rootId, root->copiedBindings);
+        }
+}
+
+void DropClonedTree(Area& root) {
+    ClonedReferences* record = std::exchange(root.copiedBindings, nullptr);
+    if (!record) return;
+    if (root.owner) root.owner->ForgetClonedTree(*record, root.handle.GetId());
+    HeldReferences::Let(record);
+}
+
+void Control::NoteAreaLeftTree(uint64_t rootId) {
+    auto at = std::lower_bound(treesLeftBy.begin(), treesLeftBy.end(), rootId);
+    if (at == treesLeftBy.end() || *at != rootId) treesLeftBy.insert(at, rootId);
+}
+
+void Control::ForgetClonedTree(const ClonedReferences& record, uint64_t rootId) {
+    ++goneClonedTrees;
+    auto left = std::lower_bound(treesLeftBy.begin(), treesLeftBy.end(), rootId);
+    if (left != treesLeftBy.end() && *left == rootId) {
+        treesLeftBy.erase(left);
+        ForEachCopied(record, rootId, [&](const Binding& binding) {
             if (binding.object.GetId() != rootId && TargetAlive(binding)) AddBinding(binding);
         });
-    if (goneBindingBlocks < 64 || goneBindingBlocks * 2 < bindingBlocks.size()) return;
-    std::erase_if(bindingBlocks, [](const std::unique_ptr<BindingBlock>& held) { return !held; });
-    for (size_t i = 0; i < bindingBlocks.size(); ++i) bindingBlocks[i]->place = i;
-    goneBindingBlocks = 0;
+    }
+    // The last tree went (a list emptied, the control going): nothing is left to walk.
+    if (goneClonedTrees == clonedTreeCount && !walkingClonedTrees) {
+        clonedTrees.clear();
+        clonedTreeCount = goneClonedTrees = 0;
+    }
+}
+
+void Control::CloseUpClonedTrees() {
+    if (walkingClonedTrees || goneClonedTrees * 2 < clonedTreeCount) return;
+    // The live roots close up in their order (a gone root's record is no longer its area's).
+    std::vector<ClonedTreeRun> runs = std::move(clonedTrees);
+    clonedTrees.clear();
+    clonedTreeCount = 0;
+    goneClonedTrees = 0;
+    for (const ClonedTreeRun& run : runs)
+        for (uint32_t i = 0; i < run.count; ++i)
+            if (LiveClonedRoot(run.RootAt(i))) AppendClonedTree(run.RootAt(i));
 }
 
 std::vector<Binding> Control::AllBindings() const {
     std::vector<Binding> all;
-    for (const auto& block : bindingBlocks)
-        if (block) ForEachCopied(*block, [&](const Binding& binding) { all.push_back(binding); });
+    ForEachClonedTree([&](uint64_t rootId, const ClonedReferences* record) {
+        ForEachCopied(*record, rootId, [&](const Binding& binding) { all.push_back(binding); });
+    });
     if (templateBindings) ForEachCopied(*templateBindings, [&](const Binding& binding) { all.push_back(binding); });
     for (const Binding& binding : bindings)
         if (!binding.property.empty()) all.push_back(binding);
@@ -376,22 +460,25 @@ void ApplyTemplateBindings(Control& control, const std::string& propertyName, co
 }
 }  // namespace
 
-// The blocks' references first, then the loose ones: an object's references are applied in the
-// order they were made. Each is copied before it is applied: an attribute's effect may add some.
+// The cloned trees' references first, then the template's and the loose ones: an object's
+// references are applied in the order they were made. Each is copied before it is applied: an
+// attribute's effect may add some.
 void Control::ApplyBindings(const std::string& propertyName, const CORVValue& value) {
-    for (size_t b = 0; b < bindingBlocks.size(); ++b) {
-        if (!bindingBlocks[b]) continue;
-        // The block's original stays alive while its references are applied.
-        const std::shared_ptr<const PoolVector<Binding>> original = bindingBlocks[b]->original;
-        for (const Binding& reference : *original) {
-            if (reference.property != propertyName || !bindingBlocks[b]) continue;
-            const uint64_t object = bindingBlocks[b]->ObjectOf(reference);
+    if (goneClonedTrees >= 64) CloseUpClonedTrees();
+    ++walkingClonedTrees;
+    ForEachClonedTree([&](uint64_t rootId, ClonedReferences* found) {
+        // The record stays alive while its references are applied, its tree maybe not.
+        const HeldReferences record(found);
+        for (const Binding& reference : *record->original) {
+            if (reference.property != propertyName || !LiveClonedRoot(rootId)) continue;
+            const uint64_t object = record->ObjectOf(reference, rootId);
             if (!object) continue;
             Binding binding = reference;
             binding.object = ORV::ORVJSObject(object);
             ApplyBinding(*this, binding, value);
         }
-    }
+    });
+    --walkingClonedTrees;
     if (templateBindings) ApplyTemplateBindings(*this, propertyName, value);
     for (size_t i = 0; i < bindings.size(); ++i) {
         if (bindings[i].property != propertyName) continue;  // most bindings name another property

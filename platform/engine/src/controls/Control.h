@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Objects.h"
@@ -69,31 +70,84 @@ struct Binding {
     uint32_t slot = 0;        // AreaGraphic: the graphic's number in the area
 };
 
-// The references of one cloned area tree (CArea::Clone), kept together and apart from the others:
-// they go with the tree in one step, where forgetting them object by object costs a look-up per
-// graphic. They are its original's references, naming the original's objects, shared by every
-// copy of that original made while those stayed the same (a list's rows share their template's),
-// and a table from the original's objects to the tree's. A graphic the tree shares with its
-// original is named by its area and number (Binding::Target::AreaGraphic), so the table, which
-// then holds the tree's areas only, maps it with its area. The tree's root area holds the block
-// (Area::copiedBindings).
-struct BindingBlock : Pooled {  // one per cloned tree: from the pool
+// The references of the areas a control copied from its template when it was built
+// (Control::templateBindings): the prototype's references, naming the prototype's objects, and a
+// table from those objects to the control's copies less base.
+struct BindingBlock : Pooled {
     std::shared_ptr<const PoolVector<Binding>> original;
-    // The original's object id -> the tree's id less base, sorted. A tree whose objects were made
-    // with consecutive ids (a plain copy of a template) shares one table of positions with every
-    // copy of that original (Control::GatheredOriginal) and keeps only its first id (base).
+    // The original's object id -> the copy's id less base, sorted. Copies made with ids in the
+    // first control's order share one table of places and keep only their first id (base).
     std::shared_ptr<const IdMap> copies;
     uint64_t base = 0;
-    size_t place = 0;   // its position in Control::bindingBlocks
-    // An area of the tree was taken out of it: the references of objects that outlive the tree
-    // are kept when it goes.
-    bool areaLeft = false;
-    // The tree's object a reference of the original names, or 0.
+    // The control's object a reference of the original names, or 0.
     uint64_t ObjectOf(const Binding& binding) const {
         const uint64_t found = IdMapFind(*copies, binding.object.GetId());
         return found ? base + found : 0;
     }
 };
+
+// The references of cloned area trees (CArea::Clone), kept apart from the control's others so
+// that they go with their tree in one step, where forgetting them object by object costs a
+// look-up per graphic. They are the original's references, naming the original's objects, and a
+// table from the original's objects to a tree's. Every tree cloned alike (the rows and cells of a
+// list or grid) shares one record: the same references and, for trees whose objects got
+// consecutive ids from their root on, one table of positions counted from the root. A graphic a
+// tree shares with its original is named by its area and number (Binding::Target::AreaGraphic),
+// so the table, which then holds the tree's areas only, maps it with its area. The tree's root
+// area holds the record (Area::copiedBindings, counted); the control lists the roots in the order
+// the trees were made (Control::clonedTrees).
+struct ClonedReferences : Pooled {
+    std::shared_ptr<const PoolVector<Binding>> original;
+    // The original's object id -> the tree's id (positions: its position from the root, which is
+    // 1), sorted.
+    std::shared_ptr<const IdMap> copies;
+    bool positions = false;
+    uint32_t holders = 0;  // the roots and the gathered original holding it
+    // The object of the tree under rootId that a reference of the original names, or 0.
+    uint64_t ObjectOf(const Binding& binding, uint64_t rootId) const {
+        const uint64_t found = IdMapFind(*copies, binding.object.GetId());
+        return found && positions ? rootId - 1 + found : found;
+    }
+};
+
+// A counted hold on a record of cloned references (a plain count: engine objects live on the
+// user-interface thread). The last hold that goes frees it.
+class HeldReferences {
+public:
+    HeldReferences() = default;
+    explicit HeldReferences(ClonedReferences* record) : m_record(record) {
+        if (m_record) ++m_record->holders;
+    }
+    HeldReferences(const HeldReferences& other) : HeldReferences(other.m_record) {}
+    HeldReferences(HeldReferences&& other) noexcept : m_record(std::exchange(other.m_record, nullptr)) {}
+    HeldReferences& operator=(HeldReferences other) noexcept {
+        std::swap(m_record, other.m_record);
+        return *this;
+    }
+    ~HeldReferences() { Let(m_record); }
+    ClonedReferences* get() const { return m_record; }
+    const ClonedReferences* operator->() const { return m_record; }
+    explicit operator bool() const { return m_record != nullptr; }
+    // Hands the hold to a raw pointer (the root area's), given back with Let.
+    ClonedReferences* Release() { return std::exchange(m_record, nullptr); }
+    static void Let(ClonedReferences* record) {
+        if (record && --record->holders == 0) delete record;
+    }
+
+private:
+    ClonedReferences* m_record = nullptr;
+};
+
+// The root ids of trees made one after another at equal distances: first, first + stride, ...
+struct ClonedTreeRun {
+    uint64_t first = 0;
+    uint32_t stride = 0;
+    uint32_t count = 0;
+    uint64_t RootAt(uint32_t i) const { return first + uint64_t(stride) * i; }
+};
+
+// The root of a cloned tree goes: its references go with it (Control::ForgetClonedTree).
+void DropClonedTree(Area& root);
 
 Control* FindControl(const ORV::ORVJSObject& handle);
 
@@ -131,24 +185,43 @@ struct Control : EngineObject, tagInstance {
     // Gives every object copied (old id -> new id) the references of its original, and every
     // graphic a copied area shares (bound) the references of the original graphic, naming the
     // copy's area and the graphic's number in it. With the area tree copied (source) and its
-    // copy (root), they go into a block held by root.
+    // copy (root), they go into a record held by root.
     void CopyBindings(const IdMap& idMap, const SharedBoundList* bound = nullptr, const Area* source = nullptr,
                       Area* root = nullptr);
     // Drops the references of an object that goes.
     void ForgetBindings(uint64_t objectId);
     // The same, looking only when a reference named the object (EngineObject::referenced).
     void ForgetBindingsOf(const EngineObject& object);
-    // The tree that held block goes (its root, rootId, last): the references of objects that
-    // are still alive become loose ones, the rest go with the block.
-    void DropBindingBlock(BindingBlock* block, uint64_t rootId);
-    // Every reference in the order ApplyBindings applies them: the blocks', the template's, then
-    // the loose ones.
+    // The tree under rootId that held record goes (its root last): when an area was taken out of
+    // it, the references of objects that are still alive become loose ones; the rest go with it.
+    void ForgetClonedTree(const ClonedReferences& record, uint64_t rootId);
+    // An area left the tree under rootId: the references of what left outlive the tree.
+    void NoteAreaLeftTree(uint64_t rootId);
+    // Every reference in the order ApplyBindings applies them: the cloned trees', the
+    // template's, then the loose ones.
     std::vector<Binding> AllBindings() const;
-    void RememberOriginal(uint64_t sourceId, const std::shared_ptr<const PoolVector<Binding>>& original,
-                          const IdMap& idMap, const SharedBoundList* bound);
+    // A cloned tree (its root and record) inside a tree being copied.
+    struct NestedTree {
+        const ClonedReferences* record;
+        uint64_t rootId;
+    };
+    struct GatheredOriginal;
+    GatheredOriginal& RememberOriginal(uint64_t sourceId, const std::shared_ptr<const PoolVector<Binding>>& original,
+                                       const IdMap& idMap, const SharedBoundList* bound);
     std::shared_ptr<const PoolVector<Binding>> GatherOriginal(const IdMap& idMap, const IdMap& sorted,
                                                               const SharedBoundList* bound,
-                                                              const std::vector<const BindingBlock*>& blocks);
+                                                              const std::vector<NestedTree>& nested);
+    // Lists a cloned tree's root after the others.
+    void AddClonedTree(uint64_t rootId);
+    void AppendClonedTree(uint64_t rootId);
+    // Drops the gone trees from the runs while they are half of them (called once 64 went).
+    void CloseUpClonedTrees();
+    // The root area of a cloned tree of this control that is still alive, or null.
+    const Area* LiveClonedRoot(uint64_t rootId) const;
+    // Calls use(root id, record) for every live cloned tree, in the order they were made; trees
+    // made meanwhile are visited too.
+    template <class F>
+    void ForEachClonedTree(F&& use) const;
 
     IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
     ORV::ScriptFunctionMapGetter scripts = nullptr;
@@ -181,15 +254,21 @@ struct Control : EngineObject, tagInstance {
     // A reference was made for an object the table did not know (so it could not be marked):
     // every object that goes is looked up.
     bool referencesUnmarked = false;
-    // The references of cloned area trees, one block per tree, in the order they were made (null:
-    // the tree went).
-    std::vector<std::unique_ptr<BindingBlock>> bindingBlocks;
-    size_t goneBindingBlocks = 0;
+    // The root ids of the cloned trees holding references, in the order they were made, as runs
+    // of trees made one after another (a grid row's cells). A tree that went is passed over (ids
+    // are never reused); the gone ones are dropped from the runs when a tree is added or a
+    // property set while they are half of them, and all at once when the last tree goes.
+    std::vector<ClonedTreeRun> clonedTrees;
+    size_t clonedTreeCount = 0;  // the roots the runs hold
+    size_t goneClonedTrees = 0;  // of those, the trees that went
+    int walkingClonedTrees = 0;  // the runs are being walked: they are not closed up
+    // The roots of trees that an area was taken out of, sorted (ForgetClonedTree).
+    std::vector<uint64_t> treesLeftBy;
     // The references of the areas copied from the template when the control was built: one list
     // for every control of the template and a table of positions shared as well, so a control
     // copies none of them. No area holds the block; it lasts as long as the control, and a
     // reference whose object went is passed over (ids are never reused). They are applied after
-    // the cloned trees' blocks and before the loose references, as the oldest loose ones were.
+    // the cloned trees' references and before the loose ones, as the oldest loose ones were.
     std::unique_ptr<BindingBlock> templateBindings;
     // Changes with every change of the loose references; with the objects of the tree they were
     // gathered from, it tells whether a gathered original still holds for the next copy.
@@ -200,15 +279,17 @@ struct Control : EngineObject, tagInstance {
         std::vector<uint64_t> objects;  // the tree's objects, in the order the copy listed them
         std::vector<std::pair<uint64_t, uint32_t>> shared;  // the graphics it shared and their numbers
         uint64_t version = 0;
-        // The objects' positions (1, 2, ...) by original id, for copies made with consecutive
-        // ids (BindingBlock::copies); made for the first such copy.
-        std::shared_ptr<const IdMap> positions;
+        uint64_t used = 0;  // when it was last gathered or shared (Control::gatherings)
+        // The record every copy made with consecutive ids from its root on shares (a table of
+        // positions, ClonedReferences::positions); made for the first such copy.
+        HeldReferences record;
     };
-    // The originals last gathered, one per copied tree, the most recent first: a fill copies a
-    // few templates in turn (a grid's row header, its row and its cells), and every copy of each
-    // shares one original.
+    // The originals last gathered, one per copied tree (the least recently used goes first): a
+    // fill copies a few templates in turn (a grid's row header, its row and its cells), and every
+    // copy of each shares one original.
     static constexpr size_t kGatheredOriginals = 8;
     std::vector<GatheredOriginal> gatheredOriginals;
+    uint64_t gatherings = 0;
     std::string valueState = "DefaultValue";        // the current value state's name
     bool finished = false;                          // completion ran
     int definitionIndex = -1;
