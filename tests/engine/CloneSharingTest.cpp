@@ -82,7 +82,7 @@ protected:
         Add(source, GraphicType::Text, "text")->SetAttr("text", CORVValue("row;Sans;12;0xff000000;left;middle;"));
         Add(source, GraphicType::Image, "picture")->SetAttr("src", CORVValue("row.png;1 1 1 1;1 1 1 1 1;0 0 0 0;0"));
         Add(source, GraphicType::CustomDraw, "custom")->SetAttr("drawFun", CORVValue("DrawRow"));
-        source->events.Set("mouseDown", "RowDown");
+        source->SetEvent("mouseDown", "RowDown");
         source->SetInfoAttr("tooltip", CORVValue("row tip"));
     }
     void TearDown() override { delete window; }
@@ -202,11 +202,11 @@ std::vector<SharedPiece> Pieces() {
              wrapper.SetCurAreaValueState(owner, StrWrapper("Checked"));
          },
          [](const Area& area) { return area.ActiveValueState(); },
-         [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
+         [](const Area& a, const Area& b) { return a.settings.SharesWith(b.settings); }},
         {"tooltip",
          [](Area& clone, const ORV::ORVJSObject&) { clone.SetInfoAttr("tooltip", CORVValue("other tip")); },
-         [](const Area& area) { return area.texts->tooltip; },
-         [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
+         [](const Area& area) { return area.settings->tooltip; },
+         [](const Area& a, const Area& b) { return a.settings.SharesWith(b.settings); }},
         {"layout through a host's pointer",
          [](Area& clone, const ORV::ORVJSObject& owner) { AreaWrapper(clone).GetLayout(owner, true)->SetWidthValue(77); },
          [](const Area& area) { return std::to_string(area.layout->GetWidthValue()); },
@@ -217,9 +217,38 @@ std::vector<SharedPiece> Pieces() {
          },
          [](const Area& area) { return std::to_string(area.layout->GetHeightValue()); },
          [](const Area& a, const Area& b) { return a.layout.get() == b.layout.get(); }},
+        // A name of up to 15 bytes is held in the area's record, a longer one in a block of its own.
+        {"short name",
+         [](Area& clone, const ORV::ORVJSObject&) { AreaWrapper(clone).SetName(clone.handle, StrWrapper("renamed")); },
+         [](const Area& area) { return AreaWrapper(area).GetName(area.handle).ToStdString(); },
+         nullptr},
+        {"long name",
+         [](Area& clone, const ORV::ORVJSObject&) {
+             AreaWrapper(clone).SetName(clone.handle, StrWrapper("a name longer than the record holds"));
+         },
+         [](const Area& area) { return AreaWrapper(area).GetName(area.handle).ToStdString(); },
+         nullptr},
+        {"long name, then a short one",
+         [](Area& clone, const ORV::ORVJSObject&) {
+             AreaWrapper(clone).SetName(clone.handle, StrWrapper("a name longer than the record holds"));
+             AreaWrapper(clone).SetName(clone.handle, StrWrapper("short again"));
+         },
+         [](const Area& area) { return AreaWrapper(area).GetName(area.handle).ToStdString(); },
+         nullptr},
+        // Few areas are scrolled: their offsets are kept apart from the record, and go with copies.
+        {"scroll offsets",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             AreaWrapper(clone).SetHorOffset(owner, -3);
+             AreaWrapper(clone).SetVerOffset(owner, -7);
+         },
+         [](const Area& area) {
+             return std::to_string(AreaWrapper(area).GetHorOffset(area.handle)) + "," +
+                    std::to_string(AreaWrapper(area).GetVerOffset(area.handle));
+         },
+         nullptr},
         {"event binding",
-         [](Area& clone, const ORV::ORVJSObject&) { clone.events.Set("mouseDown", "OtherDown"); },
-         [](const Area& area) { return area.events.find("mouseDown")->second; },
+         [](Area& clone, const ORV::ORVJSObject&) { clone.SetEvent("mouseDown", "OtherDown"); },
+         [](const Area& area) { return area.Events().find("mouseDown")->second; },
          nullptr},
         {"UI state",
          [](Area& clone, const ORV::ORVJSObject& owner) {
@@ -502,6 +531,50 @@ namespace {
 
 // Areas given the same layout values without a pointer (the cells of a grid's column, given its
 // width) share one layout; a host's pointer is always to the area's own, which stays its own.
+// A copy of an area of one graphic (a grid's cell) that writes it holds that graphic of its own
+// without a list of its own graphics: it is drawn, found, copied and destroyed as any other.
+TEST_F(CloneSharingTest, ACopyOfAnAreaOfOneGraphicOwnsTheOneItWrites) {
+    Area* cell = new Area(control, "cell");
+    orvengine::AttachTopArea(control, cell);
+    Add(cell, GraphicType::Text, "text")->SetAttr("text", CORVValue("cell;Sans;12;0xff000000;left;middle;"));
+    auto shown = [](const Area* area) { return std::string(std::as_const(*area).ActiveGraphics()[0]->text.view()); };
+    Area* first = Clone(cell);
+    Area* sibling = Clone(cell);
+    ASSERT_TRUE(first->SharesGraphics());
+    EXPECT_EQ(first->OwnGraphicCount(), 0u);
+    Graphic* text = first->FindGraphic("text", ORV::UISTATE_NORMAL);
+    ASSERT_NE(text, nullptr);
+    ORV::CTextGraphic(Wrapper(text)).SetText(control->handle, StrWrapper("mine"));
+    EXPECT_TRUE(first->SharesGraphics());
+    EXPECT_EQ(first->OwnGraphicCount(), 1u);
+    EXPECT_EQ(std::as_const(*first).ActiveGraphics()[0], text);
+    EXPECT_EQ(first->FindGraphic("text", ORV::UISTATE_NORMAL), text);
+    EXPECT_EQ(orvengine::FindGraphic(text->handle), text);
+    EXPECT_EQ(shown(first), "mine");
+    EXPECT_EQ(shown(sibling), "cell");
+    EXPECT_EQ(shown(cell), "cell");
+
+    // Its copies, sharing and with its own graphics copied, carry the write.
+    Area* shared = Clone(first);
+    EXPECT_EQ(shown(shared), "mine");
+    orvengine::IdMap map;
+    Area* copied = first->CloneTree(control, &map, Area::CopyGraphics::OwnCopied);
+    orvengine::AttachTopArea(control, copied);
+    orvengine::IdMapSort(map);
+    EXPECT_EQ(shown(copied), "mine");
+    EXPECT_EQ(copied->OwnGraphicCount(), 1u);
+    const Graphic* copiedText = std::as_const(*copied).ActiveGraphics()[0];
+    EXPECT_EQ(orvengine::IdMapFind(map, text->handle.GetId()), copiedText->handle.GetId());
+    orvengine::RenderWindow(window);
+
+    // A table of its own, made when its states are written, keeps the graphic it owned.
+    first->StatesFor("DefaultValue");
+    EXPECT_FALSE(first->SharesGraphics());
+    EXPECT_EQ(first->FindGraphic("text", ORV::UISTATE_NORMAL), text);
+    EXPECT_EQ(shown(first), "mine");
+    for (Area* made : {first, sibling, shared, copied, cell}) orvengine::RemoveArea(made);
+}
+
 TEST_F(CloneSharingTest, AreasGivenTheSameLayoutValuesShareOneLayout) {
     const ORV::ORVJSObject owner = control->handle;
     Area* first = Clone(source);
@@ -618,11 +691,11 @@ TEST_F(CloneSharingTest, ControlsBuiltFromATemplateShareItsReferencesUntilEachSe
     first->SetProperty("sTip", CORVValue("mine"));
     EXPECT_EQ(FillOf(first->areas[0]), Color(0xff00ff00u));
     EXPECT_EQ(FillOf(copy), Color(0xff00ff00u));
-    EXPECT_EQ(first->areas[0]->texts->tooltip, "mine");
+    EXPECT_EQ(first->areas[0]->settings->tooltip, "mine");
     const Area* others[] = {second->areas[0], built[2]->areas[0], row.prototype->areas[0]};
     for (const Area* other : others) {
         EXPECT_EQ(FillOf(other), Color(0xff102030u));
-        EXPECT_EQ(other->texts->tooltip, "tip");
+        EXPECT_EQ(other->settings->tooltip, "tip");
     }
 
     // The first control goes; the others still take their properties, each its own.

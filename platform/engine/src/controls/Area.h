@@ -10,6 +10,7 @@
 
 #include "AreaLayout.h"
 #include "ChildList.h"
+#include "CompactText.h"
 #include "CopyOnWrite.h"
 #include "Objects.h"
 #include "Pool.h"
@@ -122,44 +123,54 @@ private:
     Graphic* const* m_own = nullptr;
 };
 
-enum class FlowType : uint8_t { None, Horizontal, Vertical, BothSide };
-
-// An area's event bindings (template event name -> script function name). A template sets them
-// once; every copy of the area shares them, so copying an area copies a pointer. Set makes the
-// area's own copy first when others share it.
-class AreaEvents {
+// The graphics of its own an area that shares a frozen table holds, one entry per slot of the
+// table (null where it draws the table's). A table of one slot (a grid's cell, a part of a list's
+// item) keeps the graphic in place of the list's address, so owning it takes no block.
+class OwnSlots {
 public:
-    using Map = std::map<std::string, std::string>;
-    Map::const_iterator find(const std::string& event) const { return Bound().find(event); }
-    Map::const_iterator end() const { return Bound().end(); }
-    size_t count(const std::string& event) const { return Bound().count(event); }
-    bool empty() const { return Bound().empty(); }
-    void Set(const std::string& event, const std::string& function);
+    OwnSlots() = default;
+    OwnSlots(const OwnSlots&) = delete;
+    OwnSlots& operator=(const OwnSlots&) = delete;
+    // The entries for a table of slots; null while there are none.
+    Graphic* const* List(uint32_t slots) const {
+        if (slots == 1) return m_word ? &m_word : nullptr;
+        return reinterpret_cast<Graphic* const*>(m_word);
+    }
+    // The entry of slot, the entries made first (each null).
+    Graphic*& Entry(uint32_t slots, uint32_t slot);
+    // Frees the entries (destroying their graphics when asked).
+    void Clear(uint32_t slots, bool destroyGraphics);
 
 private:
-    const Map& Bound() const { return *m_map; }
-    CopyOnWrite<Map> m_map;  // every area without events shares one empty map
+    Graphic* m_word = nullptr;  // a one-slot table's graphic, else the entries' address
 };
 
-// The texts of an area's settings that few areas set and copies rarely write: shared by the
-// copies of an area until one writes them (CopyOnWrite).
-struct AreaTexts {
+enum class FlowType : uint8_t { None, Horizontal, Vertical, BothSide };
+
+// An area's event bindings (template event name -> script function name).
+using AreaEvents = std::map<std::string, std::string>;
+
+// The settings that few areas set and copies rarely write, shared by the copies of an area until
+// one writes them (CopyOnWrite): a template sets them once, so copying an area copies a pointer.
+struct AreaSettings {
+    AreaEvents events;
     std::string ownValueState;  // set: this area draws that value state
     std::string dragMoveDir;
     std::string scrollBarType;
     std::string tooltip;
+    int index = 0;  // the order among its siblings in the template
+    int gap = 0;    // between the children of a flow
 };
 
-// The area's "info" settings and state; copied when an area is cloned (its texts shared).
+// The area's "info" settings and state; copied when an area is cloned (its settings shared).
+// Fields are ordered so that the record has no holes: every cell of a grid is an area.
 struct AreaInfo {
     // First, next to the object's handle: the walks over a form just built (completion, first
     // resize) read only an area's handle, its events and its children.
-    AreaEvents events;
-    std::string name;
-    int uiState = 1;       // current ORV::UISTATE
-    int fixedUIState = 1;  // the state SetCurUIState fixed (kept while disabled)
-    int index = 0;
-    int gap = 0;
+    CopyOnWrite<AreaSettings> settings;
+    CompactText name;
+    uint8_t uiState = 1;       // current ORV::UISTATE
+    uint8_t fixedUIState = 1;  // the state SetCurUIState fixed (kept while disabled)
     // The switches, a bit each: every area of every control carries them.
     bool uiStateFixed : 1 = false;  // set by SetCurUIState: the mouse does not switch it
     bool visible : 1 = true;
@@ -177,11 +188,10 @@ struct AreaInfo {
     // As a child of a long flow placed on demand: whether it waits in the flow's dirty list
     // (never copied with the rest: see Area::CloneTree).
     bool flowDirty : 1 = false;
-    FlowType flow = FlowType::None;
+    FlowType flow : 2 = FlowType::None;
     // As a child: its slot in its list's ListedTextCache (UINT32_MAX until read; never copied
-    // with the rest, see Area::CloneTree). Here it takes room the alignment leaves.
+    // with the rest, see Area::CloneTree).
     uint32_t listedTextSlot = UINT32_MAX;
-    CopyOnWrite<AreaTexts> texts;
 
     // The result of layout, in the skin window's coordinates as they were when it was placed:
     // placedRect, with the point its parent's children counted from then (see Area::Rect).
@@ -190,9 +200,6 @@ struct AreaInfo {
     // The rectangle the last layout pass that placed the area saw it at: a pass reports the areas
     // whose rectangle changed since, moves included.
     ORV::Rect passRect;
-    // The children's displacement: 0 at the top (left), negative when scrolled.
-    int horOffset = 0;
-    int verOffset = 0;
 };
 
 // What a live child list (CArea::GetChildAreaItems) shares between the copies of its value: the
@@ -287,13 +294,16 @@ struct AreaExtras {
     uint64_t childrenVersion = 1;  // changes with every change of the children
     FlowIndex flow;
     TableRef frozen;  // what copies share, while the area's graphics are unchanged
+    // The children's displacement (Area::Offset): 0 at the top (left), negative when scrolled.
+    int horOffset = 0;
+    int verOffset = 0;
     std::unique_ptr<ListedTextCache> listedTexts;
     std::unique_ptr<VirtualRows> virtualRows;
     std::unique_ptr<LazyFlow> lazyFlow;
 };
 
 struct Area : EngineObject, AreaInfo {
-    Area(Control* owner, std::string name);
+    Area(Control* owner, std::string_view name);
     ~Area() override;
 
     // The area's rectangle in the skin window's coordinates. Moving an area (a layout placing it
@@ -310,6 +320,14 @@ struct Area : EngineObject, AreaInfo {
     // across it (see LazyFlow).
     void SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow);
     Origin ContentOrigin() const;
+    // The children's displacement along an axis (see AreaExtras): 0 at the top (left), negative
+    // when scrolled.
+    int Offset(bool vertical) const { return m_extras ? (vertical ? m_extras->verOffset : m_extras->horOffset) : 0; }
+    void SetOffset(bool vertical, int offset);
+    // The settings copies share (AreaSettings), to read.
+    const AreaEvents& Events() const { return settings->events; }
+    int Gap() const { return settings->gap; }
+    void SetEvent(const std::string& event, const std::string& function) { settings.Write().events[event] = function; }
     // The flow index when it can be used for the current children, else null.
     const FlowIndex* Flow() const;
     void SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical);
@@ -370,8 +388,8 @@ struct Area : EngineObject, AreaInfo {
     // The value states as read (own or shared), each UI state's graphics resolved by Resolved.
     const PoolVector<ValueStateGraphics>& ValueStates() const;
     const Graphic* Resolved(const UIStateGraphics& ui, size_t position) const {
-        if (m_own)
-            if (const Graphic* own = m_own[ui.firstSlot + position]) return own;
+        if (Graphic* const* own = OwnList())
+            if (const Graphic* mine = own[ui.firstSlot + position]) return mine;
         return ui.graphics[position];
     }
     // Whether the area draws the frozen graphics of a table it shares (and own ones, how many).
@@ -464,13 +482,19 @@ private:
     GraphicTable* FreezeCopy() const;
     void CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedBoundList* bound) const;
     void DropOwnSlots(bool destroyGraphics);
+    // With a frozen table: the graphics of its own by slot (null when none), and one of them.
+    Graphic* const* OwnList() const { return m_graphics ? m_own.List(m_graphics->slots) : nullptr; }
+    Graphic* MineAt(uint32_t slot) const {
+        Graphic* const* own = OwnList();
+        return own ? own[slot] : nullptr;
+    }
     // The area's own graphic at slot of its frozen table, made on first use.
     Graphic* OwnSlot(uint32_t slot, const Graphic& frozen);
 
     static const AreaExtras& NoExtras();
 
     TableRef m_graphics;          // own or frozen (shared); null: no graphics
-    Graphic** m_own = nullptr;    // with a frozen table: the area's own graphic per slot, or null
+    OwnSlots m_own;               // with a frozen table: the area's own graphic per slot
     mutable std::unique_ptr<AreaExtras> m_extras;
 };
 
