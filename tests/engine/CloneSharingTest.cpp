@@ -4,8 +4,10 @@
 // sibling, and a clone keeps working when its source is destroyed first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -531,48 +533,72 @@ namespace {
 
 // Areas given the same layout values without a pointer (the cells of a grid's column, given its
 // width) share one layout; a host's pointer is always to the area's own, which stays its own.
-// A copy of an area of one graphic (a grid's cell) that writes it holds that graphic of its own
-// without a list of its own graphics: it is drawn, found, copied and destroyed as any other.
-TEST_F(CloneSharingTest, ACopyOfAnAreaOfOneGraphicOwnsTheOneItWrites) {
-    Area* cell = new Area(control, "cell");
-    orvengine::AttachTopArea(control, cell);
-    Add(cell, GraphicType::Text, "text")->SetAttr("text", CORVValue("cell;Sans;12;0xff000000;left;middle;"));
-    auto shown = [](const Area* area) { return std::string(std::as_const(*area).ActiveGraphics()[0]->text.view()); };
-    Area* first = Clone(cell);
-    Area* sibling = Clone(cell);
-    ASSERT_TRUE(first->SharesGraphics());
-    EXPECT_EQ(first->OwnGraphicCount(), 0u);
-    Graphic* text = first->FindGraphic("text", ORV::UISTATE_NORMAL);
-    ASSERT_NE(text, nullptr);
-    ORV::CTextGraphic(Wrapper(text)).SetText(control->handle, StrWrapper("mine"));
-    EXPECT_TRUE(first->SharesGraphics());
-    EXPECT_EQ(first->OwnGraphicCount(), 1u);
-    EXPECT_EQ(std::as_const(*first).ActiveGraphics()[0], text);
-    EXPECT_EQ(first->FindGraphic("text", ORV::UISTATE_NORMAL), text);
-    EXPECT_EQ(orvengine::FindGraphic(text->handle), text);
-    EXPECT_EQ(shown(first), "mine");
-    EXPECT_EQ(shown(sibling), "cell");
-    EXPECT_EQ(shown(cell), "cell");
-
-    // Its copies, sharing and with its own graphics copied, carry the write.
-    Area* shared = Clone(first);
-    EXPECT_EQ(shown(shared), "mine");
-    orvengine::IdMap map;
-    Area* copied = first->CloneTree(control, &map, Area::CopyGraphics::OwnCopied);
-    orvengine::AttachTopArea(control, copied);
-    orvengine::IdMapSort(map);
-    EXPECT_EQ(shown(copied), "mine");
-    EXPECT_EQ(copied->OwnGraphicCount(), 1u);
-    const Graphic* copiedText = std::as_const(*copied).ActiveGraphics()[0];
-    EXPECT_EQ(orvengine::IdMapFind(map, text->handle.GetId()), copiedText->handle.GetId());
-    orvengine::RenderWindow(window);
-
-    // A table of its own, made when its states are written, keeps the graphic it owned.
-    first->StatesFor("DefaultValue");
-    EXPECT_FALSE(first->SharesGraphics());
-    EXPECT_EQ(first->FindGraphic("text", ORV::UISTATE_NORMAL), text);
-    EXPECT_EQ(shown(first), "mine");
-    for (Area* made : {first, sibling, shared, copied, cell}) orvengine::RemoveArea(made);
+// A copy sharing a frozen table holds a graphic of its own for each one it writes: the first one
+// in place, a second one in a list by slot. Copies of areas of one to five graphics write their
+// graphics in random order, checked after each write against a plain model of what each slot
+// shows, together with their copies (sharing, and with their own graphics copied) and the
+// table of their own made when their states are written.
+TEST_F(CloneSharingTest, TheGraphicsACopyOwnsMatchAModelOfItsWrites) {
+    std::mt19937 random(20261216);
+    auto shows = [](const Area* area) {
+        std::vector<std::string> texts;
+        for (const Graphic* graphic : std::as_const(*area).AllGraphics()) texts.emplace_back(graphic->text.view());
+        return texts;
+    };
+    for (int round = 0; round < 40; ++round) {
+        const int count = 1 + round % 5;
+        SCOPED_TRACE("graphics " + std::to_string(count) + ", round " + std::to_string(round));
+        Area* cell = new Area(control, "cell");
+        orvengine::AttachTopArea(control, cell);
+        std::vector<std::string> model;
+        for (int g = 0; g < count; ++g) {
+            model.push_back("g" + std::to_string(g));
+            Add(cell, GraphicType::Text, model.back())->SetAttr("text", CORVValue(model.back() + ";Sans;12;0xff000000;left;middle;"));
+        }
+        Area* copy = Clone(cell);
+        Area* sibling = Clone(cell);
+        const std::vector<std::string> original = model;
+        std::vector<Graphic*> owned(count, nullptr);
+        for (int step = 0; step < 2 * count; ++step) {
+            const auto slot = static_cast<uint32_t>(std::uniform_int_distribution<int>(0, count - 1)(random));
+            Graphic* mine = copy->OwnAt(slot);
+            ASSERT_NE(mine, nullptr);
+            if (owned[slot]) {
+                EXPECT_EQ(mine, owned[slot]);  // the same one again
+            }
+            owned[slot] = mine;
+            EXPECT_EQ(orvengine::FindGraphic(mine->handle), mine);
+            model[slot] = "w" + std::to_string(step);
+            ORV::CTextGraphic(Wrapper(mine)).SetText(control->handle, StrWrapper(model[slot]));
+            ASSERT_EQ(shows(copy), model);
+            EXPECT_TRUE(copy->SharesGraphics());
+            EXPECT_EQ(copy->OwnGraphicCount(), size_t(std::count_if(owned.begin(), owned.end(), [](Graphic* g) { return g; })));
+            EXPECT_EQ(shows(sibling), original);
+            EXPECT_EQ(shows(cell), original);
+        }
+        Area* shared = Clone(copy);
+        EXPECT_EQ(shows(shared), model);
+        orvengine::IdMap map;
+        Area* copied = copy->CloneTree(control, &map, Area::CopyGraphics::OwnCopied);
+        orvengine::AttachTopArea(control, copied);
+        EXPECT_EQ(shows(copied), model);
+        EXPECT_EQ(copied->OwnGraphicCount(), copy->OwnGraphicCount());
+        orvengine::IdMapSort(map);
+        for (uint32_t slot = 0; slot < uint32_t(count); ++slot) {
+            if (!owned[slot]) continue;
+            EXPECT_EQ(orvengine::IdMapFind(map, owned[slot]->handle.GetId()), copied->OwnAt(slot)->handle.GetId());
+        }
+        orvengine::RenderWindow(window);
+        // A table of its own keeps the graphics it owned, in their places.
+        copy->StatesFor("DefaultValue");
+        EXPECT_FALSE(copy->SharesGraphics());
+        EXPECT_EQ(shows(copy), model);
+        for (uint32_t slot = 0; slot < uint32_t(count); ++slot) {
+            if (!owned[slot]) continue;
+            EXPECT_EQ(copy->OwnAt(slot), owned[slot]);
+        }
+        for (Area* made : {copy, sibling, shared, copied, cell}) orvengine::RemoveArea(made);
+    }
 }
 
 TEST_F(CloneSharingTest, AreasGivenTheSameLayoutValuesShareOneLayout) {

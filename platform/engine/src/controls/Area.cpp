@@ -368,7 +368,7 @@ GraphicList Area::ActiveGraphics() const {
     if (!states) return GraphicList();
     const UIStateGraphics* current = FindUIState(*states, uiState);
     if (!current) current = FindUIState(*states, ORV::UISTATE_NORMAL);
-    return current ? GraphicList(current, OwnList()) : GraphicList();
+    return current ? GraphicList(current, m_own.empty() ? nullptr : &m_own) : GraphicList();
 }
 
 const Graphic* Area::FindGraphic(const std::string& graphicName, int state) const {
@@ -426,8 +426,9 @@ Graphic* Area::Own(const Graphic* graphic) {
 
 Graphic* Area::OwnSlot(uint32_t slot, const Graphic& frozen) {
     ForgetFrozen();
-    Graphic*& mine = m_own.Entry(m_graphics->slots, slot);
-    if (!mine) mine = new Graphic(this, frozen);
+    if (Graphic* mine = m_own.At(slot)) return mine;
+    auto* mine = new Graphic(this, frozen);
+    m_own.Set(m_graphics->slots, slot, mine);
     return mine;
 }
 
@@ -435,23 +436,30 @@ void Area::DropOwnSlots(bool destroyGraphics) {
     if (m_graphics) m_own.Clear(m_graphics->slots, destroyGraphics);
 }
 
-Graphic*& OwnSlots::Entry(uint32_t slots, uint32_t slot) {
-    if (slots == 1) return m_word;
-    if (!m_word) {
+void OwnSlots::Set(uint32_t slots, uint32_t slot, Graphic* graphic) {
+    const auto address = reinterpret_cast<uintptr_t>(graphic);
+    if (!m_word && slot <= (UINTPTR_MAX >> kSlotShift) && (address & ~kAddressBits) == 0 && (address & kOne) == 0) {
+        m_word = address | kOne | (uintptr_t(slot) << kSlotShift);
+        return;
+    }
+    if (!m_word || (m_word & kOne)) {
         auto** entries = static_cast<Graphic**>(PoolTake(slots * sizeof(Graphic*)));
         std::fill_n(entries, slots, nullptr);
-        m_word = reinterpret_cast<Graphic*>(entries);
+        if (m_word) entries[m_word >> kSlotShift] = One();
+        m_word = reinterpret_cast<uintptr_t>(entries);
     }
-    return reinterpret_cast<Graphic**>(m_word)[slot];
+    List()[slot] = graphic;
 }
 
 void OwnSlots::Clear(uint32_t slots, bool destroyGraphics) {
-    if (!m_word) return;
-    Graphic** entries = slots == 1 ? &m_word : reinterpret_cast<Graphic**>(m_word);
-    if (destroyGraphics)
-        for (uint32_t slot = 0; slot < slots; ++slot) delete entries[slot];
-    if (slots != 1) PoolGive(entries, slots * sizeof(Graphic*));
-    m_word = nullptr;
+    if (m_word & kOne) {
+        if (destroyGraphics) delete One();
+    } else if (m_word) {
+        if (destroyGraphics)
+            for (uint32_t slot = 0; slot < slots; ++slot) delete List()[slot];
+        PoolGive(List(), slots * sizeof(Graphic*));
+    }
+    m_word = 0;
 }
 
 GraphicTable& Area::OwnTable() {
@@ -501,7 +509,7 @@ GraphicTable* Area::FreezeCopy() const {
 }
 
 const TableRef& Area::FrozenTable() const {
-    if (!m_graphics || (SharesGraphics() && !OwnList())) return m_graphics;  // nothing of its own
+    if (!m_graphics || (SharesGraphics() && m_own.empty())) return m_graphics;  // nothing of its own
     TableRef& frozen = OwnExtras().frozen;
     if (!frozen) frozen = TableRef(FreezeCopy());
     return frozen;
@@ -553,7 +561,7 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
     if (mode == CopyGraphics::OwnCopied) {
         // The shared table as it is, with a copy of each graphic the area holds of its own.
         copy.m_graphics = m_graphics;
-        if (!OwnList()) return;
+        if (m_own.empty()) return;
         for (const auto& states : m_graphics->valueStates)
             for (const auto& ui : states.states)
                 for (size_t g = 0; g < ui.graphics.size(); ++g)

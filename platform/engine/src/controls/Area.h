@@ -88,17 +88,47 @@ private:
     GraphicTable* m_table = nullptr;
 };
 
+// The graphics of its own an area that shares a frozen table holds, by slot of the table (null
+// where it draws the table's). Most such areas own one graphic (a grid's cell its text, a list
+// item's part): that one is held in the word itself with its slot, so owning it takes no block;
+// a second one makes a list with an entry per slot.
+class OwnSlots {
+public:
+    OwnSlots() = default;
+    OwnSlots(const OwnSlots&) = delete;
+    OwnSlots& operator=(const OwnSlots&) = delete;
+    bool empty() const { return m_word == 0; }
+    Graphic* At(uint32_t slot) const {
+        if (m_word & kOne) return slot == (m_word >> kSlotShift) ? One() : nullptr;
+        return m_word ? List()[slot] : nullptr;
+    }
+    // Holds graphic at slot of a table of slots (where none is held yet).
+    void Set(uint32_t slots, uint32_t slot, Graphic* graphic);
+    // Lets go of every graphic (destroying them when asked).
+    void Clear(uint32_t slots, bool destroyGraphics);
+
+private:
+    // The word: 0, a list's address, or a graphic's address (below 2^48, as user-space addresses
+    // are) with kOne set and its slot in the bits above; anything else takes a list.
+    static constexpr uintptr_t kOne = 1;
+    static constexpr int kSlotShift = 48;
+    static constexpr uintptr_t kAddressBits = (uintptr_t(1) << kSlotShift) - 1;
+    Graphic* One() const { return reinterpret_cast<Graphic*>(m_word & kAddressBits & ~kOne); }
+    Graphic** List() const { return reinterpret_cast<Graphic**>(m_word); }
+    uintptr_t m_word = 0;
+};
+
 // The graphics an area draws in one UI state, as it draws them: its own where it wrote one,
 // else its frozen table's. Read only; Area::Own gives a graphic to write.
 class GraphicList {
 public:
     GraphicList() = default;
-    GraphicList(const UIStateGraphics* ui, Graphic* const* own) : m_ui(ui), m_own(own) {}
+    GraphicList(const UIStateGraphics* ui, const OwnSlots* own) : m_ui(ui), m_own(own) {}
     explicit operator bool() const { return m_ui != nullptr; }
     size_t size() const { return m_ui ? m_ui->graphics.size() : 0; }
     const Graphic* operator[](size_t i) const {
         if (m_own)
-            if (const Graphic* own = m_own[m_ui->firstSlot + i]) return own;
+            if (const Graphic* own = m_own->At(m_ui->firstSlot + static_cast<uint32_t>(i))) return own;
         return m_ui->graphics[i];
     }
     class Iterator {
@@ -120,29 +150,7 @@ public:
 
 private:
     const UIStateGraphics* m_ui = nullptr;
-    Graphic* const* m_own = nullptr;
-};
-
-// The graphics of its own an area that shares a frozen table holds, one entry per slot of the
-// table (null where it draws the table's). A table of one slot (a grid's cell, a part of a list's
-// item) keeps the graphic in place of the list's address, so owning it takes no block.
-class OwnSlots {
-public:
-    OwnSlots() = default;
-    OwnSlots(const OwnSlots&) = delete;
-    OwnSlots& operator=(const OwnSlots&) = delete;
-    // The entries for a table of slots; null while there are none.
-    Graphic* const* List(uint32_t slots) const {
-        if (slots == 1) return m_word ? &m_word : nullptr;
-        return reinterpret_cast<Graphic* const*>(m_word);
-    }
-    // The entry of slot, the entries made first (each null).
-    Graphic*& Entry(uint32_t slots, uint32_t slot);
-    // Frees the entries (destroying their graphics when asked).
-    void Clear(uint32_t slots, bool destroyGraphics);
-
-private:
-    Graphic* m_word = nullptr;  // a one-slot table's graphic, else the entries' address
+    const OwnSlots* m_own = nullptr;  // null: none of its own
 };
 
 enum class FlowType : uint8_t { None, Horizontal, Vertical, BothSide };
@@ -388,8 +396,7 @@ struct Area : EngineObject, AreaInfo {
     // The value states as read (own or shared), each UI state's graphics resolved by Resolved.
     const PoolVector<ValueStateGraphics>& ValueStates() const;
     const Graphic* Resolved(const UIStateGraphics& ui, size_t position) const {
-        if (Graphic* const* own = OwnList())
-            if (const Graphic* mine = own[ui.firstSlot + position]) return mine;
+        if (const Graphic* mine = m_own.At(ui.firstSlot + static_cast<uint32_t>(position))) return mine;
         return ui.graphics[position];
     }
     // Whether the area draws the frozen graphics of a table it shares (and own ones, how many).
@@ -482,12 +489,8 @@ private:
     GraphicTable* FreezeCopy() const;
     void CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedBoundList* bound) const;
     void DropOwnSlots(bool destroyGraphics);
-    // With a frozen table: the graphics of its own by slot (null when none), and one of them.
-    Graphic* const* OwnList() const { return m_graphics ? m_own.List(m_graphics->slots) : nullptr; }
-    Graphic* MineAt(uint32_t slot) const {
-        Graphic* const* own = OwnList();
-        return own ? own[slot] : nullptr;
-    }
+    // With a frozen table: its own graphic at slot, or null.
+    Graphic* MineAt(uint32_t slot) const { return m_own.At(slot); }
     // The area's own graphic at slot of its frozen table, made on first use.
     Graphic* OwnSlot(uint32_t slot, const Graphic& frozen);
 
