@@ -104,13 +104,13 @@ TEST_F(ChildListTest, RandomChangesMatchAPlainVector) {
             Area* area = pool[pick(static_cast<int>(pool.size()))];
             if (model.Holds(area)) continue;
             const int index = pick(listedCount + 3) - 1;
-            what = "insert " + area->name + " at " + std::to_string(index);
+            what = "insert " + area->name.str() + " at " + std::to_string(index);
             model.entries.insert(model.entries.begin() + static_cast<long>(model.EntryOfListed(index)), area);
             parent->InsertListed(area, index);
         } else if (kind < 45 && !model.entries.empty()) {  // a second entry of a child
             Area* area = model.entries[pick(static_cast<int>(model.entries.size()))];
             const int index = pick(listedCount + 1);
-            what = "again " + area->name + " at " + std::to_string(index);
+            what = "again " + area->name.str() + " at " + std::to_string(index);
             model.entries.insert(model.entries.begin() + static_cast<long>(model.EntryOfListed(index)), area);
             parent->InsertListed(area, index);
         } else if (kind < 75 && listedCount > 0) {  // one listed entry out
@@ -142,11 +142,11 @@ TEST_F(ChildListTest, RandomChangesMatchAPlainVector) {
             for (Area* area : removed) Forget(area);
         } else if (kind < 90 && !model.entries.empty()) {  // a child becomes a template or stops being one
             Area* area = model.entries[pick(static_cast<int>(model.entries.size()))];
-            what = "template " + area->name;
+            what = "template " + area->name.str();
             area->SetInfoAttr("templateArea", CORVValue(!area->templateArea));
         } else if (kind < 95 && !model.entries.empty()) {  // every entry of a child out
             Area* area = model.entries[pick(static_cast<int>(model.entries.size()))];
-            what = "detach " + area->name;
+            what = "detach " + area->name.str();
             std::erase(model.entries, area);
             parent->DetachChild(area);
             Forget(area);
@@ -198,7 +198,7 @@ TEST_F(ChildListTest, DestroyingRunsMatchesAPlainVectorAndLeavesNoObjectBehind) 
     int made = 0;
     auto fresh = [&] {
         auto* area = new Area(nullptr, "R" + std::to_string(made++));
-        for (int c = 0; c < 2; ++c) area->InsertListed(new Area(nullptr, area->name + "." + std::to_string(c)), -1);
+        for (int c = 0; c < 2; ++c) area->InsertListed(new Area(nullptr, area->name.str() + "." + std::to_string(c)), -1);
         area->wrapperOwned = pick(8) == 0;
         area->templateArea = pick(10) == 0;
         return area;
@@ -270,7 +270,7 @@ void ExpectSameAdvances(const Area& parent, const std::vector<Advanced>& model, 
     SCOPED_TRACE(step);
     int64_t before = 0, reach = INT64_MIN;
     for (const Advanced& entry : model) {
-        ASSERT_EQ(parent.children.AdvanceBefore(entry.area->entryInParent), before) << entry.area->name;
+        ASSERT_EQ(parent.children.AdvanceBefore(entry.area->entryInParent), before) << entry.area->name.str();
         before += entry.advance;
         reach = std::max(reach, entry.reach);
     }
@@ -305,7 +305,7 @@ TEST_F(ChildListTest, AdvancesMatchAPlainVector) {
             if (holds(area)) continue;
             const int index = pick(static_cast<int>(advances.size()) + 1);
             const int64_t advance = pick(2) ? pick(40) : 0, reach = pick(300) - 50;
-            what = "insert " + area->name + " at " + std::to_string(index);
+            what = "insert " + area->name.str() + " at " + std::to_string(index);
             parent->InsertListed(area, index);
             parent->children.SetAdvance(area->entryInParent, advance, reach, true);
             advances.insert(advances.begin() + index, {area, advance, reach});
@@ -324,7 +324,7 @@ TEST_F(ChildListTest, AdvancesMatchAPlainVector) {
             Advanced& entry = advances[static_cast<size_t>(pick(static_cast<int>(advances.size())))];
             entry.advance = pick(60);
             entry.reach = pick(500) - 100;
-            what = "advance of " + entry.area->name;
+            what = "advance of " + entry.area->name.str();
             parent->children.SetAdvance(entry.area->entryInParent, entry.advance, entry.reach, true);
         }
         std::vector<Area*> areas;

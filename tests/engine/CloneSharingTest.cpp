@@ -4,6 +4,7 @@
 // sibling, and a clone keeps working when its source is destroyed first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,7 +85,7 @@ protected:
         Add(source, GraphicType::Text, "text")->SetAttr("text", CORVValue("row;Sans;12;0xff000000;left;middle;"));
         Add(source, GraphicType::Image, "picture")->SetAttr("src", CORVValue("row.png;1 1 1 1;1 1 1 1 1;0 0 0 0;0"));
         Add(source, GraphicType::CustomDraw, "custom")->SetAttr("drawFun", CORVValue("DrawRow"));
-        source->events.Set("mouseDown", "RowDown");
+        source->SetEvent("mouseDown", "RowDown");
         source->SetInfoAttr("tooltip", CORVValue("row tip"));
     }
     void TearDown() override { delete window; }
@@ -204,11 +205,11 @@ std::vector<SharedPiece> Pieces() {
              wrapper.SetCurAreaValueState(owner, StrWrapper("Checked"));
          },
          [](const Area& area) { return area.ActiveValueState(); },
-         [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
+         [](const Area& a, const Area& b) { return a.settings.SharesWith(b.settings); }},
         {"tooltip",
          [](Area& clone, const ORV::ORVJSObject&) { clone.SetInfoAttr("tooltip", CORVValue("other tip")); },
-         [](const Area& area) { return area.texts->tooltip; },
-         [](const Area& a, const Area& b) { return a.texts.SharesWith(b.texts); }},
+         [](const Area& area) { return area.settings->tooltip; },
+         [](const Area& a, const Area& b) { return a.settings.SharesWith(b.settings); }},
         {"layout through a host's pointer",
          [](Area& clone, const ORV::ORVJSObject& owner) { AreaWrapper(clone).GetLayout(owner, true)->SetWidthValue(77); },
          [](const Area& area) { return std::to_string(area.layout->GetWidthValue()); },
@@ -219,9 +220,38 @@ std::vector<SharedPiece> Pieces() {
          },
          [](const Area& area) { return std::to_string(area.layout->GetHeightValue()); },
          [](const Area& a, const Area& b) { return a.layout.get() == b.layout.get(); }},
+        // A name of up to 15 bytes is held in the area's record, a longer one in a block of its own.
+        {"short name",
+         [](Area& clone, const ORV::ORVJSObject&) { AreaWrapper(clone).SetName(clone.handle, StrWrapper("renamed")); },
+         [](const Area& area) { return AreaWrapper(area).GetName(area.handle).ToStdString(); },
+         nullptr},
+        {"long name",
+         [](Area& clone, const ORV::ORVJSObject&) {
+             AreaWrapper(clone).SetName(clone.handle, StrWrapper("a name longer than the record holds"));
+         },
+         [](const Area& area) { return AreaWrapper(area).GetName(area.handle).ToStdString(); },
+         nullptr},
+        {"long name, then a short one",
+         [](Area& clone, const ORV::ORVJSObject&) {
+             AreaWrapper(clone).SetName(clone.handle, StrWrapper("a name longer than the record holds"));
+             AreaWrapper(clone).SetName(clone.handle, StrWrapper("short again"));
+         },
+         [](const Area& area) { return AreaWrapper(area).GetName(area.handle).ToStdString(); },
+         nullptr},
+        // Few areas are scrolled: their offsets are kept apart from the record, and go with copies.
+        {"scroll offsets",
+         [](Area& clone, const ORV::ORVJSObject& owner) {
+             AreaWrapper(clone).SetHorOffset(owner, -3);
+             AreaWrapper(clone).SetVerOffset(owner, -7);
+         },
+         [](const Area& area) {
+             return std::to_string(AreaWrapper(area).GetHorOffset(area.handle)) + "," +
+                    std::to_string(AreaWrapper(area).GetVerOffset(area.handle));
+         },
+         nullptr},
         {"event binding",
-         [](Area& clone, const ORV::ORVJSObject&) { clone.events.Set("mouseDown", "OtherDown"); },
-         [](const Area& area) { return area.events.find("mouseDown")->second; },
+         [](Area& clone, const ORV::ORVJSObject&) { clone.SetEvent("mouseDown", "OtherDown"); },
+         [](const Area& area) { return area.Events().find("mouseDown")->second; },
          nullptr},
         {"UI state",
          [](Area& clone, const ORV::ORVJSObject& owner) {
@@ -504,6 +534,74 @@ namespace {
 
 // Areas given the same layout values without a pointer (the cells of a grid's column, given its
 // width) share one layout; a host's pointer is always to the area's own, which stays its own.
+// A copy sharing a frozen table holds a graphic of its own for each one it writes: the first one
+// in place, a second one in a list by slot. Copies of areas of one to five graphics write their
+// graphics in random order, checked after each write against a plain model of what each slot
+// shows, together with their copies (sharing, and with their own graphics copied) and the
+// table of their own made when their states are written.
+TEST_F(CloneSharingTest, TheGraphicsACopyOwnsMatchAModelOfItsWrites) {
+    std::mt19937 random(20261216);
+    auto shows = [](const Area* area) {
+        std::vector<std::string> texts;
+        for (const Graphic* graphic : std::as_const(*area).AllGraphics()) texts.emplace_back(graphic->text.view());
+        return texts;
+    };
+    for (int round = 0; round < 40; ++round) {
+        const int count = 1 + round % 5;
+        SCOPED_TRACE("graphics " + std::to_string(count) + ", round " + std::to_string(round));
+        Area* cell = new Area(control, "cell");
+        orvengine::AttachTopArea(control, cell);
+        std::vector<std::string> model;
+        for (int g = 0; g < count; ++g) {
+            model.push_back("g" + std::to_string(g));
+            Add(cell, GraphicType::Text, model.back())->SetAttr("text", CORVValue(model.back() + ";Sans;12;0xff000000;left;middle;"));
+        }
+        Area* copy = Clone(cell);
+        Area* sibling = Clone(cell);
+        const std::vector<std::string> original = model;
+        std::vector<Graphic*> owned(count, nullptr);
+        for (int step = 0; step < 2 * count; ++step) {
+            const auto slot = static_cast<uint32_t>(std::uniform_int_distribution<int>(0, count - 1)(random));
+            Graphic* mine = copy->OwnAt(slot);
+            ASSERT_NE(mine, nullptr);
+            if (owned[slot]) {
+                EXPECT_EQ(mine, owned[slot]);  // the same one again
+            }
+            owned[slot] = mine;
+            EXPECT_EQ(orvengine::FindGraphic(mine->handle), mine);
+            model[slot] = "w" + std::to_string(step);
+            ORV::CTextGraphic(Wrapper(mine)).SetText(control->handle, StrWrapper(model[slot]));
+            ASSERT_EQ(shows(copy), model);
+            EXPECT_TRUE(copy->SharesGraphics());
+            EXPECT_EQ(copy->OwnGraphicCount(), size_t(std::count_if(owned.begin(), owned.end(), [](Graphic* g) { return g; })));
+            EXPECT_EQ(shows(sibling), original);
+            EXPECT_EQ(shows(cell), original);
+        }
+        Area* shared = Clone(copy);
+        EXPECT_EQ(shows(shared), model);
+        orvengine::IdMap map;
+        Area* copied = copy->CloneTree(control, &map, Area::CopyGraphics::OwnCopied);
+        orvengine::AttachTopArea(control, copied);
+        EXPECT_EQ(shows(copied), model);
+        EXPECT_EQ(copied->OwnGraphicCount(), copy->OwnGraphicCount());
+        orvengine::IdMapSort(map);
+        for (uint32_t slot = 0; slot < uint32_t(count); ++slot) {
+            if (!owned[slot]) continue;
+            EXPECT_EQ(orvengine::IdMapFind(map, owned[slot]->handle.GetId()), copied->OwnAt(slot)->handle.GetId());
+        }
+        orvengine::RenderWindow(window);
+        // A table of its own keeps the graphics it owned, in their places.
+        copy->StatesFor("DefaultValue");
+        EXPECT_FALSE(copy->SharesGraphics());
+        EXPECT_EQ(shows(copy), model);
+        for (uint32_t slot = 0; slot < uint32_t(count); ++slot) {
+            if (!owned[slot]) continue;
+            EXPECT_EQ(copy->OwnAt(slot), owned[slot]);
+        }
+        for (Area* made : {copy, sibling, shared, copied, cell}) orvengine::RemoveArea(made);
+    }
+}
+
 TEST_F(CloneSharingTest, AreasGivenTheSameLayoutValuesShareOneLayout) {
     const ORV::ORVJSObject owner = control->handle;
     Area* first = Clone(source);
@@ -620,11 +718,11 @@ TEST_F(CloneSharingTest, ControlsBuiltFromATemplateShareItsReferencesUntilEachSe
     first->SetProperty("sTip", CORVValue("mine"));
     EXPECT_EQ(FillOf(first->areas[0]), Color(0xff00ff00u));
     EXPECT_EQ(FillOf(copy), Color(0xff00ff00u));
-    EXPECT_EQ(first->areas[0]->texts->tooltip, "mine");
+    EXPECT_EQ(first->areas[0]->settings->tooltip, "mine");
     const Area* others[] = {second->areas[0], built[2]->areas[0], row.prototype->areas[0]};
     for (const Area* other : others) {
         EXPECT_EQ(FillOf(other), Color(0xff102030u));
-        EXPECT_EQ(other->texts->tooltip, "tip");
+        EXPECT_EQ(other->settings->tooltip, "tip");
     }
 
     // The first control goes; the others still take their properties, each its own.

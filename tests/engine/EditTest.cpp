@@ -55,7 +55,7 @@ private:
     void Record(const char* what, const ORV::CArea& area) {
         Control* control = orvengine::FindControl(m_handle);
         Area* target = orvengine::FindArea(area.GetJSObject());
-        g_log.push_back((control ? control->name : "?") + "." + what + " " + (target ? target->name : "-"));
+        g_log.push_back((control ? control->name : "?") + "." + what + " " + (target ? target->name.str() : "-"));
     }
 };
 
@@ -97,10 +97,10 @@ protected:
         auto* background = new Area(control, "Background");
         background->SetRect(rect);
         orvengine::AttachTopArea(control, background);
-        background->events.Set("editGotFocus", "OnGot");
-        background->events.Set("editLoseFocus", "OnLose");
-        background->events.Set("editReturnEvent", "OnReturn");
-        background->events.Set("killFocus", "OnKill");
+        background->SetEvent("editGotFocus", "OnGot");
+        background->SetEvent("editLoseFocus", "OnLose");
+        background->SetEvent("editReturnEvent", "OnReturn");
+        background->SetEvent("killFocus", "OnKill");
         auto* field = new Area(control, "Field");
         field->SetRect(rect);
         background->AddChild(field);

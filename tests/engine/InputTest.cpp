@@ -97,7 +97,7 @@ private:
     }
     void Record(const char* what, const ORV::CArea& area, std::vector<CORVValue> values) {
         Area* target = orvengine::FindArea(area.GetJSObject());
-        std::string line = Name() + "." + what + " " + (target ? target->name : "-");
+        std::string line = Name() + "." + what + " " + (target ? target->name.str() : "-");
         while (!values.empty() && values.back().IsNull()) values.pop_back();
         for (const CORVValue& value : values) line += " " + Text(value);
         g_log.push_back(line);
@@ -187,7 +187,7 @@ protected:
         return control;
     }
     static void Bind(Area* area, std::vector<std::pair<std::string, std::string>> events) {
-        for (auto& [event, function] : events) area->events.Set(event, function);
+        for (auto& [event, function] : events) area->SetEvent(event, function);
     }
     // Log lines since the last call.
     std::vector<std::string> Take() {
@@ -328,7 +328,7 @@ TEST_F(InputTest, MouseStateOffStopsSwitchingButNotEvents) {
 }
 
 TEST_F(InputTest, AreaEventHandlerSeesTheNewStates) {
-    text->events.Set("mouseMoveIn", "ReadStates");
+    text->SetEvent("mouseMoveIn", "ReadStates");
     Move(50, 30);
     std::vector<std::string> lines = Take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "btn.ReadStates 2"), lines.end());
@@ -365,8 +365,8 @@ TEST_F(InputTest, ClickDeliversAreaEventsNotificationsAndHostCodes) {
 }
 
 TEST_F(InputTest, AreaWithItsOwnBindingTakesTheEventAndUnregisteredNamesPassThrough) {
-    text->events.Set("mouseDown", "OnDouble");  // Text's own handler, not Background's
-    icon->events.Set("mouseDown", "NotRegistered");
+    text->SetEvent("mouseDown", "OnDouble");  // Text's own handler, not Background's
+    icon->SetEvent("mouseDown", "NotRegistered");
     Hover(50, 30);
     Down(50, 30);
     EXPECT_EQ(Take().front(), "btn.OnDouble Text 50 30");
@@ -414,7 +414,7 @@ TEST_F(InputTest, DoubleClickRightButtonAndWheel) {
 }
 
 TEST_F(InputTest, WheelGoesUpToTheParentControlUnlessAnAreaTakesIt) {
-    formBg->events.Set("wheelEvent", "OnWheel");
+    formBg->SetEvent("wheelEvent", "OnWheel");
     Hover(50, 30);
     orvengine::InjectWheel(handle, 50, 30, 120);
     EXPECT_EQ(Take(), (std::vector<std::string>{"form.OnWheel FormBg 50 120 30 120", "btn.host 9"}));
@@ -424,7 +424,7 @@ TEST_F(InputTest, WheelGoesUpToTheParentControlUnlessAnAreaTakesIt) {
 }
 
 TEST_F(InputTest, HandlerThatDestroysItsControlEndsTheDispatch) {
-    background->events.Set("mouseDown", "DestroySelf");
+    background->SetEvent("mouseDown", "DestroySelf");
     ORV::ORVJSObject btnHandle = btn->handle;
     Hover(50, 30);
     Down(50, 30);
@@ -459,7 +459,7 @@ TEST_F(InputTest, CaptureTakesAllMouseInputUntilReleased) {
 
 TEST_F(InputTest, CaptureToAreaRoutesToTheCaptureArea) {
     ORV::CArea textWrapper(btn->wrapper.GetArea(ORV::StrWrapper("Text"), ORV::AREA_CTRL));
-    text->events.Set("mouseDown", "OnDown");
+    text->SetEvent("mouseDown", "OnDown");
     btn->wrapper.SetCaptureArea(textWrapper);
     ORV::CJsCppAPIs::SetCapture(btn->handle, true);
     EXPECT_EQ(orvengine::CaptureAreaOf(handle), text->handle);
@@ -483,7 +483,7 @@ TEST_F(InputTest, CaptureOfADestroyedControlEnds) {
 TEST_F(InputTest, CursorAndTooltipFollowTheHoveredControlAndArea) {
     btn->wrapper.SetCurCursor(ORV::StrWrapper("Hand"));
     btn->tooltip = "button tip";
-    text->texts.Write().tooltip = "text tip";
+    text->settings.Write().tooltip = "text tip";
     Move(50, 30);
     EXPECT_EQ(orvengine::WindowCursor(handle), "Hand");
     EXPECT_EQ(orvengine::WindowTooltip(handle), "text tip");
@@ -537,7 +537,7 @@ TEST_F(InputTest, DisabledFocusedControlGetsNoKeys) {
 
 TEST_F(InputTest, DragMoveFollowsTheMouseInItsDirectionWithinLimits) {
     text->dragMove = true;
-    text->texts.Write().dragMoveDir = "horizontal";
+    text->settings.Write().dragMoveDir = "horizontal";
     text->layout.Write(text->handle).SetHorValue(30);
     text->layout.Write(text->handle).SetVerValue(0);
     Bind(text, {{"mouseUp", "OnUp"}});

@@ -105,7 +105,7 @@ protected:
     Area* Container(FlowType flow, int gap) {
         Area* area = TopArea("container", Fill, Fill);
         area->flow = flow;
-        area->gap = gap;
+        area->settings.Write().gap = gap;
         return area;
     }
     LayoutChanges Run(const Rect& where) {
@@ -229,8 +229,8 @@ TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMovedByItsDisplacement) {
     Area* panel = TopArea("panel", {Left, 10, Fastness, 100}, {Top, 10, Fastness, 100});
     Area* item = ChildArea(panel, "item", {Left, 5, Fastness, 30}, {Top, 5, Fastness, 30});
     Area* inner = ChildArea(item, "inner", {Right, 0, Percent, 50}, {Bottom, 0, Percent, 50});
-    panel->horOffset = -10;  // scrolled 10 to the right and 20 down
-    panel->verOffset = -20;
+    panel->SetOffset(false, -10);  // scrolled 10 to the right and 20 down
+    panel->SetOffset(true, -20);
     Run(Rect(0, 0, 300, 300));
     EXPECT_EQ(panel->Rect(), Rect(10, 10, 110, 110));
     EXPECT_EQ(item->Rect(), Rect(5, -5, 35, 25));
@@ -338,7 +338,7 @@ TEST_F(LayoutTest, AutoResizeTakesTheChildrenExtentInTheFlowDirection) {
         SCOPED_TRACE(c.what);
         Area* box = TopArea("box", {Left, 0, Fastness, 50}, {Top, 0, Fastness, 100});
         box->flow = c.flow;
-        box->gap = 5;
+        box->settings.Write().gap = 5;
         box->autoResize = true;
         ChildArea(box, "a", {Left, 0, Fastness, 30}, {Top, 0, Fastness, 10});
         ChildArea(box, "b", {Left, 0, Fastness, 30}, {Top, 0, Fastness, 20});
@@ -375,11 +375,11 @@ TEST_F(LayoutTest, AutoResizeWithoutVisibleChildrenKeepsItsLayoutSize) {
 TEST_F(LayoutTest, NestedAutoResizeSettlesInOnePass) {
     Area* outer = TopArea("outer", {Left, 0, Fastness, 300}, {Top, 0, Fastness, 40});
     outer->flow = FlowType::Horizontal;
-    outer->gap = 10;
+    outer->settings.Write().gap = 10;
     outer->autoResize = true;
     Area* inner = ChildArea(outer, "inner", {Left, 0, Fastness, 100}, {Top, 0, Percent, 100});
     inner->flow = FlowType::Horizontal;
-    inner->gap = 2;
+    inner->settings.Write().gap = 2;
     inner->autoResize = true;
     ChildArea(inner, "x", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 5});
     Area* y = ChildArea(inner, "y", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 5});
@@ -598,7 +598,7 @@ protected:
     // What the flow places: each shown row after the one before, gap apart.
     std::vector<Rect> Expected() const {
         const Rect& box = container->Rect();
-        const int64_t left = int64_t(box.left) + container->horOffset, top = int64_t(box.top) + container->verOffset;
+        const int64_t left = int64_t(box.left) + container->Offset(false), top = int64_t(box.top) + container->Offset(true);
         const int width = box.GetWidth(), height = box.GetHeight();
         std::vector<Rect> expected;
         int64_t reached = 0;
@@ -641,7 +641,7 @@ protected:
         }
         // The scroll extents: from the unscrolled origin to the farthest edge.
         const Rect& box = container->Rect();
-        const int64_t originX = int64_t(box.left) + container->horOffset, originY = int64_t(box.top) + container->verOffset;
+        const int64_t originX = int64_t(box.left) + container->Offset(false), originY = int64_t(box.top) + container->Offset(true);
         const int64_t farX = Horizontal() ? farAlong : farAcross, farY = Horizontal() ? farAcross : farAlong;
         EXPECT_EQ(orvengine::ExtentOf(container, false).content, farX == INT64_MIN ? 0 : std::max<int64_t>(farX - originX, 0));
         EXPECT_EQ(orvengine::ExtentOf(container, true).content, farY == INT64_MIN ? 0 : std::max<int64_t>(farY - originY, 0));
@@ -757,7 +757,7 @@ void LongFlowTest::RandomSteps(std::mt19937& random, Rect where) {
             model.row->SetInfoAttr("visible", CORVValue(model.visible));
         } else if (kind < 90) {
             what = "scroll";
-            (Horizontal() ? container->horOffset : container->verOffset) = -pick(400);
+            container->SetOffset(!Horizontal(), -pick(400));
         } else if (kind < 95) {
             what = "room";
             const int way = roomOneWay ? pick(2) : 2;  // 0 across, 1 along, 2 both
@@ -799,7 +799,7 @@ TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
     Area* second = TopArea("second", {Left, 100, Fastness, 50}, {Top, 10, Fastness, 300});
     for (Area* flow : {first, second}) {
         flow->flow = FlowType::Vertical;
-        flow->gap = 1;
+        flow->settings.Write().gap = 1;
         for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 10});
     }
     Run(Rect(0, 0, 400, 400));

@@ -35,8 +35,8 @@ namespace {
 void SendFinishCreate(Control* control, Area* area, bool& bound) {
     const ORV::ORVJSObject self = control->handle;
     const ORV::ORVJSObject areaHandle = area->handle;
-    auto it = area->events.find("finishCreate");
-    if (it != area->events.end() && control->CallScript(it->second, {CORVValue(areaHandle)})) bound = true;
+    auto it = area->Events().find("finishCreate");
+    if (it != area->Events().end() && control->CallScript(it->second, {CORVValue(areaHandle)})) bound = true;
     // The function may have deleted the control, or the area.
     if (!FindControl(self) || !(area = FindArea(areaHandle)) || area->children.empty()) return;
     Recycled<ORV::ORVJSObject> children;  // and may change the tree as it goes on

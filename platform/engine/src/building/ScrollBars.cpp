@@ -18,7 +18,7 @@ constexpr const char* kHorBarType = "ORVHScrollBar";
 void MakeBar(Control* control, Area* area, bool vertical) {
     const char* type = vertical ? kVerBarType : kHorBarType;
     if (!FindType(type)) return;  // no registered type, no bar
-    std::string name = area->name + (vertical ? "_VScrollBar" : "_HScrollBar");
+    std::string name = area->name.str() + (vertical ? "_VScrollBar" : "_HScrollBar");
     Control* bar = CreateControlOfType(type, name, control, control->window, nullptr);
     if (!bar) return;
     bar->barOfArea = area->handle;
@@ -46,7 +46,7 @@ void CreateAreaScrollBars(Control* control) {
     for (const ORV::ORVJSObject& handle : areas) {
         Area* area = FindArea(handle);
         if (!(control = FindControl(self)) || !area) return;
-        const std::string& type = area->texts->scrollBarType;
+        const std::string& type = area->settings->scrollBarType;
         if (type != "horizontal") MakeBar(control, area, true);
         if (!(control = FindControl(self)) || !(area = FindArea(handle))) return;
         if (type != "vertical") MakeBar(control, area, false);

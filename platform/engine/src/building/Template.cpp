@@ -316,14 +316,14 @@ void BuildChildren(Control* control, Area* area, const Json& children) {
     for (auto it = children.begin(); it != children.end(); ++it)
         if (it->is_object()) built.push_back(BuildArea(control, it.key(), *it));
     // Siblings are ordered by their "index"; equal indices keep the template's order.
-    std::stable_sort(built.begin(), built.end(), [](const Area* a, const Area* b) { return a->index < b->index; });
+    std::stable_sort(built.begin(), built.end(), [](const Area* a, const Area* b) { return a->settings->index < b->settings->index; });
     for (Area* child : built) area->AddChild(child);
 }
 
 Area* BuildArea(Control* control, const std::string& name, const Json& object) {
     auto* area = new Area(control, name);
     if (const Json* state = Member(object, "DefaultValueState"); state && state->is_string())
-        area->texts.Write().ownValueState = state->get<std::string>();
+        area->settings.Write().ownValueState = state->get<std::string>();
     if (const Json* info = Member(object, "info"); info && info->is_object()) {
         for (auto it = info->begin(); it != info->end(); ++it) {
             if (it.key() == "child" || it.key() == "events") continue;
@@ -336,7 +336,7 @@ Area* BuildArea(Control* control, const std::string& name, const Json& object) {
         }
         if (const Json* events = Member(*info, "events"); events && events->is_object())
             for (auto it = events->begin(); it != events->end(); ++it)
-                if (it->is_string()) area->events.Set(it.key(), it->get<std::string>());
+                if (it->is_string()) area->SetEvent(it.key(), it->get<std::string>());
     }
     for (auto it = object.begin(); it != object.end(); ++it)
         if (it.key() != "info" && it.key() != "ValueState" && it.key() != "DefaultValueState" && it->is_object())
@@ -396,7 +396,7 @@ const Control& PrototypeOf(const ControlTemplate& tmpl) {
         std::vector<Area*> built;
         for (auto it = areas->begin(); it != areas->end(); ++it)
             if (it->is_object()) built.push_back(BuildArea(prototype, it.key(), *it));
-        std::stable_sort(built.begin(), built.end(), [](const Area* a, const Area* b) { return a->index < b->index; });
+        std::stable_sort(built.begin(), built.end(), [](const Area* a, const Area* b) { return a->settings->index < b->settings->index; });
         for (Area* area : built) AttachTopArea(prototype, area);
     }
     ObjectTable::Instance().Unlist(first, ObjectTable::Instance().NextId());

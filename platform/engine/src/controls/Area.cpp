@@ -12,12 +12,13 @@
 
 namespace orvengine {
 
-// Every cell and row of a list is an area: a record past 256 bytes takes a 320-byte block.
-static_assert(sizeof(Area) <= 256);
+// Every cell and row of a list is an area, and the pool's blocks come in steps of 16 bytes: each
+// 16 bytes the record loses save 208 bytes a grid row (13 areas).
+static_assert(sizeof(Area) <= 192);
 
-Area::Area(Control* o, std::string n)
+Area::Area(Control* o, std::string_view n)
     : EngineObject(ObjectKind::Area), owner(o) {
-    name = std::move(n);
+    name = n;
 }
 
 void Area::NoteChildrenChanged() const {
@@ -107,7 +108,13 @@ Origin Area::ParentOrigin() const {
 
 Origin Area::ContentOrigin() const {
     const ORV::Rect& r = Rect();
-    return {int64_t(r.left) + horOffset, int64_t(r.top) + verOffset};
+    return {int64_t(r.left) + Offset(false), int64_t(r.top) + Offset(true)};
+}
+
+void Area::SetOffset(bool vertical, int offset) {
+    if (offset == Offset(vertical)) return;  // an area never scrolled keeps no extras
+    AreaExtras& extras = OwnExtras();
+    (vertical ? extras.verOffset : extras.horOffset) = offset;
 }
 
 namespace {
@@ -314,7 +321,7 @@ const std::string& Area::ActiveValueState() const {
     // An item's parts draw the value state set on the item: the nearest area up the tree that
     // has one set, else the control's.
     for (const Area* area = this; area; area = area->parent)
-        if (!area->texts->ownValueState.empty()) return area->texts->ownValueState;
+        if (!area->settings->ownValueState.empty()) return area->settings->ownValueState;
     return owner ? owner->valueState : none;
 }
 
@@ -361,7 +368,7 @@ GraphicList Area::ActiveGraphics() const {
     if (!states) return GraphicList();
     const UIStateGraphics* current = FindUIState(*states, uiState);
     if (!current) current = FindUIState(*states, ORV::UISTATE_NORMAL);
-    return current ? GraphicList(current, m_own) : GraphicList();
+    return current ? GraphicList(current, m_own.empty() ? nullptr : &m_own) : GraphicList();
 }
 
 const Graphic* Area::FindGraphic(const std::string& graphicName, int state) const {
@@ -397,7 +404,7 @@ size_t Area::OwnGraphicCount() const {
     for (const auto& states : ValueStates())
         for (const auto& ui : states.states)
             for (size_t g = 0; g < ui.graphics.size(); ++g)
-                count += !SharesGraphics() || (m_own && m_own[ui.firstSlot + g]);
+                count += !SharesGraphics() || (MineAt(ui.firstSlot + g) != nullptr);
     return count;
 }
 
@@ -407,7 +414,7 @@ Graphic* Area::Own(const Graphic* graphic) {
     for (auto& states : m_graphics->valueStates)
         for (auto& ui : states.states)
             for (size_t g = 0; g < ui.graphics.size(); ++g) {
-                Graphic* mine = shared ? (m_own ? m_own[ui.firstSlot + g] : nullptr) : ui.graphics[g];
+                Graphic* mine = shared ? MineAt(ui.firstSlot + g) : ui.graphics[g];
                 if (mine == graphic) {
                     ForgetFrozen();  // it may be written
                     return mine;
@@ -419,22 +426,40 @@ Graphic* Area::Own(const Graphic* graphic) {
 
 Graphic* Area::OwnSlot(uint32_t slot, const Graphic& frozen) {
     ForgetFrozen();
-    if (!m_own) {
-        const uint32_t slots = m_graphics->slots;
-        m_own = static_cast<Graphic**>(PoolTake(slots * sizeof(Graphic*)));
-        std::fill_n(m_own, slots, nullptr);
-    }
-    if (!m_own[slot]) m_own[slot] = new Graphic(this, frozen);
-    return m_own[slot];
+    if (Graphic* mine = m_own.At(slot)) return mine;
+    auto* mine = new Graphic(this, frozen);
+    m_own.Set(m_graphics->slots, slot, mine);
+    return mine;
 }
 
 void Area::DropOwnSlots(bool destroyGraphics) {
-    if (!m_own) return;
-    const uint32_t slots = m_graphics->slots;
-    if (destroyGraphics)
-        for (uint32_t slot = 0; slot < slots; ++slot) delete m_own[slot];
-    PoolGive(m_own, slots * sizeof(Graphic*));
-    m_own = nullptr;
+    if (m_graphics) m_own.Clear(m_graphics->slots, destroyGraphics);
+}
+
+void OwnSlots::Set(uint32_t slots, uint32_t slot, Graphic* graphic) {
+    const auto address = reinterpret_cast<uintptr_t>(graphic);
+    if (!m_word && slot <= (UINTPTR_MAX >> kSlotShift) && (address & ~kAddressBits) == 0 && (address & kOne) == 0) {
+        m_word = address | kOne | (uintptr_t(slot) << kSlotShift);
+        return;
+    }
+    if (!m_word || (m_word & kOne)) {
+        auto** entries = static_cast<Graphic**>(PoolTake(slots * sizeof(Graphic*)));
+        std::fill_n(entries, slots, nullptr);
+        if (m_word) entries[m_word >> kSlotShift] = One();
+        m_word = reinterpret_cast<uintptr_t>(entries);
+    }
+    List()[slot] = graphic;
+}
+
+void OwnSlots::Clear(uint32_t slots, bool destroyGraphics) {
+    if (m_word & kOne) {
+        if (destroyGraphics) delete One();
+    } else if (m_word) {
+        if (destroyGraphics)
+            for (uint32_t slot = 0; slot < slots; ++slot) delete List()[slot];
+        PoolGive(List(), slots * sizeof(Graphic*));
+    }
+    m_word = 0;
 }
 
 GraphicTable& Area::OwnTable() {
@@ -452,7 +477,7 @@ GraphicTable& Area::OwnTable() {
             UIStateGraphics& targetUI = target.states.emplace_back(UIStateGraphics{ui.uiState, {}});
             targetUI.graphics.reserve(ui.graphics.size());
             for (size_t g = 0; g < ui.graphics.size(); ++g) {
-                Graphic* mine = m_own ? m_own[ui.firstSlot + g] : nullptr;
+                Graphic* mine = MineAt(ui.firstSlot + g);
                 targetUI.graphics.push_back(mine ? mine : new Graphic(this, *ui.graphics[g]));
             }
         }
@@ -484,7 +509,7 @@ GraphicTable* Area::FreezeCopy() const {
 }
 
 const TableRef& Area::FrozenTable() const {
-    if (!m_graphics || (SharesGraphics() && !m_own)) return m_graphics;  // nothing of its own
+    if (!m_graphics || (SharesGraphics() && m_own.empty())) return m_graphics;  // nothing of its own
     TableRef& frozen = OwnExtras().frozen;
     if (!frozen) frozen = TableRef(FreezeCopy());
     return frozen;
@@ -536,11 +561,11 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
     if (mode == CopyGraphics::OwnCopied) {
         // The shared table as it is, with a copy of each graphic the area holds of its own.
         copy.m_graphics = m_graphics;
-        if (!m_own) return;
+        if (m_own.empty()) return;
         for (const auto& states : m_graphics->valueStates)
             for (const auto& ui : states.states)
                 for (size_t g = 0; g < ui.graphics.size(); ++g)
-                    if (const Graphic* mine = m_own[ui.firstSlot + g])
+                    if (const Graphic* mine = MineAt(ui.firstSlot + g))
                         mapped(*mine, *copy.OwnSlot(ui.firstSlot + g, *mine));
         return;
     }
@@ -555,7 +580,7 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
             const UIStateGraphics& ui = all[v].states[u];
             const UIStateGraphics& frozenUI = frozen.valueStates[v].states[u];
             for (size_t g = 0; g < ui.graphics.size(); ++g) {
-                const Graphic* mine = SharesGraphics() ? (m_own ? m_own[ui.firstSlot + g] : nullptr) : ui.graphics[g];
+                const Graphic* mine = SharesGraphics() ? MineAt(ui.firstSlot + g) : ui.graphics[g];
                 if (!mine || !owner->bindingIndex.count(mine->handle.GetId())) continue;
                 const uint32_t slot = frozenUI.firstSlot + static_cast<uint32_t>(g);
                 if (bound) bound->push_back(SharedBound{mine->handle.GetId(), copy.handle.GetId(), slot});
@@ -573,12 +598,14 @@ Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, Sha
 }
 
 Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
-    auto* copy = new Area(control, name);
+    auto* copy = new Area(control, {});  // its name comes with the rest of AreaInfo
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
     static_cast<AreaInfo&>(*copy) = *this;
     copy->flowDirty = false;  // in no flow's dirty list yet
     copy->listedTextSlot = UINT32_MAX;  // in no list's texts yet
+    copy->SetOffset(false, Offset(false));  // scrolled as its source is
+    copy->SetOffset(true, Offset(true));
     copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
@@ -592,8 +619,6 @@ Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, Shar
     copy->children.Assign(copies);
     return copy;
 }
-
-void AreaEvents::Set(const std::string& event, const std::string& function) { m_map.Write()[event] = function; }
 
 Area* FindArea(const ORV::ORVJSObject& handle) { return ObjectTable::Instance().Find<Area>(handle, ObjectKind::Area); }
 
@@ -652,7 +677,7 @@ bool InOwnersTree(const Area* area) {
 }
 
 void ForgetSubtreeNames(const Area* area, std::unordered_map<std::string, ORV::ORVJSObject>& named) {
-    named.erase(area->name);
+    named.erase(area->name.str());
     for (const Area* child : area->children) ForgetSubtreeNames(child, named);
 }
 }  // namespace
@@ -688,7 +713,7 @@ void FindLazySpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
     const bool horizontal = area.flow == FlowType::Horizontal;
     const Origin origin = area.ContentOrigin();
     // A child ends its advance's gap before the next one starts.
-    const int64_t offset = from - (horizontal ? origin.x : origin.y) + area.gap;
+    const int64_t offset = from - (horizontal ? origin.x : origin.y) + area.Gap();
     for (const ChildList::Node* node = area.children.FirstEndingPast(offset); node; node = ChildList::NextEntry(node)) {
         if (!node->inFlow) continue;
         const ORV::Rect& r = node->area->Rect();
@@ -842,12 +867,16 @@ void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
     // Texts are made only for the keys that take one (most keys are numbers and flags).
     auto text = [&] { return value.AsString().ToStdString(); };
     if (ApplyAreaLayoutAttr(key, value)) {}
-    else if (key == "index") index = value.AsInt();
+    else if (key == "index") {
+        if (settings->index != value.AsInt()) settings.Write().index = value.AsInt();
+    }
     else if (key == "visible") visible = value.AsBool();
     else if (key == "drawColor") drawColor = value.AsBool();
     else if (key == "mouseState") mouseState = value.AsBool();
     else if (key == "layoutType") flow = FlowOf(text());
-    else if (key == "gap") gap = value.AsInt();
+    else if (key == "gap") {
+        if (settings->gap != value.AsInt()) settings.Write().gap = value.AsInt();
+    }
     else if (key == "templateArea") {
         templateArea = value.AsBool();
         if (parent) {
@@ -856,14 +885,14 @@ void Area::SetInfoAttr(const std::string& key, const CORVValue& value) {
         }
     }
     else if (key == "dragMove") dragMove = value.AsBool();
-    else if (key == "dragMoveDir") texts.Write().dragMoveDir = text();
+    else if (key == "dragMoveDir") settings.Write().dragMoveDir = text();
     else if (key == "enableMouseWheel") enableMouseWheel = value.AsBool();
     else if (key == "useScrollBar") useScrollBar = value.AsBool();
-    else if (key == "scrollBarType") texts.Write().scrollBarType = text();
+    else if (key == "scrollBarType") settings.Write().scrollBarType = text();
     else if (key == "autoResize") autoResize = value.AsBool();
     else if (key == "globalEvent") globalEvent = value.AsBool();
     else if (key == "topLayerDraw") topLayerDraw = value.AsBool();
-    else if (key == "tooltip") texts.Write().tooltip = text();
+    else if (key == "tooltip") settings.Write().tooltip = text();
     needResize = true;
 }
 

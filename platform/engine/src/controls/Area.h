@@ -10,6 +10,7 @@
 
 #include "AreaLayout.h"
 #include "ChildList.h"
+#include "CompactText.h"
 #include "CopyOnWrite.h"
 #include "Objects.h"
 #include "Pool.h"
@@ -87,17 +88,47 @@ private:
     GraphicTable* m_table = nullptr;
 };
 
+// The graphics of its own an area that shares a frozen table holds, by slot of the table (null
+// where it draws the table's). Most such areas own one graphic (a grid's cell its text, a list
+// item's part): that one is held in the word itself with its slot, so owning it takes no block;
+// a second one makes a list with an entry per slot.
+class OwnSlots {
+public:
+    OwnSlots() = default;
+    OwnSlots(const OwnSlots&) = delete;
+    OwnSlots& operator=(const OwnSlots&) = delete;
+    bool empty() const { return m_word == 0; }
+    Graphic* At(uint32_t slot) const {
+        if (m_word & kOne) return slot == (m_word >> kSlotShift) ? One() : nullptr;
+        return m_word ? List()[slot] : nullptr;
+    }
+    // Holds graphic at slot of a table of slots (where none is held yet).
+    void Set(uint32_t slots, uint32_t slot, Graphic* graphic);
+    // Lets go of every graphic (destroying them when asked).
+    void Clear(uint32_t slots, bool destroyGraphics);
+
+private:
+    // The word: 0, a list's address, or a graphic's address (below 2^48, as user-space addresses
+    // are) with kOne set and its slot in the bits above; anything else takes a list.
+    static constexpr uintptr_t kOne = 1;
+    static constexpr int kSlotShift = 48;
+    static constexpr uintptr_t kAddressBits = (uintptr_t(1) << kSlotShift) - 1;
+    Graphic* One() const { return reinterpret_cast<Graphic*>(m_word & kAddressBits & ~kOne); }
+    Graphic** List() const { return reinterpret_cast<Graphic**>(m_word); }
+    uintptr_t m_word = 0;
+};
+
 // The graphics an area draws in one UI state, as it draws them: its own where it wrote one,
 // else its frozen table's. Read only; Area::Own gives a graphic to write.
 class GraphicList {
 public:
     GraphicList() = default;
-    GraphicList(const UIStateGraphics* ui, Graphic* const* own) : m_ui(ui), m_own(own) {}
+    GraphicList(const UIStateGraphics* ui, const OwnSlots* own) : m_ui(ui), m_own(own) {}
     explicit operator bool() const { return m_ui != nullptr; }
     size_t size() const { return m_ui ? m_ui->graphics.size() : 0; }
     const Graphic* operator[](size_t i) const {
         if (m_own)
-            if (const Graphic* own = m_own[m_ui->firstSlot + i]) return own;
+            if (const Graphic* own = m_own->At(m_ui->firstSlot + static_cast<uint32_t>(i))) return own;
         return m_ui->graphics[i];
     }
     class Iterator {
@@ -119,47 +150,35 @@ public:
 
 private:
     const UIStateGraphics* m_ui = nullptr;
-    Graphic* const* m_own = nullptr;
+    const OwnSlots* m_own = nullptr;  // null: none of its own
 };
 
 enum class FlowType : uint8_t { None, Horizontal, Vertical, BothSide };
 
-// An area's event bindings (template event name -> script function name). A template sets them
-// once; every copy of the area shares them, so copying an area copies a pointer. Set makes the
-// area's own copy first when others share it.
-class AreaEvents {
-public:
-    using Map = std::map<std::string, std::string>;
-    Map::const_iterator find(const std::string& event) const { return Bound().find(event); }
-    Map::const_iterator end() const { return Bound().end(); }
-    size_t count(const std::string& event) const { return Bound().count(event); }
-    bool empty() const { return Bound().empty(); }
-    void Set(const std::string& event, const std::string& function);
+// An area's event bindings (template event name -> script function name).
+using AreaEvents = std::map<std::string, std::string>;
 
-private:
-    const Map& Bound() const { return *m_map; }
-    CopyOnWrite<Map> m_map;  // every area without events shares one empty map
-};
-
-// The texts of an area's settings that few areas set and copies rarely write: shared by the
-// copies of an area until one writes them (CopyOnWrite).
-struct AreaTexts {
+// The settings that few areas set and copies rarely write, shared by the copies of an area until
+// one writes them (CopyOnWrite): a template sets them once, so copying an area copies a pointer.
+struct AreaSettings {
+    AreaEvents events;
     std::string ownValueState;  // set: this area draws that value state
     std::string dragMoveDir;
     std::string scrollBarType;
     std::string tooltip;
+    int index = 0;  // the order among its siblings in the template
+    int gap = 0;    // between the children of a flow
 };
 
-// The area's "info" settings and state; copied when an area is cloned (its texts shared).
+// The area's "info" settings and state; copied when an area is cloned (its settings shared).
+// Fields are ordered so that the record has no holes: every cell of a grid is an area.
 struct AreaInfo {
     // First, next to the object's handle: the walks over a form just built (completion, first
     // resize) read only an area's handle, its events and its children.
-    AreaEvents events;
-    std::string name;
-    int uiState = 1;       // current ORV::UISTATE
-    int fixedUIState = 1;  // the state SetCurUIState fixed (kept while disabled)
-    int index = 0;
-    int gap = 0;
+    CopyOnWrite<AreaSettings> settings;
+    CompactText name;
+    uint8_t uiState = 1;       // current ORV::UISTATE
+    uint8_t fixedUIState = 1;  // the state SetCurUIState fixed (kept while disabled)
     // The switches, a bit each: every area of every control carries them.
     bool uiStateFixed : 1 = false;  // set by SetCurUIState: the mouse does not switch it
     bool visible : 1 = true;
@@ -177,11 +196,10 @@ struct AreaInfo {
     // As a child of a long flow placed on demand: whether it waits in the flow's dirty list
     // (never copied with the rest: see Area::CloneTree).
     bool flowDirty : 1 = false;
-    FlowType flow = FlowType::None;
+    FlowType flow : 2 = FlowType::None;
     // As a child: its slot in its list's ListedTextCache (UINT32_MAX until read; never copied
-    // with the rest, see Area::CloneTree). Here it takes room the alignment leaves.
+    // with the rest, see Area::CloneTree).
     uint32_t listedTextSlot = UINT32_MAX;
-    CopyOnWrite<AreaTexts> texts;
 
     // The result of layout, in the skin window's coordinates as they were when it was placed:
     // placedRect, with the point its parent's children counted from then (see Area::Rect).
@@ -190,9 +208,6 @@ struct AreaInfo {
     // The rectangle the last layout pass that placed the area saw it at: a pass reports the areas
     // whose rectangle changed since, moves included.
     ORV::Rect passRect;
-    // The children's displacement: 0 at the top (left), negative when scrolled.
-    int horOffset = 0;
-    int verOffset = 0;
 };
 
 // What a live child list (CArea::GetChildAreaItems) shares between the copies of its value: the
@@ -287,13 +302,16 @@ struct AreaExtras {
     uint64_t childrenVersion = 1;  // changes with every change of the children
     FlowIndex flow;
     TableRef frozen;  // what copies share, while the area's graphics are unchanged
+    // The children's displacement (Area::Offset): 0 at the top (left), negative when scrolled.
+    int horOffset = 0;
+    int verOffset = 0;
     std::unique_ptr<ListedTextCache> listedTexts;
     std::unique_ptr<VirtualRows> virtualRows;
     std::unique_ptr<LazyFlow> lazyFlow;
 };
 
 struct Area : EngineObject, AreaInfo {
-    Area(Control* owner, std::string name);
+    Area(Control* owner, std::string_view name);
     ~Area() override;
 
     // The area's rectangle in the skin window's coordinates. Moving an area (a layout placing it
@@ -310,6 +328,14 @@ struct Area : EngineObject, AreaInfo {
     // across it (see LazyFlow).
     void SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow);
     Origin ContentOrigin() const;
+    // The children's displacement along an axis (see AreaExtras): 0 at the top (left), negative
+    // when scrolled.
+    int Offset(bool vertical) const { return m_extras ? (vertical ? m_extras->verOffset : m_extras->horOffset) : 0; }
+    void SetOffset(bool vertical, int offset);
+    // The settings copies share (AreaSettings), to read.
+    const AreaEvents& Events() const { return settings->events; }
+    int Gap() const { return settings->gap; }
+    void SetEvent(const std::string& event, const std::string& function) { settings.Write().events[event] = function; }
     // The flow index when it can be used for the current children, else null.
     const FlowIndex* Flow() const;
     void SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical);
@@ -370,8 +396,7 @@ struct Area : EngineObject, AreaInfo {
     // The value states as read (own or shared), each UI state's graphics resolved by Resolved.
     const PoolVector<ValueStateGraphics>& ValueStates() const;
     const Graphic* Resolved(const UIStateGraphics& ui, size_t position) const {
-        if (m_own)
-            if (const Graphic* own = m_own[ui.firstSlot + position]) return own;
+        if (const Graphic* mine = m_own.At(ui.firstSlot + static_cast<uint32_t>(position))) return mine;
         return ui.graphics[position];
     }
     // Whether the area draws the frozen graphics of a table it shares (and own ones, how many).
@@ -464,13 +489,15 @@ private:
     GraphicTable* FreezeCopy() const;
     void CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedBoundList* bound) const;
     void DropOwnSlots(bool destroyGraphics);
+    // With a frozen table: its own graphic at slot, or null.
+    Graphic* MineAt(uint32_t slot) const { return m_own.At(slot); }
     // The area's own graphic at slot of its frozen table, made on first use.
     Graphic* OwnSlot(uint32_t slot, const Graphic& frozen);
 
     static const AreaExtras& NoExtras();
 
     TableRef m_graphics;          // own or frozen (shared); null: no graphics
-    Graphic** m_own = nullptr;    // with a frozen table: the area's own graphic per slot, or null
+    OwnSlots m_own;               // with a frozen table: the area's own graphic per slot
     mutable std::unique_ptr<AreaExtras> m_extras;
 };
 

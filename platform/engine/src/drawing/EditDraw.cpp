@@ -111,7 +111,7 @@ void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
     }
     if (focused) KeepCaretVisible(graphic, frame);
     const std::string shown = frame.placeholder ? edit.defaultText : edit.DisplayText();
-    if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + shown);
+    if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name.str() + " text=" + shown);
 
     cairo_save(cr);
     cairo_rectangle(cr, frame.box.left, frame.box.top, frame.box.GetWidth(), frame.box.GetHeight());

@@ -303,7 +303,7 @@ private:
         const bool vertical = area.flow == FlowType::Vertical || area.flow == FlowType::BothSide;
         const bool horizontal = area.flow == FlowType::Horizontal;
         auto pastClip = [&](const Area* child) {
-            if (!child || !child->visible || child->templateArea || area.gap < 0) return false;
+            if (!child || !child->visible || child->templateArea || area.Gap() < 0) return false;
             return (vertical && child->Rect().top >= m_clip.bottom) || (horizontal && child->Rect().left >= m_clip.right);
         };
         const Handles children(area.children, pastClip);
@@ -322,7 +322,7 @@ private:
                 if (area.drawColor) DrawColor(graphic, area.Rect());
                 break;
             case GraphicType::Text:
-                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name + " text=" + graphic.text.str());
+                if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name.str() + " text=" + graphic.text.str());
                 TextLayout(*graphic.data->textStyle, graphic.text.str(), area.Rect()).Draw(m_cr);
                 break;
             case GraphicType::Edit:  // drawing keeps its caret in view: the area's own

@@ -127,7 +127,7 @@ bool AttachedHides(const Control& control, int x, int y) {
 
 // A top-level area that neither takes the mouse nor binds an event (a drawing layer laid over
 // the control, such as the data grid's line layer) lets the point through to the areas below.
-bool PassesInput(const Area& area) { return !area.mouseState && area.events.empty(); }
+bool PassesInput(const Area& area) { return !area.mouseState && area.Events().empty(); }
 
 template <class Areas>
 Area* DeepestAreaAt(const Areas& areas, int x, int y, bool topLevel = false);
@@ -284,8 +284,8 @@ void DragTo(SkinWindow* window, int x, int y) {
     const DragLimits& limits = Limits()[area->handle.GetId()];
     const ORV::Rect& start = state.dragStartRect;
     int64_t dx = 0, dy = 0;
-    if (area->texts->dragMoveDir != "vertical") dx = Limit(int64_t(start.left) + x - state.dragStartX, limits.hor) - start.left;
-    if (area->texts->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
+    if (area->settings->dragMoveDir != "vertical") dx = Limit(int64_t(start.left) + x - state.dragStartX, limits.hor) - start.left;
+    if (area->settings->dragMoveDir != "horizontal") dy = Limit(int64_t(start.top) + y - state.dragStartY, limits.ver) - start.top;
     bool farHor = area->layout->GetHorAlign() == CRelativeLayout::ALIGN_FAR;
     bool farVer = area->layout->GetVerAlign() == CRelativeLayout::ALIGN_FAR;
     area->layout.SetValue(area->handle, ORV::LayoutValue::HorValue, state.dragStartHor + double(farHor ? -dx : dx));
@@ -301,7 +301,7 @@ void DragTo(SkinWindow* window, int x, int y) {
 // ---- focus ----
 
 void CollectKillFocus(Area* area, std::vector<ORVJSObject>& out) {
-    if (area->events.count("killFocus")) out.push_back(area->handle);
+    if (area->Events().count("killFocus")) out.push_back(area->handle);
     for (Area* child : area->children) CollectKillFocus(child, out);
 }
 
@@ -623,8 +623,8 @@ bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValu
                       std::string* called) {
     if (args.empty()) args.emplace_back();
     for (; area; area = passThrough ? area->parent : nullptr) {
-        auto it = area->events.find(event);
-        if (it == area->events.end() || !area->owner || !FindScript(area->owner, it->second)) continue;
+        auto it = area->Events().find(event);
+        if (it == area->Events().end() || !area->owner || !FindScript(area->owner, it->second)) continue;
         std::string function = it->second;
         args[0] = CORVValue(area->handle);
         if (called) *called = function;
@@ -909,8 +909,8 @@ void UpdatePointerInfo(SkinWindow* window) {
     if (!control) return;
     for (const ORVJSObject& handle : state.hoverChain) {
         Area* area = LiveArea(handle, window);
-        if (area && area->owner == control && !area->texts->tooltip.empty()) {
-            window->tooltip = area->texts->tooltip;
+        if (area && area->owner == control && !area->settings->tooltip.empty()) {
+            window->tooltip = area->settings->tooltip;
             return;
         }
     }

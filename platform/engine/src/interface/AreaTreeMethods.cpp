@@ -190,12 +190,12 @@ bool CArea::IsCloneArea(const ORVJSObject&) const {
 
 int CArea::GetVerOffset(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
-    return area ? area->verOffset : 0;
+    return area ? area->Offset(true) : 0;
 }
 void CArea::SetVerOffset(const ORVJSObject&, int offset) { orvengine::SetDisplacement(FindArea(m_handle), true, offset, false); }
 int CArea::GetHorOffset(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
-    return area ? area->horOffset : 0;
+    return area ? area->Offset(false) : 0;
 }
 void CArea::SetHorOffset(const ORVJSObject&, int offset) { orvengine::SetDisplacement(FindArea(m_handle), false, offset, false); }
 
@@ -318,7 +318,7 @@ std::vector<std::string> ChildAreaNames(const ORV::ORVJSObject& handle, const ch
     if (!control) return names;
     for (Area* top : control->areas)
         if (Area* area = top->FindByName(name ? name : "")) {
-            for (Area* child : area->Listed()) names.push_back(child->name);
+            for (Area* child : area->Listed()) names.push_back(child->name.str());
             return names;
         }
     return names;

@@ -399,7 +399,7 @@ std::vector<CGraphicBase> CArea::GetGraphicsByName(const ORVJSObject&, const Str
 
 void CArea::SetCurAreaValueState(const ORVJSObject&, const StrWrapper& valueState) {
     if (Area* area = orvengine::FindArea(m_handle)) {
-        area->texts.Write().ownValueState = valueState.ToStdString();
+        area->settings.Write().ownValueState = valueState.ToStdString();
         if (orvengine::SkinWindow* window = orvengine::WindowOf(area->owner)) window->needDraw = true;
     }
 }

@@ -24,7 +24,7 @@ namespace ORV {
 
 StrWrapper CObjectBase::GetName(const ORVJSObject& handle) const {
     if (Control* control = FindControl(handle)) return StrWrapper(control->name);
-    if (Area* area = FindArea(handle)) return StrWrapper(area->name);
+    if (Area* area = FindArea(handle)) return StrWrapper(area->name.str());
     return StrWrapper("");
 }
 

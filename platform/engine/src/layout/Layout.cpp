@@ -127,7 +127,7 @@ ORV::Rect ContentRect(const Area& area) {
         if (const Control* bar = ShownBar(&area, true)) room.right = std::max(room.left, room.right - LayoutWidth(*bar));
         if (const Control* bar = ShownBar(&area, false)) room.bottom = std::max(room.top, room.bottom - LayoutHeight(*bar));
     }
-    return Shift(room, area.horOffset, area.verOffset);
+    return Shift(room, area.Offset(false), area.Offset(true));
 }
 
 // What a control attached to an area (bound to it, or its scroll bar) takes: the area's
@@ -258,7 +258,7 @@ public:
             }
         }
         if (flowing.empty()) return;
-        Flow(first->flow, flowing, ContentRect(*first), first->gap, [&](Control* child, const Room& x, const Room& y) {
+        Flow(first->flow, flowing, ContentRect(*first), first->Gap(), [&](Control* child, const Room& x, const Room& y) {
             PlaceControlIn(child, x, y);
             return child->rect;
         });
@@ -352,7 +352,7 @@ private:
         Recycled<Area*> placed;
         for (Area* child : area->children)
             if (IsPlaced(*child)) placed->push_back(child);
-        Flow(area->flow, *placed, ContentRect(*area), area->gap, [&](Area* child, const Room& x, const Room& y) {
+        Flow(area->flow, *placed, ContentRect(*area), area->Gap(), [&](Area* child, const Room& x, const Room& y) {
             PlaceArea(child, x, y);
             return child->Rect();
         });
@@ -380,10 +380,10 @@ private:
         const bool acrossChanged = horizontal ? lazy.roomHeight != height : lazy.roomWidth != width;
         // Children whose place across follows from their own layout alone stay where they are
         // (in rows, as long as each still stands alone in its row).
-        const bool acrossHolds = !lazy.acrossShare && (area->flow != FlowType::BothSide || 2 * lazy.leastWide + area->gap > width);
+        const bool acrossHolds = !lazy.acrossShare && (area->flow != FlowType::BothSide || 2 * lazy.leastWide + area->Gap() > width);
         // A rectangle written through a live pointer is noticed by no one: such a control's
         // flows are placed again whole.
-        const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap || alongChanged ||
+        const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->Gap() || alongChanged ||
                            (acrossChanged && area->flow == FlowType::BothSide && !acrossHolds) || area->owner->holdsRectPointer;
         if (!whole && acrossChanged) {
             if (acrossHolds) ++lazy.generation;  // placed again when read; no advance or reach moves
@@ -402,7 +402,7 @@ private:
     static void KeepRoom(Area* area, const ORV::Rect& content) {
         LazyFlow& lazy = *area->FlowOnDemand();
         lazy.flow = area->flow;
-        lazy.gap = area->gap;
+        lazy.gap = area->Gap();
         lazy.roomWidth = int64_t(content.right) - content.left;
         lazy.roomHeight = int64_t(content.bottom) - content.top;
         lazy.content = content;
@@ -416,7 +416,7 @@ public:
     static bool TakeChild(Area* area, Area* child) {
         if (!area->FlowOnDemand() && !StartOnDemand(area, child)) return false;
         LazyFlow& lazy = *area->FlowOnDemand();
-        if (!lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->gap || !CanFlowOnDemand(*area) ||
+        if (!lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->Gap() || !CanFlowOnDemand(*area) ||
             child->parent != area || !child->entryInParent)
             return false;
         Extent extent;
@@ -490,7 +490,7 @@ private:
 
     static bool CanFlowOnDemand(const Area& area) {
         constexpr size_t kOnDemandFrom = 32;
-        return area.flow != FlowType::None && !area.autoResize && area.gap >= 0 && area.children.size() >= kOnDemandFrom;
+        return area.flow != FlowType::None && !area.autoResize && area.Gap() >= 0 && area.children.size() >= kOnDemandFrom;
     }
 
     // Every child's advance (O(n), no subtree visited); every child is placed again on demand.
@@ -607,7 +607,7 @@ private:
     }
     static bool SizedByOwnLayout(const Area& child) {
         static const std::string kResizeEvent = "resize";
-        return !(child.autoResize || child.Extras().verBar.GetId() || child.Extras().horBar.GetId() || child.events.count(kResizeEvent));
+        return !(child.autoResize || child.Extras().verBar.GetId() || child.Extras().horBar.GetId() || child.Events().count(kResizeEvent));
     }
     static bool ExtentOfAxes(const Area& area, const Axis& x, const Axis& y, const ORV::Rect& content, Extent& extent) {
         const auto fixed = [](const Axis& axis) {
@@ -622,9 +622,9 @@ private:
             // Two children side by side never fit: each starts a row of its own.
             if (!fixed(x)) return false;
             const int64_t wide = int64_t(x.offset) + Length(x, HorizontalRoom(content));
-            if (2 * wide + area.gap <= int64_t(content.right) - content.left) return false;
+            if (2 * wide + area.Gap() <= int64_t(content.right) - content.left) return false;
         }
-        extent.advance = int64_t(along.offset) + length + area.gap;
+        extent.advance = int64_t(along.offset) + length + area.Gap();
         extent.reach = ReachOfAxes(area, x, y, content);
         return true;
     }
@@ -654,7 +654,7 @@ private:
         rows.advance = rows.reach = 0;
         if (const Area* row = FindArea(rows.rowTemplate); row && row->layout) {
             const Axis x = HorizontalAxis(*row->layout), y = VerticalAxis(*row->layout);
-            const int64_t advance = int64_t(ToPixel(y.offset)) + Length(y, VerticalRoom(content)) + area->gap;
+            const int64_t advance = int64_t(ToPixel(y.offset)) + Length(y, VerticalRoom(content)) + area->Gap();
             rows.advance = std::clamp<int64_t>(advance, 0, INT32_MAX);
             const int32_t width = Length(x, HorizontalRoom(content));
             rows.reach = int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;

@@ -11,13 +11,13 @@ namespace orvengine {
 namespace {
 
 void SendResize(Area* area) {
-    auto it = area->events.find("resize");
-    if (it != area->events.end() && area->owner) area->owner->CallScript(it->second, {CORVValue(area->handle)});
+    auto it = area->Events().find("resize");
+    if (it != area->Events().end() && area->owner) area->owner->CallScript(it->second, {CORVValue(area->handle)});
 }
 
 // The areas that handle "resize" (a template sets an area's events once; they never change).
 void CollectAreas(Area* area, std::vector<ORV::ORVJSObject>& out) {
-    if (area->events.count("resize")) out.push_back(area->handle);
+    if (area->Events().count("resize")) out.push_back(area->handle);
     for (Area* child : area->children) CollectAreas(child, out);
 }
 

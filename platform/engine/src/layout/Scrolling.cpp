@@ -25,8 +25,6 @@ void RaiseScrolled(Control* control, bool vertical, int value) {
                    {word, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue});
 }
 
-int& Displacement(Area* area, bool vertical) { return vertical ? area->verOffset : area->horOffset; }
-
 // Tells the bar the new displacement, unless the change comes from the bar itself (one of its
 // script functions or its mouse handling is running), so a bar never fights its own drag.
 void EchoToBar(const ORV::ORVJSObject& areaHandle, bool vertical, int value) {
@@ -42,17 +40,17 @@ int g_syncDepth = 0;
 ScrollExtent ExtentOf(const Area* area, bool vertical) {
     ScrollExtent extent;
     const ORV::Rect& r = area->Rect();
-    const int64_t origin = vertical ? int64_t(r.top) + area->verOffset : int64_t(r.left) + area->horOffset;
+    const int64_t origin = int64_t(vertical ? r.top : r.left) + area->Offset(vertical);
     int64_t far = origin;
     const FlowIndex* flow = area->Flow();
     if (const VirtualRows* rows = area->RowsOnDemand()) {
         // Every row counts, made or not: the last one ends where the advances end, less its gap.
         if (rows->count > 0)
-            far = std::max<int64_t>(far, origin + (vertical ? rows->count * rows->advance - area->gap : rows->reach));
+            far = std::max<int64_t>(far, origin + (vertical ? rows->count * rows->advance - area->Gap() : rows->reach));
     } else if (area->FlowOnDemand() && area->FlowOnDemand()->active) {
         // Ends never go back along such a flow: the last child ends where the advances end, less
         // the gap after it; across it the child list keeps the farthest reach.
-        if ((area->flow == FlowType::Horizontal) != vertical) far = std::max<int64_t>(far, origin + area->children.TotalAdvance() - area->gap);
+        if ((area->flow == FlowType::Horizontal) != vertical) far = std::max<int64_t>(far, origin + area->children.TotalAdvance() - area->Gap());
         else if (const int64_t reach = FlowMaxReach(area); reach != INT64_MIN) far = std::max<int64_t>(far, origin + reach);
     } else if (flow && flow->sorted && flow->vertical == vertical) {
         const ORV::Rect& last = flow->placed.back()->Rect();  // ends never go back along a flow
@@ -75,10 +73,10 @@ Control* ShownBar(const Area* area, bool vertical) {
 
 void SetDisplacement(Area* area, bool vertical, int value, bool layoutNow) {
     if (!area || !area->owner) return;
-    int& current = Displacement(area, vertical);
+    const int current = area->Offset(vertical);
     if (current == value) return;
     const int step = static_cast<int>(std::clamp<int64_t>(int64_t(value) - current, INT32_MIN, INT32_MAX));
-    current = value;
+    area->SetOffset(vertical, value);
     const ORV::ORVJSObject areaHandle = area->handle;
     Control* control = area->owner;
     const ORV::ORVJSObject controlHandle = control->handle;
@@ -105,7 +103,7 @@ void WheelScroll(Area* area, int delta) {
     if (!vertical && !ShownBar(area, false)) return;
     const int step = std::max<int>(kWheelStep, static_cast<int>(std::min<int64_t>(std::abs(int64_t(delta)) * kWheelStep / 120, INT32_MAX)));
     const ScrollExtent extent = ExtentOf(area, vertical);
-    const int current = Displacement(area, vertical);
+    const int current = area->Offset(vertical);
     const int64_t target = int64_t(current) + (delta > 0 ? step : -int64_t(step));
     const int value = static_cast<int>(std::clamp<int64_t>(target, extent.Lowest(), 0));
     if (value != current) SetDisplacement(area, vertical, value, true);
@@ -131,11 +129,11 @@ void SyncScrollBars(const std::vector<ORV::ORVJSObject>& areas, LayoutChanges* c
             if (reported[0] == extent.content && reported[1] == extent.visible) continue;
             reported[0] = extent.content;
             reported[1] = extent.visible;
-            int& displacement = Displacement(area, vertical);
+            const int displacement = area->Offset(vertical);
             const int kept = std::clamp(displacement, extent.Lowest(), 0);
             const ORV::ORVJSObject controlHandle = area->owner->handle;
             if (kept != displacement) {
-                displacement = kept;
+                area->SetOffset(vertical, kept);
                 clamped.push_back({controlHandle, vertical, kept});
                 relayout.push_back(controlHandle);
             }

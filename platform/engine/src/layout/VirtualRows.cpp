@@ -46,7 +46,7 @@ constexpr int64_t kMostRowsInView = 4096;
 // The positions [first, last) in view, with one row on either side.
 std::pair<int64_t, int64_t> PositionsInView(const Area& area, const VirtualRows& rows) {
     const int64_t advance = std::max<int64_t>(rows.advance, 1);
-    const int64_t top = -int64_t(area.verOffset);
+    const int64_t top = -int64_t(area.Offset(true));
     const int64_t visible = ExtentOf(&area, true).visible;
     const int64_t first = std::clamp<int64_t>(top / advance - 1, 0, rows.count);
     const int64_t last = std::clamp<int64_t>((top + visible + advance - 1) / advance + 1, first, rows.count);

@@ -1,10 +1,12 @@
 #pragma once
 // A text in 16 bytes: up to 15 bytes held inside, a longer one in a block of its own (its length
 // first, then its bytes). Every graphic that shows a text of its own (a list's item, a grid's
-// cell) holds one, and most such texts are short: a std::string takes twice the room.
+// cell) and every area's name is one, and most such texts are short: a std::string takes twice
+// the room.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,12 +37,15 @@ public:
         std::memcpy(&size, block, sizeof size);
         return std::string_view(block + sizeof size, size);
     }
+    operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     size_t size() const { return view().size(); }
     bool empty() const { return m_tag == 0; }
     // Whether the text lies in a block of its own.
     bool Outside() const { return m_tag == kOutside; }
     friend bool operator==(const CompactText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const CompactText& a, const CompactText& b) { return a.view() == b.view(); }
+    friend std::ostream& operator<<(std::ostream& out, const CompactText& text) { return out << text.view(); }
 
 private:
     static constexpr size_t kInside = 15;

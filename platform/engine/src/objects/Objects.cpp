@@ -26,21 +26,24 @@ uint64_t ObjectTable::Add(EngineObject* object) {
 
 void ObjectTable::Remove(EngineObject* object) {
     m_objects.Erase(object->handle.GetId(), m_nextId);
-    if (ORV::ORVJSObject* slot = object->handleObject) {
-        m_byHandle.Erase(reinterpret_cast<uintptr_t>(slot));
-        m_slots.Give(slot);
-        object->handleObject = nullptr;
-    }
+    if (!object->handedOut) return;
+    ORV::ORVJSObject* slot = m_handedOut.Find(object->handle.GetId());
+    m_handedOut.Erase(object->handle.GetId());
+    m_byHandle.Erase(reinterpret_cast<uintptr_t>(slot));
+    m_slots.Give(slot);
+    object->handedOut = false;
 }
 
 ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
-    if (object->handleObject) return object->handleObject;
+    if (object->handedOut) return m_handedOut.Find(object->handle.GetId());
     // An object kept out of the table (a template's prototype, the stand-in for no control) is
     // never destroyed: its own handle serves.
     if (Find(object->handle.GetId()) != object) return &object->handle;
-    object->handleObject = m_slots.Take(object->handle);
-    m_byHandle.Insert(reinterpret_cast<uintptr_t>(object->handleObject), object);
-    return object->handleObject;
+    ORV::ORVJSObject* slot = m_slots.Take(object->handle);
+    m_byHandle.Insert(reinterpret_cast<uintptr_t>(slot), object);
+    m_handedOut.Insert(object->handle.GetId(), slot);
+    object->handedOut = true;
+    return slot;
 }
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {

@@ -17,7 +17,7 @@
 
 namespace orvengine {
 
-enum class ObjectKind { Control, Area, Graphic, Component, Window, Render };
+enum class ObjectKind : uint8_t { Control, Area, Graphic, Component, Window, Render };
 
 struct EngineObject {
     explicit EngineObject(ObjectKind k);
@@ -40,9 +40,10 @@ struct EngineObject {
     // A property reference of its control's own list names the object: when it goes, the
     // control forgets them. Most objects (the rows of a list) have none, and go without a look-up.
     bool referenced = false;
+    // A handle object was handed out for it (ObjectTable::HandOut): few objects have one, so the
+    // table keeps it by the object's id instead of every object keeping room for its address.
+    bool handedOut = false;
     ORV::ORVJSObject handle;  // the object's own handle
-    // The handle object handed out for it (ObjectTable::HandOut), listed by address; or null.
-    ORV::ORVJSObject* handleObject = nullptr;
 };
 
 // The handle objects that the engine hands out: slots holding a copy of their object's handle,
@@ -106,6 +107,7 @@ public:
 private:
     IdTable<EngineObject> m_objects;   // by id
     FlatMap<EngineObject> m_byHandle;  // by the address of the object's handle object, once handed out
+    FlatMap<ORV::ORVJSObject> m_handedOut;  // the handle object of each object that has one, by id
     HandleSlots m_slots;
     std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
     uint64_t m_nextId = 1;
