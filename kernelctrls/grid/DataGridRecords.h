@@ -86,7 +86,10 @@ inline void RemapHandles(GroupItemInfo& r, ORV::CloneMap& map) {
 
 // The position of the last record naming each key area, by the area's id: an open-addressed
 // table (linear probing, at most three quarters full) of 12-byte slots, so that a list of a
-// record per row keeps no node per record and a lookup reads one slot or a few beside it.
+// record per row keeps no node per record and a lookup reads one slot or a few beside it. Its
+// size is a prime and an id's first slot the id modulo it: areas made one after another, whose
+// ids rise by a like step, lie in order along the table, so that a walk of the rows in order
+// reads it in order too.
 class LastRecordIndex {
 public:
     static constexpr uint32_t kNone = UINT32_MAX;
@@ -94,7 +97,7 @@ public:
     // The position recorded for id; kNone when none is.
     uint32_t Find(uint64_t id) const {
         if (m_slots.empty()) return kNone;
-        for (size_t at = Home(id);; at = (at + 1) & Mask()) {
+        for (size_t at = Home(id);; at = Next(at)) {
             const Slot& slot = m_slots[at];
             if (slot.position == kNone) return kNone;
             if (slot.Id() == id) return slot.position;
@@ -103,7 +106,7 @@ public:
     // Records position for id; answers the position it had (kNone when it had none).
     uint32_t Set(uint64_t id, uint32_t position) {
         if (4 * (m_used + 1) > 3 * m_slots.size()) Grow();
-        for (size_t at = Home(id);; at = (at + 1) & Mask()) {
+        for (size_t at = Home(id);; at = Next(at)) {
             Slot& slot = m_slots[at];
             if (slot.position == kNone) {
                 slot = Slot::Of(id, position);
@@ -116,6 +119,7 @@ public:
     void clear() {
         m_slots.clear();
         m_used = 0;
+        m_size = 0;
     }
     size_t size() const { return m_used; }
 
@@ -130,21 +134,25 @@ private:
         }
     };
 
-    size_t Mask() const { return m_slots.size() - 1; }
-    // Ids are handed out in sequence: a multiplicative hash spreads neighbours over the table.
-    size_t Home(uint64_t id) const { return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> m_shift); }
+    // The first prime past each power of two from 16 on.
+    static constexpr uint64_t kSizes[] = {17,        37,        67,        131,        257,        521,       1031,
+                                          2053,      4099,      8209,      16411,      32771,      65537,     131101,
+                                          262147,    524309,    1048583,   2097169,    4194319,    8388617,   16777259,
+                                          33554467,  67108879,  134217757, 268435459,  536870923,  1073741827, 2147483659,
+                                          4294967311};
+
+    size_t Home(uint64_t id) const { return static_cast<size_t>(id % m_slots.size()); }
+    size_t Next(size_t at) const { return at + 1 == m_slots.size() ? 0 : at + 1; }
     void Grow() {
-        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(m_slots.empty() ? 16 : 2 * m_slots.size()));
-        m_shift = 64;
-        for (size_t n = m_slots.size(); n > 1; n >>= 1) --m_shift;
+        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(kSizes[m_size++]));
         m_used = 0;
         for (const Slot& slot : old)
             if (slot.position != kNone) Set(slot.Id(), slot.position);
     }
 
-    std::vector<Slot> m_slots;  // a power of two of them
+    std::vector<Slot> m_slots;
     size_t m_used = 0;
-    int m_shift = 64;  // 64 less log2 of the slots: Home takes the hash's top bits
+    size_t m_size = 0;  // the next size to grow to, in kSizes
 };
 
 template <class R>
