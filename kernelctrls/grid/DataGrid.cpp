@@ -352,13 +352,18 @@ int CORVDataGrid::HeaderType(const CArea& header) {
 }
 
 ORV::CGraphicBase CORVDataGrid::Graphic(const CArea& area, const char* name, const char* uiState) {
-    if (area.GetJSObject().IsNull()) return ORV::CGraphicBase();
-    static const StrWrapper defaultValue("DefaultValue");
-    return area.GetGraphicByStateAndName(m_handle, StrWrapper(name), StrWrapper(uiState), defaultValue);
+    return Graphic(area, StrWrapper(name), StrWrapper(uiState));
 }
 
-ORV::CTextGraphic CORVDataGrid::TextOf(const CArea& area, const char* uiState) {
-    return ORV::CTextGraphic(Graphic(area, "text", uiState));
+// A wrapper naming nothing finds nothing: the engine answers it with an empty graphic.
+ORV::CGraphicBase CORVDataGrid::Graphic(const CArea& area, const StrWrapper& name, const StrWrapper& uiState) {
+    return area.GetGraphicByStateAndName(m_handle, name, uiState, Names().defaultValue);
+}
+
+ORV::CTextGraphic CORVDataGrid::TextOf(const CArea& area, const char* uiState) { return TextOf(area, StrWrapper(uiState)); }
+
+ORV::CTextGraphic CORVDataGrid::TextOf(const CArea& area, const StrWrapper& uiState) {
+    return ORV::CTextGraphic(Graphic(area, Names().text, uiState));
 }
 
 std::string CORVDataGrid::TextString(const ORV::CTextGraphic& text) {
@@ -369,17 +374,20 @@ std::string CORVDataGrid::TextString(const ORV::CTextGraphic& text) {
 ORV::CTextGraphic CORVDataGrid::CellText(const CArea& cell, int column) { return CellTextOfType(cell, ColumnType(column)); }
 
 ORV::CTextGraphic CORVDataGrid::CellTextOfType(const CArea& cell, int type) {
+    const EngineNames& names = Names();
     switch (type) {
-        case kTextColumn: return TextOf(cell, "normal");
-        case kComboColumn: return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "Text", "normal"));
+        case kTextColumn: return TextOf(cell, names.normal);
+        case kComboColumn:
+            return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, names.comboValue), names.comboText, names.normal));
         default: return ORV::CTextGraphic();
     }
 }
 
 ORV::CTextGraphic CORVDataGrid::CellTextOf(const CArea& cell) {
-    ORV::CTextGraphic text = TextOf(cell, "normal");
+    const EngineNames& names = Names();
+    ORV::CTextGraphic text = TextOf(cell, names.normal);
     if (!text.GetJSObject().IsNull()) return text;
-    return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "Text", "normal"));
+    return ORV::CTextGraphic(Graphic(cell.GetArea(m_handle, names.comboValue), names.comboText, names.normal));
 }
 
 namespace {
@@ -420,8 +428,8 @@ CArea CORVDataGrid::RowHeaderOf(const CArea& row) {
 }
 
 CArea CORVDataGrid::CellTemplate(int type) {
-    const char* name = type == kComboColumn ? "ComboUnitItem" : type == kGroupRow ? "groupUnitItem" : "unitItem";
-    return GetArea(StrWrapper(name), kNamed);
+    const EngineNames& names = Names();
+    return GetArea(type == kComboColumn ? names.comboCell : type == kGroupRow ? names.groupCell : names.textCell, kNamed);
 }
 
 void CORVDataGrid::AddCell(CArea& row, int column, int type, double width) {
@@ -431,7 +439,7 @@ void CORVDataGrid::AddCell(CArea& row, int column, int type, double width) {
 
 void CORVDataGrid::AddCellFrom(CArea& cellTemplate, CArea& row, int column, double width,
                                std::vector<ORV::CCtrlBase>& custom) {
-    CArea cell = cellTemplate.Clone(m_handle, StrWrapper(std::to_string(column)), row, false, column);
+    CArea cell = cellTemplate.Clone(m_handle, CellName(column), row, false, column);
     SetWidthValue(cell, width);
     if (column < static_cast<int>(custom.size()) && !custom[column].GetJSObject().IsNull()) {
         const ORV::CCtrlBase copy = custom[column].Clone(StrWrapper(""), *GetCtrlBase(), false, true);

@@ -246,7 +246,9 @@ private:
     // The cell at (row, column), empty when either index names nothing.
     ORV::CArea Cell(int row, int column);
     ORV::CGraphicBase Graphic(const ORV::CArea& area, const char* name, const char* uiState);
+    ORV::CGraphicBase Graphic(const ORV::CArea& area, const ORV::StrWrapper& name, const ORV::StrWrapper& uiState);
     ORV::CTextGraphic TextOf(const ORV::CArea& area, const char* uiState);
+    ORV::CTextGraphic TextOf(const ORV::CArea& area, const ORV::StrWrapper& uiState);
     std::string TextString(const ORV::CTextGraphic& text);
     void Restyle(ORV::CTextGraphic text, const ORV::StrWrapper& style);
     // Clones the cell template of a kind into row at index, named by index, width wide; binds a

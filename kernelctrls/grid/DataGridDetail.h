@@ -3,6 +3,8 @@
 // and how areas are matched by name. Not for the grid class.
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "grid/DataGrid.h"
 
@@ -28,5 +30,24 @@ inline bool SameText(const StrWrapper& a, const StrWrapper& b) {
 }
 
 inline StrWrapper NameOf(const ORV::CArea& area) { return area.GetName(area.GetJSObject()); }
+
+// The names the grid hands the engine for every row and cell, made once rather than per call.
+struct EngineNames {
+    StrWrapper text{"text"}, comboText{"Text"}, comboValue{"ComboxValue"}, normal{"normal"}, selected{"selected"},
+        defaultValue{"DefaultValue"}, radioIcon{"RadioIcon"}, row{"row"};
+    // The cell templates of each kind.
+    StrWrapper textCell{"unitItem"}, comboCell{"ComboUnitItem"}, groupCell{"groupUnitItem"};
+};
+inline const EngineNames& Names() {
+    static const EngineNames names;
+    return names;
+}
+
+// A cell's name: its column's index, as text.
+inline const StrWrapper& CellName(int column) {
+    static std::vector<StrWrapper> names;
+    while (names.size() <= static_cast<size_t>(column)) names.emplace_back(std::to_string(names.size()));
+    return names[column];
+}
 
 }  // namespace grid::detail

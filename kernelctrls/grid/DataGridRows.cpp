@@ -29,24 +29,29 @@ CArea CORVDataGrid::InsertRow(int index, const StrWrapper& name, bool showRadio)
     if (index > rows) index = rows;
     CArea header = MemberVar_fixColUnitAreaTemp()->Clone(m_handle, name, FixCol(), true, index);
     MemberVar_vecTypeInfo()->Append({header, kTextColumn});
-    TextOf(header, "normal").SetText(m_handle, name);
-    TextOf(header, "selected").SetText(m_handle, name);
-    CArea radio = header.GetArea(m_handle, StrWrapper("RadioIcon"));
+    const EngineNames& names = Names();
+    TextOf(header, names.normal).SetText(m_handle, name);
+    TextOf(header, names.selected).SetText(m_handle, name);
+    CArea radio = header.GetArea(m_handle, names.radioIcon);
     if (name.GetLength() == 0)
         if (CRelativeLayout* layout = radio.GetLayout(m_handle, true)) layout->SetHorAlign(1);
     radio.SetVisible(m_handle, showRadio);
 
-    CArea row = GetArea(StrWrapper("row"), kNamed).Clone(m_handle, name, Content(), false, index);
+    CArea row = GetArea(names.row, kNamed).Clone(m_handle, name, Content(), false, index);
     MemberVar_vecFixRowInfo()->Append({row, header});
     SetWidthValue(row, IntVar(s_totalWidth));
     // Each kind's template and the custom columns are looked up once for the row.
     CArea textTemplate = CellTemplate(kTextColumn);
     CArea comboTemplate;
     std::vector<ORV::CCtrlBase>& custom = *MemberVar_vecCustomCtrl();
-    const int columns = ChildCount(Header());
+    // The headers and their kinds are reached once for the row, not once per cell.
+    CArea& headers = Header();
+    grid::RecordList<grid::TypeInfo>& types = *MemberVar_vecTypeInfo();
+    const int columns = ChildCount(headers);
     for (int j = 0; j < columns; ++j) {
-        CArea column = Child(Header(), j);
-        const bool combo = HeaderType(column) == kComboColumn;
+        CArea column = Child(headers, j);
+        const grid::TypeInfo* info = types.LastOfLive(column.GetJSObject());
+        const bool combo = info && info->type == kComboColumn;
         if (combo && comboTemplate.GetJSObject().IsNull()) comboTemplate = CellTemplate(kComboColumn);
         AddCellFrom(combo ? comboTemplate : textTemplate, row, j, WidthValue(column), custom);
     }

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "OneControlWindow.h"
 #include "frame/CtrlAccess.h"
 #include "grid/DataGrid.h"
+#include "grid/DataGridRecords.h"
 #include "orv/ScriptFunction.h"
 #include "orvengine/Inspect.h"
 
@@ -304,6 +306,31 @@ TEST_F(DataGridTest, ColumnReadsMatchACellByCellReadOverRandomEdits) {
         }
     }
     for (CORVDataGridGroupItem* group : groups) delete group;
+}
+
+// The records' index of the last record per key area answers as a plain map does, over ids
+// spread across the whole range and ids that come near each other (as areas' ids do), while the
+// table grows many times.
+TEST(DataGridRecordIndexTest, AnswersAsAPlainMapOverRandomIds) {
+    std::mt19937_64 random(11);
+    grid::LastRecordIndex index;
+    std::unordered_map<uint64_t, uint32_t> model;
+    const auto expected = [&](uint64_t id) {
+        const auto found = model.find(id);
+        return found == model.end() ? grid::LastRecordIndex::kNone : found->second;
+    };
+    EXPECT_EQ(index.Find(7), grid::LastRecordIndex::kNone);
+    for (uint32_t position = 0; position < 20000; ++position) {
+        const uint64_t id = random() % 2 ? random() : random() % 5000;
+        ASSERT_EQ(index.Set(id, position), expected(id)) << "set " << id;
+        model[id] = position;
+        const uint64_t probe = random() % 2 ? random() % 6000 : random();
+        ASSERT_EQ(index.Find(probe), expected(probe)) << "find " << probe;
+    }
+    EXPECT_EQ(index.size(), model.size());
+    for (const auto& [id, position] : model) ASSERT_EQ(index.Find(id), position);
+    index.clear();
+    EXPECT_EQ(index.Find(model.begin()->first), grid::LastRecordIndex::kNone);
 }
 
 // Mended: a wider column widens its rows and "TotalWidth", and deleting it later gives back

@@ -45,9 +45,21 @@ std::unordered_map<LayoutKey, SharedLayout*, KeyHash>& SharedLayouts() {
     return *layouts;
 }
 
+// The last value set on a shared layout and the shared layout that came of it: the cells of a
+// column are given one width after another, each from the template's layout, so the next such
+// change needs no look-up by values. It holds neither layout; one that goes forgets it.
+struct LastChange {
+    const CRelativeLayout* from = nullptr;
+    ORV::LayoutValue which = ORV::LayoutValue::HorValue;
+    uint64_t value = 0;
+    SharedLayout* to = nullptr;
+};
+LastChange g_lastChange;
+
 void Drop(const CRelativeLayout* layout) {
     auto* shared = const_cast<SharedLayout*>(static_cast<const SharedLayout*>(layout));
     if (--shared->holders > 0) return;
+    if (g_lastChange.from == shared || g_lastChange.to == shared) g_lastChange = LastChange{};
     SharedLayouts().erase(shared->key);
     delete shared;
 }
@@ -113,12 +125,23 @@ CRelativeLayout& AreaLayout::Write(const ORV::ORVJSObject& owner) {
 }
 
 void AreaLayout::ShareValuesOf(const AreaLayout& source) {
-    SharedLayout* shared = LayoutAccess::Hold(LayoutAccess::KeyOf(*source));
+    // A shared source's layout is the one of its values.
+    SharedLayout* shared = source.Shared() ? const_cast<SharedLayout*>(static_cast<const SharedLayout*>(source.get()))
+                                           : LayoutAccess::Hold(LayoutAccess::KeyOf(*source));
+    if (source.Shared()) ++shared->holders;
     Release();
     m_bits = SharedBits(shared);
 }
 
 bool AreaLayout::SetValue(const ORV::ORVJSObject& owner, ORV::LayoutValue which, double value) {
+    if (Shared() && g_lastChange.from == get() && g_lastChange.which == which && g_lastChange.value == Bits(value)) {
+        SharedLayout* shared = g_lastChange.to;
+        ++shared->holders;
+        Release();
+        m_bits = SharedBits(shared);
+        NoteLayoutChangeOf(owner);
+        return true;
+    }
     LayoutKey key = LayoutAccess::KeyOf(*get());
     uint64_t& field = which == ORV::LayoutValue::HorValue  ? key.hor
                       : which == ORV::LayoutValue::VerValue ? key.ver
@@ -128,6 +151,7 @@ bool AreaLayout::SetValue(const ORV::ORVJSObject& owner, ORV::LayoutValue which,
     field = Bits(value);
     if (Shared()) {
         SharedLayout* shared = LayoutAccess::Hold(key);
+        g_lastChange = LastChange{get(), which, Bits(value), shared};
         Release();
         m_bits = SharedBits(shared);
         NoteLayoutChangeOf(owner);  // what the layout's own setter would tell

@@ -19,8 +19,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "CompactText.h"
 #include "Pool.h"
 
 namespace orvengine {
@@ -32,9 +34,10 @@ struct ListedTextCache {
     // Queries kept per list; a further one replaces the oldest.
     static constexpr size_t kMaxQueries = 32;
 
+    // 24 bytes: a grid keeps one per column for every row.
     struct Entry {
         uint64_t epoch = 0;  // 0: never read (slot epochs start at 1)
-        std::string text;
+        CompactText text;
     };
     struct Query {
         int cell = -1;
@@ -72,7 +75,8 @@ struct ListedTextCache {
     void Changed(const Area& child);
 };
 
-// The text child holds for query, read through its cells and graphics.
-std::string ReadListedText(Area& child, const ListedTextCache::Query& query);
+// The text child holds for query, read through its cells and graphics; the view lasts while the
+// graphic's text does.
+std::string_view ReadListedText(Area& child, const ListedTextCache::Query& query);
 
 }  // namespace orvengine

@@ -2,6 +2,8 @@
 // the graphic (or area) the wrapper names; the owner handle names the control and is not needed
 // to find it. A wrapper that names nothing does nothing.
 #include <algorithm>
+#include <new>
+#include <string_view>
 
 #include "Area.h"
 #include "Control.h"
@@ -194,8 +196,8 @@ bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [
 // ---- CArea: lookups and value states ----
 
 namespace {
-int UIStateNumber(const std::string& name) {
-    static const char* const names[] = {"", "normal", "hot", "press", "disable", "focus", "selected"};
+int UIStateNumber(std::string_view name) {
+    static constexpr std::string_view names[] = {"", "normal", "hot", "press", "disable", "focus", "selected"};
     for (int i = 1; i < 7; ++i)
         if (name == names[i]) return i;
     return 0;
@@ -217,7 +219,7 @@ struct GraphicPlace {
     bool known = false;
 };
 
-const Graphic* FindStateGraphic(const Area& area, const std::string& graphic, int uiState, const std::string& valueState,
+const Graphic* FindStateGraphic(const Area& area, std::string_view graphic, int uiState, std::string_view valueState,
                                 GraphicPlace* place = nullptr) {
     const auto& all = area.ValueStates();
     if (place && place->known && place->values < all.size()) {
@@ -257,20 +259,34 @@ CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrappe
                                              const StrWrapper& valueState) const {
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return CGraphicBase();
-    return WrapperOf(area->Own(FindStateGraphic(*area, graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
-                                                valueState.ToStdString())));
+    // Read in place, up to the first NUL as a copy would be.
+    return WrapperOf(area->Own(FindStateGraphic(*area, graphic.GetText(), UIStateNumber(uiState.GetText()), valueState.GetText())));
 }
 
 }  // namespace ORV
 
 namespace orvengine {
 
-std::string ReadListedText(Area& child, const ListedTextCache::Query& query) {
-    Area* holder = query.cell < 0 ? &child : child.ListedAt(query.cell);
+namespace {
+// The text the query finds below holder (the child itself, or its cell): "" where it finds none.
+std::string_view TextBelow(Area* holder, const ListedTextCache::Query& query) {
     if (holder && !query.part.empty()) holder = holder->FindByName(query.part);
     if (!holder) return {};
     const Graphic* g = ORV::FindStateGraphic(*holder, query.graphic, query.uiState, query.valueState);
-    return g ? g->text.str() : std::string();
+    return g ? g->text.view() : std::string_view();
+}
+}  // namespace
+
+namespace {
+// Makes kept hold text (which lies elsewhere) in place, without the swap an assignment makes.
+void Keep(CompactText& kept, std::string_view text) {
+    kept.~CompactText();
+    ::new (&kept) CompactText(text);
+}
+}  // namespace
+
+std::string_view ReadListedText(Area& child, const ListedTextCache::Query& query) {
+    return TextBelow(query.cell < 0 ? &child : child.ListedAt(query.cell), query);
 }
 
 ListedTextCache::Query& ListedTextCache::Find(int cell, const std::string& part, const std::string& graphic, int uiState,
@@ -330,7 +346,10 @@ void ListedTextCache::GraphicWritten(Area& child, const Area* cell) {
     for (Query& q : queries) {
         if (q.cell >= 0 && q.cell != cellIndex) continue;
         if (q.entries.size() <= slot) q.entries.resize(slots.size());
-        q.entries[slot] = Entry{slots[slot].epoch, ReadListedText(child, q)};
+        // Each child of child is listed once: the cell a query names at cellIndex is cell itself.
+        Entry& entry = q.entries[slot];
+        Keep(entry.text, TextBelow(q.cell < 0 ? &child : const_cast<Area*>(cell), q));
+        entry.epoch = slots[slot].epoch;
     }
 }
 
@@ -367,7 +386,7 @@ std::vector<std::string> CArea::GetListedTexts(const ORVJSObject&, int cell, con
         // A slot in the order is a listed child's: its area is alive.
         if (entry.epoch != epoch)
             entry = {epoch, orvengine::ReadListedText(*const_cast<Area*>(cache.slots[slot].area), query)};
-        texts[i] = entry.text;
+        texts[i] = entry.text.view();
     }
     return texts;
 }
