@@ -582,7 +582,7 @@ Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, Shar
     copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
-    std::vector<Area*> copies;
+    PoolVector<Area*> copies;
     copies.reserve(children.size());
     for (const Area* child : children) {
         Area* childCopy = child->CopyTree(control, idMap, graphics, bound);

@@ -2,6 +2,7 @@
 // the graphic (or area) the wrapper names; the owner handle names the control and is not needed
 // to find it. A wrapper that names nothing does nothing.
 #include <algorithm>
+#include <string_view>
 
 #include "Area.h"
 #include "Control.h"
@@ -194,7 +195,7 @@ bool CTextGraphic::IsOmit(const ORVJSObject&) const { return Read(this, false, [
 // ---- CArea: lookups and value states ----
 
 namespace {
-int UIStateNumber(const std::string& name) {
+int UIStateNumber(std::string_view name) {
     static const char* const names[] = {"", "normal", "hot", "press", "disable", "focus", "selected"};
     for (int i = 1; i < 7; ++i)
         if (name == names[i]) return i;
@@ -217,7 +218,7 @@ struct GraphicPlace {
     bool known = false;
 };
 
-const Graphic* FindStateGraphic(const Area& area, const std::string& graphic, int uiState, const std::string& valueState,
+const Graphic* FindStateGraphic(const Area& area, std::string_view graphic, int uiState, std::string_view valueState,
                                 GraphicPlace* place = nullptr) {
     const auto& all = area.ValueStates();
     if (place && place->known && place->values < all.size()) {
@@ -257,8 +258,9 @@ CGraphicBase CArea::GetGraphicByStateAndName(const ORVJSObject&, const StrWrappe
                                              const StrWrapper& valueState) const {
     Area* area = orvengine::FindArea(m_handle);
     if (!area) return CGraphicBase();
-    return WrapperOf(area->Own(FindStateGraphic(*area, graphic.ToStdString(), UIStateNumber(uiState.ToStdString()),
-                                                valueState.ToStdString())));
+    // Views up to the first NUL, as the texts were read before; nothing is copied per lookup.
+    const std::string_view uiName(uiState.GetText()), valueName(valueState.GetText());
+    return WrapperOf(area->Own(FindStateGraphic(*area, graphic.GetText(), UIStateNumber(uiName), valueName)));
 }
 
 }  // namespace ORV
