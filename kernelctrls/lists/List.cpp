@@ -243,10 +243,11 @@ void CORVList::OnFinishCreate() {
 
 // ---- items ----
 
+// Items are read through the array's const side, which checks for no copy to make.
 CORVListItem* CORVList::ItemAt(int index) {
-    ORV::ORVArray* items = AllItems();
-    if (index < 0 || index >= items->GetCount()) return nullptr;
-    return static_cast<CORVListItem*>((*items)[index].AsPtr());
+    const ORV::ORVArray& items = *AllItems();
+    if (index < 0 || index >= items.GetCount()) return nullptr;
+    return static_cast<CORVListItem*>(items[index].AsPtr());
 }
 
 int CORVList::IndexOfId(int id) {
@@ -325,9 +326,10 @@ void CORVList::RemoveAll() {
     BgArea()->DeleteAllAreas(m_handle, kAreaAll);
     // Records handed out stay valid and inert: no area, not selected (one empty wrapper for all).
     ORV::ORVArray* items = AllItems();
+    const ORV::ORVArray& listed = *items;
     const ORV::CArea none;
-    for (int i = 0; i < items->GetCount(); ++i) {
-        auto* item = static_cast<CORVListItem*>((*items)[i].AsPtr());
+    for (int i = 0, count = listed.GetCount(); i < count; ++i) {
+        auto* item = static_cast<CORVListItem*>(listed[i].AsPtr());
         item->area = none;
         item->selected = false;
     }

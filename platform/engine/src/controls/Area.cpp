@@ -39,7 +39,8 @@ void Area::NoteGraphicWrite() {
 
 Area::~Area() {
     if (owner) owner->ForgetBindingsOf(*this);
-    if (Control* bound = FindControl(Extras().bindCtrl)) bound->boundArea.SetNull();
+    if (m_extras)  // only an area with extras can have a bound control (most, a list's items, have none)
+        if (Control* bound = FindControl(m_extras->bindCtrl)) bound->boundArea.SetNull();
     // The children go with it in one walk of the list, each taken out of it as it goes.
     children.Dissolve([](Area* child) { delete child; });
     DropOwnSlots(true);
