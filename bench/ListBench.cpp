@@ -27,8 +27,22 @@ struct ListWindow {
     ORV::ORVJSObject window, control;
 };
 
+// A list filled and drawn once per process before the first measurement, so that what the
+// process sets up on its first frame of text (fonts, caches) is charged to no size.
+void WarmUpOnce() {
+    static const bool warm = [] {
+        ListWindow ui;
+        CORVList list{ORV::CCtrlBase(ui.control)};
+        ui.Fill(list, 100);
+        orvengine::RunWindowWork(ui.window);
+        return true;
+    }();
+    (void)warm;
+}
+
 void AppendItems(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    WarmUpOnce();
     double objects = 0, blocks = 0, bytes = 0, filled = 0;
     for (auto _ : state) {
         state.PauseTiming();

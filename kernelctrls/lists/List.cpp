@@ -36,41 +36,56 @@ bool SameText(const StrWrapper& a, const StrWrapper& b) {
 
 uint64_t IdWord(int id) { return static_cast<uint64_t>(static_cast<int64_t>(id)); }
 
+// The names the item paths pass to the engine, made once instead of per call (a fill of 100,000
+// items made half a million of them).
+struct ItemNames {
+    const StrWrapper text{"Text"}, icon{"Icon"}, checkBox{"checkbox"};
+    const StrWrapper itemText{"itemText"}, iconImage{"iconImage"}, defaultValue{"DefaultValue"};
+    const StrWrapper normal{"normal"}, hot{"hot"}, selected{"selected"};
+    const StrWrapper* const textStates[3] = {&normal, &hot, &selected};
+};
+
+const ItemNames& Names() {
+    static const ItemNames names;
+    return names;
+}
+
 }  // namespace
 
 // ---- item record ----
 
 CORVListItem::CORVListItem(const ORV::CArea& source) { area = source; }
 
-ORV::CArea CORVListItem::ChildArea(const char* name) { return area.GetArea(owner, StrWrapper(name)); }
+ORV::CArea CORVListItem::ChildArea(const StrWrapper& name) { return area.GetArea(owner, name); }
 
 void CORVListItem::SetText(const StrWrapper& text) {
-    const ORV::CArea textArea = ChildArea("Text");
-    const StrWrapper name("itemText"), valueState("DefaultValue");
-    for (const char* state : {"normal", "hot", "selected"}) {
-        ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, name, StrWrapper(state), valueState));
+    const ItemNames& names = Names();
+    const ORV::CArea textArea = ChildArea(names.text);
+    for (const StrWrapper* state : names.textStates) {
+        ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, names.itemText, *state, names.defaultValue));
         graphic.SetText(owner, text);
     }
 }
 
 StrWrapper CORVListItem::GetText() {
-    const ORV::CArea textArea = ChildArea("Text");
-    const ORV::CTextGraphic graphic(textArea.GetGraphicByStateAndName(owner, StrWrapper("itemText"), StrWrapper("normal"),
-                                                                      StrWrapper("DefaultValue")));
+    const ItemNames& names = Names();
+    const ORV::CArea textArea = ChildArea(names.text);
+    const ORV::CTextGraphic graphic(
+        textArea.GetGraphicByStateAndName(owner, names.itemText, names.normal, names.defaultValue));
     return graphic.GetText(owner);
 }
 
 StrWrapper CORVListItem::GetData() { return data; }
 
 void CORVListItem::SetIcon(const StrWrapper& path) {
-    const ORV::CArea icon = ChildArea("Icon");
-    ORV::CImageGraphic graphic(
-        icon.GetGraphicByStateAndName(owner, StrWrapper("iconImage"), StrWrapper("normal"), StrWrapper("DefaultValue")));
+    const ItemNames& names = Names();
+    const ORV::CArea icon = ChildArea(names.icon);
+    ORV::CImageGraphic graphic(icon.GetGraphicByStateAndName(owner, names.iconImage, names.normal, names.defaultValue));
     graphic.SetPicturePath(owner, path);
 }
 
 void CORVListItem::SetCheckBoxImage(const StrWrapper& valueState, const StrWrapper& uiState, const StrWrapper& path) {
-    const ORV::CArea box = ChildArea("checkbox");
+    const ORV::CArea box = ChildArea(Names().checkBox);
     const StrWrapper name(valueState.ToStdString() + "Image");
     ORV::CImageGraphic graphic(box.GetGraphicByStateAndName(owner, name, uiState, valueState));
     graphic.SetPicturePath(owner, path);
@@ -228,10 +243,11 @@ void CORVList::OnFinishCreate() {
 
 // ---- items ----
 
+// Items are read through the array's const side, which checks for no copy to make.
 CORVListItem* CORVList::ItemAt(int index) {
-    ORV::ORVArray* items = AllItems();
-    if (index < 0 || index >= items->GetCount()) return nullptr;
-    return static_cast<CORVListItem*>((*items)[index].AsPtr());
+    const ORV::ORVArray& items = *AllItems();
+    if (index < 0 || index >= items.GetCount()) return nullptr;
+    return static_cast<CORVListItem*>(items[index].AsPtr());
 }
 
 int CORVList::IndexOfId(int id) {
@@ -245,8 +261,8 @@ CORVListItem* CORVList::AddItem(int position, int id, const StrWrapper& text, co
                                 const StrWrapper* icon) {
     ORV::ORVArray* items = AllItems();
     if (position < 0 || position > items->GetCount()) position = -1;
-    const ORV::CArea clone = ItemAreaTemp()->Clone(m_handle, text, ORV::CArea(*BgArea()), true, position);
-    CORVListItem& item = ItemPool().emplace_back(ORV::CArea(clone));
+    const ORV::CArea clone = ItemAreaTemp()->Clone(m_handle, text, *BgArea(), true, position);
+    CORVListItem& item = ItemPool().emplace_back(clone);
     item.owner = m_handle;
     item.id = id;
     if (icon) item.SetIcon(*icon);
@@ -310,9 +326,10 @@ void CORVList::RemoveAll() {
     BgArea()->DeleteAllAreas(m_handle, kAreaAll);
     // Records handed out stay valid and inert: no area, not selected (one empty wrapper for all).
     ORV::ORVArray* items = AllItems();
+    const ORV::ORVArray& listed = *items;
     const ORV::CArea none;
-    for (int i = 0; i < items->GetCount(); ++i) {
-        auto* item = static_cast<CORVListItem*>((*items)[i].AsPtr());
+    for (int i = 0, count = listed.GetCount(); i < count; ++i) {
+        auto* item = static_cast<CORVListItem*>(listed[i].AsPtr());
         item->area = none;
         item->selected = false;
     }
@@ -414,7 +431,7 @@ void ShowSelected(CORVListItem* item, bool selected) {
     const int state = selected ? ORV::UISTATE_SELECTED : ORV::UISTATE_NORMAL;
     item->area.SetMouseState(item->owner, !selected);
     item->area.SetCurUIState(item->owner, state);
-    ORV::CArea text = item->area.GetArea(item->owner, StrWrapper("Text"));
+    ORV::CArea text = item->area.GetArea(item->owner, Names().text);
     text.SetMouseState(item->owner, !selected);
     text.SetCurUIState(item->owner, state);
 }
@@ -541,21 +558,23 @@ void CORVList::SetCancelSelect(bool cancel) { ORV::WriteMemberVar(m_handle, s_ca
 
 // ---- check boxes ----
 
-ORV::CArea CORVList::CheckBoxOf(CORVListItem* item) { return item->area.GetArea(m_handle, StrWrapper("checkbox")); }
+ORV::CArea CORVList::CheckBoxOf(CORVListItem* item) { return item->area.GetArea(m_handle, Names().checkBox); }
 
 void CORVList::SetCheckBoxState(CORVListItem* item, const char* state) {
     CheckBoxOf(item).SetCurAreaValueState(m_handle, StrWrapper(state));
 }
 
 void CORVList::SetAllCheckBoxChecked() {
+    const StrWrapper state("Checked");
     const int count = GetItemsCount();
-    for (int i = 0; i < count; ++i) SetCheckBoxState(ItemAt(i), "Checked");
+    for (int i = 0; i < count; ++i) CheckBoxOf(ItemAt(i)).SetCurAreaValueState(m_handle, state);
     ReDraw();
 }
 
 void CORVList::SetAllCheckBoxUnChecked() {
+    const StrWrapper state("Unchecked");
     const int count = GetItemsCount();
-    for (int i = 0; i < count; ++i) SetCheckBoxState(ItemAt(i), "Unchecked");
+    for (int i = 0; i < count; ++i) CheckBoxOf(ItemAt(i)).SetCurAreaValueState(m_handle, state);
     ReDraw();
 }
 
@@ -702,23 +721,24 @@ void CORVList::SetBackImage(const StrWrapper& path) {
 StrWrapper CORVList::GetBackImage() { return TextProp(*this, "sBgImage"); }
 
 template <class Change>
-void CORVList::RestyleItems(const char* childArea, Change change) {
+void CORVList::RestyleItems(const StrWrapper* childArea, Change change) {
     std::vector<ORV::CArea> areas;
     areas.emplace_back(*ItemAreaTemp());
     const int count = GetItemsCount();
     for (int i = 0; i < count; ++i) areas.emplace_back(ItemAt(i)->area);
     for (ORV::CArea& area : areas) {
-        const ORV::CArea target = childArea ? area.GetArea(m_handle, StrWrapper(childArea)) : ORV::CArea(area);
+        const ORV::CArea target = childArea ? area.GetArea(m_handle, *childArea) : ORV::CArea(area);
         change(target);
     }
 }
 
 void CORVList::SetFontSize(int size) {
     SetPropValue(StrWrapper("iFontSize"), CORVValue(size), true);
-    RestyleItems("Text", [&](const ORV::CArea& text) {
-        for (const char* state : {"normal", "hot", "selected"}) {
-            ORV::CTextGraphic graphic(text.GetGraphicByStateAndName(m_handle, StrWrapper("itemText"), StrWrapper(state),
-                                                                    StrWrapper("DefaultValue")));
+    RestyleItems(&Names().text, [&](const ORV::CArea& text) {
+        const ItemNames& names = Names();
+        for (const StrWrapper* state : names.textStates) {
+            ORV::CTextGraphic graphic(
+                text.GetGraphicByStateAndName(m_handle, names.itemText, *state, names.defaultValue));
             graphic.SetFontSize(m_handle, size);
         }
     });
@@ -727,10 +747,11 @@ int CORVList::GetFontSize() { return IntProp(*this, "iFontSize"); }
 
 void CORVList::SetFontColor(const StrWrapper& color) {
     SetPropValue(StrWrapper("sFontColor"), CORVValue(color), true);
-    RestyleItems("Text", [&](const ORV::CArea& text) {
-        for (const char* state : {"normal", "hot", "selected"}) {
-            ORV::CTextGraphic graphic(text.GetGraphicByStateAndName(m_handle, StrWrapper("itemText"), StrWrapper(state),
-                                                                    StrWrapper("DefaultValue")));
+    RestyleItems(&Names().text, [&](const ORV::CArea& text) {
+        const ItemNames& names = Names();
+        for (const StrWrapper* state : names.textStates) {
+            ORV::CTextGraphic graphic(
+                text.GetGraphicByStateAndName(m_handle, names.itemText, *state, names.defaultValue));
             graphic.SetFontColorStr(m_handle, color);
         }
     });
@@ -738,20 +759,20 @@ void CORVList::SetFontColor(const StrWrapper& color) {
 StrWrapper CORVList::GetFontColor() { return TextProp(*this, "sFontColor"); }
 
 void CORVList::SetItemBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
-    const StrWrapper stateName = GetUIStateNameByNumber(state.value);
+    const StrWrapper stateName = GetUIStateNameByNumber(state.value), name("itemColor");
     RestyleItems(nullptr, [&](const ORV::CArea& item) {
         ORV::CRectangleGraphic graphic(
-            item.GetGraphicByStateAndName(m_handle, StrWrapper("itemColor"), stateName, StrWrapper("DefaultValue")));
+            item.GetGraphicByStateAndName(m_handle, name, stateName, Names().defaultValue));
         graphic.SetColor(m_handle, color);
     });
     ReDraw();
 }
 
 void CORVList::SetItemBgImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
-    const StrWrapper stateName = GetUIStateNameByNumber(state.value);
+    const StrWrapper stateName = GetUIStateNameByNumber(state.value), name("itemImg");
     RestyleItems(nullptr, [&](const ORV::CArea& item) {
         ORV::CImageGraphic graphic(
-            item.GetGraphicByStateAndName(m_handle, StrWrapper("itemImg"), stateName, StrWrapper("DefaultValue")));
+            item.GetGraphicByStateAndName(m_handle, name, stateName, Names().defaultValue));
         graphic.SetPicturePath(m_handle, path);
     });
     ReDraw();

@@ -36,7 +36,7 @@ public:
     ORV::ORVJSObject owner;
 
 private:
-    ORV::CArea ChildArea(const char* name);
+    ORV::CArea ChildArea(const ORV::StrWrapper& name);
 };
 
 class ORVKERNEL_API CORVList : public ORV::CORVCtrl<CORVList> {
@@ -190,5 +190,5 @@ private:
     void SetIntProp(const char* name, int value, bool resize);
     // Applies change to the graphic of each of the template's and the items' areas.
     template <class Change>
-    void RestyleItems(const char* childArea, Change change);
+    void RestyleItems(const ORV::StrWrapper* childArea, Change change);
 };

@@ -40,7 +40,8 @@ void Area::NoteGraphicWrite() {
 
 Area::~Area() {
     if (owner) owner->ForgetBindingsOf(*this);
-    if (Control* bound = FindControl(Extras().bindCtrl)) bound->boundArea.SetNull();
+    if (m_extras)  // only an area with extras can have a bound control (most, a list's items, have none)
+        if (Control* bound = FindControl(m_extras->bindCtrl)) bound->boundArea.SetNull();
     // The children go with it in one walk of the list, each taken out of it as it goes.
     children.Dissolve([](Area* child) { delete child; });
     DropOwnSlots(true);
@@ -609,7 +610,7 @@ Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, Shar
     copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
-    std::vector<Area*> copies;
+    PoolVector<Area*> copies;
     copies.reserve(children.size());
     for (const Area* child : children) {
         Area* childCopy = child->CopyTree(control, idMap, graphics, bound);

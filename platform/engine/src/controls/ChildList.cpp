@@ -1,6 +1,7 @@
 #include "ChildList.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "Area.h"
@@ -120,8 +121,9 @@ void PullAll(Node* node) {
 
 // A treap of nodes in that order, in O(n): each node's parent is the nearer of its neighbours of
 // higher priority (a Cartesian tree, built with a stack).
-Node* Build(const std::vector<Node*>& nodes) {
-    std::vector<Node*> stack;
+Node* Build(std::span<Node* const> nodes) {
+    PoolVector<Node*> stack;  // pooled: every copied area with children builds one
+    stack.reserve(nodes.size());
     for (Node* node : nodes) {
         node->left = node->right = node->up = nullptr;
         Node* below = nullptr;
@@ -240,9 +242,12 @@ int ChildList::ListedPosition(const Node* node) const {
 
 ChildList::Node* ChildList::Insert(Area* area, Node* before) {
     Node* node = NewNode(area);
-    const uint32_t position = before ? PositionOf(before) : SizeOf(m_root);
-    auto [front, back] = Split(m_root, position);
-    m_root = Merge(Merge(front, node), back);
+    if (before) {
+        auto [front, back] = Split(m_root, PositionOf(before));
+        m_root = Merge(Merge(front, node), back);
+    } else {
+        m_root = Merge(m_root, node);  // an append splits nothing: one walk down the right spine
+    }
     m_root->up = nullptr;
     if (area->entriesInParent++ == 0) {
         ++m_children;
@@ -341,9 +346,9 @@ std::vector<Area*> ChildList::EraseRunKeepingTemplates(Node* front, Node* run, N
 
 bool ChildList::RunIsListed(const Node* run) { return ListedOf(run) == SizeOf(run); }
 
-void ChildList::Assign(const std::vector<Area*>& areas) {
+void ChildList::Assign(std::span<Area* const> areas) {
     Clear();
-    std::vector<Node*> nodes;
+    PoolVector<Node*> nodes;
     nodes.reserve(areas.size());
     for (Area* area : areas) {
         Node* node = NewNode(area);

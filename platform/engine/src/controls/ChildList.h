@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "Pool.h"
@@ -131,7 +132,7 @@ public:
     template <class Gone>
     void EraseListedEach(int first, int last, Gone gone);
     // The entries become areas, in that order (O(n)).
-    void Assign(const std::vector<Area*>& areas);
+    void Assign(std::span<Area* const> areas);
     // The listed entries take the areas of listed in turn (the list's own listed areas, each
     // listed once, in a new order); templates keep their entries. One pass over the nodes, which
     // stay (none is freed or made); as with Assign, the flow gives every entry its advance again.
