@@ -3,6 +3,7 @@
 // and the general heap; every block is counted until it is freed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -21,7 +22,10 @@
 namespace {
 
 // Sizes at the edges of the size classes, and past the largest pooled block.
-const size_t kSizes[] = {1, 15, 16, 17, 255, 256, 257, 320, 321, 2047, 2048, 2049, 5000};
+const size_t kSizes[] = {1, 15, 16, 17, 24, 25, 48, 56, 255, 256, 257, 320, 321, 2047, 2048, 2049, 5000};
+
+// What any type of the size may need: its size's largest power of two, up to 16.
+size_t AlignmentFor(size_t size) { return std::min<size_t>(16, size & (~size + 1)); }
 
 TEST(PoolTest, BlocksOfEverySizeAreDistinctAlignedAndWhole) {
     struct Taken {
@@ -34,7 +38,7 @@ TEST(PoolTest, BlocksOfEverySizeAreDistinctAlignedAndWhole) {
         for (size_t size : kSizes)
             for (int copy = 0; copy < 40; ++copy) {
                 auto* block = static_cast<unsigned char*>(orvengine::PoolTake(size));
-                ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u) << size;
+                ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % AlignmentFor(size), 0u) << size;
                 const auto mark = static_cast<unsigned char>(taken.size() * 7 + 1);
                 std::memset(block, mark, size);
                 taken.push_back({block, size, mark});

@@ -12,8 +12,8 @@
 
 namespace orvengine {
 
-// Every cell and row of a list is an area, and the pool's blocks come in steps of 16 bytes: each
-// 16 bytes the record loses save 208 bytes a grid row (13 areas).
+// Every cell and row of a list is an area, and the pool's blocks come in steps of 8 bytes: each
+// 8 bytes the record loses save 104 bytes a grid row (13 areas).
 static_assert(sizeof(Area) <= 192);
 
 Area::Area(Control* o, std::string_view n)

@@ -20,25 +20,31 @@ namespace {
 // poisoned at once instead of waiting on a free list.
 constexpr bool kPooled = !kAddressSanitized;
 
-// Sizes up to 256 bytes come in steps of 16 (texts, list nodes, small records), larger ones in
-// steps of a cache line.
-constexpr size_t kFine = 16;
+// Sizes up to 256 bytes come in steps of 8 from 16 (texts, list nodes, small records: a 56-byte
+// graphic takes 56 bytes, not 64), larger ones in steps of a cache line. A block is aligned for
+// any type of its size: a size that is an odd multiple of 8 holds no type aligned to more than 8,
+// and the blocks of a class lie at multiples of its size from a slab's aligned start. The
+// smallest block holds a free stack's carrier (two words).
+constexpr size_t kSmallest = 16;
+constexpr size_t kFine = 8;
 constexpr size_t kFineLimit = 256;
 constexpr size_t kCoarse = 64;
-constexpr size_t kFineClasses = kFineLimit / kFine;
+constexpr size_t kFineClasses = (kFineLimit - kSmallest) / kFine + 1;
 constexpr size_t kClasses = kFineClasses + (kLargestPooledBlock - kFineLimit) / kCoarse;
 constexpr size_t kSlabBytes = 64 * 1024;
 
 constexpr size_t ClassOf(size_t size) {
-    if (size <= kFineLimit) return size ? (size - 1) / kFine : 0;
+    if (size <= kSmallest) return 0;
+    if (size <= kFineLimit) return (size - kSmallest + kFine - 1) / kFine;
     return kFineClasses + (size - kFineLimit - 1) / kCoarse;
 }
 
 constexpr size_t BlockSizeOf(size_t sizeClass) {
-    return sizeClass < kFineClasses ? (sizeClass + 1) * kFine : kFineLimit + (sizeClass - kFineClasses + 1) * kCoarse;
+    return sizeClass < kFineClasses ? kSmallest + sizeClass * kFine : kFineLimit + (sizeClass - kFineClasses + 1) * kCoarse;
 }
 
-static_assert(BlockSizeOf(ClassOf(1)) == 16 && BlockSizeOf(ClassOf(256)) == 256 && BlockSizeOf(ClassOf(257)) == 320);
+static_assert(BlockSizeOf(ClassOf(1)) == 16 && BlockSizeOf(ClassOf(17)) == 24 && BlockSizeOf(ClassOf(56)) == 56 &&
+              BlockSizeOf(ClassOf(256)) == 256 && BlockSizeOf(ClassOf(257)) == 320);
 static_assert(ClassOf(kLargestPooledBlock) == kClasses - 1 && BlockSizeOf(kClasses - 1) == kLargestPooledBlock);
 
 // The free blocks of a class are kept as a stack of addresses written into free blocks of the
