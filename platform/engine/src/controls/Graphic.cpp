@@ -182,6 +182,10 @@ const EditData& EditSlot::Defaults() {
     return defaults;
 }
 
+// Every cell of a grid and part of a list item that was written owns one: the pool's blocks come
+// in steps of 8 bytes, so the record takes 56.
+static_assert(sizeof(Graphic) <= 56);
+
 Graphic::Graphic(Area* a, GraphicType t, std::string n) : EngineObject(ObjectKind::Graphic), area(a) {
     GraphicData& own = data.Write();
     own.type = t;
