@@ -3,8 +3,8 @@
 // and how areas are matched by name. Not for the grid class.
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "grid/DataGrid.h"
 
@@ -43,9 +43,16 @@ inline const EngineNames& Names() {
     return names;
 }
 
-// A cell's name: its column's index, as text.
+// A cell's name: its column's index, as text. The names of the columns met so far are kept in a
+// deque, so a name handed out stays where it is while later ones are added; an index below 0 (a
+// column the engine could not place) is named as it stands.
 inline const StrWrapper& CellName(int column) {
-    static std::vector<StrWrapper> names;
+    if (column < 0) {
+        static StrWrapper outside;
+        outside = StrWrapper(std::to_string(column));
+        return outside;
+    }
+    static std::deque<StrWrapper> names;
     while (names.size() <= static_cast<size_t>(column)) names.emplace_back(std::to_string(names.size()));
     return names[column];
 }

@@ -2,7 +2,6 @@
 // the graphic (or area) the wrapper names; the owner handle names the control and is not needed
 // to find it. A wrapper that names nothing does nothing.
 #include <algorithm>
-#include <new>
 #include <string_view>
 
 #include "Area.h"
@@ -277,14 +276,6 @@ std::string_view TextBelow(Area* holder, const ListedTextCache::Query& query) {
 }
 }  // namespace
 
-namespace {
-// Makes kept hold text (which lies elsewhere) in place, without the swap an assignment makes.
-void Keep(CompactText& kept, std::string_view text) {
-    kept.~CompactText();
-    ::new (&kept) CompactText(text);
-}
-}  // namespace
-
 std::string_view ReadListedText(Area& child, const ListedTextCache::Query& query) {
     return TextBelow(query.cell < 0 ? &child : child.ListedAt(query.cell), query);
 }
@@ -348,7 +339,7 @@ void ListedTextCache::GraphicWritten(Area& child, const Area* cell) {
         if (q.entries.size() <= slot) q.entries.resize(slots.size());
         // Each child of child is listed once: the cell a query names at cellIndex is cell itself.
         Entry& entry = q.entries[slot];
-        Keep(entry.text, TextBelow(q.cell < 0 ? &child : const_cast<Area*>(cell), q));
+        entry.text = TextBelow(q.cell < 0 ? &child : const_cast<Area*>(cell), q);
         entry.epoch = slots[slot].epoch;
     }
 }
