@@ -1,11 +1,28 @@
 #pragma once
-// Whole files in memory: the pages that open, new and export read and write.
+// Whole files in memory: the pages that open, new and export read and write. Every step is
+// checked: a failure leaves what was on disk as it was and says why, in words for the user.
+#include <cstdint>
 #include <string>
 
-// Replaces output by the file's bytes up to its first zero byte. A file that cannot be opened,
-// held in memory or read ends the process at once: "File error" (exit code 1), "Memory error" (2)
-// or "Reading error" (3) on the standard error stream.
-void ReadWholeFile(const std::u16string& path, const std::u16string& mode, std::string& output);
-// Writes the text's bytes to the file (mode "wb+" creates or truncates it). A file that cannot
-// be opened gets "can't open file" on the standard output stream; the caller goes on.
-void WriteWholeFile(const std::u16string& path, const std::u16string& mode, const std::string& text);
+// The largest page read: a real editor page is far smaller, and a file this large is no page (a
+// disk image chosen by mistake, say) that would only exhaust memory.
+inline constexpr int64_t kMaxPageBytes = 64 * 1024 * 1024;
+
+// A failed file step: the path it was about and why, in the system's words.
+struct FileError {
+    std::u16string path;
+    std::u16string reason;
+};
+
+// Replaces output by the file's bytes up to its first zero byte. Only a regular file of at most
+// kMaxPageBytes is read: a folder, a pipe or a device is refused at once, without waiting on it.
+// False with the error when the file cannot be read; output is then unchanged.
+bool ReadWholeFile(const std::u16string& path, std::string& output, FileError& error);
+
+// Replaces the file by the text: the text is written to a new file beside it, flushed to the disk
+// and closed, each step checked, and only then renamed over the file in one step. False with the
+// error when any step fails: the file is then unchanged, byte for byte, and the new file is gone.
+bool WriteWholeFile(const std::u16string& path, const std::string& text, FileError& error);
+
+// The system's text for a Windows error code, without its line end.
+std::u16string SystemErrorText(uint32_t code);

@@ -97,6 +97,60 @@ std::u16string ModelSubfolder(const std::u16string& name) {
     return folder;
 }
 
+// What an export could not copy or write: how many steps failed and the first of them.
+class ExportReport {
+public:
+    void Fail(const std::u16string& path, win::DWORD code) { Fail(FileError{path, SystemErrorText(code)}); }
+    void Fail(const FileError& error) {
+        if (m_failures++ == 0) m_first = error;
+    }
+    void Add(const win::CopyFolderReport& copy) {
+        if (copy.failures == 0) return;
+        Fail(copy.firstFailure, copy.firstError);
+        m_failures += static_cast<int>(copy.failures) - 1;
+    }
+    bool Complete() const { return m_failures == 0; }
+    std::u16string Text() const {
+        return u"导出未完成：有 " + Count() + u" 项未能导出。\n第一个失败的是“" + m_first.path + u"”：\n" + m_first.reason;
+    }
+
+private:
+    std::u16string Count() const {
+        std::u16string digits;
+        for (int n = m_failures; n > 0; n /= 10) digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
+        return digits;
+    }
+
+    int m_failures = 0;
+    FileError m_first;
+};
+
+namespace {
+
+// "What failed" with the file and the system's reason, for a message box.
+std::u16string FailureText(const std::u16string& what, const FileError& error) {
+    return what + u"\n“" + error.path + u"”：\n" + error.reason;
+}
+
+constexpr char16_t kPageNotRead[] = u"无法读取所选的页面，工作页面未改变。";
+constexpr char16_t kTemplateNotRead[] = u"无法读取新建工程的模板，工作页面未改变。";
+constexpr char16_t kPageNotWritten[] = u"无法保存工作页面，工作页面未改变。";
+constexpr char16_t kExportFolderNotMade[] = u"无法创建导出文件夹，未导出。";
+constexpr char16_t kNoFileSystemFolder[] = u"所选的项目不是文件系统中的文件夹，未导出。";
+
+}  // namespace
+
+// Writes the page over the work page and reloads it; a page that cannot be written leaves the
+// work page as it was, says why and reloads nothing.
+void CTarnbyDlg::ReplaceWorkPage(const std::string& page) {
+    FileError error;
+    if (!WriteWholeFile(m_pagePath, page, error)) {
+        MessageBox(FailureText(kPageNotWritten, error).c_str(), nullptr, win::MB_OK | win::MB_ICONERROR);
+        return;
+    }
+    Refresh(editorWindowId);
+}
+
 // ---- open ----
 
 void CTarnbyDlg::OnOpenClicked(void* context, int code, const ORV::CCtrlBase&) {
@@ -108,15 +162,18 @@ void CTarnbyDlg::OpenPage() {
     if (dialog.DoModal() != win::IDOK) return;
     m_openedPagePath = dialog.GetPathName();
     std::string page;
-    ReadWholeFile(m_openedPagePath, u"rb", page);
+    FileError error;
+    if (!ReadWholeFile(m_openedPagePath, page, error)) {
+        MessageBox(FailureText(kPageNotRead, error).c_str(), nullptr, win::MB_OK | win::MB_ICONERROR);
+        return;
+    }
     if (!InsertEditorTags(page, m_inspectorTag, m_modelPathTag)) {
         // Without the components tag the editor's scripts have no place in the page: the work
         // page stays as it is.
         MessageBox(u"页面缺少 components.js 脚本，未打开！", nullptr, win::MB_OK);
         return;
     }
-    WriteWholeFile(m_pagePath, u"wb+", page);
-    Refresh(editorWindowId);
+    ReplaceWorkPage(page);
 }
 
 // ---- new ----
@@ -128,9 +185,12 @@ void CTarnbyDlg::OnNewClicked(void* context, int code, const ORV::CCtrlBase&) {
 void CTarnbyDlg::NewProject() {
     if (MessageBox(u"是否新建", nullptr, win::MB_YESNO) != win::IDYES) return;
     std::string page;
-    ReadWholeFile(m_workFolder + u"\\js\\index.orv3d", u"rb", page);
-    WriteWholeFile(m_pagePath, u"wb+", page);
-    Refresh(editorWindowId);
+    FileError error;
+    if (!ReadWholeFile(m_workFolder + u"\\js\\index.orv3d", page, error)) {
+        MessageBox(FailureText(kTemplateNotRead, error).c_str(), nullptr, win::MB_OK | win::MB_ICONERROR);
+        return;
+    }
+    ReplaceWorkPage(page);
 }
 
 // ---- export ----
@@ -150,39 +210,70 @@ void CTarnbyDlg::ExportProject() {
     win::CoTaskMemFree(item);
     // An item without a file-system path gives nowhere to export to (an empty path would put
     // the export at the root of the drive).
-    if (!hasPath || !chosen[0]) return;
+    if (!hasPath || !chosen[0]) {
+        MessageBox(kNoFileSystemFolder, nullptr, win::MB_OK | win::MB_ICONERROR);
+        return;
+    }
 
     const std::u16string exportFolder = WithoutTrailingSeparators(chosen) + u"\\ExportFile";
     if (win::PathIsDirectoryW(exportFolder.c_str())) {
         MessageBox(u"文件已存在!", nullptr, win::MB_OK);
         return;
     }
-    if (!win::CreateDirectoryW(exportFolder.c_str(), nullptr)) return;
+    if (!win::CreateDirectoryW(exportFolder.c_str(), nullptr)) {
+        const FileError error{exportFolder, SystemErrorText(win::GetLastError())};
+        MessageBox(FailureText(kExportFolderNotMade, error).c_str(), nullptr, win::MB_OK | win::MB_ICONERROR);
+        return;
+    }
 
+    ExportReport report;
+    auto createFolder = [&report](const std::u16string& folder) {
+        if (win::CreateDirectoryW(folder.c_str(), nullptr)) return true;
+        report.Fail(folder, win::GetLastError());
+        return false;
+    };
     const std::u16string scripts = exportFolder + u"\\js";
-    if (win::CreateDirectoryW(scripts.c_str(), nullptr)) {
+    if (createFolder(scripts)) {
         for (const char16_t* file : {u"components.js", u"orv3d_master.min.js"}) {
             const std::u16string name = std::u16string(u"js\\") + file;
-            if (LeadsThroughNoLink(m_workFolder, name))
-                win::CopyFileW((m_workFolder + u"\\" + name).c_str(), (scripts + u"\\" + file).c_str(), win::FALSE);
+            const std::u16string source = m_workFolder + u"\\" + name;
+            if (LeadsThroughNoLink(m_workFolder, name) &&
+                !win::CopyFileW(source.c_str(), (scripts + u"\\" + file).c_str(), win::FALSE))
+                report.Fail(source, win::GetLastError());
         }
     }
     const std::u16string models = exportFolder + u"\\model";
-    if (win::CreateDirectoryW(models.c_str(), nullptr)) ExportModelFolders(models);
+    if (createFolder(models)) ExportModelFolders(models, report);
     const std::u16string images = exportFolder + u"\\images";
-    if (win::CreateDirectoryW(images.c_str(), nullptr) && LeadsThroughNoLink(m_workFolder, u"images"))
-        win::CopyFolderW((m_workFolder + u"\\images").c_str(), images.c_str());
+    if (createFolder(images) && LeadsThroughNoLink(m_workFolder, u"images"))
+        CopyFolderInto(m_workFolder + u"\\images", images, report);
 
     std::string page;
-    ReadWholeFile(m_pagePath, u"rb", page);
-    RemoveEditorTags(page, m_inspectorTag, m_modelPathTag);
-    WriteWholeFile(exportFolder + u"\\index.html", u"wb+", page);
-    MessageBox(u"导出成功!", nullptr, win::MB_OK);
+    FileError error;
+    if (!ReadWholeFile(m_pagePath, page, error)) {
+        report.Fail(error);
+    } else {
+        RemoveEditorTags(page, m_inspectorTag, m_modelPathTag);
+        if (!WriteWholeFile(exportFolder + u"\\index.html", page, error)) report.Fail(error);
+    }
+    if (report.Complete())
+        MessageBox(u"导出成功!", nullptr, win::MB_OK);
+    else
+        MessageBox(report.Text().c_str(), nullptr, win::MB_OK | win::MB_ICONWARNING);
+}
+
+void CTarnbyDlg::CopyFolderInto(const std::u16string& source, const std::u16string& target, ExportReport& report) {
+    win::CopyFolderReport copy;
+    if (win::CopyFolderW(source.c_str(), target.c_str(), &copy)) return;
+    if (copy.failures > 0)
+        report.Add(copy);
+    else
+        report.Fail(source, win::GetLastError());  // no folder to copy
 }
 
 // Copies the model folders that the page's scene uses ("modelsPath()": names relative to the
 // work folder's "model" folder). Names that lead anywhere else, also through a link, are skipped.
-void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder) {
+void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder, ExportReport& report) {
     CWEQValue result(WEQ_Value_CreateNull());
     ExecuteJavaScript(editorWindowId, "modelsPath()", true, result.Address());
     const WEQArray names = WEQ_Value_GetArray(result.Get());
@@ -197,6 +288,6 @@ void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder) {
         }
         const std::u16string folder = ModelSubfolder(name);
         if (folder.empty() || !LeadsThroughNoLink(m_workFolder, u"model\\" + folder)) continue;
-        win::CopyFolderW((m_workFolder + u"\\model\\" + folder).c_str(), (exportModelFolder + u"\\" + folder).c_str());
+        CopyFolderInto(m_workFolder + u"\\model\\" + folder, exportModelFolder + u"\\" + folder, report);
     }
 }

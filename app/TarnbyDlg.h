@@ -13,6 +13,8 @@
 #include "win/App.h"
 #include "win/Shell.h"
 
+class ExportReport;
+
 // Sent from outside the system when the editor page is ready for its callbacks.
 constexpr win::UINT WM_BROWSER_READY = win::WM_USER + 2019;
 
@@ -58,8 +60,10 @@ private:
     // The work of the project-file handlers (ProjectFiles.cpp).
     void OpenPage();
     void NewProject();
+    void ReplaceWorkPage(const std::string& page);
     void ExportProject();
-    void ExportModelFolders(const std::u16string& exportModelFolder);
+    void ExportModelFolders(const std::u16string& exportModelFolder, ExportReport& report);
+    void CopyFolderInto(const std::u16string& source, const std::u16string& target, ExportReport& report);
 
     // The form's controls, bound once in OnCreate.
     CORVButton m_closeButton;      // "ORVButton_8"

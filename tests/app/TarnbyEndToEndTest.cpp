@@ -219,39 +219,6 @@ TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnl
     }
 }
 
-// ReadWholeFile ends the program through exit() when the template of new is missing. The
-// watcher's command processor and its Node.js program go with it; the run is a death test of its
-// own process, which notes the watcher's processes in a file before the click.
-TEST_F(TarnbyRun, AProgramThatEndsOnAFileErrorLeavesNoWatcherBehind) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path noted = Stage() / "watcher-processes";
-    fs::remove(noted);
-    auto run = [&] {
-        fs::remove(WorkFolder() / "js" / "index.orv3d");
-        app.Then(WaitUntilShown())
-            .Then(Do([&] {
-                const win::DWORD commandProcessor = automation::OpenedByShell().at(0).processId;
-                std::ofstream out(noted);
-                out << commandProcessor;
-                for (win::DWORD pid : DescendantsOf(commandProcessor))
-                    if (ProcessName(pid) == u"node.exe") out << ' ' << pid;
-                automation::AnswerNextMessageBox(win::IDYES);
-            }))
-            .Then(ClickControl("ORVButton_Create"));
-        app.RunApp();
-    };
-    EXPECT_EXIT(run(), testing::ExitedWithCode(1), "File error");
-
-    std::vector<win::DWORD> processes;
-    std::ifstream in(noted);
-    for (win::DWORD pid = 0; in >> pid;) processes.push_back(pid);
-    ASSERT_EQ(processes.size(), 2u) << "the command processor and the watcher's Node.js program were noted";
-    for (win::DWORD pid : processes) {
-        EXPECT_TRUE(EndsSoon(pid)) << "process " << pid << " of the watcher outlived the program";
-        if (IsRunning(pid)) kill(static_cast<pid_t>(pid), SIGKILL);
-    }
-}
-
 // ---- buttons ----
 
 TEST_F(TarnbyRun, EachPageButtonRunsItsPageFunction) {

@@ -7,7 +7,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "Errors.h"
+#include "FileObject.h"
+#include "Processes.h"
 #include "Utf.h"
 #include "win/Path.h"
 
@@ -15,16 +20,6 @@ namespace win {
 namespace {
 
 namespace fs = std::filesystem;
-
-DWORD ErrorOf(const std::error_code& error) {
-    switch (static_cast<std::errc>(error.value())) {
-    case std::errc::no_such_file_or_directory: return ERROR_FILE_NOT_FOUND;
-    case std::errc::not_a_directory: return ERROR_PATH_NOT_FOUND;
-    case std::errc::permission_denied: case std::errc::operation_not_permitted: return ERROR_ACCESS_DENIED;
-    case std::errc::file_exists: return ERROR_ALREADY_EXISTS;
-    default: return ERROR_INVALID_PARAMETER;
-    }
-}
 
 fs::path LinuxPath(LPCWSTR path) { return fs::path(ToLinuxPath(View(path))); }
 
@@ -42,36 +37,129 @@ bool NarrowMode(const char16_t* mode, std::string& narrow) {
     return true;
 }
 
+// Copies the bytes with plain reads and writes, so that the error is the system's own (a full
+// disk is ENOSPC, not a short write). A failed copy removes what it wrote of the target, so that
+// no cut file looks like a copy.
 bool CopyOneFile(const fs::path& source, const fs::path& target, bool failIfExists, std::error_code& error) {
-    const fs::copy_options options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    return fs::copy_file(source, target, options, error);
+    const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (from < 0) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    const int to = open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC), 0666);
+    if (to < 0) {
+        error.assign(errno, std::generic_category());
+        close(from);
+        return false;
+    }
+    int failure = 0;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) failure = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < got && !failure;) {
+            const ssize_t written = write(to, buffer + done, static_cast<size_t>(got - done));
+            if (written < 0 && errno != EINTR) failure = errno;
+            if (written > 0) done += written;
+        }
+        if (failure) break;
+    }
+    close(from);
+    if (close(to) != 0 && !failure && errno != EINTR) failure = errno;
+    if (!failure) return true;
+    error.assign(failure, std::generic_category());
+    unlink(target.c_str());
+    return false;
 }
 
-bool CopyTree(const fs::path& source, const fs::path& target, int depth);
+// Copies a folder tree with an explicit list of folders still to copy, so that no depth of the
+// tree is cut; what cannot be copied is counted in the report and the rest goes on.
+class TreeCopy {
+public:
+    explicit TreeCopy(CopyFolderReport& report) : m_report(report) {}
 
-constexpr int kMaxDepth = 256;  // a folder tree deeper than this is not copied further
+    void Run(const fs::path& source, const fs::path& target) {
+        m_pending.push_back({source, target});
+        while (!m_pending.empty()) {
+            const auto [from, to] = std::move(m_pending.back());
+            m_pending.pop_back();
+            CopyFolder(from, to);
+        }
+    }
 
-bool CopyEntry(const fs::directory_entry& entry, const fs::path& target, int depth) {
-    std::error_code error;
-    const fs::path to = target / entry.path().filename();
-    const fs::file_status status = entry.symlink_status(error);
-    if (error) return false;
-    if (fs::is_symlink(status)) return true;  // links are not followed: nothing is copied through one
-    if (fs::is_directory(status)) return CopyTree(entry.path(), to, depth + 1);
-    if (fs::is_regular_file(status)) return CopyOneFile(entry.path(), to, false, error);
-    return true;  // devices, sockets, pipes: nothing to copy
+private:
+    void CopyFolder(const fs::path& from, const fs::path& to) {
+        std::error_code error;
+        fs::create_directory(to, error);
+        if (!error && !fs::is_directory(to, error)) error = std::make_error_code(std::errc::file_exists);
+        if (error) return Fail(from, error);
+        fs::directory_iterator entries(from, error);
+        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) CopyEntry(*entries, to);
+        if (error) Fail(from, error);
+    }
+
+    void CopyEntry(const fs::directory_entry& entry, const fs::path& targetFolder) {
+        std::error_code error;
+        const fs::path to = targetFolder / entry.path().filename();
+        const fs::file_status status = entry.symlink_status(error);
+        if (error) return Fail(entry.path(), error);
+        if (fs::is_symlink(status)) return;  // links are not followed: nothing is copied through one
+        if (fs::is_directory(status)) return m_pending.push_back({entry.path(), to});
+        if (fs::is_regular_file(status) && !CopyOneFile(entry.path(), to, false, error)) Fail(entry.path(), error);
+        // devices, sockets, pipes: nothing to copy
+    }
+
+    void Fail(const fs::path& source, const std::error_code& error) {
+        if (m_report.failures++ == 0) {
+            m_report.firstFailure = ToWindowsPath(source.string());
+            m_report.firstError = ErrorFromCode(error);
+        }
+    }
+
+    CopyFolderReport& m_report;
+    std::vector<std::pair<fs::path, fs::path>> m_pending;
+};
+
+// Windows tells a missing file in a folder that exists from a missing folder on the way.
+DWORD MissingNameError(const fs::path& path) {
+    struct stat info;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
-bool CopyTree(const fs::path& source, const fs::path& target, int depth) {
-    std::error_code error;
-    if (depth > kMaxDepth) return false;
-    fs::create_directories(target, error);
-    if (error || !fs::is_directory(target)) return false;
-    fs::directory_iterator entries(source, error);
-    if (error) return false;
-    bool complete = true;
-    for (const fs::directory_entry& entry : entries) complete = CopyEntry(entry, target, depth) && complete;
-    return complete;
+HANDLE FailedOpen(DWORD error) {
+    SetLastError(error);
+    return INVALID_HANDLE_VALUE;
+}
+
+bool OpenFlags(DWORD access, DWORD disposition, int& flags) {
+    flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;  // a pipe or a device opens at once and never blocks a read
+    const bool reads = access & GENERIC_READ, writes = access & GENERIC_WRITE;
+    flags |= writes ? (reads ? O_RDWR : O_WRONLY) : O_RDONLY;
+    switch (disposition) {
+    case CREATE_NEW: flags |= O_CREAT | O_EXCL; return true;
+    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; return true;
+    case OPEN_EXISTING: return true;
+    case OPEN_ALWAYS: flags |= O_CREAT; return true;
+    case TRUNCATE_EXISTING: flags |= O_TRUNC; return writes;
+    default: return false;
+    }
+}
+
+bool IsReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+// Makes a rename lasting: the folder that holds the new name is written to its disk. Best effort:
+// the rename has happened whatever this reports.
+void SyncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
 }
 
 }  // namespace
@@ -118,9 +206,7 @@ BOOL CreateDirectoryW(LPCWSTR path, SECURITY_ATTRIBUTES*) {
         return FALSE;
     }
     if (mkdir(LinuxPath(path).c_str(), 0777) == 0) return TRUE;
-    SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS
-                 : errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND
-                                                       : ERROR_ACCESS_DENIED);
+    SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
     return FALSE;
 }
 
@@ -145,7 +231,7 @@ BOOL CopyFileW(LPCWSTR source, LPCWSTR target, BOOL failIfExists) {
         return FALSE;
     }
     if (!CopyOneFile(from, to, failIfExists != FALSE, error)) {
-        SetLastError(error ? ErrorOf(error) : ERROR_ACCESS_DENIED);
+        SetLastError(error ? ErrorFromCode(error) : ERROR_ACCESS_DENIED);
         return FALSE;
     }
     return TRUE;
@@ -159,7 +245,7 @@ BOOL DeleteFileW(LPCWSTR path) {
     return TRUE;
 }
 
-BOOL CopyFolderW(LPCWSTR source, LPCWSTR target) {
+BOOL CopyFolderW(LPCWSTR source, LPCWSTR target, CopyFolderReport* report) {
     if (!source || !target) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -177,10 +263,93 @@ BOOL CopyFolderW(LPCWSTR source, LPCWSTR target) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    if (!CopyTree(from, to, 0)) {
-        SetLastError(ERROR_ACCESS_DENIED);
+    CopyFolderReport own;
+    CopyFolderReport& result = report ? *report : own;
+    result = {};
+    fs::create_directories(to.parent_path(), error);  // the target's own folder is made by the copy
+    TreeCopy(result).Run(from, to);
+    if (result.failures > 0) {
+        SetLastError(result.firstError);
         return FALSE;
     }
+    return TRUE;
+}
+
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD disposition, DWORD, HANDLE) {
+    int flags = 0;
+    if (!path || !OpenFlags(access, disposition, flags)) return FailedOpen(ERROR_INVALID_PARAMETER);
+    if (!*path) return FailedOpen(ERROR_PATH_NOT_FOUND);
+    const int fd = open(LinuxPath(path).c_str(), flags, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST && disposition == CREATE_NEW) return FailedOpen(ERROR_FILE_EXISTS);
+        if (error == ENXIO) return FailedOpen(ERROR_FILE_NOT_FOUND);  // a pipe that no one reads
+        return FailedOpen(error == ENOENT ? MissingNameError(LinuxPath(path)) : ErrorFromErrno(error));
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        close(fd);
+        return FailedOpen(ERROR_ACCESS_DENIED);
+    }
+    if (S_ISREG(info.st_mode)) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return AddFileHandle(fd);
+}
+
+DWORD GetFileType(HANDLE file) {
+    struct stat info;
+    const int fd = DescriptorOf(file);
+    if (fd < 0 || fstat(fd, &info) != 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FILE_TYPE_UNKNOWN;
+    }
+    if (S_ISREG(info.st_mode)) return FILE_TYPE_DISK;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return FILE_TYPE_CHAR;
+    if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) return FILE_TYPE_PIPE;
+    SetLastError(ERROR_SUCCESS);
+    return FILE_TYPE_UNKNOWN;
+}
+
+BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size) {
+    struct stat info;
+    const int fd = DescriptorOf(file);
+    if (!size || fd < 0 || fstat(fd, &info) != 0) {
+        SetLastError(size ? ERROR_INVALID_HANDLE : ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    size->QuadPart = info.st_size;
+    return TRUE;
+}
+
+BOOL FlushFileBuffers(HANDLE file) {
+    const int fd = DescriptorOf(file);
+    if (fd < 0) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    if (fsync(fd) != 0 && errno != EINVAL) return FailWithErrno();  // EINVAL: a pipe has nothing to write out
+    return TRUE;
+}
+
+BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags) {
+    if (!existing || !newName || !*existing || !*newName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const fs::path from = LinuxPath(existing), to = LinuxPath(newName);
+    struct stat source, target;
+    if (lstat(from.c_str(), &source) != 0) return FailWithErrno();
+    if (lstat(to.c_str(), &target) == 0) {
+        if (!(flags & MOVEFILE_REPLACE_EXISTING)) {
+            SetLastError(ERROR_ALREADY_EXISTS);
+            return FALSE;
+        }
+        if (S_ISDIR(target.st_mode) || (!S_ISLNK(target.st_mode) && IsReadOnly(target))) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+    }
+    if (rename(from.c_str(), to.c_str()) != 0) return FailWithErrno();
+    if (flags & MOVEFILE_WRITE_THROUGH) SyncFolderOf(to);
     return TRUE;
 }
 

@@ -41,16 +41,18 @@ std::shared_ptr<KernelObject> FindHandle(HANDLE handle) {
     return it == table.objects.end() ? nullptr : it->second;
 }
 
-bool RemoveHandle(HANDLE handle) {
-    std::shared_ptr<KernelObject> removed;  // destroyed outside the lock: a destructor may take handles
+std::shared_ptr<KernelObject> TakeHandle(HANDLE handle) {
     HandleTable& table = Table();
     std::lock_guard lock(table.mutex);
     auto it = table.objects.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == table.objects.end()) return false;
-    removed = std::move(it->second);
+    if (it == table.objects.end()) return nullptr;
+    std::shared_ptr<KernelObject> removed = std::move(it->second);
     table.objects.erase(it);
-    return true;
+    return removed;
 }
+
+// The object is destroyed outside the lock: a destructor may take handles.
+bool RemoveHandle(HANDLE handle) { return TakeHandle(handle) != nullptr; }
 
 DWORD GetLastError() { return t_lastError; }
 void SetLastError(DWORD error) { t_lastError = error; }

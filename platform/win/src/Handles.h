@@ -17,6 +17,8 @@ HANDLE AddHandle(std::shared_ptr<KernelObject> object);
 std::shared_ptr<KernelObject> FindHandle(HANDLE handle);
 // Removes the handle; the object lives on while other handles or holders keep it.
 bool RemoveHandle(HANDLE handle);
+// Removes the handle and gives its object (null for a handle that names nothing).
+std::shared_ptr<KernelObject> TakeHandle(HANDLE handle);
 
 template <typename T>
 std::shared_ptr<T> FindHandleOf(HANDLE handle) {

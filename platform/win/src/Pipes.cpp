@@ -12,6 +12,8 @@
 #include <mutex>
 #include <set>
 
+#include "Errors.h"
+#include "FileObject.h"
 #include "Handles.h"
 #include "Processes.h"
 
@@ -36,17 +38,6 @@ void MarkInheritable(int fd, bool inheritable) {
     else
         all.descriptors.erase(fd);
 }
-
-struct FileObject : KernelObject {
-    FileObject(int fd, bool owned) : fd(fd), owned(owned) {}
-    ~FileObject() override {
-        if (!owned) return;
-        MarkInheritable(fd, false);
-        close(fd);
-    }
-    int fd;
-    bool owned;  // the standard streams stay open when their handle goes
-};
 
 bool IsPipe(int fd) {
     struct stat info;
@@ -76,6 +67,18 @@ ssize_t WriteWithoutSignal(int fd, const void* data, size_t size) {
 }
 
 }  // namespace
+
+FileObject::~FileObject() { Close(); }
+
+int FileObject::Close() {
+    if (!owned || fd < 0) return 0;
+    MarkInheritable(fd, false);
+    const int result = close(fd);
+    fd = -1;
+    return result == 0 || errno == EINTR ? 0 : errno;  // after EINTR the descriptor is gone all the same
+}
+
+HANDLE AddFileHandle(int fd) { return AddHandle(std::make_shared<FileObject>(fd, true)); }
 
 int DescriptorOf(HANDLE handle) {
     std::shared_ptr<FileObject> file = FindHandleOf<FileObject>(handle);
@@ -127,7 +130,7 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD bytesToRead, DWORD* bytesRead, 
         got = read(file->fd, buffer, bytesToRead);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
-        SetLastError(ERROR_INVALID_HANDLE);
+        SetLastError(errno == EAGAIN ? ERROR_BROKEN_PIPE : errno == EIO ? ERROR_READ_FAULT : ErrorFromErrno(errno));
         return FALSE;
     }
     if (got == 0 && bytesToRead > 0 && IsPipe(file->fd)) {
@@ -149,7 +152,7 @@ BOOL WriteFile(HANDLE handle, const void* buffer, DWORD bytesToWrite, DWORD* byt
     while (done < bytesToWrite) {
         const ssize_t written = WriteWithoutSignal(file->fd, static_cast<const char*>(buffer) + done, bytesToWrite - done);
         if (written < 0) {
-            SetLastError(errno == EPIPE ? ERROR_BROKEN_PIPE : ERROR_INVALID_HANDLE);
+            SetLastError(ErrorFromErrno(errno));
             if (bytesWritten) *bytesWritten = done;
             return FALSE;
         }
@@ -184,10 +187,20 @@ HANDLE GetStdHandle(DWORD which) {
     return INVALID_HANDLE_VALUE;
 }
 
+// Closing the last handle of a file closes its descriptor, and an error the system reports then
+// (a write that a network or full file system could not keep) is this call's failure.
 BOOL CloseHandle(HANDLE handle) {
-    if (!RemoveHandle(handle)) {
+    std::shared_ptr<KernelObject> object = TakeHandle(handle);
+    if (!object) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
+    }
+    auto file = std::dynamic_pointer_cast<FileObject>(std::move(object));
+    if (file && file.use_count() == 1) {
+        if (const int error = file->Close()) {
+            SetLastError(ErrorFromErrno(error));
+            return FALSE;
+        }
     }
     return TRUE;
 }

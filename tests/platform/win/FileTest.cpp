@@ -1,12 +1,15 @@
 // Files and folders by wide paths: the C runtime's wide open, folder tests and creation, copies
 // of files and of whole folders, with Chinese names throughout.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "SmallDisk.h"
 #include "TempFolder.h"
+#include "win/Error.h"
 #include "win/File.h"
 
 namespace {
@@ -148,6 +151,119 @@ TEST_F(FileTest, CopyFolderRefusesWhatCannotBeCopied) {
     EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("源\\子\\副本").c_str()));
     EXPECT_FALSE(fs::exists(folder.Path() / "源" / "子" / "副本"));
     EXPECT_FALSE(win::CopyFolderW(nullptr, folder.Windows("目标").c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::SmallDisk;
+
+// However deep the tree, it is copied whole; what cannot be copied is counted and named.
+TEST_F(FileTest, CopyFolderCopiesATreeOfAnyDepthAndReportsWhatItCouldNotCopy) {
+    fs::path deep = folder.Path() / "深";
+    for (int level = 0; level < 300; ++level) deep /= "d";
+    WriteBytes(deep / "leaf.txt", "leaf");
+    win::CopyFolderReport report;
+    ASSERT_TRUE(win::CopyFolderW(folder.Windows("深").c_str(), folder.Windows("副本").c_str(), &report));
+    EXPECT_EQ(report.failures, 0u);
+    EXPECT_EQ(ReadBytes(folder.Path() / "副本" / fs::relative(deep, folder.Path() / "深") / "leaf.txt"), "leaf");
+
+    SmallDisk disk(folder.Path() / "小盘", 64 * 1024);
+    TESTING_REQUIRE_MOUNTED(disk);
+    WriteBytes(folder.Path() / "源" / "a.txt", "small");
+    WriteBytes(folder.Path() / "源" / "b.bin", std::string(200 * 1024, 'b'));
+    WriteBytes(folder.Path() / "源" / "c" / "d.bin", std::string(200 * 1024, 'd'));
+    EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("小盘\\导出").c_str(), &report));
+    EXPECT_EQ(win::GetLastError(), win::ERROR_DISK_FULL);
+    EXPECT_EQ(report.failures, 2u);
+    EXPECT_EQ(report.firstError, win::ERROR_DISK_FULL);
+    EXPECT_TRUE(report.firstFailure == folder.Windows("源\\b.bin") || report.firstFailure == folder.Windows("源\\c\\d.bin"));
+    EXPECT_EQ(ReadBytes(folder.Path() / "小盘" / "导出" / "a.txt"), "small");
+    EXPECT_FALSE(fs::exists(folder.Path() / "小盘" / "导出" / "b.bin")) << "no cut copy is left";
+    EXPECT_FALSE(fs::exists(folder.Path() / "小盘" / "导出" / "c" / "d.bin"));
+}
+
+TEST_F(FileTest, CreateFileOpensAtOnceAndTellsWhatItOpened) {
+    WriteBytes(folder.Path() / "页.html", "page");
+    ASSERT_EQ(mkfifo((folder.Path() / "管道").c_str(), 0600), 0);
+    fs::create_directory(folder.Path() / "夹");
+    struct Case {
+        std::u16string path;
+        win::DWORD disposition;
+        win::DWORD type;   // FILE_TYPE_UNKNOWN: not opened
+        win::DWORD error;  // the last error when not opened
+    };
+    const std::vector<Case> cases = {
+        {folder.Windows("页.html"), win::OPEN_EXISTING, win::FILE_TYPE_DISK, 0},
+        {folder.Windows("管道"), win::OPEN_EXISTING, win::FILE_TYPE_PIPE, 0},  // no writer: opens all the same
+        {u"/dev/null", win::OPEN_EXISTING, win::FILE_TYPE_CHAR, 0},
+        {folder.Windows("夹"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_ACCESS_DENIED},
+        {folder.Windows("缺少.html"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_FILE_NOT_FOUND},
+        {folder.Windows("缺少\\页.html"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_PATH_NOT_FOUND},
+        {folder.Windows("页.html"), win::CREATE_NEW, win::FILE_TYPE_UNKNOWN, win::ERROR_FILE_EXISTS},
+    };
+    for (const Case& c : cases) {
+        const win::HANDLE file = win::CreateFileW(c.path.c_str(), win::GENERIC_READ, 0, nullptr, c.disposition, 0, nullptr);
+        if (c.type == win::FILE_TYPE_UNKNOWN) {
+            EXPECT_EQ(file, win::INVALID_HANDLE_VALUE);
+            EXPECT_EQ(win::GetLastError(), c.error);
+            continue;
+        }
+        ASSERT_NE(file, win::INVALID_HANDLE_VALUE);
+        EXPECT_EQ(win::GetFileType(file), c.type);
+        char byte;
+        win::DWORD got = 1;
+        if (c.type == win::FILE_TYPE_PIPE) {
+            EXPECT_FALSE(win::ReadFile(file, &byte, 1, &got, nullptr)) << "no wait";
+        }
+        EXPECT_TRUE(win::CloseHandle(file));
+    }
+}
+
+TEST_F(FileTest, AFileWrittenFlushedAndMovedReplacesAnotherInOneStep) {
+    WriteBytes(folder.Path() / "页.html", "old");
+    const std::u16string fresh = folder.Windows("页.html.new");
+    const win::HANDLE file =
+        win::CreateFileW(fresh.c_str(), win::GENERIC_WRITE, 0, nullptr, win::CREATE_NEW, 0, nullptr);
+    ASSERT_NE(file, win::INVALID_HANDLE_VALUE);
+    win::DWORD written = 0;
+    EXPECT_TRUE(win::WriteFile(file, "new", 3, &written, nullptr));
+    EXPECT_TRUE(win::FlushFileBuffers(file));
+    win::LARGE_INTEGER size{};
+    EXPECT_TRUE(win::GetFileSizeEx(file, &size));
+    EXPECT_EQ(size.QuadPart, 3);
+    EXPECT_TRUE(win::CloseHandle(file));
+
+    EXPECT_FALSE(win::MoveFileExW(fresh.c_str(), folder.Windows("页.html").c_str(), 0));
+    EXPECT_EQ(win::GetLastError(), win::ERROR_ALREADY_EXISTS);
+    EXPECT_TRUE(win::MoveFileExW(fresh.c_str(), folder.Windows("页.html").c_str(),
+                                 win::MOVEFILE_REPLACE_EXISTING | win::MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(ReadBytes(folder.Path() / "页.html"), "new");
+    EXPECT_FALSE(fs::exists(folder.Path() / "页.html.new"));
+
+    // A read-only file or a folder is not replaced.
+    WriteBytes(folder.Path() / "只读.html", "kept");
+    fs::permissions(folder.Path() / "只读.html", fs::perms::owner_read);
+    fs::create_directory(folder.Path() / "夹");
+    for (const char* target : {"只读.html", "夹"}) {
+        EXPECT_FALSE(win::MoveFileExW(folder.Windows("页.html").c_str(), folder.Windows(target).c_str(),
+                                      win::MOVEFILE_REPLACE_EXISTING));
+        EXPECT_EQ(win::GetLastError(), win::ERROR_ACCESS_DENIED);
+    }
+    EXPECT_EQ(ReadBytes(folder.Path() / "只读.html"), "kept");
+    EXPECT_EQ(ReadBytes(folder.Path() / "页.html"), "new");
+}
+
+TEST(ErrorText, TheSystemNamesItsErrorsInChinese) {
+    char16_t text[256];
+    const win::DWORD flags = win::FORMAT_MESSAGE_FROM_SYSTEM | win::FORMAT_MESSAGE_IGNORE_INSERTS;
+    ASSERT_EQ(win::FormatMessageW(flags, nullptr, win::ERROR_DISK_FULL, 0, text, 256, nullptr), 9u);
+    EXPECT_EQ(std::u16string(text), u"磁盘空间不足。\r\n");
+    EXPECT_EQ(win::FormatMessageW(flags, nullptr, 99999, 0, text, 256, nullptr), 0u);
+    EXPECT_EQ(win::GetLastError(), win::ERROR_MR_MID_NOT_FOUND);
+    EXPECT_EQ(win::FormatMessageW(flags, nullptr, win::ERROR_DISK_FULL, 0, text, 5, nullptr), 0u);
+    EXPECT_EQ(win::GetLastError(), win::ERROR_INSUFFICIENT_BUFFER);
 }
 
 }  // namespace

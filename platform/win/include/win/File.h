@@ -1,7 +1,9 @@
 #pragma once
 // Files and folders named by wide paths with Windows semantics (docs/win.md, "Files and
 // folders"). Every path is mapped to a Linux path by the rule of win/Path.h; texts are UTF-16.
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "orv/Export.h"
 #include "win/Types.h"
@@ -14,6 +16,52 @@ constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
 constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x00000400;
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+
+constexpr DWORD GENERIC_READ = 0x80000000;
+constexpr DWORD GENERIC_WRITE = 0x40000000;
+constexpr DWORD FILE_SHARE_READ = 0x1;
+constexpr DWORD FILE_SHARE_WRITE = 0x2;
+constexpr DWORD FILE_SHARE_DELETE = 0x4;
+constexpr DWORD CREATE_NEW = 1;
+constexpr DWORD CREATE_ALWAYS = 2;
+constexpr DWORD OPEN_EXISTING = 3;
+constexpr DWORD OPEN_ALWAYS = 4;
+constexpr DWORD TRUNCATE_EXISTING = 5;
+constexpr DWORD FILE_TYPE_UNKNOWN = 0;
+constexpr DWORD FILE_TYPE_DISK = 1;
+constexpr DWORD FILE_TYPE_CHAR = 2;
+constexpr DWORD FILE_TYPE_PIPE = 3;
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+
+union LARGE_INTEGER {
+    struct {
+        DWORD LowPart;
+        LONG HighPart;
+    };
+    int64_t QuadPart;
+};
+
+// Opens or creates a file (access GENERIC_READ and/or GENERIC_WRITE; disposition CREATE_NEW,
+// CREATE_ALWAYS, OPEN_EXISTING, OPEN_ALWAYS or TRUNCATE_EXISTING). Opening never waits: a pipe
+// or a device opens at once (GetFileType tells what it is) and reads from it do not block. A
+// folder cannot be opened (ERROR_ACCESS_DENIED). INVALID_HANDLE_VALUE with the last error on
+// failure. share, attributes, flags and templateFile are not used. ReadFile, WriteFile and
+// CloseHandle (win/Process.h) work on the handle; CloseHandle reports an error of the close.
+ORV_EXPORT HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* attributes,
+                              DWORD disposition, DWORD flags, HANDLE templateFile);
+// FILE_TYPE_DISK for a regular file, FILE_TYPE_CHAR for a device, FILE_TYPE_PIPE for a pipe or
+// socket, FILE_TYPE_UNKNOWN (last error ERROR_INVALID_HANDLE) for anything else.
+ORV_EXPORT DWORD GetFileType(HANDLE file);
+ORV_EXPORT BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size);
+// Writes what the system holds of the file to its disk (fsync): a write that the disk cannot
+// take fails here at the latest.
+ORV_EXPORT BOOL FlushFileBuffers(HANDLE file);
+// Renames a file in one step. With MOVEFILE_REPLACE_EXISTING a file of the new name is replaced
+// (a read-only one or a folder is not: ERROR_ACCESS_DENIED); without it an existing name fails
+// with ERROR_ALREADY_EXISTS. Across file systems ERROR_NOT_SAME_DEVICE. MOVEFILE_WRITE_THROUGH
+// returns once the rename is on the disk.
+ORV_EXPORT BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags);
 
 // The C runtime's wide open: mode as fopen takes it ("rb", "wb+", ...; ",ccs=..." is not
 // accepted). Null with errno set when the file cannot be opened or the mode is not valid.
@@ -29,16 +77,26 @@ ORV_EXPORT DWORD GetFileAttributesW(LPCWSTR path);
 // ERROR_PATH_NOT_FOUND when its parent folder does not exist. attributes is not used.
 ORV_EXPORT BOOL CreateDirectoryW(LPCWSTR path, SECURITY_ATTRIBUTES* attributes);
 // Copies a file's bytes. With failIfExists an existing target fails (ERROR_FILE_EXISTS);
-// otherwise it is overwritten. Copying a file onto itself fails.
+// otherwise it is overwritten. Copying a file onto itself fails. A copy that fails part way (a
+// full disk) removes what it wrote of the target; the last error says why.
 ORV_EXPORT BOOL CopyFileW(LPCWSTR source, LPCWSTR target, BOOL failIfExists);
 ORV_EXPORT BOOL DeleteFileW(LPCWSTR path);
 
-// Copies a folder with all its files and subfolders (empty ones too) into target, creating
-// target and its folders as needed and overwriting files of the same name. Links inside the
-// source, to files or folders, are not followed: they are skipped (the source path itself is
-// taken as it is given).
+// What a folder copy could not copy: the number of entries (files, folders, other kinds are
+// skipped and not counted) and the first of them, its source path the Windows way and the error.
+struct CopyFolderReport {
+    DWORD failures = 0;
+    std::u16string firstFailure;
+    DWORD firstError = ERROR_SUCCESS;
+};
+
+// Copies a folder with all its files and subfolders (empty ones too), however deep, into target,
+// creating target and its folders as needed and overwriting files of the same name. Links inside
+// the source, to files or folders, are not followed: they are skipped (the source path itself is
+// taken as it is given). A file whose copy fails leaves no partial target behind.
 // TRUE when everything was copied; FALSE (last error set) when the source is no folder, the
-// target lies inside the source, or anything could not be copied: what could be is.
-ORV_EXPORT BOOL CopyFolderW(LPCWSTR source, LPCWSTR target);
+// target lies inside the source, or anything could not be copied: what could be is, and the
+// report (when given) names what could not.
+ORV_EXPORT BOOL CopyFolderW(LPCWSTR source, LPCWSTR target, CopyFolderReport* report = nullptr);
 
 }  // namespace win
