@@ -2,7 +2,6 @@
 #include "Errors.h"
 
 #include <cerrno>
-#include <cstring>
 #include <string_view>
 
 #include "win/Error.h"
