@@ -5,8 +5,8 @@
 // functions as string literals and as callback answers; with the message-loop work (timers,
 // drawing, painting) and mouse messages between.
 //
-// The script engine cannot stop a script that never ends, so the scripts that run come from a
-// fixed set: those of the seeds (learnt when the target starts, by loading every seed) and the
+// The library stops a script that never ends only at its time limit (seconds, and the page is
+// hung from then on), so the scripts that run come from a fixed set: those of the seeds (learnt when the target starts, by loading every seed) and the
 // calls the target writes itself, each one method call with a string literal. Any other script
 // text (an inline script the fuzzer changed, a file a changed path names) is refused by the
 // library's script gate, as a failing script.

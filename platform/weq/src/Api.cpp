@@ -195,8 +195,9 @@ bool SetWEQWindowBgImage(int id, const char* path) {
     }
     window->bgImagePath = file;
     window->dirty = true;
-    if (LoadBackgroundImage(*window)) return true;
-    library.AddError(id, "SetWEQWindowBgImage: cannot read the PNG " + file);
+    std::string refusal;
+    if (LoadBackgroundImage(*window, refusal)) return true;
+    library.AddError(id, "SetWEQWindowBgImage: cannot read the PNG " + file + (refusal.empty() ? "" : " (" + refusal + ")"));
     return false;
 }
 
@@ -291,6 +292,18 @@ bool SetWEQPackageFiles(int id, const char* path) {
 }
 
 void SetWEQCtrlDir(const char* path) { Lib().ctrlDir = Utf8(path); }
+
+bool SetWEQScriptTimeLimit(int milliseconds) {
+    if (milliseconds < 1) return false;
+    Limits().timeMs = milliseconds;
+    return true;
+}
+
+bool SetWEQScriptHeapLimit(uint64_t bytes) {
+    if (bytes < ScriptLimits::kMinHeapBytes) return false;
+    Limits().heapBytes = bytes;
+    return true;
+}
 void SetWEQImageDir(const char* path) { Lib().imageDir = Utf8(path); }
 
 bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value) {

@@ -42,6 +42,8 @@ LibraryState Library() {
     for (const auto& [id, window] : library.windows) state.windowIds.push_back(id);
     state.clientHandlers = library.handlers.size();
     state.pages = Page::LiveCount();
+    state.scriptTimeLimitMs = Limits().timeMs;
+    state.scriptHeapLimit = Limits().heapBytes;
     return state;
 }
 
@@ -52,6 +54,7 @@ void Reset() {
     library.webSecurityDisabled = false;
     library.ctrlDir.clear();
     library.imageDir.clear();
+    Limits() = ScriptLimits();
     ClearScriptCalls();
     weq::ResetHandleDiagnostics();
 }
@@ -106,6 +109,8 @@ WindowState Window(int id) {
     state.canvasOps = window->canvas.size();
     state.hasBitmap = window->hasBitmap;
     state.callbackCount = static_cast<int>(window->callbacks.size());
+    state.hung = window->page->Hung();
+    state.scriptHeapBytes = window->page->HeapBytes();
     return state;
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kMaxLogLines = 1000;
 constexpr size_t kMaxCanvasOps = 65536;
+constexpr const char* kNotRunInHungPage = "not run: an earlier script of the page was stopped";
 
 void AppendLimited(std::vector<std::string>& lines, std::string line) {
     if (lines.size() < kMaxLogLines) lines.push_back(std::move(line));
@@ -149,9 +150,10 @@ bool Library::Load(int id, const std::string& url) {
         AddError(id, "LoadURL: " + url + " is not a local page; nothing is fetched from the network");
     } else if (!blank) {
         window->pagePath = ToLinuxPath(scheme == "file" ? StripQuery(url) : url);
-        if (!ReadFile(window->pagePath, html)) {
+        std::string refusal;
+        if (!ReadFile(window->pagePath, kMaxSourceBytes, html, refusal)) {
             ok = false;
-            AddError(id, "LoadURL: cannot read " + window->pagePath);
+            AddError(id, "LoadURL: cannot read " + window->pagePath + (refusal.empty() ? "" : " (" + refusal + ")"));
         }
     }
     if (ok && !html.empty()) RunPageScripts(page, Find(id)->pagePath, html);
@@ -190,14 +192,18 @@ void Library::RunPageScripts(const std::shared_ptr<Page>& page, const std::strin
         if (!window) return;
         ScriptRun run;
         std::u16string source;
-        if (element.hasSrc) {
-            std::string whyNot, bytes;
+        if (page->Hung()) {
+            // Nothing more of a page that was stopped: it would only take the thread again.
+            run.source = element.hasSrc ? element.src : "inline #" + std::to_string(++inlineNumber);
+            run.error = kNotRunInHungPage;
+        } else if (element.hasSrc) {
+            std::string whyNot, bytes, refusal;
             run.source = ResolveScript(*window, element.src, folder, whyNot);
             if (run.source.empty()) {
                 run.source = element.src;
                 run.error = whyNot;
-            } else if (!ReadFile(run.source, bytes)) {
-                run.error = "cannot read the file";
+            } else if (!ReadFile(run.source, kMaxSourceBytes, bytes, refusal)) {
+                run.error = "cannot read the file" + (refusal.empty() ? "" : " (" + refusal + ")");
             } else {
                 source = DecodeSource(bytes);
             }
@@ -321,6 +327,10 @@ Var Library::Callback(const Page& page, int event, std::vector<Var> args) {
 
 void Library::Log(const Page& page, const std::string& level, const std::string& text) {
     if (Window* window = Live(page)) AppendLimited(window->console, level + ": " + text);
+}
+
+void Library::Error(const Page& page, const std::string& text) {
+    if (Window* window = Live(page)) AppendLimited(window->errors, text);
 }
 
 std::pair<int, int> Library::Size(const Page& page) {

@@ -61,6 +61,7 @@ public:
     std::optional<std::string> GetStyle(const Page& page, const std::string& id, const std::string& property) override;
     Var Callback(const Page& page, int event, std::vector<Var> args) override;
     void Log(const Page& page, const std::string& level, const std::string& text) override;
+    void Error(const Page& page, const std::string& text) override;
     std::pair<int, int> Size(const Page& page) override;
     std::string Title(const Page& page) override;
     void Draw(const Page& page, const std::string& operation, const std::vector<double>& numbers,

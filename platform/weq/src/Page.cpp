@@ -2,6 +2,7 @@
 
 #include <duktape.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,9 @@ bool IsInt32(double number) {
 }  // namespace
 
 Page::Page(int windowId, PageHost& host)
-    : m_windowId(windowId), m_host(host), m_ctx(duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal)) {
+    : m_windowId(windowId),
+      m_host(host),
+      m_ctx(duk_create_heap(ScriptGuard::Alloc, ScriptGuard::Realloc, ScriptGuard::Free, &m_guard, Fatal)) {
     if (!m_ctx) Fatal(nullptr, "cannot create a heap");
     ++LivePages();
     duk_push_global_stash(m_ctx);
@@ -54,7 +57,11 @@ Page::Page(int windowId, PageHost& host)
 }
 
 Page::~Page() {
-    duk_destroy_heap(m_ctx);
+    {
+        // Finalizers of the page's objects run here: bounded as any of its scripts.
+        const ScriptGuard::Entry entry(m_guard);
+        duk_destroy_heap(m_ctx);
+    }
     --LivePages();
 }
 
@@ -98,18 +105,42 @@ bool Page::CallHelper(const char* name, int argumentCount, std::string* error) {
     duk_remove(m_ctx, -2);
     duk_remove(m_ctx, -2);
     duk_insert(m_ctx, -(argumentCount + 1));
-    if (duk_pcall(m_ctx, argumentCount) == 0) return true;
+    bool ok;
+    {
+        const ScriptGuard::Refusable pageCode(m_guard, true);
+        ok = duk_pcall(m_ctx, argumentCount) == 0;
+    }
+    if (ok) return true;
     const std::string text = ErrorText(-1);
     if (error) *error = text;
     return false;
 }
 
+bool Page::CallPageHelper(const char* name, int argumentCount, const std::string& where) {
+    std::string error;
+    const bool ok = CallHelper(name, argumentCount, &error);
+    if (!ok) m_host.Error(*this, where + ": " + error);
+    return ok;
+}
+
+bool Page::CompileAndRun(std::u16string_view source, const std::string& fileName) {
+    const std::string code = Utf16ToCesu8(source);
+    PushText(fileName);
+    const ScriptGuard::Refusable pageCode(m_guard, true);
+    if (duk_pcompile_lstring_filename(m_ctx, DUK_COMPILE_EVAL, code.data(), code.size()) != 0) return false;
+    duk_push_global_object(m_ctx);
+    return duk_pcall_method(m_ctx, 0) == 0;
+}
+
 std::string Page::ErrorText(int index) {
+    // A stopped script's error is the stop, whatever the page made of it on its way out.
+    if (m_guard.Expired()) return StoppedMessage();
     duk_safe_to_stacktrace(m_ctx, index);
     duk_size_t length = 0;
     const char* text = duk_get_lstring(m_ctx, index, &length);
     std::string out = Cesu8ToUtf8(std::string_view(text ? text : "", text ? length : 0));
     if (out.size() > kMaxErrorLength) out.resize(kMaxErrorLength);
+    if (m_guard.MetHeapLimit()) out.insert(std::min(out.find('\n'), out.size()), HeapLimitNote());
     return out;
 }
 
@@ -119,15 +150,8 @@ bool Page::Run(std::u16string_view source, const std::string& fileName, Var* res
         if (error) *error = kRefusedByGate;
         return false;
     }
-    const std::string code = Utf16ToCesu8(source);
-    PushText(fileName);
-    if (duk_pcompile_lstring_filename(m_ctx, DUK_COMPILE_EVAL, code.data(), code.size()) != 0) {
-        if (error) *error = ErrorText(-1);
-        duk_pop(m_ctx);
-        return false;
-    }
-    duk_push_global_object(m_ctx);
-    if (duk_pcall_method(m_ctx, 0) != 0) {
+    const ScriptGuard::Entry entry(m_guard);
+    if (!CompileAndRun(source, fileName)) {
         if (error) *error = ErrorText(-1);
         duk_pop(m_ctx);
         return false;
@@ -144,11 +168,15 @@ bool Page::Run(std::u16string_view source, const std::string& fileName, Var* res
 
 std::string Page::CreateElementObject(const std::string& name, const std::string& type, const std::string& parent,
                                       const std::string& ctrlPagePath) {
+    const ScriptGuard::Entry entry(m_guard);
     std::string pageError;
     if (!ctrlPagePath.empty() && m_loadedTypes.insert(ctrlPagePath).second) {
-        std::string bytes;
-        if (ReadFile(ctrlPagePath, bytes) && !Run(DecodeSource(bytes), ctrlPagePath, nullptr, &pageError))
-            m_host.Log(*this, "error", "control page " + ctrlPagePath + ": " + pageError);
+        std::string bytes, refusal;
+        if (ReadFile(ctrlPagePath, kMaxSourceBytes, bytes, refusal))
+            Run(DecodeSource(bytes), ctrlPagePath, nullptr, &pageError);
+        else if (!refusal.empty())
+            pageError = "cannot read the file (" + refusal + ")";
+        if (!pageError.empty()) m_host.Log(*this, "error", "control page " + ctrlPagePath + ": " + pageError);
     }
     PushText(name);
     PushText(type);
@@ -161,33 +189,41 @@ std::string Page::CreateElementObject(const std::string& name, const std::string
 }
 
 void Page::RemoveElementObject(const std::string& name) {
+    const ScriptGuard::Entry entry(m_guard);
     PushText(name);
     CallHelper("removeElement", 1, nullptr);
     duk_pop(m_ctx);
 }
 
 void Page::MarkLoaded() {
-    CallHelper("pageLoaded", 0, nullptr);
+    if (Hung()) return;
+    const ScriptGuard::Entry entry(m_guard);
+    CallPageHelper("pageLoaded", 0, "ready function");
     duk_pop(m_ctx);
 }
 
 void Page::RunTimers() {
-    CallHelper("runTimers", 0, nullptr);
+    if (Hung()) return;
+    const ScriptGuard::Entry entry(m_guard);
+    CallPageHelper("runTimers", 0, "timer");
     duk_pop(m_ctx);
 }
 
 bool Page::DispatchMouse(const std::string& type, int x, int y, int button, int delta) {
+    if (Hung()) return false;
+    const ScriptGuard::Entry entry(m_guard);
     PushText(type);
     duk_push_int(m_ctx, x);
     duk_push_int(m_ctx, y);
     duk_push_int(m_ctx, button);
     duk_push_int(m_ctx, delta);
-    const bool handled = CallHelper("dispatch", 5, nullptr) && duk_get_boolean(m_ctx, -1);
+    const bool handled = CallPageHelper("dispatch", 5, "on" + type) && duk_get_boolean(m_ctx, -1);
     duk_pop(m_ctx);
     return handled;
 }
 
 std::optional<std::vector<RecordedCall>> Page::RecordedCalls(const std::string& name) {
+    const ScriptGuard::Entry entry(m_guard);
     PushText(name);
     std::optional<std::vector<RecordedCall>> calls;
     if (CallHelper("recordedCalls", 1, nullptr) && duk_is_array(m_ctx, -1)) {
@@ -206,13 +242,8 @@ std::optional<std::vector<RecordedCall>> Page::RecordedCalls(const std::string& 
 }
 
 bool Page::Evaluate(std::u16string_view source, std::string& type, std::string& text, std::string& error) {
-    const std::string code = Utf16ToCesu8(source);
-    PushText("inspect");
-    bool ok = duk_pcompile_lstring_filename(m_ctx, DUK_COMPILE_EVAL, code.data(), code.size()) == 0;
-    if (ok) {
-        duk_push_global_object(m_ctx);
-        ok = duk_pcall_method(m_ctx, 0) == 0;
-    }
+    const ScriptGuard::Entry entry(m_guard);
+    bool ok = CompileAndRun(source, "inspect");
     if (!ok) {
         error = ErrorText(-1);
         duk_pop(m_ctx);
@@ -297,16 +328,19 @@ std::string Page::ReadText(int index) {
     return Cesu8ToUtf8(std::string_view(text, length));
 }
 
-// ---- natives: they get primitives and plain arrays from the prelude ----
+// ---- natives: they get primitives and plain arrays from the prelude; what they push is counted
+// in the heap but never refused (a failure outside the page's code would end the process) ----
 
 int Page::NativeSetStyle(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     page->m_host.SetStyle(*page, page->ReadText(0), page->ReadText(1), page->ReadText(2));
     return 0;
 }
 
 int Page::NativeGetStyle(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     const std::optional<std::string> value = page->m_host.GetStyle(*page, page->ReadText(0), page->ReadText(1));
     if (!value) return 0;
     page->PushText(*value);
@@ -315,21 +349,29 @@ int Page::NativeGetStyle(duk_context* ctx) {
 
 int Page::NativeCallback(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     const int event = duk_get_int(ctx, 0);
     Var args = page->ReadVar(1, 0);
-    const Var answer = page->m_host.Callback(*page, event, std::move(args.items));
+    Var answer;
+    {
+        // The host may take its time (a dialog): not the script's.
+        const ScriptGuard::Pause pause(page->m_guard);
+        answer = page->m_host.Callback(*page, event, std::move(args.items));
+    }
     page->PushVar(answer, 0);
     return 1;
 }
 
 int Page::NativeLog(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     page->m_host.Log(*page, page->ReadText(0), page->ReadText(1));
     return 0;
 }
 
 int Page::NativeSize(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     const auto [width, height] = page->m_host.Size(*page);
     duk_push_array(ctx);
     duk_push_int(ctx, width);
@@ -341,12 +383,14 @@ int Page::NativeSize(duk_context* ctx) {
 
 int Page::NativeTitle(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     page->PushText(page->m_host.Title(*page));
     return 1;
 }
 
 int Page::NativeDraw(duk_context* ctx) {
     Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
     const std::string operation = page->ReadText(0);
     std::vector<double> numbers;
     std::vector<std::string> texts;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Handles.h"
+#include "ScriptGuard.h"
 
 struct duk_hthread;
 typedef struct duk_hthread duk_context;
@@ -25,6 +26,9 @@ public:
                                                 const std::string& property) = 0;
     virtual Var Callback(const Page& page, int event, std::vector<Var> args) = 0;
     virtual void Log(const Page& page, const std::string& level, const std::string& text) = 0;
+    // A script of the page that the library itself runs (a timer, a ready function, an event
+    // handler) failed where the page could not catch it: it was stopped.
+    virtual void Error(const Page& page, const std::string& text) = 0;
     virtual std::pair<int, int> Size(const Page& page) = 0;
     virtual std::string Title(const Page& page) = 0;
     // weqCanvas: "clear" (color), "fillRect" (x, y, w, h, color), "fillText" (text, x, y, color,
@@ -58,6 +62,13 @@ public:
     static void SetGate(Gate gate);
     static constexpr const char* kRefusedByGate = "refused by the script gate";
 
+    // A script of the page ran longer than the time limit and was stopped: the page is hung. It
+    // runs no timer, ready function or event handler any more, until it is replaced; what the
+    // host runs in it still runs, each within the limit.
+    bool Hung() const { return m_guard.TimedOut(); }
+    // Bytes the page's script heap holds.
+    uint64_t HeapBytes() const { return m_guard.Bytes(); }
+
     // Runs source as global eval code. result (when given) receives the completion value; error
     // the message of a failure. A script that the gate refuses fails without running.
     bool Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error);
@@ -84,7 +95,12 @@ public:
 private:
     static Page* From(duk_context* ctx);
     void InstallGlobals();
+    // [] -> [completion value] or [error]: source compiled and run as global eval code.
+    bool CompileAndRun(std::u16string_view source, const std::string& fileName);
     bool CallHelper(const char* name, int argumentCount, std::string* error);
+    // Calls a helper for the page's own code (timers, ready functions, event handlers), whose
+    // errors the prelude reports itself; a failure that reaches here is recorded as where: error.
+    bool CallPageHelper(const char* name, int argumentCount, const std::string& where);
     std::string ErrorText(int index);
     Var ReadVar(int index, int depth);
     void PushVar(const Var& value, int depth);
@@ -101,6 +117,7 @@ private:
 
     int m_windowId;
     PageHost& m_host;
+    ScriptGuard m_guard;  // the heap's user data: made before the heap, gone after it
     duk_context* m_ctx;
     std::set<std::string> m_loadedTypes;
 };

@@ -106,14 +106,25 @@ bool ComposeBitmap(Window& window) {
     return true;
 }
 
-bool LoadBackgroundImage(Window& window) {
+bool LoadBackgroundImage(Window& window, std::string& refusal) {
+    refusal.clear();
     if (window.bgImage) cairo_surface_destroy(window.bgImage);
     window.bgImage = nullptr;
     if (window.bgImagePath.empty()) return true;
-    // Only a file: a device or a pipe could block the reader, and a path holding a NUL names
-    // another file than it says.
-    if (!IsRegularFile(window.bgImagePath)) return false;
-    cairo_surface_t* image = cairo_image_surface_create_from_png(window.bgImagePath.c_str());
+    // Read as every file the library reads: a regular file only (a device or a pipe could block
+    // the reader), of a bounded size; then decoded from memory.
+    std::string png;
+    if (!ReadFile(window.bgImagePath, kMaxPictureBytes, png, refusal)) return false;
+    std::string_view rest(png);
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            std::string_view& unread = *static_cast<std::string_view*>(closure);
+            if (unread.size() < length) return CAIRO_STATUS_READ_ERROR;
+            unread.copy(reinterpret_cast<char*>(data), length);
+            unread.remove_prefix(length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &rest);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return false;

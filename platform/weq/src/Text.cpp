@@ -191,4 +191,9 @@ std::string ToLinuxPath(std::string path) {
     return win::ToLinuxPath(Utf8ToUtf16(path));
 }
 
+std::string SizeText(uint64_t bytes) {
+    const uint64_t mib = uint64_t(1) << 20;
+    return bytes % mib == 0 ? std::to_string(bytes / mib) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
 }  // namespace weq

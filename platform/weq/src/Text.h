@@ -2,6 +2,7 @@
 // Text at the library's boundary: UTF-8 and code-page text in, UTF-16 inside, and the script
 // engine's internal encoding (CESU-8: every UTF-16 unit, surrogates included, as its own
 // 1-3 byte sequence), which converts to and from UTF-16 exactly.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,8 @@ std::u16string FromUtf8(const char* text);
 std::string ToLinuxPath(std::string path);
 // Percent-decoding of %XX (other text unchanged).
 std::string PercentDecode(std::string_view text);
+
+// A size for messages: "64 MiB" when it is whole MiB, else "1000 bytes".
+std::string SizeText(uint64_t bytes);
 
 }  // namespace weq

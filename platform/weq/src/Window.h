@@ -116,7 +116,8 @@ using Window = WEQWindowObject;
 // Draws the background and the page's drawing into a new bitmap of the window's size; true
 // (and the window's bitmap replaced) when it differs from the one before.
 bool ComposeBitmap(Window& window);
-// Loads the background picture (a PNG) of bgImagePath; false when it cannot be read.
-bool LoadBackgroundImage(Window& window);
+// Loads the background picture (a PNG) of bgImagePath; false when it cannot be read (refusal
+// says why when the file was refused, as ReadFile does).
+bool LoadBackgroundImage(Window& window, std::string& refusal);
 
 }  // namespace weq

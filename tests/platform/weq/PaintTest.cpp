@@ -266,11 +266,16 @@ TEST_F(WeqPaintTest, ABackgroundPathNamesAFileOrNothing) {
     WriteFile("images/red.png", RedPng());
     Create(8, 8);
     const std::string folder = (Folder() / "images").string();
-    for (const std::string& path : {"file://" + folder + "/red.png%00.txt", folder, std::string("/dev/null")}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"file://" + folder + "/red.png%00.txt", ""},
+        {folder, " (not a regular file)"},
+        {"/dev/null", " (not a regular file)"},
+    };
+    for (const auto& [path, why] : cases) {
         EXPECT_FALSE(SetWEQWindowBgImage(m_id, path.c_str())) << path;
         EXPECT_FALSE(weq::inspect::Window(m_id).bgImageLoaded) << path;
         EXPECT_EQ(weq::inspect::Window(m_id).errors.back(), "SetWEQWindowBgImage: cannot read the PNG " +
-                                                                weq::inspect::Window(m_id).bgImagePath);
+                                                                weq::inspect::Window(m_id).bgImagePath + why);
     }
 }
 

@@ -38,16 +38,18 @@ struct LibraryState {
     std::vector<int> windowIds;
     size_t clientHandlers = 0;  // client handlers of native windows (GetWindowProc)
     size_t pages = 0;           // script heaps alive: the windows' pages, and replaced ones still running
+    int scriptTimeLimitMs = 0;  // SetWEQScriptTimeLimit
+    uint64_t scriptHeapLimit = 0;  // SetWEQScriptHeapLimit, in bytes
 };
 WEQ_API LibraryState Library();
-// Shuts the library down and clears its settings (folders, subprocess path, web security), the
-// script log and the handle diagnostics: a clean start for the next test. Handles stay; the
-// script gate stays too.
+// Shuts the library down and clears its settings (folders, subprocess path, web security, the
+// script limits back to their defaults), the script log and the handle diagnostics: a clean
+// start for the next test. Handles stay; the script gate stays too.
 WEQ_API void Reset();
 
 // ---- the script gate ----
-// The script engine cannot stop a script that runs forever, so a tool that loads pages it did
-// not write (a fuzz target) vets their scripts first: with a gate set, every script of a page
+// A script that runs forever is stopped only after the time limit, so a tool that loads many
+// pages it did not write (a fuzz target) vets their scripts first: with a gate set, every script of a page
 // (its inline and src scripts, control pages, stored property scripts, ExecuteJavaScript) runs
 // only when the gate answers true for its text (UTF-8). A refused script fails with the error
 // "refused by the script gate", recorded as any failing script is. Null (the default) lets every
@@ -100,6 +102,8 @@ struct WindowState {
     size_t canvasOps = 0;
     bool hasBitmap = false;
     int callbackCount = 0;  // registered page callbacks
+    bool hung = false;      // a script of the page was stopped at the time limit
+    uint64_t scriptHeapBytes = 0;  // what the page's script heap holds
 };
 WEQ_API WindowState Window(int id);
 // A pixel of the window's bitmap as 0xAARRGGBB (premultiplied); 0 outside it or without one.

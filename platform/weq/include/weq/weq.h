@@ -132,6 +132,16 @@ WEQ_API bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* 
 // null function removes it).
 WEQ_API bool AddWEQCtrlCallBackFunc(int id, int event, WEQCtrlCallBackFunc function);
 
+// ---- script limits (for every page, those loaded already included; docs/weq.md) ----
+// A script that runs longer than this, counted from the library's entry into the page and
+// without the time spent in the application's callbacks, is stopped as a failing script, and
+// its page is hung from then on: no timer, ready function or event handler of it runs again.
+// Default 5000 ms; false (and the limit unchanged) below 1.
+WEQ_API bool SetWEQScriptTimeLimit(int milliseconds);
+// The bytes each page's script heap may hold; past them the page's allocation fails as
+// Duktape's out-of-memory error. Default 256 MiB; false (and the limit unchanged) below 1 MiB.
+WEQ_API bool SetWEQScriptHeapLimit(uint64_t bytes);
+
 // ---- elements (names, types and scripts UTF-8) ----
 // Adds an element of the browser type under the parent element ("" for none) with a copy of the
 // layout. Returns the number that its name ends with (name = type + number), or -1.
