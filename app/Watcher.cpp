@@ -1,11 +1,11 @@
 // The watcher, the code editor and the processes they run as.
 #include "Watcher.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "TarnbyDlg.h"
+#include "win/Job.h"
 #include "win/Process.h"
 
 namespace {
@@ -47,34 +47,36 @@ std::u16string QuotedArgument(const std::u16string& text) {
     return quoted + u"\"";
 }
 
-// The command processors of the watchers that run. The program can end without its close button:
-// ReadWholeFile ends it through exit() when a page cannot be read. An exit handler then ends every
-// watcher still running, so none is left behind.
-std::vector<win::HANDLE>& RunningWatchers() {
-    static std::vector<win::HANDLE> running;
-    return running;
+// Each watcher's command processor is put into a job that kills on close. Besides its close
+// button, the program can end through exit() when a page cannot be read (ReadWholeFile), on a
+// signal, a kill or a crash: the system then closes the job's last handle, which ends the
+// watcher's processes, so none is left behind. The jobs, by command processor:
+std::map<win::HANDLE, win::HANDLE>& WatcherJobs() {
+    static std::map<win::HANDLE, win::HANDLE> jobs;
+    return jobs;
 }
 
-// Only a command processor that still runs: the number of one that has ended may name another
-// process by now.
-void EndRunningWatchers() {
-    for (win::HANDLE process : RunningWatchers()) {
-        win::DWORD code = 0;
-        if (win::GetExitCodeProcess(process, &code) && code == win::STILL_ACTIVE) win::TerminateProcess(process, 0);
+// A job that kills on close, holding the process; null when none could be made.
+win::HANDLE KillOnCloseJobOf(win::HANDLE process) {
+    win::HANDLE job = win::CreateJobObjectW(nullptr, nullptr);
+    if (!job) return nullptr;
+    win::JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = win::JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!win::SetInformationJobObject(job, win::JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
+        !win::AssignProcessToJobObject(job, process)) {
+        win::CloseHandle(job);
+        return nullptr;
     }
+    return job;
 }
 
-void NoteRunningWatcher(win::HANDLE process) {
-    std::vector<win::HANDLE>& running = RunningWatchers();
-    // Registered once the list exists, so that the handler runs before the list is destroyed.
-    static const bool endAtExit = std::atexit(&EndRunningWatchers) == 0;
-    (void)endAtExit;
-    running.push_back(process);
-}
-
-void ForgetRunningWatcher(win::HANDLE process) {
-    std::vector<win::HANDLE>& running = RunningWatchers();
-    running.erase(std::remove(running.begin(), running.end(), process), running.end());
+// The watcher's job, no longer kept; null when it has none.
+win::HANDLE TakeWatcherJob(win::HANDLE process) {
+    auto it = WatcherJobs().find(process);
+    if (it == WatcherJobs().end()) return nullptr;
+    const win::HANDLE job = it->second;
+    WatcherJobs().erase(it);
+    return job;
 }
 
 }  // namespace
@@ -97,7 +99,8 @@ void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFol
     record.nShow = win::SW_HIDE;
     win::ShellExecuteExW(&record);  // a failed launch leaves hProcess null; the wait runs to its bound
     record.lpParameters = nullptr;  // the text lived for the call only
-    if (record.hProcess) NoteRunningWatcher(record.hProcess);
+    if (!record.hProcess) return;
+    if (win::HANDLE job = KillOnCloseJobOf(record.hProcess)) WatcherJobs()[record.hProcess] = job;
 }
 
 bool IsNodeExecutableName(const char16_t* exeFile) {
@@ -132,9 +135,13 @@ void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& w
 
 void EndWatcher(win::SHELLEXECUTEINFOW& record) {
     if (!record.hProcess) return;
-    ForgetRunningWatcher(record.hProcess);
     // Ends the command processor with its whole tree of processes, and no other.
-    win::TerminateProcess(record.hProcess, 0);
+    if (win::HANDLE job = TakeWatcherJob(record.hProcess)) {
+        win::TerminateJobObject(job, 0);
+        win::CloseHandle(job);
+    } else {
+        win::TerminateProcess(record.hProcess, 0);
+    }
     win::CloseHandle(record.hProcess);
     record.hProcess = nullptr;
 }

@@ -11,8 +11,9 @@
 std::u16string WatcherParameters(const std::u16string& workFolder);
 
 // Fills the launch record and starts the watcher, hidden; hProcess is the command processor, or
-// null when the launch failed. A watcher that is not ended with EndWatcher is ended, with its
-// tree, when the program exits (also through exit(), as ReadWholeFile does).
+// null when the launch failed. The command processor is put into a job that kills on close, so a
+// watcher that is not ended with EndWatcher is ended, with its tree, when the program ends in any
+// way: through exit() (as ReadWholeFile does), a signal, a kill or a crash.
 void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
 
 // An executable name that is exactly "node.exe" (whole name, case-sensitive).

@@ -30,7 +30,8 @@ using automation::ShownDialog;
 struct Answer {
     bool cancel = false;
     int result = 0;
-    std::u16string path;
+    std::u16string path;                   // a Windows or Linux path in UTF-16
+    std::optional<std::string> linuxPath;  // or a Linux path's bytes, as the desktop's dialog gives one
     COLORREF color = 0;
 };
 
@@ -83,11 +84,44 @@ constexpr const char* kSaveTitle = "另存为";
 constexpr const char* kFolderTitle = "浏览文件夹";
 constexpr const char* kColorTitle = "颜色";
 
-// A chosen path the Windows way: "/tmp/a" and "C:\tmp\a" both give "C:\tmp\a".
-std::u16string WindowsForm(const std::u16string& path) {
+// Shown instead of handing over a chosen name that the application could not reach.
+constexpr char16_t kUnusableName[] = u"文件名无效：所选的文件或文件夹无法使用，请重新选择。";
+
+// How a file or folder dialog ended: a Linux path chosen, cancelled, or a name chosen that no
+// Linux path stands for.
+enum class Choice { Path, Cancelled, Unusable };
+
+// The Linux path that an automation answer names.
+Choice AnswerPath(const Answer& answer, std::string& path) {
+    if (answer.cancel) return Choice::Cancelled;
+    if (answer.linuxPath) {
+        path = *answer.linuxPath;
+    } else {
+        if (!HasLinuxPath(answer.path)) return Choice::Unusable;
+        path = ToLinuxPath(answer.path);
+    }
+    return path.empty() ? Choice::Cancelled : Choice::Path;
+}
+
+// The chosen path as the application gets it: absolute, "." and ".." resolved, the Windows way
+// ("/tmp/a" gives "C:\tmp\a"). None when that path would not lead back to the same Linux path,
+// so that the application never reads or writes another file than the one chosen.
+std::optional<std::u16string> PathForApplication(const std::string& chosen) {
     std::error_code error;
-    const std::filesystem::path linux = std::filesystem::absolute(ToLinuxPath(path), error);
-    return ToWindowsPath((error ? std::filesystem::path(ToLinuxPath(path)) : linux).lexically_normal().string());
+    const std::filesystem::path absolute = std::filesystem::absolute(chosen, error);
+    const std::string linux = (error ? std::filesystem::path(chosen) : absolute).lexically_normal().string();
+    std::u16string windows = ToWindowsPath(linux);
+    if (ToLinuxPath(windows) != linux) return std::nullopt;
+    return windows;
+}
+
+// The path for the application, or none after telling the user that the name cannot be used
+// (the dialog then counts as cancelled).
+std::optional<std::u16string> HandOver(Choice choice, const std::string& chosen, HWND owner) {
+    if (choice == Choice::Cancelled) return std::nullopt;
+    std::optional<std::u16string> path = choice == Choice::Path ? PathForApplication(chosen) : std::nullopt;
+    if (!path) MessageBoxW(owner, kUnusableName, nullptr, MB_OK | MB_ICONWARNING);
+    return path;
 }
 
 // "a\0b\0c\0d\0\0" -> {"a", "b", "c", "d"}.
@@ -204,17 +238,20 @@ std::string WithDefaultExtension(std::string path, LPCWSTR extension) {
     return path;
 }
 
-// The chosen path, from the automation queue or the desktop's dialog; nullopt when cancelled.
-std::optional<std::u16string> ChooseFileName(const OPENFILENAMEW& open, bool save, ShownDialog& shown) {
+// The chosen Linux path, from the automation queue or the desktop's dialog. A save dialog's name
+// from the desktop (or answered as the desktop would) gets the default extension.
+Choice ChooseFileName(const OPENFILENAMEW& open, bool save, ShownDialog& shown, std::string& chosen) {
+    bool fromDesktop = true;
     if (std::optional<Answer> answer = TakeAnswer(DialogKind::FileDialog)) {
         shown.automated = true;
-        if (answer->cancel || answer->path.empty()) return std::nullopt;
-        return answer->path;
+        const Choice choice = AnswerPath(*answer, chosen);
+        if (choice != Choice::Path) return choice;
+        fromDesktop = answer->linuxPath.has_value();
+    } else if (NativeFileDialog(DesktopFileRequest(open, save), chosen) != NativeAnswer::Chosen) {
+        return Choice::Cancelled;
     }
-    std::string chosen;
-    if (NativeFileDialog(DesktopFileRequest(open, save), chosen) != NativeAnswer::Chosen) return std::nullopt;
-    if (save) chosen = WithDefaultExtension(chosen, open.lpstrDefExt);
-    return ToWindowsPath(chosen);
+    if (save && fromDesktop) chosen = WithDefaultExtension(chosen, open.lpstrDefExt);
+    return Choice::Path;
 }
 
 // The file dialogs' common part: the answer the Windows way into the structure.
@@ -227,8 +264,10 @@ BOOL AskFileName(OPENFILENAMEW* open, bool save) {
     shown.filter = FilterPairs(open->lpstrFilter);
     shown.save = save;
     shown.result = IDCANCEL;
-    if (std::optional<std::u16string> chosen = ChooseFileName(*open, save, shown)) {
-        const std::u16string path = WindowsForm(*chosen);
+    std::string chosen;
+    const Choice choice = ChooseFileName(*open, save, shown, chosen);
+    if (std::optional<std::u16string> handed = HandOver(choice, chosen, open->hwndOwner)) {
+        const std::u16string& path = *handed;
         shown.path = path;
         if (!open->lpstrFile || path.size() + 1 > open->nMaxFile) {
             t_commonDialogError = FNERR_BUFFERTOOSMALL;
@@ -270,19 +309,21 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* browse) {
     shown.result = IDCANCEL;
     std::optional<Answer> answer = TakeAnswer(DialogKind::FolderBrowser);
     shown.automated = answer.has_value();
-    std::u16string chosen = answer && !answer->cancel ? answer->path : std::u16string();
-    if (!answer) {
+    std::string folder;
+    Choice choice = Choice::Cancelled;
+    if (answer) {
+        choice = AnswerPath(*answer, folder);
+    } else {
         NativeFileRequest request;
         request.kind = ORV_DESKTOP_FOLDER;
         request.owner = browse->hwndOwner;
         request.title = browse->lpszTitle && *browse->lpszTitle ? Utf16ToUtf8(browse->lpszTitle) : kFolderTitle;
-        std::string folder;
-        if (NativeFileDialog(request, folder) == NativeAnswer::Chosen) chosen = ToWindowsPath(folder);
+        if (NativeFileDialog(request, folder) == NativeAnswer::Chosen) choice = Choice::Path;
     }
     PIDLIST_ABSOLUTE item = nullptr;
-    if (!chosen.empty()) {
+    if (std::optional<std::u16string> handed = HandOver(choice, folder, browse->hwndOwner)) {
         shown.result = IDOK;
-        shown.path = WindowsForm(chosen);
+        shown.path = *handed;
         item = new ITEMIDLIST{shown.path};
         {
             Automation& automation = TheAutomation();
@@ -324,14 +365,48 @@ void CoTaskMemFree(void* memory) {
 
 namespace automation {
 
-void AnswerNextMessageBox(int button) { Queue(DialogKind::MessageBox, {false, button, {}, 0}); }
-void AnswerNextDialog(int result) { Queue(DialogKind::Dialog, {false, result, {}, 0}); }
-void AnswerNextColorDialog(COLORREF color) { Queue(DialogKind::ColorDialog, {false, IDOK, {}, color}); }
-void AnswerNextFileDialog(std::u16string path) { Queue(DialogKind::FileDialog, {false, IDOK, std::move(path), 0}); }
-void AnswerNextFolderBrowser(std::u16string path) {
-    Queue(DialogKind::FolderBrowser, {false, IDOK, std::move(path), 0});
+namespace {
+
+Answer Result(int result) {
+    Answer answer;
+    answer.result = result;
+    return answer;
 }
-void CancelNext(DialogKind kind) { Queue(kind, {true, IDCANCEL, {}, 0}); }
+
+Answer Path(std::u16string path) {
+    Answer answer = Result(IDOK);
+    answer.path = std::move(path);
+    return answer;
+}
+
+Answer DesktopPath(std::string linuxPath) {
+    Answer answer = Result(IDOK);
+    answer.linuxPath = std::move(linuxPath);
+    return answer;
+}
+
+}  // namespace
+
+void AnswerNextMessageBox(int button) { Queue(DialogKind::MessageBox, Result(button)); }
+void AnswerNextDialog(int result) { Queue(DialogKind::Dialog, Result(result)); }
+void AnswerNextColorDialog(COLORREF color) {
+    Answer answer = Result(IDOK);
+    answer.color = color;
+    Queue(DialogKind::ColorDialog, answer);
+}
+void AnswerNextFileDialog(std::u16string path) { Queue(DialogKind::FileDialog, Path(std::move(path))); }
+void AnswerNextFolderBrowser(std::u16string path) { Queue(DialogKind::FolderBrowser, Path(std::move(path))); }
+void AnswerNextFileDialogAsDesktop(std::string linuxPath) {
+    Queue(DialogKind::FileDialog, DesktopPath(std::move(linuxPath)));
+}
+void AnswerNextFolderBrowserAsDesktop(std::string linuxPath) {
+    Queue(DialogKind::FolderBrowser, DesktopPath(std::move(linuxPath)));
+}
+void CancelNext(DialogKind kind) {
+    Answer answer = Result(IDCANCEL);
+    answer.cancel = true;
+    Queue(kind, answer);
+}
 
 void ClearAnswers() {
     Automation& automation = TheAutomation();

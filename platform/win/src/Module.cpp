@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "OwnFolder.h"
 #include "win/Path.h"
 
 namespace win {
@@ -119,6 +120,11 @@ DWORD GetModuleFileNameW(HMODULE module, char16_t* buffer, DWORD size) {
     name.copy(buffer, units);
     buffer[units] = u'\0';
     return fits ? static_cast<DWORD>(units) : size;
+}
+
+std::filesystem::path BesideThisLibrary(std::string_view fileName) {
+    const std::string self = ModulePath(GetModuleFromAddress(reinterpret_cast<const void*>(&BesideThisLibrary)));
+    return std::filesystem::path(self).parent_path() / fileName;
 }
 
 }  // namespace win

@@ -5,9 +5,9 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <mutex>
 
+#include "OwnFolder.h"
 #include "Windows.h"
 
 namespace win {
@@ -19,19 +19,10 @@ struct DesktopModule {
     OrvDesktopFree free = nullptr;
 };
 
-// The module beside this library (the build puts programs, plug-ins and stand-ins side by side).
-std::filesystem::path ModulePath() {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&ModulePath), &info) || !info.dli_fname) return ORV_DESKTOP_MODULE;
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::absolute(info.dli_fname, error);
-    return (error ? std::filesystem::path(info.dli_fname) : self).parent_path() / ORV_DESKTOP_MODULE;
-}
-
 const DesktopModule* Module() {
     static const DesktopModule module = [] {
         DesktopModule loaded;
-        void* library = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* library = dlopen(BesideThisLibrary(ORV_DESKTOP_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!library) return loaded;
         loaded.fileDialog = reinterpret_cast<OrvDesktopFileDialog>(dlsym(library, ORV_DESKTOP_FILE_DIALOG));
         loaded.colorDialog = reinterpret_cast<OrvDesktopColorDialog>(dlsym(library, ORV_DESKTOP_COLOR_DIALOG));

@@ -44,6 +44,8 @@ bool IsPipe(int fd) {
     return fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
+}  // namespace
+
 // write() that reports a reader that has gone as EPIPE instead of letting SIGPIPE end the
 // process: the signal is blocked for this thread around the call and a pending one is taken.
 ssize_t WriteWithoutSignal(int fd, const void* data, size_t size) {
@@ -65,8 +67,6 @@ ssize_t WriteWithoutSignal(int fd, const void* data, size_t size) {
     errno = writeError;
     return written;
 }
-
-}  // namespace
 
 FileObject::~FileObject() { Close(); }
 

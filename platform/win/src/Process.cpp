@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -22,6 +21,7 @@
 #include "CommandLine.h"
 #include "Handles.h"
 #include "ProcFs.h"
+#include "ProcessTree.h"
 #include "Processes.h"
 #include "Utf.h"
 #include "win/Path.h"
@@ -38,8 +38,10 @@ struct Children {
     std::set<pid_t> commandProcessors;
 };
 
+// Never destroyed: handles, and the jobs that hold processes, may still be released while the
+// program's static objects are destroyed at exit.
 Children& TheChildren() {
-    static Children children;
+    static Children& children = *new Children;
     return children;
 }
 
@@ -65,6 +67,8 @@ DWORD ExitCodeOf(int status) {
     if (WIFSIGNALED(status)) return static_cast<DWORD>(128 + WTERMSIG(status));
     return 0;
 }
+
+}  // namespace
 
 struct ProcessObject : KernelObject {
     ProcessObject(pid_t pid, bool ourChild, unsigned long long startTime)
@@ -104,6 +108,8 @@ struct ProcessObject : KernelObject {
     bool ended = false;
     DWORD exitCode = STILL_ACTIVE;
 };
+
+namespace {
 
 // ---- starting ----
 
@@ -200,67 +206,6 @@ bool EndsWithExe(const std::string& name) {
     return end == ".exe";
 }
 
-// ---- ending a tree ----
-
-// This process and its ancestors: never ended by a tree walk.
-std::set<pid_t> ProtectedProcesses() {
-    std::set<pid_t> result;
-    for (pid_t pid = getpid(); pid > 0 && result.insert(pid).second;) {
-        std::optional<ProcStat> stat = ReadProcStat(pid);
-        if (!stat) break;
-        pid = stat->parent;
-    }
-    return result;
-}
-
-// The root's descendants by parent links, plus members of the root's process group (when
-// useGroup) and their descendants; the root itself when it still runs.
-std::map<pid_t, pid_t> TreeMembers(pid_t root, bool useGroup, const std::set<pid_t>& excluded) {
-    std::map<pid_t, ProcStat> alive;
-    for (const ProcStat& stat : ReadAllProcesses())
-        if (stat.state != 'Z' && stat.state != 'X' && !excluded.count(stat.pid)) alive.emplace(stat.pid, stat);
-    std::map<pid_t, pid_t> members;  // pid -> parent
-    if (alive.count(root)) members.emplace(root, alive[root].parent);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto& [pid, stat] : alive) {
-            if (members.count(pid)) continue;
-            if (members.count(stat.parent) || (useGroup && stat.group == root)) {
-                members.emplace(pid, stat.parent);
-                grew = true;
-            }
-        }
-    }
-    return members;
-}
-
-// Stops the whole tree first (so that nothing in it can start more processes meanwhile), then
-// kills it children before parents.
-void EndTree(pid_t root, bool useGroup) {
-    constexpr int kMaxRounds = 50;
-    const std::set<pid_t> excluded = ProtectedProcesses();
-    std::map<pid_t, pid_t> members;
-    for (int round = 0; round < kMaxRounds; ++round) {
-        const std::map<pid_t, pid_t> found = TreeMembers(root, useGroup, excluded);
-        bool newMember = false;
-        for (const auto& [pid, parent] : found) {
-            if (members.emplace(pid, parent).second) {
-                kill(pid, SIGSTOP);
-                newMember = true;
-            }
-        }
-        if (!newMember) break;
-    }
-    std::vector<std::pair<int, pid_t>> byDepth;
-    for (const auto& [pid, parent] : members) {
-        int depth = 0;
-        for (pid_t up = parent; members.count(up) && depth <= static_cast<int>(members.size()); up = members[up]) ++depth;
-        byDepth.emplace_back(depth, pid);
-    }
-    std::sort(byDepth.rbegin(), byDepth.rend());
-    for (const auto& [depth, pid] : byDepth) kill(pid, SIGKILL);
-}
-
 }  // namespace
 
 bool IsCommandProcessorProcess(int pid) {
@@ -323,6 +268,9 @@ HANDLE StartProcess(const LaunchRequest& request, DWORD* processId) {
         }
     }
     if (request.inheritHandles) setup.keep = InheritableDescriptors();
+    setup.keep.insert(setup.keep.end(), request.passedDescriptors.begin(), request.passedDescriptors.end());
+    std::sort(setup.keep.begin(), setup.keep.end());
+    setup.keep.erase(std::unique(setup.keep.begin(), setup.keep.end()), setup.keep.end());
     std::erase_if(setup.keep, [](int fd) { return fd < 3; });
 
     int errorPipe[2];
@@ -409,22 +357,50 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
     return TRUE;
 }
 
+std::shared_ptr<ProcessObject> FindProcess(HANDLE handle) { return FindHandleOf<ProcessObject>(handle); }
+
+std::optional<TreeRoot> RunningTreeRoot(ProcessObject& process) {
+    std::lock_guard lock(process.mutex);
+    if (process.Ended()) return std::nullopt;
+    return TreeRoot{process.pid, process.startTime, process.ourChild};
+}
+
+bool EndProcessTree(ProcessObject& process, UINT exitCode) {
+    std::lock_guard lock(process.mutex);
+    const bool wasRunning = !process.Ended();
+    // Descendants are ended even when the process itself has gone before them.
+    EndTree({process.pid, process.startTime, process.ourChild});
+    if (!wasRunning) return false;
+    if (process.ourChild) waitpid(process.pid, nullptr, 0);
+    process.Finish(exitCode);
+    return true;
+}
+
+bool WaitForProcessEnd(ProcessObject& process, DWORD milliseconds) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    auto pause = std::chrono::milliseconds(1);
+    while (true) {
+        {
+            std::lock_guard lock(process.mutex);
+            if (process.Ended()) return true;
+        }
+        if (milliseconds != INFINITE && Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(10));
+    }
+}
+
 BOOL TerminateProcess(HANDLE handle, UINT exitCode) {
-    std::shared_ptr<ProcessObject> process = FindHandleOf<ProcessObject>(handle);
+    std::shared_ptr<ProcessObject> process = FindProcess(handle);
     if (!process) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    std::lock_guard lock(process->mutex);
-    const bool wasRunning = !process->Ended();
-    // Descendants are ended even when the process itself has gone before them.
-    EndTree(process->pid, process->ourChild);
-    if (!wasRunning) {
+    if (!EndProcessTree(*process, exitCode)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    if (process->ourChild) waitpid(process->pid, nullptr, 0);
-    process->Finish(exitCode);
     return TRUE;
 }
 
@@ -457,23 +433,12 @@ HANDLE OpenProcess(DWORD /*desiredAccess*/, BOOL /*inheritHandle*/, DWORD proces
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
-    std::shared_ptr<ProcessObject> process = FindHandleOf<ProcessObject>(handle);
+    std::shared_ptr<ProcessObject> process = FindProcess(handle);
     if (!process) {
         SetLastError(ERROR_INVALID_HANDLE);
         return WAIT_FAILED;
     }
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    auto pause = std::chrono::milliseconds(1);
-    while (true) {
-        {
-            std::lock_guard lock(process->mutex);
-            if (process->Ended()) return WAIT_OBJECT_0;
-        }
-        if (milliseconds != INFINITE && Clock::now() >= deadline) return WAIT_TIMEOUT;
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(10));
-    }
+    return WaitForProcessEnd(*process, milliseconds) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }
 
 void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

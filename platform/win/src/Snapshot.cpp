@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Handles.h"
+#include "JobKeeper.h"
 #include "ProcFs.h"
 #include "Processes.h"
 #include "Utf.h"
@@ -29,10 +30,10 @@ bool EndsWithExeNoCase(const std::string& name) {
     return end == ".exe";
 }
 
-// "node" -> "node.exe", "nodejs" -> "node.exe", the shell of a process started as cmd.exe ->
-// "cmd.exe"; every other name gets ".exe" unless it ends with it already.
-std::string WindowsExecutableName(const ProcStat& process) {
-    std::string name = ExecutableBaseName(process);
+// The executable's base name the Windows way: "node" -> "node.exe", "nodejs" -> "node.exe", the
+// shell of a process started as cmd.exe -> "cmd.exe"; every other name gets ".exe" unless it ends
+// with it already.
+std::string WindowsExecutableName(const ProcStat& process, std::string name) {
     if (IsCommandProcessorProcess(process.pid) && (name == "sh" || name == "dash" || name == "bash")) return "cmd.exe";
     if (name == "nodejs") name = "node";
     if (!EndsWithExeNoCase(name)) name += ".exe";
@@ -94,12 +95,14 @@ HANDLE CreateToolhelp32Snapshot(DWORD flags, DWORD /*processId*/) {
         for (const ProcStat& process : processes) {
             if (process.state == 'Z' || process.state == 'X') continue;
             if (root && !tree.count(process.pid)) continue;
+            const std::string executable = ExecutableBaseName(process);
+            if (executable == kJobKeeperProgram) continue;  // part of a job object, no process on Windows
             PROCESSENTRY32W entry{};
             entry.dwSize = sizeof entry;
             entry.th32ProcessID = static_cast<DWORD>(process.pid);
             entry.th32ParentProcessID = static_cast<DWORD>(process.parent);
             entry.cntThreads = static_cast<DWORD>(process.threads);
-            const std::u16string name = Utf8ToUtf16(WindowsExecutableName(process));
+            const std::u16string name = Utf8ToUtf16(WindowsExecutableName(process, executable));
             name.copy(entry.szExeFile, std::min<size_t>(name.size(), MAX_PATH - 1));
             snapshot->entries.push_back(entry);
         }

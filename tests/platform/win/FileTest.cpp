@@ -102,7 +102,7 @@ TEST_F(FileTest, CreateDirectoryMakesOneFolder) {
 
     EXPECT_FALSE(win::CreateDirectoryW(path.c_str(), nullptr));
     EXPECT_EQ(win::GetLastError(), win::ERROR_ALREADY_EXISTS);
-    EXPECT_FALSE(win::CreateDirectoryW(folder.Windows("缺少\\子").c_str(), nullptr));
+    EXPECT_FALSE(win::CreateDirectoryW(folder.Windows("缺少/子").c_str(), nullptr));
     EXPECT_EQ(win::GetLastError(), win::ERROR_PATH_NOT_FOUND);
 }
 
@@ -136,7 +136,7 @@ TEST_F(FileTest, CopyFolderCopiesTheWholeTreeAndOverwrites) {
     const fs::path target = folder.Path() / "导出" / "model";
     WriteBytes(target / "车" / "车.gltf", "old");
 
-    EXPECT_TRUE(win::CopyFolderW(folder.Windows("模型").c_str(), folder.Windows("导出\\model").c_str()));
+    EXPECT_TRUE(win::CopyFolderW(folder.Windows("模型").c_str(), folder.Windows("导出/model").c_str()));
     EXPECT_EQ(ReadBytes(target / "车" / "车.gltf"), "car");
     EXPECT_EQ(ReadBytes(target / "车" / "纹理" / "a.png"), "png");
     EXPECT_TRUE(fs::is_directory(target / "空的"));
@@ -148,7 +148,7 @@ TEST_F(FileTest, CopyFolderRefusesWhatCannotBeCopied) {
     fs::create_directories(folder.Path() / "源" / "子");
     EXPECT_FALSE(win::CopyFolderW(folder.Windows("缺少").c_str(), folder.Windows("目标").c_str()));
     EXPECT_EQ(win::GetLastError(), win::ERROR_PATH_NOT_FOUND);
-    EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("源\\子\\副本").c_str()));
+    EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("源/子/副本").c_str()));
     EXPECT_FALSE(fs::exists(folder.Path() / "源" / "子" / "副本"));
     EXPECT_FALSE(win::CopyFolderW(nullptr, folder.Windows("目标").c_str()));
 }

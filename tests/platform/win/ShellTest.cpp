@@ -98,7 +98,7 @@ TEST_F(ShellTest, TheWatcherCommandRunsInAFolderWithAHostileName) {
 TEST_F(ShellTest, ArgumentsReachTheProgramAsWords) {
     const fs::path watcher = folder.Path() / "bin" / "w";
     WriteWatcher(watcher);
-    const std::u16string parameters = u"/c " + Quoted(folder.Windows("bin\\w")) +
+    const std::u16string parameters = u"/c " + Quoted(folder.Windows("bin/w")) +
                                       u" plain \"two words\" ^&amp a\"b\"c \"$(x)\" " + folder.Windows("C 盘");
     EXPECT_EQ(RunCommandProcessor(parameters), 0);
     EXPECT_EQ(ReadText(folder.Path() / "bin" / "ran.txt"),

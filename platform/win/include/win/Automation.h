@@ -49,6 +49,10 @@ ORV_EXPORT void AnswerNextDialog(int result);      // a standard dialog: one of 
 ORV_EXPORT void AnswerNextColorDialog(COLORREF color);
 ORV_EXPORT void AnswerNextFileDialog(std::u16string path);     // a Windows or Linux path
 ORV_EXPORT void AnswerNextFolderBrowser(std::u16string path);  // a Windows or Linux path
+// The answer the desktop's dialog would give: a Linux path as bytes (any name Linux allows),
+// which takes exactly the road of the desktop's answer to the application.
+ORV_EXPORT void AnswerNextFileDialogAsDesktop(std::string linuxPath);
+ORV_EXPORT void AnswerNextFolderBrowserAsDesktop(std::string linuxPath);
 ORV_EXPORT void CancelNext(DialogKind kind);
 ORV_EXPORT void ClearAnswers();
 ORV_EXPORT size_t PendingAnswers(DialogKind kind);

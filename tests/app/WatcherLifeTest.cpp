@@ -1,0 +1,162 @@
+// The watcher never outlives Tarnby: the program is staged with a copy of the sample and run as
+// a process of its own, without a display. Once its window has been shown (the engine's scripted
+// run writes the window's picture then), it is ended by a Ctrl+C (SIGINT), by SIGTERM, by
+// SIGKILL, or through its close button; in each case its watcher's command processor and Node.js
+// program end within a few seconds, and so does everything else it started.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ProcessSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+std::string ExecutableName(pid_t pid) {
+    std::error_code error;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error).filename().string();
+}
+
+class TarnbyWatcherLife : public testing::Test {
+protected:
+    // The program's layout: Tarnby.exe with the work folder "Tarnby" beside it, the skin in "skin",
+    // which is the current directory of a run.
+    void SetUp() override {
+        std::string pattern = (fs::path(ORV_TARNBY_STAGE_PARENT) / "tarnby watcher life-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_stage = pattern;
+        const fs::path program = ORV_TARNBY_PROGRAM;
+        std::error_code error;
+        fs::create_hard_link(program, m_stage / "Tarnby.exe", error);
+        if (error) fs::copy_file(program, m_stage / "Tarnby.exe");
+        const fs::path sample = ORV_TARNBY_SAMPLE;
+        fs::copy(sample / "Tarnby", m_stage / "Tarnby", fs::copy_options::recursive);
+        fs::create_directories(m_stage / "skin");
+        fs::copy(sample / "Tarnby.orv", m_stage / "skin" / "Tarnby.orv");
+        fs::copy(sample / "module", m_stage / "skin" / "module", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(m_stage, ignored);
+    }
+
+    // Starts the staged program without a display; it writes its window's picture to "shown.png"
+    // once the window has been shown, and then clicks the control named, if any.
+    pid_t StartTarnby(const std::string& click) {
+        fs::remove(Shown());
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string text = *variable;
+            if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=") &&
+                !text.starts_with("LD_LIBRARY_PATH=") && !text.starts_with("ORV_AUTORUN_") &&
+                !text.starts_with("ASAN_OPTIONS="))
+                variables.push_back(text);
+        }
+        // In a sanitizer tree the program's own leak check would report the font caches, which
+        // the test programs suppress: the program's code is checked for leaks where the tests run
+        // it in their own process (app_tarnby_test).
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        variables.push_back(std::string("ASAN_OPTIONS=") + (sanitizer && *sanitizer ? sanitizer + std::string(":") : "") +
+                            "detect_leaks=0");
+        // The libraries stay beside the program that was built.
+        variables.push_back("LD_LIBRARY_PATH=" + fs::path(ORV_TARNBY_PROGRAM).parent_path().string());
+        variables.push_back("ORV_AUTORUN_SNAPSHOT=" + Shown().string());
+        variables.push_back("ORV_AUTORUN_DELAY_MS=500");
+        if (!click.empty()) variables.push_back("ORV_AUTORUN_CLICK=" + click);
+        std::vector<char*> environment;
+        for (std::string& text : variables) environment.push_back(text.data());
+        environment.push_back(nullptr);
+
+        const std::string program = (m_stage / "Tarnby.exe").string();
+        std::vector<char*> arguments{const_cast<char*>(program.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, (m_stage / "skin").c_str());
+        pid_t pid = 0;
+        const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(started, 0);
+        if (started == 0) reaper.Watch(pid);
+        return started == 0 ? pid : 0;
+    }
+
+    fs::path Shown() const { return m_stage / "shown.png"; }
+
+    ProcessReaper reaper;
+
+private:
+    fs::path m_stage;
+};
+
+// The processes the program has started once its watcher's Node.js program runs: the command
+// processor, Node.js and whatever else (its job's keeper); empty when Node.js never ran.
+std::set<pid_t> StartedProcessesWithNode(pid_t tarnby) {
+    std::set<pid_t> started;
+    WaitUntil(
+        [&] {
+            started = Descendants(tarnby);
+            for (pid_t pid : started)
+                if (ExecutableName(pid) == "node" || ExecutableName(pid) == "nodejs") return true;
+            return false;
+        },
+        std::chrono::seconds(30));
+    for (pid_t pid : started)
+        if (ExecutableName(pid) == "node" || ExecutableName(pid) == "nodejs") return started;
+    return {};
+}
+
+TEST_F(TarnbyWatcherLife, NoWatcherOutlivesTheProgramHoweverItEnds) {
+    const struct {
+        const char* how;
+        int signal;         // sent once the window is shown; 0: the close button ends it
+        const char* click;  // what the scripted run clicks
+    } cases[] = {
+        {"Ctrl+C", SIGINT, ""},
+        {"SIGTERM", SIGTERM, ""},
+        {"SIGKILL", SIGKILL, ""},
+        {"the close button", 0, "ORVButton_8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const pid_t tarnby = StartTarnby(c.click);
+        ASSERT_NE(tarnby, 0);
+        const std::set<pid_t> started = StartedProcessesWithNode(tarnby);
+        for (pid_t pid : started) reaper.Watch(pid);
+        ASSERT_FALSE(started.empty()) << "the watcher's Node.js program ran";
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(Shown()); }, std::chrono::seconds(60))) << "the window was shown";
+
+        if (c.signal) kill(tarnby, c.signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(tarnby, &status, 0), tarnby);
+        if (c.signal) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+        }
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                for (pid_t pid : started)
+                    if (IsRunning(pid)) return false;
+                return true;
+            },
+            std::chrono::seconds(5)))
+            << "a process of the watcher outlived the program";
+        for (pid_t pid : started)
+            if (IsRunning(pid)) ADD_FAILURE() << "still running: " << pid << " " << ExecutableName(pid);
+    }
+}
+
+}  // namespace
