@@ -195,9 +195,10 @@ TEST_F(AreaTreeTest, RandomInsertionsAndDeletionsKeepPositionsAndRectangles) {
 // A long list against a vector of its rows as the bar goes and comes back: scrolled to its end,
 // emptied at either end until its rows fit (the bar hides, the rows take the bar's room) and a
 // few more, then refilled at either end until they overflow well past a long flow again, some
-// times over, one row a step or now and then a run of them. After every step each row stands at its place beside the bar or in the whole
-// width, the bar shows exactly while the rows overflow and was last told their extent, the
-// visible length and a displacement in range, and the point over a row in view hits that row.
+// times over, one row a step or now and then a run of them. After every step each row stands at
+// its place beside the bar or in the whole width, the bar shows exactly while the rows overflow
+// and was last told their extent, the visible length and a displacement in range, and the point
+// over a row in view hits that row.
 TEST_F(AreaTreeTest, RowsStayInPlaceAsTheBarGoesAndComesBack) {
     AddRows(40);
     Names expected;

@@ -713,9 +713,10 @@ protected:
     void RandomSteps(std::mt19937& random, Rect where);
     // Rows taken away at either end until the flow fits its room and a few more, then rows
     // added at either end until it overflows well past a long flow again, cycles times, each
-    // step (one row, or now and then a run of them) followed by a pass and a check of every row. While the rows overflow the room along
-    // the flow, a bar takes kBar pixels of the room across (the right edge; in a horizontal flow
-    // the bottom), and the displacement is kept in range, as the engine's scroll bars do.
+    // step (one row, or now and then a run of them) followed by a pass and a check of every
+    // row. While the rows overflow the room along the flow, a bar takes kBar pixels of the room
+    // across (the right edge; in a horizontal flow the bottom), and the displacement is kept in
+    // range, as the engine's scroll bars do.
     void FitAndOverflow(std::mt19937& random, int cycles);
     static constexpr int kBar = 15;
 
