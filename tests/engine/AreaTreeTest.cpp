@@ -192,6 +192,80 @@ TEST_F(AreaTreeTest, RandomInsertionsAndDeletionsKeepPositionsAndRectangles) {
     EXPECT_EQ(Rect("again").top, top);
 }
 
+// A long list against a vector of its rows as the bar goes and comes back: scrolled to its end,
+// emptied at either end until its rows fit (the bar hides, the rows take the bar's room) and a
+// few more, then refilled at either end until they overflow well past a long flow again, some
+// times over, one row a step or now and then a run of them. After every step each row stands at
+// its place beside the bar or in the whole width, the bar shows exactly while the rows overflow
+// and was last told their extent, the visible length and a displacement in range, and the point
+// over a row in view hits that row.
+TEST_F(AreaTreeTest, RowsStayInPlaceAsTheBarGoesAndComesBack) {
+    AddRows(40);
+    Names expected;
+    for (int i = 0; i < 40; ++i) expected.push_back("R" + std::to_string(i));
+    list.SetVerOffset(handle, 300 - 40 * 50);
+    const ORV::Rect box = Rect("List");
+    std::mt19937 random(11);
+    int made = 0;
+    auto check = [&](const std::string& step) {
+        orvengine::RunWindowWork(window);
+        SCOPED_TRACE(step + " at " + std::to_string(expected.size()) + " rows");
+        const int rows = static_cast<int>(expected.size()), content = 50 * rows, offset = list.GetVerOffset(handle);
+        const bool overflows = content > box.GetHeight();
+        ASSERT_EQ(Bar().IsVisible(), overflows);
+        EXPECT_GE(offset, std::min(0, box.GetHeight() - content));
+        EXPECT_LE(offset, 0);
+        // What the bar was told last: its range, and its position then or since (an echo).
+        const auto& log = probe::Log();
+        const auto last = [&](const std::string& call) {
+            return std::find_if(log.rbegin(), log.rend(), [&](const std::string& line) { return line.rfind(call, 0) == 0; });
+        };
+        const auto info = last("List_VScrollBar:SetScrollInfo("), pos = last("List_VScrollBar:SetScrollPos(");
+        ASSERT_NE(info, log.rend());
+        const std::string range = std::to_string(content) + "," + std::to_string(box.GetHeight()) + ",";
+        EXPECT_EQ(info->substr(0, info->rfind(',') + 1), "List_VScrollBar:SetScrollInfo(" + range);
+        EXPECT_EQ(pos < info ? "List_VScrollBar:SetScrollPos(" + std::to_string(offset) + ")"
+                             : "List_VScrollBar:SetScrollInfo(" + range + std::to_string(offset) + ")",
+                  pos < info ? *pos : *info);
+        ASSERT_EQ(Children(), expected);
+        const int right = overflows ? box.right - 15 : box.right;
+        for (int i = 0; i < rows; ++i) {
+            const int top = box.top + offset + 50 * i;
+            ASSERT_EQ(Rect(expected[i].c_str()), ORV::Rect(box.left, top, right, top + 50)) << expected[i];
+        }
+        for (const int y : {box.top + 20, box.top + 160, box.bottom - 10}) {
+            const int i = (y - box.top - offset) / 50;
+            if (i >= rows) continue;
+            orvengine::InjectMouseMove(window, box.left + 30, y);
+            EXPECT_EQ(orvengine::AreaUIState(handle, expected[i].c_str()), ORV::UISTATE_HOT) << "hit at " << y;
+        }
+    };
+    check("scrolled to the end");
+    for (int cycle = 0; cycle < 3 && !HasFatalFailure(); ++cycle) {
+        const std::string round = "cycle " + std::to_string(cycle) + ": ";
+        // Mostly one row a step, now and then a run of them before the frame (a fill).
+        auto run = [&](unsigned most) { return random() % 4 == 0 ? 1 + static_cast<int>(random() % most) : 1; };
+        for (int after = 3; after > 0 && !expected.empty() && !HasFatalFailure();) {
+            const bool top = random() % 3 != 0;
+            for (int n = run(8); n > 0 && !expected.empty(); --n) {
+                list.DeleteAreaByIndex(handle, top ? 0 : static_cast<int>(expected.size()) - 1, 3);
+                expected.erase(top ? expected.begin() : expected.end() - 1);
+            }
+            check(round + "removed at the " + (top ? "top" : "end"));
+            if (!Bar().IsVisible()) --after;
+        }
+        while ((expected.size() < 70 || !Bar().IsVisible()) && !HasFatalFailure()) {
+            const bool top = random() % 3 != 0;
+            for (int n = run(40); n > 0; --n) {
+                const std::string name = "N" + std::to_string(made++);
+                Clone(name, top ? 0 : -1);
+                expected.insert(top ? expected.begin() : expected.end(), name);
+            }
+            check(round + "inserted at the " + (top ? "top" : "end"));
+        }
+    }
+}
+
 // Deleting many clones drops their references in batches; the references of the clones that stay
 // keep following their property, whichever came before or after the deleted ones.
 TEST_F(AreaTreeTest, ReferencesOfTheClonesLeftFollowTheirPropertyAfterManyDeletions) {

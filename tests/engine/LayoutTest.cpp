@@ -2,7 +2,9 @@
 // template areas, auto-resize, nested controls and the report of what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "Area.h"
 #include "Control.h"
+#include "Input.h"
 #include "Layout.h"
 #include "Scrolling.h"
 #include "Skin.h"
@@ -657,9 +660,43 @@ protected:
             }
             const Rect clip = Horizontal() ? Rect(from, 0, to, 1) : Rect(0, from, 1, to);
             orvengine::FlowSpan span;
-            ASSERT_TRUE(orvengine::FindFlowSpan(*container, clip, span));
+            // A short flow is walked whole: it has neither an index nor a flow placed on demand.
+            if (!orvengine::FindFlowSpan(*container, clip, span)) {
+                ASSERT_LT(rows.size(), 32u) << "a long flow to be searched";
+                break;
+            }
             EXPECT_EQ(span.areas, want) << from << ".." << to;
         }
+        ExpectHits(expected);
+    }
+
+    // A point at the near corner of each row in view hits that row (its cell lies at the far one).
+    void ExpectHits(const std::vector<Rect>& expected) const {
+        const Rect& box = container->Rect();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Rect& r = expected[i];
+            if (!rows[i].visible || r.IsEmpty() || !box.PtInRect(r.left, r.top)) continue;
+            ASSERT_EQ(orvengine::AreaAt(host, r.left, r.top), rows[i].row) << "hit at row " << i;
+        }
+    }
+
+    // How far the shown rows reach along the flow from the content's start in a room of that
+    // length along it (0 for none).
+    int64_t ExpectedLength(int room) const {
+        int64_t reached = 0, far = 0;
+        for (const RowModel& model : rows) {
+            if (!model.visible) continue;
+            const int length = model.percent ? static_cast<int>(room * model.length / 100.0) : model.length;
+            far = reached + model.offset + length;
+            reached = far + kGap;
+        }
+        return far;
+    }
+
+    void RemoveRow(size_t index) {
+        ASSERT_EQ(container->RemoveListedAt(static_cast<int>(index)), rows[index].row);
+        orvengine::DestroyDetached(rows[index].row);
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
     // The sum of the shown rows' advances (rows of fixed lengths).
@@ -674,6 +711,14 @@ protected:
     // of a flow of 60 rows, or (RandomSteps) of the container as it is.
     void RandomChanges(std::mt19937& random);
     void RandomSteps(std::mt19937& random, Rect where);
+    // Rows taken away at either end until the flow fits its room and a few more, then rows
+    // added at either end until it overflows well past a long flow again, cycles times, each
+    // step (one row, or now and then a run of them) followed by a pass and a check of every
+    // row. While the rows overflow the room along the flow, a bar takes kBar pixels of the room
+    // across (the right edge; in a horizontal flow the bottom), and the displacement is kept in
+    // range, as the engine's scroll bars do.
+    void FitAndOverflow(std::mt19937& random, int cycles);
+    static constexpr int kBar = 15;
 
     static constexpr int kGap = 3;
     Area* container = nullptr;
@@ -775,6 +820,67 @@ void LongFlowTest::RandomSteps(std::mt19937& random, Rect where) {
         ASSERT_TRUE(container->FlowOnDemand() && container->FlowOnDemand()->active) << "placed on demand";
         ExpectRows(random, "step " + std::to_string(step) + ": " + what);
         if (HasFatalFailure()) return;
+    }
+}
+
+// A long flow emptied at its ends until it fits (the bar goes and the flow is short), then
+// refilled at its ends until it overflows again (the bar comes back and the flow is long again):
+// the rows that stayed are placed by the flow they are in now, not where a flow before left them.
+TEST_P(LongFlowTest, RowsStayInPlaceAsTheFlowFitsAndOverflowsAgain) {
+    std::mt19937 random(1219);
+    container = Container(GetParam(), kGap);
+    for (int i = 0; i < 60; ++i) AddRow(i, random);
+    FitAndOverflow(random, 4);
+}
+
+// The same for rows set up after they are listed, as a list fills them, and rows that keep their
+// length across (their advances and reaches stay when the bar comes and goes).
+TEST_P(LongFlowTest, RowsFilledAsTheyComeStayInPlaceAsTheFlowFitsAndOverflowsAgain) {
+    std::mt19937 random(1220);
+    fixedRows = acrossFixed = setUpAfterListing = cellChanges = true;
+    container = Container(GetParam(), kGap);
+    Run(Rect(10, 20, 310, 420));
+    for (int i = 0; i < 60; ++i) AddRow(i, random);
+    FitAndOverflow(random, 4);
+}
+
+void LongFlowTest::FitAndOverflow(std::mt19937& random, int cycles) {
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    const Rect full(10, 20, 310, 420);
+    bool barShown = false;
+    auto pass = [&](const std::string& what) {
+        // The room along the flow is the same with or without the bar: whether the rows overflow
+        // it follows from the model alone.
+        const int room = Horizontal() ? full.GetWidth() : full.GetHeight();
+        barShown = ExpectedLength(room) > room;
+        const Rect where = !barShown ? full : Horizontal() ? Rect(10, 20, 310, 420 - kBar) : Rect(10, 20, 310 - kBar, 420);
+        const int lowest = static_cast<int>(std::min<int64_t>(0, room - ExpectedLength(room)));
+        container->SetOffset(!Horizontal(), std::clamp(container->Offset(!Horizontal()), lowest, 0));
+        Run(where);
+        ExpectRows(random, what + (barShown ? ", bar shown" : ", no bar") + " at " + std::to_string(rows.size()) + " rows");
+    };
+    pass("filled");
+    container->SetOffset(!Horizontal(), INT32_MIN / 2);  // scrolled to the end
+    pass("scrolled to the end");
+    for (int cycle = 0; cycle < cycles && !HasFatalFailure(); ++cycle) {
+        const std::string round = "cycle " + std::to_string(cycle) + ": ";
+        // Mostly one row a step, now and then a run of them before the pass (a fill).
+        auto run = [&](int most) { return pick(4) == 0 ? 1 + pick(most) : 1; };
+        for (int after = 3; after > 0 && !rows.empty() && !HasFatalFailure();) {
+            const bool top = pick(3) != 0;  // mostly from the top, as a log trims its oldest lines
+            for (int n = run(8); n > 0 && !rows.empty() && !HasFatalFailure(); --n) RemoveRow(top ? 0 : rows.size() - 1);
+            pass(round + "removed at the " + (top ? "top" : "end"));
+            if (!barShown) --after;
+        }
+        while ((rows.size() < 70 || !barShown) && !HasFatalFailure()) {
+            const bool top = pick(3) != 0;
+            for (int n = run(40); n > 0; --n) {
+                const size_t at = top ? 0 : rows.size();
+                AddRow(static_cast<int>(at), random);
+                if (pick(8) == 0) rows[at].row->SetInfoAttr("visible", CORVValue(rows[at].visible = false));
+            }
+            pass(round + "inserted at the " + (top ? "top" : "end"));
+        }
     }
 }
 

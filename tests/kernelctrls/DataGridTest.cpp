@@ -380,6 +380,64 @@ TEST_F(DataGridTest, ScrollToRowScrollsOnlyPastTheVisibleRows) {
     EXPECT_EQ(Area("fixCol").GetVerOffset(ui.control), -150);
 }
 
+// Mended: a long grid scrolled to its end, emptied from the top until its rows fit (the bar
+// goes), then refilled at the top until they overflow again (in one go, then row by row) keeps
+// every row and its row header at the rows' pitch after every step, and a mouse press on a row
+// in view reaches that row's cell.
+TEST_F(DataGridTest, RowsKeepTheirPlacesAsTheBarGoesAndComesBack) {
+    ui.Ctrl().GetLayout()->SetHeightValue(350);
+    // Rows of 300 px in a content of 450: each stands alone in its row of the flow.
+    for (int c = 0; c < 2; ++c) grid.InsertColumn(-1, StrWrapper("c" + std::to_string(c)), 150, 0);
+    for (int r = 0; r < 50; ++r) grid.InsertRow(-1, StrWrapper("r" + std::to_string(r)), false);
+    ui.Work();
+    grid.ScrollToRowByIndex(49);
+    ui.Work();
+    auto rect = [&](const char* parent, int row) { return Child(parent, row).GetRect(Child(parent, row).GetJSObject()); };
+    const int pitch = rect("content", 1).top - rect("content", 0).top;
+    ASSERT_GT(pitch, 0);
+    auto expectInPlace = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        const ORV::Rect box = ui.AreaRect("content");
+        const int count = grid.GetRowCount();
+        const int top = box.top + Area("content").GetVerOffset(ui.control);
+        const int left = box.left + Area("content").GetHorOffset(ui.control);
+        const ORV::CCtrlBase bar = Area("content").GetVerScrollBar(ui.control);
+        EXPECT_EQ(!bar.GetJSObject().IsNull() && bar.IsVisible(), count * pitch > box.GetHeight());
+        for (int r = 0; r < count; ++r) {
+            ASSERT_EQ(rect("content", r), ORV::Rect(left, top + pitch * r, left + 300, top + pitch * (r + 1)))
+                << "row " << r << " of " << count;
+            ASSERT_EQ(rect("fixCol", r).top, top + pitch * r) << "row header " << r << " of " << count;
+        }
+        const int y = (box.top + box.bottom) / 2, below = y - top;
+        if (below / pitch >= count) return;
+        probe.Take();
+        ui.Click(left + 20, y);
+        ui.Work();
+        const auto seen = probe.Take();  // a press on the row's first cell raises 147 with its column and row
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].event, 147);
+        EXPECT_EQ(seen[0].values[1], 0u);
+        EXPECT_EQ(seen[0].values[2], static_cast<uint64_t>(below / pitch));
+    };
+    expectInPlace("scrolled to the end");
+    for (int step = 1; grid.GetRowCount() > 4; ++step) {
+        grid.DeleteRowByIndex(0);
+        ui.Work();
+        expectInPlace("removed " + std::to_string(step));
+        if (HasFatalFailure()) return;
+    }
+    // Refilled at the top in one go, then row by row.
+    for (int step = 1; step <= 40; ++step) grid.InsertRow(0, StrWrapper("top" + std::to_string(step)), false);
+    ui.Work();
+    expectInPlace("refilled");
+    for (int step = 41; step <= 60; ++step) {
+        grid.InsertRow(0, StrWrapper("top" + std::to_string(step)), false);
+        ui.Work();
+        expectInPlace("inserted " + std::to_string(step));
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(DataGridTest, GroupsGoAtTheEndAndHoldTheirItemsInOrder) {
     Fill(3, 4);
     CORVDataGridGroupItem* group = grid.InsertGroup(0, StrWrapper("g"), true);

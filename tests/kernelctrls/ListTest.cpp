@@ -240,6 +240,58 @@ TEST_F(ListTest, ScrollingToAnItemCentresItsTop) {
     EXPECT_EQ(RectOf(Item(40)->area).bottom, ui.AreaRect("BackgroundList").bottom);
 }
 
+// Mended: a long list scrolled to its end, emptied from the top until it fits (its bar goes),
+// then refilled at the top until it overflows again (in one go, then item by item) keeps every
+// item at its pitch (25 px and the 5-px gap) and as wide as the room beside the bar, after every
+// step; a click on an item in view selects it.
+TEST_F(ListTest, ItemsKeepTheirPlacesAsTheBarGoesAndComesBack) {
+    for (int i = 7; i <= 60; ++i) list.AppendItem(i, StrWrapper("item" + std::to_string(i)), StrWrapper(""));
+    ui.Work();
+    list.ScrollToItemById(60);
+    ui.Work();
+    const ORV::CArea background = list.GetArea(StrWrapper("BackgroundList"), 6);
+    auto expectInPlace = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        const ORV::Rect box = ui.AreaRect("BackgroundList");
+        const ORV::CCtrlBase bar = background.GetVerScrollBar(ui.control);
+        const bool barShown = !bar.GetJSObject().IsNull() && bar.IsVisible();
+        const int count = list.GetItemsCount();
+        EXPECT_EQ(barShown, count * 30 - 5 > box.GetHeight());
+        const int width = box.GetWidth() - (barShown ? bar.GetRect(bar.GetJSObject()).GetWidth() : 0);
+        const int top = box.top + background.GetVerOffset(ui.control);
+        for (int i = 0; i < count; ++i) {
+            const CORVListItem* item = static_cast<CORVListItem*>(list.GetAllItems()[i].AsPtr());
+            ASSERT_EQ(RectOf(item->area), ORV::Rect(box.left, top + 30 * i, box.left + width, top + 30 * i + 25))
+                << "item " << i << " of " << count;
+        }
+        // The item in the middle of the view takes the click.
+        const int y = (box.top + box.bottom) / 2, below = y - top;
+        if (below % 30 >= 25 || below / 30 >= count) return;
+        const CORVListItem* hit = static_cast<CORVListItem*>(list.GetAllItems()[below / 30].AsPtr());
+        ClickRect(ORV::Rect(box.left + 10, y, box.left + 10, y));
+        EXPECT_EQ(list.GetSelectedItemID(), hit->id);
+        list.UnSelectItems();
+        ui.Work();
+    };
+    expectInPlace("scrolled to the end");
+    for (int step = 0; list.GetItemsCount() > 6; ++step) {
+        list.RemoveItemByIndex(0);
+        ui.Work();
+        expectInPlace("removed " + std::to_string(step + 1));
+        if (HasFatalFailure()) return;
+    }
+    // Refilled at the top in one go, then one at a time.
+    for (int id = 100; id < 150; ++id) list.InsertItem(0, id, StrWrapper("top" + std::to_string(id)), StrWrapper(""));
+    ui.Work();
+    expectInPlace("refilled");
+    for (int id = 150; id < 170; ++id) {
+        list.InsertItem(0, id, StrWrapper("top" + std::to_string(id)), StrWrapper(""));
+        ui.Work();
+        expectInPlace("inserted " + std::to_string(id));
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST_F(ListTest, NameKeepsTheFirstText) {
     list.SetItemTextById(2, StrWrapper("renamed"));
     EXPECT_EQ(list.GetItemTextById(2).ToStdString(), "renamed");

@@ -471,11 +471,15 @@ private:
             lazy.leastWide = std::min<int64_t>(lazy.leastWide, int64_t(x.offset) + Length(x, HorizontalRoom(content)));
     }
 
-    // The flow is placed as a whole from now on; its children count from the area again.
+    // The flow is placed as a whole from now on; its children count from the area again. They
+    // forget the generation they were last placed in: a flow placed on demand made later counts
+    // its generations from the start again, and must not take a child the whole flow placed
+    // (counting from the area, in the room of then) for one it placed itself.
     static void DropLazyFlow(Area* area) {
         if (!area->FlowOnDemand()) return;
         ClearDirty(area, *area->FlowOnDemand());
         area->OwnExtras().lazyFlow.reset();
+        for (Area* child : area->children) child->placedGeneration = 0;
     }
 
     // Takes the flow's dirty list (its children's marks cleared; one that went elsewhere keeps
