@@ -247,8 +247,9 @@ void Write(std::ostream& out, const std::map<std::string, ClassInfo>& classes) {
         if (info.isTemplate) continue;
         std::vector<Method> methods = info.methods;
         // A base's method counts unless the class declares that name itself, which hides it.
-        const auto declared = [&info](const std::string& name) {
-            return std::any_of(info.methods.begin(), info.methods.end(), [&](const Method& m) { return m.name == name; });
+        const std::vector<Method>& own = info.methods;
+        const auto declared = [&own](const std::string& name) {
+            return std::any_of(own.begin(), own.end(), [&](const Method& m) { return m.name == name; });
         };
         for (const std::string& base : info.bases)
             if (auto it = classes.find(base); it != classes.end())
