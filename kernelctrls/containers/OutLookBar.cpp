@@ -1,6 +1,8 @@
 #include "containers/OutLookBar.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <string>
 
 #include "frame/Flat.h"
@@ -164,9 +166,18 @@ void CORVOutLookBar::OnFinishCreate() {
     }
     const int groups = IntProp("GroupCount");
     const int items = IntProp("ItemCount");
-    for (int i = 0; i < groups; ++i) {
-        const ORV::CArea group = AppendGroup(Numbered("group", i), Numbered("ORVOutLookBar", i));
-        for (int j = 0; j < items; ++j) AppendItem(ORV::CArea(group), j, Numbered(itemTemp, j), true);
+    // The cost arises here: counts whose groups and items together pass the limit build nothing
+    // and are reported (a skin's or a host's value; the properties keep them).
+    const int64_t areas = int64_t{std::max(groups, 0)} * (1 + int64_t{std::max(items, 0)});
+    if (areas > kMaxCreatedAreas) {
+        std::cerr << "ORVOutLookBar \"" << GetName().ToStdString() << "\": \"GroupCount\" " << groups
+                  << " and \"ItemCount\" " << items << " make " << areas << " groups and items, more than "
+                  << kMaxCreatedAreas << "; no group is built\n";
+    } else {
+        for (int i = 0; i < groups; ++i) {
+            const ORV::CArea group = AppendGroup(Numbered("group", i), Numbered("ORVOutLookBar", i));
+            for (int j = 0; j < items; ++j) AppendItem(ORV::CArea(group), j, Numbered(itemTemp, j), true);
+        }
     }
     SetGroupExpandByIndex(1);
     Refresh();

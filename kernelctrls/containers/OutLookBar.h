@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The outlook bar: a vertical stack of groups, each a header (picture, icon, caption) followed by
 // its items, one group open at a time. Groups are clones of the template area "GroupArea" in
 // "Background"; items are clones of "ItemArea" in their group, each showing its own copy of the
@@ -16,6 +17,9 @@
 class ORVKERNEL_API CORVOutLookBar : public ORV::CORVCtrl<CORVOutLookBar> {
 public:
     static constexpr int kTemplateIds[] = {126, -1};
+    // Creation clones "GroupCount" groups of "ItemCount" items each, G × (1 + N) areas (each item
+    // with its copy of the item template): at most this many, 128 groups of 128 items.
+    static constexpr int64_t kMaxCreatedAreas = 128 * 129;
 
     CORVOutLookBar() = default;
     explicit CORVOutLookBar(const ORV::CCtrlBase& control) : CORVCtrl(control) {}

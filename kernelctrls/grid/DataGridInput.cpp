@@ -315,7 +315,9 @@ void CORVDataGrid::HeaderUnitMouseMove(CArea header, int x, int) {
     SetCurCursor(StrWrapper(InLeftBand(r, x) || InRightBand(r, x) ? "SizeWE" : "Arrow"));
     CArea* drag = MemberVar_dragArea();
     if (drag->GetJSObject().IsNull() || !BoolVar(s_dragMove)) return;
-    const int width = std::max(IntVar(s_oldWidth) + x - IntVar(s_downPositionX), IntVar(s_dragLimitWidth));
+    // The travel is added in 64 bits and held to the int range: a skin may give any width.
+    const int dragged = ORV::ClampedToInt(int64_t{IntVar(s_oldWidth)} + x - IntVar(s_downPositionX));
+    const int width = std::max(dragged, IntVar(s_dragLimitWidth));
     SetWidthValue(*drag, width);
     Header().ReSize(m_handle);
     Content().ReSize(m_handle);

@@ -23,8 +23,39 @@ public:
 
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
-    // The owner, the background and thumb pictures, the thumb drag (a move that changed the
-    // thumb's offset raises 272 with it) and mouseUp: CORVScrollBarBase.
+
+    // The members below are shared with the other bar: CORVScrollBarBase holds their code and
+    // each forwards to it, so that the class exports them under its own name.
+    void OnLButtonDown(int x, int y) override;
+    // While the thumb is dragged, a move that changed its offset raises the thumb event with it.
+    // The engine has moved the dragged thumb (within the limits the resize set) before the move
+    // arrives.
+    void OnMouseMove(int x, int y) override;
+
+    // ---- owner ----
+    void SetOwnerArea(ORV::CArea area);
+    ORV::CArea& GetOwnerArea();
+    void SetOwnerCtrl(const ORV::CCtrlBase& control);
+    ORV::CCtrlBase* GetOwnerCtrl();
+    void SetInsideCtrl(bool inside);
+    bool IsInsideCtrl();
+
+    // ---- appearance ----
+    void SetBgDrawImgMode(bool imageMode);
+    bool IsBgDrawImgMode();
+    void SetBgColor(const ORV::Color& color);
+    void SetBgImgPath(const ORV::StrWrapper& path);
+    void SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
+    void SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
+    void SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
+
+    // The release that ends a press, wherever it happens.
+    void mouseUp(int x, int y);
+
+    // ---- member variables ----
+    ORV::CArea* MemberVar_ThumbArea();
+    ORV::CArea* MemberVar_OwnerArea();
+    ORV::CCtrlBase* MemberVar_OwnerCtrl();
 
     // ---- lengths, position, refresh ----
     // Shows the bar while the content is wider than the visible length (else hides it and keeps

@@ -32,7 +32,31 @@ public:
     // ---- looks ----
     void SetDrawColor(bool drawColor);
     bool GetDrawColor();
-    // The per edit UI state looks and the default text: CORVEditLooks.
+
+    // The members below are shared with the other edit field: CORVEditLooks holds their code and
+    // each forwards to it, so that the class exports them under its own name.
+    // ---- per edit UI state looks of the graphic; the font setters redraw, the border ones not ----
+    void SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
+    ORV::Color GetBorderColor(Enum<ORV::EDITUISTATE> state);
+    void SetBorderSize(Enum<ORV::EDITUISTATE> state, int size);
+    int GetBorderSize(Enum<ORV::EDITUISTATE> state);
+    // The border's line type (solid, dash, dot); the size is left alone.
+    void SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType);
+    int GetBorderType(Enum<ORV::EDITUISTATE> state);
+    void SetFontSize(Enum<ORV::EDITUISTATE> state, int size);
+    int GetFontSize(Enum<ORV::EDITUISTATE> state);
+    void SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
+    ORV::Color GetFontColor(Enum<ORV::EDITUISTATE> state);
+    void SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family);
+    ORV::StrWrapper GetFontFamily(Enum<ORV::EDITUISTATE> state);
+
+    // ---- default text (mirrored in "bShowDefaultText" and the class's default-text property) ----
+    void SetShowDefaultText(bool show);
+    bool IsShowDefaultText();
+    // Shows the default text and makes it text.
+    void SetDefaultText(const ORV::StrWrapper& text);
+    // The default-text property: the template's style string until SetDefaultText.
+    ORV::StrWrapper GetDefaultText();
 
     // ---- pictures ----
     void SetPicturePath(const ORV::StrWrapper& path);

@@ -69,7 +69,7 @@ void CORVScrollBarBase<T>::RaiseThumbEvent(int offset) {
 // ---- owner ----
 
 template <class T>
-void CORVScrollBarBase<T>::SetOwnerArea(ORV::CArea area) {
+void CORVScrollBarBase<T>::SetOwnerArea(const ORV::CArea& area) {
     *MemberVar_OwnerArea() = area;
 }
 template <class T>

@@ -26,7 +26,8 @@ public:
     void OnMouseMove(int x, int y) override;
 
     // ---- owner ----
-    void SetOwnerArea(ORV::CArea area);
+    // Takes over the area's owned flag (the argument loses it), as a wrapper's assignment does.
+    void SetOwnerArea(const ORV::CArea& area);
     ORV::CArea& GetOwnerArea();
     void SetOwnerCtrl(const ORV::CCtrlBase& control);
     ORV::CCtrlBase* GetOwnerCtrl();

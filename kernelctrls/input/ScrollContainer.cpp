@@ -160,7 +160,8 @@ void CORVScrollContainer::SetUpVerBar() {
         CallBar<CORVHScrollBar>(*MemberVar_HScrollBar(), [&](CORVHScrollBar& bar) {
             if (CRelativeLayout* layout = bar.GetLayout()) corner = ORV::Truncated(layout->GetHeightValue());
         });
-    const int visible = Var(s_ctrlHeight) - corner;
+    // A skin may give the other bar any thickness: the difference is held to the int range.
+    const int visible = ORV::ClampedToInt(int64_t(Var(s_ctrlHeight)) - corner);
     CallBar<CORVScrollBar>(*MemberVar_VScrollBar(), [&](CORVScrollBar& bar) {
         bar.SetVisible(true);
         CRelativeLayout* layout = bar.GetLayout();
@@ -179,7 +180,7 @@ void CORVScrollContainer::SetUpHorBar() {
     int corner = 0;
     if (tall)
         CallBar<CORVScrollBar>(*MemberVar_VScrollBar(), [&](CORVScrollBar& bar) { corner = bar.GetRect().GetWidth(); });
-    const int visible = Var(s_ctrlWidth) - corner;
+    const int visible = ORV::ClampedToInt(int64_t(Var(s_ctrlWidth)) - corner);
     CallBar<CORVHScrollBar>(*MemberVar_HScrollBar(), [&](CORVHScrollBar& bar) {
         bar.SetVisible(true);
         CRelativeLayout* layout = bar.GetLayout();

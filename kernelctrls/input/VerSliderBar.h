@@ -29,8 +29,42 @@ public:
     // Copies the range, the value and the gap from their properties.
     void OnFinishCreate() override;
 
-    // The pictures and colours of the areas, the download level and the range:
-    // CORVSliderBarBase.
+
+    // The members below are shared with the other slider: CORVSliderBarBase holds their code and
+    // each forwards to it, so that the class exports them under its own name.
+    // ---- pictures and colours: a picture setter makes its area draw the picture, a colour
+    // setter its colour ----
+    void SetBackgroundImage(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetBackgroundImage();
+    void SetSlotImage(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetSlotImage();
+    void SetDownloadImg(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetDownloadImg();
+    void SetForeImage(const ORV::StrWrapper& path);
+    ORV::StrWrapper GetForeImage();
+    void SetSliderImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
+    ORV::StrWrapper GetSliderImage(Enum<ORV::UISTATE> state);
+    void SetDrawColor(bool drawColor);
+    bool GetDrawColor();
+    void SetBackgroundColor(const ORV::Color& color);
+    ORV::Color GetBackgroundColor();
+    void SetDownloadColor(const ORV::Color& color);
+    ORV::Color GetDownloadColor();
+    void SetPassColor(const ORV::Color& color);
+    ORV::Color GetPassColor();
+    ORV::Color GetSliderColor(Enum<ORV::UISTATE> state);
+
+    // ---- levels and range ----
+    void SetDownloadVisible(bool visible);
+    bool GetDownloadVisible();
+    bool GetPassVisible();
+    int GetGap();
+    void SetDownloadCurPos(int percent);
+    int GetDownloadCurPos();
+    // Stores the range as given; nothing moves.
+    void SetRange(int start, int end);
+    int GetMinRange();
+    int GetMaxRange();
     void SetSliderSlotColor(const ORV::Color& color);
     ORV::Color GetSliderSlotColor();
     // The state's colour only; the slider's colour drawing stays as it is.

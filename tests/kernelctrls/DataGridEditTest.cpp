@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 #include <random>
@@ -193,6 +194,28 @@ TEST_F(DataGridEditTest, APressNearALeftEdgeResizesTheColumnToTheLeft) {
     ui.MoveTo(left + 80, y);
     ui.Release(left + 80, y);
     EXPECT_EQ(Width(Header(0)), 230);
+}
+
+// A column as wide as an int allows, its right edge brought to x = 500 by placing the grid far
+// to the left, dragged by that edge: the new width is the old one plus the travel held to the
+// int range, and never below the limit.
+TEST_F(DataGridEditTest, DraggingAColumnOfAnyWidthHoldsItToTheRange) {
+    Fill(1);
+    const int y = CentreY(Header(1));
+    const int left = RectOf(Header(1)).left;  // with the grid at 0
+    const struct {
+        int old, travel, width;
+    } drags[] = {{INT_MAX - 10, 20, INT_MAX}, {INT_MAX - 10, -20, INT_MAX - 30}, {120, 30, 150}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.old);
+        CArea(Header(1)).GetLayout(ui.control, false)->SetWidthValue(drag.old);
+        ui.Ctrl().GetLayout()->SetHorValue(double(int64_t{500} - left - drag.old));
+        ASSERT_EQ(RectOf(Header(1)).right, 500);
+        grid.HeaderUnitMouseDown(Header(1), 499, y);
+        grid.HeaderUnitMouseMove(Header(1), 499 + drag.travel, y);
+        EXPECT_EQ(Width(Header(1)), drag.width);
+        grid.HeaderUnitMouseUp(Header(1), 499 + drag.travel, y);
+    }
 }
 
 TEST_F(DataGridEditTest, ColumnsThatCannotBeDraggedKeepTheArrowAndTheirWidths) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +88,21 @@ protected:
         for (const std::string& line : orvengine::RenderLog())
             if (line.rfind("Text area=Background text=", 0) == 0) drawn = line.substr(26);
         return drawn;
+    }
+
+    // The field's pixels inside its area, drawn afresh.
+    std::vector<uint32_t> FieldPixels() {
+        ui.Ctrl().ReDraw();
+        ui.Work();
+        const ORV::Rect r = orvengine::AreaRect(ui.control, "Background");
+        std::vector<uint32_t> pixels;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) pixels.push_back(orvengine::SnapshotPixel(ui.window, x, y));
+        return pixels;
+    }
+    long Caret() {
+        return orvengine::EditCaret(ORV::GraphicOf<ORV::CEditGraphic>(edit, "Background", "edit", ORV::UISTATE_NORMAL).GetJSObject())
+            .caret;
     }
 
     OneControlWindow ui{"ORVEditCtrl", 300, 100};
@@ -360,6 +376,31 @@ TEST_F(EditCtrlTest, FlatPerStateLooksKeepEachStateAndIgnoreUnknownStates) {
                EditCtrl_SetBorderType, EditCtrl_GetBorderType, EditCtrl_SetFontSize, EditCtrl_GetFontSize,
                EditCtrl_SetFontColor, EditCtrl_GetFontColor, EditCtrl_SetFontFamily, EditCtrl_GetFontFamily});
     EditCtrl_Delete(flat);
+}
+
+// The user types a text far wider than the field, which scrolls it to keep the caret in view,
+// and leaves the field; a text set then has its caret at its end and is drawn from its start, as
+// in a field that was never scrolled: a short one whole, a long one from its first characters.
+TEST_F(EditCtrlTest, ATextSetAfterALongTypedOneIsDrawnFromItsStart) {
+    const std::string typed(60, 'w');
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> cases;
+    for (const std::string& text : {std::string("ab"), std::string(60, 'm')}) {
+        edit.SetText(StrWrapper(text.c_str()));
+        cases.emplace_back(text, FieldPixels());
+    }
+    for (const auto& [text, neverScrolled] : cases) {
+        SCOPED_TRACE(text);
+        edit.SetText(StrWrapper(""));
+        ClickField();
+        Type(typed);
+        ui.Work();  // drawn focused: scrolled to the caret at the end
+        ClickElsewhere();
+        ui.Work();
+        edit.SetText(StrWrapper(text.c_str()));
+        EXPECT_EQ(Caret(), static_cast<long>(text.size()));
+        EXPECT_TRUE(FieldPixels() == neverScrolled);
+        Take();
+    }
 }
 
 // "iBorderLeft" or "iBorderTop" as large as a 32-bit value, in a control away from the window's

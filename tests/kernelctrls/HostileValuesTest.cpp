@@ -29,7 +29,12 @@
 #include "lists/TextList.h"
 #include "orv/Components.h"
 #include "orv/Objects.h"
+#include "orv/PlugInContract.h"
 #include "orvengine/Inspect.h"
+
+extern "C" {
+JsonDataFun GetJsonDataFuns(const ORV::StrWrapper& name);
+}
 
 namespace {
 
@@ -111,36 +116,50 @@ TEST(HostileCountTest, DataGridCustomColumnIsBoundedByTheColumns) {
     ui.Work();
 }
 
-// "GroupCount" and "ItemCount" past 128 are reported with the control's path and held at 128
-// (2147483647 groups used to build areas until std::bad_alloc ended the process).
-class OutLookBarLimitTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(OutLookBarLimitTest, CountsPastTheLimitAreReportedAndHeld) {
-    const std::string value = GetParam();
+// The outlook bar's template text is the file as written: "GroupCount" and "ItemCount" carry no
+// maximum, so a host's or a skin's count is the count.
+TEST(OutLookBarLimit, TheTemplateGivesTheCountsNoMaximum) {
+    const JsonDataFun json = GetJsonDataFuns(StrWrapper("ORVOutLookBar"));
+    ASSERT_NE(json, nullptr);
+    const std::string text = json().ToStdString();
     for (const char* property : {"GroupCount", "ItemCount"}) {
+        const size_t at = text.find(std::string("\"") + property + "\"");
+        ASSERT_NE(at, std::string::npos) << property;
+        EXPECT_EQ(text.substr(at, text.find('}', at) - at).find("max"), std::string::npos) << property;
+    }
+    skintest::SkinForm ui(300, 400,
+                          R"([{"type": "ORVOutLookBar", "name": "bar", "layout": {"widthValue": 200, "heightValue": 300}, "props": {"ItemCount": 200}}])");
+    CORVOutLookBar bar(ui.Ctrl("bar"));
+    EXPECT_EQ(bar.MemberVar_vecItemArray()->size(), 3u * 200u);
+    bar.SetPropValue(StrWrapper("GroupCount"), CORVValue(200), true);
+    EXPECT_EQ(bar.GetGroupCount(), 200);
+}
+
+// Counts whose groups and items together pass the limit (128 groups of 128 items) build nothing
+// and are reported; the properties keep them (2147483647 groups used to build areas until
+// std::bad_alloc ended the process).
+TEST(OutLookBarLimit, CountsPastTheLimitAreReportedAndBuildNothing) {
+    const struct {
+        const char* props;
+        int groups, items;
+    } cases[] = {{R"("GroupCount": 2147483647)", 2147483647, 1},
+                 {R"("GroupCount": 3, "ItemCount": 1e+308)", 3, 2147483647},
+                 {R"("GroupCount": 129, "ItemCount": 128)", 129, 128}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.props);
         testing::internal::CaptureStderr();
         skintest::SkinForm ui(300, 400,
-                              std::string(R"([{"type": "ORVOutLookBar", "name": "bar", "layout": {"widthValue": 200, "heightValue": 300}, "props": {")") +
-                                  property + R"(": )" + value + "}}]");
+                              std::string(R"([{"type": "ORVOutLookBar", "name": "bar", "layout": {"widthValue": 200, "heightValue": 300}, "props": {)") +
+                                  c.props + "}}]");
         const std::string reports = testing::internal::GetCapturedStderr();
         CORVOutLookBar bar(ui.Ctrl("bar"));
-        const bool groups = std::string(property) == "GroupCount";
-        EXPECT_EQ(bar.MemberVar_vecGroupArray()->size(), groups ? 128u : 3u) << property;
-        EXPECT_EQ(bar.MemberVar_vecItemArray()->size(), groups ? 128u : 3u * 128u) << property;
-        EXPECT_EQ(bar.GetPropValue(StrWrapper(property)).AsInt(), 128) << property;
-        EXPECT_NE(reports.find(std::string("F/bar: the property \"") + property + "\" is " + value + ", more than 128; 128 is used"),
-                  std::string::npos)
-            << reports;
+        EXPECT_EQ(bar.MemberVar_vecGroupArray()->size(), 0u);
+        EXPECT_EQ(bar.MemberVar_vecItemArray()->size(), 0u);
+        EXPECT_EQ(bar.GetGroupCount(), c.groups);
+        const std::string expected = "ORVOutLookBar \"bar\": \"GroupCount\" " + std::to_string(c.groups) + " and \"ItemCount\" " +
+                                     std::to_string(c.items);
+        EXPECT_NE(reports.find(expected), std::string::npos) << reports;
     }
-}
-INSTANTIATE_TEST_SUITE_P(Values, OutLookBarLimitTest, ::testing::Values("129", "2147483647", "1e+308"));
-
-TEST(OutLookBarLimit, CountsAtTheLimitAreNotReported) {
-    testing::internal::CaptureStderr();
-    skintest::SkinForm ui(300, 400,
-                          R"([{"type": "ORVOutLookBar", "name": "bar", "layout": {"widthValue": 200, "heightValue": 300}, "props": {"GroupCount": 128}}])");
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("GroupCount"), std::string::npos);
-    EXPECT_EQ(CORVOutLookBar(ui.Ctrl("bar")).MemberVar_vecGroupArray()->size(), 128u);
 }
 
 // ---- arithmetic on extreme values (the sanitizer tree stops at any signed overflow) ----

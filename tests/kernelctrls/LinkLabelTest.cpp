@@ -2,7 +2,12 @@
 // that reach only the "press" text, the cursor over its text, and the address opened by a click.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,6 +165,67 @@ TEST_F(LinkLabelTest, ClickOpensTheAddress) {
     label.SetHyperLinkUrl(StrWrapper("https://example.org/päth"));
     ui.ClickArea("Text");
     EXPECT_EQ(OpenedUrls(), std::vector<std::string>{"https://example.org/päth"});
+}
+
+// A desktop handler of the test's own: "xdg-open" in a folder put first on PATH, with a display
+// named, writes each target it is handed to a file.
+class FakeDesktopHandler {
+public:
+    FakeDesktopHandler() {
+        folder = std::filesystem::temp_directory_path() / ("linklabel-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/handled.txt\"\n";
+        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+        setenv("DISPLAY", ":77", 1);
+    }
+    ~FakeDesktopHandler() {
+        unsetenv("DISPLAY");
+        setenv("PATH", oldPath.c_str(), 1);
+        std::filesystem::remove_all(folder);
+    }
+    // The targets handed over since the last call.
+    std::string Take() {
+        std::ifstream file(folder / "handled.txt");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::filesystem::remove(folder / "handled.txt");
+        return text;
+    }
+
+    std::filesystem::path folder;
+    std::string oldPath;
+};
+
+// A click opens an address or a document with the desktop's handler, and never a program, named
+// by a file: URL, by its path or by a name on PATH, nor an address of another scheme.
+TEST_F(LinkLabelTest, AClickOpensAddressesAndDocumentsButNoProgram) {
+    FakeDesktopHandler handler;
+    const std::string document = (handler.folder / "read me.txt").string();
+    std::ofstream(document) << "x";
+    const std::string script = (handler.folder / "xdg-open").string();
+    const struct {
+        std::string url, handed;
+    } cases[] = {
+        {"https://example.org/", "https://example.org/\n"},
+        {"mailto:a@example.org", "mailto:a@example.org\n"},
+        {document, document + "\n"},
+        {"file://" + (handler.folder / "read%20me.txt").string(), document + "\n"},
+        {"file:///usr/bin/true", ""},
+        {"file:///C:/Windows/System32/calc.exe", ""},
+        {"file://" + script, ""},
+        {script, ""},
+        {"true", ""},
+        {"cmd.exe", ""},
+        {"ms-msdt:/id PCWDiagnostic", ""},
+        {"search-ms:query=x", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        label.SetHyperLinkUrl(StrWrapper(c.url));
+        ui.ClickArea("Text");
+        EXPECT_EQ(handler.Take(), c.handed);
+    }
 }
 
 TEST_F(LinkLabelTest, NothingOpensWithoutAClickOnALinkThatOpens) {

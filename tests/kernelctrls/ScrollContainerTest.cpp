@@ -4,6 +4,9 @@
 // move the content (897 for the vertical one), and missing bars or short value arrays are skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,6 +123,19 @@ TEST(ScrollContainerTest, BothBarsLeaveTheCornerFree) {
     EXPECT_EQ(c.HBar().GetVisibleWidth(), 383);
     for (int step = 0; step < 18; ++step) c.Wheel(-120);
     EXPECT_EQ(c.Take().back(), std::make_pair(896, -517));
+}
+
+// A skin that gives the horizontal bar a height of INT_MIN: the vertical bar's visible length,
+// the container's height less that thickness, is held to the int range instead of wrapping.
+TEST(ScrollContainerTest, AnyBarThicknessKeepsTheOtherBarsLengthInRange) {
+    for (const int thickness : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(thickness);
+        Container c(400, 200, 800, 900);
+        Container::Layout(c.hbar).SetHeightValue(thickness);
+        c.Complete();
+        const int64_t visible = std::clamp<int64_t>(int64_t(200) - thickness, INT_MIN, INT_MAX);
+        EXPECT_EQ(Container::Layout(c.vbar).GetHeightValue(), double(visible));
+    }
 }
 
 TEST(ScrollContainerTest, ContentNoTallerThanTheContainer) {

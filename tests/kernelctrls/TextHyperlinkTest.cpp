@@ -3,7 +3,11 @@
 // the text is a hyperlink that the shell opens, while the label still raises its click event.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,15 +46,19 @@ protected:
 };
 
 TEST_F(TextHyperlinkTest, ClickOnALinkOpensItsAddressOnce) {
-    SetLink(true, true, "file:///tmp/tarnby notes.txt");
+    // A document opens only when it exists.
+    const std::string document = "/tmp/tarnby notes " + std::to_string(getpid()) + ".txt";
+    std::ofstream(document) << "notes";
+    SetLink(true, true, ("file://" + document).c_str());
     HostLog custom;
     CtrlEventHandler handler = custom.Handler();
     ui.Ctrl().SetCustomEvent(CORVValue(static_cast<void*>(&handler)));
 
     ui.ClickArea("Text");
 
-    EXPECT_EQ(Opened(), std::vector<std::string>{"file:///tmp/tarnby notes.txt"});
+    EXPECT_EQ(Opened(), std::vector<std::string>{"file://" + document});
     EXPECT_EQ(custom.codes, std::vector<int>{880}) << "the label's own click event is raised as well";
+    std::remove(document.c_str());
 }
 
 TEST_F(TextHyperlinkTest, OnlyALinkThatTheShellOpensOpens) {

@@ -1,5 +1,6 @@
 // Shell execution: programs start as CreateProcessW starts them, "cmd.exe" runs the command
-// processor's subset, documents and URLs go to the desktop's handler. Every call is recorded.
+// processor's subset, documents and URLs go to the desktop's handler; a link's target opens only
+// as an address or a document. Every call is recorded.
 #include "win/Shell.h"
 
 #include <sys/stat.h>
@@ -112,6 +113,109 @@ bool Execute(const SHELLEXECUTEINFOW& info, HANDLE& process, DWORD& processId) {
     return process != nullptr;
 }
 
+bool StartsWithNoCase(std::u16string_view text, std::u16string_view start) {
+    return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
+}
+
+int HexValue(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// The path a file: URL names, %-escapes decoded as UTF-8; empty for another host than the local
+// one. "file:///C:/a" names "C:/a", "file:///home/a" names "/home/a".
+std::u16string PathOfFileUrl(std::u16string_view url) {
+    std::u16string_view rest = url.substr(5);
+    if (rest.starts_with(u"//")) {
+        rest.remove_prefix(2);
+        const size_t slash = rest.find(u'/');
+        const std::u16string_view host = rest.substr(0, slash);
+        if (!host.empty() && !EqualsNoCase(host, u"localhost")) return {};
+        rest = slash == std::u16string_view::npos ? std::u16string_view() : rest.substr(slash);
+    }
+    std::string bytes;
+    const std::string utf8 = Utf16ToUtf8(rest);
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const int high = i + 2 < utf8.size() ? HexValue(utf8[i + 1]) : -1, low = high >= 0 ? HexValue(utf8[i + 2]) : -1;
+        if (utf8[i] == '%' && low >= 0) {
+            bytes += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            bytes += utf8[i];
+        }
+    }
+    std::u16string path = Utf8ToUtf16(bytes);
+    // "/C:/a": a drive letter after the URL's own slash.
+    if (path.size() >= 3 && path[0] == u'/' && path[2] == u':') path.erase(0, 1);
+    return path;
+}
+
+// Whether a file would run as a program: the command processor, an executable file, or a name with
+// the extension of one (on Windows the extension decides).
+bool IsProgramFile(std::u16string_view path, const std::string& linuxPath) {
+    if (IsCommandProcessor(path)) return true;
+    const size_t dot = path.find_last_of(u".");
+    const size_t separator = path.find_last_of(u"/\\");
+    if (dot != std::u16string_view::npos && (separator == std::u16string_view::npos || dot > separator)) {
+        const std::u16string_view extension = path.substr(dot + 1);
+        for (std::u16string_view program : {u"exe", u"com", u"bat", u"cmd", u"msi", u"scr", u"pif", u"cpl", u"ps1",
+                                            u"vbs", u"vbe", u"js", u"jse", u"wsf", u"wsh", u"hta", u"lnk", u"sh"})
+            if (EqualsNoCase(extension, program)) return true;
+    }
+    struct stat status;
+    return stat(linuxPath.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0111) != 0;
+}
+
+void Record(std::u16string_view verb, std::u16string_view file, std::u16string_view parameters,
+            std::u16string_view directory, int show, bool succeeded, DWORD processId) {
+    ShellLog& log = TheLog();
+    std::lock_guard lock(log.mutex);
+    log.entries.push_back({std::u16string(verb), std::u16string(file), std::u16string(parameters),
+                           std::u16string(directory), show, succeeded, processId});
+}
+
+// Carries out ShellOpenLinkW: the link's target sorted, then handed to the handler (and recorded
+// with show) or refused.
+bool OpenLink(std::u16string_view target, int show) {
+    const auto open = [&](const std::string& what) {
+        const bool opened = OpenWithHandler(what);
+        const DWORD error = opened ? ERROR_SUCCESS : GetLastError();
+        Record(u"open", target, {}, {}, show, opened, 0);
+        SetLastError(error);
+        return opened;
+    };
+    if (target.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    const std::u16string text(target);
+    if (PathIsURLW(text.c_str()) && !StartsWithNoCase(target, u"file:")) {
+        for (std::u16string_view scheme : {u"http:", u"https:", u"mailto:"})
+            if (StartsWithNoCase(target, scheme)) return open(Utf16ToUtf8(target));
+        SetLastError(ERROR_NO_ASSOCIATION);
+        return false;
+    }
+    const std::u16string path = StartsWithNoCase(target, u"file:") ? PathOfFileUrl(target) : text;
+    if (path.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    const bool bareName = path.find_first_of(u"/\\:") == std::u16string::npos;
+    const std::string document = ToLinuxPath(path);
+    if (IsProgramFile(path, document) || (bareName && !ResolveProgram(path).empty())) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    struct stat status;
+    if (stat(document.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    return open(document);
+}
+
 intptr_t ShortResult(bool succeeded, DWORD error) {
     if (succeeded) return 42;  // any value above 32
     switch (error) {
@@ -133,13 +237,8 @@ BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info) {
     DWORD processId = 0;
     const bool succeeded = Execute(*info, process, processId);
     const DWORD error = succeeded ? ERROR_SUCCESS : GetLastError();
-    {
-        ShellLog& log = TheLog();
-        std::lock_guard lock(log.mutex);
-        log.entries.push_back({std::u16string(View(info->lpVerb)), std::u16string(View(info->lpFile)),
-                               std::u16string(View(info->lpParameters)), std::u16string(View(info->lpDirectory)),
-                               info->nShow, succeeded, processId});
-    }
+    Record(View(info->lpVerb), View(info->lpFile), View(info->lpParameters), View(info->lpDirectory), info->nShow,
+           succeeded, processId);
     if (process && !(info->fMask & SEE_MASK_NOCLOSEPROCESS)) {
         CloseHandle(process);
         process = nullptr;
@@ -163,6 +262,8 @@ intptr_t ShellExecuteW(HWND owner, const char16_t* verb, const char16_t* file, c
     ShellExecuteExW(&info);
     return reinterpret_cast<intptr_t>(info.hInstApp);
 }
+
+BOOL ShellOpenLinkW(const char16_t* target, int show) { return OpenLink(View(target), show) ? TRUE : FALSE; }
 
 // A scheme of two or more characters: one is a drive letter.
 BOOL PathIsURLW(const char16_t* path) {

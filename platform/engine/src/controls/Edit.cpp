@@ -155,9 +155,12 @@ bool EditData::ApplyAttr(const std::string& key, const CORVValue& value) {
     return true;
 }
 
+// A text set from outside starts at the left of the room again: the scroll of an earlier, longer
+// text would move it out of view. The caret goes to its end (a focused graphic scrolls to it).
 void EditData::SetText(const std::string& utf8) {
     text = utf8;
     caret = anchor = text.size();
+    scroll = 0;
 }
 
 bool EditData::Insert(const std::string& utf8, bool paste) {

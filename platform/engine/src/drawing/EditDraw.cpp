@@ -64,21 +64,29 @@ EditFrame FrameOf(const Graphic& graphic, const Area& area, bool focused) {
     return frame;
 }
 
+// Sets the scroll, held to what the text can take: none for a text that fits, else at most so
+// far that its end meets the room's right edge.
+void SetScroll(Graphic& graphic, EditFrame& frame, double scroll) {
+    const double width = frame.layout->Metrics().width;
+    const double start = frame.layout->X();
+    const double last = frame.box.right - 1.0;  // the rightmost column of the room
+    scroll = std::clamp(scroll, 0.0, std::max(0.0, start + width - last));
+    if (width <= frame.box.GetWidth()) scroll = 0;
+    const int held = static_cast<int>(std::min(scroll, double(INT32_MAX)));
+    if (held != graphic.data->edit->scroll) graphic.WriteEdit().scroll = held;
+    frame.originX = start - held;
+}
+
 // Moves the text so that the caret stays inside the room; a text that fits does not scroll.
 void KeepCaretVisible(Graphic& graphic, EditFrame& frame) {
-    EditData& edit = graphic.WriteEdit();
-    const double width = frame.layout->Metrics().width;
-    const double room = frame.box.GetWidth();
+    const EditData& edit = *graphic.data->edit;
     const double caret = frame.layout->OffsetOfIndex(edit.DisplayOffset(edit.caret));
     const double start = frame.layout->X();
     double scroll = edit.scroll;
-    const double last = frame.box.right - 1.0;  // the rightmost column of the room
+    const double last = frame.box.right - 1.0;
     if (start + caret - scroll > last) scroll = start + caret - last;
     if (start + caret - scroll < frame.box.left) scroll = start + caret - frame.box.left;
-    scroll = std::clamp(scroll, 0.0, std::max(0.0, start + width - last));
-    if (width <= room) scroll = 0;
-    edit.scroll = static_cast<int>(std::min(scroll, double(INT32_MAX)));
-    frame.originX = start - edit.scroll;
+    SetScroll(graphic, frame, scroll);
 }
 
 }  // namespace
@@ -109,7 +117,10 @@ void DrawEdit(cairo_t* cr, Graphic& graphic, const Area& area, bool focused) {
         cairo_stroke(cr);
         cairo_restore(cr);
     }
+    // Unfocused, the text keeps its place, held to its range: a text changed since (a mask, a
+    // style) never stays scrolled out of view.
     if (focused) KeepCaretVisible(graphic, frame);
+    else if (!frame.placeholder) SetScroll(graphic, frame, graphic.data->edit->scroll);
     const std::string shown = frame.placeholder ? edit.defaultText : edit.DisplayText();
     if (RecordingRenderCalls()) RecordRenderLine("Text area=" + area.name.str() + " text=" + shown);
 

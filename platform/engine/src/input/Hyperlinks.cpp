@@ -30,11 +30,9 @@ bool OpenHyperlink(const ORV::ORVJSObject& handle) {
     if (!graphic) return false;
     const GraphicExtras& link = *graphic->data->extras;
     if (!link.hyperlink || !link.useShellExecute || link.url.empty()) return false;
-    // A link opens an address, never a program: "calc" or "cmd.exe" would start one.
-    std::u16string url = ORV::Utf8ToUtf16(link.url);
-    if (!win::PathIsURLW(url.c_str())) return false;
-    win::ShellExecuteW(nullptr, u"open", url.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
-    return true;
+    // A link opens an address or a document, never a program (the shell's link rule).
+    const std::u16string url = ORV::Utf8ToUtf16(link.url);
+    return win::ShellOpenLinkW(url.c_str(), win::SW_SHOWNORMAL);
 }
 
 }  // namespace orvengine

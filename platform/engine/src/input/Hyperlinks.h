@@ -14,7 +14,8 @@ struct Area;
 ORV::ORVJSObject HyperlinkAt(Area* area);
 
 // Opens the URL of the graphic (looked up again by handle) when it is still a hyperlink with
-// "useShellExecute" set and a non-empty URL. True when the shell was asked to open it.
+// "useShellExecute" set and a non-empty URL, by the shell's link rule (win::ShellOpenLinkW):
+// an address or a document, never a program. True when it was opened.
 bool OpenHyperlink(const ORV::ORVJSObject& graphic);
 
 }  // namespace orvengine

@@ -47,6 +47,15 @@ ORV_EXPORT BOOL ShellExecuteExW(SHELLEXECUTEINFOW* info);
 // The short form; returns a value greater than 32 on success, else SE_ERR_*, as Windows does.
 ORV_EXPORT intptr_t ShellExecuteW(HWND owner, const char16_t* verb, const char16_t* file, const char16_t* parameters,
                                   const char16_t* directory, int show);
+// Opens what a link names, as a link may and no further: an http, https or mailto address, or an
+// existing document (a regular file) named by its path or by a file: URL (file:///C:/a.txt,
+// file:///home/a.txt; %-escapes decoded), with the desktop's handler as ShellExecuteW opens one,
+// and records that call (verb "open"). It never starts a program, however named: the command
+// processor, a name that CreateProcessW would find, an executable file or one with a program's
+// extension (.exe, .com, .bat, .cmd ...), by path or file: URL, fail with ERROR_ACCESS_DENIED; an
+// address of another scheme with ERROR_NO_ASSOCIATION; a document that does not exist (or a
+// folder) with ERROR_FILE_NOT_FOUND. A refused target is handed to nothing and not recorded.
+ORV_EXPORT BOOL ShellOpenLinkW(const char16_t* target, int show);
 // TRUE when path is a URL: a scheme of two or more characters (a letter, then letters, digits,
 // '+', '-' or '.') and a colon, as in "https://x" or "mailto:a@b"; "C:\x" is a path.
 ORV_EXPORT BOOL PathIsURLW(const char16_t* path);

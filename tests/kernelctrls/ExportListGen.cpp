@@ -1,0 +1,297 @@
+// Reads the kernel plug-in's headers and writes, for every exported class, the list of the methods
+// a host linked against the class may call by their names: the public methods the class declares
+// without a body in its header, and the public methods of the plug-in's own shared bases it
+// derives (a host sees those as the class's). Usage: ExportListGen <output> <root> <header>...,
+// the headers named from the root as the plug-in includes them.
+//
+// The output is C++ for the class export test: one probe per class, deriving the class so that
+// the types of an overloaded method's signature are looked up where the header wrote them.
+// Kept to the shapes the plug-in's headers use; a header it cannot read stops the build.
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Method {
+    std::string name, signature;  // the signature: "Ret(params) const", defaults dropped
+    bool isStatic = false;
+};
+
+struct ClassInfo {
+    std::string name;
+    bool isTemplate = false;
+    std::vector<std::string> bases;  // names of the bases, template arguments dropped
+    std::vector<Method> methods;     // public, declared without a body (all public, for a template)
+    std::string header;
+};
+
+// The text with comments and preprocessor lines blanked and string and character literals emptied.
+std::string Clean(const std::string& in) {
+    std::string out;
+    out.reserve(in.size());
+    bool lineStart = true;
+    for (size_t i = 0; i < in.size();) {
+        const char c = in[i];
+        if (lineStart && c == '#') {
+            while (i < in.size() && in[i] != '\n') i += (in[i] == '\\' && i + 1 < in.size()) ? 2 : 1;
+        } else if (in.compare(i, 2, "//") == 0) {
+            while (i < in.size() && in[i] != '\n') ++i;
+        } else if (in.compare(i, 2, "/*") == 0) {
+            const size_t end = in.find("*/", i + 2);
+            i = end == std::string::npos ? in.size() : end + 2;
+            out += ' ';
+        } else if (c == '"' || c == '\'') {
+            ++i;
+            while (i < in.size() && in[i] != c) i += in[i] == '\\' ? 2 : 1;
+            out += c;
+            out += c;
+            ++i;
+        } else {
+            if (c == '\n') lineStart = true;
+            else if (!std::isspace(static_cast<unsigned char>(c))) lineStart = false;
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+std::string Squeeze(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return Trim(out);
+}
+
+bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The index just past the bracket that closes the one at open.
+size_t Closing(const std::string& s, size_t open) {
+    const char o = s[open], c = o == '(' ? ')' : o == '{' ? '}' : o == '<' ? '>' : ']';
+    int depth = 0;
+    for (size_t i = open; i < s.size(); ++i) {
+        if (s[i] == o) ++depth;
+        else if (s[i] == c && --depth == 0) return i + 1;
+    }
+    throw std::runtime_error("unbalanced " + std::string(1, o));
+}
+
+bool StartsWithWord(const std::string& s, const std::string& word) {
+    return s.compare(0, word.size(), word) == 0 && (s.size() == word.size() || !IsIdent(s[word.size()]));
+}
+
+std::string DropWord(std::string s, const std::string& word) {
+    for (size_t at = 0; (at = s.find(word, at)) != std::string::npos;) {
+        const bool starts = at == 0 || !IsIdent(s[at - 1]);
+        const bool ends = at + word.size() == s.size() || !IsIdent(s[at + word.size()]);
+        if (starts && ends) s.erase(at, word.size());
+        else at += word.size();
+    }
+    return s;
+}
+
+// The parameter list without default arguments.
+std::string WithoutDefaults(const std::string& params) {
+    std::string out;
+    int depth = 0;
+    bool skipping = false;
+    for (char c : params) {
+        if (c == '(' || c == '<' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '>' || c == '}' || c == ']') --depth;
+        if (depth == 0 && c == '=') skipping = true;
+        if (depth == 0 && c == ',') skipping = false;
+        if (!skipping) out += c;
+    }
+    return Squeeze(out);
+}
+
+// One member declaration (the text before its ';' or its body); false when it is not a method
+// this list takes.
+bool ReadMethod(const std::string& className, std::string decl, Method& method) {
+    decl = Squeeze(decl);
+    for (const char* word : {"using", "friend", "typedef", "static_assert", "enum", "struct", "class", "template"})
+        if (StartsWithWord(decl, word)) return false;
+    const size_t open = decl.find('(');
+    if (open == std::string::npos) return false;
+    std::string head = Trim(decl.substr(0, open));
+    if (head.find('=') != std::string::npos && head.find("operator") == std::string::npos) return false;
+    const size_t close = Closing(decl, open);
+    std::string tail = Squeeze(decl.substr(close));
+    if (tail.find("= delete") != std::string::npos || tail.find("= default") != std::string::npos) return false;
+    if (head.find("ORVKERNEL_LOCAL") != std::string::npos) return false;
+    // The name: "operator..." or the last identifier.
+    std::string name;
+    const size_t op = head.rfind("operator");
+    if (op != std::string::npos && (op == 0 || !IsIdent(head[op - 1]))) {
+        name = Squeeze(head.substr(op));
+        head = head.substr(0, op);
+    } else {
+        size_t b = head.size();
+        while (b > 0 && (IsIdent(head[b - 1]) || head[b - 1] == '~')) --b;
+        name = head.substr(b);
+        head = head.substr(0, b);
+    }
+    if (name.empty() || name == className || name[0] == '~') return false;
+    method.name = name;
+    method.isStatic = StartsWithWord(Trim(head), "static") || head.find(" static ") != std::string::npos;
+    std::string ret = head;
+    for (const char* word : {"static", "virtual", "inline", "explicit", "constexpr", "ORVKERNEL_API", "[[nodiscard]]"})
+        ret = DropWord(ret, word);
+    ret = Squeeze(ret);
+    std::string quals;
+    for (const char* q : {"const", "&&", "&", "noexcept"})
+        if ((" " + tail + " ").find(std::string(" ") + q + " ") != std::string::npos) quals += std::string(" ") + q;
+    method.signature = ret + "(" + WithoutDefaults(decl.substr(open + 1, close - open - 2)) + ")" + quals;
+    return true;
+}
+
+void ReadBody(ClassInfo& info, const std::string& body, bool publicByDefault) {
+    bool isPublic = publicByDefault;
+    size_t start = 0;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == '(' || c == '[') {
+            i = Closing(body, i) - 1;
+        } else if (c == ':' && (i + 1 >= body.size() || body[i + 1] != ':') && (i == 0 || body[i - 1] != ':')) {
+            const std::string label = Trim(body.substr(start, i - start));
+            if (label == "public" || label == "protected" || label == "private") {
+                isPublic = label == "public";
+                start = i + 1;
+            }
+        } else if (c == ';' || c == '{') {
+            const std::string decl = body.substr(start, i - start);
+            if (c == '{') {
+                // A body or a brace initialiser; a method with a body ends at its '}'.
+                i = Closing(body, i) - 1;
+                if (i + 1 < body.size() && body[i + 1] == ';') ++i;
+            }
+            Method method;
+            // A method with a body is inline: a host compiles it itself, except that a shared base's
+            // methods are the deriving class's as a host sees them.
+            if (isPublic && (c == ';' || info.isTemplate) && ReadMethod(info.name, decl, method))
+                info.methods.push_back(method);
+            start = i + 1;
+        }
+    }
+}
+
+void ReadHeader(const std::string& root, const std::string& path, std::map<std::string, ClassInfo>& classes) {
+    std::ifstream file(root + "/" + path);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    const std::string text = Clean(buffer.str());
+    for (size_t at = 0; (at = text.find("ORVKERNEL_API", at)) != std::string::npos;) {
+        // "class|struct ORVKERNEL_API Name [: bases] {", possibly after "template <...>".
+        size_t keyword = text.find_last_not_of(" \t\n", at - 1);
+        const size_t kwStart = text.find_last_of(" \t\n<>", keyword) + 1;
+        const std::string kind = text.substr(kwStart, keyword + 1 - kwStart);
+        at += 13;
+        if (kind != "class" && kind != "struct") continue;
+        size_t nameEnd = at;
+        while (nameEnd < text.size() && std::isspace(static_cast<unsigned char>(text[nameEnd]))) ++nameEnd;
+        size_t nameStart = nameEnd;
+        while (nameEnd < text.size() && IsIdent(text[nameEnd])) ++nameEnd;
+        const size_t brace = text.find_first_of("{;", nameEnd);
+        if (brace == std::string::npos || text[brace] == ';') continue;
+        ClassInfo info;
+        info.name = text.substr(nameStart, nameEnd - nameStart);
+        info.header = path;
+        // A template's head comes after the declaration before it.
+        const size_t previousEnd = text.find_last_of(";}", kwStart == 0 ? 0 : kwStart - 1);
+        const size_t headStart = previousEnd == std::string::npos ? 0 : previousEnd + 1;
+        info.isTemplate = text.substr(headStart, kwStart - headStart).find("template") != std::string::npos;
+        std::string bases = text.substr(nameEnd, brace - nameEnd);
+        if (const size_t colon = bases.find(':'); colon != std::string::npos) {
+            std::stringstream list(bases.substr(colon + 1));
+            for (std::string base; std::getline(list, base, ',');) {
+                base = Squeeze(base);
+                for (const char* word : {"public", "protected", "private", "virtual"}) base = Squeeze(DropWord(base, word));
+                info.bases.push_back(base.substr(0, base.find('<')));
+            }
+        }
+        const size_t end = Closing(text, brace);
+        ReadBody(info, text.substr(brace + 1, end - brace - 2), kind == "struct");
+        classes[info.name] = info;
+        at = end;
+    }
+}
+
+void Write(std::ostream& out, const std::map<std::string, ClassInfo>& classes) {
+    out << "// Written by ExportListGen from the kernel plug-in's headers; do not edit.\n";
+    std::vector<std::string> names, headers;
+    for (const auto& [name, info] : classes)
+        if (!info.isTemplate && std::find(headers.begin(), headers.end(), info.header) == headers.end())
+            headers.push_back(info.header);
+    for (const std::string& header : headers) out << "#include \"" << header << "\"\n";
+    out << "namespace {\n";
+    for (const auto& [name, info] : classes) {
+        if (info.isTemplate) continue;
+        std::vector<Method> methods = info.methods;
+        // A base's method counts unless the class declares that name itself, which hides it.
+        const std::vector<Method>& own = info.methods;
+        const auto declared = [&own](const std::string& name) {
+            return std::any_of(own.begin(), own.end(), [&](const Method& m) { return m.name == name; });
+        };
+        for (const std::string& base : info.bases)
+            if (auto it = classes.find(base); it != classes.end())
+                for (const Method& m : it->second.methods)
+                    if (m.name != base && !declared(m.name)) methods.push_back(m);
+        if (methods.empty()) continue;
+        names.push_back(name);
+        out << "struct ExportsOf_" << name << " : " << name << " {\n"
+            << "    static std::vector<ExportedMethod> List() {\n        return {\n";
+        for (const Method& m : methods) {
+            out << "            {\"" << name << "\", \"" << m.name << "\", \"" << m.signature << "\", ";
+            // By the signature: the name may be overloaded, as operator= is by the implicit one.
+            const std::string pointer = "&" + name + "::" + m.name;
+            if (m.isStatic) out << "StaticAddress<" << m.signature << ">(" << pointer << ")";
+            else out << "MemberAddress<" << name << ", " << m.signature << ">(" << pointer << ")";
+            out << "},\n";
+        }
+        out << "        };\n    }\n};\n";
+    }
+    out << "inline std::vector<std::vector<ExportedMethod>> KernelClassExports() {\n    return {\n";
+    for (const std::string& name : names) out << "        ExportsOf_" << name << "::List(),\n";
+    out << "    };\n}\n}  // namespace\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: ExportListGen <output> <root> <header>...\n";
+        return 2;
+    }
+    try {
+        std::map<std::string, ClassInfo> classes;
+        for (int i = 3; i < argc; ++i) ReadHeader(argv[2], argv[i], classes);
+        std::ostringstream text;
+        Write(text, classes);
+        std::ofstream out(argv[1]);
+        out << text.str();
+        if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
+    } catch (const std::exception& e) {
+        std::cerr << "ExportListGen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
