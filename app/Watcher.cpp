@@ -48,9 +48,9 @@ std::u16string QuotedArgument(const std::u16string& text) {
 }
 
 // Each watcher's command processor is put into a job that kills on close. Besides its close
-// button, the program can end through exit() when a page cannot be read (ReadWholeFile), on a
-// signal, a kill or a crash: the system then closes the job's last handle, which ends the
-// watcher's processes, so none is left behind. The jobs, by command processor:
+// button, the program can end through Alt+F4 or exit(), on a signal, a kill or a crash: the system
+// then closes the job's last handle, which ends the watcher's processes, so none is left behind.
+// The jobs, by command processor:
 std::map<win::HANDLE, win::HANDLE>& WatcherJobs() {
     static std::map<win::HANDLE, win::HANDLE> jobs;
     return jobs;

@@ -174,11 +174,11 @@ TEST_F(FileTest, CopyFolderCopiesATreeOfAnyDepthAndReportsWhatItCouldNotCopy) {
     WriteBytes(folder.Path() / "源" / "a.txt", "small");
     WriteBytes(folder.Path() / "源" / "b.bin", std::string(200 * 1024, 'b'));
     WriteBytes(folder.Path() / "源" / "c" / "d.bin", std::string(200 * 1024, 'd'));
-    EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("小盘\\导出").c_str(), &report));
+    EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("小盘/导出").c_str(), &report));
     EXPECT_EQ(win::GetLastError(), win::ERROR_DISK_FULL);
     EXPECT_EQ(report.failures, 2u);
     EXPECT_EQ(report.firstError, win::ERROR_DISK_FULL);
-    EXPECT_TRUE(report.firstFailure == folder.Windows("源\\b.bin") || report.firstFailure == folder.Windows("源\\c\\d.bin"));
+    EXPECT_TRUE(report.firstFailure == folder.Windows("源/b.bin") || report.firstFailure == folder.Windows("源/c/d.bin"));
     EXPECT_EQ(ReadBytes(folder.Path() / "小盘" / "导出" / "a.txt"), "small");
     EXPECT_FALSE(fs::exists(folder.Path() / "小盘" / "导出" / "b.bin")) << "no cut copy is left";
     EXPECT_FALSE(fs::exists(folder.Path() / "小盘" / "导出" / "c" / "d.bin"));
@@ -200,7 +200,7 @@ TEST_F(FileTest, CreateFileOpensAtOnceAndTellsWhatItOpened) {
         {u"/dev/null", win::OPEN_EXISTING, win::FILE_TYPE_CHAR, 0},
         {folder.Windows("夹"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_ACCESS_DENIED},
         {folder.Windows("缺少.html"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_FILE_NOT_FOUND},
-        {folder.Windows("缺少\\页.html"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_PATH_NOT_FOUND},
+        {folder.Windows("缺少/页.html"), win::OPEN_EXISTING, win::FILE_TYPE_UNKNOWN, win::ERROR_PATH_NOT_FOUND},
         {folder.Windows("页.html"), win::CREATE_NEW, win::FILE_TYPE_UNKNOWN, win::ERROR_FILE_EXISTS},
     };
     for (const Case& c : cases) {
