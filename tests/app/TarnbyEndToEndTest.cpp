@@ -41,33 +41,6 @@ std::string Call(const std::string& function, const std::string& argument) {
     return function + "(" + nlohmann::json(argument).dump() + ")";
 }
 
-// A point of the editor page (its own coordinates) in the main window's client.
-win::POINT PagePoint(int x, int y) {
-    const ORV::Rect browser = orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1");
-    return {browser.left + x, browser.top + y};
-}
-int PageWidth() { return orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1").GetWidth(); }
-
-// The inspector's two buttons, drawn by the sample page at its right edge.
-Step ClickPageColorButton() {
-    return [step = Step()]() mutable {
-        if (!step) {
-            const win::POINT point = PagePoint(PageWidth() - 260 + 60, 164);
-            step = ClickAt(point.x, point.y);
-        }
-        return step();
-    };
-}
-Step ClickPageModelButton() {
-    return [step = Step()]() mutable {
-        if (!step) {
-            const win::POINT point = PagePoint(PageWidth() - 260 + 176, 164);
-            step = ClickAt(point.x, point.y);
-        }
-        return step();
-    };
-}
-
 // Waits up to 5 s for the process to end.
 bool EndsSoon(win::DWORD pid) {
     for (int i = 0; i < 500 && IsRunning(pid); ++i) win::Sleep(10);

@@ -144,6 +144,32 @@ Step ClickControl(const std::string& name) {
     });
 }
 
+namespace {
+
+// A point of the editor page (its own coordinates) in the main window's client.
+win::POINT PagePoint(int x, int y) {
+    const ORV::Rect browser = orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1");
+    return {browser.left + x, browser.top + y};
+}
+int PageWidth() { return orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1").GetWidth(); }
+
+// A click at a point of the page, found when the step first runs (the page has its size then).
+Step ClickPageAt(int fromRightEdge, int y) {
+    return [=, step = Step()]() mutable {
+        if (!step) {
+            const win::POINT point = PagePoint(PageWidth() - fromRightEdge, y);
+            step = ClickAt(point.x, point.y);
+        }
+        return step();
+    };
+}
+
+}  // namespace
+
+// The inspector's two buttons, drawn by the sample page at its right edge.
+Step ClickPageColorButton() { return ClickPageAt(260 - 60, 164); }
+Step ClickPageModelButton() { return ClickPageAt(260 - 176, 164); }
+
 Step PostToMainWindow(win::UINT message) {
     return InjectThenDrain([message] { win::PostMessageW(MainWindow(), message, 0, 0); });
 }

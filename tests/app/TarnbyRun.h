@@ -60,6 +60,9 @@ Step WaitFor(std::function<bool()> predicate);
 Step ClickControl(const std::string& name);
 // A click at a point of the main window's client.
 Step ClickAt(int x, int y);
+// A click on the editor page's inspector button 选择颜色 or 选择模型.
+Step ClickPageColorButton();
+Step ClickPageModelButton();
 // Posts the message to the main window and waits until it has been handled.
 Step PostToMainWindow(win::UINT message);
 // Queues a key press and release for the main window and waits until both have been handled.

@@ -7,6 +7,8 @@
 #include "Holders.h"
 #include "Html.h"
 #include "Text.h"
+#include "win/App.h"
+#include "win/Window.h"
 
 namespace weq {
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr size_t kMaxLogLines = 1000;
 constexpr size_t kMaxCanvasOps = 65536;
+// Messages from WM_USER up to here are the application's own.
+constexpr int kLastApplicationMessage = 0x7FFF;
 constexpr const char* kNotRunInHungPage = "not run: an earlier script of the page was stopped";
 
 void AppendLimited(std::vector<std::string>& lines, std::string line) {
@@ -341,6 +345,33 @@ std::pair<int, int> Library::Size(const Page& page) {
 std::string Library::Title(const Page& page) {
     Window* window = Live(page);
     return window ? window->title : "";
+}
+
+// The window that a page's messages go to: the browser window's native parent when it is a
+// window of the Windows stand-in; otherwise (the own handle of a skin window, which stands for a
+// child window inside the application's window, or no widget yet) the application's main window.
+static win::HWND HostWindow(const Window& window) {
+    auto parent = static_cast<win::HWND>(window.native);
+    if (parent && win::IsWindow(parent)) return parent;
+    win::CWnd* main = win::AfxGetMainWnd();
+    return main ? main->GetSafeHwnd() : nullptr;
+}
+
+bool Library::PostToHost(const Page& page, int message, int wParam, int lParam) {
+    Window* window = Live(page);
+    if (!window) return false;
+    // Only the application's own messages: a page cannot fake input, close or destroy a window.
+    if (message < static_cast<int>(win::WM_USER) || message > kLastApplicationMessage) {
+        AppendLimited(window->errors, "weqPostMessage: " + std::to_string(message) +
+                                          " is no application message (WM_USER to 0x7FFF)");
+        return false;
+    }
+    const win::HWND host = HostWindow(*window);
+    if (host && win::PostMessageW(host, static_cast<win::UINT>(message), static_cast<win::WPARAM>(wParam),
+                                  static_cast<win::LPARAM>(lParam)))
+        return true;
+    AppendLimited(window->errors, "weqPostMessage: no window to post " + std::to_string(message) + " to");
+    return false;
 }
 
 void Library::Draw(const Page& page, const std::string& operation, const std::vector<double>& numbers,

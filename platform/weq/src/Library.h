@@ -64,6 +64,7 @@ public:
     void Error(const Page& page, const std::string& text) override;
     std::pair<int, int> Size(const Page& page) override;
     std::string Title(const Page& page) override;
+    bool PostToHost(const Page& page, int message, int wParam, int lParam) override;
     void Draw(const Page& page, const std::string& operation, const std::vector<double>& numbers,
               const std::vector<std::string>& texts) override;
 

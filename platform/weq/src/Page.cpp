@@ -81,7 +81,7 @@ void Page::InstallGlobals() {
     static const duk_function_list_entry natives[] = {
         {"setStyle", NativeSetStyle, 3}, {"getStyle", NativeGetStyle, 2}, {"callback", NativeCallback, 2},
         {"log", NativeLog, 2},           {"size", NativeSize, 0},         {"title", NativeTitle, 0},
-        {"draw", NativeDraw, 3},         {nullptr, nullptr, 0}};
+        {"draw", NativeDraw, 3},         {"post", NativePost, 3},         {nullptr, nullptr, 0}};
     duk_push_string(m_ctx, "prelude");
     if (duk_pcompile_string_filename(m_ctx, DUK_COMPILE_EVAL, kPrelude) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
     duk_push_global_object(m_ctx);
@@ -385,6 +385,14 @@ int Page::NativeTitle(duk_context* ctx) {
     Page* page = From(ctx);
     const ScriptGuard::Refusable library(page->m_guard, false);
     page->PushText(page->m_host.Title(*page));
+    return 1;
+}
+
+int Page::NativePost(duk_context* ctx) {
+    Page* page = From(ctx);
+    const ScriptGuard::Refusable library(page->m_guard, false);
+    // duk_get_int clamps to the int range and reads NaN as 0.
+    duk_push_boolean(ctx, page->m_host.PostToHost(*page, duk_get_int(ctx, 0), duk_get_int(ctx, 1), duk_get_int(ctx, 2)));
     return 1;
 }
 

@@ -31,6 +31,9 @@ public:
     virtual void Error(const Page& page, const std::string& text) = 0;
     virtual std::pair<int, int> Size(const Page& page) = 0;
     virtual std::string Title(const Page& page) = 0;
+    // weqPostMessage: queues an application message for the window that holds the page's
+    // window; false when it cannot be posted.
+    virtual bool PostToHost(const Page& page, int message, int wParam, int lParam) = 0;
     // weqCanvas: "clear" (color), "fillRect" (x, y, w, h, color), "fillText" (text, x, y, color,
     // size, family).
     virtual void Draw(const Page& page, const std::string& operation, const std::vector<double>& numbers,
@@ -113,6 +116,7 @@ private:
     static int NativeLog(duk_context* ctx);
     static int NativeSize(duk_context* ctx);
     static int NativeTitle(duk_context* ctx);
+    static int NativePost(duk_context* ctx);
     static int NativeDraw(duk_context* ctx);
 
     int m_windowId;

@@ -69,6 +69,12 @@ const char* const kPrelude = R"JS((function (global, N) {
         return N.callback(Number(n) | 0, snapshot(slice.call(arguments, 1), 0));
     };
 
+    // ---- page-to-application messages ----
+    function integer(v) { v = Number(v); return isFinite(v) ? v : 0; }
+    global.weqPostMessage = function (message, wParam, lParam) {
+        return N.post(integer(message), integer(wParam), integer(lParam));
+    };
+
     // ---- drawing into the window's bitmap ----
     function color(c) { return c === undefined || c === null ? '#000000' : String(c); }
     var canvas = {

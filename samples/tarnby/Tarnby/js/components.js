@@ -57,4 +57,10 @@ window.onmousedown = function (e) {
   else if (e.x >= x + 128 && e.x <= x + 228) weqCallback(2);
 };
 
-$(function () { ORV3D.draw(); });
+// Once the page is loaded it asks the application to register those two requests: the
+// application's message WM_BROWSER_READY (WM_USER + 2019), posted to its window by the library.
+var WM_BROWSER_READY = 0x0BE3;
+$(function () {
+  ORV3D.draw();
+  weqPostMessage(WM_BROWSER_READY);
+});

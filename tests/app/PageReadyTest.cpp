@@ -1,0 +1,43 @@
+// The editor page asks for its callbacks itself: in a plain run (no message posted by the test)
+// the page's 选择颜色 and 选择模型 open their dialogs and the answers reach the page.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "PageActions.h"
+#include "TarnbyRun.h"
+#include "weq/Inspect.h"
+#include "win/Window.h"
+
+namespace tarnby_test {
+namespace {
+
+namespace automation = win::automation;
+using automation::DialogKind;
+
+// Done when the editor page has both of its callbacks.
+Step WaitForPageCallbacks() {
+    return WaitFor([] { return weq::inspect::Window(editorWindowId).callbackCount == 2; });
+}
+
+TEST_F(TarnbyRun, ThePlainPageRegistersItsRequestsAndItsButtonsOpenTheDialogs) {
+    const std::u16string work = Windows(WorkFolder());
+    std::string calls;
+    app.Then(WaitUntilShown())
+        .Then(WaitForPageCallbacks())
+        .Then(Do([] { RecordPageCalls({"SetModelColor", "SetModelPath"}); }))
+        .Then(Do([] { automation::AnswerNextColorDialog(win::RGB(0x33, 0x66, 0xCC)); }))
+        .Then(ClickPageColorButton())
+        .Then(Do([&] { automation::AnswerNextFileDialog(work + u"\\model\\duck\\duck.gltf"); }))
+        .Then(ClickPageModelButton())
+        .Then(Do([&] { calls = RecordedPageCalls(); }))
+        .Then(ClickControl("ORVButton_8"));
+    EXPECT_EQ(app.RunApp(), 0);
+
+    EXPECT_EQ(calls, R"x(["SetModelColor(\"#3366cc\")","SetModelPath(\"model//duck//duck.gltf\")"])x");
+    EXPECT_EQ(Shown(DialogKind::ColorDialog).size(), 1u);
+    EXPECT_EQ(Shown(DialogKind::FileDialog).size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarnby_test
