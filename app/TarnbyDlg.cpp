@@ -50,7 +50,7 @@ int CTarnbyDlg::OnCreate(win::LPCREATESTRUCT create) {
     }
     BindControls(*form);
     ReadFolders();
-    StartWatcherAndWait(m_watcher, m_workFolder);
+    StartWatcherAndWait(m_watcher, m_workFolder, *this);
     LoadEditorPage(*form);
     ShowWindow(win::SW_SHOWMAXIMIZED);
     return 0;

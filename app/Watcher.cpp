@@ -1,10 +1,12 @@
 // The watcher, the code editor and the processes they run as.
 #include "Watcher.h"
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
 #include "TarnbyDlg.h"
+#include "orv/TextConversion.h"
 #include "win/Job.h"
 #include "win/Process.h"
 
@@ -97,7 +99,7 @@ void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFol
     record.lpParameters = parameters.c_str();
     record.lpDirectory = nullptr;
     record.nShow = win::SW_HIDE;
-    win::ShellExecuteExW(&record);  // a failed launch leaves hProcess null; the wait runs to its bound
+    win::ShellExecuteExW(&record);  // a failed launch leaves hProcess null, and nothing to wait for
     record.lpParameters = nullptr;  // the text lived for the call only
     if (!record.hProcess) return;
     if (win::HANDLE job = KillOnCloseJobOf(record.hProcess)) WatcherJobs()[record.hProcess] = job;
@@ -123,14 +125,49 @@ bool IsNodeProcessRunning() {
     return found;
 }
 
-void WaitForWatcher() {
-    for (int check = 0; check < kWatcherChecks && !IsNodeProcessRunning(); ++check) win::Sleep(kWatcherCheckInterval);
+// The exit codes of a command that was not found: the POSIX shell's and the command processor's.
+constexpr win::DWORD kShellCommandNotFound = 127;
+constexpr win::DWORD kCommandProcessorNotFound = 9009;
+
+WatcherStart WaitForWatcher(const win::SHELLEXECUTEINFOW& record, win::DWORD& exitCode) {
+    exitCode = 0;
+    if (!record.hProcess) return WatcherStart::NotLaunched;
+    for (int check = 0; check < kWatcherChecks; ++check) {
+        if (IsNodeProcessRunning()) {
+            win::Sleep(kWatcherSettle);
+            return WatcherStart::Running;
+        }
+        if (win::GetExitCodeProcess(record.hProcess, &exitCode) && exitCode != win::STILL_ACTIVE)
+            return exitCode == kShellCommandNotFound || exitCode == kCommandProcessorNotFound ? WatcherStart::NoNode
+                                                                                                : WatcherStart::Ended;
+        win::Sleep(kWatcherCheckInterval);
+    }
+    exitCode = 0;
     win::Sleep(kWatcherSettle);
+    return IsNodeProcessRunning() ? WatcherStart::Running : WatcherStart::TimedOut;
 }
 
-void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder) {
+std::u16string WatcherStartText(WatcherStart start, win::DWORD exitCode) {
+    switch (start) {
+        case WatcherStart::Running: return u"";
+        case WatcherStart::NotLaunched: return u"无法启动编辑器的监视程序。";
+        case WatcherStart::NoNode: return u"未找到 Node.js，编辑器的监视程序无法启动。";
+        case WatcherStart::Ended: {
+            const std::string code = std::to_string(exitCode);
+            return u"编辑器的监视程序已退出（退出代码 " + std::u16string(code.begin(), code.end()) + u"）。";
+        }
+        case WatcherStart::TimedOut: return u"编辑器的监视程序在 10 秒内没有启动 Node.js。";
+    }
+    return u"";
+}
+
+void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder, win::CWnd& owner) {
     LaunchWatcher(record, workFolder);
-    WaitForWatcher();
+    win::DWORD exitCode = 0;
+    const std::u16string text = WatcherStartText(WaitForWatcher(record, exitCode), exitCode);
+    if (text.empty()) return;
+    std::fprintf(stderr, "Tarnby: %s\n", ORV::Utf16ToUtf8(text).c_str());
+    owner.MessageBox(text.c_str(), nullptr, win::MB_OK | win::MB_ICONWARNING);
 }
 
 void EndWatcher(win::SHELLEXECUTEINFOW& record) {

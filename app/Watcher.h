@@ -3,6 +3,7 @@
 // processor) and the code editor's launch.
 #include <string>
 
+#include "win/App.h"
 #include "win/Shell.h"
 
 // The command processor's parameters that change to the work folder and run its watcher
@@ -21,12 +22,28 @@ bool IsNodeExecutableName(const char16_t* exeFile);
 // Whether any process named "node.exe" runs now; a snapshot that cannot be taken counts as none.
 bool IsNodeProcessRunning();
 
-// Waits, checking at intervals for a bounded time, until a "node.exe" process runs; then pauses
-// one second for the watcher to settle. Blocks the calling thread.
-void WaitForWatcher();
+// How the watcher's start went.
+enum class WatcherStart {
+    Running,      // its Node.js program runs
+    NotLaunched,  // the command processor could not be started
+    NoNode,       // the command processor ended with "command not found": no Node.js on the path
+    Ended,        // the command processor ended otherwise before a Node.js program was seen
+    TimedOut,     // no Node.js program within the bound, the command processor still running
+};
 
-// Starts the watcher of the work folder and waits for it (the main window's creation).
-void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
+// Waits, checking at intervals for a bounded time, until a "node.exe" process runs; then pauses
+// one second for the watcher to settle. The wait ends at once when the watcher's command
+// processor (record.hProcess) has ended, or was never started: nothing is left to wait for.
+// Blocks the calling thread. exitCode gets the command processor's exit code when it ended.
+WatcherStart WaitForWatcher(const win::SHELLEXECUTEINFOW& record, win::DWORD& exitCode);
+
+// Starts the watcher of the work folder and waits for it (the main window's creation). What
+// went wrong is told: in a message box owned by owner and on standard error. The program goes
+// on without its watcher: the editor page works without one.
+void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder, win::CWnd& owner);
+
+// What the user is told about a watcher start; empty when it is running.
+std::u16string WatcherStartText(WatcherStart start, win::DWORD exitCode);
 
 // Ends the watcher's command processor and every process that descends from it, and clears the
 // process handle. Nothing when there is none.

@@ -5,9 +5,12 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
 
 #include "Utf.h"
 #include "Windows.h"
@@ -20,6 +23,8 @@ namespace {
 // symbols that SDL's dependencies refer to.
 #define ORV_SDL_FUNCTIONS(X) \
     X(SDL_SetHint) \
+    X(SDL_GetError) \
+    X(SDL_GetCurrentVideoDriver) \
     X(SDL_Quit) \
     X(SDL_Init) \
     X(SDL_CreateWindow) \
@@ -260,27 +265,74 @@ void FollowActivation() {
 
 }  // namespace
 
+namespace {
+
+enum class DisplayChoice { Offscreen, Display, Unreachable };
+
+// The exit code of a program whose display cannot be reached.
+constexpr int kNoDisplayExitCode = 1;
+
+// The display that DISPLAY (or WAYLAND_DISPLAY) names, as the user would read it.
+std::string NamedDisplay() {
+    const char* x = getenv("DISPLAY");
+    if (x && *x) return std::string("DISPLAY=") + x;
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    return std::string("WAYLAND_DISPLAY=") + (wayland ? wayland : "");
+}
+
+DisplayChoice ChooseDisplay(std::string& whyNot) {
+    const char* x = getenv("DISPLAY");
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    if (!(x && *x) && !(wayland && *wayland)) return DisplayChoice::Offscreen;
+    if (!LoadSdl()) {
+        whyNot = "无法载入 libSDL2-2.0.so.0";
+        return DisplayChoice::Unreachable;
+    }
+    sdlTable.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
+    if (sdlTable.SDL_Init(SDL_INIT_VIDEO) != 0) {
+        whyNot = sdlTable.SDL_GetError();
+        return DisplayChoice::Unreachable;
+    }
+    // Without a server behind the name SDL goes on to a driver that shows nothing (KMS/DRM,
+    // offscreen): only X11 and Wayland show windows.
+    const std::string driver = sdlTable.SDL_GetCurrentVideoDriver() ? sdlTable.SDL_GetCurrentVideoDriver() : "";
+    if (driver != "x11" && driver != "wayland") {
+        whyNot = "没有 X11 或 Wayland 服务器应答" + (driver.empty() ? std::string() : "，SDL 只找到 " + driver);
+        sdlTable.SDL_Quit();
+        return DisplayChoice::Unreachable;
+    }
+    // The window table is made first, so that it is still there when the exit handler runs
+    // (exit handlers and static objects end in the reverse order of their making). Windows
+    // still open at exit (a popup's, kept for the life of the process) go before SDL does,
+    // with their renderers and textures.
+    AllWindowRecords();
+    std::atexit([] {
+        for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords())
+            if (window->sdlWindow) DestroyNativeWindow(*window);
+        sdlTable.SDL_Quit();
+    });
+    return DisplayChoice::Display;
+}
+
+// A display is named but cannot be reached: the program would run with no window anywhere, so
+// it says why on standard error and ends with kNoDisplayExitCode. Asked again while the program
+// ends (an exit handler that makes a window), the answer is "offscreen".
+void EndWithoutDisplay(const std::string& whyNot) {
+    static bool ending = false;
+    if (ending) return;
+    ending = true;
+    std::fprintf(stderr, "%s: 无法连接到显示 %s（%s），程序无法运行。\n", program_invocation_short_name,
+                 NamedDisplay().c_str(), whyNot.c_str());
+    std::exit(kNoDisplayExitCode);
+}
+
+}  // namespace
+
 bool DisplayInUse() {
-    static const bool inUse = [] {
-        const char* x = getenv("DISPLAY");
-        const char* wayland = getenv("WAYLAND_DISPLAY");
-        if (!(x && *x) && !(wayland && *wayland)) return false;
-        if (!LoadSdl()) return false;
-        sdlTable.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
-        if (sdlTable.SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        // The window table is made first, so that it is still there when the exit handler runs
-        // (exit handlers and static objects end in the reverse order of their making). Windows
-        // still open at exit (a popup's, kept for the life of the process) go before SDL does,
-        // with their renderers and textures.
-        AllWindowRecords();
-        std::atexit([] {
-            for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords())
-                if (window->sdlWindow) DestroyNativeWindow(*window);
-            sdlTable.SDL_Quit();
-        });
-        return true;
-    }();
-    return inUse;
+    static std::string whyNot;
+    static const DisplayChoice choice = ChooseDisplay(whyNot);
+    if (choice == DisplayChoice::Unreachable) EndWithoutDisplay(whyNot);
+    return choice == DisplayChoice::Display;
 }
 
 // A drop-down window (WS_EX_NOACTIVATE) is a popup menu for SDL: on X11 a window that the window
