@@ -1,6 +1,7 @@
 // Reading control templates: value kinds, key order, duplicate keys, bodies, references, errors.
 #include <gtest/gtest.h>
 
+#include "DecimalCommaLocale.h"
 #include "Template.h"
 
 namespace {
@@ -137,6 +138,28 @@ TEST(TemplateReaderTest, NumbersThatFitAreRead) {
     EXPECT_EQ(tmpl->Find("d")->defaultValue.AsDouble(), 1e308);
     EXPECT_EQ(tmpl->Find("n")->defaultValue.AsInt(), 2147483647);  // an integer property holds it clamped
     EXPECT_NE(tmpl->Find("deep")->defaultValue.AsArray(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers of templates and of skin texts are read the same in every locale (GTK sets the
+// process's locale from the user's).
+TEST(TemplateReaderTest, NumbersReadTheSameInADecimalCommaLocale) {
+    ORV_IN_DECIMAL_COMMA_LOCALE(locale);
+    auto tmpl = Parse(R"({"Control": {"Props": {
+        "f": {"type": "Float", "value": 0.5},
+        "t": {"type": "Double", "value": "0.5"},
+        "e": {"type": "Double", "value": -2.5e-1}}}})");
+    ASSERT_TRUE(tmpl);
+    ASSERT_EQ(tmpl->properties.size(), 3u);
+    EXPECT_EQ(tmpl->properties[0]->defaultValue.AsDouble(), 0.5);
+    EXPECT_EQ(tmpl->properties[1]->defaultValue.AsDouble(), 0.5);
+    EXPECT_EQ(tmpl->properties[2]->defaultValue.AsDouble(), -0.25);
+    // A skin's values arrive as text and are read as numbers where a number is asked for.
+    EXPECT_EQ(CORVValue("0.5").AsDouble(), 0.5);
+    EXPECT_EQ(CORVValue(" +1.25").AsDouble(), 1.25);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "Window.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace weq {
 
@@ -30,14 +34,30 @@ bool ParseHex(const std::string& digits, Rgba& out) {
     return true;
 }
 
+// A decimal number of a page ("0.5", "-3", "1e2", a leading "+" or blanks) read the same in
+// every locale: strtod would follow the process's locale, which GTK sets, and read "0.5" as 0 in
+// a decimal-comma one. Returns the end of the number; at itself when there is none.
+const char* ReadDecimal(const char* at, double& value) {
+    const char* start = at;
+    while (*at == ' ') ++at;
+    if (*at == '+' && at[1] != '-') ++at;
+    const auto [end, error] = std::from_chars(at, at + std::strlen(at), value);
+    if (end == at) return start;
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view number(at, static_cast<size_t>(end - at));
+        const bool tiny = number.find("e-") != number.npos || number.find("E-") != number.npos;
+        value = tiny ? 0.0 : *at == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return end;
+}
+
 bool ParseFunction(const std::string& text, Rgba& out) {
     const bool withAlpha = text.rfind("rgba(", 0) == 0;
     if (!withAlpha && text.rfind("rgb(", 0) != 0) return false;
     double channels[4] = {0, 0, 0, 1};
     const char* at = text.c_str() + (withAlpha ? 5 : 4);
     for (int i = 0; i < (withAlpha ? 4 : 3); ++i) {
-        char* end = nullptr;
-        channels[i] = std::strtod(at, &end);
+        const char* end = ReadDecimal(at, channels[i]);
         if (end == at) return false;
         at = end;
         while (*at == ' ') ++at;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DecimalCommaLocale.h"
 #include "WeqTestSupport.h"
 
 namespace {
@@ -277,6 +278,28 @@ TEST_F(WeqPaintTest, ABackgroundPathNamesAFileOrNothing) {
         EXPECT_EQ(weq::inspect::Window(m_id).errors.back(), "SetWEQWindowBgImage: cannot read the PNG " +
                                                                 weq::inspect::Window(m_id).bgImagePath + why);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// GTK sets the process's locale from the user's; a page's colours read the same in every locale.
+TEST_F(WeqPaintTest, APageColoursNumbersReadTheSameInADecimalCommaLocale) {
+    ORV_IN_DECIMAL_COMMA_LOCALE(locale);
+    Create(4, 1);
+    ExecuteJavaScript(m_id,
+                      "weqCanvas.fillRect(0, 0, 1, 1, 'rgba(255, 0, 0, 0.5)');"
+                      "weqCanvas.fillRect(1, 0, 1, 1, 'rgba(0, 0, 255, .25)');"
+                      "weqCanvas.fillRect(2, 0, 1, 1, 'rgba(0, 127.5, 0, +1e0)');"
+                      "weqCanvas.fillRect(3, 0, 1, 1, 'rgba(0, 0, 0, 1,5)');",
+                      false, nullptr);
+    WEQDoMessageLoopWork(0);
+    // Premultiplied 0xAARRGGBB.
+    EXPECT_EQ(Pixel(m_id, 0, 0), 0x80800000u);
+    EXPECT_EQ(Pixel(m_id, 1, 0), 0x40000040u);
+    EXPECT_EQ(Pixel(m_id, 2, 0) & 0xFF000000u, 0xFF000000u);
+    EXPECT_EQ(Pixel(m_id, 3, 0), 0u) << "\"1,5\" is no number of a page: the colour draws nothing";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <locale>
 #include <sstream>
 #include <string_view>
 
@@ -37,6 +38,7 @@ template <size_t N>
 std::array<int, N> ParseInts(const std::string& text, const std::array<int, N>& fallback) {
     std::array<int, N> values{};
     std::istringstream in(text);
+    in.imbue(std::locale::classic());  // the skin's numbers read the same whatever the global locale
     for (size_t i = 0; i < N; ++i) {
         long long v;
         if (!(in >> v)) return fallback;
