@@ -4,6 +4,7 @@
 // ORV_DESKTOP_PICTURES. Without a display every test is skipped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <functional>
@@ -221,6 +222,169 @@ TEST_F(TarnbyDesktop, ExportGoesIntoTheFolderTypedIntoTheDesktopsFolderDialog) {
     const auto folders = Shown(DialogKind::FolderBrowser);
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_FALSE(folders[0].automated);
+    EXPECT_EQ(folders[0].path, Windows(target));
+}
+
+// The main window's title as the X server has it (on the user-interface thread).
+std::string MainTitle() {
+    char16_t title[256] = {};
+    win::GetWindowTextW(MainWindow(), title, 256);
+    std::string utf8;
+    for (char16_t unit : std::u16string(title)) {  // the title is ASCII
+        utf8 += static_cast<char>(unit);
+    }
+    return utf8;
+}
+
+// A box of the application: a shown window titled title that is transient for a shown window
+// titled ownerTitle.
+struct OwnedBox {
+    unsigned long box = 0;
+    unsigned long owner = 0;
+};
+
+OwnedBox FindOwnedBox(const desktop::XScreen& screen, const std::string& title, const std::string& ownerTitle) {
+    const std::vector<unsigned long> owners = screen.FindWindows(ownerTitle);
+    for (unsigned long window : screen.FindWindows(title)) {
+        const unsigned long owner = screen.TransientFor(window);
+        if (std::find(owners.begin(), owners.end(), owner) != owners.end()) return {window, owner};
+    }
+    return {};
+}
+
+// Points around the screen's centre, where a box is shown, and the colours there.
+std::vector<uint32_t> CentreColours(const desktop::XScreen& screen) {
+    const desktop::ScreenRect root = screen.Root();
+    std::vector<uint32_t> colours;
+    for (int dy = -60; dy <= 60; dy += 30)
+        for (int dx = -150; dx <= 150; dx += 50) colours.push_back(screen.Pixel(root.width / 2 + dx, root.height / 2 + dy));
+    return colours;
+}
+
+// Opens a message box with a click, checks that it is transient for Tarnby's main window, clicks
+// the owner at each point of clicks while the box is up (the box staying above it and keeping
+// the keyboard focus), writes the picture, presses the closing key and checks that the owner
+// has the keyboard focus again and is drawn again where the box was.
+std::function<std::string()> ThroughBox(win::POINT open, std::string boxTitle, std::string ownerTitle,
+                                        std::vector<win::POINT> clicks, std::string closingKey,
+                                        std::string picture = {}) {
+    const auto steps = [=] {
+        desktop::XScreen screen;
+        if (!screen.IsOpen()) return std::string("no X display");
+        const std::vector<uint32_t> before = CentreColours(screen);
+        if (!desktop::ClickAt(open.x, open.y)) return std::string("xdotool could not click");
+        OwnedBox shown;
+        desktop::WaitUntil([&] { return (shown = FindOwnedBox(screen, boxTitle, ownerTitle)).box != 0; });
+        if (!shown.box) return "no window titled " + boxTitle + " transient for " + ownerTitle + " appeared";
+        if (!desktop::WaitUntil([&] { return screen.Focus() == shown.box; })) return std::string("the box has no focus");
+        for (const win::POINT& click : clicks)
+            if (!desktop::ClickAt(click.x, click.y)) return std::string("xdotool could not click");
+        if (!desktop::WaitUntil([&] { return screen.Focus() == shown.box; }, desktop::Milliseconds(5000)))
+            return std::string("a click on the owner took the focus from the box");
+        if (!screen.IsAbove(shown.box, shown.owner)) return std::string("the box went below its owner");
+        if (!picture.empty() && !screen.SavePng(picture)) return "cannot write " + picture;
+        if (!desktop::PressKey(closingKey)) return "xdotool could not press " + closingKey;
+        if (!desktop::WaitUntil([&] { return FindOwnedBox(screen, boxTitle, ownerTitle).box == 0; }))
+            return std::string("the box stayed open");
+        if (!desktop::WaitUntil([&] { return screen.Focus() == shown.owner; }))
+            return std::string("the keyboard focus did not come back to the owner");
+        if (!desktop::WaitUntil([&] { return CentreColours(screen) == before; }, desktop::Milliseconds(5000)))
+            return std::string("the owner was not drawn again where the box was");
+        return std::string();
+    };
+    // A failure closes a box still open with Escape, so that the run goes on to tell it.
+    return [=] {
+        const std::string failure = steps();
+        if (!failure.empty()) desktop::PressKey("Escape");
+        return failure;
+    };
+}
+
+TEST_F(TarnbyDesktop, AMessageBoxIsOwnedByTarnbyStaysAboveItAndSwallowsTheClicksMeantForIt) {
+    InputScript script;
+    std::string entitiesBefore, entitiesAfter;
+    const std::string picture = (Pictures() / "message-box-over-tarnby.png").string();
+    app.Then(WaitUntilShown())
+        .Then(Do([&] {
+            entitiesBefore = PageEval("ORV3D.entities.length");
+            const win::POINT addEntity = ScreenCentre("ORVButton_EntityNew");
+            script.Start(ThroughBox(ScreenCentre("ORVButton_Vscode"), "Tarnby", MainTitle(), {addEntity, addEntity},
+                                    "Return", picture));
+        }))
+        .Then(WhenScriptDone(script))
+        .Then(WaitTurns(30))
+        .Then(Do([&] { entitiesAfter = PageEval("ORV3D.entities.length"); }))
+        .Then(ClickControl("ORVButton_8"));
+    app.RunApp();
+
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_EQ(entitiesAfter, entitiesBefore) << "the clicks made while the box was up are dropped";
+    const auto boxes = Shown(DialogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].automated);
+    EXPECT_EQ(boxes[0].text, u"打开代码编辑失败");
+    EXPECT_EQ(boxes[0].result, win::IDOK);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+TEST_F(TarnbyDesktop, AClickOnTheCloseButtonWhileAskingIsDroppedAndTheNoKeyAnswersNo) {
+    InputScript script;
+    bool ranOn = false;
+    app.Then(WaitUntilShown())
+        .Then(Do([&] {
+            script.Start(ThroughBox(ScreenCentre("ORVButton_Create"), "Tarnby", MainTitle(), {ScreenCentre("ORVButton_8")},
+                                    "alt+n"));
+        }))
+        .Then(WhenScriptDone(script))
+        .Then(WaitTurns(30))
+        .Then(Do([&] { ranOn = true; }))
+        .Then(ClickControl("ORVButton_8"));
+    app.RunApp();
+
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_TRUE(ranOn) << "the click on the close button made while the box was up closed Tarnby";
+    const auto boxes = Shown(DialogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"是否新建");
+    EXPECT_EQ(boxes[0].result, win::IDNO);
+}
+
+TEST_F(TarnbyDesktop, TheTypedFolderIsExportedIntoEvenWithOneFolderInItAndAltF4ClosesTarnbyAfterwards) {
+    const std::filesystem::path target = TypingFolder("one-folder");
+    std::filesystem::create_directories(target / "only");
+    InputScript script;
+    bool stillOpen = false;
+    std::chrono::steady_clock::time_point scriptDone;
+    app.Then(WaitUntilShown())
+        .Then(Do([&] {
+            automation::AnswerNextMessageBox(win::IDOK);  // "导出成功!"
+            const std::string title = MainTitle();
+            const auto folder = ThroughDialog(ScreenCentre("ORVButton_0ut"), "请选择文件夹", [=] {
+                return desktop::TypeText(target.string());
+            }, "Return");
+            script.Start([=] {
+                const std::string failure = folder();
+                if (!failure.empty()) return failure;
+                desktop::XScreen screen;
+                const unsigned long main = screen.FindWindow(title);
+                if (!desktop::WaitUntil([&] { return main && screen.Focus() == main; }))
+                    return std::string("the keyboard focus did not come back to Tarnby");
+                return desktop::PressKey("alt+F4") ? std::string() : std::string("xdotool could not press alt+F4");
+            });
+        }))
+        .Then(WhenScriptDone(script))
+        .Then(Do([&] { scriptDone = std::chrono::steady_clock::now(); }))
+        .Then(WaitFor([&] { return std::chrono::steady_clock::now() - scriptDone > std::chrono::seconds(10); }))
+        .Then(Do([&] { stillOpen = true; }))
+        .Then(ClickControl("ORVButton_8"));
+    app.RunApp();
+
+    EXPECT_EQ(script.Failure(), "");
+    EXPECT_FALSE(stillOpen) << "Alt+F4 did not close Tarnby";
+    EXPECT_TRUE(std::filesystem::is_regular_file(target / "ExportFile" / "index.html"));
+    EXPECT_FALSE(std::filesystem::exists(target / "only" / "ExportFile"));
+    const auto folders = Shown(DialogKind::FolderBrowser);
+    ASSERT_EQ(folders.size(), 1u);
     EXPECT_EQ(folders[0].path, Windows(target));
 }
 

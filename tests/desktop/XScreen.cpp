@@ -96,6 +96,54 @@ unsigned long XScreen::WaitForWindow(const std::string& title, Milliseconds limi
     return window;
 }
 
+std::vector<unsigned long> XScreen::FindWindows(const std::string& title) const {
+    std::vector<unsigned long> found;
+    if (!m_display) return found;
+    Search(m_display, DefaultRootWindow(m_display), [&](Window w) {
+        if (TitleOf(m_display, w) == title && IsShown(m_display, w)) found.push_back(w);
+        return false;
+    });
+    return found;
+}
+
+unsigned long XScreen::TransientFor(unsigned long window) const {
+    Window owner = 0;
+    return m_display && XGetTransientForHint(m_display, window, &owner) ? owner : 0;
+}
+
+namespace {
+
+// The child of the root that holds the window: the window itself, or its frame.
+Window TopLevel(Display* display, Window window) {
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return 0;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) return window;
+        window = parent;
+    }
+}
+
+}  // namespace
+
+bool XScreen::IsAbove(unsigned long upper, unsigned long lower) const {
+    if (!m_display) return false;
+    const Window top = TopLevel(m_display, upper), bottom = TopLevel(m_display, lower);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count)) return false;
+    int topAt = -1, bottomAt = -1;  // the root's children go from the bottom up
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == top) topAt = static_cast<int>(i);
+        if (children[i] == bottom) bottomAt = static_cast<int>(i);
+    }
+    if (children) XFree(children);
+    return topAt >= 0 && bottomAt >= 0 && topAt > bottomAt;
+}
+
 bool XScreen::WaitUntilGone(const std::string& title, Milliseconds limit) const {
     return WaitUntil([&] { return FindWindow(title) == 0; }, limit);
 }

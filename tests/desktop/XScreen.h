@@ -40,6 +40,12 @@ public:
     unsigned long FindWindow(const std::string& title) const;
     // Waits until FindWindow finds one; 0 when the time ran out.
     unsigned long WaitForWindow(const std::string& title, Milliseconds limit = Milliseconds(20000)) const;
+    // Every shown window with the title.
+    std::vector<unsigned long> FindWindows(const std::string& title) const;
+    // The window that the window is transient for (WM_TRANSIENT_FOR), 0 for none.
+    unsigned long TransientFor(unsigned long window) const;
+    // Whether upper is stacked above lower (their frames, where a window manager gave them one).
+    bool IsAbove(unsigned long upper, unsigned long lower) const;
     // Waits until no shown window has the title.
     bool WaitUntilGone(const std::string& title, Milliseconds limit = Milliseconds(20000)) const;
     // The window's rectangle on the screen.

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's own file, folder and colour dialogs, in a module of their own
+// The desktop's own message boxes and file, folder and colour dialogs, in a module of their own
 // (libOrvWinGtk.so, linked to GTK 3) that the stand-in loads the first time such a dialog is
 // shown on a display: a process without a display never loads GTK. This header is the whole
 // interface between the two; it is plain C so that the module's two sides agree on it whatever
@@ -42,17 +42,48 @@ struct OrvDesktopColorRequest {
     void* tickContext;
 };
 
+enum OrvDesktopMessageKind {
+    ORV_DESKTOP_INFORMATION = 0,
+    ORV_DESKTOP_WARNING = 1,
+    ORV_DESKTOP_QUESTION = 2,
+    ORV_DESKTOP_ERROR = 3
+};
+
+struct OrvDesktopButton {
+    int id;             // what the box answers when the button is chosen
+    const char* label;  // "是(Y)": a letter in brackets is the button's access key
+};
+
+struct OrvDesktopMessageRequest {
+    const char* title;
+    const char* text;
+    int kind;  // OrvDesktopMessageKind: the icon shown
+    uint64_t ownerWindow;
+    const OrvDesktopButton* buttons;
+    int buttonCount;
+    int returnId;  // the button that Enter chooses, focused at first
+    int escapeId;  // the answer of Escape and of the window's close
+    OrvDesktopTick tick;
+    void* tickContext;
+};
+
 // 1: chosen (*path is the chosen path, to be freed with orv_desktop_free); 0: cancelled;
 // -1: no dialog could be shown.
 typedef int (*OrvDesktopFileDialog)(const OrvDesktopFileRequest* request, char** path);
 // 1: chosen (*rgb 0x00RRGGBB); 0: cancelled; -1: no dialog could be shown.
 typedef int (*OrvDesktopColorDialog)(const OrvDesktopColorRequest* request, uint32_t* rgb);
+// The id of the button chosen (or escapeId); -1: no box could be shown.
+typedef int (*OrvDesktopMessageBox)(const OrvDesktopMessageRequest* request);
 typedef void (*OrvDesktopFree)(char* text);
+// The language of GTK's own labels from now on ("zh_CN"), before a box or dialog is shown.
+typedef void (*OrvDesktopSetLanguage)(const char* language);
 
 }  // extern "C"
 
 // The module's exported names.
 #define ORV_DESKTOP_FILE_DIALOG "orv_desktop_file_dialog"
 #define ORV_DESKTOP_COLOR_DIALOG "orv_desktop_color_dialog"
+#define ORV_DESKTOP_MESSAGE_BOX "orv_desktop_message_box"
 #define ORV_DESKTOP_FREE "orv_desktop_free"
+#define ORV_DESKTOP_SET_LANGUAGE "orv_desktop_set_language"
 #define ORV_DESKTOP_MODULE "libOrvWinGtk.so"

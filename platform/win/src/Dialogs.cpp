@@ -148,6 +148,38 @@ std::vector<std::pair<int, std::u16string>> MessageBoxButtons(UINT type, int& ca
     }
 }
 
+int MessageKind(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return ORV_DESKTOP_ERROR;
+    case MB_ICONWARNING: return ORV_DESKTOP_WARNING;
+    case MB_ICONQUESTION: return ORV_DESKTOP_QUESTION;
+    default: return ORV_DESKTOP_INFORMATION;
+    }
+}
+
+// The desktop's message box (GTK); SDL's where the GTK module cannot start. The id chosen, or -1.
+int ShowOnDisplay(const BoxRequest& request) {
+    NativeMessageRequest desktop;
+    desktop.owner = request.owner;
+    desktop.caption = request.caption;
+    desktop.text = request.text;
+    desktop.kind = request.kind == DialogKind::MessageBox ? MessageKind(request.type) : ORV_DESKTOP_INFORMATION;
+    desktop.buttons = request.buttons;
+    desktop.returnId = request.returnId;
+    desktop.escapeId = request.cancelId;
+    int chosen = -1;
+    if (NativeMessageBoxDialog(desktop, chosen) != NativeAnswer::Unavailable) return chosen;
+    chosen = NativeMessageBox(request.caption, request.text, request.buttons, request.returnId, request.cancelId);
+    EndNativeModal();
+    return chosen;
+}
+
+// The button that Enter chooses: MB_DEFBUTTON2 and MB_DEFBUTTON3 name the second and third.
+int DefaultButton(UINT type, const std::vector<std::pair<int, std::u16string>>& buttons) {
+    const size_t index = ((type & MB_DEFMASK) >> 8) < buttons.size() ? (type & MB_DEFMASK) >> 8 : 0;
+    return buttons[index].first;
+}
+
 }  // namespace
 
 int AskBox(const BoxRequest& request) {
@@ -166,8 +198,7 @@ int AskBox(const BoxRequest& request) {
         // An answer that the box has no button for gives the cancel answer.
         if (!answer->cancel && isButton(answer->result)) result = answer->result;
     } else if (DisplayInUse()) {
-        const int chosen = NativeMessageBox(request.caption, request.text, request.buttons, request.returnId,
-                                            request.cancelId);
+        const int chosen = ShowOnDisplay(request);
         if (chosen >= 0 && isButton(chosen)) result = chosen;
     }
     shown.result = result;
@@ -179,7 +210,7 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     BoxRequest request{DialogKind::MessageBox, owner, {}, std::u16string(View(text)), type, {}, 0, 0};
     request.caption = caption && *caption ? std::u16string(caption) : std::u16string(View(AfxGetAppName()));
     request.buttons = MessageBoxButtons(type, request.cancelId);
-    request.returnId = request.buttons.front().first;
+    request.returnId = DefaultButton(type, request.buttons);
     return AskBox(request);
 }
 

@@ -246,9 +246,10 @@ void HandleEvent(const SDL_Event& event) {
 // The application is active while one of its windows has the keyboard focus. A window that never
 // becomes active (a drop-down) hands the focus back to the window that had it last, and keeps
 // the application active.
+HWND lastActive = nullptr;  // the window of the process that had the keyboard focus last
+
 void FollowActivation() {
     static bool active = false;
-    static HWND lastActive = nullptr;
     SDL_Window* focused = sdlTable.SDL_GetKeyboardFocus();
     std::shared_ptr<WindowRecord> window = FindWindowRecord(focused ? WindowOfEvent(sdlTable.SDL_GetWindowID(focused)) : nullptr);
     if (window && (window->exStyle & WS_EX_NOACTIVATE)) {
@@ -444,6 +445,14 @@ void PumpNativeEventsWhileModal() {
         std::shared_ptr<WindowRecord> window = FindWindowRecord(WindowOfEvent(event.window.windowID));
         if (window && window->frame.presentCount > 0) PresentNative(*window);
     }
+}
+
+HWND LastActiveWindow() { return lastActive; }
+
+void EndNativeModal() {
+    PumpNativeEventsWhileModal();
+    for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords())
+        if (window->visible && window->frame.presentCount > 0) PresentNative(*window);
 }
 
 void FocusNative(WindowRecord& window) {

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop's file, folder and colour dialogs (GTK, through the module of DesktopDialogs.h),
+// The desktop's message boxes and file, folder and colour dialogs (GTK, through the module of DesktopDialogs.h),
 // used on a display when no automation answer waits. Each is modal to its owner, whose last
 // pictures keep being shown while it is open.
 #include <string>
@@ -24,9 +24,21 @@ struct NativeFileRequest {
     bool confirmOverwrite = false;
 };
 
+struct NativeMessageRequest {
+    HWND owner = nullptr;
+    std::u16string caption;
+    std::u16string text;
+    int kind = ORV_DESKTOP_INFORMATION;  // OrvDesktopMessageKind
+    std::vector<std::pair<int, std::u16string>> buttons;  // id, label
+    int returnId = 0;
+    int escapeId = 0;
+};
+
 // Unavailable without a display, or when the module or GTK cannot start.
 NativeAnswer NativeFileDialog(const NativeFileRequest& request, std::string& path);
 NativeAnswer NativeColorDialog(HWND owner, const std::string& title, COLORREF initial, bool showEditor,
                                COLORREF& chosen);
+// Chosen with the id of the button chosen (or of Escape).
+NativeAnswer NativeMessageBoxDialog(const NativeMessageRequest& request, int& chosen);
 
 }  // namespace win

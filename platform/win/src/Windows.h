@@ -81,6 +81,12 @@ void PumpNativeEvents();
 // While a modal dialog of the desktop is open: the windows' last pictures are shown again when
 // they are exposed; input to them is dropped, as the owner of a modal dialog is disabled.
 void PumpNativeEventsWhileModal();
+// The window of the process that had the keyboard focus last (null before any had it).
+HWND LastActiveWindow();
+// When a modal box or dialog of the desktop has closed: the input that reached the windows while
+// it was open is dropped, and every shown window's last picture is presented again (the box's
+// picture goes even where nothing sends an exposure).
+void EndNativeModal();
 // Gives the keyboard focus to the window (after a dialog of the desktop closed over it).
 void FocusNative(WindowRecord& window);
 // The window's X11 window, 0 when it has none (no native window, or not on X11).

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 #include "win/App.h"
 #include "win/Automation.h"
+#include "XScreen.h"
 
 namespace {
 
@@ -51,6 +54,48 @@ TEST(DisplayTest, AnAnsweredMessageBoxDoesNotWait) {
     if (!HasDisplay()) GTEST_SKIP() << "no display";
     automation::AnswerNextMessageBox(win::IDYES);
     EXPECT_EQ(win::MessageBoxW(nullptr, u"是否新建", nullptr, win::MB_YESNO), win::IDYES);
+}
+
+// The desktop's message box answers a real key as Windows does: Enter the default button (the
+// first, or the one MB_DEFBUTTON2 names), Escape the cancel answer, Alt and a button's letter that
+// button.
+TEST(DisplayTest, TheDesktopsMessageBoxAnswersTheKeysAsWindowsDoes) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    struct Case {
+        win::UINT type;
+        std::string key;
+        int answer;
+    };
+    const Case cases[] = {
+        {win::MB_YESNO, "Return", win::IDYES},
+        {win::MB_YESNO | win::MB_DEFBUTTON2 | win::MB_ICONQUESTION, "Return", win::IDNO},
+        {win::MB_OKCANCEL | win::MB_ICONWARNING, "Escape", win::IDCANCEL},
+        {win::MB_YESNOCANCEL | win::MB_ICONERROR, "alt+n", win::IDNO},
+        {win::MB_OK, "Return", win::IDOK},
+    };
+    int index = 0;
+    for (const Case& each : cases) {
+        const std::string title = "box " + std::to_string(++index);
+        std::string failure;
+        std::thread user([&] {
+            desktop::XScreen screen;
+            const unsigned long box = screen.WaitForWindow(title);
+            if (!box || !desktop::WaitUntil([&] { return screen.Focus() == box; })) {
+                failure = "no focused box " + title;
+                desktop::PressKey("Escape");
+                return;
+            }
+            if (!desktop::PressKey(each.key)) failure = "xdotool failed";
+        });
+        const std::u16string caption(title.begin(), title.end());
+        const int answer = win::MessageBoxW(nullptr, u"是否新建", caption.c_str(), each.type);
+        user.join();
+        EXPECT_EQ(failure, "") << title;
+        EXPECT_EQ(answer, each.answer) << title;
+        const auto shown = automation::ShownDialogs();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_FALSE(shown.back().automated) << title;
+    }
 }
 
 }  // namespace

@@ -20,14 +20,20 @@ constexpr UINT MB_ICONERROR = 0x00000010;
 constexpr UINT MB_ICONQUESTION = 0x00000020;
 constexpr UINT MB_ICONWARNING = 0x00000030;
 constexpr UINT MB_ICONINFORMATION = 0x00000040;
+constexpr UINT MB_DEFBUTTON1 = 0x00000000;
+constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+constexpr UINT MB_DEFBUTTON3 = 0x00000200;
 constexpr UINT MB_TYPEMASK = 0x0000000F;
+constexpr UINT MB_ICONMASK = 0x000000F0;
+constexpr UINT MB_DEFMASK = 0x00000F00;
 
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// Shows the text with the buttons of type (MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL) and
+// Shows the text with the buttons of type (MB_OK, MB_OKCANCEL, MB_YESNO, MB_YESNOCANCEL), the icon
+// of MB_ICON* and the default button of MB_DEFBUTTON* (else the first), and
 // returns the button chosen. A null or empty caption is the application's title (AfxGetAppName:
 // the executable's file name without extension unless the application object names one). The
 // answer without a chooser: IDOK for MB_OK, IDNO for MB_YESNO, IDCANCEL otherwise.

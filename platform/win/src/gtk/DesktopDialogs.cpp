@@ -1,4 +1,4 @@
-// The desktop's file, folder and colour dialogs, shown with GTK 3 (libOrvWinGtk.so). The
+// The desktop's message boxes and file, folder and colour dialogs, shown with GTK 3 (libOrvWinGtk.so). The
 // stand-in loads this module only when such a dialog is shown on a display (DesktopDialogs.h).
 //
 // A dialog runs in a loop of this module rather than in gtk_dialog_run: each turn lets GLib
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <clocale>
 #include <string>
 
 #include "DesktopDialogs.h"
@@ -32,8 +33,23 @@ constexpr int kScreenMargin = 40;
 // A turn of GLib handles at most this many sources, so that the tick always comes.
 constexpr int kMaxDispatchesPerTurn = 64;
 
+// GTK's own labels come from its translations in the language the stand-in names ("zh_CN"),
+// chosen through LANGUAGE, which gettext heeds in any locale but "C": the messages' category
+// alone becomes C.UTF-8 then. GTK never sets the process's locale, so the rest of the process
+// reads and writes numbers as before.
+void UseLanguage(const char* language) {
+    if (!language || !*language) return;
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (!messages || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    g_setenv("LANGUAGE", language, TRUE);
+}
+
 bool StartGtk() {
-    static const bool started = gtk_init_check(nullptr, nullptr);
+    static const bool started = [] {
+        gtk_disable_setlocale();
+        return gtk_init_check(nullptr, nullptr) != FALSE;
+    }();
     return started;
 }
 
@@ -154,9 +170,13 @@ int RunModal(GtkWidget* dialog, OrvDesktopTick tick, void* tickContext) {
 }
 
 // Destroys the dialog and lets GTK take its window off the screen.
+// Destroys the dialog and waits until the X server has taken its window away, so that the
+// owner's focus request that follows is never undone by the dialog's going.
 void Close(GtkWidget* dialog) {
+    GdkDisplay* display = gtk_widget_get_display(dialog);
     gtk_widget_destroy(dialog);
     HandleWaiting();
+    gdk_display_sync(display);
 }
 
 const char* AcceptLabel(int kind) {
@@ -200,6 +220,59 @@ void SetInitialPlace(GtkFileChooser* chooser, const OrvDesktopFileRequest& reque
     }
 }
 
+// The first widget below widget, depth first, for which found holds.
+GtkWidget* FindWidget(GtkWidget* widget, bool (*found)(GtkWidget*)) {
+    if (found(widget)) return widget;
+    if (!GTK_IS_CONTAINER(widget)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* result = nullptr;
+    for (GList* child = children; child && !result; child = child->next)
+        result = FindWidget(GTK_WIDGET(child->data), found);
+    g_list_free(children);
+    return result;
+}
+
+bool IsEntry(GtkWidget* widget) { return GTK_IS_ENTRY(widget); }
+
+// The file chooser's location entry (its search entry is another GtkEntry).
+bool IsLocationEntry(GtkWidget* widget) {
+    return GTK_IS_ENTRY(widget) && std::strcmp(G_OBJECT_TYPE_NAME(widget), "GtkFileChooserEntry") == 0;
+}
+
+// The folder typed into a folder chooser's location entry, taken when the dialog answers. The
+// entry completes a typed folder that holds a single folder with that one, in place and
+// selected, and the chooser would hand out that subfolder instead of the folder typed.
+struct TypedFolder {
+    std::string path;
+};
+
+void KeepTypedFolder(GtkDialog* dialog, int response, gpointer data) {
+    if (response != GTK_RESPONSE_ACCEPT) return;
+    GtkWidget* entry = FindWidget(GTK_WIDGET(dialog), IsLocationEntry);
+    const char* shown = entry ? gtk_entry_get_text(GTK_ENTRY(entry)) : nullptr;
+    if (!shown || !*shown) return;
+    // A completion not yet taken is the selected end of the text: the typed part comes before it.
+    gint start = 0, end = 0;
+    std::string typedText = shown;
+    if (gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end) &&
+        end == gtk_entry_get_text_length(GTK_ENTRY(entry))) {
+        gchar* before = gtk_editable_get_chars(GTK_EDITABLE(entry), 0, start);
+        typedText = before;
+        g_free(before);
+    }
+    if (typedText.empty()) return;
+    const char* text = typedText.c_str();
+    gchar* folder = nullptr;
+    if (g_path_is_absolute(text)) {
+        folder = g_canonicalize_filename(text, nullptr);
+    } else if (gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog))) {
+        folder = g_canonicalize_filename(text, current);
+        g_free(current);
+    }
+    if (folder && g_file_test(folder, G_FILE_TEST_IS_DIR)) static_cast<TypedFolder*>(data)->path = folder;
+    g_free(folder);
+}
+
 }  // namespace
 
 ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* request, char** path) {
@@ -223,9 +296,16 @@ ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* requ
     SetInitialPlace(chooser, *request);
     FitSize(dialog, kChooserWidth, kChooserHeight);
     PlaceOverOwner(dialog, request->ownerWindow);
+    TypedFolder typed;
+    if (request->kind == ORV_DESKTOP_FOLDER) {
+        g_signal_connect(dialog, "response", G_CALLBACK(KeepTypedFolder), &typed);
+    }
     int result = 0;
     if (RunModal(dialog, request->tick, request->tickContext) == GTK_RESPONSE_ACCEPT) {
-        if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
+        if (!typed.path.empty()) {
+            *path = strdup(typed.path.c_str());
+            result = *path ? 1 : -1;
+        } else if (gchar* chosen = gtk_file_chooser_get_filename(chooser)) {
             *path = strdup(chosen);
             g_free(chosen);
             result = *path ? 1 : -1;
@@ -237,22 +317,13 @@ ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* requ
 
 namespace {
 
-GtkWidget* FindEntry(GtkWidget* widget) {
-    if (GTK_IS_ENTRY(widget)) return widget;
-    if (!GTK_IS_CONTAINER(widget)) return nullptr;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    GtkWidget* found = nullptr;
-    for (GList* child = children; child && !found; child = child->next) found = FindEntry(GTK_WIDGET(child->data));
-    g_list_free(children);
-    return found;
-}
 
 void AcceptDialog(GtkEntry*, gpointer dialog) { gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK); }
 
 // Enter in the editor's "#rrggbb" entry takes the colour typed and accepts it, as Enter in the
 // Windows dialog's fields presses its OK button.
 void AcceptOnEnter(GtkWidget* dialog) {
-    if (GtkWidget* entry = FindEntry(dialog)) g_signal_connect_after(entry, "activate", G_CALLBACK(AcceptDialog), dialog);
+    if (GtkWidget* entry = FindWidget(dialog, IsEntry)) g_signal_connect_after(entry, "activate", G_CALLBACK(AcceptDialog), dialog);
 }
 
 }  // namespace
@@ -280,5 +351,48 @@ ORV_DESKTOP_EXPORT int orv_desktop_color_dialog(const OrvDesktopColorRequest* re
     Close(dialog);
     return result;
 }
+
+namespace {
+
+GtkMessageType MessageType(int kind) {
+    switch (kind) {
+    case ORV_DESKTOP_WARNING: return GTK_MESSAGE_WARNING;
+    case ORV_DESKTOP_QUESTION: return GTK_MESSAGE_QUESTION;
+    case ORV_DESKTOP_ERROR: return GTK_MESSAGE_ERROR;
+    default: return GTK_MESSAGE_INFO;
+    }
+}
+
+// "是(Y)" becomes "是(_Y)": the letter in brackets is the button's access key, as on Windows.
+std::string Mnemonic(const char* label) {
+    std::string text = label ? label : "";
+    const size_t open = text.rfind('(');
+    if (open != std::string::npos && open + 2 < text.size() && text[open + 2] == ')' &&
+        std::isalpha(static_cast<unsigned char>(text[open + 1])))
+        text.insert(open + 1, "_");
+    return text;
+}
+
+}  // namespace
+
+ORV_DESKTOP_EXPORT int orv_desktop_message_box(const OrvDesktopMessageRequest* request) {
+    if (!request || request->buttonCount <= 0 || !request->buttons || !StartGtk()) return -1;
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, MessageType(request->kind), GTK_BUTTONS_NONE,
+                                               "%s", request->text ? request->text : "");
+    if (!dialog) return -1;
+    gtk_window_set_title(GTK_WINDOW(dialog), request->title ? request->title : "");
+    for (int i = 0; i < request->buttonCount; ++i)
+        gtk_dialog_add_button(GTK_DIALOG(dialog), Mnemonic(request->buttons[i].label).c_str(), request->buttons[i].id);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), request->returnId);
+    if (GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), request->returnId))
+        gtk_widget_grab_focus(button);
+    PlaceOverOwner(dialog, request->ownerWindow);
+    // Buttons answer with their ids (all positive); Escape and the close answer a negative code.
+    const int response = RunModal(dialog, request->tick, request->tickContext);
+    Close(dialog);
+    return response > 0 ? response : request->escapeId;
+}
+
+ORV_DESKTOP_EXPORT void orv_desktop_set_language(const char* language) { UseLanguage(language); }
 
 ORV_DESKTOP_EXPORT void orv_desktop_free(char* text) { free(text); }
