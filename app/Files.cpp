@@ -71,13 +71,6 @@ bool WriteAll(win::HANDLE file, std::string_view bytes) {
     return true;
 }
 
-std::u16string Decimal(unsigned long long n) {
-    std::u16string digits;
-    do digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
-    while (n /= 10);
-    return digits;
-}
-
 // A new file beside the given one, under a name that no file has: it is made with CREATE_NEW, so
 // no other file is ever written over.
 win::HANDLE CreateNewFileBeside(const std::u16string& path, std::u16string& newPath) {
@@ -92,6 +85,13 @@ win::HANDLE CreateNewFileBeside(const std::u16string& path, std::u16string& newP
 }
 
 }  // namespace
+
+std::u16string Decimal(unsigned long long n) {
+    std::u16string digits;
+    do digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
+    while (n /= 10);
+    return digits;
+}
 
 std::u16string SystemErrorText(uint32_t code) {
     char16_t text[512];
@@ -115,7 +115,7 @@ bool ReadWholeFile(const std::u16string& path, std::string& output, FileError& e
         const win::DWORD code = win::GetLastError();
         return code ? FailWithLastError(error, path) : Fail(error, path, kChangedWhileRead);
     }
-    bytes.resize(bytes.find('\0') == std::string::npos ? bytes.size() : bytes.find('\0'));  // up to the first zero byte
+    bytes.resize(std::min(bytes.find('\0'), bytes.size()));  // up to the first zero byte
     output = std::move(bytes);
     return true;
 }

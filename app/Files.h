@@ -24,5 +24,8 @@ bool ReadWholeFile(const std::u16string& path, std::string& output, FileError& e
 // error when any step fails: the file is then unchanged, byte for byte, and the new file is gone.
 bool WriteWholeFile(const std::u16string& path, const std::string& text, FileError& error);
 
+// The decimal digits of n, for texts shown to the user.
+std::u16string Decimal(unsigned long long n);
+
 // The system's text for a Windows error code, without its line end.
 std::u16string SystemErrorText(uint32_t code);

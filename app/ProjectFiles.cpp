@@ -111,16 +111,11 @@ public:
     }
     bool Complete() const { return m_failures == 0; }
     std::u16string Text() const {
-        return u"导出未完成：有 " + Count() + u" 项未能导出。\n第一个失败的是“" + m_first.path + u"”：\n" + m_first.reason;
+        return u"导出未完成：有 " + Decimal(static_cast<unsigned>(m_failures)) + u" 项未能导出。\n第一个失败的是“" +
+               m_first.path + u"”：\n" + m_first.reason;
     }
 
 private:
-    std::u16string Count() const {
-        std::u16string digits;
-        for (int n = m_failures; n > 0; n /= 10) digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
-        return digits;
-    }
-
     int m_failures = 0;
     FileError m_first;
 };
