@@ -14,10 +14,26 @@ namespace {
 constexpr win::UINT IDR_MAINFRAME = 128;
 constexpr win::UINT IDM_ABOUTBOX = 0x0010;
 constexpr win::UINT IDS_ABOUTBOX = 101;
-// GetModuleFileNameW's buffer: at most 255 characters of path.
-constexpr win::DWORD kModulePathUnits = 256;
+// GetModuleFileNameW's buffer: it starts at 256 units and doubles while the path does not fit,
+// up to the 32767 units of the longest Windows path and its NUL.
+constexpr win::DWORD kFirstModulePathUnits = 256;
+constexpr win::DWORD kLastModulePathUnits = 32768;
+constexpr char16_t kExecutablePathUnread[] = u"无法读取程序所在文件夹的完整路径，Tarnby 未启动。";
 
 CTarnbyDlg* Dialog(void* context) { return static_cast<CTarnbyDlg*>(context); }
+
+// The executable's whole path; empty when it cannot be read whole. A cut path would name another
+// folder (one further up), so it is never used.
+std::u16string ExecutablePath() {
+    for (win::DWORD units = kFirstModulePathUnits; units <= kLastModulePathUnits; units *= 2) {
+        std::u16string path(units, u'\0');
+        const win::DWORD written = win::GetModuleFileNameW(nullptr, path.data(), units);
+        if (written == 0) return {};
+        if (written < units) return path.substr(0, written);
+        if (win::GetLastError() != win::ERROR_INSUFFICIENT_BUFFER) return {};
+    }
+    return {};
+}
 
 // Looks the named control of the form up and binds the wrapper to it; true when the form has it.
 template <class Wrapper>
@@ -41,6 +57,10 @@ CTarnbyDlg::CTarnbyDlg()
 
 int CTarnbyDlg::OnCreate(win::LPCREATESTRUCT create) {
     if (win::CDialogEx::OnCreate(create) == -1) return -1;
+    if (!ReadFolders()) {  // no work folder, no watcher and no page from a path that is not whole
+        win::AfxMessageBox(kExecutablePathUnread, win::MB_OK | win::MB_ICONERROR);
+        return -1;
+    }
     ORV::CORVWindow* form = nullptr;
     if (IORVResource* skin = TheTarnbyApp()->GetSkin())
         form = skin->CreateSkinWindow(ORV::MakeStrWrapper(u"Tarnby_UI"), GetSafeHwnd(), 0);
@@ -49,7 +69,6 @@ int CTarnbyDlg::OnCreate(win::LPCREATESTRUCT create) {
         return 0;  // the window stays empty: nothing is bound, started or loaded
     }
     BindControls(*form);
-    ReadFolders();
     StartWatcherAndWait(m_watcher, m_workFolder, *this);
     LoadEditorPage(*form);
     ShowWindow(win::SW_SHOWMAXIMIZED);
@@ -91,14 +110,15 @@ void CTarnbyDlg::BindControls(ORV::CORVWindow& form) {
 }
 
 // The work folder is "Tarnby" in the executable's folder, whatever the current directory is.
-void CTarnbyDlg::ReadFolders() {
-    char16_t path[kModulePathUnits] = {};
-    win::GetModuleFileNameW(nullptr, path, kModulePathUnits);
-    std::u16string folder(path);
+// False when the executable's path cannot be read whole.
+bool CTarnbyDlg::ReadFolders() {
+    std::u16string folder = ExecutablePath();
     const size_t separator = folder.rfind(u'\\');
-    if (separator != std::u16string::npos) folder.resize(separator);
+    if (separator == std::u16string::npos) return false;
+    folder.resize(separator);
     m_workFolder = folder + u"\\Tarnby";
     m_pagePath = m_workFolder + u"\\index.html";
+    return true;
 }
 
 // Binds the browser window control, gives the library the editor's package and loads the page.

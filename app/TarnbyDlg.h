@@ -39,7 +39,7 @@ private:
 
     // OnCreate's steps.
     void BindControls(ORV::CORVWindow& form);
-    void ReadFolders();
+    bool ReadFolders();
     void LoadEditorPage(ORV::CORVWindow& form);
 
     win::LRESULT OnBrowserReady(win::WPARAM wParam, win::LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -358,22 +359,104 @@ TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
     }
 }
 
+// A file placed in a folder as another name of the same file (a copy where the file system has no
+// hard links).
+void PlaceFile(const std::filesystem::path& file, const std::filesystem::path& at) {
+    std::filesystem::create_directories(at.parent_path());
+    std::error_code error;
+    std::filesystem::create_hard_link(file, at, error);
+    if (error) std::filesystem::copy_file(file, at);
+}
+
 TEST_F(SkinFileTest, PlugInsThatCannotBeLoadedAreReportedAndTheRestLoads) {
     const std::string tooLong(300, 'n');  // a path component longer than a file name can be
-    std::string path = Write("plugins.orv", R"({"plugins": [")" + tooLong + R"(/x.octrl", "missing.octrl", ")" +
-                                                std::string(ORV_TEST_PLUGIN) +
-                                                R"("], "forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p"}]}}})");
+    PlaceFile(ORV_TEST_PLUGIN, folder / "OrvelleTestCtrls.octrl");
+    const std::string text = R"({"plugins": [")" + tooLong + R"(/x.octrl", "missing.octrl",
+        "OrvelleTestCtrls.octrl"], "forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p"}]}}})";
+    const std::string path = Write("plugins.orv", text);
+    const std::string missingColumn = std::to_string(text.find("\"missing.octrl\"") + 1);
     IORVResource* skin = OpenSkin(StrWrapper(path), 0);
     ASSERT_NE(skin, nullptr);
     testing::internal::CaptureStderr();
     EXPECT_EQ(skin->PrepareSkin(0), 2);
     const std::string reports = testing::internal::GetCapturedStderr();
-    EXPECT_NE(reports.find(tooLong + "/x.octrl: cannot be loaded: File name too long"), std::string::npos) << reports;
-    EXPECT_NE(reports.find("missing.octrl: cannot be loaded"), std::string::npos) << reports;
+    EXPECT_NE(reports.find(path + ": line 1, column 14: the plug-in entry \"" + tooLong +
+                           "/x.octrl\" cannot be looked up: File name too long"),
+              std::string::npos)
+        << reports;
+    EXPECT_NE(reports.find(path + ": line 1, column " + missingColumn + ": the plug-in entry \"missing.octrl\" is in neither"),
+              std::string::npos)
+        << reports;
     ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper("Main"), nullptr, 0);
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->GetCtrlByName(StrWrapper("p")).GetJSObject().IsNull());
     orvengine::DestroyWindow(window->GetJSObject());
+}
+
+// A skin names plug-ins in its own folder (or the engine's): an entry that leads anywhere else is
+// reported with its place and never loaded, so none of its code runs. The marking library notes
+// every copy of it that was loaded.
+TEST_F(SkinFileTest, PlugInEntriesLeadOnlyToPlugInFilesInTheirFolders) {
+    namespace fs = std::filesystem;
+    const fs::path skinFolder = folder / "skin", outside = folder / "outside";
+    // Copies, each a file of its own: the loader would take a second name of a loaded file for it.
+    for (const fs::path& copy : {outside / "outside.octrl", skinFolder / "library.so", skinFolder / "sub" / "library.so",
+                                 skinFolder / "inside.octrl"}) {
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(ORV_TEST_MARKING_LIBRARY, copy);
+    }
+    fs::create_symlink(outside / "outside.octrl", skinFolder / "link.octrl");
+    fs::create_symlink(skinFolder / "sub" / "library.so", skinFolder / "sub" / "renamed.octrl");
+    fs::create_directory_symlink(outside, skinFolder / "linked folder");
+    fs::create_directories(skinFolder / "folder.octrl");
+    const std::string realOutside = fs::canonical(outside / "outside.octrl").string();
+    const std::string realInside = fs::canonical(skinFolder / "inside.octrl").string();
+    struct Case {
+        std::string entry;  // as JSON
+        std::string report;  // after "the plug-in entry "; empty: loaded
+    };
+    const std::vector<Case> cases = {
+        {'"' + (outside / "outside.octrl").string() + '"', "is an absolute path"},
+        {R"("../outside/outside.octrl")", "climbs out of its folder"},
+        {R"("sub/../../outside/outside.octrl")", "climbs out of its folder"},
+        {R"("library.so")", "does not have the plug-in extension \".octrl\""},
+        {R"("link.octrl")", "leads out of its folder (to " + realOutside + ")"},
+        {R"("linked folder/outside.octrl")", "leads out of its folder"},
+        {R"("sub/renamed.octrl")", "leads to a file without the plug-in extension"},
+        {R"("folder.octrl")", "is not a file"},
+        {R"("")", "names no file"},
+        {"5", "is not a file name"},
+        {R"("sub/../inside.octrl")", ""},
+    };
+    std::string text = "{\"plugins\": [";
+    for (const Case& c : cases) text += "\n  " + c.entry + (&c == &cases.back() ? "" : ",");
+    text += "\n], \"forms\": {}}";
+    std::ofstream(skinFolder / "hostile.orv", std::ios::binary) << text;
+    const fs::path marks = folder / "marks.txt";
+    setenv("ORV_TEST_LOAD_MARKS", marks.c_str(), 1);
+    IORVResource* skin = OpenSkin(StrWrapper((skinFolder / "hostile.orv").string()), 0);
+    ASSERT_NE(skin, nullptr);
+    testing::internal::CaptureStderr();
+    const int failures = skin->PrepareSkin(0);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    unsetenv("ORV_TEST_LOAD_MARKS");
+
+    EXPECT_EQ(failures, static_cast<int>(cases.size())) << "the one that loads is no plug-in either";
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string place = (skinFolder / "hostile.orv").string() + ": line " + std::to_string(i + 2) + ", column 3: ";
+        if (cases[i].report.empty()) {
+            EXPECT_NE(reports.find(place + realInside + ": not a control plug-in"),
+                      std::string::npos)
+                << reports;
+        } else {
+            EXPECT_NE(reports.find(place + "the plug-in entry " + cases[i].entry + " " + cases[i].report),
+                      std::string::npos)
+                << cases[i].entry << "\n" << reports;
+        }
+    }
+    std::ifstream in(marks);
+    const std::string loaded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(loaded, realInside + "\n") << "only the plug-in file in the folder was loaded";
 }
 
 }  // namespace

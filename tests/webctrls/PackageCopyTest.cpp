@@ -124,11 +124,64 @@ TEST_F(WebPackageCopyTest, WithoutTypesOnlyTheScripts) {
                                                       "publicMethod.js"}));
 }
 
-TEST_F(WebPackageCopyTest, ATargetInsideTheSourceDoesNotCopyIntoItself) {
+// A type folder that holds the target would be copied into itself: it is skipped, as a copy that
+// fails is; the scripts are still copied.
+TEST_F(WebPackageCopyTest, ATypeFolderThatHoldsTheTargetIsNotCopiedIntoItself) {
     AddType("WEQLabel");
+    const std::vector<std::string> before = Tree(package / "WEQLabel");
     Copy(package.string(), (package / "WEQLabel").string());
-    EXPECT_EQ(Tree(package / "WEQLabel/WEQLabel"),
-              (std::vector<std::string>{"WEQLabel.js", "empty", "img", "img/a.png"}));
+    std::vector<std::string> after = before;
+    for (const char* script : kScripts) after.push_back(script);
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(Tree(package / "WEQLabel"), after);
+}
+
+// The copy reads only inside the package and writes only inside the target. A link in the package
+// (to a file, to a folder, a type folder or a script that is one) is left out; a link already in
+// the target is replaced like a file of the same name, and what it led to stays as it was.
+TEST_F(WebPackageCopyTest, FollowsNoLinkOutOfThePackageOrTheTarget) {
+    WriteFile("elsewhere/secret.txt", "secret");
+    WriteFile("elsewhere/victim.txt", "victim");
+    WriteFile("elsewhere/WEQGaugeSimple/WEQGaugeSimple.js", "not the package's");
+    WriteFile("elsewhere/jquery.js", "not the package's");
+    const fs::path elsewhere = Folder() / "elsewhere";
+    fs::create_symlink(elsewhere / "secret.txt", package / "WEQLabel/secret.txt");
+    fs::create_directory_symlink(elsewhere, package / "WEQLabel/linked folder");
+    fs::remove_all(package / "WEQGaugeSimple");
+    fs::create_directory_symlink(elsewhere / "WEQGaugeSimple", package / "WEQGaugeSimple");
+    fs::remove(package / "echarts.js");
+    fs::create_symlink(elsewhere / "jquery.js", package / "echarts.js");
+    fs::create_directories(target / "WEQLabel");
+    fs::create_symlink(elsewhere / "victim.txt", target / "WEQLabel/WEQLabel.js");
+    fs::create_directory_symlink(elsewhere, target / "WEQLabel/img");
+    fs::create_symlink(elsewhere / "victim.txt", target / "jquery.js");
+    AddType("WEQLabel");
+    AddType("WEQGaugeSimple");
+    Copy(package.string(), target.string());
+
+    EXPECT_EQ(Tree(target / "WEQLabel"), (std::vector<std::string>{"WEQLabel.js", "empty", "img", "img/a.png"}));
+    EXPECT_FALSE(fs::is_symlink(target / "WEQLabel/WEQLabel.js"));
+    EXPECT_EQ(Read(target / "WEQLabel/WEQLabel.js"), "label");
+    EXPECT_FALSE(fs::is_symlink(target / "WEQLabel/img"));
+    EXPECT_FALSE(fs::is_symlink(target / "jquery.js"));
+    EXPECT_EQ(Read(target / "jquery.js"), "jquery.js");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target / "WEQGaugeSimple")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target / "echarts.js")));
+    EXPECT_EQ(Tree(elsewhere), (std::vector<std::string>{"WEQGaugeSimple", "WEQGaugeSimple/WEQGaugeSimple.js",
+                                                         "jquery.js", "secret.txt", "victim.txt"}));
+    EXPECT_EQ(Read(elsewhere / "victim.txt"), "victim");
+}
+
+// A type is one folder of the package: a type that is not a plain name copies nothing (".." would
+// copy the package's parent beside the target).
+TEST_F(WebPackageCopyTest, ATypeThatIsNotAPlainNameCopiesNothing) {
+    for (const char* type : {"", ".", "..", "../package", "WEQLabel/img", "WEQLabel\\img", "/etc", "C:\\Windows", "C:",
+                             ".git"})
+        AddType(type);
+    WriteFile("package/.git/config", "hidden folder");
+    Copy(package.string(), target.string());
+    EXPECT_EQ(Tree(target), (std::vector<std::string>{"WEQControlBase.js", "anime.min.js", "echarts.js", "jquery.js",
+                                                      "publicMethod.js"}));
 }
 
 TEST_F(WebPackageCopyTest, EmptyFolderNamesCopyNothing) {

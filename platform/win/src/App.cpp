@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "DialogAnswers.h"
+#include "OwnFolder.h"
 #include "Utf.h"
 #include "Windows.h"
 
@@ -42,8 +43,7 @@ HINSTANCE MainProgram() { return GetModuleFromAddress(reinterpret_cast<const voi
 
 // The executable's file name without its extension.
 std::u16string ExecutableTitle() {
-    std::u16string path(32768, u'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+    const std::u16string path = ModuleFileName(nullptr);  // whole, however long
     std::u16string name = path.substr(path.rfind(u'\\') + 1);
     const size_t dot = name.rfind(u'.');
     if (dot != std::u16string::npos && dot > 0) name.resize(dot);
@@ -360,6 +360,9 @@ CFileDialog::CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension, LPCWSTR 
     m_filter = View(filter);
     for (char16_t& c : m_filter)
         if (c == u'|') c = u'\0';  // "a|b||" becomes "a\0b\0\0"; c_str() adds the last NUL
+    // The reader stops at two NULs in a row: a filter without its closing "||" ("a|b", "a|b|")
+    // gets them here, or it would be read past its end.
+    if (!m_filter.empty() && m_filter.back() != u'\0') m_filter += u'\0';
     const std::u16string initial(View(fileName));
     initial.copy(m_fileBuffer.data(), std::min<size_t>(initial.size(), MAX_PATH - 1));
     m_ofn.lStructSize = sizeof m_ofn;

@@ -32,6 +32,7 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_BROKEN_PIPE, u"管道已结束。"},
     {ERROR_DISK_FULL, u"磁盘空间不足。"},
     {ERROR_INSUFFICIENT_BUFFER, u"传递给系统调用的数据区域太小。"},
+    {ERROR_INVALID_NAME, u"文件名、目录名或卷标语法不正确。"},
     {ERROR_DIR_NOT_EMPTY, u"目录不是空的。"},
     {ERROR_ALREADY_EXISTS, u"当文件已存在时，无法创建该文件。"},
     {ERROR_FILENAME_EXCED_RANGE, u"文件名或扩展名太长。"},

@@ -15,6 +15,7 @@
 
 #include "OwnFolder.h"
 #include "win/Path.h"
+#include "win/Types.h"
 
 namespace win {
 namespace {
@@ -110,7 +111,7 @@ HMODULE LoadLibraryW(const char16_t* path) {
 
 DWORD GetModuleFileNameW(HMODULE module, char16_t* buffer, DWORD size) {
     if (!buffer || size == 0) return 0;
-    const std::u16string name = ToWindowsPath(ModulePath(module ? module : MainProgram()));
+    const std::u16string name = ModuleFileName(module);
     if (name.empty()) {
         buffer[0] = u'\0';
         return 0;
@@ -119,8 +120,12 @@ DWORD GetModuleFileNameW(HMODULE module, char16_t* buffer, DWORD size) {
     const size_t units = fits ? name.size() : size - 1;
     name.copy(buffer, units);
     buffer[units] = u'\0';
-    return fits ? static_cast<DWORD>(units) : size;
+    if (fits) return static_cast<DWORD>(units);
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);  // the caller can tell a cut path and ask again
+    return size;
 }
+
+std::u16string ModuleFileName(HMODULE module) { return ToWindowsPath(ModulePath(module ? module : MainProgram())); }
 
 std::filesystem::path BesideThisLibrary(std::string_view fileName) {
     const std::string self = ModulePath(GetModuleFromAddress(reinterpret_cast<const void*>(&BesideThisLibrary)));

@@ -421,6 +421,31 @@ TEST_F(AppTest, TheFileDialogTakesMfcFiltersAndGivesAWindowsPath) {
     EXPECT_EQ(shown[1].path, u"C:\\tmp\\场景\\models\\车.gltf");
 }
 
+// A filter is read within its own text however it ends: without "||" (or with one "|") it was read
+// past its end, which the sanitizer tree reports as a heap-buffer-overflow.
+TEST_F(AppTest, AFileDialogFilterIsReadWithinItsTextWhateverItsEnding) {
+    struct Case {
+        const char16_t* filter;
+        std::vector<std::u16string> shown;
+    };
+    const Case cases[] = {
+        {u"Pages of the editor (*.html)|*.html||", {u"Pages of the editor (*.html)", u"*.html"}},
+        {u"Pages of the editor (*.html)|*.html|", {u"Pages of the editor (*.html)", u"*.html"}},
+        {u"Pages of the editor (*.html)|*.html", {u"Pages of the editor (*.html)", u"*.html"}},
+        {u"Pages of the editor (*.html)", {u"Pages of the editor (*.html)"}},
+        {u"|", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        automation::ClearShownDialogs();
+        win::CFileDialog dialog(win::TRUE, nullptr, nullptr, 0, c.filter);
+        EXPECT_EQ(dialog.DoModal(), win::IDCANCEL);
+        const auto shown = automation::ShownDialogs();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].filter, c.shown);
+    }
+}
+
 // MFC's save dialog (the first argument FALSE) is GetSaveFileNameW: answered and recorded as the
 // open dialog is, marked as saving.
 TEST_F(AppTest, TheSaveDialogIsAnsweredAsTheOpenDialogAndRecordedAsSaving) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -151,6 +152,69 @@ TEST_F(FileTest, CopyFolderRefusesWhatCannotBeCopied) {
     EXPECT_FALSE(win::CopyFolderW(folder.Windows("源").c_str(), folder.Windows("源/子/副本").c_str()));
     EXPECT_FALSE(fs::exists(folder.Path() / "源" / "子" / "副本"));
     EXPECT_FALSE(win::CopyFolderW(nullptr, folder.Windows("目标").c_str()));
+}
+
+// The copy writes only inside its target: a link already in the target, to a file or a folder, is
+// replaced as a file of that name would be, and what it leads to is not written. Hidden entries
+// of the source are left out with what is in them.
+TEST_F(FileTest, CopyFolderWritesThroughNoLinkOfTheTargetAndLeavesHiddenEntriesOut) {
+    const fs::path source = folder.Path() / "模型";
+    WriteBytes(source / "车.gltf", "car");
+    WriteBytes(source / "纹理" / "a.png", "png");
+    WriteBytes(source / ".hidden", "hidden");
+    WriteBytes(source / ".git" / "config", "hidden folder");
+    WriteBytes(folder.Path() / "别处" / "victim.txt", "victim");
+    const fs::path target = folder.Path() / "导出";
+    fs::create_directories(target);
+    fs::create_symlink(folder.Path() / "别处" / "victim.txt", target / "车.gltf");
+    fs::create_directory_symlink(folder.Path() / "别处", target / "纹理");
+
+    EXPECT_TRUE(win::CopyFolderW(folder.Windows("模型").c_str(), folder.Windows("导出").c_str()));
+    EXPECT_FALSE(fs::is_symlink(target / "车.gltf"));
+    EXPECT_EQ(ReadBytes(target / "车.gltf"), "car");
+    EXPECT_FALSE(fs::is_symlink(target / "纹理"));
+    EXPECT_EQ(ReadBytes(target / "纹理" / "a.png"), "png");
+    EXPECT_EQ(ReadBytes(folder.Path() / "别处" / "victim.txt"), "victim");
+    EXPECT_FALSE(fs::exists(folder.Path() / "别处" / "a.png"));
+    EXPECT_FALSE(fs::exists(target / ".hidden"));
+    EXPECT_FALSE(fs::exists(target / ".git"));
+}
+
+// One entry of a folder, copied by the folder copy's rule: a file, or a folder with what is in
+// it; a link or a hidden entry is left out; a name that is not a plain name copies nothing.
+TEST_F(FileTest, CopyFolderEntryCopiesOneEntryOfAFolderByTheSameRule) {
+    WriteBytes(folder.Path() / "包" / "类型" / "a.js", "a");
+    WriteBytes(folder.Path() / "包" / "脚本.js", "script");
+    WriteBytes(folder.Path() / "包" / ".隐藏.js", "hidden");
+    WriteBytes(folder.Path() / "别处" / "secret.txt", "secret");
+    fs::create_symlink(folder.Path() / "别处" / "secret.txt", folder.Path() / "包" / "链接.js");
+    const std::u16string package = folder.Windows("包"), target = folder.Windows("目标");
+    auto copy = [&](const std::u16string& name) {
+        return win::CopyFolderEntryW(package.c_str(), target.c_str(), name.c_str());
+    };
+    EXPECT_TRUE(copy(u"类型"));
+    EXPECT_EQ(ReadBytes(folder.Path() / "目标" / "类型" / "a.js"), "a");
+    EXPECT_TRUE(copy(u"脚本.js"));
+    EXPECT_EQ(ReadBytes(folder.Path() / "目标" / "脚本.js"), "script");
+    EXPECT_TRUE(copy(u"链接.js")) << "a link is left out, as inside a folder";
+    EXPECT_TRUE(copy(u".隐藏.js"));
+    EXPECT_FALSE(copy(u"缺少.js"));
+    EXPECT_EQ(win::GetLastError(), win::ERROR_FILE_NOT_FOUND);
+    for (const char16_t* name : {u"", u".", u"..", u"../别处", u"类型/a.js", u"类型\\a.js", u"/etc", u"C:", u"C:\\x"}) {
+        EXPECT_FALSE(copy(name)) << fs::path(std::u16string(name)).string();
+        EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_NAME);
+    }
+    std::vector<std::string> copied;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / "目标"))
+        copied.push_back(entry.path().lexically_relative(folder.Path() / "目标").string());
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"类型", "类型/a.js", "脚本.js"}));
+
+    // Onto itself or into itself: refused, the entry stays whole.
+    EXPECT_FALSE(win::CopyFolderEntryW(package.c_str(), package.c_str(), u"脚本.js"));
+    EXPECT_EQ(ReadBytes(folder.Path() / "包" / "脚本.js"), "script");
+    EXPECT_FALSE(win::CopyFolderEntryW(package.c_str(), folder.Windows("包/类型").c_str(), u"类型"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "包" / "类型" / "类型"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "TestModule.h"
 #include "orv/TextConversion.h"
 #include "win/Module.h"
+#include "win/Types.h"
 
 namespace {
 
@@ -74,23 +75,29 @@ TEST(ModuleFileNameTest, ShowsALinkedModulesPath) {
     EXPECT_EQ(fs::canonical(LinuxForm(name)), fs::canonical(kLinkedModule));
 }
 
+// A cut path is told by its result and by ERROR_INSUFFICIENT_BUFFER, so that a caller can grow its
+// buffer; a path that fits leaves the last error alone.
 TEST(ModuleFileNameTest, TruncatesAsWindowsDoes) {
     const std::u16string full = FileName(nullptr);
     const auto length = static_cast<win::DWORD>(full.size());
+    constexpr win::DWORD kUntouched = 0xE000u;
     struct Case {
         win::DWORD size;
         win::DWORD result;
         size_t units;  // units written before the NUL
+        win::DWORD error;
     } cases[] = {
-        {1, 1, 0},
-        {5, 5, 4},
-        {length, length, length - 1},
-        {length + 1, length, length},
-        {length + 100, length, length},
+        {1, 1, 0, win::ERROR_INSUFFICIENT_BUFFER},
+        {5, 5, 4, win::ERROR_INSUFFICIENT_BUFFER},
+        {length, length, length - 1, win::ERROR_INSUFFICIENT_BUFFER},
+        {length + 1, length, length, kUntouched},
+        {length + 100, length, length, kUntouched},
     };
     for (const Case& c : cases) {
         std::u16string buffer(c.size + 1, u'#');
+        win::SetLastError(kUntouched);
         EXPECT_EQ(win::GetModuleFileNameW(nullptr, buffer.data(), c.size), c.result) << c.size;
+        EXPECT_EQ(win::GetLastError(), c.error) << c.size;
         EXPECT_EQ(buffer.substr(0, c.units), full.substr(0, c.units)) << c.size;
         EXPECT_EQ(buffer[c.units], u'\0') << c.size;
         EXPECT_EQ(buffer[c.size], u'#') << c.size;  // nothing written past size units

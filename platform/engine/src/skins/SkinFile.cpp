@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Area.h"
 #include "Build.h"
@@ -15,6 +17,7 @@
 #include "JsonReader.h"
 #include "Layout.h"
 #include "NativeWindow.h"
+#include "PlugInEntry.h"
 #include "PlugIns.h"
 #include "Popups.h"
 #include "Report.h"
@@ -34,23 +37,17 @@ void Report(const std::string& message) { ReportError(message); }
 
 class Skin final : public IORVResource {
 public:
-    Skin(int id, std::string path, std::string folder, Json document)
-        : m_id(id), m_path(std::move(path)), m_folder(std::move(folder)), m_document(std::move(document)) {}
+    // plugInPlaces: the line and column of each entry of the document's "plugins" array.
+    Skin(int id, std::string path, std::string folder, Json document, std::vector<std::string> plugInPlaces)
+        : m_id(id), m_path(std::move(path)), m_folder(std::move(folder)), m_document(std::move(document)),
+          m_plugInPlaces(std::move(plugInPlaces)) {}
 
     int PrepareSkin(int) override {
         LoadDefaultPlugIns();
         int failures = 0;
         if (const Json* plugIns = Find(m_document, "plugins"); plugIns && plugIns->is_array())
-            for (const Json& entry : *plugIns) {
-                if (!entry.is_string()) continue;
-                std::filesystem::path file(entry.get<std::string>());
-                if (file.is_relative()) file = std::filesystem::path(m_folder) / file;
-                std::string error;
-                if (!LoadPlugIn(file.string(), &error)) {
-                    Report(error);
-                    ++failures;
-                }
-            }
+            for (size_t i = 0; i < plugIns->size(); ++i)
+                if (!LoadPlugInEntry((*plugIns)[i], m_plugInPlaces[i])) ++failures;
         m_prepared = true;
         return failures;
     }
@@ -82,6 +79,27 @@ public:
     const std::string& Folder() const { return m_folder; }
 
 private:
+    // Loads the plug-in that a "plugins" entry names, when the entry may name it (PlugInEntry.h);
+    // anything else is reported with its place and never loaded.
+    bool LoadPlugInEntry(const Json& entry, const std::string& place) {
+        const std::string where = m_path + ": " + place + ": ";
+        if (!entry.is_string()) {
+            Report(where + "the plug-in entry " + entry.dump() + " is not a file name; it is not loaded");
+            return false;
+        }
+        const std::string name = entry.get<std::string>();
+        std::string refusal;
+        const std::string file = ResolvePlugInEntry(name, {m_folder, EngineModuleFolder()}, refusal);
+        if (file.empty()) {
+            Report(where + "the plug-in entry \"" + name + "\" " + refusal + "; it is not loaded");
+            return false;
+        }
+        std::string error;
+        if (LoadPlugIn(file, &error)) return true;
+        Report(where + error);
+        return false;
+    }
+
     static const Json* Find(const Json& object, const char* key) {
         if (!object.is_object()) return nullptr;
         auto it = object.find(key);
@@ -162,6 +180,7 @@ private:
     std::string m_path;
     std::string m_folder;
     Json m_document;
+    std::vector<std::string> m_plugInPlaces;
     bool m_prepared = false;
     std::vector<std::unique_ptr<ORV::CORVWindow>> m_windows;
 };
@@ -193,6 +212,16 @@ void LimitFormSizes(Json& document, const std::string& file, const std::string& 
             *size = static_cast<int>(kMaxFormSide);
         }
     }
+}
+
+// The line and column of each entry of the document's "plugins" array, for its reports.
+std::vector<std::string> PlugInPlaces(const Json& document, const std::string& text) {
+    std::vector<std::string> places;
+    const auto plugIns = document.find("plugins");
+    if (plugIns == document.end() || !plugIns->is_array()) return places;
+    for (size_t i = 0; i < plugIns->size(); ++i)
+        places.push_back(TextPosition(text, OffsetOfValue(text, Json::json_pointer("/plugins") / i)));
+    return places;
 }
 
 }  // namespace
@@ -250,7 +279,9 @@ IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
     std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(file), ec);
     std::string folder = (ec ? std::filesystem::path(file) : absolute).parent_path().string();
     auto& skins = Skins();
-    skins.push_back(std::make_unique<Skin>(static_cast<int>(skins.size()) + 1, file, folder, std::move(document)));
+    std::vector<std::string> plugInPlaces = PlugInPlaces(document, text);
+    skins.push_back(std::make_unique<Skin>(static_cast<int>(skins.size()) + 1, file, folder, std::move(document),
+                                           std::move(plugInPlaces)));
     return skins.back().get();
 }
 

@@ -198,7 +198,8 @@ public:
 
 class ORV_EXPORT CFileDialog : public CDialog {
 public:
-    // filter in MFC's form: "description|patterns|...||".
+    // filter in MFC's form: "description|patterns|...||"; one that lacks its closing "||" ends
+    // where its text ends.
     CFileDialog(BOOL openFileDialog, LPCWSTR defaultExtension = nullptr, LPCWSTR fileName = nullptr,
                 DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCWSTR filter = nullptr, CWnd* parent = nullptr,
                 DWORD size = 0, BOOL vistaStyle = TRUE);

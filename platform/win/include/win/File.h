@@ -90,13 +90,27 @@ struct CopyFolderReport {
     DWORD firstError = ERROR_SUCCESS;
 };
 
+// The folder copy (docs/win.md, "Files and folders"), one rule for every copy of a tree: it reads
+// only inside the source and writes only inside the target. Links are not followed on either
+// side: a link inside the source, to a file or a folder, is left out; a link already in the
+// target is replaced like a file of the same name (the link itself, never what it leads to).
+// Hidden entries (names that start with ".") are left out with what is in them, devices, pipes
+// and sockets too. Files of the same name are overwritten; a file whose copy fails leaves no
+// partial target behind.
+
 // Copies a folder with all its files and subfolders (empty ones too), however deep, into target,
-// creating target and its folders as needed and overwriting files of the same name. Links inside
-// the source, to files or folders, are not followed: they are skipped (the source path itself is
-// taken as it is given). A file whose copy fails leaves no partial target behind.
-// TRUE when everything was copied; FALSE (last error set) when the source is no folder, the
-// target lies inside the source, or anything could not be copied: what could be is, and the
-// report (when given) names what could not.
+// creating target and its folders as needed. The source and target paths themselves are taken as
+// they are given. TRUE when everything was copied; FALSE (last error set) when the source is no
+// folder, the target lies inside the source, or anything could not be copied: what could be is,
+// and the report (when given) names what could not.
 ORV_EXPORT BOOL CopyFolderW(LPCWSTR source, LPCWSTR target, CopyFolderReport* report = nullptr);
+// Copies the entry name of sourceFolder (a file, or a folder with everything in it) into
+// targetFolder under the same name, creating targetFolder as needed, by the same rule: an entry
+// that is a link or hidden is left out (TRUE, nothing copied). name must be a plain name: not
+// empty, not "." or "..", without "\", "/" or ":" (ERROR_INVALID_NAME, nothing copied). FALSE
+// when the entry is missing (ERROR_FILE_NOT_FOUND), when the copy would land on or inside the
+// entry itself, or when anything could not be copied (as CopyFolderW).
+ORV_EXPORT BOOL CopyFolderEntryW(LPCWSTR sourceFolder, LPCWSTR targetFolder, LPCWSTR name,
+                                 CopyFolderReport* report = nullptr);
 
 }  // namespace win

@@ -46,7 +46,8 @@ ORV_EXPORT void* GetProcAddress(HMODULE module, const char* name);
 ORV_EXPORT HMODULE GetModuleFromAddress(const void* address);
 // Writes the module's full path the Windows way ("/opt/x/Tarnby" is "C:\opt\x\Tarnby") with a
 // NUL; a null module is the main program. Returns the units written without the NUL. When the
-// path does not fit, writes its first size - 1 units and a NUL and returns size, as Windows does.
+// path does not fit, writes its first size - 1 units and a NUL, returns size and sets the last
+// error ERROR_INSUFFICIENT_BUFFER, as Windows does (a caller grows its buffer and asks again).
 // Returns 0 (and writes only an empty text, if it can) for a null buffer, a size of 0 or a
 // handle that names no module.
 ORV_EXPORT DWORD GetModuleFileNameW(HMODULE module, char16_t* buffer, DWORD size);
