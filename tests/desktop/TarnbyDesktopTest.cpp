@@ -141,10 +141,36 @@ std::string CheckShownTexts(const desktop::XScreen& screen, unsigned long window
     return std::string();
 }
 
+// Clicks on the owner while the window is open: the window stays above it, with the focus.
+std::string ClickTheOwner(const desktop::XScreen& screen, const OwnedWindow& shown, const UserSteps& steps) {
+    if (steps.clicks.empty()) return std::string();
+    for (const win::POINT& click : steps.clicks)
+        if (!desktop::ClickAt(click.x, click.y)) return std::string("xdotool could not click");
+    if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.window); }, desktop::Milliseconds(5000)))
+        return "a click on the owner took the focus from " + steps.title;
+    if (!screen.IsAbove(shown.window, shown.owner)) return steps.title + " went below its owner";
+    return std::string();
+}
+
+// Reads the window's texts, types into it and writes the picture.
+std::string ReadAndType(const desktop::XScreen& screen, const OwnedWindow& shown, const UserSteps& steps) {
+    std::string texts;
+    // The window is drawn once it has the focus; a text still missing may be drawn a moment later.
+    desktop::WaitUntil([&] { return (texts = CheckShownTexts(screen, shown.window, steps)).empty(); },
+                       desktop::Milliseconds(5000));
+    if (!texts.empty()) return texts;
+    if (!steps.keys()) return std::string("xdotool could not type");
+    for (const std::string& text : steps.shownTyped)
+        if (!desktop::WaitUntil([&] { return desktop::ShowsText(screen, shown.window, text); }, desktop::Milliseconds(5000)))
+            return steps.title + " does not show what was typed, " + text;
+    if (!steps.picture.empty() && !screen.SavePng(steps.picture)) return "cannot write " + steps.picture;
+    return std::string();
+}
+
 // Clicks to open the box or dialog, waits for its window by title, transient for its owner and
-// with the keyboard focus, clicks on the owner (the window stays above it and keeps the focus),
-// reads its texts, types, writes the picture, presses the closing key, and checks that the focus
-// is back on the owner (and, when asked, that the owner is drawn again where the window was).
+// with the keyboard focus, clicks on the owner, reads its texts, types, writes the picture,
+// presses the closing key, and checks that the focus is back on the owner (and, when asked, that
+// the owner is drawn again where the window was).
 std::function<std::string()> Through(UserSteps steps) {
     const auto run = [steps] {
         desktop::XScreen screen;
@@ -156,23 +182,8 @@ std::function<std::string()> Through(UserSteps steps) {
         if (!shown.window) return "no window titled " + steps.title + " transient for " + steps.ownerTitle + " appeared";
         if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.window); }))
             return steps.title + " did not get the keyboard focus";
-        for (const win::POINT& click : steps.clicks)
-            if (!desktop::ClickAt(click.x, click.y)) return std::string("xdotool could not click");
-        if (!steps.clicks.empty()) {
-            if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.window); }, desktop::Milliseconds(5000)))
-                return "a click on the owner took the focus from " + steps.title;
-            if (!screen.IsAbove(shown.window, shown.owner)) return steps.title + " went below its owner";
-        }
-        std::string texts;
-        // The window is drawn once it has the focus; a text still missing may be drawn a moment later.
-        desktop::WaitUntil([&] { return (texts = CheckShownTexts(screen, shown.window, steps)).empty(); },
-                           desktop::Milliseconds(5000));
-        if (!texts.empty()) return texts;
-        if (!steps.keys()) return std::string("xdotool could not type");
-        for (const std::string& text : steps.shownTyped)
-            if (!desktop::WaitUntil([&] { return desktop::ShowsText(screen, shown.window, text); }, desktop::Milliseconds(5000)))
-                return steps.title + " does not show what was typed, " + text;
-        if (!steps.picture.empty() && !screen.SavePng(steps.picture)) return "cannot write " + steps.picture;
+        for (const auto& part : {ClickTheOwner, ReadAndType})
+            if (const std::string failure = part(screen, shown, steps); !failure.empty()) return failure;
         if (!desktop::PressKey(steps.closingKey)) return "xdotool could not press " + steps.closingKey;
         if (!desktop::WaitUntil([&] { return FindOwned(screen, steps.title, steps.ownerTitle).window == 0; }))
             return steps.title + " stayed open";
@@ -317,7 +328,7 @@ TEST_F(TarnbyDesktop, InAPlainRunThePagesColourButtonOpensTheColourDialogAndTheI
         }))
         .Then(WhenScriptDone(script))
         .Then(WaitFor([&] { return (swatch = screen.Pixel(swatchPoint.x, swatchPoint.y)) == 0x3366cc; }))
-        .Then(Do([&] { textShown = desktop::ShowsText(screen, inspector, "颜色 #3366cc", kPageFont); }))
+        .Then(WaitFor([&] { return textShown = desktop::ShowsText(screen, inspector, "颜色 #3366cc", kPageFont); }))
         .Then(ClickControl("ORVButton_8"));
     app.RunApp();
 
@@ -358,7 +369,7 @@ TEST_F(TarnbyDesktop, InAPlainRunThePagesModelButtonOpensTheFileDialogAndTheInsp
         }))
         .Then(WhenScriptDone(script))
         .Then(WaitFor([&] { return (modelPath = PageEval("ORV3D.modelPath")) != ""; }))
-        .Then(Do([&] { textShown = desktop::ShowsText(screen, inspector, "模型 model//tree//tree.gltf", kPageFont); }))
+        .Then(WaitFor([&] { return textShown = desktop::ShowsText(screen, inspector, "模型 model//tree//tree.gltf", kPageFont); }))
         .Then(ClickControl("ORVButton_8"));
     app.RunApp();
 
