@@ -6,7 +6,6 @@
 
 #include "PageActions.h"
 #include "TarnbyRun.h"
-#include "weq/Inspect.h"
 #include "win/Window.h"
 
 namespace tarnby_test {
@@ -14,11 +13,6 @@ namespace {
 
 namespace automation = win::automation;
 using automation::DialogKind;
-
-// Done when the editor page has both of its callbacks.
-Step WaitForPageCallbacks() {
-    return WaitFor([] { return weq::inspect::Window(editorWindowId).callbackCount == 2; });
-}
 
 TEST_F(TarnbyRun, ThePlainPageRegistersItsRequestsAndItsButtonsOpenTheDialogs) {
     const std::u16string work = Windows(WorkFolder());

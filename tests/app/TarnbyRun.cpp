@@ -144,20 +144,25 @@ Step ClickControl(const std::string& name) {
     });
 }
 
-namespace {
-
-// A point of the editor page (its own coordinates) in the main window's client.
 win::POINT PagePoint(int x, int y) {
     const ORV::Rect browser = orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1");
     return {browser.left + x, browser.top + y};
 }
-int PageWidth() { return orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1").GetWidth(); }
 
-// A click at a point of the page, found when the step first runs (the page has its size then).
-Step ClickPageAt(int fromRightEdge, int y) {
+namespace {
+
+// A point of the sample page's inspector, drawn at the page's right edge, in the main window's
+// client.
+win::POINT InspectorPoint(int fromRightEdge, int y) {
+    const int width = orvengine::NativeControlRect(MainWindow(), "ORVWEQWindow1").GetWidth();
+    return PagePoint(width - fromRightEdge, y);
+}
+
+// A click at a point found when the step first runs (the page has its size then).
+Step ClickWhere(std::function<win::POINT()> where) {
     return [=, step = Step()]() mutable {
         if (!step) {
-            const win::POINT point = PagePoint(PageWidth() - fromRightEdge, y);
+            const win::POINT point = where();
             step = ClickAt(point.x, point.y);
         }
         return step();
@@ -166,9 +171,20 @@ Step ClickPageAt(int fromRightEdge, int y) {
 
 }  // namespace
 
-// The inspector's two buttons, drawn by the sample page at its right edge.
-Step ClickPageColorButton() { return ClickPageAt(260 - 60, 164); }
-Step ClickPageModelButton() { return ClickPageAt(260 - 176, 164); }
+win::POINT PageColorButtonPoint() { return InspectorPoint(260 - 60, 164); }
+win::POINT PageModelButtonPoint() { return InspectorPoint(260 - 176, 164); }
+win::POINT PageColorSwatchPoint() { return InspectorPoint(260 - 200, 94); }
+win::RECT PageInspectorRect() {
+    const win::POINT topLeft = InspectorPoint(260, 48);
+    return {topLeft.x, topLeft.y, topLeft.x + 244, topLeft.y + 150};
+}
+
+Step ClickPageColorButton() { return ClickWhere(PageColorButtonPoint); }
+Step ClickPageModelButton() { return ClickWhere(PageModelButtonPoint); }
+
+Step WaitForPageCallbacks() {
+    return WaitFor([] { return weq::inspect::Window(editorWindowId).callbackCount == 2; });
+}
 
 Step PostToMainWindow(win::UINT message) {
     return InjectThenDrain([message] { win::PostMessageW(MainWindow(), message, 0, 0); });

@@ -60,9 +60,20 @@ Step WaitFor(std::function<bool()> predicate);
 Step ClickControl(const std::string& name);
 // A click at a point of the main window's client.
 Step ClickAt(int x, int y);
+// A point of the editor page (its own coordinates) in the main window's client.
+win::POINT PagePoint(int x, int y);
+// Places of the sample page's inspector in the main window's client: its buttons 选择颜色 and
+// 选择模型, the middle of the swatch that shows the model's colour, and the whole inspector.
+win::POINT PageColorButtonPoint();
+win::POINT PageModelButtonPoint();
+win::POINT PageColorSwatchPoint();
+win::RECT PageInspectorRect();
 // A click on the editor page's inspector button 选择颜色 or 选择模型.
 Step ClickPageColorButton();
 Step ClickPageModelButton();
+// Done when the editor page has registered both of its callbacks (the page asks for them once
+// it has loaded).
+Step WaitForPageCallbacks();
 // Posts the message to the main window and waits until it has been handled.
 Step PostToMainWindow(win::UINT message);
 // Queues a key press and release for the main window and waits until both have been handled.

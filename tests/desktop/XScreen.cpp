@@ -157,12 +157,22 @@ std::optional<ScreenRect> XScreen::Rect(unsigned long window) const {
     return ScreenRect{x, y, attributes.width, attributes.height};
 }
 
-unsigned long XScreen::Focus() const {
-    if (!m_display) return 0;
+bool XScreen::HasFocus(unsigned long window) const {
+    if (!m_display || !window) return false;
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(m_display, &focus, &revert);
-    return focus == PointerRoot ? 0 : focus;
+    if (focus == None || focus == PointerRoot) return false;
+    for (Window at = focus; at;) {
+        if (at == window) return true;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, at, &root, &parent, &children, &count)) return false;
+        if (children) XFree(children);
+        at = parent == root ? 0 : parent;
+    }
+    return false;
 }
 
 uint32_t XScreen::Pixel(int x, int y) const {
@@ -172,6 +182,28 @@ uint32_t XScreen::Pixel(int x, int y) const {
     const auto pixel = static_cast<uint32_t>(XGetPixel(image, 0, 0)) & 0x00FFFFFF;
     XDestroyImage(image);
     return pixel;
+}
+
+GreyPicture XScreen::Picture(unsigned long window) const {
+    const std::optional<ScreenRect> rect = Rect(window);
+    return rect ? Picture(*rect) : GreyPicture{};
+}
+
+GreyPicture XScreen::Picture(const ScreenRect& rect) const {
+    if (!m_display || !rect.Inside(Root()) || rect.width <= 0 || rect.height <= 0) return {};
+    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), rect.x, rect.y,
+                              static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    GreyPicture picture{rect.width, rect.height, {}};
+    picture.grey.reserve(static_cast<size_t>(rect.width) * rect.height);
+    for (int y = 0; y < rect.height; ++y) {
+        for (int x = 0; x < rect.width; ++x) {
+            const auto pixel = static_cast<uint32_t>(XGetPixel(image, x, y));
+            picture.grey.push_back(0.299f * ((pixel >> 16) & 0xFF) + 0.587f * ((pixel >> 8) & 0xFF) + 0.114f * (pixel & 0xFF));
+        }
+    }
+    XDestroyImage(image);
+    return picture;
 }
 
 bool XScreen::SavePng(const std::string& path) const {

@@ -25,6 +25,14 @@ struct ScreenRect {
 
 using Milliseconds = std::chrono::milliseconds;
 
+// A picture in grey levels (0 black to 255 white), row by row.
+struct GreyPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<float> grey;
+    float At(int x, int y) const { return grey[static_cast<size_t>(y) * width + x]; }
+};
+
 class XScreen {
 public:
     XScreen();
@@ -50,10 +58,17 @@ public:
     bool WaitUntilGone(const std::string& title, Milliseconds limit = Milliseconds(20000)) const;
     // The window's rectangle on the screen.
     std::optional<ScreenRect> Rect(unsigned long window) const;
-    // The window that has the keyboard focus (0 for none or PointerRoot).
-    unsigned long Focus() const;
+    // Whether the keyboard focus is in the window: on it or on a window inside it (a toolkit
+    // may keep the focus on an inner window of its own, as GTK does when a window manager hands
+    // it the focus).
+    bool HasFocus(unsigned long window) const;
     // The colour shown at a point of the screen, 0xRRGGBB.
     uint32_t Pixel(int x, int y) const;
+    // What the screen shows in the window's rectangle, in grey levels; empty when the window
+    // is gone or off the screen.
+    GreyPicture Picture(unsigned long window) const;
+    // What the screen shows in the rectangle, in grey levels; empty when it is off the screen.
+    GreyPicture Picture(const ScreenRect& rect) const;
     // A picture of the whole screen as a PNG file.
     bool SavePng(const std::string& path) const;
 

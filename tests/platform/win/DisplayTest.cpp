@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "win/App.h"
 #include "win/Automation.h"
+#include "ShownText.h"
 #include "XScreen.h"
 
 namespace {
@@ -56,22 +58,23 @@ TEST(DisplayTest, AnAnsweredMessageBoxDoesNotWait) {
     EXPECT_EQ(win::MessageBoxW(nullptr, u"是否新建", nullptr, win::MB_YESNO), win::IDYES);
 }
 
-// The desktop's message box answers a real key as Windows does: Enter the default button (the
-// first, or the one MB_DEFBUTTON2 names), Escape the cancel answer, Alt and a button's letter that
-// button.
-TEST(DisplayTest, TheDesktopsMessageBoxAnswersTheKeysAsWindowsDoes) {
+// The desktop's message box shows its text and its type's buttons, read from the screen, and
+// answers a real key as Windows does: Enter the default button (the first, or the one
+// MB_DEFBUTTON2 names), Escape the cancel answer, Alt and a button's letter that button.
+TEST(DisplayTest, TheDesktopsMessageBoxShowsItsTextAndButtonsAndAnswersTheKeysAsWindowsDoes) {
     if (!HasDisplay()) GTEST_SKIP() << "no display";
     struct Case {
         win::UINT type;
+        std::vector<std::string> buttons;
         std::string key;
         int answer;
     };
     const Case cases[] = {
-        {win::MB_YESNO, "Return", win::IDYES},
-        {win::MB_YESNO | win::MB_DEFBUTTON2 | win::MB_ICONQUESTION, "Return", win::IDNO},
-        {win::MB_OKCANCEL | win::MB_ICONWARNING, "Escape", win::IDCANCEL},
-        {win::MB_YESNOCANCEL | win::MB_ICONERROR, "alt+n", win::IDNO},
-        {win::MB_OK, "Return", win::IDOK},
+        {win::MB_YESNO, {"是(Y)", "否(N)"}, "Return", win::IDYES},
+        {win::MB_YESNO | win::MB_DEFBUTTON2 | win::MB_ICONQUESTION, {"是(Y)", "否(N)"}, "Return", win::IDNO},
+        {win::MB_OKCANCEL | win::MB_ICONWARNING, {"确定", "取消"}, "Escape", win::IDCANCEL},
+        {win::MB_YESNOCANCEL | win::MB_ICONERROR, {"是(Y)", "否(N)", "取消"}, "alt+n", win::IDNO},
+        {win::MB_OK, {"确定"}, "Return", win::IDOK},
     };
     int index = 0;
     for (const Case& each : cases) {
@@ -80,11 +83,16 @@ TEST(DisplayTest, TheDesktopsMessageBoxAnswersTheKeysAsWindowsDoes) {
         std::thread user([&] {
             desktop::XScreen screen;
             const unsigned long box = screen.WaitForWindow(title);
-            if (!box || !desktop::WaitUntil([&] { return screen.Focus() == box; })) {
+            if (!box || !desktop::WaitUntil([&] { return screen.HasFocus(box); })) {
                 failure = "no focused box " + title;
                 desktop::PressKey("Escape");
                 return;
             }
+            std::vector<std::string> texts = each.buttons;
+            texts.push_back("是否新建");
+            for (const std::string& text : texts)
+                if (!desktop::WaitUntil([&] { return desktop::ShowsText(screen, box, text); }, desktop::Milliseconds(5000)))
+                    failure += title + " does not show " + text + "; ";
             if (!desktop::PressKey(each.key)) failure = "xdotool failed";
         });
         const std::u16string caption(title.begin(), title.end());
