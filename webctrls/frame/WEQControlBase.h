@@ -102,6 +102,15 @@ public:
         if (ElementName().empty()) CreateInWindow(BrowserType());
     }
 
+    // An instance that ends takes its element out of its page (the library's element and the
+    // page object). Its children ended before it, each taking its own; a browser window that is
+    // gone has taken them all.
+    void Destroy(tagInstance*) override {
+        const int id = GetWEQWindowId_(&this->m_handle);
+        const std::string element = ElementName();
+        if (id != -1 && !element.empty()) RemoveWEQCtrl(id, element.c_str());
+    }
+
     // Script function "SetFusion": the element's fusion flag.
     void SetFusion(bool fusion) {
         SetFusionChild_(&this->m_handle, CORVValue(fusion));
