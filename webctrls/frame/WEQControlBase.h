@@ -82,8 +82,8 @@ public:
         Base::operator=(control);
         return static_cast<T&>(*this);
     }
-    // Not virtual: the engine never deletes a control object, and the plug-in never deletes
-    // what its factories made.
+    // Not virtual: a control object is only ever freed as its exact class (the registry's
+    // destroyer, which the engine calls once the object's last control is gone).
     ~CORVWEQControlBase() = default;
 
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper(std::string("ORVWEQ") + T::kControlName); }
@@ -100,6 +100,15 @@ public:
     // and make it the owner of a new one.
     void OnFinishCreate() override {
         if (ElementName().empty()) CreateInWindow(BrowserType());
+    }
+
+    // An instance that ends takes its element out of its page (the library's element and the
+    // page object). Its children ended before it, each taking its own; a browser window that is
+    // gone has taken them all.
+    void Destroy(tagInstance*) override {
+        const int id = GetWEQWindowId_(&this->m_handle);
+        const std::string element = ElementName();
+        if (id != -1 && !element.empty()) RemoveWEQCtrl(id, element.c_str());
     }
 
     // Script function "SetFusion": the element's fusion flag.

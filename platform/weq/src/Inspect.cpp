@@ -164,6 +164,11 @@ ScriptResult RunScript(int id, const std::string& script) {
     return result;
 }
 
+void CollectPageGarbage() {
+    for (auto& [id, window] : Lib().windows)
+        if (window && window->page) window->page->CollectGarbage();
+}
+
 HandlerState Handler(WEQNativeWindow native) {
     weq::Library& library = Lib();
     auto it = library.handlers.find(native);

@@ -188,6 +188,12 @@ std::string Page::CreateElementObject(const std::string& name, const std::string
     return status;
 }
 
+void Page::CollectGarbage() {
+    const ScriptGuard::Entry entry(m_guard);
+    duk_gc(m_ctx, 0);
+    duk_gc(m_ctx, 0);
+}
+
 void Page::RemoveElementObject(const std::string& name) {
     const ScriptGuard::Entry entry(m_guard);
     PushText(name);

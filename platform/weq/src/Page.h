@@ -79,6 +79,8 @@ public:
     // Builds the element's global object: from the type's control page (loaded once per page
     // from ctrlPagePath when the file exists) or a recording object. Returns "page",
     // "recorder" or "recorder (" + the reason the control page failed + ")".
+    // A full garbage collection of the page's heap (twice: finalizers may free more).
+    void CollectGarbage();
     std::string CreateElementObject(const std::string& name, const std::string& type, const std::string& parent,
                                     const std::string& ctrlPagePath);
     void RemoveElementObject(const std::string& name);

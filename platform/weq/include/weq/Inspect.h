@@ -149,6 +149,9 @@ struct ScriptResult {
 };
 // Runs a script (UTF-8) in the window's page.
 WEQ_API ScriptResult RunScript(int id, const std::string& script);
+// Runs the script engine's full garbage collection in every page now (the engine otherwise
+// collects cycles on its own schedule), so that what a page holds can be measured.
+WEQ_API void CollectPageGarbage();
 
 struct HandlerState {
     bool exists = false;
