@@ -2,11 +2,13 @@
 // windows of 800 x 600, at N rows (100,000 unless --rows says otherwise), each grid row of 10
 // cells. Each round (5 unless --rounds says otherwise) runs every side once, the sides taking
 // turns at going first; each figure is the median of the rounds. Qt runs on its offscreen
-// platform, GTK on the X display (the program runs itself again under xvfb-run -a when none is
-// set and xvfb-run is found; otherwise GTK's column is "-"). The rows, per side:
+// platform (QTableWidget; --qt-view adds QTableView over QStandardItemModel), GTK on the X
+// display (the program runs itself again under xvfb-run -a when none is set and xvfb-run is
+// found; otherwise GTK's column is "-"). The rows, per side:
 //   1. 1,000 deletions of the first row of an N-row grid, with the frame after them
 //   2. 1,000 rows inserted first, each with its 11 texts, with the frame
 //   3. the sort column's header click on N rows of random keys (bench::SortKeys), with the frame
+//      (done before 1 and 2, on the grid the fill, first frame and wheel notches left)
 //   4. the first frame after a grid of N rows was filled / after a list of N items was filled
 //   5. one wheel notch with its frame over that grid / list (median of 20 notches)
 //   6. 500 buttons and 500 labels: the window built with its first frame / a full frame again
@@ -126,6 +128,12 @@ void GridWork(Side& side, int rows, Figures& f) {
     f[kGridFirstFrame] = Time([&] { grid->Frame(); });
     f[kGridBytes] = (grid->HeapBytes() - before) / (double(rows) * kColumns);
     f[kGridWheel] = WheelNotches(*grid);
+    grid->SetSortKeys(bench::SortKeys(rows, bench::KeyKind::Random));
+    grid->Frame();
+    f[kSort] = Time([&] {
+        grid->SortClick();
+        grid->Frame();
+    });
     const int changes = std::min(kChanges, rows);
     f[kDelete] = Time([&] {
         for (int i = 0; i < changes; ++i) grid->DeleteTopRow();
@@ -133,12 +141,6 @@ void GridWork(Side& side, int rows, Figures& f) {
     });
     f[kInsert] = Time([&] {
         for (int i = 0; i < changes; ++i) grid->InsertTopRow(rows + i);
-        grid->Frame();
-    });
-    grid->SetSortKeys(bench::SortKeys(rows, bench::KeyKind::Random));
-    grid->Frame();
-    f[kSort] = Time([&] {
-        grid->SortClick();
         grid->Frame();
     });
 }
@@ -197,6 +199,7 @@ struct Options {
     int rows = 100000;
     int rounds = 5;
     bool display = true;  // run again under xvfb-run when no display is set
+    bool qtView = false;  // QTableView over QStandardItemModel beside QTableWidget
 };
 
 Options Read(int argc, char** argv) {
@@ -210,10 +213,12 @@ Options Read(int argc, char** argv) {
             options.rounds = std::atoi(argv[++i]);
         else if (arg == "--no-xvfb")
             options.display = false;
+        else if (arg == "--qt-view")
+            options.qtView = true;
         else if (arg.rfind("-", 0) == 0 && arg != "--help") {
             // Options of the toolkits (-platform, --display, ...) are theirs to read.
         } else if (arg == "--help") {
-            std::printf("usage: peer_bench [--rows N] [--rounds N] [--no-xvfb]\n");
+            std::printf("usage: peer_bench [--rows N] [--rounds N] [--no-xvfb] [--qt-view]\n");
             std::exit(0);
         }
     }
@@ -250,7 +255,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<Side>> sides;
     sides.push_back(MakeOurSide());
     sides.push_back(MakeQtWidgetSide(argc, argv));
-    sides.push_back(MakeQtViewSide());
+    if (options.qtView) sides.push_back(MakeQtViewSide());
     std::string noGtk;
     if (auto gtk = MakeGtkSide(argc, argv, noGtk)) sides.push_back(std::move(gtk));
 
@@ -265,9 +270,13 @@ int main(int argc, char** argv) {
             for (size_t k = 0; k < sides.size(); ++k) {
                 const size_t s = (k + size_t(round)) % sides.size();  // each side goes first in turn
                 Figures& f = rounds[s][round];
-                if (work == 0) GridWork(*sides[s], options.rows, f);
-                if (work == 1) ListWork(*sides[s], options.rows, f);
-                if (work == 2) FormWork(*sides[s], f);
+                const double ms = Time([&] {
+                    if (work == 0) GridWork(*sides[s], options.rows, f);
+                    if (work == 1) ListWork(*sides[s], options.rows, f);
+                    if (work == 2) FormWork(*sides[s], f);
+                });
+                std::fprintf(stderr, "peer_bench: round %d, %s, %s: %.1f s\n", round + 1, sides[s]->Name().c_str(),
+                             work == 0 ? "grid" : work == 1 ? "list" : "form", ms / 1000);
             }
         }
         std::fprintf(stderr, "peer_bench: round %d of %d done\n", round + 1, options.rounds);
@@ -298,6 +307,10 @@ int main(int argc, char** argv) {
     std::printf("\nQt and GTK cells: ours / theirs (theirs). Qt widget: QTableWidget, QListWidget, QPushButton, "
                 "QLabel; Qt view: QTableView over QStandardItemModel. GTK: GtkTreeView over GtkListStore, "
                 "GtkButton, GtkLabel.\n");
+    if (!options.qtView)
+        std::printf("Qt view (QTableView over QStandardItemModel) left out: --qt-view adds it. Its untimed steps (writing\n"
+                    "the keys item by item, freeing the model) grow with the square of the rows in this Qt (%s),\n"
+                    "taking minutes at 100,000 rows.\n", QtVersion());
     if (!noGtk.empty()) std::printf("GTK: not run (%s); run under xvfb-run -a for its column.\n", noGtk.c_str());
     std::printf("Heap bytes: ours by the engine's count of bytes in use (HeapBytesInUse), the peers' by mallinfo2.\n");
     return 0;

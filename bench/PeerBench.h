@@ -79,6 +79,7 @@ std::unique_ptr<Side> MakeOurSide();
 // the second side is QTableView over a QStandardItemModel (grid work only).
 std::unique_ptr<Side> MakeQtWidgetSide(int& argc, char** argv);
 std::unique_ptr<Side> MakeQtViewSide();
+const char* QtVersion();
 // GTK 3 on the display DISPLAY names; null, with the reason in why, when it cannot open one.
 std::unique_ptr<Side> MakeGtkSide(int& argc, char** argv, std::string& why);
 

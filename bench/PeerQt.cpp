@@ -83,11 +83,14 @@ public:
         m_view.horizontalHeader()->setDefaultSectionSize(60);
         Show(m_view);
     }
+    ~TableViewGrid() override { m_view.setModel(nullptr); }
     void AppendRow(int number) override { Write(m_model.rowCount(), number); }
     void InsertTopRow(int number) override { Write(0, number); }
     void DeleteTopRow() override { m_model.removeRow(0); }
+    // Each key as a new item at its place: QStandardItem::setText finds the item's row by a
+    // search from where it last stood, which after the deletions at the top is a long one.
     void SetSortKeys(const std::vector<std::string>& keys) override {
-        for (size_t r = 0; r < keys.size(); ++r) m_model.item(int(r), kSortColumn)->setText(Text(keys[r]));
+        for (size_t r = 0; r < keys.size(); ++r) m_model.setItem(int(r), kSortColumn, new QStandardItem(Text(keys[r])));
     }
     // What a click on the header of a sorting view does.
     void SortClick() override { m_view.sortByColumn(kSortColumn, Qt::AscendingOrder); }
@@ -163,5 +166,6 @@ public:
 
 std::unique_ptr<Side> MakeQtWidgetSide(int& argc, char** argv) { return std::make_unique<QtWidgetSide>(argc, argv); }
 std::unique_ptr<Side> MakeQtViewSide() { return std::make_unique<QtViewSide>(); }
+const char* QtVersion() { return qVersion(); }
 
 }  // namespace peer
