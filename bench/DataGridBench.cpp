@@ -1,18 +1,21 @@
-// The data grid at scale, in a skin window: filling cells (10 columns; InsertRow, then
-// SetItemText for each cell of the row), into fresh memory and into memory the process holds;
-// one wheel step with its layout and paint over a short and a long grid, a sort click (random,
-// sorted and all-equal texts), a search of a whole column and aligning the row headers with the
-// rows (the grid in the caches, and from cold). The fill reports the engine objects it made and
-// the heap bytes it keeps per cell; a fill of 1,000,000 rows reports its peak heap.
+// The data grid at scale, in a skin window. Every argument counts rows (10 cells each), never cells.
+// FillRows / FillRowsIntoHeldMemory: N rows appended (InsertRow, then SetItemText for each of the
+// row's 10 cells), into fresh memory and into memory the process holds; counters per row and per
+// cell: the engine objects made and the heap bytes kept. FillRowsPeakHeap: the most heap bytes in
+// use while N rows are filled. WheelStep: one wheel step with its layout and paint over N rows.
+// SortClick: one click on the sort column's header over N rows (random, sorted and all-equal
+// keys), with the layout and frame after it. CheckExistInColumn: a search of a whole column of N
+// rows. AlignRowHeaders(FromCold): aligning the row headers of N rows (the grid in the caches,
+// and from cold).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "SortKeys.h"
 #include "grid/DataGrid.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
@@ -43,16 +46,11 @@ struct GridWindow {
         orvengine::RunWindowWork(window);
     }
 
-    // Column kSortColumn holds texts of the kind: 0 random, 1 sorted, 2 all equal.
-    void FillSortKeys(int rows, int kind) {
-        std::mt19937 random(7);
+    // Column kSortColumn holds keys of the kind (bench::SortKeys).
+    void FillSortKeys(int rows, bench::KeyKind kind) {
         const ORV::StrWrapper none("");
-        for (int r = 0; r < rows; ++r) {
-            char key[16];
-            const unsigned value = kind == 0 ? random() % 1000000 : kind == 1 ? static_cast<unsigned>(r) : 0u;
-            std::snprintf(key, sizeof key, "%07u", value);
-            grid.SetItemText(r, kSortColumn, ORV::StrWrapper(key), none);
-        }
+        const std::vector<std::string> keys = bench::SortKeys(rows, kind);
+        for (int r = 0; r < rows; ++r) grid.SetItemText(r, kSortColumn, ORV::StrWrapper(keys[r]), none);
         orvengine::RunWindowWork(window);
     }
 
@@ -63,13 +61,13 @@ struct GridWindow {
     int columns = kColumns;
 };
 
-// Fills a grid of state.range(0) cells and reports what the fill kept. With heldMemory, a grid of
-// as many cells is filled and destroyed first (outside the timing), so the fill takes blocks the
-// process already holds: the figure is the engine's own work, without the system's first touch
-// of fresh pages (which costs about as much again on a virtual machine that backs its memory
-// on first use).
-void FillCellsOf(benchmark::State& state, bool heldMemory) {
-    const int rows = static_cast<int>(state.range(0)) / kColumns;
+// Fills a grid of state.range(0) rows and reports what the fill kept, per row and per cell. With
+// heldMemory, a grid of as many rows is filled and destroyed first (outside the timing), so the
+// fill takes blocks the process already holds: the figure is the engine's own work, without the
+// system's first touch of fresh pages (which costs about as much again on a virtual machine that
+// backs its memory on first use).
+void FillRowsOf(benchmark::State& state, bool heldMemory) {
+    const int rows = static_cast<int>(state.range(0));
     size_t objects = 0;
     double bytes = 0;
     for (auto _ : state) {
@@ -89,16 +87,19 @@ void FillCellsOf(benchmark::State& state, bool heldMemory) {
         delete ui;
         state.ResumeTiming();
     }
+    const double cells = double(rows) * kColumns;
     state.SetComplexityN(state.range(0));
-    state.counters["objects/cell"] = static_cast<double>(objects) / static_cast<double>(state.range(0));
-    state.counters["bytes/cell"] = bytes / static_cast<double>(state.range(0));
+    state.counters["objects/row"] = static_cast<double>(objects) / rows;
+    state.counters["objects/cell"] = static_cast<double>(objects) / cells;
+    state.counters["bytes/row"] = bytes / rows;
+    state.counters["bytes/cell"] = bytes / cells;
 }
 
-void FillCells(benchmark::State& state) { FillCellsOf(state, false); }
-BENCHMARK(FillCells)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+void FillRows(benchmark::State& state) { FillRowsOf(state, false); }
+BENCHMARK(FillRows)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-void FillCellsIntoHeldMemory(benchmark::State& state) { FillCellsOf(state, true); }
-BENCHMARK(FillCellsIntoHeldMemory)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+void FillRowsIntoHeldMemory(benchmark::State& state) { FillRowsOf(state, true); }
+BENCHMARK(FillRowsIntoHeldMemory)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // A grid of 1,000 or 1,000,000 rows of 10 cells filled (one iteration), laid out and drawn: the
 // most heap bytes in use while it is filled (sampled every 1,024 rows and at the end) must stay
@@ -142,14 +143,14 @@ void WheelStep(benchmark::State& state) {
 BENCHMARK(WheelStep)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // One click on the sort column's header: the rows ordered, their headers aligned, laid out and
-// drawn. Arguments: cells, text kind (0 random, 1 sorted, 2 all equal).
+// drawn. Arguments: rows, key kind (0 random, 1 sorted, 2 all equal: bench::KeyKind).
 void SortClick(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0)) / kColumns;
+    const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto* ui = new GridWindow;
         ui->Fill(rows);
-        ui->FillSortKeys(rows, static_cast<int>(state.range(1)));
+        ui->FillSortKeys(rows, static_cast<bench::KeyKind>(state.range(1)));
         ui->grid.SetSortColByIndex(GridWindow::kSortColumn);
         const ORV::CArea header =
             ui->grid.GetArea(ORV::StrWrapper("header"), 6).GetChildAreaByIndex(ui->control, GridWindow::kSortColumn, 3);
@@ -163,7 +164,7 @@ void SortClick(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(SortClick)
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);

@@ -1,9 +1,13 @@
 // Long lists that change, through the kernel plug-in's flat functions in a skin window with the
-// sample skin. Each change benchmark fills its control (not timed), lays it out and draws it,
-// then times the change it is named after together with the frame that follows it (the layout
-// the change asked for runs there); the FirstFrameAfterFill ones time the first layout and frame
-// of a control just filled, and the wheel step one notch with its frame. Each size runs beside its
-// 1,000-row counterpart.
+// sample skin. Every argument counts items or rows (a grid row holds 10 cells), never cells.
+// Each change benchmark fills its control (not timed), lays it out and draws it, then times the
+// change it is named after together with the frame that follows it (the layout the change asked
+// for runs there): List_RemoveAll of N items; CustomListView_RemoveAll of N entries;
+// CustomListView_RemoveGroup of a group of N items; 1,000 deletions and 1,000 insertions (each
+// row with its 10 texts) at the top of a grid of N rows; one row inserted at the top, appended or
+// deleted at the top of a grid of N rows. The FirstFrameAfterFill ones time the first layout and
+// frame of a grid of N rows or a list of N items just filled, and the wheel step one notch over a
+// grid of N rows with its frame. Each size runs beside its 1,000-row counterpart.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -170,15 +174,17 @@ void DataGrid_DeleteFirstRow1000Times(benchmark::State& state) {
 }
 BENCHMARK(DataGrid_DeleteFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// 1,000 x DataGrid_InsertRow(0, ...) on a grid of N rows of 10 cells, then the frame.
+// 1,000 rows inserted at the top of a grid of N rows of 10 cells, each row with its texts
+// (DataGrid_InsertRow(0, its number), then DataGrid_SetItemText for each of its 10 cells), then
+// the frame.
 void DataGrid_InsertFirstRow1000Times(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto ui = std::make_unique<GridWindow>(static_cast<int>(state.range(0)));
+        auto ui = std::make_unique<GridWindow>(rows);
         state.ResumeTiming();
-        const ORVStrRecord name = Text("new");
         ChangeAndFrame(state, *ui, [&] {
-            for (int i = 0; i < 1000; ++i) DataGrid_InsertRow(ui->grid, 0, &name, 0);
+            for (int i = 0; i < 1000; ++i) ui->AddRow(0, rows + i);
         });
         state.PauseTiming();
         ui.reset();

@@ -158,6 +158,9 @@ public:
     // where they are. False, and nothing changed, when order is not a reordering of the children
     // (or an area is listed twice).
     bool SetChildAreaOrder(const ORVJSObject& owner, const ORVArray& order);
+    // The same by places: the child listed at order[k] goes to place k (each place once). No area
+    // is looked up by its handle, so a long list is reordered at the cost of walking it.
+    bool PermuteChildAreas(const ORVJSObject& owner, const std::vector<size_t>& order);
     void AddChildArea(const ORVJSObject& owner, const CArea& child);
     // Takes child out of this area: destroyed with destroy, else kept by the control for a later
     // AddChildArea (until the control ends).

@@ -274,9 +274,14 @@ private:
     bool IsTextCell(const ORV::CArea& area);
     // A list of an area's children (plain handles, in order), read in one pass.
     std::vector<ORV::ORVJSObject> ChildList(const ORV::CArea& parent);
-    // Orders the content rows by their texts in column, stably, each run between group rows on
-    // its own; group rows stay where they are.
-    void SortRows(int column, bool ascending);
+    // The order that sorts rows (the content's, in order) by their texts in column, stably, each
+    // run between group rows on its own, group rows staying where they are: order[k] is the
+    // index of the row for place k. Empty when the column cannot be sorted.
+    std::vector<size_t> SortedOrder(const std::vector<ORV::ORVJSObject>& rows, int column, bool ascending);
+    // Whether headers (the row headers, in order) stand level with rows, each by its record.
+    bool HeadersLevelWith(const std::vector<ORV::ORVJSObject>& rows, const std::vector<ORV::ORVJSObject>& headers);
+    // A sort click's work: the rows ordered, their headers aligned with them.
+    void SortRowsAndHeaders(int column, bool ascending);
     // Writes an open edit back before the rows move.
     void WriteBackOpenEdit();
     // Raises 144 or 148: [row, column] and text, as copies alive for the dispatch.

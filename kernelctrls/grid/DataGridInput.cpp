@@ -180,38 +180,86 @@ ORV::ORVArray AsValues(const std::vector<ORV::ORVJSObject>& handles) {
 
 }  // namespace
 
+namespace {
+
+// A row's place with the first 8 bytes of its key, big-endian and padded with zero bytes: keys
+// whose heads differ compare as their heads do (a shorter key that is a prefix of a longer one
+// has the smaller head or the same), so most comparisons read no key at all.
+struct SortEntry {
+    uint64_t head;
+    size_t row;
+};
+
+uint64_t HeadOf(const std::string& key) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i) head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return head;
+}
+
+}  // namespace
+
 // Each row's key is read once, in one pass over the column; one stable sort per run of rows
 // between group rows. Keys compare as std::string does: bytes as unsigned values, a common prefix
-// putting the shorter first, as CompareBytes.
-void CORVDataGrid::SortRows(int column, bool ascending) {
-    if (column < 0 || column >= ChildCount(Header())) return;
-    std::vector<ORV::ORVJSObject> rows = ChildList(Content());
+// putting the shorter first, as CompareBytes. The order: order[k] is the index in rows of the row
+// that goes to place k; empty when the column cannot be sorted.
+std::vector<size_t> CORVDataGrid::SortedOrder(const std::vector<ORV::ORVJSObject>& rows, int column, bool ascending) {
+    if (column < 0 || column >= ChildCount(Header())) return {};
     // A column without a kind sorts by its cells' "text", as "sortFun" reads it.
     const std::vector<std::string> keys = ColumnTexts(column, std::max(ColumnType(column), kTextColumn));
-    if (keys.size() != rows.size()) return;
-    std::vector<size_t> run;
-    const auto byKey = [&](size_t a, size_t b) {
-        const int order = keys[a].compare(keys[b]);
+    if (keys.size() != rows.size()) return {};
+    std::vector<SortEntry> entries(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) entries[i] = {HeadOf(keys[i]), i};
+    const auto byKey = [&](const SortEntry& a, const SortEntry& b) {
+        const int order = a.head != b.head ? (a.head < b.head ? -1 : 1) : keys[a.row].compare(keys[b.row]);
         return ascending ? order < 0 : order > 0;
     };
-    const std::vector<ORV::ORVJSObject> before = rows;
-    size_t start = 0;
-    const auto flush = [&](size_t end) {
-        std::stable_sort(run.begin(), run.end(), byKey);
-        for (size_t k = 0; k < run.size(); ++k) rows[start + k] = before[run[k]];
-        run.clear();
-        start = end + 1;
-    };
     grid::RecordList<grid::GroupInfo>& groups = *MemberVar_vecGroupInfo();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (groups.Last(rows[i])) {
-            flush(i);
-            continue;
-        }
-        run.push_back(i);
+    size_t start = 0;
+    for (size_t i = 0; i <= rows.size(); ++i) {
+        // The rows come from a live child list: their records are looked up by id alone.
+        if (i < rows.size() && !groups.LastOfLive(rows[i])) continue;
+        std::stable_sort(entries.begin() + static_cast<ptrdiff_t>(start), entries.begin() + static_cast<ptrdiff_t>(i), byKey);
+        start = i + 1;
     }
-    flush(rows.size());
-    if (rows != before) Content().SetChildAreaOrder(m_handle, AsValues(rows));
+    std::vector<size_t> order(rows.size());
+    for (size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].row;
+    return order;
+}
+
+namespace {
+
+bool IsIdentity(const std::vector<size_t>& order) {
+    for (size_t k = 0; k < order.size(); ++k)
+        if (order[k] != k) return false;
+    return true;
+}
+
+}  // namespace
+
+// Whether each row header stands level with its row: the same count, and the header at each
+// place is the one the row's record names.
+bool CORVDataGrid::HeadersLevelWith(const std::vector<ORV::ORVJSObject>& rows, const std::vector<ORV::ORVJSObject>& headers) {
+    if (rows.size() != headers.size()) return false;
+    grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const grid::FixRowInfo* info = records.LastOfLive(rows[i]);
+        if (!info || info->rowHeader.GetJSObject().GetId() != headers[i].GetId()) return false;
+    }
+    return true;
+}
+
+// The rows ordered, then their headers aligned with them. Headers that stood level with their
+// rows take the rows' moves, the order fixColSortByContent would give them, without a second
+// reading of either list; otherwise fixColSortByContent places them. Each list is reordered by
+// places in one engine pass (no area looked up by handle), and only when its order changes.
+void CORVDataGrid::SortRowsAndHeaders(int column, bool ascending) {
+    const std::vector<ORV::ORVJSObject> rows = ChildList(Content());
+    const std::vector<size_t> order = SortedOrder(rows, column, ascending);
+    const bool moved = !order.empty() && !IsIdentity(order);
+    const bool level = HeadersLevelWith(rows, ChildList(FixCol()));
+    if (moved) Content().PermuteChildAreas(m_handle, order);
+    if (!level) return fixColSortByContent();
+    if (moved) FixCol().PermuteChildAreas(m_handle, order);
 }
 
 namespace {
@@ -333,8 +381,7 @@ void CORVDataGrid::HeaderUnitMouseUp(CArea header, int, int) {
         ORV::CImageGraphic(Graphic(arrow, "sortImg", "normal"))
             .SetPicturePath(m_handle, StrWrapper(PropText(ascending ? "positiveSortImage" : "reverseSortImage")));
         WriteBackOpenEdit();
-        SortRows(column, ascending);
-        fixColSortByContent();
+        SortRowsAndHeaders(column, ascending);
         SetVar(s_positiveSort, CORVValue(!ascending));
     }
     SetVar(s_dragMove, CORVValue(false));

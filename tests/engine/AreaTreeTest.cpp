@@ -472,6 +472,36 @@ TEST_F(AreaTreeTest, ChildrenAreReorderedInOnePassOrNotAtAll) {
     EXPECT_EQ(Rect("A").top, 100);
 }
 
+// The same by places: the child at order[k] goes to place k; an order that is not a permutation
+// of the places changes nothing.
+TEST_F(AreaTreeTest, ChildrenArePermutedByPlacesOrNotAtAll) {
+    for (const char* name : {"A", "B", "C"}) Clone(name);
+    const ORV::ORVJSObject c = list.GetChildAreaByIndex(handle, 2, 3).GetJSObject();
+    const struct {
+        std::vector<size_t> order;
+        bool done;
+        Names children;
+    } cases[] = {
+        {{2, 0, 1}, true, {"C", "A", "B"}},
+        {{0, 1}, false, {"C", "A", "B"}},        // a place missing
+        {{0, 0, 1}, false, {"C", "A", "B"}},     // a place twice
+        {{0, 1, 2, 2}, false, {"C", "A", "B"}},  // one too many
+        {{0, 1, 3}, false, {"C", "A", "B"}},     // past the end
+        {{1, 2, 0}, true, {"A", "B", "C"}},
+        {{}, false, {"A", "B", "C"}},
+    };
+    for (const auto& step : cases) {
+        EXPECT_EQ(list.PermuteChildAreas(handle, step.order), step.done);
+        EXPECT_EQ(Children(), step.children);
+    }
+    EXPECT_EQ(list.GetChildAreaByIndex(handle, 2, 3).GetJSObject(), c);  // the same area, moved
+    ASSERT_TRUE(list.PermuteChildAreas(handle, {1, 0, 2}));  // laid out in the new order
+    orvengine::RunWindowWork(window);
+    EXPECT_EQ(Rect("B").top, 0);
+    EXPECT_EQ(Rect("A").top, Rect("B").bottom);
+    EXPECT_EQ(Rect("C").top, Rect("A").bottom);
+}
+
 // ---- the engine's scroll bars ----
 
 TEST_F(AreaTreeTest, TheAreasBarIsBoundAndToldOfTheContent) {

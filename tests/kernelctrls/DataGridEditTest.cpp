@@ -295,6 +295,53 @@ TEST_F(DataGridEditTest, SortColumnClicksOrderTheRowsAscendingThenDescending) {
     EXPECT_EQ(grid.GetCurSelRowIndex(), 0);
 }
 
+// Sort clicks over random keys (many equal, prefixes of each other, bytes above 0x7f) give the
+// order std::stable_sort gives over the same comparison: ascending, then descending from the
+// order the first click left, then ascending again after some keys changed.
+TEST_F(DataGridEditTest, SortClicksOrderAsAStableSortOfTheKeys) {
+    constexpr int kRows = 400;
+    Fill(kRows);
+    std::mt19937 random(23);
+    const char* pieces[] = {"", "a", "ab", "b", "B", "10", "9", "\x7f", "\x80", "\xC3\x81"};
+    const auto randomKey = [&] {
+        std::string key;
+        for (int n = static_cast<int>(random() % 3); n >= 0; --n) key += pieces[random() % std::size(pieces)];
+        return key;
+    };
+    std::vector<std::string> keys(kRows);  // by the row's identity (its number at the fill)
+    const auto writeKey = [&](int row, int id) {
+        keys[id] = randomKey();
+        grid.SetItemText(row, 2, StrWrapper(keys[id]), StrWrapper(""));
+    };
+    for (int r = 0; r < kRows; ++r) writeKey(r, r);
+    std::vector<int> order(kRows);  // the identities in row order
+    std::iota(order.begin(), order.end(), 0);
+    const auto expectSorted = [&](bool ascending) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int c = grid.Compare(StrWrapper(keys[a]), StrWrapper(keys[b]));
+            return ascending ? c < 0 : c > 0;
+        });
+        std::vector<std::string> ids, names;
+        for (int id : order) {
+            ids.push_back("0" + std::to_string(id));
+            names.push_back("r" + std::to_string(id));
+        }
+        EXPECT_EQ(RowIds(), ids);
+        EXPECT_EQ(HeaderNames(), names);
+    };
+    grid.SetSortColByIndex(2);
+    ClickOn(Header(2));
+    expectSorted(true);
+    ClickOn(Header(2));
+    expectSorted(false);
+    for (int n = 0; n < 50; ++n) {
+        const int row = static_cast<int>(random() % kRows);
+        writeKey(row, order[row]);
+    }
+    ClickOn(Header(2));
+    expectSorted(true);
+}
+
 TEST_F(DataGridEditTest, GroupRowsStayWhereTheyAreAndEachRunSortsAlone) {
     Fill(2);
     grid.SetItemText(0, 2, StrWrapper("c"), StrWrapper(""));

@@ -83,10 +83,11 @@ CArea CArea::GetChildAreaByIndex(const ORVJSObject&, int index, int) const {
 }
 
 CORVValue CArea::GetChildAreaItems(const ORVJSObject&, int) const {
-    ORVArray items;
+    // Bound in the value itself: a long list's handles are written once and not copied.
+    CORVValue items{ORVArray()};
     if (Area* area = FindArea(m_handle))
-        orvengine::ArrayAccess::Bind(items, std::make_shared<orvengine::LiveChildList>(area->handle));
-    return CORVValue(items);
+        orvengine::ArrayAccess::Bind(*items.AsArray(), std::make_shared<orvengine::LiveChildList>(area->handle));
+    return items;
 }
 
 int CArea::GetAreaIndexInParent(const ORVJSObject&, int) const {
@@ -101,6 +102,18 @@ bool CArea::SetChildAreaOrder(const ORVJSObject&, const ORVArray& order) {
     children.reserve(order.GetCount());
     for (int i = 0; i < order.GetCount(); ++i) children.push_back(FindArea(order[i].AsObject()));
     if (!area->ReorderListed(children)) return false;
+    MarkLayout(area);
+    return true;
+}
+
+bool CArea::PermuteChildAreas(const ORVJSObject&, const std::vector<size_t>& order) {
+    Area* area = FindArea(m_handle);
+    if (!area) return false;
+    const std::vector<Area*> listed = area->Listed();
+    std::vector<Area*> children;
+    children.reserve(order.size());
+    for (size_t from : order) children.push_back(from < listed.size() ? listed[from] : nullptr);
+    if (!area->ReorderListed(children)) return false;  // a repeat or a missing place changes nothing
     MarkLayout(area);
     return true;
 }
