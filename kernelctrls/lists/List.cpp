@@ -10,6 +10,7 @@
 
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
+#include "orv/Alloc.h"
 #include "orv/EventListeners.h"
 #include "orv/ScriptFunction.h"
 
@@ -25,10 +26,11 @@ constexpr int kAreaAll = 4;
 constexpr int kAreaChild = 6;
 
 // Every record the plug-in's lists made, in chunks of kChunk records that never move, so the
-// addresses handed out stay valid until the plug-in unloads and the store goes (one block per
-// kChunk records: a fill of 100,000 items otherwise made a block every few records). A removed
-// item's record waits, naming no area, in the spare queue; a new item takes the record that
-// waited longest, so the store holds as many records as the lists held items at one time.
+// addresses handed out stay valid until the plug-in unloads and the store goes. The chunks come
+// from the engine's allocator, whose small blocks are cut from memory it maps a huge page at a
+// time: a fill of 100,000 items otherwise met a fresh page every 36 records. A removed item's
+// record waits, naming no area, in the spare queue; a new item takes the record that waited
+// longest, so the store holds as many records as the lists held items at one time.
 class ItemRecords {
 public:
     ItemRecords() = default;
@@ -36,6 +38,7 @@ public:
     ItemRecords& operator=(const ItemRecords&) = delete;
     ~ItemRecords() {
         for (size_t i = 0; i < m_made; ++i) std::destroy_at(At(i));
+        for (CORVListItem* chunk : m_chunks) ORV::Free(chunk);
     }
 
     // A record made from arg as CORVListItem's constructors make one: a spare one, else a new one.
@@ -48,7 +51,15 @@ public:
             return record;
         }
         // A new chunk is left uninitialised: its records are made in it one by one.
-        if (m_made == m_chunks.size() * kChunk) m_chunks.emplace_back(new Chunk);
+        if (m_made == m_chunks.size() * kChunk) {
+            m_chunks.push_back(nullptr);  // room first, so that a block taken is never lost
+            try {
+                m_chunks.back() = static_cast<CORVListItem*>(ORV::Alloc(kChunk * sizeof(CORVListItem)));
+            } catch (...) {
+                m_chunks.pop_back();
+                throw;
+            }
+        }
         CORVListItem& record = *std::construct_at(At(m_made), arg);
         ++m_made;
         return record;
@@ -56,14 +67,11 @@ public:
     void Retire(CORVListItem& record) { m_spare.push_back(&record); }
 
 private:
-    static constexpr size_t kChunk = 512;
-    struct Chunk {
-        alignas(CORVListItem) unsigned char bytes[kChunk * sizeof(CORVListItem)];
-    };
-    CORVListItem* At(size_t i) const {
-        return reinterpret_cast<CORVListItem*>(m_chunks[i / kChunk]->bytes) + i % kChunk;
-    }
-    std::vector<std::unique_ptr<Chunk>> m_chunks;
+    // Small enough for the engine's pooled blocks (up to 2 KiB with its header).
+    static constexpr size_t kChunk = 16;
+    static_assert(kChunk * sizeof(CORVListItem) <= 2000);
+    CORVListItem* At(size_t i) const { return m_chunks[i / kChunk] + i % kChunk; }
+    std::vector<CORVListItem*> m_chunks;
     size_t m_made = 0;
     std::deque<CORVListItem*> m_spare;
 };
