@@ -330,9 +330,10 @@ TEST_F(ListTest, RemovedRecordsAreReused) {
     CORVListItem* removed = Item(3);
     list.RemoveItemById(3);
     std::vector<CORVListItem*> added;
-    for (int i = 0; i < 200 && (added.empty() || added.back() != removed); ++i)
+    // The records removed earlier in the process (by other tests) are taken first.
+    for (int i = 0; i < 20000 && (added.empty() || added.back() != removed); ++i)
         added.push_back(list.AppendItem(100 + i, StrWrapper("new" + std::to_string(i)), StrWrapper("data")));
-    ASSERT_EQ(added.back(), removed);  // the queue holds fewer than 200 records of earlier lists
+    ASSERT_EQ(added.back(), removed);
     EXPECT_EQ(removed->id, 99 + static_cast<int>(added.size()));
     EXPECT_FALSE(removed->selected);
     EXPECT_EQ(removed->GetText().ToStdString(), "new" + std::to_string(added.size() - 1));
