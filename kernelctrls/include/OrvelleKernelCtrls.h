@@ -787,7 +787,7 @@ ORVKC_API void TitleForm_SetResizeable(CORVTitleForm* form, int32_t value);
 
 /* ---- list (CORVList) ----
  * Items are CORVListItem records, handed out by address; an address stays valid while the
- * process runs (a removed item's record then names no area). */
+ * process runs (a removed item's record then names no area until a later item reuses it). */
 
 ORVKC_OBJECT(CORVList)
 ORVKC_OBJECT(CORVListItem)

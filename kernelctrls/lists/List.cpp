@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
+#include "orv/Alloc.h"
 #include "orv/EventListeners.h"
 #include "orv/ScriptFunction.h"
 
@@ -23,11 +25,68 @@ constexpr int kAreaItems = 3;
 constexpr int kAreaAll = 4;
 constexpr int kAreaChild = 6;
 
-// Every record the plug-in's lists ever made. A deque never moves its elements, so the
-// addresses handed out stay valid until the plug-in unloads and the pool goes.
-std::deque<CORVListItem>& ItemPool() {
-    static std::deque<CORVListItem> pool;
-    return pool;
+// Every record the plug-in's lists made, in chunks of kChunk records that never move, so the
+// addresses handed out stay valid until the plug-in unloads and the store goes. The chunks come
+// from the engine's allocator, whose small blocks are cut from memory it maps a huge page at a
+// time: a fill of 100,000 items otherwise met a fresh page every 36 records. A removed item's
+// record waits, naming no area, in the spare queue; a new item takes the record that waited
+// longest, so the store holds as many records as the lists held items at one time.
+class ItemRecords {
+public:
+    ItemRecords() = default;
+    ItemRecords(const ItemRecords&) = delete;
+    ItemRecords& operator=(const ItemRecords&) = delete;
+    ~ItemRecords() {
+        for (size_t i = 0; i < m_made; ++i) std::destroy_at(At(i));
+        for (CORVListItem* chunk : m_chunks) ORV::Free(chunk);
+    }
+
+    // A record made from arg as CORVListItem's constructors make one: a spare one, else a new one.
+    template <typename Arg>
+    CORVListItem& Make(const Arg& arg) {
+        if (!m_spare.empty()) {
+            CORVListItem& record = *m_spare.front();
+            record = CORVListItem(arg);
+            m_spare.pop_front();
+            return record;
+        }
+        // A new chunk is left uninitialised: its records are made in it one by one.
+        if (m_made == m_chunks.size() * kChunk) {
+            m_chunks.push_back(nullptr);  // room first, so that a block taken is never lost
+            try {
+                m_chunks.back() = static_cast<CORVListItem*>(ORV::Alloc(kChunk * sizeof(CORVListItem)));
+            } catch (...) {
+                m_chunks.pop_back();
+                throw;
+            }
+        }
+        CORVListItem& record = *std::construct_at(At(m_made), arg);
+        ++m_made;
+        return record;
+    }
+    void Retire(CORVListItem& record) { m_spare.push_back(&record); }
+
+private:
+    // Small enough for the engine's pooled blocks (up to 2 KiB with its header).
+    static constexpr size_t kChunk = 16;
+    static_assert(kChunk * sizeof(CORVListItem) <= 2000);
+    CORVListItem* At(size_t i) const { return m_chunks[i / kChunk] + i % kChunk; }
+    std::vector<CORVListItem*> m_chunks;
+    size_t m_made = 0;
+    std::deque<CORVListItem*> m_spare;
+};
+
+ItemRecords& Records() {
+    static ItemRecords records;
+    return records;
+}
+
+// The item of record went: the record names no area, keeps its id and data (a host holding it
+// reads what it was) and waits to be taken again.
+void RetireRecord(CORVListItem& record, const ORV::CArea& none) {
+    record.area = none;
+    record.selected = false;
+    Records().Retire(record);
 }
 
 bool SameText(const StrWrapper& a, const StrWrapper& b) {
@@ -109,7 +168,7 @@ namespace {
 // source's, naming the clone's copy of the item's area; its selection names these records.
 void* CopyItemsVarValue(const void* object, ORV::CloneMap& map) {
     return ORV::CopyOwnedRecordArray<CORVListItem>(object, map, [&](const CORVListItem& original) {
-        CORVListItem& copy = ItemPool().emplace_back(original);
+        CORVListItem& copy = Records().Make(original);
         ORV::RemapHandles(copy.area, map);
         ORV::RemapHandles(copy.owner, map);
         return &copy;
@@ -262,7 +321,7 @@ CORVListItem* CORVList::AddItem(int position, int id, const StrWrapper& text, co
     ORV::ORVArray* items = AllItems();
     if (position < 0 || position > items->GetCount()) position = -1;
     const ORV::CArea clone = ItemAreaTemp()->Clone(m_handle, text, *BgArea(), true, position);
-    CORVListItem& item = ItemPool().emplace_back(clone);
+    CORVListItem& item = Records().Make(clone);
     item.owner = m_handle;
     item.id = id;
     if (icon) item.SetIcon(*icon);
@@ -315,8 +374,7 @@ void CORVList::RemoveAt(int index) {
         const int idAt = ids->find(CORVValue(item->id));
         if (idAt >= 0) ids->splice(idAt, 1);
     }
-    item->area = ORV::CArea();
-    item->selected = false;
+    RetireRecord(*item, ORV::CArea());
 }
 
 void CORVList::RemoveItemById(int id) { RemoveAt(IndexOfId(id)); }
@@ -324,15 +382,13 @@ void CORVList::RemoveItemByIndex(int index) { RemoveAt(index); }
 
 void CORVList::RemoveAll() {
     BgArea()->DeleteAllAreas(m_handle, kAreaAll);
-    // Records handed out stay valid and inert: no area, not selected (one empty wrapper for all).
+    // Records handed out stay valid and inert until reused: no area, not selected (one empty
+    // wrapper for all).
     ORV::ORVArray* items = AllItems();
     const ORV::ORVArray& listed = *items;
     const ORV::CArea none;
-    for (int i = 0, count = listed.GetCount(); i < count; ++i) {
-        auto* item = static_cast<CORVListItem*>(listed[i].AsPtr());
-        item->area = none;
-        item->selected = false;
-    }
+    for (int i = 0, count = listed.GetCount(); i < count; ++i)
+        RetireRecord(*static_cast<CORVListItem*>(listed[i].AsPtr()), none);
     items->clear();
     CurSelectItems()->clear();
     MultiSelectIds()->clear();

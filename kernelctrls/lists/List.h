@@ -8,8 +8,10 @@
 // Item records. Each item has a CORVListItem that the list hands out by address. A record is
 // never freed while the process runs (hosts may keep the address): records live in one pool of
 // the plug-in, freed when the plug-in unloads. Removing an item clears its record's area handle,
-// so a later call through the record touches nothing; such a record keeps its memory
-// (sizeof(CORVListItem) plus its data text) until the plug-in unloads.
+// so a later call through the record touches nothing, and queues the record for reuse: a new
+// item (of any list) takes the record that waited longest. The pool thus holds as many records
+// as the lists held items at one time, and an address kept past its item's removal may come to
+// name a later item.
 #include "frame/KernelExport.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"

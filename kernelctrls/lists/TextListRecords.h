@@ -7,6 +7,7 @@
 //   or removed (column and group insertion or removal);
 // - appending rows, removing other rows, swapping rows, switching columns and writing cell
 //   contents invalidate neither.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -19,52 +20,80 @@
 #include "orv/Objects.h"
 #include "orv/StrWrapper.h"
 
-// A text of a cell: one pointer, nothing allocated while empty (a cell has five texts and most
-// cells set one of them), else one block holding the length and the bytes.
+// A text of a cell: one word, nothing allocated while empty (a cell has five texts and most
+// cells set one of them). A text of up to kInline bytes (a number, a short name) is held in the
+// word itself; a longer one in one block holding the length and the bytes. A text read through
+// GetText lives as long as the CellText is unchanged and not moved.
 class CellText {
 public:
+    static constexpr uint64_t kInline = 6;
+
     CellText() = default;
     CellText(const ORV::StrWrapper& text) { Assign(text.GetText(), text.GetLength()); }
     CellText(const CellText& other) { Assign(other.GetText(), other.GetLength()); }
-    CellText(CellText&& other) noexcept : m_block(std::exchange(other.m_block, nullptr)) {}
+    CellText(CellText&& other) noexcept : m_word(std::exchange(other.m_word, Word{})) {}
     CellText& operator=(const CellText& other) {
         if (this != &other) Assign(other.GetText(), other.GetLength());
         return *this;
     }
     CellText& operator=(CellText&& other) noexcept {
-        std::swap(m_block, other.m_block);
+        std::swap(m_word, other.m_word);
         return *this;
     }
     CellText& operator=(const ORV::StrWrapper& text) {
         Assign(text.GetText(), text.GetLength());
         return *this;
     }
-    ~CellText() { delete[] m_block; }
-
-    bool IsEmpty() const { return !m_block; }
+    ~CellText() { delete[] Block(); }
+    bool IsEmpty() const { return !IsInline() && !Block(); }
     uint64_t GetLength() const {
+        if (IsInline()) return m_word.bytes[0] >> 1;
         uint64_t length = 0;
-        if (m_block) std::memcpy(&length, m_block, sizeof length);
+        if (const char* block = Block()) std::memcpy(&length, block, sizeof length);
         return length;
     }
-    const char* GetText() const { return m_block ? m_block + sizeof(uint64_t) : ""; }  // ends with a NUL
+    // Ends with a NUL.
+    const char* GetText() const {
+        if (IsInline()) return m_word.bytes + 1;
+        const char* block = Block();
+        return block ? block + sizeof(uint64_t) : "";
+    }
     std::string ToStdString() const { return std::string(GetText()); }
     operator ORV::StrWrapper() const { return ORV::StrWrapper(std::string(GetText(), GetLength())); }
 
 private:
-    void Assign(const char* text, uint64_t length) {
+    // The word: all zero (empty); a block's address, which is even (blocks of new are aligned);
+    // or, in its first byte (the address's lowest on the little-endian machines this runs on),
+    // the inline length times two plus one, then the bytes and a NUL.
+    static_assert(std::endian::native == std::endian::little);
+    struct Word {
+        alignas(char*) char bytes[sizeof(char*)] = {};
+    };
+    bool IsInline() const { return (m_word.bytes[0] & 1) != 0; }
+    char* Block() const {
+        if (IsInline()) return nullptr;
         char* block = nullptr;
-        if (length) {
-            block = new char[sizeof length + length + 1];
+        std::memcpy(&block, m_word.bytes, sizeof block);
+        return block;
+    }
+    void Assign(const char* text, uint64_t length) {
+        Word word;
+        if (length && length <= kInline) {
+            word.bytes[0] = static_cast<char>((length << 1) | 1);
+            std::memcpy(word.bytes + 1, text, length);  // the rest stays zero: the NUL
+        } else if (length) {
+            char* block = new char[sizeof length + length + 1];
             std::memcpy(block, &length, sizeof length);
             std::memcpy(block + sizeof length, text, length);
             block[sizeof length + length] = '\0';
+            std::memcpy(word.bytes, &block, sizeof block);
         }
-        delete[] m_block;
-        m_block = block;
+        delete[] Block();
+        m_word = word;
     }
-    char* m_block = nullptr;  // the length (8 bytes), the bytes and a NUL
+    Word m_word;
 };
+static_assert(sizeof(CellText) == sizeof(char*));
 
 // The header area of a cell's column, by handle (never owned by the cell).
 struct CellArea {

@@ -324,6 +324,36 @@ TEST_F(ListTest, RemovalsKeepTheSelectionListsInStep) {
     EXPECT_EQ(host.Take(), (std::vector<std::vector<int>>{{352, 2, -1}, {352, 4, -1}}));  // the clicks only
 }
 
+// A removed item's record waits to be reused: a new item takes one that waited (its fields its
+// own), and a list filled and cleared round after round keeps no more records than one round's.
+TEST_F(ListTest, RemovedRecordsAreReused) {
+    CORVListItem* removed = Item(3);
+    list.RemoveItemById(3);
+    std::vector<CORVListItem*> added;
+    // The records removed earlier in the process (by other tests) are taken first.
+    for (int i = 0; i < 20000 && (added.empty() || added.back() != removed); ++i)
+        added.push_back(list.AppendItem(100 + i, StrWrapper("new" + std::to_string(i)), StrWrapper("data")));
+    ASSERT_EQ(added.back(), removed);
+    EXPECT_EQ(removed->id, 99 + static_cast<int>(added.size()));
+    EXPECT_FALSE(removed->selected);
+    EXPECT_EQ(removed->GetText().ToStdString(), "new" + std::to_string(added.size() - 1));
+    EXPECT_EQ(removed->GetData().ToStdString(), "data");
+    EXPECT_EQ(list.GetItemById(removed->id), removed);
+    EXPECT_FALSE(removed->area.GetJSObject().IsNull());
+
+    const auto round = [&] {
+        for (int i = 0; i < 2000; ++i) list.AppendItem(i, StrWrapper("round"), StrWrapper("a data text past inline size"));
+        list.RemoveAll();
+        ui.Work();
+        host.Take();  // the host's record of the 2,000 additions
+    };
+    round();
+    const double after = double(orvengine::HeapBytesInUse());
+    for (int k = 0; k < 3; ++k) round();
+    // New records each round would take 3 x 2,000 x sizeof(CORVListItem) (112 bytes).
+    EXPECT_LT(double(orvengine::HeapBytesInUse()) - after, 2000 * 16.0);
+}
+
 TEST_F(ListTest, CheckBoxesByIdTextAndAll) {
     list.SetCheckBoxCheckedById(2);
     list.SetCheckBoxCheckedByItemText(StrWrapper("item5"));

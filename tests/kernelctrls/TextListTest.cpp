@@ -496,4 +496,33 @@ TEST(TextListCellTest, TextsHoldNothingWhileEmpty) {
     EXPECT_EQ(copy.text.ToStdString(), "c3");
 }
 
+// Texts up to CellText::kInline bytes are held in the word, longer ones in a block: both read
+// back whole (embedded NULs included) through copies, moves and writes of the other kind.
+TEST(TextListCellTest, ShortAndLongTextsReadBackWhole) {
+    const std::string texts[] = {"7", "123456", std::string("a\0b", 3), "1234567", "a longer text of a cell", ""};
+    CellText held;
+    for (const std::string& written : texts) {
+        SCOPED_TRACE(written);
+        CellText text{StrWrapper(written)};
+        EXPECT_EQ(text.GetLength(), written.size());
+        EXPECT_EQ(std::string(text.GetText(), text.GetLength()), written);
+        EXPECT_EQ(text.GetText()[written.size()], '\0');
+        EXPECT_EQ(text.IsEmpty(), written.empty());
+        const CellText copy(text);
+        const StrWrapper wrapped(copy);
+        EXPECT_EQ(std::string(wrapped.GetText(), wrapped.GetLength()), written);
+        const std::string before(held.GetText(), held.GetLength());
+        held = text;  // over the previous text, of either kind
+        EXPECT_EQ(std::string(held.GetText(), held.GetLength()), written);
+        CellText moved(std::move(text));
+        EXPECT_EQ(std::string(moved.GetText(), moved.GetLength()), written);
+        EXPECT_TRUE(text.IsEmpty());
+        text = StrWrapper(before);
+        EXPECT_EQ(std::string(text.GetText(), text.GetLength()), before);
+        EXPECT_EQ(std::string(copy.GetText(), copy.GetLength()), written);
+    }
+    EXPECT_TRUE(held.IsEmpty());
+    EXPECT_EQ(sizeof(CellText), sizeof(void*));
+}
+
 }  // namespace
