@@ -3,6 +3,8 @@
 // to the middle, removals and the records they leave, and the events a host sees.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -378,6 +380,71 @@ TEST_F(ListTest, CheckBoxImageActsOnlyOnOwnRecords) {
     alignas(CORVListItem) unsigned char junk[sizeof(CORVListItem)] = {0xAB};
     list.SetCheckBoxImage(reinterpret_cast<CORVListItem*>(junk), ORV::VALUESTATE_CHECKED, ORV::UISTATE_NORMAL,
                           StrWrapper("x.png"));
+}
+
+// An item's parts (check box, icon, text) read as the template's parts until the item writes
+// one: their pictures, their text in every state, their place after layout. A write to one
+// item's part reaches neither the template nor another item, and every item draws its own text.
+TEST_F(ListTest, AnItemsPartsReadAsTheTemplatesUntilOneIsWritten) {
+    const ORV::CArea templ = ui.Ctrl().GetArea(StrWrapper("item"), 1);  // the template areas
+    auto part = [&](const ORV::CArea& item, const char* name) { return item.GetArea(ui.control, StrWrapper(name)); };
+    auto picture = [&](const ORV::CArea& item, const char* area, const char* graphic, const char* state,
+                       const char* value) {
+        const ORV::CImageGraphic image(part(item, area).GetGraphicByStateAndName(
+            ui.control, StrWrapper(graphic), StrWrapper(state), StrWrapper(value)));
+        return image.GetPicturePath(ui.control).ToStdString();
+    };
+    auto text = [&](const ORV::CArea& item, const char* state) {
+        const ORV::CTextGraphic graphic(part(item, "Text").GetGraphicByStateAndName(
+            ui.control, StrWrapper("itemText"), StrWrapper(state), StrWrapper("DefaultValue")));
+        return graphic.GetText(ui.control).ToStdString();
+    };
+    struct Picture {
+        const char *area, *graphic, *state, *value;
+    };
+    const Picture pictures[] = {{"Icon", "iconImage", "normal", "DefaultValue"},
+                                {"checkbox", "CheckedImage", "normal", "Checked"},
+                                {"checkbox", "UncheckedImage", "normal", "Unchecked"},
+                                {"checkbox", "HalfCheckedImage", "normal", "HalfChecked"}};
+    std::vector<std::string> original;
+    for (const Picture& p : pictures) original.push_back(picture(templ, p.area, p.graphic, p.state, p.value));
+    for (const std::string& path : original) EXPECT_FALSE(path.empty());  // the skin's pictures
+    const ORV::Rect textRect = RectOf(part(Item(1)->area, "Text"));
+    for (int id = 1; id <= 6; ++id) {
+        const ORV::CArea item = Item(id)->area;
+        for (size_t i = 0; i < std::size(pictures); ++i) {
+            const Picture& p = pictures[i];
+            EXPECT_EQ(picture(item, p.area, p.graphic, p.state, p.value), original[i]) << id << " " << p.graphic;
+        }
+        for (const char* state : {"normal", "hot", "selected"})
+            EXPECT_EQ(text(item, state), "item" + std::to_string(id)) << state;
+        const ORV::Rect rect = RectOf(part(item, "Text"));
+        EXPECT_EQ(rect.GetWidth(), textRect.GetWidth()) << id;
+        EXPECT_EQ(rect.GetHeight(), textRect.GetHeight()) << id;
+        EXPECT_EQ(rect.top - RectOf(item).top, textRect.top - RectOf(Item(1)->area).top) << id;
+    }
+
+    Item(2)->SetIcon(StrWrapper("two.png"));
+    list.SetCheckBoxImage(Item(3), ORV::VALUESTATE_CHECKED, ORV::UISTATE_NORMAL, StrWrapper("three.png"));
+    ui.Work();
+    EXPECT_EQ(picture(Item(2)->area, "Icon", "iconImage", "normal", "DefaultValue"), "two.png");
+    EXPECT_EQ(picture(Item(3)->area, "checkbox", "CheckedImage", "normal", "Checked"), "three.png");
+    for (const ORV::CArea& other : {templ, Item(1)->area, Item(4)->area}) {
+        EXPECT_EQ(picture(other, "Icon", "iconImage", "normal", "DefaultValue"), original[0]);
+        EXPECT_EQ(picture(other, "checkbox", "CheckedImage", "normal", "Checked"), original[1]);
+    }
+    EXPECT_EQ(picture(Item(3)->area, "Icon", "iconImage", "normal", "DefaultValue"), original[0]);
+    EXPECT_EQ(picture(Item(2)->area, "checkbox", "CheckedImage", "normal", "Checked"), original[1]);
+
+    orvengine::RecordRenderCalls(true);
+    orvengine::ClearRenderLog();
+    ui.Ctrl().SetNeedDraw(true);
+    ui.Ctrl().ReDraw();
+    ui.Work();
+    const std::vector<std::string> log = orvengine::RenderLog();
+    orvengine::RecordRenderCalls(false);
+    for (int id = 1; id <= 6; ++id)
+        EXPECT_NE(std::find(log.begin(), log.end(), "Text area=Text text=item" + std::to_string(id)), log.end()) << id;
 }
 
 TEST_F(ListTest, AddedEventCarriesACopyOfTheItems) {
