@@ -11,6 +11,7 @@
 class CAutoVarPropRelease;
 class CORVComponentBase;
 class CPropFieldBase;
+class IORVCtrlPlugIn;
 
 class IORVPlatform {
 public:
@@ -40,6 +41,15 @@ ORV_ENGINE_API CORVValueEx* GetMemberVarValue(const ORV::ORVJSObject& handle, CO
                                               int index);
 // The component that holds the member variables of the instance that handle names, or null.
 ORV_ENGINE_API CORVComponentBase* GetMemberVarComponent(const ORV::ORVJSObject& handle);
+// Frees a control object as the exact class a plug-in made it of.
+using CtrlObjectDestroyer = void (*)(IORVCtrlPlugIn* object);
+// Called by a plug-in's factory with the object it is about to return: while the engine is
+// asking that factory for a control object, the engine then frees the object with destroy once
+// the last control instance that refers to it (the control and its clones) has ended and no call
+// into the object is under way. Outside such a call it does nothing: the object belongs to
+// whoever asked the factory for it. An object whose factory does not call it is kept by the
+// engine for the life of the process.
+ORV_ENGINE_API void SetCtrlObjectDestroyer(IORVCtrlPlugIn* object, CtrlObjectDestroyer destroy);
 // Gives a registered pointer-valued field the copier that makes a clone's own copy of its object
 // (orv/CloneMap.h). A field without one starts at its default (null) in a clone.
 ORV_ENGINE_API void SetMemberVarCopier(CPropFieldBase* field, ORV::MemberVarCopier copier);

@@ -61,14 +61,20 @@ StrWrapper LoadJsonTemplate(const Id (&ids)[N]) {
 
 // ---- the per-class functions ----
 
-template <class T>
-IORVCtrlPlugIn* CreateCtrlInstance() {
-    return new T;
-}
-
+// Frees an object that CreateCtrlInstance<T> made, as its exact class.
 template <class T>
 void DestroyCtrlInstance(IORVCtrlPlugIn* object) {
     DeleteCtrlObject(static_cast<T*>(object));
+}
+
+// The factory: a new object of the class. The engine, when it is the one asking, is told how
+// to free it (DestroyCtrlInstance<T>) and does so once the last control that refers to it is
+// gone; anyone else who calls the factory owns what it gets.
+template <class T>
+IORVCtrlPlugIn* CreateCtrlInstance() {
+    T* object = new T;
+    SetCtrlObjectDestroyer(object, &DestroyCtrlInstance<T>);
+    return object;
 }
 
 template <class T>
@@ -81,7 +87,7 @@ StrWrapper GetCtrlJsonData() {
 // One line of a plug-in's class table.
 struct RegistryEntry {
     CtrlFactory factory;
-    void (*destroy)(IORVCtrlPlugIn* object);  // frees an object that factory made
+    CtrlObjectDestroyer destroy;  // frees an object that factory made
     ScriptFunctionMapGetter functionMap;
     JsonDataFun jsonData;
 

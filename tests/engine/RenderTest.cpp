@@ -1232,6 +1232,93 @@ TEST_F(RenderTest, WormholeShowsTheBitmapElseItsBackground) {
     EXPECT_EQ(Pixel(1, 1), kBlue);
 }
 
+// A bitmap from outside (a browser window's, new at every paint) is drawn directly: nothing of it
+// is kept, however often it changes, and each frame shows the bitmap as it is now.
+TEST_F(RenderTest, AnOutsideBitmapIsDrawnWithoutBeingKept) {
+    Area* area = AddArea(window->root, Rect(0, 0, 8, 8));
+    Graphic* hole = AddGraphic(area, GraphicType::Wormhole);
+    hole->WriteExtras().bitmapWidth = 2;
+    hole->WriteExtras().bitmapHeight = 2;
+    for (const unsigned char shade : {0, 85, 170, 255}) {
+        std::vector<unsigned char>& bitmap = hole->WriteExtras().bitmap;
+        bitmap.clear();
+        for (int pixel = 0; pixel < 4; ++pixel) bitmap.insert(bitmap.end(), {shade, shade, shade, 255});
+        Draw();
+        EXPECT_EQ(Pixel(4, 4), kBlack | shade << 16 | shade << 8 | shade);
+    }
+    EXPECT_EQ(orvengine::PictureCaches().composedEntries, 0u);
+}
+
+// A picture is composed once per parts and size; the composed pictures are bounded in bytes, the
+// least recently used going first, and ClearImageCache empties them (so the sanitizer tree sees
+// every surface go).
+TEST_F(RenderTest, ComposedPicturesStayWithinTheirBudget) {
+    cairo_surface_t* picture = orvengine::LoadImage(WritePicture("nine.png", 6, 6, [](int, int) { return kRed; }));
+    ASSERT_NE(picture, nullptr);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1024, 1024);
+    cairo_t* cr = cairo_create(target);
+    orvengine::PictureParts parts;
+    parts.nineSplit = {2, 2, 2, 2};
+    orvengine::DrawPicture(cr, picture, Rect(0, 0, 100, 50), parts);
+    orvengine::DrawPicture(cr, picture, Rect(10, 10, 110, 60), parts);  // the same size elsewhere
+    orvengine::PictureCacheStats stats = orvengine::PictureCaches();
+    EXPECT_EQ(stats.composedEntries, 1u);
+    EXPECT_EQ(stats.composedBytes, 100u * 4 * 50);
+
+    // Twenty pictures of 1000 x ~1000 (4 MB each) pass the budget of 64 MiB.
+    constexpr int kSizes = 20;
+    for (int i = 0; i < kSizes; ++i) orvengine::DrawPicture(cr, picture, Rect(0, 0, 1000, 1000 - i), parts);
+    stats = orvengine::PictureCaches();
+    EXPECT_LE(stats.composedBytes, stats.composedCapacityBytes);
+    EXPECT_EQ(stats.composedCapacityBytes, 64u * 1024 * 1024);
+    EXPECT_LT(stats.composedEntries, size_t{kSizes});
+    EXPECT_GT(stats.composedBytes, stats.composedCapacityBytes - 4u * 1000 * 1000) << "filled up to the last that fits";
+    // The most recent ones are kept.
+    orvengine::DrawPicture(cr, picture, Rect(0, 0, 1000, 1000 - (kSizes - 1)), parts);
+    EXPECT_EQ(orvengine::PictureCaches().composedEntries, stats.composedEntries);
+    EXPECT_EQ(orvengine::PictureCaches().composedBytes, stats.composedBytes);
+    const uint32_t* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(target));
+    EXPECT_EQ(pixels[500 * 1024 + 500], kRed);
+
+    orvengine::ClearImageCache();
+    stats = orvengine::PictureCaches();
+    EXPECT_EQ(stats.composedEntries, 0u);
+    EXPECT_EQ(stats.composedBytes, 0u);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+}
+
+// A file that is no picture is decoded once, not at every request, until it changes; a file
+// that is missing is looked for again each time; ClearImageCache forgets the failures.
+TEST_F(RenderTest, AnUnreadablePictureIsDecodedOnceUntilItChanges) {
+    const std::string path = (folder / "late.png").string();
+    EXPECT_EQ(orvengine::LoadImage(path), nullptr);
+    EXPECT_EQ(orvengine::PictureCaches().failedLoads, 0u) << "a missing file is not remembered";
+    std::ofstream(path, std::ios::binary) << "no picture";
+    const uint64_t decodes = orvengine::PictureCaches().decodes;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(orvengine::LoadImage(path), nullptr);
+        EXPECT_EQ(orvengine::AnimationFrameCount(path), 0);
+        EXPECT_EQ(orvengine::AnimationFrame(path, 0), nullptr);
+        EXPECT_EQ(orvengine::AnimationFrameDelay(path, 0), 0);
+    }
+    EXPECT_EQ(orvengine::PictureCaches().decodes - decodes, 2u) << "once as a picture, once as an animation";
+    EXPECT_EQ(orvengine::PictureCaches().failedLoads, 2u);
+
+    WritePicture("late.png", 3, 2, [](int, int) { return kGreen; });  // now a picture
+    cairo_surface_t* picture = orvengine::LoadImage(path);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(picture), 3);
+    EXPECT_EQ(orvengine::AnimationFrameCount(path), 1);
+    EXPECT_EQ(orvengine::PictureCaches().failedLoads, 0u);
+
+    std::ofstream((folder / "bad.png").string(), std::ios::binary) << "still no picture";
+    EXPECT_EQ(orvengine::LoadImage((folder / "bad.png").string()), nullptr);
+    EXPECT_EQ(orvengine::PictureCaches().failedLoads, 1u);
+    orvengine::ClearImageCache();
+    EXPECT_EQ(orvengine::PictureCaches().failedLoads, 0u);
+}
+
 // ---- snapshots ----
 
 TEST_F(RenderTest, SnapshotsAreWrittenAsPng) {

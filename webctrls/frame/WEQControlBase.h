@@ -82,8 +82,8 @@ public:
         Base::operator=(control);
         return static_cast<T&>(*this);
     }
-    // Not virtual: the engine never deletes a control object, and the plug-in never deletes
-    // what its factories made.
+    // Not virtual: a control object is only ever freed as its exact class (the registry's
+    // destroyer, which the engine calls once the object's last control is gone).
     ~CORVWEQControlBase() = default;
 
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper(std::string("ORVWEQ") + T::kControlName); }

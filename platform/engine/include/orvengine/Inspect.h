@@ -102,6 +102,24 @@ struct TextLayoutCacheStats {
     uint64_t misses = 0;
 };
 ORV_EXPORT TextLayoutCacheStats TextLayoutCache();
+// The picture caches: composed pictures (bounded in bytes, least recently used out), picture
+// files remembered as unreadable, and how many times picture bytes were decoded in all.
+struct PictureCacheStats {
+    size_t composedEntries = 0;
+    size_t composedBytes = 0;
+    size_t composedCapacityBytes = 0;
+    size_t failedLoads = 0;
+    uint64_t decodes = 0;
+};
+ORV_EXPORT PictureCacheStats PictureCaches();
+// Control objects that plug-in factories made for the engine and that are still alive (each goes
+// with the last control that refers to it), and those the engine keeps for the process because
+// their factory handed over no destroyer.
+struct FactoryObjectStats {
+    size_t alive = 0;
+    size_t kept = 0;
+};
+ORV_EXPORT FactoryObjectStats FactoryObjects();
 
 // ---- area trees ----
 

@@ -3,6 +3,7 @@
 #include "Area.h"
 #include "Control.h"
 #include "PlugIns.h"
+#include "PlugInObjects.h"
 #include "Recycled.h"
 #include "ScrollBars.h"
 #include "Template.h"
@@ -16,8 +17,7 @@ Control* CreateControlOfType(const std::string& typeName, const std::string& nam
         if (error) *error = "no plug-in registers the control type \"" + typeName + "\"";
         return nullptr;
     }
-    IORVCtrlPlugIn* object = type->factory();
-    RetainFactoryObject(object);
+    IORVCtrlPlugIn* object = MakeFactoryObject(type->factory);
     Control* control = CreateControl(object, typeName, name, parent, type->scripts);
     control->window = parent ? parent->window : window;
     const ORV::ORVJSObject self = control->handle;

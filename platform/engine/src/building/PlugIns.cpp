@@ -24,12 +24,11 @@ struct Registry {
     std::deque<ControlType> types;  // pointers to entries stay valid as more are added
     std::map<std::string, std::unique_ptr<ControlTemplate>> templates;
     std::map<std::string, bool> templateFailed;
-    std::vector<IORVCtrlPlugIn*> retained;
     bool defaultsLoaded = false;
 };
 
 Registry& TheRegistry() {
-    // Never destroyed: the retained objects must stay reachable until the process ends.
+    // Never destroyed: plug-ins and templates stay until the process ends.
     static Registry* registry = new Registry;
     return *registry;
 }
@@ -138,10 +137,6 @@ const ControlTemplate* TemplateOf(const ControlType& type) {
         return nullptr;
     }
     return (registry.templates[type.name] = std::move(tmpl)).get();
-}
-
-void RetainFactoryObject(IORVCtrlPlugIn* object) {
-    if (object) TheRegistry().retained.push_back(object);
 }
 
 }  // namespace orvengine

@@ -34,8 +34,5 @@ std::vector<std::string> TypeNames();
 // The type's template, read once and kept; null (with the reason reported once) when the plug-in
 // gives none or it is malformed.
 const ControlTemplate* TemplateOf(const ControlType& type);
-// Keeps a control object the engine got from a factory for the rest of the process: the
-// interface has no destructor through which the engine could delete it.
-void RetainFactoryObject(IORVCtrlPlugIn* object);
 
 }  // namespace orvengine

@@ -384,6 +384,12 @@ void AddPropertiesAtDefaults(Control* control, const ControlTemplate& tmpl) {
     }
 }
 
+}  // namespace
+
+ControlTemplate::~ControlTemplate() { delete prototype; }
+
+namespace {
+
 // The template's area tree with its property references at the defaults, built from the document
 // once, in a control of no window that the object table does not list (nothing can reach it).
 const Control& PrototypeOf(const ControlTemplate& tmpl) {

@@ -20,6 +20,7 @@ Control::Control(IORVCtrlPlugIn* object, std::string type)
     attached = true;
     memberVarStorage = std::make_unique<MemberVarStorage>(handle);
     if (plugIn) {
+        AddObjectInstance(plugIn);
         definitionIndex = plugIn->GetMemberVarDefIndex();
         memberVars = MakeInstanceValues(definitionIndex, memberVarStorage.get());
     }
@@ -31,6 +32,7 @@ Control::~Control() {
     owned.insert(owned.end(), parkedAreas.begin(), parkedAreas.end());
     parkedAreas.clear();
     for (Area* area : owned) delete area;
+    EndObjectInstance(plugIn);  // the last instance of a factory's object takes it along
 }
 
 bool Control::CallScript(const std::string& function, std::vector<CORVValue> args, CORVValue* result) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Objects.h"
+#include "PlugInObjects.h"
 #include "Pool.h"
 #include "orv/Components.h"
 #include "orv/CtrlPlugIn.h"
@@ -162,6 +163,7 @@ struct Control : EngineObject, tagInstance {
         IORVCtrlPlugIn* object = plugIn;
         if (!object) return;
         const ORV::ORVJSObject self = handle;
+        const PlugInCall underWay;  // the object outlives the call, even when this instance does not
         ++running;
         object->PushJSObject(self);
         call(object);
@@ -223,7 +225,7 @@ struct Control : EngineObject, tagInstance {
     template <class F>
     void ForEachClonedTree(F&& use) const;
 
-    IORVCtrlPlugIn* plugIn;  // may be shared with clones; never deleted through the interface
+    IORVCtrlPlugIn* plugIn;  // may be shared with clones; freed after the last of them (PlugInObjects.h)
     ORV::ScriptFunctionMapGetter scripts = nullptr;
     const ControlTemplate* tmpl = nullptr;  // null for a control built without a template
     SkinWindow* window = nullptr;           // the skin window the control is drawn in

@@ -52,6 +52,10 @@ struct PropertyDef {
 };
 
 struct ControlTemplate {
+    ControlTemplate() = default;
+    ControlTemplate(const ControlTemplate&) = delete;
+    ControlTemplate& operator=(const ControlTemplate&) = delete;
+    ~ControlTemplate();  // the prototype goes with it
     std::string typeName;  // the registered type name it was loaded for
     Json root;
     const Json* body = nullptr;  // "Control", or the first of "Modes"

@@ -10,9 +10,12 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+
+#include "orvengine/Inspect.h"
 
 namespace orvengine {
 
@@ -48,6 +51,72 @@ std::unordered_map<std::string, SurfacePtr>& ImageCache() {
 std::unordered_map<std::string, CachedAnimation>& AnimationCache() {
     static std::unordered_map<std::string, CachedAnimation> cache;
     return cache;
+}
+
+uint64_t g_decodes = 0;
+
+// Every picture the caches hold carries an id of its own, never reused. Composed pictures are
+// keyed by it: an entry is never taken for a later picture at the same address, and a picture
+// from outside the caches (a browser window's bitmap, new at every frame) has none and is not
+// composed.
+const cairo_user_data_key_t kPictureIdKey{};
+uint64_t g_nextPictureId = 1;
+
+void MarkCachedPicture(cairo_surface_t* picture) {
+    cairo_surface_set_user_data(picture, &kPictureIdKey, reinterpret_cast<void*>(g_nextPictureId++), nullptr);
+}
+
+uint64_t CachedPictureId(cairo_surface_t* picture) {
+    return reinterpret_cast<uintptr_t>(cairo_surface_get_user_data(picture, &kPictureIdKey));
+}
+
+// What a file was when it was read: a file that is no longer so is read again.
+struct FileStamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    int64_t modified, changed;  // ns
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+}
+
+// Files that could not be read as pictures, remembered so that a bad picture is not decoded
+// again every time it is asked for, until the file changes (or ClearImageCache). A missing file
+// is not remembered: finding it missing again costs no more than the look.
+class FailedLoads {
+public:
+    // Whether path failed as it is now (stamp: the file now).
+    bool Remembers(const std::string& path, const FileStamp& stamp) const {
+        auto found = m_failed.find(path);
+        return found != m_failed.end() && found->second == stamp;
+    }
+    void Remember(const std::string& path, const FileStamp& stamp) {
+        if (m_failed.size() >= kCapacity && !m_failed.count(path)) m_failed.erase(m_failed.begin());
+        m_failed.insert_or_assign(path, stamp);
+    }
+    void Forget(const std::string& path) { m_failed.erase(path); }
+    void Clear() { m_failed.clear(); }
+    size_t Size() const { return m_failed.size(); }
+
+private:
+    static constexpr size_t kCapacity = 1024;
+    std::unordered_map<std::string, FileStamp> m_failed;
+};
+
+FailedLoads& FailedImages() {
+    static FailedLoads failed;
+    return failed;
+}
+
+FailedLoads& FailedAnimations() {
+    static FailedLoads failed;
+    return failed;
 }
 
 uint8_t Premultiply(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + 127) / 255); }
@@ -172,6 +241,7 @@ GifFrames ReadGifFrames(const std::string& data) {
 // picture, declare one past the limits, or are a GIF with a frame outside its screen.
 AnimationPtr DecodePicture(const std::string& bytes) {
     if (!ReadGifFrames(bytes).withinScreen) return nullptr;
+    ++g_decodes;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
     bool refused = false;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
@@ -214,6 +284,7 @@ void DecodeFrames(GdkPixbufAnimation* animation, int frameCount, CachedAnimation
         pixels += static_cast<int64_t>(gdk_pixbuf_get_width(frame)) * gdk_pixbuf_get_height(frame);
         SurfacePtr surface = pixels <= kMaxAnimationPixels ? SurfaceFromPixbuf(frame) : nullptr;
         if (!surface) break;
+        MarkCachedPicture(surface.get());
         const int delay = gdk_pixbuf_animation_iter_get_delay_time(iter);
         result.view.frames.push_back(surface.get());
         result.view.delays.push_back(delay);
@@ -233,6 +304,7 @@ CachedAnimation ReadAnimation(const std::string& path) {
     if (!animation) return result;
     if (gdk_pixbuf_animation_is_static_image(animation.get())) {
         if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation.get()))) {
+            MarkCachedPicture(surface.get());
             result.view.frames.push_back(surface.get());
             result.view.delays.push_back(-1);
             result.owned.push_back(std::move(surface));
@@ -323,18 +395,22 @@ cairo_surface_t* LoadImage(const std::string& resolvedPath) {
     auto& cache = ImageCache();
     auto found = cache.find(resolvedPath);
     if (found != cache.end()) return found->second.get();
+    // The stamp is taken before the bytes are read: a file that changes meanwhile is read again.
+    const std::optional<FileStamp> stamp = StampOf(resolvedPath);
+    if (!stamp) return nullptr;
+    if (FailedImages().Remembers(resolvedPath, *stamp)) return nullptr;
     const std::optional<std::string> bytes = ReadPictureFile(resolvedPath);
     const AnimationPtr picture = bytes ? DecodePicture(*bytes) : nullptr;
     // An animation's still picture is its first frame.
     GdkPixbuf* pixbuf = picture ? gdk_pixbuf_animation_get_static_image(picture.get()) : nullptr;
     SurfacePtr surface = pixbuf ? SurfaceFromPixbuf(pixbuf) : nullptr;
-    if (!surface) return nullptr;
+    if (!surface) {
+        FailedImages().Remember(resolvedPath, *stamp);
+        return nullptr;
+    }
+    FailedImages().Forget(resolvedPath);
+    MarkCachedPicture(surface.get());
     return cache.emplace(resolvedPath, std::move(surface)).first->second.get();
-}
-
-void ClearImageCache() {
-    ImageCache().clear();
-    AnimationCache().clear();
 }
 
 const Animation& LoadAnimation(const std::string& resolvedPath) {
@@ -343,8 +419,14 @@ const Animation& LoadAnimation(const std::string& resolvedPath) {
     auto& cache = AnimationCache();
     auto found = cache.find(resolvedPath);
     if (found != cache.end()) return found->second.view;
+    const std::optional<FileStamp> stamp = StampOf(resolvedPath);
+    if (!stamp || FailedAnimations().Remembers(resolvedPath, *stamp)) return none;
     CachedAnimation animation = ReadAnimation(resolvedPath);
-    if (animation.view.frames.empty()) return none;
+    if (animation.view.frames.empty()) {
+        FailedAnimations().Remember(resolvedPath, *stamp);
+        return none;
+    }
+    FailedAnimations().Forget(resolvedPath);
     return cache.emplace(resolvedPath, std::move(animation)).first->second.view;
 }
 
@@ -366,31 +448,68 @@ cairo_surface_t* AnimationFrame(const std::string& resolvedPath, int frame) {
 
 namespace {
 
-// Composed pictures by picture, parts and size: a nine-part picture is cut and stretched once per
-// size and then only copied, so that a form of many equal buttons draws each frame in copies.
-// The cache holds a reference to each picture, so that no address is reused while it is a key.
+// Composed pictures by cached picture (its id), parts and size: a nine-part picture is cut and
+// stretched once per size and then only copied, so that a form of many equal buttons draws each
+// frame in copies. Bounded in bytes, the least recently used out first.
 struct ComposedKey {
-    cairo_surface_t* picture;
+    uint64_t picture;
     std::array<int, 13> parts;
     int width, height;
     bool operator==(const ComposedKey&) const = default;
 };
 struct ComposedKeyHash {
     size_t operator()(const ComposedKey& key) const {
-        size_t hash = std::hash<const void*>()(key.picture);
+        size_t hash = std::hash<uint64_t>()(key.picture);
         for (int value : key.parts) hash = hash * 31 + static_cast<size_t>(value);
         return (hash * 31 + static_cast<size_t>(key.width)) * 31 + static_cast<size_t>(key.height);
     }
 };
-struct Composed {
-    SurfacePtr picture;  // the reference that keeps the key's picture alive
-    SurfacePtr surface;
-};
-constexpr size_t kMaxComposed = 512;
+constexpr size_t kComposedBudget = 64 * 1024 * 1024;
 constexpr int64_t kMaxComposedPixels = 1024 * 1024;  // larger pictures are drawn directly
 
-std::unordered_map<ComposedKey, Composed, ComposedKeyHash>& ComposedCache() {
-    static std::unordered_map<ComposedKey, Composed, ComposedKeyHash> cache;
+class ComposedCache {
+public:
+    cairo_surface_t* Find(const ComposedKey& key) {
+        auto found = m_index.find(key);
+        if (found == m_index.end()) return nullptr;
+        m_order.splice(m_order.begin(), m_order, found->second);  // now the most recent
+        return found->second->surface.get();
+    }
+    // Keeps surface (bytes large) under key, dropping the least recently used entries until it
+    // fits. What is larger than the whole budget is not kept: null.
+    cairo_surface_t* Add(const ComposedKey& key, SurfacePtr surface, size_t bytes) {
+        if (bytes > kComposedBudget) return nullptr;
+        while (m_bytes + bytes > kComposedBudget && !m_order.empty()) {
+            m_bytes -= m_order.back().bytes;
+            m_index.erase(m_order.back().key);
+            m_order.pop_back();
+        }
+        m_order.push_front(Entry{key, std::move(surface), bytes});
+        m_index.emplace(key, m_order.begin());
+        m_bytes += bytes;
+        return m_order.front().surface.get();
+    }
+    void Clear() {
+        m_index.clear();
+        m_order.clear();
+        m_bytes = 0;
+    }
+    size_t Entries() const { return m_order.size(); }
+    size_t Bytes() const { return m_bytes; }
+
+private:
+    struct Entry {
+        ComposedKey key;
+        SurfacePtr surface;
+        size_t bytes;
+    };
+    std::list<Entry> m_order;  // the most recently used first
+    std::unordered_map<ComposedKey, std::list<Entry>::iterator, ComposedKeyHash> m_index;
+    size_t m_bytes = 0;
+};
+
+ComposedCache& TheComposedCache() {
+    static ComposedCache cache;
     return cache;
 }
 
@@ -407,27 +526,41 @@ bool ShiftsOnly(cairo_t* cr) {
            m.y0 == static_cast<int>(m.y0);
 }
 
+// The composed picture, or null for a picture the caches do not hold (drawn directly).
 cairo_surface_t* ComposedPicture(cairo_surface_t* picture, const ORV::Rect& source, const ORV::Rect& dest,
                                  const PictureParts& parts) {
-    ComposedKey key{picture, {}, dest.GetWidth(), dest.GetHeight()};
+    const uint64_t id = CachedPictureId(picture);
+    if (!id) return nullptr;
+    ComposedKey key{id, {}, dest.GetWidth(), dest.GetHeight()};
     std::copy(parts.source.begin(), parts.source.end(), key.parts.begin());
     std::copy(parts.nineSplit.begin(), parts.nineSplit.end(), key.parts.begin() + 4);
     std::copy(parts.repeat.begin(), parts.repeat.end(), key.parts.begin() + 8);
-    auto& cache = ComposedCache();
-    if (auto found = cache.find(key); found != cache.end()) return found->second.surface.get();
-    if (cache.size() >= kMaxComposed) cache.clear();
+    ComposedCache& cache = TheComposedCache();
+    if (cairo_surface_t* found = cache.Find(key)) return found;
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, key.width, key.height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     cairo_t* composer = cairo_create(surface.get());
     DrawParts(composer, picture, source, ORV::Rect(0, 0, key.width, key.height), parts);
     cairo_destroy(composer);
     cairo_surface_flush(surface.get());
-    cairo_surface_t* made = surface.get();
-    cache.emplace(key, Composed{SurfacePtr(cairo_surface_reference(picture)), std::move(surface)});
-    return made;
+    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(surface.get())) * key.height;
+    return cache.Add(key, std::move(surface), bytes);
 }
 
 }  // namespace
+
+void ClearImageCache() {
+    TheComposedCache().Clear();  // its keys name the pictures that go now
+    ImageCache().clear();
+    AnimationCache().clear();
+    FailedImages().Clear();
+    FailedAnimations().Clear();
+}
+
+PictureCacheStats PictureCaches() {
+    return PictureCacheStats{TheComposedCache().Entries(), TheComposedCache().Bytes(), kComposedBudget,
+                             FailedImages().Size() + FailedAnimations().Size(), g_decodes};
+}
 
 void DrawPicture(cairo_t* cr, cairo_surface_t* picture, const ORV::Rect& dest, const PictureParts& parts) {
     if (!cr || !picture || dest.GetWidth() <= 0 || dest.GetHeight() <= 0) return;

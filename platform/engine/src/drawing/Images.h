@@ -22,14 +22,18 @@ std::string SkinFolderOf(int skinId);
 std::string ResolveImagePath(const std::string& path, const std::string& folder);
 
 // The picture as a premultiplied ARGB32 surface owned by the cache, or null when the file is
-// missing or cannot be decoded. Failures are not cached: a file that appears later is read then.
-// A picture stays cached, unchanged, until ClearImageCache.
+// missing or cannot be decoded. A file that cannot be decoded is remembered (at most 1,024 of
+// them) and not read again until it changes (its size, times or inode) or ClearImageCache; a
+// missing file is looked for again every time. A picture stays cached, unchanged, until
+// ClearImageCache.
 cairo_surface_t* LoadImage(const std::string& resolvedPath);
+// Empties every picture cache: decoded pictures and animations, composed pictures and the
+// files remembered as unreadable.
 void ClearImageCache();
 
 // The frames of an animated picture (for GIF files every frame, composited as shown; for other
 // formats the first frame) with their delays in ms (-1: the last frame stays). Empty when the
-// file cannot be read. Owned by the cache.
+// file cannot be read (remembered as LoadImage's failures are). Owned by the cache.
 struct Animation {
     std::vector<cairo_surface_t*> frames;
     std::vector<int> delays;
@@ -43,7 +47,9 @@ cairo_surface_t* AnimationFrame(const std::string& resolvedPath, int frame);  //
 // to the picture). nineSplit: left top right bottom margins of the source: corners are drawn
 // unscaled, edges stretched along their length, the centre both ways; margins larger than the
 // source or the destination shrink to fit. repeat: per part (left, top, right, bottom edge,
-// centre), 1 stretch, 2 tile.
+// centre), 1 stretch, 2 tile. A picture of the caches above is composed once per parts and size
+// and then copied (up to 64 MiB of composed pictures, least recently used out); any other
+// surface (an outside bitmap) is drawn directly and nothing of it is kept.
 struct PictureParts {
     std::array<int, 4> source{0, 0, 0, 0};
     std::array<int, 4> nineSplit{0, 0, 0, 0};

@@ -399,7 +399,8 @@ private:
         ControlsDrawingThemselves().push_back(control->handle.GetId());
         std::vector<CORVValue> args{CORVValue(surface->handle), CORVValue(area.handle)};
         if (function) {
-            IORVCtrlPlugIn* object = control->plugIn;  // plug-in objects outlive their instances
+            IORVCtrlPlugIn* object = control->plugIn;
+            const PlugInCall underWay;  // the object outlives the call, even when the control does not
             CORVValue result;
             object->PushJSObject(control->handle);
             function(object, static_cast<int>(args.size()), args.data(), &result);

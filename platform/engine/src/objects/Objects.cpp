@@ -37,7 +37,7 @@ void ObjectTable::Remove(EngineObject* object) {
 ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
     if (object->handedOut) return m_handedOut.Find(object->handle.GetId());
     // An object kept out of the table (a template's prototype, the stand-in for no control) is
-    // never destroyed: its own handle serves.
+    // reached by no handle: its own handle serves.
     if (Find(object->handle.GetId()) != object) return &object->handle;
     ORV::ORVJSObject* slot = m_slots.Take(object->handle);
     m_byHandle.Insert(reinterpret_cast<uintptr_t>(slot), object);
@@ -48,10 +48,7 @@ ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
     for (uint64_t id = first; id < last; ++id)
-        if (EngineObject* object = Find(id)) {
-            Remove(object);
-            m_unlisted.push_back(object);
-        }
+        if (EngineObject* object = Find(id)) Remove(object);
 }
 
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {

@@ -101,7 +101,7 @@ public:
     // The id the next object gets.
     uint64_t NextId() const { return m_nextId; }
     // Takes the objects made with ids from first up to (not including) last out of the table,
-    // for objects kept where no handle may reach them.
+    // for objects kept where no handle may reach them (their owner holds them).
     void Unlist(uint64_t first, uint64_t last);
 
 private:
@@ -109,7 +109,6 @@ private:
     FlatMap<EngineObject> m_byHandle;  // by the address of the object's handle object, once handed out
     FlatMap<ORV::ORVJSObject> m_handedOut;  // the handle object of each object that has one, by id
     HandleSlots m_slots;
-    std::vector<EngineObject*> m_unlisted;  // kept for the life of the process, found by no handle
     uint64_t m_nextId = 1;
 };
 
