@@ -75,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const nlohmann::json document = nlohmann::json::parse(bom ? text.substr(3) : text, nullptr, false);
     const std::string type = TypeOf(document, data, size);
 
-    const ORV::ORVJSObject window = orvengine::CreateTestWindow(240, 160, g_folder.c_str());
+    // One window for every input (a new one would decode the pictures again under a skin id of
+    // its own), returned to its first state after each.
+    static const ORV::ORVJSObject window = orvengine::CreateTestWindow(240, 160, g_folder.c_str());
     const ORV::ORVJSObject control = orvengine::AddControlFromTemplate(window, ORV::ORVJSObject(), type.c_str(), text, "fuzz");
     if (!control.IsNull()) {
         orvengine::RunWindowWork(window);
@@ -95,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         orvengine::RunWindowWork(window);
     }
-    orvengine::DestroyWindow(window);
+    orvengine::ResetTestWindow(window);
     orvengine::ReleaseGivenTemplates();
     return 0;
 }

@@ -15,7 +15,9 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -155,6 +157,10 @@ ORVEngineHandle* HandleObject(const ORV::ORVJSObject& control) {
 
 bool IsLive(const ORVEngineHandle* handle) { return handle && !ORV::CObjectBase::IsGoneHandleObject(handle); }
 
+// The data grid's template with its edit control named (kEditorMark stands for the name).
+constexpr const char* kEditorMark = "@editor@";
+std::string g_gridWithEditor;
+
 // A control of the family built in the window, under the form or under a control built before.
 ORV::ORVJSObject Build(State& s, int family) {
     ORV::ORVJSObject parent;  // the form, or now and then a control built before
@@ -162,9 +168,24 @@ ORV::ORVJSObject Build(State& s, int family) {
     const std::vector<ORV::ORVJSObject>& others = s.controls[under % kFamilyCount];
     if (under >= 192 && !others.empty()) parent = others[under % others.size()];
     const std::string name = std::string(kFamilies[family].name) + std::to_string(s.controls[family].size());
-    ORV::ORVJSObject control = orvengine::AddControl(s.window, parent, kFamilies[family].type, name.c_str());
-    if (g_trace) std::fprintf(stderr, "[build a %s%s]\n", kFamilies[family].type, parent.IsNull() ? "" : " in a control");
+    ORV::ORVJSObject control;
+    if (family == kFamily_DataGrid && under % 2 && !g_gridWithEditor.empty()) {
+        // Now and then a grid whose cells a double click edits: its template names an edit
+        // control, built just before it, as a skin would give one.
+        const ORV::ORVJSObject editor = Build(s, kFamily_EditCtrl);
+        const std::string editorName = "EditCtrl" + std::to_string(s.controls[kFamily_EditCtrl].size() - 1);
+        std::string text = g_gridWithEditor;
+        text.replace(text.find(kEditorMark), std::strlen(kEditorMark), editorName);
+        if (!editor.IsNull()) control = orvengine::AddControlFromTemplate(s.window, parent, "ORVDataGrid", text, name.c_str());
+    } else {
+        control = orvengine::AddControl(s.window, parent, kFamilies[family].type, name.c_str());
+    }
     if (control.IsNull()) return control;
+    if (g_trace) {
+        const ORV::Rect r = ORV::CObjectBase().GetRect(control);
+        std::fprintf(stderr, "[build a %s%s at %d,%d-%d,%d]\n", kFamilies[family].type, parent.IsNull() ? "" : " in a control",
+                     r.left, r.top, r.right, r.bottom);
+    }
     s.controls[family].push_back(control);
     s.handles.push_back(HandleObject(control));
     return control;
@@ -543,21 +564,33 @@ void Step(State& s) {
         kFunctions[index].call(s, g_parameterNames[index]);
     } else if (op < 192) {
         orvengine::RunWindowWork(s.window);
-    } else if (op < 204) {
+    } else if (op < 200) {
         orvengine::InjectMouseMove(s.window, x, y);
         orvengine::InjectMouseDown(s.window, x, y);
         orvengine::InjectMouseMove(s.window, x + op % 9 - 4, y + op % 7 - 3);
         orvengine::InjectMouseUp(s.window, x, y);
+    } else if (op < 204) {
+        // A drag to a point the input gives, in four moves: splitters, scroll thumbs, column
+        // dividers, chart points.
+        const int toX = s.in.Byte() * 400 / 256, toY = s.in.Byte() * 300 / 256;
+        orvengine::InjectMouseMove(s.window, x, y);
+        orvengine::InjectMouseDown(s.window, x, y);
+        for (int i = 1; i <= 4; ++i) orvengine::InjectMouseMove(s.window, x + (toX - x) * i / 4, y + (toY - y) * i / 4);
+        orvengine::InjectMouseUp(s.window, toX, toY);
     } else if (op < 212) {
         orvengine::InjectMouseMove(s.window, x, y);
         orvengine::InjectWheel(s.window, x, y, (op & 1 ? 120 : -120) * (1 + op % 3));
     } else if (op < 216) {
         orvengine::InjectDoubleClick(s.window, x, y);
     } else if (op < 224) {
-        orvengine::InjectKeyDown(s.window, 0x25 + op % 4);  // the arrow keys
+        // The arrow keys, then the keys that end or leave an edit: Enter, Escape, Tab, Delete.
+        constexpr int kKeys[] = {0x25, 0x26, 0x27, 0x28, 0x0D, 0x1B, 0x09, 0x2E};
+        orvengine::InjectKeyDown(s.window, kKeys[op % 8]);
         orvengine::InjectKeyChar(s.window, op % 2 ? '7' : 'a');
-        orvengine::InjectKeyUp(s.window, 0x25 + op % 4);
+        orvengine::InjectKeyUp(s.window, kKeys[op % 8]);
     } else if (op < 232) {
+        // The pointer rests somewhere while time passes: tooltips and the charts' tips show.
+        orvengine::InjectMouseMove(s.window, x, y);
         orvengine::AdvanceEngineClock(1 + s.in.Byte() * 10);
     } else if (op < 244) {
         Build(s, s.in.Byte() % kFamilyCount);
@@ -582,10 +615,12 @@ void EndInput(State& s) {
     for (ORVOutStrRecord& text : s.outTexts) ORV::Free(text.text);
     ORV::Free(s.outValues.data);
     FreeTexts(s.outTextArray);
-    orvengine::DestroyWindow(s.window);
+    orvengine::ResetTestWindow(s.window);
 }
 
-std::string g_pictures;
+// The window of every input, made once: a new window would get a skin id of its own, and with
+// it its own decoded pictures. Each input starts from it as it was made (ResetTestWindow).
+ORV::ORVJSObject g_window;
 
 }  // namespace
 
@@ -597,7 +632,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
         std::fprintf(stderr, "fuzz_flat: %s\n", orvengine::LastError().c_str());
         std::abort();
     }
-    g_pictures = (bin / "fuzz-pictures").string();
+    g_window = orvengine::CreateTestWindow(400, 300, (bin / "fuzz-pictures").c_str());
+    {
+        std::ifstream in(ORV_FUZZ_GRID_TEMPLATE, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        g_gridWithEditor = text.str();
+        const size_t property = g_gridWithEditor.find("\"editControlName\"");
+        const std::string empty = "\"value\": \"\"";
+        const size_t at = property == std::string::npos ? property : g_gridWithEditor.find(empty, property);
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "fuzz_flat: the data grid's template has no empty edit control name\n");
+            std::abort();
+        }
+        g_gridWithEditor.insert(at + empty.size() - 1, kEditorMark);
+    }
     int family = -1;
     for (const Function& function : kFunctions) {
         if (!function.namesKnown) {  // a _New opens its family's functions
@@ -616,7 +665,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     State s(Bytes(data, size));
-    s.window = orvengine::CreateTestWindow(400, 300, g_pictures.c_str());
+    s.window = g_window;
     s.focus = s.in.Byte() % kFamilyCount;
     for (int steps = 0; steps < 96 && s.in.More(); ++steps) {
         const auto start = std::chrono::steady_clock::now();

@@ -249,6 +249,10 @@ public:
     ~Session() {
         SetClientHandlerDrawPaintCallback(m_handler, nullptr, nullptr);
         m_proc(kNative, 0x0002, 0, 0);  // WM_DESTROY: the window and its page go
+        // The library's records of this input and its written calls go with it, so that an
+        // input's allocations and frees balance (the leak checker looks only when they differ).
+        weq::inspect::Reset();
+        Written().clear();
     }
 
 private:

@@ -113,5 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     orvengine::RunWindowWork(window);
     if (orvengine::Control* alive = orvengine::FindControl(handle)) orvengine::DestroyControl(alive);
     orvengine::RunWindowWork(window);
+    // What the input made goes with it, so that its allocations and frees balance and the leak
+    // checker looks only after an input that kept memory.
+    orvengine::ResetTestWindow(window);
+    map.clear();
     return 0;
 }

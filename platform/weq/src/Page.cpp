@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "Files.h"
 #include "Prelude.h"
@@ -35,6 +36,25 @@ Page::Gate& ScriptGate() {
 size_t& LivePages() {
     static size_t count = 0;  // pages are made and destroyed on the user-interface thread only
     return count;
+}
+
+// Pushes the prelude's compiled function. The prelude is compiled once per process and kept as
+// bytecode, which each new page's heap loads: compiling it costs more than the rest of a page's
+// start, and every page runs the same text.
+void PushPrelude(duk_context* ctx) {
+    static const std::string bytecode = [ctx] {
+        duk_push_string(ctx, "prelude");
+        if (duk_pcompile_string_filename(ctx, DUK_COMPILE_EVAL, kPrelude) != 0) Fatal(nullptr, duk_safe_to_string(ctx, -1));
+        duk_dump_function(ctx);
+        duk_size_t size = 0;
+        const void* data = duk_get_buffer_data(ctx, -1, &size);
+        std::string bytes(static_cast<const char*>(data), size);
+        duk_pop(ctx);
+        return bytes;
+    }();
+    void* buffer = duk_push_fixed_buffer(ctx, bytecode.size());
+    std::copy(bytecode.begin(), bytecode.end(), static_cast<char*>(buffer));
+    duk_load_function(ctx);
 }
 
 bool IsInt32(double number) {
@@ -82,8 +102,7 @@ void Page::InstallGlobals() {
         {"setStyle", NativeSetStyle, 3}, {"getStyle", NativeGetStyle, 2}, {"callback", NativeCallback, 2},
         {"log", NativeLog, 2},           {"size", NativeSize, 0},         {"title", NativeTitle, 0},
         {"draw", NativeDraw, 3},         {"post", NativePost, 3},         {nullptr, nullptr, 0}};
-    duk_push_string(m_ctx, "prelude");
-    if (duk_pcompile_string_filename(m_ctx, DUK_COMPILE_EVAL, kPrelude) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
+    PushPrelude(m_ctx);
     duk_push_global_object(m_ctx);
     if (duk_pcall_method(m_ctx, 0) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
     // [installer] -> installer(global, natives)

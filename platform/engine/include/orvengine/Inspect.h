@@ -69,6 +69,10 @@ ORV_EXPORT ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control);
 // Lays out and draws what changed (what the per-message work does for one window).
 ORV_EXPORT void RunWindowWork(const ORV::ORVJSObject& window);
 ORV_EXPORT void DestroyWindow(const ORV::ORVJSObject& window);
+// Returns a test window to the state CreateTestWindow gave it, for fuzzers that keep one window
+// across inputs: every control under the form is destroyed (with its timers, popups and focus)
+// and the window's input state (hover, press, capture, focus) is forgotten.
+ORV_EXPORT void ResetTestWindow(const ORV::ORVJSObject& window);
 // How many controls of the window wait for a layout (they run at the next paint, hit test or
 // rectangle read).
 ORV_EXPORT size_t PendingLayouts(const ORV::ORVJSObject& window);

@@ -689,6 +689,14 @@ void DestroyWindowSoon(SkinWindow* window) {
         delete window;
 }
 
+void ForgetInputState(SkinWindow* window) {
+    if (!window) return;
+    States().erase(window->handle.GetId());
+    window->cursor = "Arrow";
+    window->tooltip.clear();
+    window->mouseX = window->mouseY = -1;
+}
+
 void MouseMove(SkinWindow* window, int x, int y) {
     DispatchScope scope;
     if (!window) return;

@@ -38,6 +38,10 @@ bool InEngineDispatch();
 // a dispatch, when the outermost dispatch returns (the running handlers still reach them).
 void DestroyWindowSoon(SkinWindow* window);
 
+// Forgets what the window's input remembers (hover, press, drag, capture, focus, drag limits),
+// as for a new window: the testing interface's window reset.
+void ForgetInputState(SkinWindow* window);
+
 // ---- hit testing ----
 
 // The topmost visible control under the point (children after parents, the last child on top),

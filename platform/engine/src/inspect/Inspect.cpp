@@ -43,6 +43,8 @@ void DestroyTestControl(const ORV::ORVJSObject& handle) { DestroyControl(FindCon
 #include "Skin.h"
 #include "Pending.h"
 #include "Template.h"
+#include "Editing.h"
+#include "Input.h"
 
 namespace orvengine {
 
@@ -143,6 +145,20 @@ void RunWindowWork(const ORV::ORVJSObject& handle) {
 }
 
 void DestroyWindow(const ORV::ORVJSObject& handle) { delete FindWindow(handle); }
+
+void ResetTestWindow(const ORV::ORVJSObject& handle) {
+    SkinWindow* window = FindWindow(handle);
+    if (!window || !window->root) return;
+    // By handle: a control's destroy handlers may destroy others, the window too.
+    std::vector<ORV::ORVJSObject> children;
+    for (const Control* child : window->root->children) children.push_back(child->handle);
+    for (const ORV::ORVJSObject& child : children) DestroyControl(FindControl(child));
+    if (!(window = FindWindow(handle))) return;
+    ExchangeFocusedEdit(window, ORV::ORVJSObject());
+    ForgetInputState(window);
+    window->pendingLayouts.clear();
+    window->needLayout = window->needDraw = true;
+}
 
 size_t PendingLayouts(const ORV::ORVJSObject& handle) {
     const SkinWindow* window = FindWindow(handle);
