@@ -266,13 +266,12 @@ void CTarnbyDlg::CopyFolderInto(const std::u16string& source, const std::u16stri
         report.Fail(source, win::GetLastError());  // no folder to copy
 }
 
-// Copies the model folders that the page's scene uses ("modelsPath()": names relative to the
-// work folder's "model" folder). Names that lead anywhere else, also through a link, are skipped.
-void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder, ExportReport& report) {
+std::vector<std::u16string> PageModelFolders(int windowId) {
+    std::vector<std::u16string> found;
     CWEQValue result(WEQ_Value_CreateNull());
-    ExecuteJavaScript(editorWindowId, "modelsPath()", true, result.Address());
+    ExecuteJavaScript(windowId, "modelsPath()", true, result.Address());
     const WEQArray names = WEQ_Value_GetArray(result.Get());
-    if (!names) return;  // no array: nothing is named
+    if (!names) return found;  // no array: nothing is named
     const CWEQArray folders(WEQ_Array_CreateArrayByAnother(names));
     const int count = WEQ_Array_GetLength(folders.Get());
     for (int i = 0; i < count; ++i) {
@@ -281,8 +280,17 @@ void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder, Exp
             const CWEQValue element(WEQ_Value_CreateValue(WEQ_Array_GetValue(folders.Get(), i)));
             if (const char16_t* text = WEQ_Value_GetWString(element.Get())) name = text;
         }
-        const std::u16string folder = ModelSubfolder(name);
-        if (folder.empty() || !LeadsThroughNoLink(m_workFolder, u"model\\" + folder)) continue;
+        std::u16string folder = ModelSubfolder(name);
+        if (!folder.empty()) found.push_back(std::move(folder));
+    }
+    return found;
+}
+
+// Copies the model folders that the page's scene uses. Names that lead anywhere else, also
+// through a link, are skipped.
+void CTarnbyDlg::ExportModelFolders(const std::u16string& exportModelFolder, ExportReport& report) {
+    for (const std::u16string& folder : PageModelFolders(editorWindowId)) {
+        if (!LeadsThroughNoLink(m_workFolder, u"model\\" + folder)) continue;
         CopyFolderInto(m_workFolder + u"\\model\\" + folder, exportModelFolder + u"\\" + folder, report);
     }
 }

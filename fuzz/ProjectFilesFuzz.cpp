@@ -96,24 +96,11 @@ void ChosenFile(std::string_view text) {
 }
 
 // The names as export reads them: the page's array, each text element a folder name below
-// "model" (ModelSubfolder: empty, or a relative path that names itself again).
+// "model" (ModelSubfolder: a relative path that names itself again).
 void ModelNames(std::string_view json) {
     const std::string set = "names = " + ORV::ScriptLiteral(std::string(json), '\'') + ";";
     ExecuteJavaScript(PageWindow(), set.c_str(), false, nullptr);
-    CWEQValue result(WEQ_Value_CreateNull());
-    ExecuteJavaScript(PageWindow(), "modelsPath()", true, result.Address());
-    const WEQArray names = WEQ_Value_GetArray(result.Get());
-    if (!names) return;
-    const CWEQArray folders(WEQ_Array_CreateArrayByAnother(names));
-    const int count = WEQ_Array_GetLength(folders.Get());
-    for (int i = 0; i < count; ++i) {
-        std::u16string name;
-        {
-            const CWEQValue element(WEQ_Value_CreateValue(WEQ_Array_GetValue(folders.Get(), i)));
-            if (const char16_t* text = WEQ_Value_GetWString(element.Get())) name = text;
-        }
-        const std::u16string folder = ModelSubfolder(name);
-        if (folder.empty()) continue;
+    for (const std::u16string& folder : PageModelFolders(PageWindow())) {
         Check(folder.front() != u'\\' && folder.back() != u'\\' && folder.find(u':') == std::u16string::npos);
         Check(ModelSubfolder(folder) == folder);
     }
