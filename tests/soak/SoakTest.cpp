@@ -15,10 +15,6 @@ namespace {
 constexpr int kWarmUp = orvengine::kAddressSanitized ? 3 : 20;
 constexpr int kRounds = orvengine::kAddressSanitized ? 10 : 200;
 constexpr double kMaxHeapBytesPerRound = 64;
-// The browser-drawn plug-in keeps one record (about 70 bytes) per skin window that a browser
-// window control was made in, the table of window procedures, which the library gives it no way
-// to tell gone: a sample form opened and closed leaves that much until the table is mended.
-constexpr double kMaxHeapBytesPerForm = 128;
 
 soak::Session& TheSession() {
     static soak::Session session(ORV_KERNEL_PLUGIN, ORV_WEB_PLUGIN, ORV_SKIN_FOLDER, ORV_SAMPLE_SKIN);
@@ -39,7 +35,7 @@ TEST(SoakTest, RoundsLeaveNothingBehind) {
     const Group groups[] = {
         {"kernel types", &soak::Session::KernelRound, kMaxHeapBytesPerRound},
         {"browser-drawn types", &soak::Session::WebRound, kMaxHeapBytesPerRound},
-        {"sample form", &soak::Session::FormRound, kMaxHeapBytesPerForm},
+        {"sample form", &soak::Session::FormRound, kMaxHeapBytesPerRound},
         {"browser window redraw", &soak::Session::RedrawRound, kMaxHeapBytesPerRound},
     };
     for (const Group& group : groups) {

@@ -16,14 +16,17 @@ const char kBackgroundGraphic[] = "bk";
 // The first size of a new browser window; the first background resize gives it the control's.
 constexpr int kInitialWindowSide = 10;
 
-// The library's window procedure and client handler handed to one skin window.
+// The library's window procedure and client handler handed to one skin window, and the first
+// browser window made in it (-1 until there is one).
 struct WindowProcEntry {
     WEQWindowProc procedure = nullptr;
     WEQClientHandler handler = nullptr;
+    int firstWindowId = -1;
 };
 
-// Skin windows (by their base object) whose procedure has been handed to the library. Entries
-// stay until the plug-in unloads.
+// Skin windows (by their base object) whose procedure has been handed to the library. An entry
+// goes when its skin window has (see ForgetClosedWindows), so that a long session of forms opened
+// and closed does not grow the table.
 std::map<ORV::CORVWindowBase*, WindowProcEntry>& WindowProcTable() {
     static std::map<ORV::CORVWindowBase*, WindowProcEntry> table;
     return table;
@@ -37,10 +40,15 @@ std::map<int, ORV::ORVJSObject>& PaintTargets() {
     return targets;
 }
 
-// Drops the user data of browser windows that are gone (a browser window goes with the skin
-// window it was created in), so that the table holds live windows only.
+// Drops what the plug-in keeps of skin windows and browser windows that are gone: the user data
+// of each browser window gone, and the procedure entry of each skin window whose first browser
+// window is gone (a browser window goes with the skin window it was created in, and only then).
 void ForgetClosedWindows() {
-    std::erase_if(PaintTargets(), [](const auto& entry) { return GetWEQWindowFromId(entry.first) == nullptr; });
+    const auto gone = [](int id) { return GetWEQWindowFromId(id) == nullptr; };
+    std::erase_if(PaintTargets(), [&](const auto& entry) { return gone(entry.first); });
+    std::erase_if(WindowProcTable(), [&](const auto& entry) {
+        return entry.second.firstWindowId != -1 && gone(entry.second.firstWindowId);
+    });
 }
 
 // The plug-in's image folder: empty when the plug-in loads, released when it unloads.
@@ -166,8 +174,9 @@ StrWrapper CORVWEQWindow::GetWEQCtrlName(ORV::ORVJSObject* handle) {
 
 // Hands the library's window procedure and client handler to the skin window, once per skin
 // window. A base object at the address of a skin window that is gone belongs to a new skin
-// window, which does not hold the recorded handler: it gets its own.
-void CORVWEQWindow::RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWindow) {
+// window, which does not hold the recorded handler: it gets its own. windowId is the browser
+// window about to be made in it, which tells the entry's skin window gone once it is gone.
+void CORVWEQWindow::RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWindow, int windowId) {
     WindowProcEntry& entry = WindowProcTable()[base];
     if (entry.procedure && base->GetWEQClientHandler() == entry.handler) return;
     WEQClientHandler handler = nullptr;
@@ -175,7 +184,7 @@ void CORVWEQWindow::RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWi
     SetClientHandlerDrawPaintCallback(handler, &OnWEQWindowPaint, nullptr);
     base->SetWEQWindowProc(reinterpret_cast<void*>(procedure));
     base->SetWEQClientHandler(handler);
-    entry = {procedure, handler};
+    entry = {procedure, handler, windowId};
 }
 
 void CORVWEQWindow::OnFinishCreate() {
@@ -183,9 +192,11 @@ void CORVWEQWindow::OnFinishCreate() {
     ORV::CORVWindow skinWindow = GetORVWindow();
     ORV::CORVWindowBase* base = skinWindow.GetWindowBase();
     void* nativeWindow = base ? base->GetHWND() : nullptr;
-    if (base) RegisterWindowProc(base, nativeWindow);
-
+    // First, so that an entry left by a skin window gone at this address does not stand for it.
+    ForgetClosedWindows();
     const int id = TakeWindowId();
+    if (base) RegisterWindowProc(base, nativeWindow, id);
+
     const CWEQRect rect(WEQ_Rect_Create(0, 0, kInitialWindowSide, kInitialWindowSide));
     CreateWEQWidget(id, rect.Get(), nativeWindow, true, false, 0, true);
     ORV::WriteMemberVar(m_handle, s_shouldResizeVar, CORVValue(true));
@@ -195,7 +206,6 @@ void CORVWEQWindow::OnFinishCreate() {
     ORV::CArea background = GetArea(StrWrapper(kBackground), ORV::AREA_CTRL);
     const ORV::CWormholeGraphic graphic(background.GetGraphicByStateAndName(
         background.GetJSObject(), StrWrapper(kBackgroundGraphic), StrWrapper("normal"), StrWrapper("DefaultValue")));
-    ForgetClosedWindows();
     ORV::ORVJSObject& target = PaintTargets()[id];
     target = graphic.GetJSObject();
     SetWEQWindowUserData(window, &target);

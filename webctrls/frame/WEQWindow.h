@@ -86,7 +86,7 @@ private:
     int TakeWindowId();
     WEQWindow WindowPtr();
     ORV::CWormholeGraphic BackgroundGraphic();
-    void RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWindow);
+    void RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWindow, int windowId);
 
     static ORV::MemberVarList s_vars;
     static int s_weqCtrlNameVar;

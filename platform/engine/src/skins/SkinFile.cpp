@@ -169,7 +169,11 @@ private:
                limit.str() + "; " + limit.str() + " is used");
     }
 
+    // The skin window object handed to the host, kept by the skin while its window lives: the
+    // objects of windows destroyed since are let go first, so that opening and closing forms
+    // keeps no memory.
     ORV::CORVWindow* WindowWrapper(SkinWindow* window) {
+        std::erase_if(m_windows, [](const auto& kept) { return FindWindow(kept->GetJSObject()) == nullptr; });
         auto wrapper = std::make_unique<ORV::CORVWindow>(window->handle);
         ORV::CORVWindow* raw = wrapper.get();
         m_windows.push_back(std::move(wrapper));
