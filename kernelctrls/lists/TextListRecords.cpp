@@ -71,22 +71,37 @@ void TextRowList::SetAllHeights(int height) {
 }
 
 void TextRowList::Refresh() const {
-    const size_t n = m_rows.size();
-    if (m_fresh == n + 1 && m_tops.size() == n + 1) return;
-    m_tops.resize(n + 1);
-    for (size_t i = std::max<size_t>(m_fresh, 1); i <= n; ++i) m_tops[i] = m_tops[i - 1] + m_rows[i - 1]->height;
-    m_fresh = n + 1;
+    const size_t steps = m_rows.size() / kStep + 1;
+    if (m_fresh == steps && m_tops.size() == steps) return;
+    m_tops.resize(steps);
+    for (size_t s = std::max<size_t>(m_fresh, 1); s < steps; ++s) {
+        int64_t top = m_tops[s - 1];
+        for (size_t row = (s - 1) * kStep; row < s * kStep; ++row) top += m_rows[row]->height;
+        m_tops[s] = top;
+    }
+    m_fresh = steps;
 }
 
 int64_t TextRowList::Top(size_t row) const {
     Refresh();
-    return m_tops[std::min(row, m_rows.size())];
+    row = std::min(row, m_rows.size());
+    int64_t top = m_tops[row / kStep];
+    for (size_t before = row / kStep * kStep; before < row; ++before) top += m_rows[before]->height;
+    return top;
 }
 
+// The first step whose sum reaches y bounds the row (it ends at or before that step's top);
+// the rows of the step before it are then added up one by one.
 size_t TextRowList::FirstEndingAtOrBelow(int64_t y) const {
     Refresh();
-    const auto first = m_tops.begin() + 1;
-    return static_cast<size_t>(std::lower_bound(first, m_tops.end(), y) - first);
+    const auto step = std::lower_bound(m_tops.begin() + 1, m_tops.end(), y);
+    size_t row = static_cast<size_t>(step - m_tops.begin() - 1) * kStep;
+    int64_t bottom = m_tops[row / kStep];
+    for (; row < m_rows.size(); ++row) {
+        bottom += m_rows[row]->height;
+        if (bottom >= y) return row;
+    }
+    return m_rows.size();
 }
 
 // ---- deleters ----

@@ -181,13 +181,19 @@ public:
     size_t FirstEndingAtOrBelow(int64_t y) const;
 
 private:
+    // The sums are kept at every kStep-th row only (a row's top is the sum at its step plus the
+    // heights of at most kStep - 1 rows before it): a list of 100,000 rows keeps one sum for
+    // eight rows instead of one each.
+    static constexpr size_t kStep = 8;
+    // The height of row changed (or it moved): the sums past it are to be computed again.
     void Touched(size_t row) {
-        if (row + 1 < m_fresh) m_fresh = row + 1;
+        const size_t valid = row / kStep + 1;
+        if (valid < m_fresh) m_fresh = valid;
     }
     void Refresh() const;
 
     std::vector<std::unique_ptr<tagRow>> m_rows;
-    mutable std::vector<int64_t> m_tops{0};  // m_tops[i]: sum of heights of rows 0 .. i-1
+    mutable std::vector<int64_t> m_tops{0};  // m_tops[s]: sum of heights of rows 0 .. s * kStep - 1
     mutable size_t m_fresh = 1;              // entries [0, m_fresh) of m_tops are valid
 };
 

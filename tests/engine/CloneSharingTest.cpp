@@ -17,6 +17,7 @@
 #include "Area.h"
 #include "Control.h"
 #include "Graphic.h"
+#include "ListedTexts.h"
 #include "Objects.h"
 #include "Render.h"
 #include "Skin.h"
@@ -526,6 +527,48 @@ TEST_F(CloneSharingTest, ClonesCarryNoneOfWhatFewAreasHold) {
     EXPECT_EQ(bound->boundArea.GetId(), 0u);
     orvengine::RenderWindow(window);
     for (Area* made : {sibling, grandchild}) orvengine::RemoveArea(made);
+}
+
+// A list keeps the texts of its children with each child's epoch then, in 32 bits. When a
+// child's epoch runs out it starts again and every text kept of the child is read again: a text
+// kept at an early epoch is never taken for one of a later epoch that happens to carry the same
+// number.
+TEST_F(CloneSharingTest, KeptListTextsAreReadAgainWhenAChildsEpochRunsOut) {
+    Area* list = new Area(control, "list");
+    orvengine::AttachTopArea(control, list);
+    Area* item = source->CloneTree(control);
+    list->AddChild(item);
+    const StrWrapper none(""), text("text"), normal("normal"), values("DefaultValue");
+    const auto read = [&] { return AreaWrapper(*list).GetListedTexts(control->handle, -1, none, text, normal, values); };
+    const std::vector<std::string> shown = read();
+    ASSERT_EQ(shown, (std::vector<std::string>{"row"}));
+    orvengine::ListedTextCache& cache = *list->ListedTexts();
+    ASSERT_EQ(cache.queries.size(), 1u);
+    const uint32_t slot = item->listedTextSlot;
+    struct Case {
+        const char* what;
+        uint32_t kept, now;  // the epoch the text was kept at, the child's epoch now
+        int changes;
+    };
+    const Case cases[] = {
+        {"no change since", 7, 7, 0},
+        {"changed since", 7, 7, 1},
+        {"the last epoch, then one change", 1, UINT32_MAX, 1},
+        {"past the end onto the kept number", 1, UINT32_MAX, 2},
+        {"past the end and beyond", 3, UINT32_MAX - 1, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As if the text had been kept at c.kept and the child had changed since up to c.now.
+        orvengine::ListedTextCache::Entry& entry = cache.queries[0].entries[slot];
+        entry.epoch = c.kept;
+        entry.text = "stale";
+        cache.slots[slot].epoch = c.now;
+        for (int i = 0; i < c.changes; ++i) item->NoteContentChange();
+        EXPECT_EQ(read(), (std::vector<std::string>{c.changes == 0 && c.kept == c.now ? "stale" : "row"}));
+        EXPECT_NE(cache.slots[slot].epoch, 0u);
+    }
+    orvengine::RemoveArea(list);
 }
 
 }  // namespace

@@ -240,6 +240,84 @@ TEST_F(LayoutTest, ChildAreasSitInsideTheirParentMovedByItsDisplacement) {
     EXPECT_EQ(inner->Rect(), Rect(20, 10, 35, 25));
 }
 
+// An area keeps the origin it was placed from in 32 bits, and one past that range whole beside
+// the record: every origin reads back exactly, through copies and after going back in range.
+TEST(PlacedOriginTest, KeepsEveryOriginExactlyAtTheEdgesOfTheRange) {
+    constexpr int64_t Max = Max32, Min = Min32;
+    struct Case {
+        const char* what;
+        orvengine::Origin origin;
+        bool wide;
+    };
+    const Case cases[] = {
+        {"zero", {0, 0}, false},
+        {"the largest narrow values", {Max, Max}, false},
+        {"the smallest narrow values", {Min + 1, Min}, false},
+        {"x at the marker value", {Min, 0}, true},
+        {"x past the top", {Max + 1, 0}, true},
+        {"y past the top", {0, Max + 1}, true},
+        {"y past the bottom", {0, Min - 1}, true},
+        {"far along a long flow", {int64_t(1) << 40, -(int64_t(1) << 40)}, true},
+        {"near the 64-bit ends", {INT64_MAX / 4, INT64_MIN / 4}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        orvengine::PlacedOrigin placed;
+        placed.Set(c.origin);
+        EXPECT_EQ(placed.Get(), c.origin);
+        EXPECT_EQ(placed.IsWide(), c.wide);
+        const orvengine::PlacedOrigin copy(placed);  // an area's copy takes its source's origin
+        EXPECT_EQ(copy.Get(), c.origin);
+        orvengine::PlacedOrigin assigned;
+        assigned.Set({7, 7});
+        assigned = placed;
+        EXPECT_EQ(assigned.Get(), c.origin);
+        placed.Set({3, -3});  // back in range: the copies keep their own
+        EXPECT_EQ(placed.Get(), (orvengine::Origin{3, -3}));
+        EXPECT_FALSE(placed.IsWide());
+        EXPECT_EQ(copy.Get(), c.origin);
+        EXPECT_EQ(assigned.Get(), c.origin);
+    }
+}
+
+// A child placed while its parent's children count from past the 32-bit range follows its parent
+// by the whole distance when the parent comes back: the rectangle a host reads is the one 64-bit
+// arithmetic gives, held to the 32-bit range.
+TEST_F(LayoutTest, ChildFollowsItsParentFromAnOriginPastThe32BitRange) {
+    struct Case {
+        const char* what;
+        Rect parent;
+        int horOffset, verOffset;
+    };
+    const Case cases[] = {
+        {"in range", Rect(10, 20, 30, 40), -5, 5},
+        {"right at the top", Rect(Max32 - 10, 0, Max32, 10), 10, 0},
+        {"past the top", Rect(Max32 - 10, Max32 - 10, Max32, Max32), Max32, Max32},
+        {"at the bottom marker", Rect(Min32, 0, Min32 + 10, 10), 0, 0},
+        {"past the bottom", Rect(Min32, Min32, Min32 + 10, Min32 + 10), Min32, Min32},
+    };
+    const Rect placed(100, -100, 200, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area* parent = TopArea("parent", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
+        Area* child = ChildArea(parent, "child", {Left, 0, Fastness, 10}, {Top, 0, Fastness, 10});
+        parent->SetRect(c.parent);
+        parent->SetOffset(false, c.horOffset);
+        parent->SetOffset(true, c.verOffset);
+        child->SetRect(placed);
+        EXPECT_EQ(child->Rect(), placed);
+        parent->SetOffset(false, 0);
+        parent->SetOffset(true, 0);
+        parent->SetRect(Rect(0, 0, 10, 10));
+        // The parent's children now count from (0, 0): the child moved by minus the old origin.
+        const int64_t dx = -(int64_t(c.parent.left) + c.horOffset), dy = -(int64_t(c.parent.top) + c.verOffset);
+        const auto held = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, Min32, Max32)); };
+        EXPECT_EQ(child->Rect(), Rect(held(placed.left + dx), held(placed.top + dy), held(placed.right + dx),
+                                      held(placed.bottom + dy)));
+        orvengine::RemoveArea(parent);
+    }
+}
+
 // ---- flows ----
 
 class FlowLayoutTest : public LayoutTest {

@@ -153,6 +153,46 @@ TEST_F(TextListTest, ClicksSelectRowsAndDoubleClicksReport) {
     EXPECT_EQ(Take(), (TextListEvents{{111, 0}, {112, 0}, {111, 0}}));
 }
 
+// Rows of different heights (one of them none) past several of the steps the row list keeps its
+// sums at: a click finds the row under it at each row's first and last pixel, after a height
+// changes, a row goes and two rows swap. (The content shows 44 px above the bar.)
+TEST_F(TextListTest, ClicksFindRowsOfDifferentHeightsAtTheirEdges) {
+    Columns({100});
+    Rows(21);
+    std::vector<int> heights;
+    for (int r = 0; r < 21; ++r) {
+        heights.push_back(r == 9 ? 0 : 1 + r % 3);
+        list.SetRowHeightByIndex(static_cast<uint64_t>(r), static_cast<uint64_t>(heights.back()));
+    }
+    const auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        list.ReSize();
+        Work();
+        int top = 0;
+        for (size_t r = 0; r < heights.size(); ++r) {
+            const int bottom = top + heights[r];
+            for (int y : {top + 1, bottom}) {
+                if (heights[r] == 0) break;  // a row of no height is never under the mouse
+                Click(10, 40 + y);
+                EXPECT_EQ(list.GetSelectedIndex(), static_cast<int>(r)) << "at " << y;
+            }
+            top = bottom;
+        }
+        Click(10, 40 + top + 1);  // below the last row
+        EXPECT_EQ(list.GetSelectedIndex(), -1);
+    };
+    check("as set");
+    list.SetRowHeightByIndex(3, 3);
+    heights[3] = 3;
+    check("a height changed");
+    list.RemoveItemByIndex(8);
+    heights.erase(heights.begin() + 8);
+    check("a row removed");
+    list.SwapRow(1, 17);
+    std::swap(heights[1], heights[17]);
+    check("two rows swapped");
+}
+
 // 250 x 20: the bar is 200 x 18 and 75 % of it is filled; text that is no number fills nothing.
 TEST_F(TextListTest, PercentCellsDrawTwoBars) {
     Columns({250});

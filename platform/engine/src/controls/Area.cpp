@@ -14,7 +14,38 @@ namespace orvengine {
 
 // Every cell and row of a list is an area, and the pool's blocks come in steps of 8 bytes: each
 // 8 bytes the record loses save 104 bytes a grid row (13 areas).
-static_assert(sizeof(Area) <= 192);
+static_assert(sizeof(Area) <= 176);
+
+namespace {
+// The origins that do not fit in 32 bits, by their holder (see PlacedOrigin): only areas placed
+// at the ends of the coordinate range have one.
+std::unordered_map<const PlacedOrigin*, Origin>& WideOrigins() {
+    static auto* wide = new std::unordered_map<const PlacedOrigin*, Origin>;  // outlives every area
+    return *wide;
+}
+
+bool Fits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+}  // namespace
+
+void PlacedOrigin::Set(const Origin& origin) {
+    if (origin.x != kWide && Fits(origin.x) && Fits(origin.y)) {
+        if (m_x == kWide) ForgetWide();
+        m_x = static_cast<int32_t>(origin.x);
+        m_y = static_cast<int32_t>(origin.y);
+        return;
+    }
+    WideOrigins()[this] = origin;
+    m_x = kWide;
+    m_y = 0;
+}
+
+Origin PlacedOrigin::Wide() const {
+    const auto& wide = WideOrigins();
+    const auto found = wide.find(this);
+    return found != wide.end() ? found->second : Origin{};
+}
+
+void PlacedOrigin::ForgetWide() { WideOrigins().erase(this); }
 
 Area::Area(Control* o, std::string_view n)
     : EngineObject(ObjectKind::Area), owner(o) {
@@ -126,14 +157,14 @@ const ORV::Rect& Area::Rect() const {
     if (InLazyFlow() && placedGeneration != parent->FlowOnDemand()->generation && entryInParent && entryInParent->inFlow)
         PlaceInFlow(const_cast<Area*>(this));  // a rectangle read settles it
     const Origin origin = ParentOrigin();
-    const int64_t dx = origin.x - placedOriginX, dy = origin.y - placedOriginY;
+    const Origin placed = placedOrigin.Get();
+    const int64_t dx = origin.x - placed.x, dy = origin.y - placed.y;
     if (dx || dy) {
         // mutable in effect: the rectangle catches up with where its parent stands now
         auto& self = const_cast<Area&>(*this);
         ORV::Rect& r = self.placedRect;
         r = ORV::Rect(Clamped(r.left + dx), Clamped(r.top + dy), Clamped(r.right + dx), Clamped(r.bottom + dy));
-        self.placedOriginX = origin.x;
-        self.placedOriginY = origin.y;
+        self.placedOrigin.Set(origin);
     }
     return placedRect;
 }
@@ -144,10 +175,8 @@ void Area::SetRect(const ORV::Rect& rect) {
 }
 
 void Area::PlaceAt(const ORV::Rect& rect) {
-    const Origin origin = ParentOrigin();
     placedRect = rect;
-    placedOriginX = origin.x;
-    placedOriginY = origin.y;
+    placedOrigin.Set(ParentOrigin());
 }
 
 void Area::SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow) {
@@ -156,8 +185,8 @@ void Area::SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow) {
     parent->children.SetAdvance(entryInParent, advance, reach, inFlow);
     // An area that leaves the flow stays where it stands (a hidden area keeps its rectangle).
     const Origin after = ParentOrigin();
-    placedOriginX += after.x - before.x;
-    placedOriginY += after.y - before.y;
+    const Origin placed = placedOrigin.Get();
+    placedOrigin.Set({placed.x + (after.x - before.x), placed.y + (after.y - before.y)});
 }
 
 const FlowIndex* Area::Flow() const {

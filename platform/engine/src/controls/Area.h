@@ -158,6 +158,41 @@ enum class FlowType : uint8_t { None, Horizontal, Vertical, BothSide };
 // An area's event bindings (template event name -> script function name).
 using AreaEvents = std::map<std::string, std::string>;
 
+// Where an area's children count their places from: its rectangle's top-left corner moved by
+// its displacement (a top-level area's children: their control's top-left corner).
+struct Origin {
+    int64_t x = 0, y = 0;
+    bool operator==(const Origin&) const = default;
+};
+
+// The origin an area was placed from, held in two 32-bit halves: it is a corner of a rectangle
+// (32-bit) moved by a displacement (32-bit) or a place along a long flow, which fits in 32 bits
+// but for rectangles at the ends of the range. An origin that does not fit is kept whole in a
+// table beside the records (by the holder's address), marked by kWide in x: every area of every
+// list carries the narrow form, and none loses an exact origin.
+class PlacedOrigin {
+public:
+    PlacedOrigin() = default;
+    PlacedOrigin(const PlacedOrigin& other) { Set(other.Get()); }
+    PlacedOrigin& operator=(const PlacedOrigin& other) {
+        Set(other.Get());
+        return *this;
+    }
+    ~PlacedOrigin() {
+        if (m_x == kWide) ForgetWide();
+    }
+    Origin Get() const { return m_x == kWide ? Wide() : Origin{m_x, m_y}; }
+    void Set(const Origin& origin);
+    // Whether the origin is kept in the table (for tests).
+    bool IsWide() const { return m_x == kWide; }
+
+private:
+    static constexpr int32_t kWide = INT32_MIN;
+    Origin Wide() const;
+    void ForgetWide();
+    int32_t m_x = 0, m_y = 0;
+};
+
 // The settings that few areas set and copies rarely write, shared by the copies of an area until
 // one writes them (CopyOnWrite): a template sets them once, so copying an area copies a pointer.
 struct AreaSettings {
@@ -204,7 +239,7 @@ struct AreaInfo {
     // The result of layout, in the skin window's coordinates as they were when it was placed:
     // placedRect, with the point its parent's children counted from then (see Area::Rect).
     ORV::Rect placedRect;
-    int64_t placedOriginX = 0, placedOriginY = 0;
+    PlacedOrigin placedOrigin;
     // The rectangle the last layout pass that placed the area saw it at: a pass reports the areas
     // whose rectangle changed since, moves included.
     ORV::Rect passRect;
@@ -218,13 +253,6 @@ struct LiveChildList {
     ~LiveChildList();
     ORV::ORVJSObject area;
     std::vector<ORV::ORVJSObject> removed;
-};
-
-// Where an area's children count their places from: its rectangle's top-left corner moved by
-// its displacement (a top-level area's children: their control's top-left corner).
-struct Origin {
-    int64_t x = 0, y = 0;
-    bool operator==(const Origin&) const = default;
 };
 
 // The placed children of a flow in the order the flow placed them, kept by the layout pass so
@@ -428,18 +456,17 @@ struct Area : EngineObject, AreaInfo {
     // its frozen table numbers them); null past the last.
     Graphic* OwnAt(uint32_t slot);
 
+    // (As a child of a long flow placed on demand, the flow's generation it was last placed in
+    // is EngineObject::placedGeneration.)
     Control* owner;
     Area* parent = nullptr;
     // Every entry, templates included, in order; iterated, each child once at its first entry
     // (what layout, drawing and input walk). An area is listed twice only when a script lists it
-    // again.
-    ChildList children;
-    // As a child: its first entry in its parent's list and how many entries it has there.
-    ChildList::Node* entryInParent = nullptr;
+    // again. The list leaves four bytes at its end, which entriesInParent takes.
+    [[no_unique_address]] ChildList children;
+    // As a child: how many entries it has in its parent's list, and the first of them.
     uint32_t entriesInParent = 0;
-    // As a child of a long flow placed on demand (see LazyFlow): the flow's generation it was
-    // last placed in.
-    uint32_t placedGeneration = 0;
+    ChildList::Node* entryInParent = nullptr;
     // Shared with every area that lays out alike until something writes it (AreaLayout.h).
     AreaLayout layout;
     // The property references copied with this area's tree when it was cloned, shared with the

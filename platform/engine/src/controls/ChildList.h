@@ -195,7 +195,7 @@ private:
     void FindFirstEntries();
     static void ClearEntry(Area* area);
     Node* m_root = nullptr;
-    size_t m_children = 0;
+    uint32_t m_children = 0;  // as many as the entries, which a node counts in 32 bits
 };
 
 template <class Visit>

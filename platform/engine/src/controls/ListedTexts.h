@@ -34,9 +34,9 @@ struct ListedTextCache {
     // Queries kept per list; a further one replaces the oldest.
     static constexpr size_t kMaxQueries = 32;
 
-    // 24 bytes: a grid keeps one per column for every row.
+    // 20 bytes: a grid keeps one per column for every row.
     struct Entry {
-        uint64_t epoch = 0;  // 0: never read (slot epochs start at 1)
+        uint32_t epoch = 0;  // 0: never read (slot epochs start at 1)
         CompactText text;
     };
     struct Query {
@@ -51,7 +51,9 @@ struct ListedTextCache {
     struct Slot {
         const Area* area = nullptr;  // compared with its id: the area may be gone
         uint64_t id = 0;
-        uint64_t epoch = 1;
+        // Moves on at every change; past the last value it starts again at 1 with every entry of
+        // the slot read again (Restart), so an old entry never matches a later epoch.
+        uint32_t epoch = 1;
     };
 
     std::deque<Slot, PoolAllocator<Slot>> slots;
@@ -73,6 +75,10 @@ struct ListedTextCache {
     void GraphicWritten(Area& child, const Area* cell);
     // What child shows changed otherwise, or it left the list.
     void Changed(const Area& child);
+
+private:
+    // The slot's epoch ran out: its entries are to be read again, and it counts from 1.
+    void Restart(uint32_t slot);
 };
 
 // The text child holds for query, read through its cells and graphics; the view lasts while the

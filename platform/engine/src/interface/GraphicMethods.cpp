@@ -325,7 +325,13 @@ void ListedTextCache::Appended(Area& child) {
 
 void ListedTextCache::Changed(const Area& child) {
     const uint32_t slot = KnownSlot(child);
-    if (slot != kNoSlot) ++slots[slot].epoch;
+    if (slot != kNoSlot && ++slots[slot].epoch == 0) Restart(slot);
+}
+
+void ListedTextCache::Restart(uint32_t slot) {
+    for (Query& q : queries)
+        if (slot < q.entries.size()) q.entries[slot].epoch = 0;
+    slots[slot].epoch = 1;
 }
 
 void ListedTextCache::GraphicWritten(Area& child, const Area* cell) {
@@ -373,7 +379,7 @@ std::vector<std::string> CArea::GetListedTexts(const ORVJSObject&, int cell, con
     for (size_t i = 0; i < cache.order.size(); ++i) {
         const uint32_t slot = cache.order[i];
         orvengine::ListedTextCache::Entry& entry = query.entries[slot];
-        const uint64_t epoch = cache.slots[slot].epoch;
+        const uint32_t epoch = cache.slots[slot].epoch;
         // A slot in the order is a listed child's: its area is alive.
         if (entry.epoch != epoch)
             entry = {epoch, orvengine::ReadListedText(*const_cast<Area*>(cache.slots[slot].area), query)};

@@ -32,17 +32,22 @@ struct EngineObject {
     static void operator delete(void* block, size_t size) noexcept;
 
     const ObjectKind kind;
+    // The switches, a bit each, so that the record keeps four bytes for its kind's use (below).
     // Attached objects belong to their parent in a tree; detached ones to the wrapper that the
     // engine handed them to as owner.
-    bool attached = false;
+    bool attached : 1 = false;
     // A wrapper owns the object: a detached object waits for that wrapper's release.
-    bool wrapperOwned = false;
+    bool wrapperOwned : 1 = false;
     // A property reference of its control's own list names the object: when it goes, the
     // control forgets them. Most objects (the rows of a list) have none, and go without a look-up.
-    bool referenced = false;
+    bool referenced : 1 = false;
     // A handle object was handed out for it (ObjectTable::HandOut): few objects have one, so the
     // table keeps it by the object's id instead of every object keeping room for its address.
-    bool handedOut = false;
+    bool handedOut : 1 = false;
+    // Room the record has anyway (it would be padding before the handle): an area that is a child
+    // of a long flow placed on demand keeps there the flow's generation it was last placed in
+    // (see LazyFlow); other kinds leave it 0.
+    uint32_t placedGeneration = 0;
     ORV::ORVJSObject handle;  // the object's own handle
 };
 
