@@ -663,6 +663,26 @@ TEST_F(RenderTest, GifsWithAFrameOutsideTheirScreenAreRefused) {
     orvengine::ClearImageCache();
 }
 
+// Bytes that start no block are passed over by the decoder, which finds the frames after them:
+// a frame outside the screen behind such bytes is refused as well, and frames behind them count.
+TEST_F(RenderTest, GifFramesBehindBytesThatAreNoBlockAreChecked) {
+    struct Case {
+        int left;
+        bool read;
+    } cases[] = {{0, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        std::vector<unsigned char> bytes = GifWithSecondFrameAt(c.left, 0);
+        const size_t afterColours = 13 + 6;
+        bytes.insert(bytes.begin() + afterColours, {0xff, 0x00, 0xff, 0x41});  // no block starts with these
+        const std::string path = (folder / ("junk" + std::to_string(c.left) + ".gif")).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_EQ(orvengine::LoadImage(path) != nullptr, c.read);
+        EXPECT_EQ(orvengine::AnimationFrameCount(path), c.read ? 2 : 0);
+    }
+    orvengine::ClearImageCache();
+}
+
 TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
     const std::vector<unsigned char> bytes = TwoFrameGif();
     std::ofstream(folder / "blink.gif", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());

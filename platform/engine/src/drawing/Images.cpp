@@ -206,9 +206,10 @@ int ReadLittleEndian16(const std::string& data, size_t pos) {
     return static_cast<unsigned char>(data[pos]) | static_cast<unsigned char>(data[pos + 1]) << 8;
 }
 
-// A GIF file's images (its frames), by walking its blocks: how many, and whether each lies within
-// the logical screen, as the format requires (the decoder composites a frame outside it with a
-// negative size). No frames for anything that is no GIF.
+// A GIF file's images (its frames), by walking its blocks as the decoder does (passing over bytes
+// that start no block): how many, and whether each lies within the logical screen, as the format
+// requires (the decoder composites a frame outside it with a negative size). No frames for
+// anything that is no GIF.
 struct GifFrames {
     int count = 0;
     bool withinScreen = true;
@@ -232,9 +233,12 @@ GifFrames ReadGifFrames(const std::string& data) {
             if (left + width > screenWidth || top + height > screenHeight) frames.withinScreen = false;
             pos += 9 + ColorTableSize(static_cast<unsigned char>(data[pos + 8])) + 1;
             SkipSubBlocks(data, pos);
-        } else {  // the trailer, or bytes that are no block
+        } else if (block == 0x3B) {  // the trailer
             break;
         }
+        // Any other byte is no block: the decoder passes over it and looks for the next block,
+        // and so does this walk, so that it sees every frame the decoder will.
+
     }
     return frames;
 }
