@@ -6,20 +6,20 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "../tests/support/TempFolder.h"
+#include "InputFile.h"
 #include "Images.h"
 #include "orvengine/Inspect.h"
 
 namespace {
 
-// The folder goes when the program ends.
-const std::string& PicturePath() {
+// The file the inputs are written over, in a folder that goes when the program ends.
+fuzzing::InputFile& Picture() {
     static const testing_support::TempFolder folder;
-    static const std::string path = (folder.Path() / "fuzz.png").string();
-    return path;
+    static fuzzing::InputFile file((folder.Path() / "fuzz.png").string());
+    return file;
 }
 
 }  // namespace
@@ -30,16 +30,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ofstream(PicturePath(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    Picture().Write(data, size);
+    const std::string& path = Picture().Path();
     orvengine::ClearImageCache();
-    cairo_surface_t* picture = orvengine::LoadImage(PicturePath());
-    const orvengine::Animation& animation = orvengine::LoadAnimation(PicturePath());
+    cairo_surface_t* picture = orvengine::LoadImage(path);
+    const orvengine::Animation& animation = orvengine::LoadAnimation(path);
     if (animation.frames.size() != animation.delays.size()) std::abort();
-    const int frames = orvengine::AnimationFrameCount(PicturePath());
+    const int frames = orvengine::AnimationFrameCount(path);
     for (int frame : {-1, 0, 1, frames - 1, frames}) {
-        orvengine::AnimationFrameDelay(PicturePath(), frame);
-        if ((orvengine::AnimationFrame(PicturePath(), frame) != nullptr) != (frame >= 0 && frame < frames)) std::abort();
+        orvengine::AnimationFrameDelay(path, frame);
+        if ((orvengine::AnimationFrame(path, frame) != nullptr) != (frame >= 0 && frame < frames)) std::abort();
     }
     if (picture) {
         if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) std::abort();

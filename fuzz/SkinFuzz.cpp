@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "../tests/support/TempFolder.h"
+#include "InputFile.h"
 #include "frame/WEQHost.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
@@ -24,13 +24,13 @@ constexpr size_t kMaxForms = 4;  // forms built per input
 // The input is written where a skin lives: a folder of this process's own, holding the sample
 // skin's pictures ("module/images/...", as the templates and skins name them), so that the
 // pictures a skin names are read and drawn. The folder goes when the program ends.
-const std::string& SkinPath() {
+fuzzing::InputFile& SkinFile() {
     static const testing_support::TempFolder folder;
-    static const std::string path = [] {
+    static fuzzing::InputFile file([] {
         std::filesystem::copy(ORV_FUZZ_SKIN_PICTURES, folder.Path() / "module", std::filesystem::copy_options::recursive);
         return (folder.Path() / "fuzz.orv").string();
-    }();
-    return path;
+    }());
+    return file;
 }
 
 // The names of the forms a skin text has, when it is JSON at all (the engine's interface lists none).
@@ -53,12 +53,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::ofstream(SkinPath(), std::ios::binary | std::ios::trunc) << text;
-    IORVResource* skin = OpenSkin(ORV::StrWrapper(SkinPath()), 0);
+    SkinFile().Write(data, size);
+    IORVResource* skin = OpenSkin(ORV::StrWrapper(SkinFile().Path()), 0);
     if (!skin) return 0;
     skin->PrepareSkin(0);
-    for (const std::string& name : FormNames(text)) {
+    for (const std::string& name : FormNames(std::string(reinterpret_cast<const char*>(data), size))) {
         ORV::CORVWindow* window = skin->CreateSkinWindow(ORV::StrWrapper(name), nullptr, 0);
         if (!window) continue;
         const ORV::ORVJSObject handle = window->GetJSObject();

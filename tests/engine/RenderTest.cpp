@@ -663,6 +663,26 @@ TEST_F(RenderTest, GifsWithAFrameOutsideTheirScreenAreRefused) {
     orvengine::ClearImageCache();
 }
 
+// Bytes that start no block are passed over by the decoder, which finds the frames after them:
+// a frame outside the screen behind such bytes is refused as well, and frames behind them count.
+TEST_F(RenderTest, GifFramesBehindBytesThatAreNoBlockAreChecked) {
+    struct Case {
+        int left;
+        bool read;
+    } cases[] = {{0, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        std::vector<unsigned char> bytes = GifWithSecondFrameAt(c.left, 0);
+        const size_t afterColours = 13 + 6;
+        bytes.insert(bytes.begin() + afterColours, {0xff, 0x00, 0xff, 0x41});  // no block starts with these
+        const std::string path = (folder / ("junk" + std::to_string(c.left) + ".gif")).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        EXPECT_EQ(orvengine::LoadImage(path) != nullptr, c.read);
+        EXPECT_EQ(orvengine::AnimationFrameCount(path), c.read ? 2 : 0);
+    }
+    orvengine::ClearImageCache();
+}
+
 TEST_F(RenderTest, GifFramesAreDecodedAndTheCurrentOneIsDrawn) {
     const std::vector<unsigned char> bytes = TwoFrameGif();
     std::ofstream(folder / "blink.gif", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -1302,7 +1322,7 @@ TEST_F(RenderTest, AnUnreadablePictureIsDecodedOnceUntilItChanges) {
         EXPECT_EQ(orvengine::AnimationFrame(path, 0), nullptr);
         EXPECT_EQ(orvengine::AnimationFrameDelay(path, 0), 0);
     }
-    EXPECT_EQ(orvengine::PictureCaches().decodes - decodes, 2u) << "once as a picture, once as an animation";
+    EXPECT_EQ(orvengine::PictureCaches().decodes - decodes, 1u) << "once for the picture and the animation both";
     EXPECT_EQ(orvengine::PictureCaches().failedLoads, 2u);
 
     WritePicture("late.png", 3, 2, [](int, int) { return kGreen; });  // now a picture
@@ -1317,6 +1337,53 @@ TEST_F(RenderTest, AnUnreadablePictureIsDecodedOnceUntilItChanges) {
     EXPECT_EQ(orvengine::PictureCaches().failedLoads, 1u);
     orvengine::ClearImageCache();
     EXPECT_EQ(orvengine::PictureCaches().failedLoads, 0u);
+}
+
+// A file asked for as a picture and then as an animation (or the other way round) is read and
+// decoded once for both, and both see the same pixels; a file that changes is decoded again.
+TEST_F(RenderTest, APictureAndItsAnimationShareOneDecode) {
+    const std::vector<unsigned char> gif = TwoFrameGif();
+    const std::string gifPath = (folder / "shared.gif").string();
+    std::ofstream(gifPath, std::ios::binary).write(reinterpret_cast<const char*>(gif.data()), gif.size());
+    const std::string pngPath = WritePicture("shared.png", 3, 2, [](int, int) { return kGreen; });
+    struct Case {
+        std::string path;
+        bool animationFirst;
+        int frames;
+        uint32_t first;
+    } cases[] = {{gifPath, false, 2, kRed}, {gifPath, true, 2, kRed}, {pngPath, false, 1, kGreen}, {pngPath, true, 1, kGreen}};
+    auto pixel = [](cairo_surface_t* surface) {
+        cairo_surface_flush(surface);
+        return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.animationFirst ? ", animation first" : ", picture first"));
+        orvengine::ClearImageCache();
+        const uint64_t decodes = orvengine::PictureCaches().decodes;
+        const int frames = c.animationFirst ? orvengine::AnimationFrameCount(c.path) : 0;
+        cairo_surface_t* picture = orvengine::LoadImage(c.path);
+        EXPECT_EQ(c.animationFirst ? frames : orvengine::AnimationFrameCount(c.path), c.frames);
+        EXPECT_EQ(orvengine::PictureCaches().decodes - decodes, 1u);
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(orvengine::AnimationFrame(c.path, 0), nullptr);
+        EXPECT_EQ(pixel(picture), c.first);
+        EXPECT_EQ(pixel(orvengine::AnimationFrame(c.path, 0)), c.first);
+    }
+    // Another file decoded in between, and the first changed: each read is decoded.
+    orvengine::ClearImageCache();
+    const uint64_t decodes = orvengine::PictureCaches().decodes;
+    ASSERT_NE(orvengine::LoadImage(gifPath), nullptr);
+    ASSERT_NE(orvengine::LoadImage(pngPath), nullptr);
+    EXPECT_EQ(orvengine::AnimationFrameCount(gifPath), 2);
+    EXPECT_EQ(orvengine::PictureCaches().decodes - decodes, 3u);
+    orvengine::ClearImageCache();
+    ASSERT_NE(orvengine::LoadImage(pngPath), nullptr);
+    WritePicture("shared.png", 5, 1, [](int, int) { return kBlue; });
+    ASSERT_NE(orvengine::AnimationFrame(pngPath, 0), nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(orvengine::AnimationFrame(pngPath, 0)), 5);
+    EXPECT_EQ(pixel(orvengine::AnimationFrame(pngPath, 0)), kBlue);
+    EXPECT_EQ(orvengine::PictureCaches().decodes - decodes, 5u);
+    orvengine::ClearImageCache();
 }
 
 // ---- snapshots ----

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DecimalCommaLocale.h"
+#include "JsonReader.h"
 #include "Template.h"
 
 namespace {
@@ -50,6 +51,30 @@ TEST(TemplateReaderTest, LaterDuplicateKeyWinsAtTheFirstPlace) {
     ASSERT_EQ(tmpl->properties.size(), 2u);
     EXPECT_EQ(tmpl->properties[0]->name, "a");
     EXPECT_EQ(tmpl->properties[0]->defaultValue.AsInt(), 9);
+}
+
+// The engine's reader builds what the library's own parse builds: members in their order, the
+// last of duplicate keys at the place of the first at every depth, every kind of value, objects
+// of many members and objects inside arrays.
+TEST(TemplateReaderTest, DocumentsReadAsTheLibraryReadsThem) {
+    std::string many = "{";
+    for (int i = 0; i < 300; ++i) many += (i ? ",\"k" : "\"k") + std::to_string(i % 250) + "\": {\"v\": [" + std::to_string(i) + "]}";
+    many += "}";
+    const std::string cases[] = {
+        R"({"b": 1, "a": {"y": [1, {"q": null, "p": true}], "x": "t"}, "b": {"z": -2, "z": 3.5}, "c": []})",
+        R"([{"a": 1, "a": {"b": 2}}, [], {}, "s", 18446744073709551615, -9223372036854775808, 1e300])",
+        R"("text")",
+        R"({"a": {"a": {"a": {"b": 1, "a": 2}}}, "a": {"c": [{"d": 1}, {"d": 2, "d": 3}]}})",
+        many,
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
+        orvengine::Json read;
+        orvengine::JsonProblem problem;
+        ASSERT_TRUE(orvengine::ReadJson(text, read, problem)) << problem.reason;
+        const orvengine::Json expected = orvengine::Json::parse(text);
+        EXPECT_EQ(read.dump(), expected.dump());
+    }
 }
 
 TEST(TemplateReaderTest, ModesGiveTheBodyAndValueStatesAreRead) {

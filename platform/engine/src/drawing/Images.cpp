@@ -13,7 +13,9 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "orvengine/Inspect.h"
 
@@ -204,9 +206,10 @@ int ReadLittleEndian16(const std::string& data, size_t pos) {
     return static_cast<unsigned char>(data[pos]) | static_cast<unsigned char>(data[pos + 1]) << 8;
 }
 
-// A GIF file's images (its frames), by walking its blocks: how many, and whether each lies within
-// the logical screen, as the format requires (the decoder composites a frame outside it with a
-// negative size). No frames for anything that is no GIF.
+// A GIF file's images (its frames), by walking its blocks as the decoder does (passing over bytes
+// that start no block): how many, and whether each lies within the logical screen, as the format
+// requires (the decoder composites a frame outside it with a negative size). No frames for
+// anything that is no GIF.
 struct GifFrames {
     int count = 0;
     bool withinScreen = true;
@@ -230,11 +233,28 @@ GifFrames ReadGifFrames(const std::string& data) {
             if (left + width > screenWidth || top + height > screenHeight) frames.withinScreen = false;
             pos += 9 + ColorTableSize(static_cast<unsigned char>(data[pos + 8])) + 1;
             SkipSubBlocks(data, pos);
-        } else {  // the trailer, or bytes that are no block
+        } else if (block == 0x3B) {  // the trailer
             break;
         }
+        // Any other byte is no block: the decoder passes over it and looks for the next block,
+        // and so does this walk, so that it sees every frame the decoder will.
+
     }
     return frames;
+}
+
+// The loader for the formats the skins use, known by their signatures, so that gdk-pixbuf need
+// not guess the type from its whole table of content types; any other bytes are left to the
+// guess (every format gdk-pixbuf reads).
+GdkPixbufLoader* LoaderFor(const std::string& bytes) {
+    static constexpr std::pair<std::string_view, const char*> kSignatures[] = {
+        {"\x89PNG\r\n\x1a\n", "png"}, {"GIF87a", "gif"}, {"GIF89a", "gif"}, {"\xff\xd8\xff", "jpeg"}};
+    for (const auto& [signature, type] : kSignatures) {
+        if (!std::string_view(bytes).starts_with(signature)) continue;
+        if (GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr)) return loader;
+        break;
+    }
+    return gdk_pixbuf_loader_new();
 }
 
 // Decodes a picture file's bytes (every format gdk-pixbuf reads), or null when they are no
@@ -242,7 +262,7 @@ GifFrames ReadGifFrames(const std::string& data) {
 AnimationPtr DecodePicture(const std::string& bytes) {
     if (!ReadGifFrames(bytes).withinScreen) return nullptr;
     ++g_decodes;
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GdkPixbufLoader* loader = LoaderFor(bytes);
     bool refused = false;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
     GError* error = nullptr;
@@ -297,20 +317,59 @@ void DecodeFrames(GdkPixbufAnimation* animation, int frameCount, CachedAnimation
     G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
-CachedAnimation ReadAnimation(const std::string& path) {
+// A picture file as decoded, for both of its readers: LoadImage takes its first frame, and
+// LoadAnimation its frames. A file asked for both ways is read and decoded once: the last file
+// decoded is kept until both have taken it, another file is decoded, or ClearImageCache (at most
+// one decoded picture beside the caches).
+struct DecodedFile {
+    std::string path;
+    FileStamp stamp{};
+    AnimationPtr animation;  // null: the bytes are no picture (or past the limits)
+    int gifFrames = 0;       // the frames the bytes hold, for a GIF
+    bool takenAsImage = false, takenAsAnimation = false;
+};
+
+std::optional<DecodedFile>& LastDecoded() {
+    static std::optional<DecodedFile> last;
+    return last;
+}
+
+// The file decoded as it is now (stamp), from the last decode when that was of this file so.
+const DecodedFile& DecodeFile(const std::string& path, const FileStamp& stamp) {
+    std::optional<DecodedFile>& last = LastDecoded();
+    if (last && last->path == path && last->stamp == stamp) return *last;
+    last.reset();  // the previous picture goes before the next is decoded
+    last.emplace();
+    last->path = path;
+    last->stamp = stamp;
+    if (const std::optional<std::string> bytes = ReadPictureFile(path)) {
+        last->animation = DecodePicture(*bytes);
+        last->gifFrames = ReadGifFrames(*bytes).count;
+    }
+    return *last;
+}
+
+// Notes that a reader took the decoded file; once both have, it is dropped.
+void TakeDecoded(bool asImage) {
+    std::optional<DecodedFile>& last = LastDecoded();
+    if (!last) return;
+    (asImage ? last->takenAsImage : last->takenAsAnimation) = true;
+    if (last->takenAsImage && last->takenAsAnimation) last.reset();
+}
+
+CachedAnimation ReadAnimation(const DecodedFile& file) {
     CachedAnimation result;
-    const std::optional<std::string> bytes = ReadPictureFile(path);
-    const AnimationPtr animation = bytes ? DecodePicture(*bytes) : nullptr;
+    GdkPixbufAnimation* animation = file.animation.get();
     if (!animation) return result;
-    if (gdk_pixbuf_animation_is_static_image(animation.get())) {
-        if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation.get()))) {
+    if (gdk_pixbuf_animation_is_static_image(animation)) {
+        if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation))) {
             MarkCachedPicture(surface.get());
             result.view.frames.push_back(surface.get());
             result.view.delays.push_back(-1);
             result.owned.push_back(std::move(surface));
         }
     } else {
-        DecodeFrames(animation.get(), FramesToDecode(animation.get(), ReadGifFrames(*bytes).count), result);
+        DecodeFrames(animation, FramesToDecode(animation, file.gifFrames), result);
     }
     return result;
 }
@@ -399,11 +458,11 @@ cairo_surface_t* LoadImage(const std::string& resolvedPath) {
     const std::optional<FileStamp> stamp = StampOf(resolvedPath);
     if (!stamp) return nullptr;
     if (FailedImages().Remembers(resolvedPath, *stamp)) return nullptr;
-    const std::optional<std::string> bytes = ReadPictureFile(resolvedPath);
-    const AnimationPtr picture = bytes ? DecodePicture(*bytes) : nullptr;
+    const DecodedFile& file = DecodeFile(resolvedPath, *stamp);
     // An animation's still picture is its first frame.
-    GdkPixbuf* pixbuf = picture ? gdk_pixbuf_animation_get_static_image(picture.get()) : nullptr;
+    GdkPixbuf* pixbuf = file.animation ? gdk_pixbuf_animation_get_static_image(file.animation.get()) : nullptr;
     SurfacePtr surface = pixbuf ? SurfaceFromPixbuf(pixbuf) : nullptr;
+    TakeDecoded(true);
     if (!surface) {
         FailedImages().Remember(resolvedPath, *stamp);
         return nullptr;
@@ -421,7 +480,8 @@ const Animation& LoadAnimation(const std::string& resolvedPath) {
     if (found != cache.end()) return found->second.view;
     const std::optional<FileStamp> stamp = StampOf(resolvedPath);
     if (!stamp || FailedAnimations().Remembers(resolvedPath, *stamp)) return none;
-    CachedAnimation animation = ReadAnimation(resolvedPath);
+    CachedAnimation animation = ReadAnimation(DecodeFile(resolvedPath, *stamp));
+    TakeDecoded(false);
     if (animation.view.frames.empty()) {
         FailedAnimations().Remember(resolvedPath, *stamp);
         return none;
@@ -551,6 +611,7 @@ cairo_surface_t* ComposedPicture(cairo_surface_t* picture, const ORV::Rect& sour
 
 void ClearImageCache() {
     TheComposedCache().Clear();  // its keys name the pictures that go now
+    LastDecoded().reset();
     ImageCache().clear();
     AnimationCache().clear();
     FailedImages().Clear();

@@ -25,7 +25,8 @@ std::string ResolveImagePath(const std::string& path, const std::string& folder)
 // missing or cannot be decoded. A file that cannot be decoded is remembered (at most 1,024 of
 // them) and not read again until it changes (its size, times or inode) or ClearImageCache; a
 // missing file is looked for again every time. A picture stays cached, unchanged, until
-// ClearImageCache.
+// ClearImageCache. A file asked for both as a picture and as an animation (below), one after the
+// other, is read and decoded once.
 cairo_surface_t* LoadImage(const std::string& resolvedPath);
 // Empties every picture cache: decoded pictures and animations, composed pictures and the
 // files remembered as unreadable.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace orvengine {
@@ -58,29 +59,47 @@ struct Position {
     size_t Taken() const { return static_cast<size_t>(taken - begin); }
 };
 
-// Builds the document with the library's own builder (so duplicate keys behave as in the
-// library's parse), counting the nesting on the way.
+// Builds the document, counting the nesting on the way. Duplicate keys behave as in the
+// library's own parse (the last value wins, at the place of the first). An object's members are
+// gathered with keys that can move, and the object is made when it closes, with room for all of
+// them: the library's object keeps const keys, so a growing object would copy every member built
+// so far, with all that it holds, at each step of its growth.
 class DocumentReader : public Position {
 public:
-    DocumentReader(Json& document, JsonProblem& problem) : m_builder(document, false), m_problem(problem) {}
+    DocumentReader(Json& document, JsonProblem& problem) : m_document(document), m_problem(problem) {}
 
-    bool null() { return m_builder.null(); }
-    bool boolean(bool value) { return m_builder.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return m_builder.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return m_builder.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const std::string& text) { return m_builder.number_float(value, text); }
-    bool string(std::string& value) { return m_builder.string(value); }
-    bool binary(Json::binary_t& value) { return m_builder.binary(value); }
-    bool key(std::string& value) { return m_builder.key(value); }
-    bool start_object(size_t size) { return Enter() && m_builder.start_object(size); }
-    bool end_object() {
-        --m_depth;
-        return m_builder.end_object();
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(Json::number_integer_t value) { return Put(Json(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(Json(value)); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(Json(value)); }
+    // The parser empties its token before it reads the next, so the text can be taken.
+    bool string(std::string& value) { return Put(Json(std::move(value))); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool key(std::string& name) {
+        Open& object = m_open.back();
+        auto same = std::find_if(object.members.begin(), object.members.end(),
+                                 [&](const auto& member) { return member.first == name; });
+        if (same == object.members.end()) same = object.members.emplace(same, std::move(name), Json());
+        object.current = static_cast<size_t>(same - object.members.begin());
+        return true;
     }
-    bool start_array(size_t size) { return Enter() && m_builder.start_array(size); }
-    bool end_array() {
+    bool start_object(size_t) { return Enter(Json::value_t::object); }
+    bool end_object() {
+        Open closed = std::move(m_open.back());
+        m_open.pop_back();
         --m_depth;
-        return m_builder.end_array();
+        Json::object_t& members = closed.value.get_ref<Json::object_t&>();
+        members.reserve(closed.members.size());
+        for (auto& [name, value] : closed.members) members.emplace_back(std::move(name), std::move(value));
+        return Put(std::move(closed.value));
+    }
+    bool start_array(size_t) { return Enter(Json::value_t::array); }
+    bool end_array() {
+        Json closed = std::move(m_open.back().value);
+        m_open.pop_back();
+        --m_depth;
+        return Put(std::move(closed));
     }
     bool parse_error(size_t position, const std::string& token, const Exception& error) {
         // position counts the bytes read: the offending one included, or a whole number that
@@ -91,15 +110,38 @@ public:
     }
 
 private:
-    bool Enter() {
-        if (++m_depth <= kMaxJsonDepth) return true;
-        m_problem = JsonProblem{Taken() - 1,  // the bracket just taken
-                                "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
-        return false;
+    // An array or object not yet closed: an array's elements are in value; an object's members
+    // wait in members (current: the one whose value comes next) until it closes.
+    struct Open {
+        Json value;
+        std::vector<std::pair<std::string, Json>> members;
+        size_t current = 0;
+    };
+
+    bool Enter(Json::value_t kind) {
+        if (++m_depth > kMaxJsonDepth) {
+            m_problem = JsonProblem{Taken() - 1,  // the bracket just taken
+                                    "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+            return false;
+        }
+        m_open.push_back(Open{Json(kind), {}, 0});
+        return true;
+    }
+    // A value read: the document, the next element of the open array or the open object's member.
+    bool Put(Json&& value) {
+        if (m_open.empty()) {
+            m_document = std::move(value);
+        } else if (Open& open = m_open.back(); open.value.is_array()) {
+            open.value.get_ref<Json::array_t&>().push_back(std::move(value));
+        } else {
+            open.members[open.current].second = std::move(value);
+        }
+        return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
+    Json& m_document;
     JsonProblem& m_problem;
+    std::vector<Open> m_open;  // the arrays and objects being read, outermost first
     int m_depth = 0;
 };
 
