@@ -1,6 +1,7 @@
 // The kernel list with many items, through the real plug-in in a skin window: appending N items
-// (which must cost O(N) in all) and the frame after one wheel notch (which must not grow with N).
-// Reported per item: the engine objects, allocator blocks and heap bytes an item keeps.
+// (which must cost O(N) in all), into fresh memory and into memory a list of as many items held
+// before, and the frame after one wheel notch (which must not grow with N). Reported per item:
+// the engine objects, allocator blocks and heap bytes an item keeps.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -72,6 +73,30 @@ void AppendItems(benchmark::State& state) {
     state.counters["bytes_per_item_before_layout"] = filled;
 }
 BENCHMARK(AppendItems)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)->Iterations(1);
+
+// The same fill into memory the process holds: a list of as many items filled and freed first,
+// as a program that fills a list again does.
+void AppendItemsHeld(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    WarmUpOnce();
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            ListWindow earlier;
+            CORVList list{ORV::CCtrlBase(earlier.control)};
+            earlier.Fill(list, count);
+        }
+        {
+            ListWindow ui;
+            CORVList list{ORV::CCtrlBase(ui.control)};
+            state.ResumeTiming();
+            ui.Fill(list, count);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AppendItemsHeld)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void FrameAfterWheel(benchmark::State& state) {
     ListWindow ui;

@@ -18,7 +18,9 @@
 //   9. heap bytes a grid cell / a list item keeps: the allocator's bytes in use after the fill
 //      and first frame, less those before, over N x 10 cells / N items
 //  10. the N-item list cleared, with the frame
-// Ratios are ours / theirs: below 1, ours took less.
+// Ratios are ours / theirs: below 1, ours took less. --only grid|list|form runs one work alone,
+// for profiling it: the list's figures then come without the grid's work before them (whose freed
+// memory the list's items otherwise reuse), and its first frame pays the process's first text set-up.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -200,6 +202,7 @@ struct Options {
     int rounds = 5;
     bool display = true;  // run again under xvfb-run when no display is set
     bool qtView = false;  // QTableView over QStandardItemModel beside QTableWidget
+    int only = -1;        // one work alone (0 grid, 1 list, 2 form), for profiling; -1: all
 };
 
 Options Read(int argc, char** argv) {
@@ -215,15 +218,22 @@ Options Read(int argc, char** argv) {
             options.display = false;
         else if (arg == "--qt-view")
             options.qtView = true;
-        else if (arg.rfind("-", 0) == 0 && arg != "--help") {
+        else if (arg == "--only" && hasValue) {
+            const std::string work = argv[++i];
+            options.only = work == "grid" ? 0 : work == "list" ? 1 : work == "form" ? 2 : -2;
+        } else if (arg.rfind("-", 0) == 0 && arg != "--help") {
             // Options of the toolkits (-platform, --display, ...) are theirs to read.
         } else if (arg == "--help") {
-            std::printf("usage: peer_bench [--rows N] [--rounds N] [--no-xvfb] [--qt-view]\n");
+            std::printf("usage: peer_bench [--rows N] [--rounds N] [--no-xvfb] [--qt-view] [--only grid|list|form]\n");
             std::exit(0);
         }
     }
     if (options.rows < 1 || options.rounds < 1) {
         std::fprintf(stderr, "peer_bench: --rows and --rounds take a count of at least 1\n");
+        std::exit(2);
+    }
+    if (options.only == -2) {
+        std::fprintf(stderr, "peer_bench: --only takes grid, list or form\n");
         std::exit(2);
     }
     return options;
@@ -267,6 +277,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<Figures>> rounds(sides.size(), std::vector<Figures>(size_t(options.rounds), none));
     for (int round = 0; round < options.rounds; ++round) {
         for (auto work : {0, 1, 2}) {
+            if (options.only >= 0 && work != options.only) continue;
             for (size_t k = 0; k < sides.size(); ++k) {
                 const size_t s = (k + size_t(round)) % sides.size();  // each side goes first in turn
                 Figures& f = rounds[s][round];

@@ -397,6 +397,18 @@ void CORVList::RemoveAll() {
     ReDraw();
 }
 
+// Without this, a list destroyed with its items kept their records for the life of the plug-in,
+// and the next list of as many items made new ones in fresh memory. The records stay valid and
+// inert, as RemoveAll leaves them. An instance that never made its items array has none.
+void CORVList::Destroy(tagInstance*) {
+    ORV::ORVArray* items = ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems, false);
+    if (!items) return;
+    const ORV::CArea none;
+    for (int i = 0, count = items->GetCount(); i < count; ++i)
+        RetireRecord(*static_cast<CORVListItem*>((*items)[i].AsPtr()), none);
+    items->clear();
+}
+
 const ORV::ORVArray& CORVList::GetAllItems() { return *AllItems(); }
 int CORVList::GetItemsCount() { return AllItems()->GetCount(); }
 CORVListItem* CORVList::GetItemById(int id) { return ItemAt(IndexOfId(id)); }

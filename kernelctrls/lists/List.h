@@ -60,6 +60,8 @@ public:
     // Binds "itemAreaTemp" and "bgArea"; in the engine's test state adds five demo items.
     void OnFinishCreate() override;
     int GetPreStyleType() override;
+    // The instance goes: its items' records wait for the next list's items, as after RemoveAll.
+    void Destroy(tagInstance* instance) override;
 
     // ---- items ----
     // An index outside 0 ... count appends.

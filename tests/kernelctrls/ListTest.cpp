@@ -356,6 +356,34 @@ TEST_F(ListTest, RemovedRecordsAreReused) {
     EXPECT_LT(double(orvengine::HeapBytesInUse()) - after, 2000 * 16.0);
 }
 
+// A list destroyed with its items leaves their records as RemoveAll does: a record a host kept
+// stays readable, naming no area, and the next lists' items take the records again, so windows
+// of lists filled and destroyed round after round keep no more records than one round's.
+TEST(ListRecords, DestroyedListsRecordsAreReused) {
+    const auto round = [](std::vector<CORVListItem*>* kept) {
+        OneControlWindow ui{"ORVList", 400, 500};
+        CORVList list{ui.Ctrl()};
+        for (int i = 0; i < 2000; ++i) {
+            CORVListItem* item = list.AppendItem(i, StrWrapper("round"), StrWrapper("a data text past inline size"));
+            if (kept) kept->push_back(item);
+        }
+        ui.Work();
+        if (kept) (*kept)[5]->selected = true;
+    };
+    std::vector<CORVListItem*> kept;
+    round(&kept);
+    CORVListItem* held = kept[5];
+    EXPECT_TRUE(held->area.GetJSObject().IsNull());
+    EXPECT_FALSE(held->selected);
+    EXPECT_EQ(held->id, 5);
+    EXPECT_EQ(held->GetData().ToStdString(), "a data text past inline size");
+
+    const double after = double(orvengine::HeapBytesInUse());
+    for (int k = 0; k < 3; ++k) round(nullptr);
+    // New records each round would take 3 x 2,000 x sizeof(CORVListItem) (112 bytes).
+    EXPECT_LT(double(orvengine::HeapBytesInUse()) - after, 2000 * 16.0);
+}
+
 TEST_F(ListTest, CheckBoxesByIdTextAndAll) {
     list.SetCheckBoxCheckedById(2);
     list.SetCheckBoxCheckedByItemText(StrWrapper("item5"));
