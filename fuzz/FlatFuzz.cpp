@@ -616,6 +616,9 @@ void EndInput(State& s) {
     ORV::Free(s.outValues.data);
     FreeTexts(s.outTextArray);
     orvengine::ResetTestWindow(s.window);
+    // The data grids' templates with an edit control named (Build): no control built from one
+    // is left, and kept they would pile up input after input.
+    orvengine::ReleaseGivenTemplates();
 }
 
 // The window of every input, made once: a new window would get a skin id of its own, and with

@@ -576,6 +576,17 @@ TEST_F(InputTest, DragLimitsBelowTheirMinimumHoldTheEdge) {
     EXPECT_EQ(text->layout->GetVerValue(), -5);  // bottom-aligned: the value grows upward
 }
 
+TEST_F(InputTest, DragLimitsGoWithTheirArea) {
+    const size_t before = orvengine::DragLimitCount();
+    orvengine::SetDragLimits(text, true, 0, 10);
+    orvengine::SetDragLimits(text, false, 0, 10);
+    EXPECT_EQ(orvengine::DragLimitCount(), before + 1);
+    // Freed as the area goes, not when another area next gets limits.
+    orvengine::RemoveArea(text);
+    text = nullptr;
+    EXPECT_EQ(orvengine::DragLimitCount(), before);
+}
+
 // ---- timers and the clock ----
 
 class TimerTest : public InputTest {

@@ -1119,6 +1119,26 @@ TEST_F(CustomDrawTest, CachedRegionsAreRecordedAndShownAgain) {
     orvengine::DestroyControl(other);
 }
 
+TEST_F(CustomDrawTest, CachedRegionsGoWhenTheirControlGoes) {
+    const size_t before = orvengine::CachedRegionCount();
+    DrawCtrl otherObject;
+    Control* other = AddDrawControl(otherObject, Rect(0, 0, 40, 30));
+    AddGraphic(AddArea(other, Rect(0, 0, 40, 30)), GraphicType::CustomDraw)->WriteExtras().drawFun = "Draw";
+    otherObject.onDraw = [](ORV::CRender& render, ORV::CArea&) {
+        for (int id : {1, 2}) {
+            render.CacheImage(0, 0, 20, 20, id);
+            render.FillRectWithColor(Rect(0, 0, 20, 20), Color(kRed), 0);
+            render.EndCacheImage(id);
+        }
+    };
+    Draw();
+    EXPECT_EQ(orvengine::CachedRegionCount(), before + 2);
+    // Freed with the control, not at the next drawing of a window (an input of a fuzz target
+    // that destroys its controls gives back all it took).
+    orvengine::DestroyControl(other);
+    EXPECT_EQ(orvengine::CachedRegionCount(), before);
+}
+
 TEST_F(CustomDrawTest, CallsAreRecordedWhenAskedFor) {
     orvengine::RecordRenderCalls(true);
     DrawWith([](ORV::CRender& render, ORV::CArea&) {

@@ -102,6 +102,9 @@ struct TextLayoutCacheStats {
     uint64_t misses = 0;
 };
 ORV_EXPORT TextLayoutCacheStats TextLayoutCache();
+// The regions that custom drawing cached (CRender::CacheImage ... EndCacheImage) and that are
+// kept: each belongs to a live control and goes with it.
+ORV_EXPORT size_t CachedRegionCount();
 // The picture caches: composed pictures (bounded in bytes, least recently used out), picture
 // files remembered as unreadable, and how many times picture bytes were decoded in all.
 struct PictureCacheStats {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Control.h"
+#include "DestroyHooks.h"
 #include "Graphic.h"
 #include "ListedTexts.h"
 #include "Skin.h"
@@ -79,6 +80,7 @@ Area::~Area() {
     m_graphics.Reset();
     ForgetFrozen();
     if (copiedBindings) DropClonedTree(*this);
+    ForgetDragLimits(handle.GetId());
 }
 
 GraphicTable::~GraphicTable() {

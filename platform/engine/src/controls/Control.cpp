@@ -32,6 +32,7 @@ Control::~Control() {
     owned.insert(owned.end(), parkedAreas.begin(), parkedAreas.end());
     parkedAreas.clear();
     for (Area* area : owned) delete area;
+    ForgetCacheImages(handle.GetId());
     EndObjectInstance(plugIn);  // the last instance of a factory's object takes it along
 }
 

@@ -17,5 +17,9 @@ void ReleaseFocusBeforeDestroy(Control* control);
 // Hides every shown popup whose events go to the control (the opener that asked for it last,
 // whose subscriptions it holds): a popup goes with its opener, and so with the opener's window.
 void HidePopupsOpenedBy(const ORV::ORVJSObject& opener);
+// What an object kept elsewhere goes with it, not at some later look (ids; drawing/ and input/):
+// a control's cached regions of custom drawing, an area's drag limits.
+void ForgetCacheImages(uint64_t control);
+void ForgetDragLimits(uint64_t area);
 
 }  // namespace orvengine

@@ -3,12 +3,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <utility>
 
 #include "Control.h"
+#include "DestroyHooks.h"
 #include "Images.h"
 #include "Render.h"
 #include "Text.h"
@@ -92,6 +94,13 @@ RenderSurface::~RenderSurface() = default;
 void RenderSurface::UnwindSaves() {
     for (; saveDepth > 0; --saveDepth) cairo_restore(cr);
 }
+
+void ForgetCacheImages(uint64_t control) {
+    auto& regions = CachedRegions();
+    regions.erase(regions.lower_bound({control, INT_MIN}), regions.upper_bound({control, INT_MAX}));
+}
+
+size_t CachedRegionCount() { return CachedRegions().size(); }
 
 void PruneCacheImages() {
     auto& regions = CachedRegions();

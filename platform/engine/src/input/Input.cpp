@@ -281,7 +281,9 @@ void DragTo(SkinWindow* window, int x, int y) {
     InputState& state = StateOf(window);
     Area* area = state.leftDown ? LiveArea(state.dragArea, window) : nullptr;
     if (!area || !area->layout) return;
-    const DragLimits& limits = Limits()[area->handle.GetId()];
+    static const DragLimits kNone;
+    const auto found = Limits().find(area->handle.GetId());
+    const DragLimits& limits = found == Limits().end() ? kNone : found->second;
     const ORV::Rect& start = state.dragStartRect;
     int64_t dx = 0, dy = 0;
     if (area->settings->dragMoveDir != "vertical") dx = Limit(int64_t(start.left) + x - state.dragStartX, limits.hor) - start.left;
@@ -929,12 +931,15 @@ void UpdatePointerInfo(SkinWindow* window) {
 
 void SetDragLimits(Area* area, bool horizontal, int min, int max) {
     if (!area) return;
-    auto& limits = Limits();
-    if (!limits.count(area->handle.GetId()))
-        std::erase_if(limits, [](const auto& entry) { return !FindArea(ORVJSObject(entry.first)); });
-    DragLimits& entry = limits[area->handle.GetId()];
+    DragLimits& entry = Limits()[area->handle.GetId()];
     (horizontal ? entry.hor : entry.ver) = DragLimit{true, min, max};
 }
+
+void ForgetDragLimits(uint64_t area) {
+    if (!Limits().empty()) Limits().erase(area);
+}
+
+size_t DragLimitCount() { return Limits().size(); }
 
 bool IsDragStart(const Area* area) {
     if (!area || !area->owner) return false;

@@ -105,6 +105,8 @@ void UpdatePointerInfo(SkinWindow* window);
 // Keeps a dragged area's left (horizontal) or top edge between min and max, in skin-window
 // coordinates. A max below min holds the edge at min.
 void SetDragLimits(Area* area, bool horizontal, int min, int max);
+// How many areas have drag limits (each area's go with it: ForgetDragLimits).
+size_t DragLimitCount();
 // The current left-button press started a drag of this area.
 bool IsDragStart(const Area* area);
 
