@@ -175,6 +175,12 @@ bool XScreen::HasFocus(unsigned long window) const {
     return false;
 }
 
+void XScreen::DropFocus() const {
+    if (!m_display) return;
+    XSetInputFocus(m_display, None, RevertToNone, CurrentTime);
+    XSync(m_display, False);
+}
+
 uint32_t XScreen::Pixel(int x, int y) const {
     if (!m_display) return 0;
     XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), x, y, 1, 1, AllPlanes, ZPixmap);

@@ -62,6 +62,8 @@ public:
     // may keep the focus on an inner window of its own, as GTK does when a window manager hands
     // it the focus).
     bool HasFocus(unsigned long window) const;
+    // Takes the keyboard focus from every window, as a click on an empty desktop would.
+    void DropFocus() const;
     // The colour shown at a point of the screen, 0xRRGGBB.
     uint32_t Pixel(int x, int y) const;
     // What the screen shows in the window's rectangle, in grey levels; empty when the window

@@ -290,6 +290,10 @@ DisplayChoice ChooseDisplay(std::string& whyNot) {
         return DisplayChoice::Unreachable;
     }
     sdlTable.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Ctrl+C stays the program's own
+    // As on Windows, the click that gives a window the focus is the window's click too: SDL
+    // would drop a press that comes within a few milliseconds of the focus, and with it a click
+    // the user made (a button's click, when a window manager hands the focus over just then).
+    sdlTable.SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (sdlTable.SDL_Init(SDL_INIT_VIDEO) != 0) {
         whyNot = sdlTable.SDL_GetError();
         return DisplayChoice::Unreachable;

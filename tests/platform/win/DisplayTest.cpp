@@ -2,6 +2,7 @@
 // where a display is set (for example under xvfb-run); elsewhere every test is skipped.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -49,6 +50,54 @@ TEST(DisplayTest, AWindowOnTheDisplayKeepsItsStatesAndPictures) {
     EXPECT_TRUE(dialog.presented);
     EXPECT_TRUE(dialog.restored);
     EXPECT_TRUE(dialog.normal);
+}
+
+// A click that comes just as a window gets the keyboard focus reaches the window, as on Windows,
+// where the click that activates a window is also the window's: a user's click is never lost.
+TEST(DisplayTest, AClickThatComesWithTheFocusReachesTheWindow) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    constexpr int kClicks = 5;
+    class Dialog : public win::CDialogEx {
+    public:
+        Dialog() : win::CDialogEx(102) {}
+        win::BOOL OnInitDialog() override {
+            win::SetWindowTextW(m_hWnd, u"click target");
+            user = std::thread([this] {
+                failure = ClickWithTheFocus();
+                automation::StopModalLoop();
+            });
+            return win::TRUE;
+        }
+        win::LRESULT WindowProc(win::UINT message, win::WPARAM wParam, win::LPARAM lParam) override {
+            if (message == win::WM_LBUTTONDOWN || message == win::WM_LBUTTONDBLCLK) ++presses;
+            if (message == win::WM_LBUTTONUP) ++releases;
+            return win::CDialogEx::WindowProc(message, wParam, lParam);
+        }
+        // Each round takes the focus from every window, then gives it back to the dialog with
+        // a click straight after.
+        std::string ClickWithTheFocus() {
+            desktop::XScreen screen;
+            const unsigned long window = screen.WaitForWindow("click target");
+            if (!window) return "no window";
+            const std::string id = std::to_string(window);
+            for (int round = 0; round < kClicks; ++round) {
+                screen.DropFocus();
+                if (!desktop::Xdotool({"windowfocus", "--sync", id, "mousemove", "--window", id, "40", "40", "click", "1"}))
+                    return "xdotool failed";
+                if (!desktop::WaitUntil([&] { return releases > round; }, desktop::Milliseconds(5000)))
+                    return "click " + std::to_string(round + 1) + " never came";
+            }
+            return std::string();
+        }
+        std::thread user;
+        std::string failure;
+        std::atomic<int> presses{0}, releases{0};
+    } dialog;
+    win::CWinApp app;
+    dialog.DoModal();
+    dialog.user.join();
+    EXPECT_EQ(dialog.failure, "");
+    EXPECT_EQ(dialog.presses, kClicks) << "every press reaches the window";
 }
 
 // A message box answered by the automation interface does not wait for a user, display or not.
