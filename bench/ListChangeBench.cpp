@@ -18,6 +18,8 @@
 #include <string>
 
 #include "OrvelleKernelCtrls.h"
+#include "SortKeys.h"
+#include "orv/Alloc.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
 
@@ -137,12 +139,42 @@ struct GridWindow : OneControl {
         for (int c = 0; c < kColumns; ++c) {
             const std::string name = "c" + std::to_string(c);
             const ORVStrRecord record = Text(name);
-            DataGrid_InsertColumn(grid, -1, &record, 60, 0);
+            DataGrid_InsertColumn(grid, -1, &record, kColumnWidth, 0);
         }
         for (int r = 0; r < rows; ++r) AddRow(-1, r);
         if (painted) Frame();
     }
     ~GridWindow() { DataGrid_Delete(grid); }
+    // Random keys in column kSortColumn, then a click on its header; stops the program unless the
+    // rows came out sorted.
+    void SortByRandomKeys(int rows) {
+        const std::vector<std::string> keys = bench::SortKeys(rows, bench::KeyKind::Random);
+        const ORVStrRecord none = Text("");
+        for (int r = 0; r < rows; ++r) {
+            const ORVStrRecord key = Text(keys[r]);
+            DataGrid_SetItemText(grid, r, kSortColumn, &key, &none);
+        }
+        DataGrid_SetSortColByIndex(grid, kSortColumn);
+        Frame();
+        const int x = kRowHeaderWidth + kSortColumn * kColumnWidth + kColumnWidth / 2, y = kHeaderHeight / 2;
+        orvengine::InjectMouseDown(window, x, y);
+        orvengine::InjectMouseUp(window, x, y);
+        Frame();
+        if (rows > 0 && ItemText(0) != *std::min_element(keys.begin(), keys.end())) {
+            std::fprintf(stderr, "the header click did not sort the grid\n");
+            std::abort();
+        }
+    }
+    std::string ItemText(int row) {
+        ORVOutStrRecord record{nullptr, 0};
+        DataGrid_GetItemText(grid, row, kSortColumn, &record);
+        const std::string text = record.text ? std::string(record.text, record.length) : std::string();
+        ORV::Free(record.text);
+        return text;
+    }
+    // The places of the grid's template: the row headers' width, the header's height, and the
+    // width every column is given here.
+    static constexpr int kRowHeaderWidth = 150, kHeaderHeight = 50, kColumnWidth = 60, kSortColumn = 3;
     // A row of kColumns texts at index (-1: the end).
     void AddRow(int index, int number) {
         const std::string name = std::to_string(number);
@@ -172,6 +204,27 @@ void DataGrid_DeleteFirstRow1000Times(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+// List_RemoveAll of N items, with its frame, in a process where a grid of N rows was just sorted by
+// a click on a header and destroyed: the memory the list's items are built in was freed in the
+// sorted order, unrelated to its addresses (as in a long session).
+void List_RemoveAllAfterASortedGrid(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            GridWindow ui(rows);
+            ui.SortByRandomKeys(rows);
+        }
+        auto list = std::make_unique<ListWindow>(rows);
+        state.ResumeTiming();
+        ChangeAndFrame(state, *list, [&] { ::List_RemoveAll(list->list); });
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(List_RemoveAllAfterASortedGrid)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(DataGrid_DeleteFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // 1,000 rows inserted at the top of a grid of N rows of 10 cells, each row with its texts

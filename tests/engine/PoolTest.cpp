@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <random>
+#include <thread>
 #include <vector>
 
 #include "AddressSanitized.h"
@@ -85,6 +87,67 @@ TEST(PoolTest, BlocksGivenBackByTheHundredThousandAreTakenAgainOnceEach) {
         EXPECT_EQ(orvengine::PoolFreeBytes(), freeBefore);
     }
     for (const Taken& t : again) orvengine::PoolGive(t.block, t.size);
+}
+
+// Blocks given back in an order unrelated to their addresses (a sorted grid torn down) come back
+// slab by slab, each slab's lowest address first: what is built from them next lies close
+// together. No block is handed out twice.
+TEST(PoolTest, BlocksGivenBackInAnyOrderComeBackSlabBySlabInAddressOrder) {
+    if (orvengine::kAddressSanitized) GTEST_SKIP() << "the sanitizer tree takes every block from the heap";
+    constexpr size_t kSize = 176, kCount = 20000;  // about 54 slabs
+    constexpr uintptr_t kSlab = 64 * 1024;
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < kCount; ++i) blocks.push_back(orvengine::PoolTake(kSize));
+    std::vector<void*> shuffled = blocks;
+    std::mt19937 random(7);
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    for (void* block : shuffled) orvengine::PoolGive(block, kSize);
+
+    std::vector<uintptr_t> again;
+    for (size_t i = 0; i < kCount; ++i) again.push_back(reinterpret_cast<uintptr_t>(orvengine::PoolTake(kSize)));
+    std::vector<uintptr_t> slabsDone;
+    for (size_t i = 1; i < again.size(); ++i) {
+        const uintptr_t slab = again[i] / kSlab, before = again[i - 1] / kSlab;
+        if (slab == before) {
+            ASSERT_GT(again[i], again[i - 1]) << "block " << i << " within its slab";
+        } else {
+            slabsDone.push_back(before);
+            ASSERT_EQ(std::count(slabsDone.begin(), slabsDone.end(), slab), 0) << "block " << i << " goes back to a slab left";
+        }
+    }
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(std::adjacent_find(again.begin(), again.end()), again.end()) << "a block handed out twice";
+    for (uintptr_t block : again) orvengine::PoolGive(reinterpret_cast<void*>(block), kSize);
+}
+
+// A block freed on another thread joins that thread's blocks and is handed out there again,
+// whole; the thread it came from never sees it free.
+TEST(PoolTest, BlocksFreedOnAnotherThreadAreTakenAgainThere) {
+    constexpr size_t kSize = 48, kCount = 5000;
+    std::vector<unsigned char*> blocks;
+    for (size_t i = 0; i < kCount; ++i) blocks.push_back(static_cast<unsigned char*>(orvengine::PoolTake(kSize)));
+    std::vector<unsigned char*> retaken;
+    std::thread other([&] {
+        for (unsigned char* block : blocks) orvengine::PoolGive(block, kSize);
+        for (size_t i = 0; i < kCount; ++i) retaken.push_back(static_cast<unsigned char*>(orvengine::PoolTake(kSize)));
+        for (size_t i = 0; i < kCount; ++i) std::memset(retaken[i], static_cast<int>(i % 251) + 1, kSize);
+    });
+    other.join();
+    std::vector<unsigned char*> mine;
+    for (size_t i = 0; i < kCount; ++i) mine.push_back(static_cast<unsigned char*>(orvengine::PoolTake(kSize)));
+    for (unsigned char* block : mine) std::memset(block, 0, kSize);
+    for (size_t i = 0; i < kCount; ++i) {
+        const std::vector<unsigned char> marked(kSize, static_cast<unsigned char>(i % 251 + 1));
+        ASSERT_EQ(std::memcmp(retaken[i], marked.data(), kSize), 0) << "block " << i << " taken on the other thread";
+    }
+    if (!orvengine::kAddressSanitized) {
+        std::sort(blocks.begin(), blocks.end());
+        for (unsigned char* block : mine) ASSERT_FALSE(std::binary_search(blocks.begin(), blocks.end(), block));
+    }
+    for (unsigned char* block : mine) orvengine::PoolGive(block, kSize);
+    std::thread([&] {
+        for (unsigned char* block : retaken) orvengine::PoolGive(block, kSize);
+    }).join();
 }
 
 // The pool maps its memory from the system in large chunks, outside the general heap's count:

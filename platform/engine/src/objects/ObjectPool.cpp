@@ -1,10 +1,15 @@
-// The small-block pool (Pool.h): free lists by size class, filled from 64 KiB slabs that are kept
-// for the life of the process. A block freed goes back to the list of its size, so building and
-// destroying forms of many controls reuses the same memory without going through malloc.
+// The small-block pool (Pool.h): size classes whose blocks are cut from 64 KiB slabs that are
+// kept for the life of the process. A block freed goes back to its slab, and a class takes its
+// blocks one slab at a time, in address order within the slab: building and destroying forms of
+// many controls reuses the same memory without going through malloc, and memory freed in any
+// order (a sorted grid torn down) is handed out again close together, so that what is built from
+// it is as compact to walk and to tear down as what is built from fresh memory.
 #include "Pool.h"
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -23,8 +28,8 @@ constexpr bool kPooled = !kAddressSanitized;
 // Sizes up to 256 bytes come in steps of 8 from 16 (texts, list nodes, small records: a 56-byte
 // graphic takes 56 bytes, not 64), larger ones in steps of a cache line. A block is aligned for
 // any type of its size: a size that is an odd multiple of 8 holds no type aligned to more than 8,
-// and the blocks of a class lie at multiples of its size from a slab's aligned start. The
-// smallest block holds a free stack's carrier (two words).
+// and the blocks of a class lie at multiples of its size after its slab's header, whose size is
+// a multiple of 16. The smallest block holds a free stack's carrier (two words).
 constexpr size_t kSmallest = 16;
 constexpr size_t kFine = 8;
 constexpr size_t kFineLimit = 256;
@@ -47,15 +52,11 @@ static_assert(BlockSizeOf(ClassOf(1)) == 16 && BlockSizeOf(ClassOf(17)) == 24 &&
               BlockSizeOf(ClassOf(256)) == 256 && BlockSizeOf(ClassOf(257)) == 320);
 static_assert(ClassOf(kLargestPooledBlock) == kClasses - 1 && BlockSizeOf(kClasses - 1) == kLargestPooledBlock);
 
-// The free blocks of a class are kept as a stack of addresses written into free blocks of the
-// class themselves (carriers): a carrier holds the addresses of the blocks freed after it, and
-// is handed out itself once they are all taken. Taking a block reads only the carrier on top, a
-// few blocks' addresses per cache line, never the block's own (usually long untouched) memory,
-// so a build that takes thousands of blocks does not wait on a cache miss per block before it
-// can write the object. Giving one back writes into the carrier on top or into the block just
-// freed (both in the cache): destroying a list of 100,000 items gives back millions of blocks
-// without a byte of new memory for the stack, which would fault in a page per 512 blocks. (A
-// block of 16 bytes holds no address besides its link: that class's stack is a linked list.)
+// Blocks freed on another thread than the one whose pool cut them stay with the thread that
+// freed them, on a stack of addresses written into free blocks of the class themselves
+// (carriers): a carrier holds the addresses of the blocks freed after it, and is handed out
+// itself once they are all taken. (A block of 16 bytes holds no address besides its link: that
+// class's stack is a linked list.) A slab is only ever written by its own thread.
 struct Carrier {
     Carrier* below;
     size_t count;  // addresses held, in the rest of the block
@@ -132,31 +133,110 @@ private:
     size_t m_mapped = 0;
 };
 
-// A class's blocks: the freed ones first (the most recently freed, still in the cache), then the
-// untaken rest of the newest slab, cut in address order.
+class Pool;
+
+// A slab: its header, then its blocks. The header marks each free block with a bit, so taking
+// one reads only the header (never the block's own, usually long untouched memory) and gives
+// the lowest free address; giving one back sets its bit. Slabs lie at multiples of their size
+// in their chunk, so a block's slab is its address rounded down.
+struct Slab {
+    Pool* owner;
+    Slab* nextWithFree;  // the class's next slab with free blocks, while listed
+    uint32_t freeBlocks;
+    uint32_t firstWord;  // no free block below this word of the bits
+    bool listed;
+
+    // A bit per block, as many words as the class needs, right after the header's fields.
+    uint64_t* Bits() { return reinterpret_cast<uint64_t*>(this + 1); }
+    static Slab* Of(void* block) {
+        return reinterpret_cast<Slab*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(kSlabBytes - 1));
+    }
+};
+
+// The header's size for blocks of a size: room for a bit per block that fits beside it, rounded
+// up to 16 bytes, so that the blocks after it stay aligned for any type of their size.
+constexpr size_t HeaderBytesFor(size_t blockSize) {
+    const size_t words = (kSlabBytes / blockSize + 63) / 64;
+    return (sizeof(Slab) + words * sizeof(uint64_t) + 15) / 16 * 16;
+}
+
+// A class's blocks: those of the slab in use, in address order; then blocks freed here from
+// other threads' slabs; then the next slab with free blocks (the one most recently given a block
+// first); then a new slab.
 class SizeClass {
 public:
-    explicit SizeClass(size_t blockSize) : m_blockSize(blockSize), m_free(blockSize) {}
-    void* Take(SlabSource& slabs) {
-        if (!m_free.empty()) return m_free.Pop();
-        if (m_fresh == m_freshEnd) Refill(slabs);
-        void* block = m_fresh;
-        m_fresh += m_blockSize;
-        return block;
+    explicit SizeClass(size_t blockSize)
+        : m_blockSize(blockSize),
+          m_headerBytes(HeaderBytesFor(blockSize)),
+          m_blocksPerSlab(static_cast<uint32_t>((kSlabBytes - m_headerBytes) / blockSize)),
+          m_foreign(blockSize) {}
+
+    void* Take(Pool* owner, SlabSource& slabs) {
+        if (!m_current || m_current->freeBlocks == 0) {
+            if (!m_foreign.empty()) return m_foreign.Pop();
+            m_current = NextSlab(owner, slabs);
+        }
+        Slab& slab = *m_current;
+        uint64_t* bits = slab.Bits();
+        uint32_t word = slab.firstWord;
+        while (bits[word] == 0) ++word;
+        slab.firstWord = word;
+        const unsigned bit = static_cast<unsigned>(std::countr_zero(bits[word]));
+        bits[word] &= bits[word] - 1;
+        --slab.freeBlocks;
+        --m_freeInSlabs;
+        return reinterpret_cast<char*>(&slab) + m_headerBytes + (size_t{word} * 64 + bit) * m_blockSize;
     }
-    void Give(void* block) { m_free.Push(block); }
-    size_t FreeBytes() const { return m_free.size() * m_blockSize + size_t(m_freshEnd - m_fresh); }
+
+    void Give(Pool* owner, void* block) {
+        Slab& slab = *Slab::Of(block);
+        if (slab.owner != owner) return m_foreign.Push(block);
+        const size_t index = (static_cast<char*>(block) - reinterpret_cast<char*>(&slab) - m_headerBytes) / m_blockSize;
+        const auto word = static_cast<uint32_t>(index / 64);
+        slab.Bits()[word] |= uint64_t{1} << (index % 64);
+        if (word < slab.firstWord) slab.firstWord = word;
+        ++slab.freeBlocks;
+        ++m_freeInSlabs;
+        if (&slab != m_current && !slab.listed) {
+            slab.listed = true;
+            slab.nextWithFree = m_withFree;
+            m_withFree = &slab;
+        }
+    }
+
+    size_t FreeBytes() const { return (m_freeInSlabs + m_foreign.size()) * m_blockSize; }
 
 private:
-    // A new slab. Slabs are never returned: the pool only grows to the most blocks alive at once.
-    void Refill(SlabSource& slabs) {
-        m_fresh = slabs.Take();
-        m_freshEnd = m_fresh + (kSlabBytes / m_blockSize) * m_blockSize;
+    Slab* NextSlab(Pool* owner, SlabSource& slabs) {
+        if (Slab* slab = m_withFree) {
+            m_withFree = slab->nextWithFree;
+            slab->listed = false;
+            return slab;
+        }
+        // A new slab, every block free. Slabs are never returned: the pool only grows to the
+        // most blocks alive at once.
+        auto* slab = reinterpret_cast<Slab*>(slabs.Take());
+        slab->owner = owner;
+        slab->nextWithFree = nullptr;
+        slab->freeBlocks = m_blocksPerSlab;
+        slab->firstWord = 0;
+        slab->listed = false;
+        const uint32_t words = (m_blocksPerSlab + 63) / 64;
+        for (uint32_t w = 0; w < words; ++w) {
+            const uint32_t inWord = std::min<uint32_t>(64, m_blocksPerSlab - w * 64);
+            slab->Bits()[w] = inWord == 64 ? ~uint64_t{0} : (uint64_t{1} << inWord) - 1;
+        }
+        m_freeInSlabs += m_blocksPerSlab;
+        return slab;
     }
+
     size_t m_blockSize;
-    FreeStack m_free;
-    char* m_fresh = nullptr;
-    char* m_freshEnd = nullptr;
+    size_t m_headerBytes;
+    uint32_t m_blocksPerSlab;
+    FreeStack m_foreign;
+    Slab* m_current = nullptr;
+    Slab* m_withFree = nullptr;
+    size_t m_freeInSlabs = 0;
 };
 
 class Pool {
@@ -165,8 +245,8 @@ public:
         m_classes.reserve(kClasses);
         for (size_t sizeClass = 0; sizeClass < kClasses; ++sizeClass) m_classes.emplace_back(BlockSizeOf(sizeClass));
     }
-    void* Take(size_t size) { return m_classes[ClassOf(size)].Take(m_slabs); }
-    void Give(void* block, size_t size) { m_classes[ClassOf(size)].Give(block); }
+    void* Take(size_t size) { return m_classes[ClassOf(size)].Take(this, m_slabs); }
+    void Give(void* block, size_t size) { m_classes[ClassOf(size)].Give(this, block); }
     size_t FreeBytes() const {
         size_t bytes = m_slabs.UncutBytes();
         for (const SizeClass& sizeClass : m_classes) bytes += sizeClass.FreeBytes();

@@ -1,6 +1,6 @@
 #pragma once
-// Small blocks from per-thread free lists by size class, cut from slabs kept for the life of the
-// process. Building a control makes a few hundred small records (objects, layouts, properties,
+// Small blocks from per-thread size classes, cut from slabs kept for the life of the process and
+// handed out again slab by slab, in address order within each. Building a control makes a few hundred small records (objects, layouts, properties,
 // texts, list nodes) and destroying it frees them: taking them from here instead of the general
 // heap costs a few instructions each and leaves the heap nothing to sort or merge afterwards.
 // Address-sanitized builds (AddressSanitized.h) take every block from the general heap, so that a
