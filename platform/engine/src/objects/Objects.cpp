@@ -62,7 +62,7 @@ ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
     for (uint64_t id = first; id < last; ++id)
-        if (EngineObject* object = Find(id)) Remove(object);
+        if (EngineObject* object = Listed(id)) Remove(object);
 }
 
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {
