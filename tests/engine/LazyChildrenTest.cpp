@@ -186,9 +186,14 @@ TEST_F(LazyChildrenTest, AChildMadeOnFirstUseReadsAsOneMadeAtOnce) {
     EXPECT_EQ(icon->name, "icon");
     EXPECT_EQ(icon->parent, lazy);
 
+    // Layout, drawing and hit tests make the children that show and leave the hidden box waiting.
+    Area* plain = Lazy("plain");
+    const uint64_t plainId = plain->handle.GetId();
     orvengine::LayoutWindow(window);
     orvengine::RenderWindow(window);
-    EXPECT_FALSE(lazy->children.Pending());
+    EXPECT_EQ(orvengine::AreaAt(control, 8, plain->Rect().top + 8), plain->FindByName("icon"));
+    for (const uint64_t id : {lazyId + 1, plainId + 1}) EXPECT_NE(ObjectTable::Instance().ReservedFor(id), nullptr);
+    for (uint64_t i = 2; i <= 4; ++i) EXPECT_EQ(ObjectTable::Instance().ReservedFor(plainId + i), nullptr) << i;
     const int dx = lazy->Rect().left - whole->Rect().left, dy = lazy->Rect().top - whole->Rect().top;
     EXPECT_EQ(dy, 30);
     for (const char* part : kParts) {

@@ -9,6 +9,7 @@
 namespace orvengine {
 
 void (*ChildList::s_makePending)(const ChildList& list) = nullptr;
+void (*ChildList::s_makeShown)(const ChildList& list) = nullptr;
 
 namespace {
 

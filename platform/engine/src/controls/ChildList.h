@@ -163,6 +163,21 @@ public:
     iterator MadeBegin() const;
     Node* InsertMade(Area* area, Node* before);
     static void (*s_makePending)(const ChildList& list);
+    // What layout, drawing and hit tests walk: the children that show, a hidden one still waiting
+    // left unmade (it takes no place, draws nothing and is hit nowhere).
+    struct Shown {
+        const ChildList* list;
+        bool empty() const { return list->m_root == nullptr; }
+        iterator begin() const { return list->MadeBegin(); }
+        iterator end() const { return list->end(); }
+        reverse_iterator rbegin() const { return reverse_iterator(end()); }
+        reverse_iterator rend() const { return reverse_iterator(begin()); }
+    };
+    Shown MakeShown() const {
+        if (m_pending) s_makeShown(*this);
+        return {this};
+    }
+    static void (*s_makeShown)(const ChildList& list);
 
     // Advances along a flow. The sum of the advances of the entries before node.
     int64_t AdvanceBefore(const Node* node) const;

@@ -58,6 +58,7 @@ struct ChildSnapshot {
     static void Touched(EngineObject* object);
     static void MakeUnit(Area& root, ChildSnapshot& snapshot, uint32_t unit);
     static void MakeAll(const ChildList& list);
+    static void MakeShown(const ChildList& list);
     static EngineObject* MakeReserved(uint64_t id, const void* maker);
     static bool UnitMade(const Area& root, const Unit& unit) {
         return !ObjectTable::Instance().ReservedFor(root.handle.GetId() + unit.first);
@@ -103,6 +104,7 @@ uint32_t PositionIn(const Area& area, const Area* wanted, uint32_t& at) {
 
 const bool s_hooked = [] {
     ChildList::s_makePending = ChildSnapshot::MakeAll;
+    ChildList::s_makeShown = ChildSnapshot::MakeShown;
     ObjectTable::s_makeReserved = ChildSnapshot::MakeReserved;
     ObjectTable::s_touched = ChildSnapshot::Touched;
     return true;
@@ -206,6 +208,19 @@ void ChildSnapshot::MakeAll(const ChildList& list) {
     const uint32_t count = static_cast<uint32_t>(snapshot->units.size());
     for (uint32_t unit = 0; unit < count && root.children.Pending(); ++unit)
         if (!UnitMade(root, snapshot->units[unit])) MakeUnit(root, *snapshot, unit);
+}
+
+// A waiting child's settings are its snapshot's (anything that sets one makes it first).
+void ChildSnapshot::MakeShown(const ChildList& list) {
+    Area& root = AreaOfChildren(const_cast<ChildList&>(list));
+    ChildSnapshot* snapshot = OfCopy(root);
+    if (!snapshot) return const_cast<ChildList&>(list).SetPending(false);
+    const uint32_t count = static_cast<uint32_t>(snapshot->units.size());
+    for (uint32_t unit = 0; unit < count && root.children.Pending(); ++unit) {
+        const Unit& waiting = snapshot->units[unit];
+        if (waiting.area->visible && !waiting.area->templateArea && !UnitMade(root, waiting))
+            MakeUnit(root, *snapshot, unit);
+    }
 }
 
 EngineObject* ChildSnapshot::MakeReserved(uint64_t id, const void* maker) {
