@@ -3,7 +3,9 @@
 // Every item is a clone of the template's "item" area showing an optional check box (two- or
 // three-state), an optional icon and a text; it carries a caller's id and a data text. The list
 // keeps a single or a multiple selection and tells its host about selections (352, 354, 345),
-// additions (353) and two-state check-box changes (355, 356).
+// additions (353) and two-state check-box changes (355, 356). The engine makes an item's parts on
+// first use: writing the text makes "Text" alone, the icon waits until the item is laid out in
+// view, a hidden check box until something asks for it (their handles are reserved meanwhile).
 //
 // Item records. Each item has a CORVListItem that the list hands out by address. A record is
 // never freed while the process runs (hosts may keep the address): records live in one pool of

@@ -475,6 +475,26 @@ TEST_F(ListTest, AnItemsPartsReadAsTheTemplatesUntilOneIsWritten) {
         EXPECT_NE(std::find(log.begin(), log.end(), "Text area=Text text=item" + std::to_string(id)), log.end()) << id;
 }
 
+// An item's parts are made when first asked for, yet read as parts made with the item: their
+// handles follow the item's in template order, and a property set while most items have made
+// none of them (the icon's "visible" reference) reaches every item's part.
+TEST_F(ListTest, PartsMadeOnFirstUseKeepTheirHandlesAndReferences) {
+    for (int id = 7; id <= 300; ++id) list.AppendItem(id, StrWrapper("item" + std::to_string(id)), StrWrapper("d"));
+    ui.Work();
+    list.SetIconVisible(false);
+    ui.Work();
+    for (int id : {1, 150, 300}) {
+        const ORV::CArea item = Item(id)->area;
+        const uint64_t first = item.GetJSObject().GetId();
+        const char* const parts[] = {"checkbox", "Icon", "Text"};
+        for (uint64_t i = 0; i < std::size(parts); ++i)
+            EXPECT_EQ(item.GetArea(ui.control, StrWrapper(parts[i])).GetJSObject().GetId(), first + 1 + i) << id;
+        EXPECT_FALSE(item.GetArea(ui.control, StrWrapper("Icon")).IsVisible(ui.control)) << id;
+    }
+    list.SetIconVisible(true);
+    EXPECT_TRUE(Item(299)->area.GetArea(ui.control, StrWrapper("Icon")).IsVisible(ui.control));
+}
+
 TEST_F(ListTest, AddedEventCarriesACopyOfTheItems) {
     Subscriber probe;
     probe.Listen(ui.control, 353);

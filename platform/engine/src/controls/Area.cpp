@@ -54,6 +54,8 @@ Area::Area(Control* o, std::string_view n)
 }
 
 void Area::NoteChildrenChanged() const {
+    if (snapshotSource) DropChildSnapshot(const_cast<Area&>(*this));
+    if (snapshotted) ObjectTable::s_touched(const_cast<Area*>(this));
     if (m_extras) ++m_extras->childrenVersion;
     if (ListedTextCache* texts = ListedTexts()) texts->orderValid = false;
     NoteContentChange();
@@ -71,6 +73,8 @@ void Area::NoteGraphicWrite() {
 }
 
 Area::~Area() {
+    ReleasePendingChildren(*this);
+    if (snapshotSource) DropChildSnapshot(*this);
     if (owner) owner->ForgetBindingsOf(*this);
     if (m_extras)  // only an area with extras can have a bound control (most, a list's items, have none)
         if (Control* bound = FindControl(m_extras->bindCtrl)) bound->boundArea.SetNull();
@@ -248,6 +252,7 @@ void Area::DetachChild(Area* child) {
 
 Area* Area::FindByName(const std::string& wanted) {
     if (name == wanted) return this;
+    if (children.Pending()) return FindPendingByName(*this, wanted);
     for (Area* child : children)
         if (Area* found = child->FindByName(wanted)) return found;
     return nullptr;
@@ -604,8 +609,22 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
     copy.m_graphics = FrozenTable();
     // A graphic that a property reference names takes the property's values: the copy holds it
     // of its own, under a handle of its own that the copied reference names.
-    if (!owner || owner->bindingIndex.empty()) return;
-    const GraphicTable& frozen = *copy.m_graphics.get();
+    ForEachBoundGraphic([&](const Graphic& mine, uint32_t slot, const Graphic& frozen) {
+        if (bound) bound->push_back(SharedBound{mine.handle.GetId(), copy.handle.GetId(), slot});
+        else mapped(mine, *copy.OwnSlot(slot, frozen));
+    });
+}
+
+void Area::CollectBound(uint64_t copyId, SharedBoundList& bound) const {
+    ForEachBoundGraphic([&](const Graphic& mine, uint32_t slot, const Graphic&) {
+        bound.push_back(SharedBound{mine.handle.GetId(), copyId, slot});
+    });
+}
+
+template <class Use>
+void Area::ForEachBoundGraphic(Use use) const {
+    if (!m_graphics || !owner || owner->bindingIndex.empty()) return;
+    const GraphicTable& frozen = *FrozenTable().get();
     const PoolVector<ValueStateGraphics>& all = ValueStates();
     for (size_t v = 0; v < all.size(); ++v)
         for (size_t u = 0; u < all[v].states.size(); ++u) {
@@ -614,9 +633,7 @@ void Area::CopyGraphicsInto(Area& copy, IdMap* idMap, CopyGraphics mode, SharedB
             for (size_t g = 0; g < ui.graphics.size(); ++g) {
                 const Graphic* mine = SharesGraphics() ? MineAt(ui.firstSlot + g) : ui.graphics[g];
                 if (!mine || !owner->bindingIndex.count(mine->handle.GetId())) continue;
-                const uint32_t slot = frozenUI.firstSlot + static_cast<uint32_t>(g);
-                if (bound) bound->push_back(SharedBound{mine->handle.GetId(), copy.handle.GetId(), slot});
-                else mapped(*mine, *copy.OwnSlot(slot, *frozenUI.graphics[g]));
+                use(*mine, frozenUI.firstSlot + static_cast<uint32_t>(g), *frozenUI.graphics[g]);
             }
         }
 }
@@ -629,7 +646,14 @@ Area* Area::CloneTree(Control* control, IdMap* idMap, CopyGraphics graphics, Sha
     return copy;
 }
 
-Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
+bool Area::SubtreeFrozen() const {
+    if (m_graphics && !(SharesGraphics() && m_own.empty()) && !(m_extras && m_extras->frozen)) return false;
+    for (const Area* child : children)
+        if (!child->SubtreeFrozen()) return false;
+    return true;
+}
+
+Area* Area::CopyNode(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
     auto* copy = new Area(control, {});  // its name comes with the rest of AreaInfo
     if (idMap) idMap->emplace_back(handle.GetId(), copy->handle.GetId());
     copy->attached = true;
@@ -640,6 +664,11 @@ Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, Shar
     copy->SetOffset(true, Offset(true));
     copy->layout.ShareValuesOf(layout);
     CopyGraphicsInto(*copy, idMap, graphics, bound);
+    return copy;
+}
+
+Area* Area::CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const {
+    Area* copy = CopyNode(control, idMap, graphics, bound);
     // Each child once, as AddChild would list them (a child listed twice here is copied once).
     PoolVector<Area*> copies;
     copies.reserve(children.size());
@@ -710,6 +739,11 @@ bool InOwnersTree(const Area* area) {
 
 void ForgetSubtreeNames(const Area* area, std::unordered_map<std::string, ORV::ORVJSObject>& named) {
     named.erase(area->name.str());
+    if (area->children.Pending()) {  // nothing made for it
+        ForEachPendingName(*area, [&](const CompactText& name) { named.erase(name.str()); });
+        for (auto it = area->children.MadeBegin(); it != area->children.end(); ++it) ForgetSubtreeNames(*it, named);
+        return;
+    }
     for (const Area* child : area->children) ForgetSubtreeNames(child, named);
 }
 }  // namespace

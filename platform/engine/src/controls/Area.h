@@ -2,6 +2,7 @@
 // The engine's record of an area: a named, laid-out part of a control with value states, UI
 // states, graphics and events.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -452,6 +453,14 @@ struct Area : EngineObject, AreaInfo {
     // (without it, the copy holds such a graphic of its own, its id in idMap).
     Area* CloneTree(Control* control, IdMap* idMap = nullptr, CopyGraphics graphics = CopyGraphics::Shared,
                     SharedBoundList* bound = nullptr) const;
+    // The same as CloneTree with Shared and bound, but for the children: the copy makes each of
+    // its children (with its subtree) on first use, from a snapshot of this area's children that
+    // the copies made while they stay unchanged share. Their ids are reserved now, in copy order,
+    // so handles, names, lookups and property references read as if they were made at once.
+    Area* CloneLazily(Control* control, IdMap* idMap, SharedBoundList* bound) const;
+    // Whether every area of the subtree has the frozen table its copies share (a copy made
+    // before that takes ids for the frozen graphics, so it is made at once).
+    bool SubtreeFrozen() const;
     // The area's own graphic numbered slot, counting its graphics in every state in order (as
     // its frozen table numbers them); null past the last.
     Graphic* OwnAt(uint32_t slot);
@@ -505,6 +514,16 @@ struct Area : EngineObject, AreaInfo {
     }
 
 private:
+    friend struct ChildSnapshot;
+    // The area without its children (CopyTree's first step).
+    Area* CopyNode(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const;
+    // The graphics a copy of this area at copyId shares that property references name (as
+    // CopyGraphicsInto gives them to bound).
+    void CollectBound(uint64_t copyId, SharedBoundList& bound) const;
+    // use(own graphic, slot, frozen graphic) for each graphic of the area that a property
+    // reference names, numbered as its frozen table numbers them.
+    template <class Use>
+    void ForEachBoundGraphic(Use use) const;
     Area* CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const;
     // ownSettings: this area's own settings changed (else its children or an area below it).
     void MarkForPlacement(bool ownSettings) const;
@@ -529,6 +548,15 @@ private:
 };
 
 Area* FindArea(const ORV::ORVJSObject& handle);
+// Children made on first use (Area::CloneLazily; LazyChildren.cpp). The area whose member list
+// is; the copy's children not made go (their ids freed); the first area named wanted below root
+// (children pending), making only the child that holds it; the names of the children not made;
+// the source's snapshot is no longer what later copies share.
+Area& AreaOfChildren(ChildList& list);
+void ReleasePendingChildren(Area& root);
+Area* FindPendingByName(Area& root, const std::string& wanted);
+void ForEachPendingName(const Area& root, const std::function<void(const CompactText&)>& use);
+void DropChildSnapshot(Area& source);
 // The control's first area named name, in tree order (templates included), or null. Repeated
 // lookups of a name cost O(depth) while the tree grows, not a walk of every area.
 Area* FindNamedArea(Control* control, const std::string& name);

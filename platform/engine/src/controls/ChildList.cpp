@@ -8,6 +8,9 @@
 
 namespace orvengine {
 
+void (*ChildList::s_makePending)(const ChildList& list) = nullptr;
+void (*ChildList::s_makeShown)(const ChildList& list) = nullptr;
+
 namespace {
 
 using Node = ChildList::Node;
@@ -190,14 +193,23 @@ ChildList::iterator& ChildList::iterator::operator--() {
 ChildList::~ChildList() { FreeNodes(); }
 
 ChildList::iterator ChildList::begin() const {
+    Ensure();
+    return MadeBegin();
+}
+
+ChildList::iterator ChildList::MadeBegin() const {
     const Node* node = m_root ? Leftmost(m_root) : nullptr;
     while (node && !node->first) node = Next(node);
     return {this, node};
 }
 
-size_t ChildList::EntryCount() const { return SizeOf(m_root); }
+size_t ChildList::EntryCount() const {
+    Ensure();
+    return SizeOf(m_root);
+}
 
 std::vector<Area*> ChildList::Entries() const {
+    Ensure();
     std::vector<Area*> entries;
     entries.reserve(EntryCount());
     ForEachNode(m_root, [&](Node* node) { entries.push_back(node->area); });
@@ -205,6 +217,7 @@ std::vector<Area*> ChildList::Entries() const {
 }
 
 std::vector<Area*> ChildList::ListedEntries() const {
+    Ensure();
     std::vector<Area*> listed;
     listed.reserve(static_cast<size_t>(ListedCount()));
     ForEachNode(m_root, [&](Node* node) {
@@ -213,9 +226,13 @@ std::vector<Area*> ChildList::ListedEntries() const {
     return listed;
 }
 
-int ChildList::ListedCount() const { return static_cast<int>(ListedOf(m_root)); }
+int ChildList::ListedCount() const {
+    Ensure();
+    return static_cast<int>(ListedOf(m_root));
+}
 
 ChildList::Node* ChildList::ListedNode(int index) const {
+    Ensure();
     if (index < 0 || index >= ListedCount()) return nullptr;
     auto wanted = static_cast<uint32_t>(index);
     Node* node = m_root;
@@ -234,6 +251,7 @@ ChildList::Node* ChildList::ListedNode(int index) const {
 }
 
 int ChildList::ListedPosition(const Node* node) const {
+    Ensure();
     uint32_t position = ListedOf(node->left);
     for (; node->up; node = node->up)
         if (node == node->up->right) position += ListedOf(node->up->left) + uint32_t(node->up->isListed);
@@ -241,6 +259,11 @@ int ChildList::ListedPosition(const Node* node) const {
 }
 
 ChildList::Node* ChildList::Insert(Area* area, Node* before) {
+    Ensure();
+    return InsertMade(area, before);
+}
+
+ChildList::Node* ChildList::InsertMade(Area* area, Node* before) {
     Node* node = NewNode(area);
     if (before) {
         auto [front, back] = Split(m_root, PositionOf(before));
@@ -273,6 +296,7 @@ void ChildList::Detach(Node* node) {
 }
 
 void ChildList::Erase(Node* node) {
+    Ensure();
     Area* area = node->area;
     Detach(node);
     const bool wasFirst = node->first;
@@ -287,10 +311,12 @@ void ChildList::Erase(Node* node) {
 }
 
 void ChildList::EraseAll(Area* area) {
+    Ensure();
     while (area->entriesInParent > 0 && area->entryInParent) Erase(area->entryInParent);
 }
 
 std::vector<Area*> ChildList::EraseListed(int first, int last) {
+    Ensure();
     std::vector<Area*> gone;
     EraseListedEach(first, last, [&](Area* area) { gone.push_back(area); });
     return gone;
@@ -347,6 +373,7 @@ std::vector<Area*> ChildList::EraseRunKeepingTemplates(Node* front, Node* run, N
 bool ChildList::RunIsListed(const Node* run) { return ListedOf(run) == SizeOf(run); }
 
 void ChildList::Assign(std::span<Area* const> areas) {
+    Ensure();
     Clear();
     PoolVector<Node*> nodes;
     nodes.reserve(areas.size());
@@ -363,6 +390,7 @@ void ChildList::Assign(std::span<Area* const> areas) {
 }
 
 void ChildList::Permute(const std::vector<Area*>& listed) {
+    Ensure();
     size_t next = 0;
     // The shape and the listed counts stay; every advance and reach is cleared, so are their sums.
     ForEachNode(m_root, [&](Node* node) {
@@ -377,6 +405,7 @@ void ChildList::Permute(const std::vector<Area*>& listed) {
 }
 
 void ChildList::Clear() {
+    Ensure();
     Dissolve([](Area*) {});
 }
 
@@ -386,6 +415,7 @@ void ChildList::ClearEntry(Area* area) {
 }
 
 void ChildList::Refresh(Area* area) {
+    Ensure();
     const bool listed = !area->templateArea;
     if (area->entriesInParent == 0) return;
     if (area->entriesInParent == 1 && area->entryInParent) {
@@ -400,20 +430,26 @@ void ChildList::Refresh(Area* area) {
 }
 
 int64_t ChildList::AdvanceBefore(const Node* node) const {
+    Ensure();
     int64_t before = AdvanceOf(node->left);
     for (; node->up; node = node->up)
         if (node == node->up->right) before += AdvanceOf(node->up->left) + int64_t(node->up->advance);
     return before;
 }
 
-int64_t ChildList::TotalAdvance() const { return AdvanceOf(m_root); }
+int64_t ChildList::TotalAdvance() const {
+    Ensure();
+    return AdvanceOf(m_root);
+}
 
 int64_t ChildList::MaxReach() const {
+    Ensure();
     const int32_t reach = ReachOf(m_root);
     return reach == kNoReach ? INT64_MIN : reach;
 }
 
 void ChildList::SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFlow) {
+    Ensure();
     const uint32_t advanceBefore = node->advance;
     const int32_t reachBefore = node->reach;
     node->SetFlow(advance, reach, inFlow);
@@ -421,6 +457,7 @@ void ChildList::SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFl
 }
 
 ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
+    Ensure();
     Node* node = m_root;
     int64_t before = 0;
     while (node) {

@@ -14,6 +14,10 @@
 // Area::lazyFlow), held with its reach across the flow to the 32-bit range. The nodes sum the advances below them, so the offset of an entry along the
 // flow, and the entry at an offset, cost O(log n) too, and a change of one entry's advance moves
 // every entry after it at once.
+//
+// A list may hold children not made yet (an area copied from a template makes its children on
+// first use, see docs/engine.md): every call but the few named "Made" makes them first, so that
+// no caller needs to know.
 #include <algorithm>
 #include <cstddef>
 #include <climits>
@@ -99,8 +103,14 @@ public:
     ChildList& operator=(const ChildList&) = delete;
 
     // The children (each area once).
-    bool empty() const { return m_children == 0; }
-    size_t size() const { return m_children; }
+    bool empty() const {
+        Ensure();
+        return m_children == 0;
+    }
+    size_t size() const {
+        Ensure();
+        return m_children;
+    }
     iterator begin() const;
     iterator end() const { return {this, nullptr}; }
     reverse_iterator rbegin() const { return reverse_iterator(end()); }
@@ -145,6 +155,29 @@ public:
     void Dissolve(Gone gone);
     // area's template flag changed: its entries are counted again.
     void Refresh(Area* area);
+
+    // Children not made yet (their maker: s_makePending, which makes them all and clears the mark).
+    bool Pending() const { return m_pending; }
+    void SetPending(bool pending) { m_pending = pending; }
+    // The children made so far, and listing one that was made late: nothing else is made.
+    iterator MadeBegin() const;
+    Node* InsertMade(Area* area, Node* before);
+    static void (*s_makePending)(const ChildList& list);
+    // What layout, drawing and hit tests walk: the children that show, a hidden one still waiting
+    // left unmade (it takes no place, draws nothing and is hit nowhere).
+    struct Shown {
+        const ChildList* list;
+        bool empty() const { return list->m_root == nullptr; }
+        iterator begin() const { return list->MadeBegin(); }
+        iterator end() const { return list->end(); }
+        reverse_iterator rbegin() const { return reverse_iterator(end()); }
+        reverse_iterator rend() const { return reverse_iterator(begin()); }
+    };
+    Shown MakeShown() const {
+        if (m_pending) s_makeShown(*this);
+        return {this};
+    }
+    static void (*s_makeShown)(const ChildList& list);
 
     // Advances along a flow. The sum of the advances of the entries before node.
     int64_t AdvanceBefore(const Node* node) const;
@@ -194,8 +227,12 @@ private:
     void Detach(Node* node);
     void FindFirstEntries();
     static void ClearEntry(Area* area);
+    void Ensure() const {
+        if (m_pending) s_makePending(*this);
+    }
     Node* m_root = nullptr;
-    uint32_t m_children = 0;  // as many as the entries, which a node counts in 32 bits
+    uint32_t m_children : 31 = 0;  // as many as the entries (a list holds fewer than 2^31)
+    uint32_t m_pending : 1 = 0;
 };
 
 template <class Visit>
@@ -220,6 +257,7 @@ void ChildList::FreeTree(Node* tree, Visit visit) {
 
 template <class Gone>
 void ChildList::Dissolve(Gone gone) {
+    Ensure();
     Node* tree = m_root;
     m_root = nullptr;
     m_children = 0;
@@ -233,6 +271,7 @@ void ChildList::Dissolve(Gone gone) {
 
 template <class Gone>
 void ChildList::EraseListedEach(int first, int last, Gone gone) {
+    Ensure();
     Node *front, *run, *back;
     if (!CutListed(first, last, front, run, back)) return;
     if (!RunIsListed(run)) {
@@ -252,6 +291,7 @@ void ChildList::EraseListedEach(int first, int last, Gone gone) {
 // tree is visited once and nothing is gathered on the way.
 template <class AdvanceOf>
 bool ChildList::SetAdvances(AdvanceOf advanceOf) {
+    Ensure();
     return GiveAdvances(m_root, advanceOf);
 }
 
@@ -265,6 +305,7 @@ bool ChildList::GiveAdvances(Node* node, AdvanceOf& advanceOf) {
 
 template <class ReachOf>
 void ChildList::SetReaches(ReachOf reachOf) {
+    Ensure();
     GiveReaches(m_root, reachOf);
 }
 

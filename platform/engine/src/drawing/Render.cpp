@@ -61,7 +61,7 @@ public:
     // The children of a list up to the first that stop says is past what shows.
     template <class Stop>
     Handles(const ChildList& children, Stop stop) {
-        for (const Area* child : children) {
+        for (const Area* child : children.MakeShown()) {
             if (stop(child)) break;
             m_handles->push_back(child->handle);
         }

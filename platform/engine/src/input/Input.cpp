@@ -137,7 +137,7 @@ Area* DeepestAreaAt(const Areas& areas, int x, int y, bool topLevel = false);
 Area* DeepestChildAt(const Area& area, int x, int y) {
     FlowSpan span;
     const ORV::Rect point(x, y, x == INT32_MAX ? x : x + 1, y == INT32_MAX ? y : y + 1);
-    if (!FindFlowSpan(area, point, span)) return DeepestAreaAt(area.children, x, y);
+    if (!FindFlowSpan(area, point, span)) return DeepestAreaAt(area.children.MakeShown(), x, y);
     return DeepestAreaAt(span.areas, x, y);
 }
 

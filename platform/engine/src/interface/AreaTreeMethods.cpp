@@ -165,13 +165,16 @@ CArea CArea::Clone(const ORVJSObject&, const StrWrapper& name, const CArea& pare
     Control* control = source->owner;
     orvengine::IdMap copied;
     orvengine::SharedBoundList bound;
-    Area* copy = source->CloneTree(control, &copied, Area::CopyGraphics::Shared, &bound);
+    Area* copy = source->CloneLazily(control, &copied, &bound);
     copy->attached = false;
     copy->name = name.ToStdString();
     copy->templateArea = false;
     copy->isClone = true;
     copy->needResize = true;
-    control->CopyBindings(copied, &bound, source, copy);
+    {
+        const orvengine::ObjectTable::Reading reading;  // the source is read, not written
+        control->CopyBindings(copied, &bound, source, copy);
+    }
     parent->InsertListed(copy, position);
     if (!copy->attached) {  // the parent is inside the copy's source subtree and refused it: cannot be
         delete copy;

@@ -347,10 +347,11 @@ private:
 
     void LayoutChildren(Area* area) {
         if (area->RowsOnDemand()) return PlaceVirtualRows(area);
-        if (area->children.empty()) return;
-        if (LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
+        const ChildList::Shown shown = area->children.MakeShown();
+        if (shown.empty()) return;
+        if (!area->children.Pending() && LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
         Recycled<Area*> placed;
-        for (Area* child : area->children)
+        for (Area* child : shown)
             if (IsPlaced(*child)) placed->push_back(child);
         Flow(area->flow, *placed, ContentRect(*area), area->Gap(), [&](Area* child, const Room& x, const Room& y) {
             PlaceArea(child, x, y);

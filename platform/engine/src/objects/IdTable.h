@@ -38,6 +38,16 @@ public:
         ++m_size;
     }
 
+    // Stores value under id in place of what id holds (a reservation), or as Insert does.
+    void Replace(uint64_t id, T* value) {
+        const uint64_t page = id >> kPageBits;
+        if (page < m_pages.size() && m_pages[page] && m_pages[page]->slots[id & kPageMask]) {
+            m_pages[page]->slots[id & kPageMask] = value;
+            return;
+        }
+        Insert(id, value);
+    }
+
     // Removes id when it is stored; nextId is the first id not handed out yet, so that a page
     // whose ids are all used goes once it is empty.
     void Erase(uint64_t id, uint64_t nextId) {

@@ -18,7 +18,21 @@ ObjectTable& ObjectTable::Instance() {
     return *table;
 }
 
+namespace {
+EngineObject* MakeNothing(uint64_t, const void*) { return nullptr; }
+void TellNothing(EngineObject*) {}
+}  // namespace
+
+EngineObject* (*ObjectTable::s_makeReserved)(uint64_t, const void*) = MakeNothing;
+void (*ObjectTable::s_touched)(EngineObject*) = TellNothing;
+
 uint64_t ObjectTable::Add(EngineObject* object) {
+    if (m_claim == kQuiet) return 0;
+    if (m_claim) {
+        const uint64_t claimed = m_claim++;
+        m_objects.Replace(claimed, object);
+        return claimed;
+    }
     uint64_t id = m_nextId++;
     m_objects.Insert(id, object);
     return id;
@@ -48,7 +62,7 @@ ORV::ORVJSObject* ObjectTable::HandOut(EngineObject* object) {
 
 void ObjectTable::Unlist(uint64_t first, uint64_t last) {
     for (uint64_t id = first; id < last; ++id)
-        if (EngineObject* object = Find(id)) Remove(object);
+        if (EngineObject* object = Listed(id)) Remove(object);
 }
 
 EngineObject* ObjectTable::FindByHandleAddress(const void* address) const {

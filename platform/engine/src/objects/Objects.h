@@ -44,6 +44,11 @@ struct EngineObject {
     // A handle object was handed out for it (ObjectTable::HandOut): few objects have one, so the
     // table keeps it by the object's id instead of every object keeping room for its address.
     bool handedOut : 1 = false;
+    // Part of a tree that copies made from it share unmade (see Area.h, ChildSnapshot): found by
+    // its handle, it may be written, and copies made later no longer share what they shared.
+    bool snapshotted : 1 = false;
+    // (An area) copies made of it share a snapshot of its children.
+    bool snapshotSource : 1 = false;
     // Room the record has anyway (it would be padding before the handle): an area that is a child
     // of a long flow placed on demand keeps there the flow's generation it was last placed in
     // (see LazyFlow); other kinds leave it 0.
@@ -84,7 +89,63 @@ public:
 
     uint64_t Add(EngineObject* object);
     void Remove(EngineObject* object);
-    EngineObject* Find(uint64_t id) const { return m_objects.Find(id); }
+    // The object of id. A reserved id makes its object now (see Reserve); an object of a shared
+    // snapshot's source tells it that it may be written.
+    EngineObject* Find(uint64_t id) const {
+        EngineObject* object = m_objects.Find(id);
+        if (IsReservation(object)) return s_makeReserved(id, Reservation(object));
+        if (object && object->snapshotted && !m_reading) s_touched(object);
+        return object;
+    }
+    // The object listed under id as it is: null for a reservation; nothing is made or told.
+    EngineObject* Listed(uint64_t id) const {
+        EngineObject* object = m_objects.Find(id);
+        return IsReservation(object) ? nullptr : object;
+    }
+
+    // Reserved ids: objects to be made on first use keep the ids they would have had when made at
+    // once. TakeIds hands out count ids in sequence; Reserve lists one of them for maker (what
+    // s_makeReserved is given to make it: an address of at least 2-byte alignment); the object
+    // then made takes it (ClaimIds), or Unreserve frees it. A reserved id counts as a live object.
+    uint64_t TakeIds(uint64_t count) {
+        const uint64_t first = m_nextId;
+        m_nextId += count;
+        return first;
+    }
+    void Reserve(uint64_t id, const void* maker) {
+        m_objects.Insert(id, reinterpret_cast<EngineObject*>(reinterpret_cast<uintptr_t>(maker) | kReserved));
+    }
+    // The maker id was reserved for, or null.
+    const void* ReservedFor(uint64_t id) const {
+        EngineObject* object = m_objects.Find(id);
+        return IsReservation(object) ? Reservation(object) : nullptr;
+    }
+    void Unreserve(uint64_t id) {
+        if (ReservedFor(id)) m_objects.Erase(id, m_nextId);
+    }
+    // While a claim lasts, the objects made take the ids from first on, in turn (reserved ones);
+    // while a quiet one lasts, they get no id (kept where no handle reaches them).
+    class ClaimIds {
+    public:
+        explicit ClaimIds(uint64_t first) : m_saved(std::exchange(Instance().m_claim, first)) {}
+        ~ClaimIds() { Instance().m_claim = m_saved; }
+        ClaimIds(const ClaimIds&) = delete;
+        ClaimIds& operator=(const ClaimIds&) = delete;
+
+    private:
+        uint64_t m_saved;
+    };
+    static constexpr uint64_t kQuiet = UINT64_MAX;
+    // While it lasts, finding a snapshot's source object tells nothing (the finder only reads).
+    class Reading {
+    public:
+        Reading() { ++Instance().m_reading; }
+        ~Reading() { --Instance().m_reading; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+    };
+    static EngineObject* (*s_makeReserved)(uint64_t id, const void* maker);
+    static void (*s_touched)(EngineObject* object);
     template <class T>
     T* Find(const ORV::ORVJSObject& handle, ObjectKind kind) const {
         EngineObject* object = Find(handle.GetId());
@@ -110,11 +171,18 @@ public:
     void Unlist(uint64_t first, uint64_t last);
 
 private:
+    static constexpr uintptr_t kReserved = 1;
+    static bool IsReservation(const EngineObject* object) { return reinterpret_cast<uintptr_t>(object) & kReserved; }
+    static const void* Reservation(const EngineObject* object) {
+        return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(object) & ~kReserved);
+    }
     IdTable<EngineObject> m_objects;   // by id
     FlatMap<EngineObject> m_byHandle;  // by the address of the object's handle object, once handed out
     FlatMap<ORV::ORVJSObject> m_handedOut;  // the handle object of each object that has one, by id
     HandleSlots m_slots;
     uint64_t m_nextId = 1;
+    uint64_t m_claim = 0;  // 0: none; kQuiet: no ids
+    unsigned m_reading = 0;
 };
 
 // Old id -> new id of every area and graphic a deep copy made, sorted by old id (IdMapSort).
