@@ -326,6 +326,10 @@ struct DecodedFile {
     FileStamp stamp{};
     AnimationPtr animation;  // null: the bytes are no picture (or past the limits)
     int gifFrames = 0;       // the frames the bytes hold, for a GIF
+    // The still picture (an animation's first frame) as a surface, converted once for both readers:
+    // a still file's picture is also its animation's only frame.
+    SurfacePtr still;
+    bool stillConverted = false;
     bool takenAsImage = false, takenAsAnimation = false;
 };
 
@@ -335,7 +339,7 @@ std::optional<DecodedFile>& LastDecoded() {
 }
 
 // The file decoded as it is now (stamp), from the last decode when that was of this file so.
-const DecodedFile& DecodeFile(const std::string& path, const FileStamp& stamp) {
+DecodedFile& DecodeFile(const std::string& path, const FileStamp& stamp) {
     std::optional<DecodedFile>& last = LastDecoded();
     if (last && last->path == path && last->stamp == stamp) return *last;
     last.reset();  // the previous picture goes before the next is decoded
@@ -349,6 +353,20 @@ const DecodedFile& DecodeFile(const std::string& path, const FileStamp& stamp) {
     return *last;
 }
 
+// The decoded file's still picture, converted at the first request; null when there is none. The
+// caller takes a reference of its own.
+cairo_surface_t* StillPicture(DecodedFile& file) {
+    if (!file.stillConverted) {
+        file.stillConverted = true;
+        GdkPixbuf* pixbuf = file.animation ? gdk_pixbuf_animation_get_static_image(file.animation.get()) : nullptr;
+        file.still = pixbuf ? SurfaceFromPixbuf(pixbuf) : nullptr;
+        if (file.still) MarkCachedPicture(file.still.get());
+    }
+    return file.still.get();
+}
+
+SurfacePtr Referenced(cairo_surface_t* surface) { return SurfacePtr(surface ? cairo_surface_reference(surface) : nullptr); }
+
 // Notes that a reader took the decoded file; once both have, it is dropped.
 void TakeDecoded(bool asImage) {
     std::optional<DecodedFile>& last = LastDecoded();
@@ -357,13 +375,12 @@ void TakeDecoded(bool asImage) {
     if (last->takenAsImage && last->takenAsAnimation) last.reset();
 }
 
-CachedAnimation ReadAnimation(const DecodedFile& file) {
+CachedAnimation ReadAnimation(DecodedFile& file) {
     CachedAnimation result;
     GdkPixbufAnimation* animation = file.animation.get();
     if (!animation) return result;
     if (gdk_pixbuf_animation_is_static_image(animation)) {
-        if (SurfacePtr surface = SurfaceFromPixbuf(gdk_pixbuf_animation_get_static_image(animation))) {
-            MarkCachedPicture(surface.get());
+        if (SurfacePtr surface = Referenced(StillPicture(file))) {
             result.view.frames.push_back(surface.get());
             result.view.delays.push_back(-1);
             result.owned.push_back(std::move(surface));
@@ -458,17 +475,14 @@ cairo_surface_t* LoadImage(const std::string& resolvedPath) {
     const std::optional<FileStamp> stamp = StampOf(resolvedPath);
     if (!stamp) return nullptr;
     if (FailedImages().Remembers(resolvedPath, *stamp)) return nullptr;
-    const DecodedFile& file = DecodeFile(resolvedPath, *stamp);
     // An animation's still picture is its first frame.
-    GdkPixbuf* pixbuf = file.animation ? gdk_pixbuf_animation_get_static_image(file.animation.get()) : nullptr;
-    SurfacePtr surface = pixbuf ? SurfaceFromPixbuf(pixbuf) : nullptr;
+    SurfacePtr surface = Referenced(StillPicture(DecodeFile(resolvedPath, *stamp)));
     TakeDecoded(true);
     if (!surface) {
         FailedImages().Remember(resolvedPath, *stamp);
         return nullptr;
     }
     FailedImages().Forget(resolvedPath);
-    MarkCachedPicture(surface.get());
     return cache.emplace(resolvedPath, std::move(surface)).first->second.get();
 }
 

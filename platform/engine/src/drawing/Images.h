@@ -26,7 +26,8 @@ std::string ResolveImagePath(const std::string& path, const std::string& folder)
 // them) and not read again until it changes (its size, times or inode) or ClearImageCache; a
 // missing file is looked for again every time. A picture stays cached, unchanged, until
 // ClearImageCache. A file asked for both as a picture and as an animation (below), one after the
-// other, is read and decoded once.
+// other, is read and decoded once; when it is a still picture, its picture is also its animation's
+// only frame (one surface).
 cairo_surface_t* LoadImage(const std::string& resolvedPath);
 // Empties every picture cache: decoded pictures and animations, composed pictures and the
 // files remembered as unreadable.
