@@ -198,17 +198,37 @@ def text_list():
 
 
 def splitter_and_container():
+    # The bar lays out the two controls it names beside it on its parent (the form): without them
+    # it takes no press.
     p = Program('SplitterBar')
     p.call('SplitterBar_SetCtrlHeight', 200)
+    p.build('Button')
+    p.build('Label')
+    p.call('SplitterBar_SetUpFormName', 'Button0')
+    p.call('SplitterBar_SetDownFormName', 'Label0')
+    p.call('SplitterBar_SetUpMin', 10)
     p.work()
     for x, to in ((2, 60), (3, 200), (2, -20), (4, 390)):
         p.drag(x, 100, to, 100)
         p.work()
+    p.call('SplitterBar_SetVerticalDrag', 1)
+    for y, to in ((100, 20), (100, 280)):
+        p.drag(2, y, 2, to)
+        p.work()
+    # The scroll container scrolls the form it names (built inside it, larger than it) with the
+    # scroll bars it names.
     p.step(250, 0, 0, family_index['ScrollContainer'])  # the scroll container in focus
-    p.step(232, 0, 0, family_index['Button'], 0)  # something to scroll
     p.call('ScrollContainer_SetContainerFormVerOffset', 100)
+    inside = next(u for u in range(192, 256) if u % len(type_index) == type_index['ScrollContainer'])
+    p.build('Form', inside)
+    p.build('ScrollBar')
+    p.build('HScrollBar')
+    p.call('ScrollContainer_SetContainerForm', 'Form0')
+    p.call('ScrollContainer_SetVScrollBarName', 'ScrollBar0')
+    p.call('ScrollContainer_SetHScrollBarName', 'HScrollBar0')
     p.work()
-    for x, y, tx, ty in ((325, 20, 325, 200), (325, 440, 325, 10), (10, 445, 300, 445), (320, 100, 320, 300)):
+    # The bars lie at the window's top left (15 wide, 600 long): their thumbs dragged along.
+    for x, y, tx, ty in ((7, 40, 7, 200), (7, 250, 7, 20), (40, 7, 300, 7), (320, 100, 320, 300)):
         p.drag(x, y, tx, ty)
         p.wheel(100, 100)
         p.work()
