@@ -25,7 +25,10 @@
 #include <utility>
 #include <vector>
 
+#include <sanitizer/allocator_interface.h>
+
 #include "OrvelleKernelCtrls.h"
+#include "SanitizerOptions.h"
 #include "grid/DataGrid.h"
 #include "orv/Alloc.h"
 #include "orv/Handle.h"
@@ -107,8 +110,10 @@ private:
     size_t m_at = 0;
 };
 
-// ORV_FUZZ_FLAT_TRACE=1 prints each step, to read what an input that fails does.
+// ORV_FUZZ_FLAT_TRACE=1 prints each step, to read what an input that fails does, and how many
+// blocks the input kept: libFuzzer runs an input that kept any again and scans the heap after it.
 const bool g_trace = std::getenv("ORV_FUZZ_FLAT_TRACE") != nullptr;
+long g_liveBlocks = 0;  // counted only when tracing
 
 // ---- the state of one input ----
 
@@ -131,7 +136,7 @@ struct State {
     explicit State(Bytes bytes) : in(bytes) {}
     Bytes in;
     ORV::ORVJSObject window;
-    std::vector<ORV::ORVJSObject> controls[kFamilyCount];  // built here, live or gone
+    std::vector<std::vector<ORV::ORVJSObject>> controls;  // built here, live or gone, by type (TypeName)
     std::vector<Object> objects[kFamilyCount];
     std::vector<ORVEngineHandle*> handles;  // every engine handle object seen: controls, areas
     std::vector<CORVListItem*> listItems;
@@ -161,13 +166,23 @@ bool IsLive(const ORVEngineHandle* handle) { return handle && !ORV::CObjectBase:
 constexpr const char* kEditorMark = "@editor@";
 std::string g_gridWithEditor;
 
-// A control of the family built in the window, under the form or under a control built before.
-ORV::ORVJSObject Build(State& s, int family) {
+// The types the target builds: the families first (numbered as FamilyIndex), then the plug-in's
+// registered types without flat functions (the zoomable line chart, the user-drawn control), in
+// their registration order, so that input reaches them too: drawn, clicked, dragged, wheeled.
+std::vector<std::string> g_otherTypes;
+size_t g_typeCount = kFamilyCount;
+
+const char* TypeName(size_t type) {
+    return type < kFamilyCount ? kFamilies[type].type : g_otherTypes[type - kFamilyCount].c_str();
+}
+
+// A control of the type built in the window, under the form or under a control built before.
+ORV::ORVJSObject Build(State& s, size_t family) {
     ORV::ORVJSObject parent;  // the form, or now and then a control built before
     const uint8_t under = s.in.Byte();
-    const std::vector<ORV::ORVJSObject>& others = s.controls[under % kFamilyCount];
+    const std::vector<ORV::ORVJSObject>& others = s.controls[under % g_typeCount];
     if (under >= 192 && !others.empty()) parent = others[under % others.size()];
-    const std::string name = std::string(kFamilies[family].name) + std::to_string(s.controls[family].size());
+    const std::string name = std::string(TypeName(family) + 3) + std::to_string(s.controls[family].size());
     ORV::ORVJSObject control;
     if (family == kFamily_DataGrid && under % 2 && !g_gridWithEditor.empty()) {
         // Now and then a grid whose cells a double click edits: its template names an edit
@@ -178,12 +193,12 @@ ORV::ORVJSObject Build(State& s, int family) {
         text.replace(text.find(kEditorMark), std::strlen(kEditorMark), editorName);
         if (!editor.IsNull()) control = orvengine::AddControlFromTemplate(s.window, parent, "ORVDataGrid", text, name.c_str());
     } else {
-        control = orvengine::AddControl(s.window, parent, kFamilies[family].type, name.c_str());
+        control = orvengine::AddControl(s.window, parent, TypeName(family), name.c_str());
     }
     if (control.IsNull()) return control;
     if (g_trace) {
         const ORV::Rect r = ORV::CObjectBase().GetRect(control);
-        std::fprintf(stderr, "[build a %s%s at %d,%d-%d,%d]\n", kFamilies[family].type, parent.IsNull() ? "" : " in a control",
+        std::fprintf(stderr, "[build a %s%s at %d,%d-%d,%d]\n", TypeName(family), parent.IsNull() ? "" : " in a control",
                      r.left, r.top, r.right, r.bottom);
     }
     s.controls[family].push_back(control);
@@ -544,10 +559,10 @@ ParameterNames Split(std::string_view text) {
 // ---- between calls ----
 
 void DestroySomeControl(State& s) {
-    const int family = s.in.Byte() % kFamilyCount;
-    if (s.controls[family].empty()) return;
-    const ORV::ORVJSObject& control = s.controls[family][s.in.Byte() % s.controls[family].size()];
-    if (g_trace) std::fprintf(stderr, "[destroy a %s]\n", kFamilies[family].type);
+    const size_t type = s.in.Byte() % g_typeCount;
+    if (s.controls[type].empty()) return;
+    const ORV::ORVJSObject& control = s.controls[type][s.in.Byte() % s.controls[type].size()];
+    if (g_trace) std::fprintf(stderr, "[destroy a %s]\n", TypeName(type));
     orvengine::DestroyTestControl(control);  // its objects and handles stay: gone ones
 }
 
@@ -593,7 +608,7 @@ void Step(State& s) {
         orvengine::InjectMouseMove(s.window, x, y);
         orvengine::AdvanceEngineClock(1 + s.in.Byte() * 10);
     } else if (op < 244) {
-        Build(s, s.in.Byte() % kFamilyCount);
+        Build(s, s.in.Byte() % g_typeCount);
     } else if (op < 250) {
         DestroySomeControl(s);
     } else {
@@ -625,6 +640,28 @@ void EndInput(State& s) {
 // it its own decoded pictures. Each input starts from it as it was made (ResetTestWindow).
 ORV::ORVJSObject g_window;
 
+void RunInput(const uint8_t* data, size_t size) {
+    State s(Bytes(data, size));
+    s.window = g_window;
+    s.controls.resize(g_typeCount);
+    s.focus = s.in.Byte() % kFamilyCount;
+    for (int steps = 0; steps < 96 && s.in.More(); ++steps) {
+        const auto start = std::chrono::steady_clock::now();
+        Step(s);
+        if (g_trace) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            if (ms.count() >= 10) std::fprintf(stderr, "  (%lld ms)\n", static_cast<long long>(ms.count()));
+        }
+        s.texts.clear();
+        s.records.clear();
+        s.recordArrays.clear();
+        s.intArrays.clear();
+        s.arrays.clear();
+    }
+    orvengine::RunWindowWork(s.window);
+    EndInput(s);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
@@ -636,6 +673,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
         std::abort();
     }
     g_window = orvengine::CreateTestWindow(400, 300, (bin / "fuzz-pictures").c_str());
+    for (const std::string& type : orvengine::RegisteredTypes()) {
+        if (!type.starts_with("ORV")) std::abort();  // the control names drop the prefix
+        if (std::none_of(std::begin(kFamilies), std::end(kFamilies), [&](const Family& f) { return type == f.type; }))
+            g_otherTypes.push_back(type);
+    }
+    if (g_trace)
+        __sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++g_liveBlocks; },
+                                                  [](const volatile void*) { --g_liveBlocks; });
+    g_typeCount = kFamilyCount + g_otherTypes.size();
     {
         std::ifstream in(ORV_FUZZ_GRID_TEMPLATE, std::ios::binary);
         std::ostringstream text;
@@ -667,23 +713,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    State s(Bytes(data, size));
-    s.window = g_window;
-    s.focus = s.in.Byte() % kFamilyCount;
-    for (int steps = 0; steps < 96 && s.in.More(); ++steps) {
-        const auto start = std::chrono::steady_clock::now();
-        Step(s);
-        if (g_trace) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-            if (ms.count() >= 10) std::fprintf(stderr, "  (%lld ms)\n", static_cast<long long>(ms.count()));
-        }
-        s.texts.clear();
-        s.records.clear();
-        s.recordArrays.clear();
-        s.intArrays.clear();
-        s.arrays.clear();
-    }
-    orvengine::RunWindowWork(s.window);
-    EndInput(s);
+    const long blocksBefore = g_liveBlocks;
+    RunInput(data, size);
+    if (g_trace) std::fprintf(stderr, "[the input kept %ld blocks]\n", g_liveBlocks - blocksBefore);
     return 0;
 }

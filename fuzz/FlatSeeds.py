@@ -28,6 +28,13 @@ for declaration in re.findall(r'ORVKC_API\s[^;]*', text):
     functions[name] = (family, families[family][1], types)
     families[family][1] += 1
 family_index = {name: i for i, (name, _) in enumerate(families)}
+# The target builds the families' types, then the plug-in's other registered types (those without
+# flat functions) in their registration order: a build step's byte picks among them all.
+registered = re.findall(r'RegistryEntry::Of<CORV(\w+)>', open(os.path.join(here, '..', 'kernelctrls', 'frame',
+                                                                         'KernelPlugIn.cpp'), encoding='utf-8').read())
+type_index = dict(family_index)
+for name in registered:
+    type_index.setdefault(name, len(type_index))
 
 
 def x_byte(x):  # the step's x byte: x = byte * 400 / 256
@@ -84,6 +91,9 @@ class Program:
     def work(self):
         self.step(176)
 
+    def build(self, type_name, under=0):  # a control of any registered type, under the form
+        self.step(232, 0, 0, type_index[type_name], under)
+
     def click(self, x, y):
         self.step(192, x, y)
 
@@ -108,24 +118,48 @@ class Program:
             out.write(self.bytes)
 
 
-# A data grid with text cells: a double click opens the cell's editor, typing changes it, Enter,
-# Escape or a click elsewhere writes it back; the combo cell's button opens its popup list.
+# A data grid with text cells and a combo column: a double click on a cell opens its editor,
+# typing changes it, Enter, Escape, Tab or a click elsewhere writes it back; the combo cell's
+# button opens its popup list, whose item a click picks. The grid's template puts the cells
+# right of a 150-wide row header and below a 50-high column header, each 50 high.
+GRID_LEFT, GRID_TOP, GRID_ROW = 150, 50, 50
+GRID_WIDTHS = (80, 90, 70)
+
+
+def grid_cell(row, column):  # the centre of a cell
+    left = GRID_LEFT + sum(GRID_WIDTHS[:column])
+    return left + GRID_WIDTHS[column] // 2, GRID_TOP + row * GRID_ROW + GRID_ROW // 2
+
+
 def data_grid():
     p = Program('DataGrid')
-    for i, width in enumerate((80, 90, 70)):
-        p.call('DataGrid_InsertColumn', i, 'c%d' % i, width, 0)
-    for row in range(4):
+    for i, width in enumerate(GRID_WIDTHS):
+        p.call('DataGrid_InsertColumn', i, 'c%d' % i, width, 1 if i == 2 else 0)  # column 2: combo cells
+    for row in range(3):
         p.call('DataGrid_InsertRow', row, 'r%d' % row, 0)
+    for row in range(3):
+        for column in range(3):
+            p.call('DataGrid_SetItemText', row, column, 't%d%d' % (row, column), 'one;two')
     p.work()
-    for x, y in ((60, 50), (140, 70), (220, 90), (60, 110)):
+    for (row, column), end in zip(((0, 0), (1, 1), (2, 0), (0, 1)), ('enter', 'escape', 'tab', 'click')):
+        x, y = grid_cell(row, column)
+        p.click(x, y)
         p.double_click(x, y)
         p.key('left')
         p.key('delete')
-        p.key(('enter', 'escape', 'tab', 'right')[x % 4])
-        p.click(x + 80, y + 20)
+        if end == 'click':
+            p.click(*grid_cell(2, 1))
+        else:
+            p.key(end)
         p.work()
-    p.drag(80, 10, 140, 10)  # a column divider
-    p.wheel(100, 100)
+    for row in (0, 1):
+        x, y = grid_cell(row, 2)
+        p.click(GRID_LEFT + sum(GRID_WIDTHS) - 8, y + 10)  # the combo cell's button
+        p.work()
+        p.click(x, y + GRID_ROW // 2 + 8)  # the popup's first item, below the cell
+        p.work()
+    p.drag(GRID_LEFT + GRID_WIDTHS[0], 25, GRID_LEFT + GRID_WIDTHS[0] + 40, 25)  # a column divider
+    p.wheel(250, 150)
     p.write('DataGrid')
 
 
@@ -134,42 +168,67 @@ def tab():
     for i in range(14):
         p.call('Tab_AppendItem', 'tab number %d' % i, 'pic.png', 60, '')
     p.work()
-    for x, y in ((95, 10), (90, 10), (85, 10), (98, 5)):
+    # The 100-wide tab's overflow button is its right 23 pixels; its popup opens below it.
+    for x, y, item in ((95, 10, (88, 30)), (90, 10, (88, 45)), (85, 10, (50, 60)), (98, 5, (95, 120))):
         p.click(x, y)
         p.work()
-        p.click(50, 60)  # an item of the overflow popup, or past it
+        p.click(*item)  # an item of the overflow popup, or past it
     p.wheel(50, 10)
     p.drag(10, 10, 90, 10)
     p.write('Tab')
 
 
+# The 100-wide text list with four 25-wide columns whose header may be dragged: a press within 5
+# pixels of a column's edge resizes it, one in its middle moves it along.
 def text_list():
     p = Program('TextList')
     for i in range(4):
-        p.call('TextList_InsertColumn', 'col %d' % i, 60)
+        p.call('TextList_InsertColumn', 'col %d' % i, 25)
     for i in range(6):
         p.call('TextList_AppendRow')
+    p.call('TextList_SetCanDrag', 1)
     p.work()
-    for x in (60, 61, 120, 180):
-        p.drag(x, 8, x + 40, 8)  # column dividers of the header
-        p.drag(x, 8, x - 50, 8)
-    p.click(30, 8)
-    p.drag(30, 8, 150, 8)  # a header item dragged along
+    for x in (24, 27, 49, 74):
+        p.drag(x, 8, x + 30, 8)  # column edges of the header
+        p.drag(x, 8, x - 20, 8)
+    p.click(12, 8)
+    p.drag(12, 8, 70, 8)  # a header item dragged along
+    p.drag(62, 8, 5, 8)
     p.write('TextList')
 
 
 def splitter_and_container():
+    # The bar lays out the two controls it names beside it on its parent (the form): without them
+    # it takes no press.
     p = Program('SplitterBar')
     p.call('SplitterBar_SetCtrlHeight', 200)
+    p.build('Button')
+    p.build('Label')
+    p.call('SplitterBar_SetUpFormName', 'Button0')
+    p.call('SplitterBar_SetDownFormName', 'Label0')
+    p.call('SplitterBar_SetUpMin', 10)
     p.work()
     for x, to in ((2, 60), (3, 200), (2, -20), (4, 390)):
         p.drag(x, 100, to, 100)
         p.work()
+    p.call('SplitterBar_SetVerticalDrag', 1)
+    for y, to in ((100, 20), (100, 280)):
+        p.drag(2, y, 2, to)
+        p.work()
+    # The scroll container scrolls the form it names (built inside it, larger than it) with the
+    # scroll bars it names.
     p.step(250, 0, 0, family_index['ScrollContainer'])  # the scroll container in focus
-    p.step(232, 0, 0, family_index['Button'], 0)  # something to scroll
     p.call('ScrollContainer_SetContainerFormVerOffset', 100)
+    inside = next(u for u in range(192, 256) if u % len(type_index) == type_index['ScrollContainer'])
+    p.build('Form', inside)
+    p.build('ScrollBar')
+    p.build('HScrollBar')
+    p.call('ScrollContainer_SetContainerForm', 'Form0')
+    p.call('ScrollContainer_SetVScrollBarName', 'ScrollBar0')
+    p.call('ScrollContainer_SetHScrollBarName', 'HScrollBar0')
     p.work()
-    for x, y, tx, ty in ((325, 20, 325, 200), (325, 440, 325, 10), (10, 445, 300, 445), (320, 100, 320, 300)):
+    # The bars lie at the window's top left (15 wide, 600 long): their thumbs dragged along.
+    for x, y, tx, ty in ((7, 40, 7, 200), (7, 250, 7, 20), (40, 7, 300, 7), (320, 100, 320, 300)):
         p.drag(x, y, tx, ty)
         p.wheel(100, 100)
         p.work()
@@ -201,5 +260,24 @@ def line_chart():
     p.write('DragFoldLine')
 
 
-for make in (data_grid, tab, text_list, splitter_and_container, form, line_chart):
+# The zoomable line chart has no flat functions: built as a control of its type, drawn, wheeled
+# (zoom), dragged along its plot and its axes, hovered.
+def zoom_chart():
+    p = Program('Form')
+    p.build('ZoomBrokenLine')
+    p.work()
+    for x, y, up in ((60, 20, True), (60, 20, True), (30, 10, False)):
+        p.wheel(x, y, up)
+        p.work()
+    for x, y, tx, ty in ((60, 20, 20, 20), (20, 20, 100, 25), (5, 35, 90, 35), (2, 5, 2, 35), (110, 35, 10, 5)):
+        p.drag(x, y, tx, ty)
+        p.hover(tx, ty, 600)
+        p.work()
+    p.double_click(60, 20)
+    p.click(60, 20)
+    p.work()
+    p.write('ZoomBrokenLine')
+
+
+for make in (data_grid, tab, text_list, splitter_and_container, form, line_chart, zoom_chart):
     make()

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "../tests/support/TempFolder.h"
+#include "SanitizerOptions.h"
 #include "orv/ScriptText.h"
 #include "weq/Inspect.h"
 #include "weq/weq.h"
