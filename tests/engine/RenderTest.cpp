@@ -1388,7 +1388,9 @@ TEST_F(RenderTest, APictureAndItsAnimationShareOneDecode) {
         ASSERT_NE(orvengine::AnimationFrame(c.path, 0), nullptr);
         EXPECT_EQ(pixel(picture), c.first);
         EXPECT_EQ(pixel(orvengine::AnimationFrame(c.path, 0)), c.first);
-        if (c.frames == 1) EXPECT_EQ(orvengine::AnimationFrame(c.path, 0), picture) << "a still picture is converted once";
+        if (c.frames == 1) {
+            EXPECT_EQ(orvengine::AnimationFrame(c.path, 0), picture) << "a still picture is converted once";
+        }
     }
     // Another file decoded in between, and the first changed: each read is decoded.
     orvengine::ClearImageCache();
