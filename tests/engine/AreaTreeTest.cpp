@@ -1024,4 +1024,37 @@ TEST(EngineFrameworkTypes, RectangleEditsAndArraySplice) {
     EXPECT_EQ(font.GetHorAlign(), 1);
 }
 
+// Values that own memory (texts, nested arrays) move as the array grows, inserts, erases and
+// splices into another array: each keeps its value once, and a copy stays independent.
+TEST(EngineFrameworkTypes, ArrayKeepsOwningValuesAsItGrowsAndMoves) {
+    auto textOf = [](int i) { return "value number " + std::to_string(i); };
+    ORV::ORVArray a;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 2) {
+            a.push_back(CORVValue(StrWrapper(textOf(i))));
+        } else {
+            ORV::ORVArray nested;
+            nested.push_back(CORVValue(StrWrapper(textOf(i))));
+            a.push_back(CORVValue(nested));
+        }
+    }
+    auto at = [&](const ORV::ORVArray& array, int index) {
+        const CORVValue& v = array[index];
+        return v.IsText() ? v.AsString().ToStdString() : (*v.AsArray())[0].AsString().ToStdString();
+    };
+    const ORV::ORVArray copy(a);
+    a.insert(0, CORVValue("first"));
+    a.erase(1);
+    ORV::ORVArray b;
+    b.push_back(CORVValue("kept"));
+    b.splice(1, a, 1, 10);
+    ASSERT_EQ(a.GetCount(), 990);
+    ASSERT_EQ(b.GetCount(), 11);
+    EXPECT_EQ(at(a, 0), "first");
+    EXPECT_EQ(at(b, 0), "kept");
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(at(b, i), textOf(i));
+    for (int i = 1; i < 990; ++i) EXPECT_EQ(at(a, i), textOf(i + 10)) << i;
+    for (int i = 0; i < 1000; ++i) EXPECT_EQ(at(copy, i), textOf(i)) << i;
+}
+
 }  // namespace

@@ -126,7 +126,8 @@ void CImageGraphic::SetNineSplitData(const ORVJSObject&, const StrWrapper& margi
 // ---- CTextGraphic ----
 
 void CTextGraphic::SetText(const ORVJSObject&, const StrWrapper& text) {
-    Change(this, [&](Graphic& g) { g.text = text.ToStdString(); });
+    // The text up to its first NUL, read in place rather than through a temporary string.
+    Change(this, [&](Graphic& g) { g.text = std::string_view(text.GetText()); });
 }
 StrWrapper CTextGraphic::GetText(const ORVJSObject&) const {
     return Read(this, StrWrapper(""), [](Graphic& g) { return StrWrapper(g.text.str()); });

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -360,8 +361,38 @@ namespace ORV {
 // Arrays are made for every script call that passes a wrapper, and every area wrapper holds two:
 // an array's record is made on its first write (from the pool), so the many that stay empty cost
 // nothing but their pointer.
+namespace {
+
+// An element of an array's record. It moves by taking the payload, so a growing array relocates
+// its values instead of copying each one (a text or nested array is not duplicated and freed).
+struct Slot : CORVValue {
+    using CORVValue::CORVValue;
+    Slot(const CORVValue& value) : CORVValue(value) {}
+    Slot(const Slot& other) = default;
+    Slot(Slot&& other) noexcept { Take(other); }
+    Slot& operator=(const Slot& other) = default;
+    Slot& operator=(Slot&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            Take(other);
+        }
+        return *this;
+    }
+    ~Slot() = default;
+
+private:
+    void Take(Slot& other) noexcept {
+        m_type = other.m_type;
+        m_u = other.m_u;
+        other.m_type = DT_NULL;
+        other.m_u.u = 0;
+    }
+};
+
+}  // namespace
+
 struct ORVArray::Impl : orvengine::Pooled {
-    std::vector<CORVValue> items;
+    std::vector<Slot> items;
     std::shared_ptr<orvengine::LiveChildList> live;  // shared by the copies of a live child list
 };
 
@@ -418,7 +449,8 @@ void ORVArray::splice(int index, ORVArray& other, int from, int count) {
     count = std::clamp(count, 0, available - from);
     if (count == 0) return;
     auto& source = other.Write().items;
-    std::vector<CORVValue> moved(source.begin() + from, source.begin() + from + count);
+    std::vector<Slot> moved(std::make_move_iterator(source.begin() + from),
+                            std::make_move_iterator(source.begin() + from + count));
     source.erase(source.begin() + from, source.begin() + from + count);
     auto& items = Write().items;
     index = std::clamp(index, 0, static_cast<int>(items.size()));
