@@ -93,6 +93,10 @@ std::string MainTitle() {
     return utf8;
 }
 
+// How long what a window is to show (its texts, what was typed, the focus after a click) is
+// awaited: a sanitizer build on a busy machine may take seconds to draw a dialog again.
+constexpr desktop::Milliseconds kDrawnWithin(15000);
+
 // A box or dialog of the application: a shown window titled title that is transient for a shown
 // window titled ownerTitle.
 struct OwnedWindow {
@@ -146,7 +150,7 @@ std::string ClickTheOwner(const desktop::XScreen& screen, const OwnedWindow& sho
     if (steps.clicks.empty()) return std::string();
     for (const win::POINT& click : steps.clicks)
         if (!desktop::ClickAt(click.x, click.y)) return std::string("xdotool could not click");
-    if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.window); }, desktop::Milliseconds(5000)))
+    if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.window); }, kDrawnWithin))
         return "a click on the owner took the focus from " + steps.title;
     if (!screen.IsAbove(shown.window, shown.owner)) return steps.title + " went below its owner";
     return std::string();
@@ -157,11 +161,11 @@ std::string ReadAndType(const desktop::XScreen& screen, const OwnedWindow& shown
     std::string texts;
     // The window is drawn once it has the focus; a text still missing may be drawn a moment later.
     desktop::WaitUntil([&] { return (texts = CheckShownTexts(screen, shown.window, steps)).empty(); },
-                       desktop::Milliseconds(5000));
+                       kDrawnWithin);
     if (!texts.empty()) return texts;
     if (!steps.keys()) return std::string("xdotool could not type");
     for (const std::string& text : steps.shownTyped)
-        if (!desktop::WaitUntil([&] { return desktop::ShowsText(screen, shown.window, text); }, desktop::Milliseconds(5000)))
+        if (!desktop::WaitUntil([&] { return desktop::ShowsText(screen, shown.window, text); }, kDrawnWithin))
             return steps.title + " does not show what was typed, " + text;
     if (!steps.picture.empty() && !screen.SavePng(steps.picture)) return "cannot write " + steps.picture;
     return std::string();
@@ -190,7 +194,7 @@ std::function<std::string()> Through(UserSteps steps) {
         if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.owner); }))
             return "the keyboard focus did not come back to the owner of " + steps.title;
         if (steps.ownerRedrawn &&
-            !desktop::WaitUntil([&] { return CentreColours(screen) == before; }, desktop::Milliseconds(5000)))
+            !desktop::WaitUntil([&] { return CentreColours(screen) == before; }, kDrawnWithin))
             return "the owner was not drawn again where " + steps.title + " was";
         return std::string();
     };
