@@ -2,7 +2,8 @@
 // sample skin. Every argument counts items or rows (a grid row holds 10 cells), never cells.
 // Each change benchmark fills its control (not timed), lays it out and draws it, then times the
 // change it is named after together with the frame that follows it (the layout the change asked
-// for runs there): List_RemoveAll of N items; CustomListView_RemoveAll of N entries;
+// for runs there): List_RemoveAll of N items, also in a process where a sorted grid of N rows was
+// just destroyed (List_RemoveAllAfterASortedGrid); CustomListView_RemoveAll of N entries;
 // CustomListView_RemoveGroup of a group of N items; 1,000 deletions and 1,000 insertions (each
 // row with its 10 texts) at the top of a grid of N rows; one row inserted at the top, appended or
 // deleted at the top of a grid of N rows. The FirstFrameAfterFill ones time the first layout and
