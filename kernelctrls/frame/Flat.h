@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "OrvelleKernelCtrls.h"
-#include "frame/CtrlObject.h"
+#include "plugin/CtrlObject.h"
 #include "orv/Export.h"
 #include "orv/Handle.h"
 #include "orv/Objects.h"

@@ -20,7 +20,7 @@
 #include "containers/DragFoldLine.h"
 #include "containers/OutLookBar.h"
 #include "containers/ZoomBrokenLine.h"
-#include "frame/PlugInExports.h"
+#include "plugin/PlugInExports.h"
 #include "grid/DataGrid.h"
 #include "input/EditCtrl.h"
 #include "input/HScrollBar.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CtrlRegistry.h"
+#include "plugin/CtrlRegistry.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/ScriptFunction.h"

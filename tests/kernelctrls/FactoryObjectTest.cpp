@@ -7,7 +7,7 @@
 
 #include "basic/Button.h"
 #include "basic/ButtonEx.h"
-#include "frame/CtrlRegistry.h"
+#include "plugin/CtrlRegistry.h"
 #include "orv/CtrlCreation.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"

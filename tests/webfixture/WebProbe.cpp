@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/PlugInExports.h"
+#include "plugin/PlugInExports.h"
 #include "frame/WEQControlDefinition.h"
 #include "orv/PlugInContract.h"
 

@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "frame/PlugInExports.h"
+#include "plugin/PlugInExports.h"
 #include "frame/WEQControlDefinition.h"
 #include "frame/WEQWindow.h"
 #include "indicators/EquiqTable.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "frame/CtrlRegistry.h"
+#include "plugin/CtrlRegistry.h"
 #include "orv/Export.h"
 #include "orv/PlugInContract.h"
 

@@ -1,6 +1,6 @@
 // The type registry and the template loader shared by the control plug-ins. This library is
 // linked into each plug-in with hidden visibility, so every plug-in has its own module handle.
-#include "frame/CtrlRegistry.h"
+#include "plugin/CtrlRegistry.h"
 
 #include <cstring>
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/CtrlObject.h"
+#include "plugin/CtrlObject.h"
 #include "orv/CtrlPlugIn.h"
 #include "orv/Platform.h"
 #include "orv/PlugInContract.h"
