@@ -104,6 +104,16 @@ public:
     }
     CORVValue GetPropValue(const StrWrapper& name) override { return Ctrl()->GetPropValue(name); }
 
+    // The control's properties by name: typed reads (the empty value of the type when the value
+    // has no such form), and the write a script makes, which calls the property's setFun.
+    bool PropBool(const char* name) { return GetPropValue(StrWrapper(name)).AsBool(); }
+    int PropInt(const char* name) { return GetPropValue(StrWrapper(name)).AsInt(); }
+    uint64_t PropUInt64(const char* name) { return GetPropValue(StrWrapper(name)).AsUInt64(); }
+    double PropDouble(const char* name) { return GetPropValue(StrWrapper(name)).AsDouble(); }
+    StrWrapper PropText(const char* name) { return GetPropValue(StrWrapper(name)).AsString(); }
+    Color PropColor(const char* name) { return GetPropValue(StrWrapper(name)).AsColor(); }
+    void SetProp(const char* name, const CORVValue& value) { SetPropValue(StrWrapper(name), value, true); }
+
     // The unused values of the short form are a zero-extended 32-bit all-ones word.
     static constexpr uint64_t kUnusedEventValue = 0xFFFFFFFFu;
     void DispatchCustomEvent(int event, uint64_t a, uint64_t b) override {
