@@ -11,15 +11,6 @@ using ORV::StrWrapper;
 // ---- member variables, areas, events ----
 
 template <class T>
-int CORVSliderBarBase<T>::Var(int index) {
-    return ORV::ReadMemberVar(this->m_handle, index).AsInt();
-}
-template <class T>
-void CORVSliderBarBase<T>::SetVar(int index, const CORVValue& value) {
-    ORV::WriteMemberVar(this->m_handle, index, value);
-}
-
-template <class T>
 ORV::Rect CORVSliderBarBase<T>::AreaRectOf(const char* area) {
     const ORV::CArea found = ORV::AreaOf(*this, area);
     return found.GetRect(found.GetJSObject());
@@ -33,7 +24,7 @@ void CORVSliderBarBase<T>::RaiseValue(int value) {
 
 template <class T>
 void CORVSliderBarBase<T>::EndDrag() {
-    SetVar(s_mouseDown, CORVValue(false));
+    s_mouseDown.Set(*this, false);
 }
 
 // ---- pictures and colours ----
@@ -139,7 +130,7 @@ bool CORVSliderBarBase<T>::GetPassVisible() {
 }
 template <class T>
 int CORVSliderBarBase<T>::GetGap() {
-    return Var(s_gap);
+    return s_gap.Get(*this);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadCurPos(int percent) {
@@ -151,16 +142,16 @@ int CORVSliderBarBase<T>::GetDownloadCurPos() {
 }
 template <class T>
 void CORVSliderBarBase<T>::SetRange(int start, int end) {
-    SetVar(s_startValue, CORVValue(start));
-    SetVar(s_endValue, CORVValue(end));
+    s_startValue.Set(*this, start);
+    s_endValue.Set(*this, end);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetMinRange() {
-    return Var(s_startValue);
+    return s_startValue.Get(*this);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetMaxRange() {
-    return Var(s_endValue);
+    return s_endValue.Get(*this);
 }
 
 template class CORVSliderBarBase<CORVSliderBar>;
