@@ -12,6 +12,7 @@ MemberVarList::MemberVarList(std::initializer_list<MemberVarDef> defs) {
         m_fields.push_back(field);
         if (def.copier) SetMemberVarCopier(field, def.copier);
         *def.index = -1;
+        m_names.push_back({def.name, def.index, def.defaultValue.GetDataType() != CORVValue::DT_POINTER});
     }
     m_sets.push_back(&m_fields);
     m_definitionIndex = -1;
@@ -19,6 +20,12 @@ MemberVarList::MemberVarList(std::initializer_list<MemberVarDef> defs) {
 
 void MemberVarList::RegisterDefinitionsOnce() {
     if (m_definitionIndex == -1) m_definitionIndex = GetPlatform()->RegisterMemberVarDefs(&m_sets);
+}
+
+int MemberVarList::PlainIndexOf(std::string_view name) const {
+    for (const Named& entry : m_names)
+        if (entry.plain && entry.name == name) return *entry.index;
+    return -1;
 }
 
 CORVValue ReadMemberVar(const ORVJSObject& handle, int index) {

@@ -50,7 +50,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "orv/CloneMap.h"
@@ -139,9 +141,19 @@ public:
     void RegisterDefinitionsOnce();
     int DefinitionIndex() const { return m_definitionIndex; }
 
+    // The index of the variable of that name whose default is no pointer (a value a host or a
+    // script may write as it stands); -1 for any other name and before registration.
+    int PlainIndexOf(std::string_view name) const;
+
 private:
+    struct Named {
+        std::string name;
+        const int* index;
+        bool plain;
+    };
     CAutoVarPropRelease m_fields;
     std::vector<CAutoVarPropRelease*> m_sets;
+    std::vector<Named> m_names;
     int m_definitionIndex = -1;
 };
 
@@ -189,10 +201,12 @@ public:
     {
         return FromValue(ReadMemberVar(instance, m_index));
     }
-    void Set(const ORVJSObject& instance, const T& value) const
-        requires kPlainMemberValue<T>
-    {
-        WriteMemberVar(instance, m_index, ToValue(value));
+    // Takes what converts to T without narrowing: a number of another width or kind is converted
+    // by the caller, so that no write changes a value unseen.
+    template <class V>
+        requires kPlainMemberValue<T> && requires(V&& value) { T{std::forward<V>(value)}; }
+    void Set(const ORVJSObject& instance, V&& value) const {
+        WriteMemberVar(instance, m_index, ToValue(T{std::forward<V>(value)}));
     }
 
     // A held object: the instance's own, made empty (or as its own copy) on first use; never null.
@@ -209,10 +223,10 @@ public:
     }
 
     decltype(auto) Get(IORVCtrlPlugIn& control) const { return Get(*control.GetJSObject()); }
-    void Set(IORVCtrlPlugIn& control, const T& value) const
-        requires kPlainMemberValue<T>
-    {
-        Set(*control.GetJSObject(), value);
+    template <class V>
+        requires kPlainMemberValue<T> && requires(V&& value) { T{std::forward<V>(value)}; }
+    void Set(IORVCtrlPlugIn& control, V&& value) const {
+        Set(*control.GetJSObject(), std::forward<V>(value));
     }
     T* Find(IORVCtrlPlugIn& control) const
         requires(!kPlainMemberValue<T>)
