@@ -88,11 +88,11 @@ bool CORVScrollBarBase<T>::IsInsideCtrl() {
 
 template <class T>
 void CORVScrollBarBase<T>::SetBgDrawImgMode(bool imageMode) {
-    this->SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true);
+    this->SetProp("bDrawColor", !imageMode);
 }
 template <class T>
 bool CORVScrollBarBase<T>::IsBgDrawImgMode() {
-    return !this->GetPropValue(StrWrapper("bDrawColor")).AsBool();
+    return !this->PropBool("bDrawColor");
 }
 template <class T>
 void CORVScrollBarBase<T>::SetBgColor(const ORV::Color& color) {

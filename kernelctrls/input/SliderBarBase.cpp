@@ -71,11 +71,11 @@ StrWrapper CORVSliderBarBase<T>::GetSliderImage(Enum<ORV::UISTATE> state) {
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDrawColor(bool drawColor) {
-    this->SetPropValue(StrWrapper(T::kNames.drawColor), CORVValue(drawColor), true);
+    this->SetProp(T::kNames.drawColor, drawColor);
 }
 template <class T>
 bool CORVSliderBarBase<T>::GetDrawColor() {
-    return this->GetPropValue(StrWrapper(T::kNames.drawColor)).AsBool();
+    return this->PropBool(T::kNames.drawColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetBackgroundColor(const ORV::Color& color) {
@@ -118,15 +118,15 @@ ORV::Color CORVSliderBarBase<T>::GetSliderColor(Enum<ORV::UISTATE> state) {
 
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadVisible(bool visible) {
-    this->SetPropValue(StrWrapper(T::kNames.downloadVisible), CORVValue(visible), true);
+    this->SetProp(T::kNames.downloadVisible, visible);
 }
 template <class T>
 bool CORVSliderBarBase<T>::GetDownloadVisible() {
-    return this->GetPropValue(StrWrapper(T::kNames.downloadVisible)).AsBool();
+    return this->PropBool(T::kNames.downloadVisible);
 }
 template <class T>
 bool CORVSliderBarBase<T>::GetPassVisible() {
-    return this->GetPropValue(StrWrapper(T::kNames.passVisible)).AsBool();
+    return this->PropBool(T::kNames.passVisible);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetGap() {
@@ -134,11 +134,11 @@ int CORVSliderBarBase<T>::GetGap() {
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadCurPos(int percent) {
-    this->SetPropValue(StrWrapper(T::kNames.downloadPos), CORVValue(percent), true);
+    this->SetProp(T::kNames.downloadPos, percent);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetDownloadCurPos() {
-    return this->GetPropValue(StrWrapper(T::kNames.downloadPos)).AsInt();
+    return this->PropInt(T::kNames.downloadPos);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetRange(int start, int end) {

@@ -598,7 +598,7 @@ void CORVComboBox::StylePopup(CORVPopupList& popup) {
     popup.SetProp("bDrawColor", s_popupBackDrawColor.Get(*this));
     popup.SetBackGroundColor(s_popupBgColor.Get(*this));
     const StrWrapper bgImage = s_popupBgImg.Get(*this);
-    if (!bgImage.IsEmpty()) popup.SetPropValue(StrWrapper("sBgImg"), CORVValue(bgImage), true);
+    if (!bgImage.IsEmpty()) popup.SetProp("sBgImg", bgImage);
     const int imageWidth = s_imageWidth.Get(*this), imageHeight = s_imageHeight.Get(*this);
     if (imageWidth != -1 && imageHeight != -1) popup.SetImageItemSize(imageHeight, imageWidth);
 }

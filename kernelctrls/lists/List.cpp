@@ -730,54 +730,48 @@ void CORVList::CheckBoxMouseUp(ORV::CArea area, int, int) {
 // ---- appearance ----
 
 void CORVList::SetIntProp(const char* name, int value, bool resize) {
-    SetPropValue(StrWrapper(name), CORVValue(value), true);
+    SetProp(name, value);
     if (resize) ReSize(false);
 }
 
-namespace {
-bool BoolProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsBool(); }
-int IntProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsInt(); }
-StrWrapper TextProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsString(); }
-}  // namespace
-
 void CORVList::SetIconVisible(bool visible) { SetProp("bHasIcon", visible); }
-bool CORVList::IsIconVisible() { return BoolProp(*this, "bHasIcon"); }
+bool CORVList::IsIconVisible() { return PropBool("bHasIcon"); }
 void CORVList::SetItemIconSize(int width, int height) {
     SetIntProp("iIconWidth", width, false);
     SetIntProp("iIconHeight", height, true);
 }
-int CORVList::GetItemIconWidth() { return IntProp(*this, "iIconWidth"); }
-int CORVList::GetItemIconHeight() { return IntProp(*this, "iIconHeight"); }
+int CORVList::GetItemIconWidth() { return PropInt("iIconWidth"); }
+int CORVList::GetItemIconHeight() { return PropInt("iIconHeight"); }
 void CORVList::SetItemIconOffset(int x, int y) {
     SetIntProp("iIconHorValue", x, false);
     SetIntProp("iIconVerValue", y, true);
 }
-int CORVList::GetItemIconOffsetX() { return IntProp(*this, "iIconHorValue"); }
-int CORVList::GetItemIconOffsetY() { return IntProp(*this, "iIconVerValue"); }
+int CORVList::GetItemIconOffsetX() { return PropInt("iIconHorValue"); }
+int CORVList::GetItemIconOffsetY() { return PropInt("iIconVerValue"); }
 void CORVList::SetTextHorValue(int value) { SetIntProp("iTextHorValue", value, true); }
-int CORVList::GetTextHorValue() { return IntProp(*this, "iTextHorValue"); }
+int CORVList::GetTextHorValue() { return PropInt("iTextHorValue"); }
 void CORVList::SetItemInnerGap(int gap) { SetIntProp("itemInnerGap", gap, true); }
-int CORVList::GetItemInnerGap() { return IntProp(*this, "itemInnerGap"); }
+int CORVList::GetItemInnerGap() { return PropInt("itemInnerGap"); }
 void CORVList::SetItemHeight(int height) { SetIntProp("iItemHeight", height, true); }
-int CORVList::GetItemHeight() { return IntProp(*this, "iItemHeight"); }
+int CORVList::GetItemHeight() { return PropInt("iItemHeight"); }
 void CORVList::SetMultiSelect(bool multi) { SetProp("bMultiSelect", multi); }
-bool CORVList::IsMultiSelect() { return BoolProp(*this, "bMultiSelect"); }
+bool CORVList::IsMultiSelect() { return PropBool("bMultiSelect"); }
 void CORVList::SetBgDrawColorMode(bool drawColor) { SetProp("bDraw", drawColor); }
-bool CORVList::IsBgDrawColorMode() { return BoolProp(*this, "bDraw"); }
+bool CORVList::IsBgDrawColorMode() { return PropBool("bDraw"); }
 void CORVList::SetItemBgDrawColorMode(bool drawColor) {
     SetProp("itemBgDraw", drawColor);
 }
-bool CORVList::IsItemBgDrawColorMode() { return BoolProp(*this, "itemBgDraw"); }
+bool CORVList::IsItemBgDrawColorMode() { return PropBool("itemBgDraw"); }
 void CORVList::SetBackColor(const StrWrapper& color) {
     SetProp("sBgColor", color);
     ReDraw();
 }
-StrWrapper CORVList::GetBackColor() { return TextProp(*this, "sBgColor"); }
+StrWrapper CORVList::GetBackColor() { return PropText("sBgColor"); }
 void CORVList::SetBackImage(const StrWrapper& path) {
     SetProp("sBgImage", path);
     ReDraw();
 }
-StrWrapper CORVList::GetBackImage() { return TextProp(*this, "sBgImage"); }
+StrWrapper CORVList::GetBackImage() { return PropText("sBgImage"); }
 
 template <class Change>
 void CORVList::RestyleItems(const StrWrapper* childArea, Change change) {
@@ -802,7 +796,7 @@ void CORVList::SetFontSize(int size) {
         }
     });
 }
-int CORVList::GetFontSize() { return IntProp(*this, "iFontSize"); }
+int CORVList::GetFontSize() { return PropInt("iFontSize"); }
 
 void CORVList::SetFontColor(const StrWrapper& color) {
     SetProp("sFontColor", color);
@@ -815,7 +809,7 @@ void CORVList::SetFontColor(const StrWrapper& color) {
         }
     });
 }
-StrWrapper CORVList::GetFontColor() { return TextProp(*this, "sFontColor"); }
+StrWrapper CORVList::GetFontColor() { return PropText("sFontColor"); }
 
 void CORVList::SetItemBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     const StrWrapper stateName = GetUIStateNameByNumber(state.value), name("itemColor");

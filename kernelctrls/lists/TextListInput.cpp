@@ -198,10 +198,10 @@ void CORVTextList::HeaderUnitMouseUp(CArea area, int, int) {
         CArea arrow = area.GetArea(m_handle, StrWrapper("sortArrow"));
         arrow.SetVisible(m_handle, true);
         const bool positive = s_positiveSort.Get(*this);
-        const CORVValue path = GetPropValue(StrWrapper(positive ? "positiveSortImage" : "reverseSortImage"));
+        const StrWrapper path = PropText(positive ? "positiveSortImage" : "reverseSortImage");
         ORV::CImageGraphic(arrow.GetGraphicByStateAndName(m_handle, StrWrapper("sortImg"), StrWrapper("normal"),
                                                           StrWrapper("DefaultValue")))
-            .SetPicturePath(m_handle, path.AsString());
+            .SetPicturePath(m_handle, path);
         s_positiveSort.Set(*this, !positive);
     }
     s_dragMove.Set(*this, false);
