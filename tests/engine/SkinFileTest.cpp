@@ -131,7 +131,7 @@ void PlaceFile(const std::filesystem::path& file, const std::filesystem::path& a
 }
 
 TEST_F(SkinFileTest, PlugInsThatCannotBeLoadedAreReportedAndTheRestLoads) {
-    const std::string tooLong(300, 'n');  // a path component longer than a file name can be
+    const std::string tooLong(300, 'n');  // a folder name longer than a file name can be
     PlaceFile(ORV_TEST_PLUGIN, folder / "OrvelleTestCtrls.octrl");
     const std::string text = R"({"plugins": [")" + tooLong + R"(/x.octrl", "missing.octrl",
         "OrvelleTestCtrls.octrl"], "forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p"}]}}})";
