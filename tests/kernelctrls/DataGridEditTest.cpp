@@ -23,7 +23,7 @@ using gridtest::Event;
 
 class DataGridEditTest : public gridtest::GridWithEditor {};
 
-TEST_F(DataGridEditTest, TheSecondHalfsScriptFunctionsAreRegistered) {
+TEST_F(DataGridEditTest, ResizingSortingAndEditingScriptFunctionsAreRegistered) {
     for (const char* name : {"SetUnitText", "SortColumn", "sortFun", "Compare", "fixColSortByContent", "HeaderUnitMouseDown",
                              "HeaderUnitMouseMove", "HeaderUnitMouseUp", "UnitItemMouseDoubleClick", "setText",
                              "showPopulist", "ComboBtnUp", "SetSortColByIndex"}) {
