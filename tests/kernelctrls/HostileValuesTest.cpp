@@ -7,11 +7,11 @@
 // own: they drive code that overflowed (signed arithmetic, a double out of the int range) at the
 // int limits, which is undefined behaviour that only the sanitizer tree (build/asan, UBSan and
 // ASan) stops at. The release tree runs them as well, and there they pass whatever the code does
-// short of a crash. Two more cases see part of their fault only there: the INT_MAX row of
-// HostileGridTest.ScrollToARowItDoesNotHaveDoesNothing (row + 1 wrapped to a negative number, so
-// the grid did not scroll, as the check expects), and the entries that
-// NoControlTest.CustomListViewEntriesOfNoControlAreNotKept used to leak, which only the leak
-// check reports.
+// short of a crash. Two more cases check a fault that only the sanitizer tree sees besides what
+// they check in any tree: the INT_MAX row of HostileGridTest.ScrollToARowItDoesNotHaveDoesNothing
+// (row + 1 wrapped to a negative number, so the grid did not scroll, as the check expects), and
+// the entries that NoControlTest.CustomListViewEntriesOfNoControlAreNotKept used to leak, which
+// only the leak check reports.
 #include <gtest/gtest.h>
 
 #include <climits>
