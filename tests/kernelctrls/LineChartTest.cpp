@@ -1,6 +1,10 @@
 // The two line charts in skin windows: time arithmetic and labels, the series operations with
 // their fillers, layout against the axis copies, the tip, panning with its limit, wheel zoom with
 // its clamps and resets, the zoom chart's range deletion, and the unsafe inputs.
+//
+// DragChartTest.UnsafeDataDrawsWithoutFault checks what is stored, not what is drawn: a value of
+// 1e300, NaN or infinity taken into the int range unguarded is undefined behaviour that only the
+// sanitizer tree (UBSan) reports; the release tree draws it without a word.
 #include <gtest/gtest.h>
 
 #include <cmath>
