@@ -12,8 +12,8 @@
 
 #include "SkinForm.h"
 #include "ValueProbe.h"
-#include "containers/DragFoldLine.h"
-#include "containers/ZoomBrokenLine.h"
+#include "charts/DragFoldLine.h"
+#include "charts/ZoomBrokenLine.h"
 #include "orvengine/Inspect.h"
 #include "orv/ScriptFunction.h"
 

@@ -3,7 +3,7 @@
 // value axis, with tick marks, a title strip, a line legend, a cursor line, panning and wheel
 // zoom, and (by default) a drag in the plot that selects a time range and deletes its points.
 // Everything it shares with the drag chart is linechart::Chart.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 #include "frame/KernelExport.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"

@@ -1,4 +1,4 @@
-#include "containers/ZoomBrokenLine.h"
+#include "charts/ZoomBrokenLine.h"
 
 #include "frame/Helpers.h"
 #include "orv/ScriptFunction.h"

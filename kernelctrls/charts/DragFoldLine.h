@@ -2,7 +2,7 @@
 // The drag chart: lines of values over a time axis of one-second slots and an integer value
 // axis, with low-frequency band lines shown instead in band mode, a hover tip, panning by dragging
 // and zooming with the wheel. Everything it shares with the zoom chart is linechart::Chart.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 #include "frame/KernelExport.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"

@@ -1,5 +1,5 @@
 // The line charts' records, time arithmetic, owned values and the core's access to its state.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "containers/LineChartDetail.h"
+#include "charts/LineChartDetail.h"
 #include "frame/Helpers.h"
 #include "orv/MemberVars.h"
 

@@ -1,4 +1,4 @@
-#include "containers/DragFoldLine.h"
+#include "charts/DragFoldLine.h"
 
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
