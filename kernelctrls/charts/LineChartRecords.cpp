@@ -96,76 +96,6 @@ int32_t Trunc(double value) {
 
 double Nearest(double value) { return value > 0 ? std::floor(value + 0.5) : std::ceil(value - 0.5); }
 
-int IndexByName(const ChartVars& vars, const char* name) {
-    static const std::pair<const char*, int ChartVars::*> kNames[] = {
-        {"HorLineColor", &ChartVars::HorLineColor}, {"VerLineColor", &ChartVars::VerLineColor},
-        {"HorFontColor", &ChartVars::HorFontColor}, {"VerFontColor", &ChartVars::VerFontColor},
-        {"TipColor", &ChartVars::TipColor}, {"TipBorderColor", &ChartVars::TipBorderColor},
-        {"TipTimeColor", &ChartVars::TipTimeColor}, {"TipContentColor", &ChartVars::TipContentColor},
-        {"StandardScale", &ChartVars::StandardScale}, {"YScaleLineColor", &ChartVars::YScaleLineColor},
-        {"XScaleLineColor", &ChartVars::XScaleLineColor},
-        {"TipConnectValueColor", &ChartVars::TipConnectValueColor}, {"LineInfoColor", &ChartVars::LineInfoColor},
-        {"RegionColor", &ChartVars::RegionColor}, {"StartTimeJson", &ChartVars::StartTimeJson},
-        {"YStartNumJson", &ChartVars::YStartNumJson}, {"LineWidth", &ChartVars::LineWidth},
-        {"TextSize", &ChartVars::TextSize}, {"TipTextSize", &ChartVars::TipTextSize}, {"XGap", &ChartVars::XGap},
-        {"YGap", &ChartVars::YGap}, {"StartYPixel", &ChartVars::StartYPixel},
-        {"YGapUnitNum", &ChartVars::YGapUnitNum}, {"XAxialDownx", &ChartVars::XAxialDownx},
-        {"YAxialDowny", &ChartVars::YAxialDowny}, {"LastOffsetSave", &ChartVars::LastOffsetSave},
-        {"OffsetX", &ChartVars::OffsetX}, {"OffsetY", &ChartVars::OffsetY},
-        {"MouseUpOffsetX", &ChartVars::MouseUpOffsetX}, {"MouseUpOffsetY", &ChartVars::MouseUpOffsetY},
-        {"LastOffsetSaveY", &ChartVars::LastOffsetSaveY}, {"ContentMouseDownX", &ChartVars::ContentMouseDownX},
-        {"ContentMouseDownY", &ChartVars::ContentMouseDownY}, {"TipRectWidth", &ChartVars::TipRectWidth},
-        {"TipRectHeight", &ChartVars::TipRectHeight}, {"TipArticle", &ChartVars::TipArticle},
-        {"YGapHundred", &ChartVars::YGapHundred}, {"Scale", &ChartVars::Scale},
-        {"LastOffsetX", &ChartVars::LastOffsetX}, {"ViewWidth", &ChartVars::ViewWidth},
-        {"GapTimeMinJson", &ChartVars::GapTimeMinJson}, {"GapTimeJson", &ChartVars::GapTimeJson},
-        {"HorLineHeightJson", &ChartVars::HorLineHeightJson}, {"YGapJson", &ChartVars::YGapJson},
-        {"YGapHundredJson", &ChartVars::YGapHundredJson}, {"VerLineWidthJson", &ChartVars::VerLineWidthJson},
-        {"CtrlId", &ChartVars::CtrlId}, {"ClipRect", &ChartVars::ClipRect},
-        {"VerScaleLineRect", &ChartVars::VerScaleLineRect}, {"HorScaleLineRect", &ChartVars::HorScaleLineRect},
-        {"RegionRect", &ChartVars::RegionRect}, {"XCanDrag", &ChartVars::XCanDrag},
-        {"FirstTimeX", &ChartVars::FirstTimeX}, {"FirstTimeY", &ChartVars::FirstTimeY},
-        {"YCanDrag", &ChartVars::YCanDrag}, {"ShowTip", &ChartVars::ShowTip},
-        {"YValueText", &ChartVars::YValueText}, {"ShowYTriangle", &ChartVars::ShowYTriangle},
-        {"HasTip", &ChartVars::HasTip}, {"HorTickMark", &ChartVars::HorTickMark},
-        {"VerTickMark", &ChartVars::VerTickMark}, {"GapUnitMin", &ChartVars::GapUnitMin},
-        {"DragFunctionCenter", &ChartVars::DragFunctionCenter}, {"CenterMouseDown", &ChartVars::CenterMouseDown},
-        {"CenterMouseMouse", &ChartVars::CenterMouseMouse}, {"ShowBrokenLineInfo", &ChartVars::ShowBrokenLineInfo},
-        {"ArrLinesLF", &ChartVars::ArrLinesLF}, {"CacheDraw", &ChartVars::CacheDraw},
-        {"FontXSet", &ChartVars::FontXSet}, {"FontYSet", &ChartVars::FontYSet},
-        {"FontTipSet", &ChartVars::FontTipSet}, {"FontTipContent", &ChartVars::FontTipContent},
-        {"FontTipValue", &ChartVars::FontTipValue}, {"FontLineInfoValue", &ChartVars::FontLineInfoValue},
-        {"YTrianglePointArry", &ChartVars::YTrianglePointArry}, {"XAxesLabel", &ChartVars::XAxesLabel},
-        {"YAxesLabel", &ChartVars::YAxesLabel}, {"YAxesTextLabel", &ChartVars::YAxesTextLabel},
-        {"ArrLines", &ChartVars::ArrLines},
-    };
-    for (const auto& entry : kNames)
-        if (std::strcmp(entry.first, name) == 0) return vars.*entry.second;
-    return -1;
-}
-
-bool DeleteFontVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<ORV::ORVFont>(object, isArray); }
-bool DeleteLinesVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<ChartLines>(object, isArray); }
-bool DeleteTextsVarValue(void* object, bool isArray) {
-    return ORV::DeleteVarValue<std::vector<std::string>>(object, isArray);
-}
-bool DeleteIntsVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<std::vector<int32_t>>(object, isArray); }
-bool DeleteDoublesVarValue(void* object, bool isArray) {
-    return ORV::DeleteVarValue<std::vector<double>>(object, isArray);
-}
-
-void* CopyFontVarValue(const void* object, ORV::CloneMap& map) { return ORV::CopyVarValue<ORV::ORVFont>(object, map); }
-void* CopyLinesVarValue(const void* object, ORV::CloneMap& map) { return ORV::CopyVarValue<ChartLines>(object, map); }
-void* CopyTextsVarValue(const void* object, ORV::CloneMap& map) {
-    return ORV::CopyVarValue<std::vector<std::string>>(object, map);
-}
-void* CopyIntsVarValue(const void* object, ORV::CloneMap& map) {
-    return ORV::CopyVarValue<std::vector<int32_t>>(object, map);
-}
-void* CopyDoublesVarValue(const void* object, ORV::CloneMap& map) {
-    return ORV::CopyVarValue<std::vector<double>>(object, map);
-}
-
 // ---- state ----
 
 CORVValue Chart::Var(int index) const { return index < 0 ? CORVValue() : ORV::ReadMemberVar(m_h, index); }
@@ -174,6 +104,8 @@ void Chart::Put(int index, const CORVValue& value) {
 }
 CORVValue Chart::Prop(const char* name) { return m_ctrl.GetPropValue(StrWrapper(name)); }
 void Chart::PutProp(const char* name, const CORVValue& value) { m_ctrl.SetPropValue(StrWrapper(name), value, true); }
+
+CORVValue Chart::MemberVar(const char* name) const { return Var(IndexByName(m_v, name)); }
 
 ChartLines& Chart::Lines() { return *ORV::AccessPointerVar<ChartLines>(m_h, m_v.ArrLines); }
 ChartLines& Chart::BandLines() { return *ORV::AccessPointerVar<ChartLines>(m_h, m_v.ArrLinesLF); }
