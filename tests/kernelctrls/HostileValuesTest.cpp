@@ -28,7 +28,7 @@
 #include "OrvelleKernelCtrls.h"
 #include "ScriptCall.h"
 #include "SkinForm.h"
-#include "containers/DragFoldLine.h"
+#include "charts/DragFoldLine.h"
 #include "containers/Form.h"
 #include "containers/OutLookBar.h"
 #include "grid/DataGrid.h"
