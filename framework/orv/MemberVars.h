@@ -49,6 +49,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -133,7 +134,9 @@ struct MemberVarDef {
 
 class MemberVarList {
 public:
-    MemberVarList(std::initializer_list<MemberVarDef> defs);
+    MemberVarList(std::initializer_list<MemberVarDef> defs) : MemberVarList(std::span(defs.begin(), defs.end())) {}
+    // A list made at run time: the rows of a table that several classes share, as one class has them.
+    explicit MemberVarList(std::span<const MemberVarDef> defs);
     MemberVarList(const MemberVarList&) = delete;
     MemberVarList& operator=(const MemberVarList&) = delete;
 
