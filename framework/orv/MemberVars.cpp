@@ -22,10 +22,20 @@ void MemberVarList::RegisterDefinitionsOnce() {
     if (m_definitionIndex == -1) m_definitionIndex = GetPlatform()->RegisterMemberVarDefs(&m_sets);
 }
 
-int MemberVarList::PlainIndexOf(std::string_view name) const {
+const MemberVarList::Named* MemberVarList::Find(std::string_view name) const {
     for (const Named& entry : m_names)
-        if (entry.plain && entry.name == name) return *entry.index;
-    return -1;
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+int MemberVarList::IndexOf(std::string_view name) const {
+    const Named* entry = Find(name);
+    return entry ? *entry->index : -1;
+}
+
+int MemberVarList::PlainIndexOf(std::string_view name) const {
+    const Named* entry = Find(name);
+    return entry && entry->plain ? *entry->index : -1;
 }
 
 CORVValue ReadMemberVar(const ORVJSObject& handle, int index) {

@@ -32,7 +32,9 @@
 // Plain values are bool, int, int64_t, double, text (StrWrapper), Color, Rect, Point, an engine
 // handle (ORVJSObject) and a pointer the instance does not own (V*): they are kept in the value
 // itself and read back converted to the handle's type, the empty value of the type when there is
-// none. Every other type is an object the variable holds (a wrapper, a list, a record): the
+// none. A write takes what converts to the type and back unchanged (an int for a double, a text
+// for a StrWrapper), never a narrowing one. A variable whose kind differs between the classes
+// that share its code is a CORVValue, read and written as it stands. Every other type is an object the variable holds (a wrapper, a list, a record): the
 // engine frees it with the instance, and a clone gets its own copy (see "Clones" below); the
 // table entry takes the deleter and the copier from the type, or names a copier of its own.
 //
@@ -73,7 +75,16 @@ template <class T>
 inline constexpr bool kPlainMemberValue =
     std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, int64_t> ||
     std::is_same_v<T, double> || std::is_same_v<T, StrWrapper> || std::is_same_v<T, Color> ||
-    std::is_same_v<T, Rect> || std::is_same_v<T, Point> || std::is_same_v<T, ORVJSObject> || std::is_pointer_v<T>;
+    std::is_same_v<T, Rect> || std::is_same_v<T, Point> || std::is_same_v<T, ORVJSObject> ||
+    std::is_same_v<T, CORVValue> || std::is_pointer_v<T>;
+
+// Whether a write of a V to a variable of type T keeps the value: a conversion without narrowing,
+// or a number of at most 32 bits to a double (which holds every one of them exactly).
+template <class V, class T>
+concept ExactMemberValue =
+    requires(V&& value) { T{std::forward<V>(value)}; } ||
+    (std::is_same_v<T, double> && std::is_integral_v<std::remove_cvref_t<V>> &&
+     !std::is_same_v<std::remove_cvref_t<V>, bool> && sizeof(std::remove_cvref_t<V>) <= 4);
 
 template <class T>
 bool DeleteVarValue(void* object, bool isArray);
@@ -144,8 +155,9 @@ public:
     void RegisterDefinitionsOnce();
     int DefinitionIndex() const { return m_definitionIndex; }
 
-    // The index of the variable of that name whose default is no pointer (a value a host or a
-    // script may write as it stands); -1 for any other name and before registration.
+    // The index of the variable of that name (-1 for none, and before registration); the plain
+    // index only of one whose default is no pointer (a value a host may write as it stands).
+    int IndexOf(std::string_view name) const;
     int PlainIndexOf(std::string_view name) const;
 
 private:
@@ -154,6 +166,8 @@ private:
         const int* index;
         bool plain;
     };
+    const Named* Find(std::string_view name) const;
+
     CAutoVarPropRelease m_fields;
     std::vector<CAutoVarPropRelease*> m_sets;
     std::vector<Named> m_names;
@@ -204,12 +218,12 @@ public:
     {
         return FromValue(ReadMemberVar(instance, m_index));
     }
-    // Takes what converts to T without narrowing: a number of another width or kind is converted
-    // by the caller, so that no write changes a value unseen.
+    // Takes what converts to T unchanged: a number that would be narrowed is converted by the
+    // caller, so that no write changes a value unseen.
     template <class V>
-        requires kPlainMemberValue<T> && requires(V&& value) { T{std::forward<V>(value)}; }
+        requires kPlainMemberValue<T> && ExactMemberValue<V, T>
     void Set(const ORVJSObject& instance, V&& value) const {
-        WriteMemberVar(instance, m_index, ToValue(T{std::forward<V>(value)}));
+        WriteMemberVar(instance, m_index, ToValue(static_cast<T>(std::forward<V>(value))));
     }
 
     // A held object: the instance's own, made empty (or as its own copy) on first use; never null.
@@ -227,7 +241,7 @@ public:
 
     decltype(auto) Get(IORVCtrlPlugIn& control) const { return Get(*control.GetJSObject()); }
     template <class V>
-        requires kPlainMemberValue<T> && requires(V&& value) { T{std::forward<V>(value)}; }
+        requires kPlainMemberValue<T> && ExactMemberValue<V, T>
     void Set(IORVCtrlPlugIn& control, V&& value) const {
         Set(*control.GetJSObject(), std::forward<V>(value));
     }
@@ -258,6 +272,7 @@ private:
         else if constexpr (std::is_same_v<T, Rect>) return value.AsRect();
         else if constexpr (std::is_same_v<T, Point>) return value.AsPoint();
         else if constexpr (std::is_same_v<T, ORVJSObject>) return value.AsObject();
+        else if constexpr (std::is_same_v<T, CORVValue>) return value;
         else return static_cast<T>(value.AsPtr());
     }
 

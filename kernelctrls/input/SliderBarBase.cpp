@@ -35,7 +35,7 @@ void CORVSliderBarBase<T>::SetBackgroundImage(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetBackgroundImage() {
-    return ORV::slider::PropertyText(*this, T::kNames.backImage);
+    return this->PropText(T::kNames.backImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetSlotImage(const StrWrapper& path) {
@@ -43,7 +43,7 @@ void CORVSliderBarBase<T>::SetSlotImage(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetSlotImage() {
-    return ORV::slider::PropertyText(*this, T::kNames.slotImage);
+    return this->PropText(T::kNames.slotImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadImg(const StrWrapper& path) {
@@ -51,7 +51,7 @@ void CORVSliderBarBase<T>::SetDownloadImg(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetDownloadImg() {
-    return ORV::slider::PropertyText(*this, T::kNames.downloadImage);
+    return this->PropText(T::kNames.downloadImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetForeImage(const StrWrapper& path) {
@@ -59,7 +59,7 @@ void CORVSliderBarBase<T>::SetForeImage(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetForeImage() {
-    return ORV::slider::PropertyText(*this, T::kNames.foreImage);
+    return this->PropText(T::kNames.foreImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
@@ -83,7 +83,7 @@ void CORVSliderBarBase<T>::SetBackgroundColor(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetBackgroundColor() {
-    return ORV::slider::PropertyColor(*this, T::kNames.backColor);
+    return this->PropColor(T::kNames.backColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetSlotColour(const ORV::Color& color) {
@@ -91,7 +91,7 @@ void CORVSliderBarBase<T>::SetSlotColour(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::SlotColour() {
-    return ORV::slider::PropertyColor(*this, T::kNames.slotColor);
+    return this->PropColor(T::kNames.slotColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadColor(const ORV::Color& color) {
@@ -99,7 +99,7 @@ void CORVSliderBarBase<T>::SetDownloadColor(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetDownloadColor() {
-    return ORV::slider::PropertyColor(*this, T::kNames.downloadColor);
+    return this->PropColor(T::kNames.downloadColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetPassColor(const ORV::Color& color) {
@@ -107,7 +107,7 @@ void CORVSliderBarBase<T>::SetPassColor(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetPassColor() {
-    return ORV::slider::PropertyColor(*this, T::kNames.passColor);
+    return this->PropColor(T::kNames.passColor);
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetSliderColor(Enum<ORV::UISTATE> state) {

@@ -165,6 +165,7 @@ ORV::MemberVar<ORV::Rect> s_frame;
 ORV::MemberVar<ORV::Point> s_anchor;
 ORV::MemberVar<ORV::ORVJSObject> s_owner;
 ORV::MemberVar<int*> s_cursor;
+ORV::MemberVar<CORVValue> s_any;
 ORV::MemberVar<std::vector<int>> s_items;
 ORV::MemberVar<ORV::CArea> s_area;
 
@@ -182,6 +183,7 @@ ORV::MemberVarList& TypedCtrl::MemberVars() {
         {"Anchor", s_anchor, ORV::Point(3, 4)},
         {"Owner", s_owner},
         {"Cursor", s_cursor},
+        {"Any", s_any, CORVValue(" ")},
         {"vecItems", s_items},
         {"bgArea", s_area},
     };
@@ -219,7 +221,8 @@ TEST(MemberVarHandleTest, EachPlainTypeStartsAtItsDefaultKeepsWhatIsWrittenAndIs
         PlainRow<ORV::Rect>{"rect", s_frame, ORV::Rect(0, 0, 100, 20), ORV::Rect(-5, 6, 70, 80)},
         PlainRow<ORV::Point>{"point", s_anchor, ORV::Point(3, 4), ORV::Point(-7, 8)},
         PlainRow<ORV::ORVJSObject>{"handle", s_owner, ORV::ORVJSObject(), hb},
-        PlainRow<int*>{"pointer", s_cursor, nullptr, &s_cursorTarget});
+        PlainRow<int*>{"pointer", s_cursor, nullptr, &s_cursorTarget},
+        PlainRow<CORVValue>{"any value", s_any, CORVValue(" "), CORVValue(2.5)});
 
     ForEachRow(rows, [&](const auto& row) {
         EXPECT_EQ(row.var.Get(ha), row.byDefault) << row.name;
@@ -351,35 +354,49 @@ TEST(MemberVarHandleTest, HandleReadBeforeRegistrationGivesTheEmptyValueAndKeeps
     orvengine::DestroyTestControl(handle);
 }
 
-// Reads and writes by name reach the plain variables only: a held object, a pointer and an
-// unknown name have no plain index.
-TEST(MemberVarHandleTest, PlainIndexOfNamesOnlyPlainVariables) {
+// A variable is found by its name; reads and writes by name reach the plain variables only (a
+// held object and a pointer have no plain index).
+TEST(MemberVarHandleTest, VariablesAreFoundByName) {
     TypedCtrl object;
     ORV::ORVJSObject handle = MakeTyped(object, "named");
     const ORV::MemberVarList& vars = TypedCtrl::MemberVars();
     const struct {
         const char* name;
-        int index;
+        int index, plainIndex;
     } cases[] = {
-        {"Flag", s_flag.Index()}, {"Count", s_count.Index()}, {"Title", s_title.Index()},
-        {"Owner", s_owner.Index()}, {"Cursor", -1},  {"vecItems", -1},
-        {"bgArea", -1},           {"count", -1},              {"", -1},
+        {"Flag", s_flag.Index(), s_flag.Index()},
+        {"Count", s_count.Index(), s_count.Index()},
+        {"Title", s_title.Index(), s_title.Index()},
+        {"Owner", s_owner.Index(), s_owner.Index()},
+        {"Any", s_any.Index(), s_any.Index()},
+        {"Cursor", s_cursor.Index(), -1},
+        {"vecItems", s_items.Index(), -1},
+        {"bgArea", s_area.Index(), -1},
+        {"count", -1, -1},
+        {"", -1, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(vars.PlainIndexOf(c.name), c.index) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(vars.IndexOf(c.name), c.index) << c.name;
+        EXPECT_EQ(vars.PlainIndexOf(c.name), c.plainIndex) << c.name;
+    }
     EXPECT_EQ(s_count.Index(), 1);
+    EXPECT_EQ(s_area.Index(), 12);
     orvengine::DestroyTestControl(handle);
 }
 
-// A write takes what converts to the handle's type without narrowing; a held object has no write.
+// A write takes what converts to the handle's type and back unchanged; a held object has no write.
 template <class Var, class V>
 concept Writable = requires(const Var& var, IORVCtrlPlugIn& control, V value) { var.Set(control, value); };
 static_assert(Writable<ORV::MemberVar<int64_t>, int>);
+static_assert(Writable<ORV::MemberVar<double>, int>);
 static_assert(Writable<ORV::MemberVar<ORV::StrWrapper>, const char*>);
 static_assert(Writable<ORV::MemberVar<const int*>, int*>);
+static_assert(Writable<ORV::MemberVar<CORVValue>, double>);
 static_assert(!Writable<ORV::MemberVar<int>, double>);
 static_assert(!Writable<ORV::MemberVar<int>, int64_t>);
 static_assert(!Writable<ORV::MemberVar<bool>, int>);
 static_assert(!Writable<ORV::MemberVar<double>, int64_t>);
+static_assert(!Writable<ORV::MemberVar<double>, bool>);
 static_assert(!Writable<ORV::MemberVar<std::vector<int>>, std::vector<int>>);
 
 }  // namespace
