@@ -14,7 +14,7 @@
 
 using ORV::StrWrapper;
 using AreaInfos = std::vector<TabAreaInfo>;
-using ScrollImages = std::vector<TabScrollImage>;
+using ScrollImages = ScrollImageList;
 
 namespace {
 
@@ -608,7 +608,11 @@ void CORVTab::SetScrollImage(const ORV::MemberVar<ScrollImages>& var, int state,
     if (state < 0 || state > kMaxStateNumber) return;
     ScrollImages& images = *var.Get(*this);
     if (images.size() <= static_cast<size_t>(state)) images.resize(static_cast<size_t>(state) + 1);
-    images[static_cast<size_t>(state)] = TabScrollImage{path, source, nine};
+    // A picture of empty texts is no picture: the state keeps the bar's own.
+    const bool given = path.GetLength() || source.GetLength() || nine.GetLength();
+    images[static_cast<size_t>(state)] =
+        given ? std::optional(ScrollPartImage{path.ToStdString(), source.ToStdString(), nine.ToStdString()})
+              : std::nullopt;
 }
 void CORVTab::SetScrollThumbImgPath(int state, const StrWrapper& path, const StrWrapper& source,
                                     const StrWrapper& nine) {
@@ -629,47 +633,31 @@ void CORVTab::BtnMoreMouseMoveOut(ORV::CArea, int, int) {
     if (s_btnMoreClicked.Get(*this)) s_btnMoreClicked.Set(*this, false);
 }
 
-void CORVTab::StylePopup(CORVPopupList& list) {
-    list.SetItemDrawColor(s_popupItemDrawColor.Get(*this));
-    list.SetTextColor(s_popupFontColor.Get(*this));
-    list.SetProp("bDrawColor", s_popupBgDrawColor.Get(*this));
-    if (const int size = s_popupFontSize.Get(*this); size != -1) list.SetTextSize(size);
-    list.SetTextAlignType(true, s_popupFontHorAlign.Get(*this));
-    if (const int offset = s_popupFontHorValue.Get(*this); offset != -1) list.SetTextOffsetValue(true, offset);
+PopupLook CORVTab::Look() {
+    PopupLook look;
+    look.fontColor = s_popupFontColor.Get(*this);
+    if (const int size = s_popupFontSize.Get(*this); size != -1) look.fontSize = size;
+    look.fontHorAlign = s_popupFontHorAlign.Get(*this);
+    if (const int offset = s_popupFontHorValue.Get(*this); offset != -1) look.fontHorOffset = offset;
+    look.itemDrawColor = s_popupItemDrawColor.Get(*this);
     const ORV::ORVArray& colors = *s_popupItemColor.Get(*this);
     for (int i = 0; i < colors.GetCount(); ++i)
-        if (!colors[i].IsNull()) list.SetItemColor(i, colors[i].AsColor());
-    list.SetBackGroundColor(s_popupBgColor.Get(*this));
+        look.itemColors.push_back(colors[i].IsNull() ? std::nullopt : std::optional(colors[i].AsColor()));
+    look.bgDrawColor = s_popupBgDrawColor.Get(*this);
+    look.bgColor = s_popupBgColor.Get(*this);
+    look.scrollBgPath = s_scrollBgImgPath.Get(*this);
+    look.scrollBgSource = s_scrollBgImgSrc.Get(*this);
+    look.scrollBgNine = s_scrollBgImgNineData.Get(*this);
+    look.thumbImages = *s_thumbImg.Get(*this);
+    look.upButtonImages = *s_upBtnImg.Get(*this);
+    look.downButtonImages = *s_downBtnImg.Get(*this);
+    look.downButtonWidth = s_scrollDownBtnWidth.Get(*this);
+    look.downButtonHeight = s_scrollDownBtnHeight.Get(*this);
+    look.upButtonWidth = s_scrollUpBtnWidth.Get(*this);
+    look.upButtonHeight = s_scrollUpBtnHeight.Get(*this);
+    look.thumbWidth = s_scrollThumbWidth.Get(*this);
+    return look;
 }
-
-void CORVTab::StyleScrollBar(CORVScrollBar& bar) {
-    const StrWrapper bgPath = s_scrollBgImgPath.Get(*this);
-    if (bgPath.GetLength() != 0) bar.SetBgImgPath(bgPath);
-    const StrWrapper source = s_scrollBgImgSrc.Get(*this);
-    const StrWrapper nine = s_scrollBgImgNineData.Get(*this);
-    if (source.GetLength() != 0 || nine.GetLength() != 0) bar.SetBgImgSrcNine(source, nine);
-    const ScrollImages& thumbs = *s_thumbImg.Get(*this);
-    for (size_t i = 0; i < thumbs.size(); ++i)
-        if (thumbs[i].IsSet()) {
-            bar.SetThumbImgPath(int(i), thumbs[i].imgPath);
-            bar.SetThumbImgSrcNine(int(i), thumbs[i].srcData, thumbs[i].nineData);
-        }
-    const ScrollImages& ups = *s_upBtnImg.Get(*this);
-    for (size_t i = 0; i < ups.size(); ++i)
-        if (ups[i].IsSet()) {
-            bar.SetUpBtnImgPath(int(i), ups[i].imgPath);
-            bar.SetUpBtnImgSrcNine(int(i), ups[i].srcData, ups[i].nineData);
-        }
-    const ScrollImages& downs = *s_downBtnImg.Get(*this);
-    for (size_t i = 0; i < downs.size(); ++i)
-        if (downs[i].IsSet()) {
-            bar.SetDownBtnImgPath(int(i), downs[i].imgPath);
-            bar.SetDownBtnImgSrcNine(int(i), downs[i].srcData, downs[i].nineData);
-        }
-    const std::pair<const char*, const ORV::MemberVar<int>*> sizes[] = {{"buttonDownWidth", &s_scrollDownBtnWidth},
-                                                                        {"buttonDownHeight", &s_scrollDownBtnHeight},
-                                                                        {"buttonUpWidth", &s_scrollUpBtnWidth},
-                                                                        {"buttonUpHeight", &s_scrollUpBtnHeight}}; for (const auto& [property, var] : sizes) if (const int value = var->Get(*this); value != -1) bar.SetProp(property, value); if (const int width = s_scrollThumbWidth.Get(*this); width != -1) bar.SetThumbWidth(width); bar.ReSize(false); bar.ReDrawImmediately(); }
 
 // The popup lists the items' area names. It opens at the click plus the window's origin, 100
 // pixels to the left of the click when it would pass the window's right edge.
@@ -687,7 +675,8 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
         list.UpdateItems(names);
         popup.SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper("SetComboText")),
                              true, CORVValue(m_handle));
-        StylePopup(list);
+        const PopupLook look = Look();
+        look.ApplyTo(list);
 
         const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
         if (window.GetCount() < 2) return;
@@ -701,7 +690,7 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
 
         const ORV::CCtrlBase bar = list.GetVerScrollBar();
         ORV::CallSiblingOfType<CORVScrollBar>(bar.GetJSObject(), "ORVScrollBar",
-                                              [&](CORVScrollBar& scrollBar) { StyleScrollBar(scrollBar); });
+                                              [&](CORVScrollBar& scrollBar) { look.ApplyTo(scrollBar); });
     });
 }
 

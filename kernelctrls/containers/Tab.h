@@ -14,6 +14,7 @@
 
 #include "containers/TabRecords.h"
 #include "frame/KernelExport.h"
+#include "lists/PopupLook.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 
@@ -151,9 +152,9 @@ public:
     ORV::CArea* MemberVar_itemAreaTemp();
     ORV::CCtrlBase* MemberVar_popupList();
     std::vector<TabAreaInfo>* MemberVar_vecAreaInfo();
-    std::vector<TabScrollImage>* MemberVar_vecThumbImg();
-    std::vector<TabScrollImage>* MemberVar_vecUpBtnImg();
-    std::vector<TabScrollImage>* MemberVar_vecDownBtnImg();
+    ScrollImageList* MemberVar_vecThumbImg();
+    ScrollImageList* MemberVar_vecUpBtnImg();
+    ScrollImageList* MemberVar_vecDownBtnImg();
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVTab();
@@ -174,8 +175,8 @@ private:
     void MoveSelection(const ORV::CArea& area);
     void RaiseClick(int event, const ORV::CArea& clicked);
     ORV::StrWrapper StateName(int state);
-    void SetScrollImage(const ORV::MemberVar<std::vector<TabScrollImage>>& var, int state, const ORV::StrWrapper& path,
+    void SetScrollImage(const ORV::MemberVar<ScrollImageList>& var, int state, const ORV::StrWrapper& path,
                         const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    void StylePopup(CORVPopupList& list);
-    void StyleScrollBar(CORVScrollBar& bar);
+    // The popup's look as the member variables hold it.
+    PopupLook Look();
 };

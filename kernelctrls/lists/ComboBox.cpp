@@ -540,7 +540,8 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
                 .SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper(handler)), true,
                                 CORVValue(m_handle));
         }
-        StylePopup(popup);
+        const PopupLook look = Look();
+        look.ApplyTo(popup);
 
         const ORV::CArea bg = GetArea(StrWrapper("BgArea"), ORV::AREA_CTRL);
         const ORV::Rect r = bg.GetRect(bg.GetJSObject());
@@ -562,7 +563,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
 
         const ORV::CCtrlBase bar = popup.GetVerScrollBar();
         ORV::WithSibling<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
-            StyleBar(scrollBar);
+            look.ApplyTo(scrollBar);
             s_popupVisible.Set(*this, true);
         });
     });
@@ -586,58 +587,32 @@ std::vector<CORVValue> CORVComboBox::PopupValues(int kind) {
     return values;
 }
 
-void CORVComboBox::StylePopup(CORVPopupList& popup) {
-    popup.SetTextColor(s_popupFontColor.Get(*this));
-    popup.SetTextSize(s_popupFontSize.Get(*this));
-    popup.SetTextAlignType(true, s_popupFontHorAlign.Get(*this));
-    popup.SetTextOffsetValue(true, s_popupFontHorValue.Get(*this));
-    popup.SetItemDrawColor(s_popupItemDrawColor.Get(*this));
-    const StateColorList colors = *s_popupItemColors.Get(*this);
-    for (size_t k = 0; k < colors.size(); ++k)
-        if (colors[k]) popup.SetItemColor(static_cast<int>(k), *colors[k]);
-    popup.SetProp("bDrawColor", s_popupBackDrawColor.Get(*this));
-    popup.SetBackGroundColor(s_popupBgColor.Get(*this));
-    const StrWrapper bgImage = s_popupBgImg.Get(*this);
-    if (!bgImage.IsEmpty()) popup.SetProp("sBgImg", bgImage);
-    const int imageWidth = s_imageWidth.Get(*this), imageHeight = s_imageHeight.Get(*this);
-    if (imageWidth != -1 && imageHeight != -1) popup.SetImageItemSize(imageHeight, imageWidth);
-}
-
-void CORVComboBox::StyleBar(CORVScrollBar& bar) {
-    const StrWrapper bgPath = s_scrollBgImgPath.Get(*this);
-    if (!bgPath.IsEmpty()) bar.SetBgImgPath(bgPath);
-    const StrWrapper bgSource = s_scrollBgImgSrc.Get(*this), bgNine = s_scrollBgImgNineData.Get(*this);
-    if (!bgSource.IsEmpty() || !bgNine.IsEmpty()) bar.SetBgImgSrcNine(bgSource, bgNine);
-    using Setter = void (CORVScrollBar::*)(Enum<ORV::UISTATE>, const StrWrapper&);
-    using NineSetter = void (CORVScrollBar::*)(Enum<ORV::UISTATE>, const StrWrapper&, const StrWrapper&);
-    const struct {
-        ScrollImageList images;
-        Setter path;
-        NineSetter sourceNine;
-    } parts[] = {
-        {*s_thumbImages.Get(*this), &CORVScrollBar::SetThumbImgPath, &CORVScrollBar::SetThumbImgSrcNine},
-        {*s_upBtnImages.Get(*this), &CORVScrollBar::SetUpBtnImgPath, &CORVScrollBar::SetUpBtnImgSrcNine},
-        {*s_downBtnImages.Get(*this), &CORVScrollBar::SetDownBtnImgPath, &CORVScrollBar::SetDownBtnImgSrcNine},
-    };
-    for (const auto& part : parts)
-        for (size_t k = 0; k < part.images.size(); ++k) {
-            if (!part.images[k]) continue;
-            const int state = static_cast<int>(k);
-            (bar.*part.path)(state, Text(part.images[k]->path));
-            (bar.*part.sourceNine)(state, Text(part.images[k]->source), Text(part.images[k]->nine));
-        }
-    const std::pair<const ORV::MemberVar<int>*, const char*> sizes[] = {
-        {&s_scrollDownBtnWidth, "buttonDownWidth"},
-        {&s_scrollDownBtnHeight, "buttonDownHeight"},
-        {&s_scrollUpBtnWidth, "buttonUpWidth"},
-        {&s_scrollUpBtnHeight, "buttonUpHeight"},
-    };
-    for (const auto& [var, property] : sizes)
-        if (const int value = var->Get(*this); value != -1) bar.SetProp(property, value);
-    if (const int width = s_scrollThumbWidth.Get(*this); width != -1) bar.SetThumbWidth(width);
-    if (const int height = s_scrollThumbHeight.Get(*this); height != -1) bar.SetThumbHeight(height);
-    bar.ReSize(false);
-    bar.ReDrawImmediately();
+PopupLook CORVComboBox::Look() {
+    PopupLook look;
+    look.fontColor = s_popupFontColor.Get(*this);
+    look.fontSize = s_popupFontSize.Get(*this);
+    look.fontHorAlign = s_popupFontHorAlign.Get(*this);
+    look.fontHorOffset = s_popupFontHorValue.Get(*this);
+    look.itemDrawColor = s_popupItemDrawColor.Get(*this);
+    look.itemColors = *s_popupItemColors.Get(*this);
+    look.bgDrawColor = s_popupBackDrawColor.Get(*this);
+    look.bgColor = s_popupBgColor.Get(*this);
+    look.bgImage = s_popupBgImg.Get(*this);
+    look.imageWidth = s_imageWidth.Get(*this);
+    look.imageHeight = s_imageHeight.Get(*this);
+    look.scrollBgPath = s_scrollBgImgPath.Get(*this);
+    look.scrollBgSource = s_scrollBgImgSrc.Get(*this);
+    look.scrollBgNine = s_scrollBgImgNineData.Get(*this);
+    look.thumbImages = *s_thumbImages.Get(*this);
+    look.upButtonImages = *s_upBtnImages.Get(*this);
+    look.downButtonImages = *s_downBtnImages.Get(*this);
+    look.downButtonWidth = s_scrollDownBtnWidth.Get(*this);
+    look.downButtonHeight = s_scrollDownBtnHeight.Get(*this);
+    look.upButtonWidth = s_scrollUpBtnWidth.Get(*this);
+    look.upButtonHeight = s_scrollUpBtnHeight.Get(*this);
+    look.thumbWidth = s_scrollThumbWidth.Get(*this);
+    look.thumbHeight = s_scrollThumbHeight.Get(*this);
+    return look;
 }
 
 void CORVComboBox::PopUpBtnMouseUp(ORV::CArea area, int, int) { ShowPopuList(area); }
