@@ -34,9 +34,10 @@
 // itself and read back converted to the handle's type, the empty value of the type when there is
 // none. A write takes what converts to the type and back unchanged (an int for a double, a text
 // for a StrWrapper), never a narrowing one. A variable whose kind differs between the classes
-// that share its code is a CORVValue, read and written as it stands. Every other type is an object the variable holds (a wrapper, a list, a record): the
-// engine frees it with the instance, and a clone gets its own copy (see "Clones" below); the
-// table entry takes the deleter and the copier from the type, or names a copier of its own.
+// that share its code is a CORVValue, read and written as it stands. Every other type is an
+// object the variable holds (a wrapper, a list, a record): the engine frees it with the
+// instance, and a clone gets its own copy (see "Clones" below); the table entry takes the
+// deleter and the copier from the type, or names a copier of its own.
 //
 // The handles stay inside the plug-in (a file's unnamed namespace, a class's detail header, a
 // protected static of a shared base): a plug-in is linked -Bsymbolic, so a program that read a

@@ -125,8 +125,8 @@ void Chart::OnBgFinishCreate() {
     const double gy = m_zoom ? ORV::PropDouble(m_ctrl, "nYGap") : ORV::PropInt(m_ctrl, "nYGap");
     if (divisor != 0)
         m_v.YGap.Set(m_h, Trunc(gy / divisor * ORV::PropDouble(m_ctrl, "nYGapHundred") * m_v.YGapHundred.Get(m_h)));
-    m_v.XGap.Set(m_h,
-                 Trunc(ORV::PropDouble(m_ctrl, "nGapTime") * ORV::PropDouble(m_ctrl, "nGapTimeMin") * m_v.Scale.Get(m_h)));
+    const double gapPixels = ORV::PropDouble(m_ctrl, "nGapTime") * ORV::PropDouble(m_ctrl, "nGapTimeMin");
+    m_v.XGap.Set(m_h, Trunc(gapPixels * m_v.Scale.Get(m_h)));
     const StrWrapper family("微软雅黑");
     struct FontSetup {
         const FontVar& font;

@@ -15,20 +15,18 @@ using ORV::StrWrapper;
 
 namespace {
 
-using IntVar = ORV::MemberVar<int>;
-
-IntVar s_mousePos;
-IntVar s_splitterPosVal;
-IntVar s_upHeightValue;
-IntVar s_upVerValue;
-IntVar s_downHeightValue;
-IntVar s_downVerValue;
-IntVar s_leftWidthValue;
-IntVar s_leftHorValue;
-IntVar s_rightWidthValue;
-IntVar s_rightHorValue;
-IntVar s_minUpValue;
-IntVar s_minDownValue;
+ORV::MemberVar<int> s_mousePos;
+ORV::MemberVar<int> s_splitterPosVal;
+ORV::MemberVar<int> s_upHeightValue;
+ORV::MemberVar<int> s_upVerValue;
+ORV::MemberVar<int> s_downHeightValue;
+ORV::MemberVar<int> s_downVerValue;
+ORV::MemberVar<int> s_leftWidthValue;
+ORV::MemberVar<int> s_leftHorValue;
+ORV::MemberVar<int> s_rightWidthValue;
+ORV::MemberVar<int> s_rightHorValue;
+ORV::MemberVar<int> s_minUpValue;
+ORV::MemberVar<int> s_minDownValue;
 ORV::MemberVar<bool> s_buttonDown;
 ORV::MemberVar<bool> s_dragVertical;
 ORV::MemberVar<ORV::CCtrlBase> s_parentCtrl;
@@ -274,7 +272,8 @@ void CORVSplitterBar::OnLButtonDown(int x, int y) {
     s_mousePos.Set(*this, vertical ? y : x);
     if (CRelativeLayout* own = GetLayout())
         s_splitterPosVal.Set(*this, ORV::Truncated(vertical ? own->GetVerValue() : own->GetHorValue()));
-    const auto record = [&](ORV::CCtrlBase* neighbour, const IntVar& sizeVar, const IntVar& posVar) {
+    const auto record = [&](ORV::CCtrlBase* neighbour, const ORV::MemberVar<int>& sizeVar,
+                            const ORV::MemberVar<int>& posVar) {
         ORV::CallControl(neighbour->GetJSObject(), [&](IORVCtrlPlugIn& control) {
             CRelativeLayout* layout = control.GetLayout();
             if (!layout) return;
@@ -303,7 +302,8 @@ void CORVSplitterBar::OnMouseMove(int x, int y) {
     int64_t parent = 0;
     ORV::CallControl(s_parentCtrl.Get(*this)->GetJSObject(),
                      [&](IORVCtrlPlugIn& control) { parent = vertical ? control.GetHeight() : control.GetWidth(); });
-    const auto neighbourAt = [&](ORV::CCtrlBase* control, const IntVar& sizeVar, const IntVar& posVar, int grow, int& max) {
+    const auto neighbourAt = [&](ORV::CCtrlBase* control, const ORV::MemberVar<int>& sizeVar,
+                                 const ORV::MemberVar<int>& posVar, int grow, int& max) {
         CRelativeLayout* layout = nullptr;
         ORV::CallControl(control->GetJSObject(), [&](IORVCtrlPlugIn& c) {
             layout = c.GetLayout();

@@ -641,7 +641,8 @@ void CORVComboBox::SetItemHeight(int height) {
 }
 
 void CORVComboBox::SetItemGap(int gap) {
-    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(), [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
+    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(),
+                                    [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
 }
 
 uint64_t CORVComboBox::GetItemGap() {

@@ -215,7 +215,8 @@ ORV::CArea CORVCustomListView::AddEntry(int position, const StrWrapper& name, in
                                         ORV::CCtrlBase* templateCtrl, bool nameCtrl) {
     const int count = EntryCount();
     if (position < 0 || position > count) position = count;
-    ORV::CArea area = s_itemAreaTemp.Get(*this)->Clone(m_handle, name, ORV::CArea(*s_bgArea.Get(*this)), false, position);
+    ORV::CArea area =
+        s_itemAreaTemp.Get(*this)->Clone(m_handle, name, ORV::CArea(*s_bgArea.Get(*this)), false, position);
     // No area, no entry: an object of no control (or of one that is gone) keeps nothing, since
     // its variables are scratch values that nothing frees.
     if (area.GetJSObject().IsNull()) return ORV::CArea();
@@ -255,7 +256,8 @@ ORV::CArea CORVCustomListView::InsertGroup(int index, const StrWrapper& name, bo
         position = PositionOf((*groups)[index].area);
         slot = index;
     }
-    ORV::CArea area = AddEntry(position, name, s_groupWidth.Get(*this), s_groupHeight.Get(*this), true, s_groupTemp.Get(*this), false);
+    ORV::CArea area = AddEntry(position, name, s_groupWidth.Get(*this), s_groupHeight.Get(*this), true,
+                               s_groupTemp.Get(*this), false);
     tagCusListGroupInfo info;
     info.area = ORV::CArea(area);
     s_vecGroupInfo.Get(*this)->insert(s_vecGroupInfo.Get(*this)->begin() + slot, info);
@@ -280,14 +282,16 @@ ORV::CArea CORVCustomListView::InsertGroupItem(ORV::CArea group, int index, cons
         position = e + 1;
     else if (index >= 0 && index <= d)
         position = e + 1 + index;
-    ORV::CArea area = AddEntry(position, name, s_itemWidth.Get(*this), s_itemHeight.Get(*this), false, s_itemTemp.Get(*this), false);
+    ORV::CArea area = AddEntry(position, name, s_itemWidth.Get(*this), s_itemHeight.Get(*this), false,
+                               s_itemTemp.Get(*this), false);
     if (resize) ReSize(false);
     return area;
 }
 
 ORV::CArea CORVCustomListView::InsertItem(int index, const StrWrapper& name, bool resize) {
     if (s_hasGroup.Get(*this)) return ORV::CArea();
-    ORV::CArea area = AddEntry(index, name, s_itemWidth.Get(*this), s_itemHeight.Get(*this), false, s_itemTemp.Get(*this), true);
+    ORV::CArea area = AddEntry(index, name, s_itemWidth.Get(*this), s_itemHeight.Get(*this), false,
+                               s_itemTemp.Get(*this), true);
     if (resize) ReSize(false);
     return area;
 }
