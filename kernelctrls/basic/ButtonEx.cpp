@@ -9,9 +9,7 @@ namespace {
 
 using StateVar = ORV::MemberVar<CUIStateComp*>;
 
-ORV::MemberVar<ORV::CArea> s_bgArea;
-ORV::MemberVar<ORV::CArea> s_iconArea;
-ORV::MemberVar<ORV::CArea> s_textArea;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_iconArea, s_textArea;
 StateVar s_backUIState;
 StateVar s_textUIState;
 StateVar s_iconUIState;

@@ -61,10 +61,8 @@ const ORV::ScriptTable<CORVLabel> s_labelScripts{
 namespace {
 
 // "Width" and "Height" of the last measurement, and whether the control follows its text.
-ORV::MemberVar<int> s_width;
-ORV::MemberVar<int> s_height;
-ORV::MemberVar<bool> s_autoWidth;
-ORV::MemberVar<bool> s_autoHeight;
+ORV::MemberVar<int> s_width, s_height;
+ORV::MemberVar<bool> s_autoWidth, s_autoHeight;
 
 ORV::MemberVarList s_labelVars{
     {"Width", s_width, 0},

@@ -61,16 +61,8 @@ ORV::Rect CellRect(int64_t x, int64_t y, int64_t width, int64_t height) {
 namespace {
 
 // Member variables, in registration order.
-ORV::MemberVar<StrWrapper> s_wordImage;
-ORV::MemberVar<StrWrapper> s_wordDic;
-ORV::MemberVar<StrWrapper> s_defaultText;
-ORV::MemberVar<StrWrapper> s_textHorAlign;
-ORV::MemberVar<StrWrapper> s_textVerAlign;
-ORV::MemberVar<int> s_numberHeight;
-ORV::MemberVar<int> s_numberWidth;
-ORV::MemberVar<int> s_numberGap;
-ORV::MemberVar<int> s_numberHorValue;
-ORV::MemberVar<int> s_numberVerValue;
+ORV::MemberVar<StrWrapper> s_wordImage, s_wordDic, s_defaultText, s_textHorAlign, s_textVerAlign;
+ORV::MemberVar<int> s_numberHeight, s_numberWidth, s_numberGap, s_numberHorValue, s_numberVerValue;
 
 ORV::MemberVarList s_ledVars{
     {"WordImage", s_wordImage, ""},

@@ -66,9 +66,7 @@ int LeadingInt(const std::string& text) {
 
 namespace {
 
-ORV::MemberVar<int> s_minStart;
-ORV::MemberVar<int> s_maxEnd;
-ORV::MemberVar<int> s_curValue;
+ORV::MemberVar<int> s_minStart, s_maxEnd, s_curValue;
 
 ORV::MemberVarList s_progressBarVars{
     {"MinStart", s_minStart, 0},

@@ -16,23 +16,12 @@ using LayData = std::vector<int>;
 
 namespace {
 
-ORV::MemberVar<int> s_leftWidth;
-ORV::MemberVar<int> s_rightWidth;
-ORV::MemberVar<int> s_topHeight;
-ORV::MemberVar<int> s_bottomHeight;
-ORV::MemberVar<int> s_dragMinWidth;
-ORV::MemberVar<int> s_dragMinHeight;
-ORV::MemberVar<int> s_dragMaxWidth;
-ORV::MemberVar<int> s_dragMaxHeight;
-ORV::MemberVar<bool> s_dragable;
-ORV::MemberVar<bool> s_prePixel;
-ORV::MemberVar<bool> s_resizeable;
-ORV::MemberVar<ORV::CCtrlBase> s_vScrollBar;
-ORV::MemberVar<ORV::CCtrlBase> s_hScrollBar;
-ORV::MemberVar<LayData> s_verLayData;
-ORV::MemberVar<LayData> s_horLayData;
-ORV::MemberVar<int> s_verOffset;
-ORV::MemberVar<int> s_horOffset;
+ORV::MemberVar<int> s_leftWidth, s_rightWidth, s_topHeight, s_bottomHeight, s_dragMinWidth, s_dragMinHeight,
+    s_dragMaxWidth, s_dragMaxHeight;
+ORV::MemberVar<bool> s_dragable, s_prePixel, s_resizeable;
+ORV::MemberVar<ORV::CCtrlBase> s_vScrollBar, s_hScrollBar;
+ORV::MemberVar<LayData> s_verLayData, s_horLayData;
+ORV::MemberVar<int> s_verOffset, s_horOffset;
 
 }  // namespace
 

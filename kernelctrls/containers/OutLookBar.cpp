@@ -33,8 +33,7 @@ namespace {
 ORV::MemberVar<std::vector<ORV::CArea>> s_vecGroupArray;
 ORV::MemberVar<ORV::CCtrlBase> s_ctrlTemplate;
 ORV::MemberVar<std::vector<ORV::CArea>> s_vecItemArray;
-ORV::MemberVar<ORV::CArea> s_bgArea;
-ORV::MemberVar<ORV::CArea> s_groupAreTemp;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_groupAreTemp;
 
 }  // namespace
 

@@ -18,38 +18,17 @@ using ScrollImages = ScrollImageList;
 
 namespace {
 
-ORV::MemberVar<int> s_selectedId;
-ORV::MemberVar<int> s_downX;
-ORV::MemberVar<int> s_downY;
-ORV::MemberVar<int> s_popupFontSize;
-ORV::MemberVar<int> s_popupFontHorValue;
-ORV::MemberVar<int> s_scrollDownBtnWidth;
-ORV::MemberVar<int> s_scrollDownBtnHeight;
-ORV::MemberVar<int> s_scrollUpBtnWidth;
-ORV::MemberVar<int> s_scrollUpBtnHeight;
-ORV::MemberVar<int> s_scrollThumbWidth;
-ORV::MemberVar<int> s_popupFontHorAlign;
+ORV::MemberVar<int> s_selectedId, s_downX, s_downY, s_popupFontSize, s_popupFontHorValue, s_scrollDownBtnWidth,
+    s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight, s_scrollThumbWidth, s_popupFontHorAlign;
 ORV::MemberVar<ORV::Rect> s_tabRect;
-ORV::MemberVar<ORV::Color> s_popupFontColor;
-ORV::MemberVar<ORV::Color> s_popupBgColor;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgPath;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgSrc;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgNineData;
-ORV::MemberVar<bool> s_btnMoreClicked;
-ORV::MemberVar<bool> s_popupBgDrawColor;
-ORV::MemberVar<bool> s_popupItemDrawColor;
-ORV::MemberVar<ORV::ORVArray> s_popupItemColor;
-ORV::MemberVar<ORV::ORVArray> s_tabItems;
-ORV::MemberVar<ORV::ORVArray> s_index;
-ORV::MemberVar<ORV::ORVArray> s_itemIndex;
-ORV::MemberVar<ORV::CArea> s_selectedItem;
-ORV::MemberVar<ORV::CArea> s_bgArea;
-ORV::MemberVar<ORV::CArea> s_itemAreaTemp;
+ORV::MemberVar<ORV::Color> s_popupFontColor, s_popupBgColor;
+ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData;
+ORV::MemberVar<bool> s_btnMoreClicked, s_popupBgDrawColor, s_popupItemDrawColor;
+ORV::MemberVar<ORV::ORVArray> s_popupItemColor, s_tabItems, s_index, s_itemIndex;
+ORV::MemberVar<ORV::CArea> s_selectedItem, s_bgArea, s_itemAreaTemp;
 ORV::MemberVar<ORV::CCtrlBase> s_popupList;
 ORV::MemberVar<AreaInfos> s_areaInfo;
-ORV::MemberVar<ScrollImages> s_thumbImg;
-ORV::MemberVar<ScrollImages> s_upBtnImg;
-ORV::MemberVar<ScrollImages> s_downBtnImg;
+ORV::MemberVar<ScrollImages> s_thumbImg, s_upBtnImg, s_downBtnImg;
 
 }  // namespace
 

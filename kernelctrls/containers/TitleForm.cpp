@@ -15,19 +15,9 @@ using ORV::StrWrapper;
 
 namespace {
 
-ORV::MemberVar<int> s_dragMinWidth;
-ORV::MemberVar<int> s_dragMinHeight;
-ORV::MemberVar<int> s_dragMaxWidth;
-ORV::MemberVar<int> s_dragMaxHeight;
-ORV::MemberVar<int> s_topHeight;
-ORV::MemberVar<int> s_bottomHeight;
-ORV::MemberVar<int> s_leftWidth;
-ORV::MemberVar<int> s_rightWidth;
-ORV::MemberVar<bool> s_max;
-ORV::MemberVar<bool> s_min;
-ORV::MemberVar<bool> s_dragable;
-ORV::MemberVar<bool> s_prePixel;
-ORV::MemberVar<bool> s_resizeable;
+ORV::MemberVar<int> s_dragMinWidth, s_dragMinHeight, s_dragMaxWidth, s_dragMaxHeight, s_topHeight, s_bottomHeight,
+    s_leftWidth, s_rightWidth;
+ORV::MemberVar<bool> s_max, s_min, s_dragable, s_prePixel, s_resizeable;
 
 }  // namespace
 

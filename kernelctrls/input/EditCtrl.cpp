@@ -14,8 +14,7 @@ using ORV::StrWrapper;
 
 namespace {
 
-ORV::MemberVar<bool> s_ctrlFocus;
-ORV::MemberVar<bool> s_readOnly;
+ORV::MemberVar<bool> s_ctrlFocus, s_readOnly;
 
 }  // namespace
 

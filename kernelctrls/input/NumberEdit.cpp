@@ -14,8 +14,7 @@ using ORV::StrWrapper;
 
 namespace {
 
-ORV::MemberVar<int> s_maxValue;
-ORV::MemberVar<int> s_minValue;
+ORV::MemberVar<int> s_maxValue, s_minValue;
 
 }  // namespace
 

@@ -16,14 +16,8 @@ using ORV::StrWrapper;
 
 namespace {
 
-ORV::MemberVar<int> s_docHeight;
-ORV::MemberVar<int> s_docWidth;
-ORV::MemberVar<int> s_ctrlHeight;
-ORV::MemberVar<int> s_ctrlWidth;
-ORV::MemberVar<int> s_vertOffset;
-ORV::MemberVar<ORV::CCtrlBase> s_containerForm;
-ORV::MemberVar<ORV::CCtrlBase> s_vScrollBar;
-ORV::MemberVar<ORV::CCtrlBase> s_hScrollBar;
+ORV::MemberVar<int> s_docHeight, s_docWidth, s_ctrlHeight, s_ctrlWidth, s_vertOffset;
+ORV::MemberVar<ORV::CCtrlBase> s_containerForm, s_vScrollBar, s_hScrollBar;
 
 }  // namespace
 

@@ -15,23 +15,10 @@ using ORV::StrWrapper;
 
 namespace {
 
-ORV::MemberVar<int> s_mousePos;
-ORV::MemberVar<int> s_splitterPosVal;
-ORV::MemberVar<int> s_upHeightValue;
-ORV::MemberVar<int> s_upVerValue;
-ORV::MemberVar<int> s_downHeightValue;
-ORV::MemberVar<int> s_downVerValue;
-ORV::MemberVar<int> s_leftWidthValue;
-ORV::MemberVar<int> s_leftHorValue;
-ORV::MemberVar<int> s_rightWidthValue;
-ORV::MemberVar<int> s_rightHorValue;
-ORV::MemberVar<int> s_minUpValue;
-ORV::MemberVar<int> s_minDownValue;
-ORV::MemberVar<bool> s_buttonDown;
-ORV::MemberVar<bool> s_dragVertical;
-ORV::MemberVar<ORV::CCtrlBase> s_parentCtrl;
-ORV::MemberVar<ORV::CCtrlBase> s_ctrlUp;
-ORV::MemberVar<ORV::CCtrlBase> s_ctrlDown;
+ORV::MemberVar<int> s_mousePos, s_splitterPosVal, s_upHeightValue, s_upVerValue, s_downHeightValue, s_downVerValue,
+    s_leftWidthValue, s_leftHorValue, s_rightWidthValue, s_rightHorValue, s_minUpValue, s_minDownValue;
+ORV::MemberVar<bool> s_buttonDown, s_dragVertical;
+ORV::MemberVar<ORV::CCtrlBase> s_parentCtrl, s_ctrlUp, s_ctrlDown;
 
 }  // namespace
 

@@ -15,38 +15,16 @@ using ORV::StrWrapper;
 
 namespace {
 
-ORV::MemberVar<int> s_id;
-ORV::MemberVar<int> s_itemHeight;
-ORV::MemberVar<int> s_noScrollMaxCount;
-ORV::MemberVar<int> s_imageWidth;
-ORV::MemberVar<int> s_imageHeight;
-ORV::MemberVar<int> s_popupFontSize;
-ORV::MemberVar<int> s_popupFontHorValue;
-ORV::MemberVar<int> s_scrollDownBtnWidth;
-ORV::MemberVar<int> s_scrollDownBtnHeight;
-ORV::MemberVar<int> s_scrollUpBtnWidth;
-ORV::MemberVar<int> s_scrollUpBtnHeight;
-ORV::MemberVar<int> s_scrollThumbWidth;
-ORV::MemberVar<int> s_scrollThumbHeight;
-ORV::MemberVar<bool> s_popupVisible;
-ORV::MemberVar<bool> s_textItem;
-ORV::MemberVar<bool> s_colorItem;
-ORV::MemberVar<bool> s_imageItem;
-ORV::MemberVar<bool> s_popupItemDrawColor;
-ORV::MemberVar<bool> s_popupBackDrawColor;
-ORV::MemberVar<ORV::Color> s_popupFontColor;
-ORV::MemberVar<ORV::Color> s_popupItemColor;
-ORV::MemberVar<ORV::Color> s_popupBgColor;
-ORV::MemberVar<ORV::StrWrapper> s_popupBgImg;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgPath;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgSrc;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgNineData;
+ORV::MemberVar<int> s_id, s_itemHeight, s_noScrollMaxCount, s_imageWidth, s_imageHeight, s_popupFontSize,
+    s_popupFontHorValue, s_scrollDownBtnWidth, s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight,
+    s_scrollThumbWidth, s_scrollThumbHeight;
+ORV::MemberVar<bool> s_popupVisible, s_textItem, s_colorItem, s_imageItem, s_popupItemDrawColor, s_popupBackDrawColor;
+ORV::MemberVar<ORV::Color> s_popupFontColor, s_popupItemColor, s_popupBgColor;
+ORV::MemberVar<ORV::StrWrapper> s_popupBgImg, s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData;
 ORV::MemberVar<int> s_popupFontHorAlign;
 ORV::MemberVar<ORV::CCtrlBase> s_popupList;
 ORV::MemberVar<StateColorList> s_popupItemColors;
-ORV::MemberVar<ScrollImageList> s_thumbImages;
-ORV::MemberVar<ScrollImageList> s_upBtnImages;
-ORV::MemberVar<ScrollImageList> s_downBtnImages;
+ORV::MemberVar<ScrollImageList> s_thumbImages, s_upBtnImages, s_downBtnImages;
 ORV::MemberVar<ComboItemList> s_items;
 ORV::MemberVar<int64_t> s_itemsStamp;
 

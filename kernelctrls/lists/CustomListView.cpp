@@ -35,26 +35,14 @@ void* CopyEntriesVarValue(const void* object, ORV::CloneMap& map) {
 
 namespace {
 
-ORV::MemberVar<ORV::CCtrlBase> s_groupTemp;
-ORV::MemberVar<ORV::CCtrlBase> s_itemTemp;
+ORV::MemberVar<ORV::CCtrlBase> s_groupTemp, s_itemTemp;
 ORV::MemberVar<std::vector<ORV::CArea>> s_vecGroupArea;
 ORV::MemberVar<std::vector<tagCusListGroupInfo>> s_vecGroupInfo;
-ORV::MemberVar<int> s_selectedIndex;
-ORV::MemberVar<int> s_selectedId;
-ORV::MemberVar<int> s_groupWidth;
-ORV::MemberVar<int> s_groupHeight;
-ORV::MemberVar<int> s_itemWidth;
-ORV::MemberVar<int> s_itemHeight;
-ORV::MemberVar<bool> s_hasGroup;
-ORV::MemberVar<bool> s_drawGridLine;
-ORV::MemberVar<bool> s_drawGridHorLine;
-ORV::MemberVar<bool> s_drawGridVerLine;
-ORV::MemberVar<ORV::Color> s_gridHorLineColor;
-ORV::MemberVar<ORV::Color> s_gridVerLineColor;
-ORV::MemberVar<ORV::ORVArray> s_bindCtrls;
-ORV::MemberVar<ORV::ORVArray> s_allItems;
-ORV::MemberVar<ORV::CArea> s_bgArea;
-ORV::MemberVar<ORV::CArea> s_itemAreaTemp;
+ORV::MemberVar<int> s_selectedIndex, s_selectedId, s_groupWidth, s_groupHeight, s_itemWidth, s_itemHeight;
+ORV::MemberVar<bool> s_hasGroup, s_drawGridLine, s_drawGridHorLine, s_drawGridVerLine;
+ORV::MemberVar<ORV::Color> s_gridHorLineColor, s_gridVerLineColor;
+ORV::MemberVar<ORV::ORVArray> s_bindCtrls, s_allItems;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_itemAreaTemp;
 ORV::MemberVar<ORV::ORVArray> s_lineItemWidth;
 
 }  // namespace

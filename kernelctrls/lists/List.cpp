@@ -166,14 +166,10 @@ void* CopyItemsVarValue(const void* object, ORV::CloneMap& map) {
     });
 }
 
-ORV::MemberVar<int> s_selectedId;
-ORV::MemberVar<int> s_selectedIndex;
+ORV::MemberVar<int> s_selectedId, s_selectedIndex;
 ORV::MemberVar<bool> s_cancel;
-ORV::MemberVar<ORV::ORVArray> s_allItems;
-ORV::MemberVar<ORV::ORVArray> s_curSelectItems;
-ORV::MemberVar<ORV::ORVArray> s_multiSelectIds;
-ORV::MemberVar<ORV::CArea> s_bgArea;
-ORV::MemberVar<ORV::CArea> s_itemAreaTemp;
+ORV::MemberVar<ORV::ORVArray> s_allItems, s_curSelectItems, s_multiSelectIds;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_itemAreaTemp;
 
 }  // namespace
 

@@ -18,13 +18,9 @@ namespace {
 ORV::MemberVar<int> s_id;
 ORV::MemberVar<ORV::StrWrapper> s_name;
 ORV::MemberVar<int> s_itemGap;
-ORV::MemberVar<bool> s_textItem;
-ORV::MemberVar<bool> s_colorItem;
-ORV::MemberVar<bool> s_imageItem;
-ORV::MemberVar<AreaList> s_itemAreas;
-ORV::MemberVar<AreaList> s_cloneAreas;
-ORV::MemberVar<ORV::CArea> s_listArea;
-ORV::MemberVar<ORV::CArea> s_itemAreaTemp;
+ORV::MemberVar<bool> s_textItem, s_colorItem, s_imageItem;
+ORV::MemberVar<AreaList> s_itemAreas, s_cloneAreas;
+ORV::MemberVar<ORV::CArea> s_listArea, s_itemAreaTemp;
 ORV::MemberVar<PopupRowsShown> s_rowsShown;
 
 }  // namespace
