@@ -5,8 +5,8 @@
 #include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 
-// The methods that are script functions, flat functions or both (frame/MethodList.h), in the
-// order of the public header.
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
 #define ORV_KC_BUTTON_METHODS(M)                                                                        \
     M(SF, void, SetTextVisible, (bool, visible))                                                        \
     M(SF, bool, IsTextVisible)                                                                          \
@@ -20,8 +20,6 @@
     M(SF, void, SetIconVisible, (bool, visible))                                                        \
     M(SF, bool, IsIconVisible)                                                                          \
     M(SF, void, SetIconMouseState, (bool, takesMouse))                                                  \
-    M(S, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))               \
-    M(S, void, SetIconImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))          \
     M(SF, void, SetIconOffset, (bool, horizontal), (int, value))                                        \
     M(SF, int, GetIconOffset, (bool, horizontal))                                                       \
     M(SF, void, SetIconSize, (int, width), (int, height))                                               \
@@ -32,6 +30,8 @@
     M(SF, void, SetTextOffset, (bool, horizontal), (int, value))                                        \
     M(SF, int, GetTextOffset, (bool, horizontal))                                                       \
     M(SF, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))              \
+    M(S, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))               \
+    M(S, void, SetIconImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))          \
     M(S, void, SetBackImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))
 
 class ORVKERNEL_API CORVButton : public ORV::CORVCtrl<CORVButton> {

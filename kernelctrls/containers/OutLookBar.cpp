@@ -46,32 +46,14 @@ ORV::MemberVarList& CORVOutLookBar::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVOutLookBar
+
 namespace {
 
 const ORV::MemberVarList& s_outLookBarVars = CORVOutLookBar::MemberVars();
 
 const ORV::ScriptTable<CORVOutLookBar> s_outLookBarScripts{
-    {"GetGroupCount", ORV::script<&CORVOutLookBar::GetGroupCount>},
-    {"GetGroupItemCount", ORV::script<&CORVOutLookBar::GetGroupItemCount>},
-    {"GetGroupByIndex", ORV::script<&CORVOutLookBar::GetGroupByIndex>},
-    {"RemoveGroupByIndex", ORV::script<&CORVOutLookBar::RemoveGroupByIndex>},
-    {"RemoveAllGroup", ORV::script<&CORVOutLookBar::RemoveAllGroup>},
-    {"RemoveGroupItemByIndex", ORV::script<&CORVOutLookBar::RemoveGroupItemByIndex>},
-    {"RemoveAllGroupItem", ORV::script<&CORVOutLookBar::RemoveAllGroupItem>},
-    {"SetGroupText", ORV::script<&CORVOutLookBar::SetGroupText>},
-    {"SetGroupTextByIndex", ORV::script<&CORVOutLookBar::SetGroupTextByIndex>},
-    {"SetGroupIcon", ORV::script<&CORVOutLookBar::SetGroupIcon>},
-    {"SetGroupIconByIndex", ORV::script<&CORVOutLookBar::SetGroupIconByIndex>},
-    {"SetGroupIconVisible", ORV::script<&CORVOutLookBar::SetGroupIconVisible>},
-    {"SetGroupIconVisibleByIndex", ORV::script<&CORVOutLookBar::SetGroupIconVisibleByIndex>},
-    {"SetItemTemp", ORV::script<&CORVOutLookBar::SetItemTemp>},
-    {"SetItemTempHeight", ORV::script<&CORVOutLookBar::SetItemTempHeight>},
-    {"SetItemGap", ORV::script<&CORVOutLookBar::SetItemGap>},
-    {"SetGroupHeight", ORV::script<&CORVOutLookBar::SetGroupHeight>},
-    {"SetGroupExpandByIndex", ORV::script<&CORVOutLookBar::SetGroupExpandByIndex>},
-    {"AppendGroup", ORV::script<&CORVOutLookBar::AppendGroup>},
-    {"AppendItem", ORV::script<&CORVOutLookBar::AppendItem>},
-    {"OnGroupMouseUp", ORV::script<&CORVOutLookBar::OnGroupMouseUp>},
+    ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::CallOnFinishCreate},
 };
 
@@ -420,3 +402,5 @@ extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_AppendItem(CORVOutLookBar* ob
                                                              int32_t value, const ORVStrRecord* name, int32_t refresh) try {
     return OutHandle(object->AppendItem(InArea(group), value, InText(name), InBool(refresh)));
 } ORV_FLAT_CATCH_RESULT
+
+#undef ORV_KC_CLASS

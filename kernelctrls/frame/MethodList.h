@@ -44,6 +44,7 @@
 //   F    a flat function: the method, and Prefix_Name, which converts, calls it and converts back
 //   SF   both
 //   SO, SFO  the same for a method that overrides a virtual method of the base (declared override)
+//   SL   a script function that is the plug-in's own: not exported (ORVKERNEL_LOCAL)
 //   X    a flat function whose body is written by hand (the class has no method of that name)
 //   SX   a script function, and a flat function of its name whose body is written by hand
 // The list's order is the order of the class's declarations and of the public header's.
@@ -69,6 +70,17 @@
 // The class header includes this file alone; the .cpp that expands ORV_KC_FLAT includes
 // frame/Flat.h, whose forms the flat functions use.
 
+namespace ORV::kc {
+
+// The method of that signature among the class's methods of one name (a script table entry
+// names it so that an overloaded name is no ambiguity).
+template <class Class, class Signature>
+constexpr Signature Class::*MethodOf(Signature Class::*method) {
+    return method;
+}
+
+}  // namespace ORV::kc
+
 // ---- what a list expands to ----
 
 // The method's declaration inside the class.
@@ -84,15 +96,17 @@
 #define ORV_KC_DECLARE_SX ORV_KC_DECLARE_S
 #define ORV_KC_DECLARE_SO(result, name, ...) ORV_KC_METHOD(result, name, __VA_ARGS__) override;
 #define ORV_KC_DECLARE_SFO ORV_KC_DECLARE_SO
+#define ORV_KC_DECLARE_SL(result, name, ...) ORVKERNEL_LOCAL ORV_KC_METHOD(result, name, __VA_ARGS__);
 #define ORV_KC_DECLARE_X(...)
 
-#define ORV_KC_SCRIPT_S(result, name, ...)                                                              \
-    {#name, ORV::script<static_cast<ORV_KC_RESULT_TYPE(result) (ORV_KC_CLASS::*)(ORV_KC_PARAMETER_TYPES( \
-                __VA_ARGS__))>(&ORV_KC_CLASS::name)>},
+#define ORV_KC_SCRIPT_S(result, name, ...)                                                                 \
+    {#name, ORV::script<ORV::kc::MethodOf<ORV_KC_CLASS, ORV_KC_RESULT_TYPE(result)(ORV_KC_PARAMETER_TYPES(__VA_ARGS__))>( \
+                &ORV_KC_CLASS::name)>},
 #define ORV_KC_SCRIPT_SF ORV_KC_SCRIPT_S
 #define ORV_KC_SCRIPT_SO ORV_KC_SCRIPT_S
 #define ORV_KC_SCRIPT_SFO ORV_KC_SCRIPT_S
 #define ORV_KC_SCRIPT_SX ORV_KC_SCRIPT_S
+#define ORV_KC_SCRIPT_SL ORV_KC_SCRIPT_S
 #define ORV_KC_SCRIPT_F(...)
 #define ORV_KC_SCRIPT_X(...)
 
@@ -103,6 +117,7 @@
 #define ORV_KC_FLAT_SX ORV_KC_FLAT_X
 #define ORV_KC_FLAT_S(...)
 #define ORV_KC_FLAT_SO(...)
+#define ORV_KC_FLAT_SL(...)
 
 // ---- the pieces ----
 

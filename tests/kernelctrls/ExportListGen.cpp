@@ -279,7 +279,7 @@ private:
         if (entry.size() < 3) throw std::runtime_error("a method list entry without kind, result and name");
         const std::string& kind = entry[0];
         if (kind == "X") return "";
-        if (kind != "S" && kind != "F" && kind != "SF" && kind != "SX" && kind != "SO" && kind != "SFO")
+        if (kind != "S" && kind != "F" && kind != "SF" && kind != "SX" && kind != "SO" && kind != "SFO" && kind != "SL")
             throw std::runtime_error("a method list entry of the unknown kind " + kind);
         std::string parameters;
         for (size_t i = 3; i < entry.size(); ++i) {
@@ -287,8 +287,9 @@ private:
             if (parameter.size() < 2) throw std::runtime_error("the parameter " + entry[i] + " of " + entry[2]);
             parameters += (i > 3 ? ", " : "") + parameter[0] + " " + parameter[1];
         }
-        const bool overrides = kind.back() == 'O';
-        return Elements(entry[1])[0] + " " + entry[2] + "(" + parameters + ")" + (overrides ? " override" : "") + "; ";
+        const bool overrides = kind.back() == 'O', local = kind.back() == 'L';
+        return (local ? "ORVKERNEL_LOCAL " : "") + Elements(entry[1])[0] + " " + entry[2] + "(" + parameters + ")" +
+               (overrides ? " override" : "") + "; ";
     }
 
     static std::string WithoutComments(const std::string& in) {
