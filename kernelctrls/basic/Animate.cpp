@@ -68,11 +68,12 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Animate, CORVAnimate)
 
+// The flat names of starting and stopping the animation.
 namespace {
 
-void FlatSetGifStart(CORVAnimate* a) { a->Start(); }
+void FlatSetGifStart(CORVAnimate* animation) { animation->Start(); }
 
-void FlatSetGifPause(CORVAnimate* a) { a->Stop(); }
+void FlatSetGifPause(CORVAnimate* animation) { animation->Stop(); }
 
 }  // namespace
 

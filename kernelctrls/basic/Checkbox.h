@@ -20,7 +20,8 @@
     M(SF, void, SetCheckIconSize, (int, width), (int, height))                                                \
     M(SF, int, GetCheckIconWidth)                                                                             \
     M(SF, int, GetCheckIconHeight)                                                                            \
-    M(SF, void, SetCheckIconImage, (Enum<ORV::VALUESTATE>, valueState), (Enum<ORV::UISTATE>, uiState), (const ORV::StrWrapper&, path)) \
+    M(SF, void, SetCheckIconImage, (Enum<ORV::VALUESTATE>, valueState), (Enum<ORV::UISTATE>, uiState),        \
+        (const ORV::StrWrapper&, path))                                                                       \
     M(SF, void, SetTextVisible, (bool, visible))                                                              \
     M(SF, bool, IsTextVisible)                                                                                \
     M(SF, void, SetTextHorOffset, (int, offset))                                                              \

@@ -323,11 +323,10 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Radiobox, CORVRadiobox)
 
+// The flat name is spelt "Bg", the method's "BG".
 namespace {
 
-int32_t FlatIsBgDrawImgMode(CORVRadiobox* r) {
-    return OutBool(r->IsBGDrawImgMode());
-}
+int32_t FlatIsBgDrawImgMode(CORVRadiobox* radiobox) { return OutBool(radiobox->IsBGDrawImgMode()); }
 
 }  // namespace
 

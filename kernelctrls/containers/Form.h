@@ -56,7 +56,8 @@
     /* ---- scrolling ---- */                                                                       \
     /* Binds the bars (a wrapper of nothing, or of a control that is no bar of that axis, binds */  \
     /* none), hides them, subscribes to their offsets and records every child's layout values. */   \
-    M(SF, void, SetScrollBar, (const ORV::CCtrlBase&, verBar, const ORVEngineHandle*), (const ORV::CCtrlBase&, horBar, const ORVEngineHandle*)) \
+    M(SF, void, SetScrollBar, (const ORV::CCtrlBase&, verBar, const ORVEngineHandle*),              \
+        (const ORV::CCtrlBase&, horBar, const ORVEngineHandle*))                                    \
     /* The engine's resize, then the bars sized from the children's overflow. */                    \
     M(SO, void, ReSize, (bool, force))                                                              \
     /* "resize" of "Background": raises 864 with its width and height. */                           \

@@ -664,11 +664,10 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Tab, CORVTab)
 
+// The flat name of selecting an item by its index.
 namespace {
 
-int32_t FlatSetSelectItemByIndex(CORVTab* p, int32_t index) {
-    return OutBool(p->SetSelectItem(index));
-}
+int32_t FlatSetSelectItemByIndex(CORVTab* tab, int32_t index) { return OutBool(tab->SetSelectItem(index)); }
 
 }  // namespace
 

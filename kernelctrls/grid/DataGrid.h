@@ -37,7 +37,8 @@ public:
     M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetRowInfoByIndex, (int, row))                           \
     M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetHeaderInfo)                                           \
     M(SF, (ORV::CArea, , void*), InsertRow, (int, index), (const ORV::StrWrapper&, name), (bool, showRadio)) \
-    M(SF, (ORV::CArea, , void*), InsertColumn, (int, index), (const ORV::StrWrapper&, name), (int, width), (int, type)) \
+    M(SF, (ORV::CArea, , void*), InsertColumn, (int, index), (const ORV::StrWrapper&, name), (int, width),   \
+        (int, type))                                                                                         \
     M(SF, void, SetColumnWidth, (int, column), (int, width))                                                 \
     M(SF, int, GetRowCount)                                                                                  \
     M(SF, int, GetColCount)                                                                                  \
@@ -81,12 +82,14 @@ public:
     M(SF, void, SetFixHeaderBgColor, (const ORV::Color&, color))                                             \
     /* Writes an existing cell's text, then raises 144 ([row, column], text). Indexes that name no */        \
     /* cell change nothing and raise nothing. */                                                             \
-    M(SF, void, SetItemText, (int, row), (int, column), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, entries)) \
+    M(SF, void, SetItemText, (int, row), (int, column), (const ORV::StrWrapper&, text),                      \
+        (const ORV::StrWrapper&, entries))                                                                   \
     M(SF, (ORV::StrWrapper, text), GetItemText, (int, row), (int, column))                                   \
     M(SF, void, SetRowBgColor, (int, row), (const ORV::Color&, color))                                       \
     M(SF, void, SetCustomCol, (int, column), (ORV::CCtrlBase, control, const ORVEngineHandle*))              \
     M(F, CORVDataGridGroupItem*, InsertGroup, (int, index), (const ORV::StrWrapper&, text), (bool, resize))  \
-    M(F, (ORV::CArea, , void*), InsertGroupItem, (CORVDataGridGroupItem*, group), (int, position), (const ORV::StrWrapper&, text), (bool, resize)) \
+    M(F, (ORV::CArea, , void*), InsertGroupItem, (CORVDataGridGroupItem*, group), (int, position),           \
+        (const ORV::StrWrapper&, text), (bool, resize))                                                      \
     M(X, void, ExpandGroup, (ORV::CArea, groupRow, const ORVEngineHandle*))                                  \
     M(SF, void, RemoveGroupByIndex, (int, index))                                                            \
     M(F, void, RemoveGroupItemByIndex, (CORVDataGridGroupItem*, group), (int, position))                     \

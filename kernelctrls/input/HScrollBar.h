@@ -23,7 +23,8 @@
     M(SF, void, SetBgImgPath, (const ORV::StrWrapper&, path))                                         \
     M(SF, void, SetBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))    \
     M(SF, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
+        (const ORV::StrWrapper&, nine))                                                               \
     M(SF, int, GetThumbX)                                                                             \
     M(SF, int, GetThumbY)                                                                             \
     M(SF, int, GetThumbWidth)                                                                         \
@@ -31,7 +32,8 @@
     M(SF, void, SetThumbWidth, (int, width))                                                          \
     M(SF, void, SetThumbHeight, (int, height))                                                        \
     M(SF, void, SetLeftBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    M(SF, void, SetLeftBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetLeftBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
+        (const ORV::StrWrapper&, nine))                                                               \
     M(SF, int, GetLeftButtonX)                                                                        \
     M(SF, int, GetLeftButtonY)                                                                        \
     M(SF, int, GetLeftButtonWidth)                                                                    \
@@ -39,7 +41,8 @@
     M(SF, void, SetLeftButtonWidth, (int, width))                                                     \
     M(SF, void, SetLeftButtonHeight, (int, height))                                                   \
     M(SF, void, SetRightBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))      \
-    M(SF, void, SetRightBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetRightBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), \
+        (const ORV::StrWrapper&, nine))                                                               \
     M(SF, int, GetRightButtonX)                                                                       \
     M(SF, int, GetRightButtonY)                                                                       \
     M(SF, int, GetRightButtonWidth)                                                                   \

@@ -26,7 +26,8 @@
     M(SF, void, SetBgImgPath, (const ORV::StrWrapper&, path))                                         \
     M(SF, void, SetBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))    \
     M(SF, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
+        (const ORV::StrWrapper&, nine))                                                               \
     M(SF, int, GetThumbX)                                                                             \
     M(SF, int, GetThumbY)                                                                             \
     M(SF, int, GetThumbWidth)                                                                         \
@@ -35,7 +36,8 @@
     M(SF, void, SetThumbWidth, (int, width))                                                          \
     M(SF, void, SetThumbHeight, (int, height))                                                        \
     M(SF, void, SetUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetUpBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetUpBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
+        (const ORV::StrWrapper&, nine))                                                               \
     M(SF, int, GetUpButtonX)                                                                          \
     M(SF, int, GetUpButtonY)                                                                          \
     M(SF, int, GetUpButtonWidth)                                                                      \
@@ -43,7 +45,8 @@
     M(SF, void, SetUpButtonWidth, (int, width))                                                       \
     M(SF, void, SetUpButtonHeight, (int, height))                                                     \
     M(SF, void, SetDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    M(SF, void, SetDownBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetDownBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
+        (const ORV::StrWrapper&, nine))                                                               \
     M(SF, int, GetDownButtonX)                                                                        \
     M(SF, int, GetDownButtonY)                                                                        \
     M(SF, int, GetDownButtonWidth)                                                                    \

@@ -119,9 +119,12 @@ inline void* CopyScrollImageListVarValue(const void* object, CloneMap& map) {
     M(SF, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                             \
     M(SF, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))        \
     /* The bar's part pictures of that UI state (0 to 6; others are ignored). */                                \
-    M(SF, void, SetScrollThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
-    M(SF, void, SetScrollUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
-    M(SF, void, SetScrollDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(SF, void, SetScrollThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),             \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
+    M(SF, void, SetScrollUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),             \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
+    M(SF, void, SetScrollDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),           \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
     M(SF, void, SetScrollDownBtnSize, (int, width), (int, height))                                              \
     M(SF, void, SetScrollUpBtnSize, (int, width), (int, height))                                                \
     /* Width first. */                                                                                          \

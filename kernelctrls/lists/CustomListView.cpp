@@ -547,37 +547,36 @@ void CORVCustomListView::DrawLines(ORV::CRender render, ORV::CArea area) {
 
 using namespace ORV::flat;
 
+ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
+
+// The area arguments of these four are accepted only as one of this view's live entries, so they
+// are written by hand.
 namespace {
 
-// An area argument: one of this view's live entries, found by its handle object's address.
+// An entry's area found by its handle object's address; an empty area for any other address.
 ORV::CArea EntryArea(CORVCustomListView* view, const ORVEngineHandle* address) {
     CORVCusListItem* entry = view->EntryByHandleObject(address);
     return entry ? ORV::CArea(entry->area) : ORV::CArea();
 }
 
-}  // namespace
-
-ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
-
-namespace {
-
-void FlatSelectItem(CORVCustomListView* p, ORVEngineHandle* area) {
-    const ORV::CArea entry = EntryArea(p, area);
-    if (!entry.GetJSObject().IsNull()) p->SelectItem(entry);
+void FlatSelectItem(CORVCustomListView* view, ORVEngineHandle* area) {
+    const ORV::CArea entry = EntryArea(view, area);
+    if (!entry.GetJSObject().IsNull()) view->SelectItem(entry);
 }
 
-void FlatSetItemWidth(CORVCustomListView* p, ORVEngineHandle* area, int32_t width) {
-    const ORV::CArea entry = EntryArea(p, area);
-    if (!entry.GetJSObject().IsNull()) p->SetItemWidth(entry, width);
+void FlatSetItemWidth(CORVCustomListView* view, ORVEngineHandle* area, int32_t width) {
+    const ORV::CArea entry = EntryArea(view, area);
+    if (!entry.GetJSObject().IsNull()) view->SetItemWidth(entry, width);
 }
 
-void FlatSetItemHeight(CORVCustomListView* p, ORVEngineHandle* area, int32_t height) {
-    const ORV::CArea entry = EntryArea(p, area);
-    if (!entry.GetJSObject().IsNull()) p->SetItemHeight(entry, height);
+void FlatSetItemHeight(CORVCustomListView* view, ORVEngineHandle* area, int32_t height) {
+    const ORV::CArea entry = EntryArea(view, area);
+    if (!entry.GetJSObject().IsNull()) view->SetItemHeight(entry, height);
 }
 
-ORVEngineHandle* FlatInsertGroupItem(CORVCustomListView* p, ORVEngineHandle* group, int32_t index, const ORVStrRecord* name, int32_t resize) {
-    return OutHandle(p->InsertGroupItem(EntryArea(p, group), index, InText(name), InBool(resize)));
+ORVEngineHandle* FlatInsertGroupItem(CORVCustomListView* view, ORVEngineHandle* group, int32_t index,
+                                     const ORVStrRecord* name, int32_t resize) {
+    return OutHandle(view->InsertGroupItem(EntryArea(view, group), index, InText(name), InBool(resize)));
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ inline void RemapHandles(tagCusListGroupInfo& group, ORV::CloneMap& map) { ORV::
     M(SF, void, SetGridWidthArray, (const ORV::ORVArray&, widths, ORV::flat::Ints))                              \
     /* An empty area when the mode does not match (groups for InsertGroup and InsertGroupItem). */               \
     M(SF, ORV::CArea, InsertGroup, (int, index), (const ORV::StrWrapper&, name), (bool, resize))                 \
-    M(SX, ORV::CArea, InsertGroupItem, (ORV::CArea, group), (int, index), (const ORV::StrWrapper&, name), (bool, resize)) \
+    M(SX, ORV::CArea, InsertGroupItem, (ORV::CArea, group), (int, index), (const ORV::StrWrapper&, name),        \
+        (bool, resize))                                                                                          \
     /* An index outside 0 ... count appends. */                                                                  \
     M(SF, ORV::CArea, InsertItem, (int, index), (const ORV::StrWrapper&, name), (bool, resize))                  \
     M(SF, int, GetItemCount)                                                                                     \

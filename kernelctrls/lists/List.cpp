@@ -808,10 +808,11 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(List, CORVList)
 
+// The flat function returns nothing and passes the flag as the script function does.
 namespace {
 
-void FlatSetSelectItemByText(CORVList* p, const ORVStrRecord* text) {
-    p->SetSelectItemByText(InText(text), true);
+void FlatSetSelectItemByText(CORVList* list, const ORVStrRecord* text) {
+    list->SetSelectItemByText(InText(text), true);
 }
 
 }  // namespace

@@ -50,7 +50,8 @@
     M(SF, void, SetCellBgColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))        \
     M(SF, void, SetCellBgImage, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, path))         \
     M(SF, void, SetCellFontSize, (uint64_t, row), (uint64_t, position), (uint64_t, size))                      \
-    M(SF, void, SetCellText, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, color)) \
+    M(SF, void, SetCellText, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, text),            \
+        (const ORV::StrWrapper&, color))                                                                       \
     M(SF, void, SetCellTextAlignType, (uint64_t, row), (uint64_t, position), (int, horAlign), (int, verAlign)) \
     M(SF, void, SetCellTextColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))      \
     M(SF, void, SetColumnVisibleByIndex, (uint64_t, column), (bool, visible))                                  \
@@ -58,7 +59,8 @@
     M(SF, void, SetContentBgImage, (const ORV::StrWrapper&, path))                                             \
     M(SF, void, SetDealColor, (const ORV::Color&, color))                                                      \
     M(SF, void, SetFontSize, (uint64_t, size))                                                                 \
-    M(SF, void, SetGraphic, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, percent), (const ORV::StrWrapper&, color)) \
+    M(SF, void, SetGraphic, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, percent),               \
+        (const ORV::StrWrapper&, color))                                                                       \
     M(SF, void, SetGroupBgImage, (uint64_t, group), (const ORV::StrWrapper&, path))                            \
     M(SF, void, SetGroupColumnWidth, (uint64_t, position), (uint64_t, width))                                  \
     M(SX, void, SetGroupVisible, (ORV::CArea, group), (bool, visible))                                         \
@@ -71,7 +73,8 @@
     M(SF, void, SetHeaderItemText, (uint64_t, column), (const ORV::StrWrapper&, title))                        \
     M(SF, void, SetHeaderItemTextColor, (uint64_t, column), (const ORV::Color&, color))                        \
     M(SF, void, SetLockedColCount, (uint64_t, count))                                                          \
-    M(SF, void, SetMyText, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, color)) \
+    M(SF, void, SetMyText, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, text),                   \
+        (const ORV::StrWrapper&, color))                                                                       \
     M(SF, void, SetRowHeight, (uint64_t, height))                                                              \
     M(SF, void, SetRowHeightByIndex, (uint64_t, row), (uint64_t, height))                                      \
     M(SF, void, SetScrollAutoHide, (bool, autoHide))                                                           \
