@@ -63,6 +63,7 @@ class CORVScrollBar;
     M(SF, void, SetItemTextByStateAndIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text)) \
     M(SF, void, SetItemTextHorOffset, (int, offset))                                                                   \
     M(SF, void, SetMoreBtnVisible, (bool, visible))                                                                    \
+    /* The popup's style (SetPopup..., SetScroll...) applies at its next opening; -1 keeps its own. */                 \
     M(SF, void, SetPopupBgColor, (const ORV::Color&, color))                                                           \
     M(SF, void, SetPopupBgDrawColor, (bool, drawColor))                                                                \
     M(SF, void, SetPopupFontColor, (const ORV::Color&, color))                                                         \

@@ -25,6 +25,7 @@
     M(SF, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
     M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
         (const ORV::StrWrapper&, nine))                                                               \
+    /* The thumb's and the buttons' laid-out rectangles; a write lasts until the next layout. */      \
     M(SF, int, GetThumbX)                                                                             \
     M(SF, int, GetThumbY)                                                                             \
     M(SF, int, GetThumbWidth)                                                                         \

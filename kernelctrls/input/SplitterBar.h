@@ -15,6 +15,7 @@
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
 #define ORV_KC_SPLITTERBAR_METHODS(M)                                                                     \
+    /* ---- appearance: the background's graphics in one UI state; no redraw ---- */                      \
     M(SF, void, SetBgDrawColor, (bool, drawColor))                                                        \
     M(SF, bool, GetBgDrawColor)                                                                           \
     M(SF, void, SetBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                  \

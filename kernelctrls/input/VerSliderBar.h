@@ -14,6 +14,7 @@
 #define ORV_KC_VERSLIDERBAR_METHODS(M)                                                               \
     /* The members below are shared with the other slider: CORVSliderBarBase holds their code and */ \
     /* each forwards to it, so that the class exports them under its own name. */                    \
+    /* ---- pictures and colours: a picture setter makes its area draw the picture, a colour */      \
     /* setter its colour ---- */                                                                     \
     M(SF, void, SetBackgroundImage, (const ORV::StrWrapper&, path))                                  \
     M(SF, (ORV::StrWrapper, path), GetBackgroundImage)                                               \

@@ -121,7 +121,7 @@ public:
 
     ORV_KC_POPUPLIST_METHODS(ORV_KC_DECLARE)
 
-    // The same for a long list: the values are kept, and rows are made only for those in view
+    // UpdateItems for a long list: the values are kept, and rows are made only for those in view
     // (and reused as the list scrolls), filled by "FillRow". fill names who filled it and from
     // what (HoldsFill).
     void ShowValuesOnDemand(std::vector<CORVValue> values, const PopupFill& fill);
