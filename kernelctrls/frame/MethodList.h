@@ -119,6 +119,18 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_FLAT_SO(...)
 #define ORV_KC_FLAT_SL(...)
 
+// The list's flat functions alone, each as ORV_KC_FLAT_ENTRY(result, name, parameters...), a macro
+// its user defines (the public header's generator, flatgen/FlatGen.cpp).
+#define ORV_KC_FLAT_ONLY(kind, result, name, ...) ORV_KC_FLAT_ONLY_##kind(result, name, __VA_ARGS__)
+#define ORV_KC_FLAT_ONLY_F(...) ORV_KC_FLAT_ENTRY(__VA_ARGS__)
+#define ORV_KC_FLAT_ONLY_SF ORV_KC_FLAT_ONLY_F
+#define ORV_KC_FLAT_ONLY_SFO ORV_KC_FLAT_ONLY_F
+#define ORV_KC_FLAT_ONLY_X ORV_KC_FLAT_ONLY_F
+#define ORV_KC_FLAT_ONLY_SX ORV_KC_FLAT_ONLY_F
+#define ORV_KC_FLAT_ONLY_S(...)
+#define ORV_KC_FLAT_ONLY_SO(...)
+#define ORV_KC_FLAT_ONLY_SL(...)
+
 // ---- the pieces ----
 
 // "Result Name(T1 p1, T2 p2)".
@@ -178,8 +190,8 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_PARAMETER_FORM(parameter) ORV_KC_APPLY(ORV_KC_PARAMETER_FORM_, parameter)
 #define ORV_KC_PARAMETER_FORM_(type, name, ...) type __VA_OPT__(, ) __VA_ARGS__
 // "CType name", the argument of the flat function.
-#define ORV_KC_C_PARAMETER(parameter) \
-    ORV::flat::CParameter<ORV_KC_PARAMETER_FORM(parameter)> ORV_KC_C_NAME(parameter)
+#define ORV_KC_C_PARAMETER(parameter) ORV_KC_C_TYPE(parameter) ORV_KC_C_NAME(parameter)
+#define ORV_KC_C_TYPE(parameter) ORV::flat::CParameter<ORV_KC_PARAMETER_FORM(parameter)>
 #define ORV_KC_C_NAME(parameter) ORV_KC_APPLY(ORV_KC_SECOND, parameter)
 // The value the method gets.
 #define ORV_KC_IN(parameter) \
@@ -196,12 +208,15 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_HAS_RECORD(result) ORV_KC_APPLY(ORV_KC_NOT_EMPTY, (ORV_KC_RECORD_NAME(result)))
 #define ORV_KC_RESULT_FORM(result) ORV_KC_APPLY(ORV_KC_PARAMETER_FORM_, ORV_KC_RESULT(result))
 #define ORV_KC_C_RESULT(result) ORV::flat::CResult<ORV_KC_RESULT_FORM(result)>
-#define ORV_KC_C_RECORD(result) ORV::flat::CRecord<ORV_KC_RESULT_FORM(result)> ORV_KC_RECORD_NAME(result)
+#define ORV_KC_C_RECORD(result) ORV_KC_C_RECORD_TYPE(result) ORV_KC_RECORD_NAME(result)
+#define ORV_KC_C_RECORD_TYPE(result) ORV::flat::CRecord<ORV_KC_RESULT_FORM(result)>
 
 // ---- preprocessor tools ----
 
 #define ORV_KC_CAT(a, b) ORV_KC_CAT_(a, b)
 #define ORV_KC_CAT_(a, b) a##b
+#define ORV_KC_STRING(x) ORV_KC_STRING_(x)
+#define ORV_KC_STRING_(x) #x
 #define ORV_KC_APPLY(macro, arguments) macro arguments
 #define ORV_KC_FIRST(first, ...) first
 #define ORV_KC_SECOND(first, second, ...) second
