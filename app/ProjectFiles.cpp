@@ -17,12 +17,12 @@ namespace {
 constexpr win::DWORD kReadOnlyHidden = win::OFN_READONLY | win::OFN_HIDEREADONLY;
 constexpr win::UINT kFolderBrowserFlags = win::BIF_NEWDIALOGSTYLE | win::BIF_EDITBOX;
 
-// Inserts the tag with its carriage return before the first components tag, when it is missing.
+// Inserts the tag with its carriage return before the first components.js tag, when it is missing.
 bool InsertMissingTag(std::string& page, const std::string& tag) {
     if (page.find(tag) != std::string::npos) return true;
-    const size_t components = page.find(kComponentsTag);
-    if (components == std::string::npos) return false;
-    page.insert(components, TagWithCarriageReturn(tag));
+    const size_t place = page.find(kComponentsJsTag);
+    if (place == std::string::npos) return false;
+    page.insert(place, TagWithCarriageReturn(tag));
     return true;
 }
 
@@ -163,7 +163,7 @@ void CTarnbyDlg::OpenPage() {
         return;
     }
     if (!InsertEditorTags(page, m_inspectorTag, m_modelPathTag)) {
-        // Without the components tag the editor's scripts have no place in the page: the work
+        // Without the components.js tag the editor's scripts have no place in the page: the work
         // page stays as it is.
         MessageBox(u"页面缺少 components.js 脚本，未打开！", nullptr, win::MB_OK);
         return;

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-// The tag before which open puts the editor tags.
-inline constexpr char kComponentsTag[] = "<script src=\"./js/components.js\"></script>";
+// The tag of the page's script js/components.js, before which open puts the editor tags.
+inline constexpr char kComponentsJsTag[] = "<script src=\"./js/components.js\"></script>";
 
 // A copy of the tag followed by one carriage return.
 std::string TagWithCarriageReturn(const std::string& tag);
 
 // Puts each editor tag that the page lacks, followed by a carriage return, just before the first
-// components tag: the inspector tag first, then the model-path tag. A page that lacks a tag and
-// has no components tag has no place for it: false, and the page is left unchanged.
+// components.js tag: the inspector tag first, then the model-path tag. A page that lacks a tag
+// and has no components.js tag has no place for it: false, and the page is left unchanged.
 bool InsertEditorTags(std::string& page, const std::string& inspectorTag, const std::string& modelPathTag);
 
 // Removes the first occurrence of each tag, inspector tag first, with the carriage return that

@@ -12,8 +12,8 @@
 #include <random>
 
 #include "OrvelleKernelCtrls.h"
-#include "containers/DragFoldLine.h"
-#include "containers/ZoomBrokenLine.h"
+#include "charts/DragFoldLine.h"
+#include "charts/ZoomBrokenLine.h"
 #include "orv/Components.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"

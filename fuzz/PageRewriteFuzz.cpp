@@ -22,14 +22,14 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 // Open and export with these tags: what every rewrite promises. The model-path tag, put in
 // last, is always there after open; the inspector tag too unless the model-path tag went into it
-// (which only a tag holding the components tag, or overlapping it, allows: not the
+// (which only a tag holding the components.js tag, or overlapping it, allows: not the
 // application's).
 void Rewrite(const std::string& page, const std::string& inspector, const std::string& modelPath,
              bool applicationTags) {
     std::string opened = page;
     if (!InsertEditorTags(opened, inspector, modelPath)) {
         Check(opened == page);  // no place for the tags: the page stays as it was
-        Check(!Contains(page, kComponentsTag));
+        Check(!Contains(page, kComponentsJsTag));
         return;
     }
     Check(Contains(opened, modelPath));

@@ -4,7 +4,7 @@
 
 namespace ORV {
 
-MemberVarList::MemberVarList(std::initializer_list<MemberVarDef> defs) {
+MemberVarList::MemberVarList(std::span<const MemberVarDef> defs) {
     for (const MemberVarDef& def : defs) {
         CORVValue defaultValue(def.defaultValue);
         CPropFieldBase* field =

@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,7 +49,9 @@ struct MemberVarDef {
 
 class MemberVarList {
 public:
-    MemberVarList(std::initializer_list<MemberVarDef> defs);
+    MemberVarList(std::initializer_list<MemberVarDef> defs) : MemberVarList(std::span(defs.begin(), defs.end())) {}
+    // A list made at run time: the rows of a table that several classes share, as one class has them.
+    explicit MemberVarList(std::span<const MemberVarDef> defs);
     MemberVarList(const MemberVarList&) = delete;
     MemberVarList& operator=(const MemberVarList&) = delete;
 

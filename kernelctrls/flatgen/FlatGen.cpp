@@ -32,7 +32,7 @@
 #include "basic/ProgressBar.h"
 #include "basic/Radiobox.h"
 #include "basic/RoundPicture.h"
-#include "containers/DragFoldLine.h"
+#include "charts/DragFoldLine.h"
 #include "containers/Form.h"
 #include "containers/OutLookBar.h"
 #include "containers/Tab.h"

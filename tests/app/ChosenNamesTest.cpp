@@ -15,11 +15,11 @@ namespace {
 namespace automation = win::automation;
 using automation::DialogKind;
 
-const std::string kComponentsTag = "<script src=\"./js/components.js\"></script>";
+const std::string kComponentsJsTag = "<script src=\"./js/components.js\"></script>";
 const std::u16string kUnusableName = u"文件名无效：所选的文件或文件夹无法使用，请重新选择。";
 
 std::string Page(const std::string& title) {
-    return "<html><head><title>" + title + "</title>" + kComponentsTag + "</head><body></body></html>";
+    return "<html><head><title>" + title + "</title>" + kComponentsJsTag + "</head><body></body></html>";
 }
 
 class TarnbyChosenNames : public TarnbyRun {};

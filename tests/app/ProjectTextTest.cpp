@@ -21,18 +21,18 @@ const std::string kInspector = "<script src=\"./`101`/dataSrc/orv3d_inspector.js
 const std::string kModelPath = "<script src=\"./`101`/dataSrc/getModelPath.js\"></script>";
 
 TEST(TarnbyEditorTags, TheExportRemovesEachTagOnceWithTheCarriageReturnAfterIt) {
-    const std::string components = kComponentsTag;
+    const std::string componentsJs = kComponentsJsTag;
     const struct {
         const char* name;
         std::string page;
         std::string exported;
     } cases[] = {
-        {"as open puts them", "a" + kInspector + "\r" + kModelPath + "\r" + components, "a" + components},
-        {"without carriage returns, next to each other", "a" + kInspector + kModelPath + components,
-         "a" + components},
-        {"a line end after a tag keeps its line feed", kInspector + "\r\n" + components, "\n" + components},
+        {"as open puts them", "a" + kInspector + "\r" + kModelPath + "\r" + componentsJs, "a" + componentsJs},
+        {"without carriage returns, next to each other", "a" + kInspector + kModelPath + componentsJs,
+         "a" + componentsJs},
+        {"a line end after a tag keeps its line feed", kInspector + "\r\n" + componentsJs, "\n" + componentsJs},
         {"at the very end", "a" + kModelPath, "a"},
-        {"neither", "a" + components, "a" + components},
+        {"neither", "a" + componentsJs, "a" + componentsJs},
         {"twice: the first only", kInspector + "\r" + kInspector + "\r", kInspector + "\r"},
     };
     for (const auto& c : cases) {
@@ -42,7 +42,7 @@ TEST(TarnbyEditorTags, TheExportRemovesEachTagOnceWithTheCarriageReturnAfterIt) 
     }
 }
 
-TEST(TarnbyEditorTags, OpenFindsNoPlaceForTagsWithoutTheComponentsTag) {
+TEST(TarnbyEditorTags, OpenFindsNoPlaceForTagsWithoutTheComponentsJsTag) {
     std::string page = "<head>" + kInspector + "</head>";
     EXPECT_FALSE(InsertEditorTags(page, kInspector, kModelPath));
     EXPECT_EQ(page, "<head>" + kInspector + "</head>");

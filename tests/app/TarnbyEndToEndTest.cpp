@@ -306,9 +306,9 @@ TEST_F(TarnbyRun, ThePagesColourAndModelRequestsCallItsFunctionsWithTheChosenTex
 
 // ---- open, new, export ----
 
-TEST_F(TarnbyRun, OpenPutsTheEditorTagsBeforeTheComponentsTagAndExportTakesThemOutAgain) {
+TEST_F(TarnbyRun, OpenPutsTheEditorTagsBeforeTheComponentsJsTagAndExportTakesThemOutAgain) {
     const std::string head = "<html><head>\r\n<script src=\"./js/orv3d_master.min.js\"></script>\r\n";
-    const std::string tail = std::string(kComponentsTag) + "\r\n</head><body></body></html>\r\n";
+    const std::string tail = std::string(kComponentsJsTag) + "\r\n</head><body></body></html>\r\n";
     const std::string withNeither = head + tail;
     struct Case {
         const char* name;
@@ -320,9 +320,9 @@ TEST_F(TarnbyRun, OpenPutsTheEditorTagsBeforeTheComponentsTagAndExportTakesThemO
         {"both tags", head + kInspectorTag + kModelPathTag + tail, head + kInspectorTag + kModelPathTag + tail},
         {"model-path tag only", head + kModelPathTag + "\r\n" + tail,
          head + kModelPathTag + "\r\n" + kInspectorTag + "\r" + tail},
-        {"both tags, no components tag", head + kInspectorTag + kModelPathTag + "</head>",
+        {"both tags, no components.js tag", head + kInspectorTag + kModelPathTag + "</head>",
          head + kInspectorTag + kModelPathTag + "</head>"},
-        {"no components tag", head + "</head>", ""},
+        {"no components.js tag", head + "</head>", ""},
     };
     const fs::path pages = Stage() / "pages";
     fs::create_directories(pages);

@@ -32,7 +32,7 @@ using automation::DialogKind;
 
 const std::string kInspectorTag = "<script src=\"./`101`/dataSrc/orv3d_inspector.js\"></script>";
 const std::string kModelPathTag = "<script src=\"./`101`/dataSrc/getModelPath.js\"></script>";
-const std::string kComponentsTag = "<script src=\"./js/components.js\"></script>";
+const std::string kComponentsJsTag = "<script src=\"./js/components.js\"></script>";
 
 bool HasDisplay() { return std::getenv("DISPLAY") && *std::getenv("DISPLAY"); }
 
@@ -239,7 +239,7 @@ TEST_F(TarnbyDesktop, OpenTakesAPageTypedIntoTheDesktopsFileDialogAndEscapeCance
     ASSERT_TRUE(automation::UsesDisplay());
     const std::filesystem::path pages = TypingFolder("pages");
     const std::string head = "<html><head>\r\n";
-    const std::string tail = kComponentsTag + "\r\n</head><body></body></html>\r\n";
+    const std::string tail = kComponentsJsTag + "\r\n</head><body></body></html>\r\n";
     WriteFile(pages / "chosen.html", head + tail);
     const std::string picture = (Pictures() / "open-dialog-over-tarnby.png").string();
     InputScript open, cancel;
@@ -283,7 +283,7 @@ TEST_F(TarnbyDesktop, OpenTakesAPageTypedIntoTheDesktopsFileDialogAndEscapeCance
 
 TEST_F(TarnbyDesktop, AQueuedAnswerIsTakenOnTheDisplayTooWithoutADialog) {
     const std::filesystem::path pages = TypingFolder("queued");
-    const std::string page = "<html><head>" + kInspectorTag + kModelPathTag + kComponentsTag + "</head></html>";
+    const std::string page = "<html><head>" + kInspectorTag + kModelPathTag + kComponentsJsTag + "</head></html>";
     WriteFile(pages / "queued.html", page);
     std::string after;
     app.Then(WaitUntilShown())

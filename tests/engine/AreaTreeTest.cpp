@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LogEntries.h"
 #include "ProbeCtrls.h"
 #include "SnapshotCompare.h"
 #include "orv/JsCppAPIs.h"
@@ -19,14 +20,10 @@ namespace {
 
 using ORV::StrWrapper;
 using Names = std::vector<std::string>;
+using logtest::IndexOf;
 
 long Count(const std::vector<std::string>& log, const std::string& entry) {
     return std::count(log.begin(), log.end(), entry);
-}
-
-long IndexOf(const std::vector<std::string>& log, const std::string& entry) {
-    auto it = std::find(log.begin(), log.end(), entry);
-    return it == log.end() ? -1 : static_cast<long>(it - log.begin());
 }
 
 // Lines of the render log that draw a text graphic of the named area.

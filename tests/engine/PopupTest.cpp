@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "LogEntries.h"
 #include "ProbeCtrls.h"
 #include "ScrollProbes.h"
 #include "SnapshotCompare.h"
@@ -18,10 +19,7 @@
 namespace {
 
 using ORV::StrWrapper;
-
-bool Contains(const std::vector<std::string>& log, const std::string& entry) {
-    return std::find(log.begin(), log.end(), entry) != log.end();
-}
+using logtest::Contains;
 
 std::vector<int> Ints(const ORV::ORVArray& array) {
     std::vector<int> values;

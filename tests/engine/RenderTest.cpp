@@ -1,6 +1,10 @@
 // Drawing of skin windows: the walk over controls and areas, colour, image, text, GIF, custom-draw
 // and wormhole graphics, the drawing surface of draw functions, text and picture measurement,
 // and snapshots. Pixel checks on small offscreen windows.
+//
+// CustomDrawTest.ExtremeValuesAreHarmless checks only that the draw ran: what it catches, an
+// overflow of a rectangle, offset, size or picture area at the int limits, is undefined behaviour
+// that only the sanitizer tree (UBSan, ASan) stops at.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

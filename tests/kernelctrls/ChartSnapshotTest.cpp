@@ -6,9 +6,9 @@
 #include <random>
 
 #include "ControlShot.h"
-#include "containers/DragFoldLine.h"
+#include "charts/DragFoldLine.h"
+#include "charts/ZoomBrokenLine.h"
 #include "containers/OutLookBar.h"
-#include "containers/ZoomBrokenLine.h"
 
 namespace {
 

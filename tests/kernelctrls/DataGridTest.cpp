@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -14,6 +17,7 @@
 #include "frame/CtrlAccess.h"
 #include "grid/DataGrid.h"
 #include "grid/DataGridRecords.h"
+#include "orv/Platform.h"
 #include "orv/ScriptFunction.h"
 #include "orvengine/Inspect.h"
 
@@ -594,12 +598,68 @@ TEST_F(DataGridTest, MouseDownsRaiseRowAndCellEvents) {
     delete group;
 }
 
+// The grid's template with a background picture "bgImg" in its text cells, as a skin gives them
+// (the template's own cells have none, so a column's highlight shows nowhere): "#itemNorImage#",
+// with "itemNorImage" and "colSelectBack" declared.
+std::string TemplateWithCellPictures() {
+    std::ifstream in(std::filesystem::path(ORV_KERNEL_TEMPLATES_DIR) / "DataGrid.json", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    const char* pictures = R"({"Control": {
+        "Props": {"itemNorImage": {"type": "ImageProp", "value": "cell.png"},
+                  "colSelectBack": {"type": "ImageProp", "value": "column.png"}},
+        "Area": {"background": {"info": {"child": {"content": {"info": {"child": {"unitItem": {
+            "DefaultValue": {"states": [{"type": "normal", "graphicBase": [
+                {"name": "bgImg", "type": "Image", "src": "#itemNorImage#"},
+                {"name": "color", "type": "Color", "shape": "Rectangle", "fillColor": "0x00ffffff"},
+                {"name": "text", "type": "Text", "text": "#unitItemText#"}]}]}}}}}}}}}}})";
+    return ORV::MergeJson(StrWrapper(text), StrWrapper(pictures)).ToStdString();
+}
+
+// A right press on a column header shows "colSelectBack" in every cell of its column; the column
+// it selected before gets "itemNorImage" back, and so does the selected column when the
+// background takes a mouse-up. A column the grid does not have changes nothing.
 TEST_F(DataGridTest, ARightPressOnAHeaderSelectsItsColumn) {
-    Fill(2, 4);
-    grid.HeaderUnitMouseRDown(Child("header", 3), 0, 0);
-    grid.HeaderUnitMouseRDown(Child("header", 1), 0, 0);
-    grid.BgMouseUp(CArea(), 0, 0);
-    grid.SetColItemsSelect(5, true);  // no such column: nothing
+    skintest::OneControlWindow skinned("ORVDataGrid", TemplateWithCellPictures(), 600, 600);
+    CORVDataGrid pictured(skinned.Ctrl());
+    for (int c = 0; c < 4; ++c) pictured.InsertColumn(-1, StrWrapper("c" + std::to_string(c)), 80, 0);
+    for (int r = 0; r < 2; ++r) pictured.InsertRow(-1, StrWrapper("r" + std::to_string(r)), false);
+    skinned.Work();
+    const auto child = [&](const CArea& parent, int index) { return parent.GetChildAreaByIndex(skinned.control, index, 3); };
+    using Pictures = std::vector<std::string>;
+    // Each row's cells' pictures, column by column.
+    const auto shown = [&] {
+        std::vector<Pictures> rows(2);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const CArea cell = child(child(pictured.GetArea(StrWrapper("content"), 6), r), c);
+                const ORV::CImageGraphic picture(cell.GetGraphicByStateAndName(
+                    skinned.control, StrWrapper("bgImg"), StrWrapper("normal"), StrWrapper("DefaultValue")));
+                rows[r].push_back(picture.GetPicturePath(skinned.control).ToStdString());
+            }
+        return rows;
+    };
+    const auto everyRow = [](const Pictures& row) { return std::vector<Pictures>{row, row}; };
+    const auto rightPress = [&](int column) {
+        const CArea header = child(pictured.GetArea(StrWrapper("header"), 6), column);
+        const ORV::Rect r = header.GetRect(header.GetJSObject());
+        const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        orvengine::InjectMouseDown(skinned.window, x, y, orvengine::MouseButton::Right);
+        orvengine::InjectMouseUp(skinned.window, x, y, orvengine::MouseButton::Right);
+        skinned.Work();
+    };
+    const std::vector<Pictures> none = everyRow({"cell.png", "cell.png", "cell.png", "cell.png"});
+    ASSERT_EQ(shown(), none);
+
+    rightPress(3);
+    EXPECT_EQ(shown(), everyRow({"cell.png", "cell.png", "cell.png", "column.png"}));
+    rightPress(1);
+    EXPECT_EQ(shown(), everyRow({"cell.png", "column.png", "cell.png", "cell.png"}));
+    skinned.Click(300, 300);  // the grid's background, below the rows
+    skinned.Work();
+    EXPECT_EQ(shown(), none);
+    pictured.SetColItemsSelect(5, true);  // no such column
+    EXPECT_EQ(shown(), none);
 }
 
 // The wheel steps 30 px within [content − rows × "fixHeaderHeight", 0]; the row headers follow

@@ -2,6 +2,16 @@
 // that the control cannot hold are refused before anything is allocated, arithmetic on extreme
 // values neither overflows nor leaves the control's range, and skins past a documented limit are
 // reported.
+//
+// The cases of the suites SanitizerArithmeticTest and SanitizerGridTest check no value of their
+// own: they drive code that overflowed (signed arithmetic, a double out of the int range) at the
+// int limits, which is undefined behaviour that only the sanitizer tree (build/asan, UBSan and
+// ASan) stops at. The release tree runs them as well, and there they pass whatever the code does
+// short of a crash. Two more cases check a fault that only the sanitizer tree sees besides what
+// they check in any tree: the INT_MAX row of HostileGridTest.ScrollToARowItDoesNotHaveDoesNothing
+// (row + 1 wrapped to a negative number, so the grid did not scroll, as the check expects), and
+// the entries that NoControlTest.CustomListViewEntriesOfNoControlAreNotKept used to leak, which
+// only the leak check reports.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,7 +28,7 @@
 #include "OrvelleKernelCtrls.h"
 #include "ScriptCall.h"
 #include "SkinForm.h"
-#include "containers/DragFoldLine.h"
+#include "charts/DragFoldLine.h"
 #include "containers/Form.h"
 #include "containers/OutLookBar.h"
 #include "grid/DataGrid.h"
@@ -180,7 +190,7 @@ TEST(HostileArithmeticTest, SliderGapAtTheLimits) {
 }
 
 // Pressing a slider sets its drag limits from the bar's edges and the gap, whatever the gap.
-TEST(HostileArithmeticTest, SliderPressedWithAGapAtTheLimits) {
+TEST(SanitizerArithmeticTest, SliderPressedWithAGapAtTheLimits) {
     const struct {
         const char* type;
         const char* slider;
@@ -204,7 +214,7 @@ TEST(HostileArithmeticTest, SliderPressedWithAGapAtTheLimits) {
 // less its buttons) is computed in doubles.
 // A thumb event carrying an offset at the int limits maps to a content offset without overflow
 // (the near button's length was taken off it in int), for both bars.
-TEST(HostileArithmeticTest, ScrollBarsMapThumbOffsetsAtTheLimits) {
+TEST(SanitizerArithmeticTest, ScrollBarsMapThumbOffsetsAtTheLimits) {
     for (const char* type : {"ORVScrollBar", "ORVHScrollBar"}) {
         SCOPED_TRACE(type);
         skintest::OneControlWindow ui(type, 300, 300);
@@ -225,7 +235,7 @@ void RunScrollTimers(const skintest::OneControlWindow& ui, std::initializer_list
         for (const bool byThumb : {false, true}) scripttest::CallScript(ui.control, timer, {CORVValue(byThumb)});
 }
 
-TEST(HostileArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
+TEST(SanitizerArithmeticTest, ScrollBarsWithButtonsOfAnySize) {
     for (const int size : {INT_MIN, INT_MAX}) {
         SCOPED_TRACE(size);
         {
@@ -272,6 +282,9 @@ protected:
     int x = 0, y = 0;
 };
 
+// The same grid, for the cases only the sanitizer tree checks.
+class SanitizerGridTest : public HostileGridTest {};
+
 // A row the grid does not have does nothing: row + 1 overflowed at INT_MAX, and rows at or past
 // the count scrolled into blank space (row 10^6 to -49,999,650).
 TEST_F(HostileGridTest, ScrollToARowItDoesNotHaveDoesNothing) {
@@ -299,7 +312,7 @@ TEST_F(HostileGridTest, WheelStepFromAnExtremeOffset) {
 // height of INT_MAX (top + the button's height overflowed).
 // A column as wide as an int reaches: the mouse moving over the grid compares with the header's
 // right edge without overflow (the drag margin was added to it in int).
-TEST_F(HostileGridTest, MouseOverAColumnReachingTheRange) {
+TEST_F(SanitizerGridTest, MouseOverAColumnReachingTheRange) {
     DataGrid_SetColumnCanDrag(&grid, 1);
     const ORVStrRecord name{const_cast<char*>("wide"), 0};
     DataGrid_InsertColumn(&grid, -1, &name, INT_MAX, 0);
@@ -309,7 +322,7 @@ TEST_F(HostileGridTest, MouseOverAColumnReachingTheRange) {
     ui.Work();
 }
 
-TEST_F(HostileGridTest, HugeHeaderHeightPaints) {
+TEST_F(SanitizerGridTest, HugeHeaderHeightPaints) {
     DataGrid_SetFixHeaderHeight(&grid, INT_MAX);
     ui.Work();
     Wheel(-120);
@@ -320,7 +333,7 @@ TEST_F(HostileGridTest, HugeHeaderHeightPaints) {
 // A form bound to its own child bar: a 545 carrying INT64_MIN moves the children (the bar among
 // them) to the end of the 32-bit range, where the bar's drag limits (top + its button) overflowed;
 // the same for the horizontal bar and 273.
-TEST(HostileArithmeticTest, FormScrolledToTheEndOfTheRangeByItsOwnBar) {
+TEST(SanitizerArithmeticTest, FormScrolledToTheEndOfTheRangeByItsOwnBar) {
     skintest::OneControlWindow ui("ORVForm", 400, 300);
     const ORV::ORVJSObject vbar = orvengine::AddControl(ui.window, ui.control, "ORVScrollBar", "vbar");
     const ORV::ORVJSObject hbar = orvengine::AddControl(ui.window, ui.control, "ORVHScrollBar", "hbar");
@@ -340,7 +353,7 @@ TEST(HostileArithmeticTest, FormScrolledToTheEndOfTheRangeByItsOwnBar) {
 
 // The zoom chart's axis end saturates with a huge minimum label gap; the clip past it must not
 // overflow.
-TEST(HostileArithmeticTest, ZoomChartAxisEndAtTheLimit) {
+TEST(SanitizerArithmeticTest, ZoomChartAxisEndAtTheLimit) {
     skintest::SkinForm ui(600, 400,
                           R"([{"type": "ORVZoomBrokenLine", "name": "chart", "layout": {"widthValue": 600, "heightValue": 400}}])");
     const ORV::ORVJSObject chart = ui.Ctrl("chart").GetJSObject();
@@ -355,7 +368,7 @@ TEST(HostileArithmeticTest, ZoomChartAxisEndAtTheLimit) {
 // The text list paints with every extreme a host or script can give it: rows as high as a
 // uint64 allows, a percent text past any long, scroll offsets of 1e300, -1e300 and NaN, and
 // column widths of INT_MIN.
-TEST(HostileArithmeticTest, TextListPaintsExtremeValues) {
+TEST(SanitizerArithmeticTest, TextListPaintsExtremeValues) {
     skintest::OneControlWindow ui("ORVTextList", 300, 200);
     CORVTextList list(ui.Ctrl());
     list.InsertColumn(StrWrapper("a"), 80);

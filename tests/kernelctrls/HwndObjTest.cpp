@@ -1,6 +1,11 @@
 // The native-window host through the engine, with real windows of the Windows stand-in
 // (offscreen): which windows show, which move onto the host's rectangle, the host's own
 // visibility, the window list of a clone, the background colour and the script functions.
+//
+// HwndObjTest.NumbersThatNameNoWindowAreKeptButChangeNothing gives the host numbers that are no
+// handle (0, -1, 0.5, 1e300, NaN, infinity): taking one for a handle unguarded is undefined
+// behaviour that only the sanitizer tree (UBSan) reports, since in the release tree it gives a
+// handle of no window, which changes nothing either.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,10 @@
 // The two line charts in skin windows: time arithmetic and labels, the series operations with
 // their fillers, layout against the axis copies, the tip, panning with its limit, wheel zoom with
 // its clamps and resets, the zoom chart's range deletion, and the unsafe inputs.
+//
+// DragChartTest.UnsafeDataDrawsWithoutFault checks what is stored, not what is drawn: a value of
+// 1e300, NaN or infinity taken into the int range unguarded is undefined behaviour that only the
+// sanitizer tree (UBSan) reports; the release tree draws it without a word.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +16,8 @@
 
 #include "SkinForm.h"
 #include "ValueProbe.h"
-#include "containers/DragFoldLine.h"
-#include "containers/ZoomBrokenLine.h"
+#include "charts/DragFoldLine.h"
+#include "charts/ZoomBrokenLine.h"
 #include "orvengine/Inspect.h"
 #include "orv/ScriptFunction.h"
 
@@ -444,6 +448,39 @@ TEST_F(ZoomChartTest, ClickThenHoverDeletesNothing) {
     chart.ImgBgMouseUp(ORV::CArea(), 200, 200);
     EXPECT_EQ(Values().size(), 10u);
     EXPECT_FALSE(chart.MemberVar("CenterMouseDown").AsBool());
+}
+
+// Both charts register their variables from one table: the shared ones with one default, each
+// chart's own only for it ("YAxesLabel" holds the drag chart's integer labels and the zoom
+// chart's decimal ones).
+TEST(LineChartVariables, EachChartRegistersItsOwnRowsOfTheSharedTable) {
+    SkinForm ui(600, 400, R"([{"type": "ORVDragFoldLine", "name": "drag", "layout": {"widthValue": 600, "heightValue": 400}},
+        {"type": "ORVZoomBrokenLine", "name": "zoom", "layout": {"widthValue": 600, "heightValue": 400}}])");
+    CORVDragFoldLine drag(ui.Ctrl("drag"));
+    CORVZoomBrokenLine zoom(ui.Ctrl("zoom"));
+    const struct {
+        const char* name;
+        bool inDrag, inZoom;
+    } variables[] = {
+        {"HorLineColor", true, true},   {"StandardScale", true, true},     {"ContentMouseDownX", true, true},
+        {"TipArticle", true, true},     {"YAxesLabel", true, true},        {"ArrLines", true, true},
+        {"XScaleLineColor", false, true}, {"LineInfoColor", false, true},  {"RegionColor", false, true},
+        {"YGapUnitNum", false, true},   {"RegionRect", false, true},       {"HorTickMark", false, true},
+        {"GapUnitMin", false, true},    {"ShowBrokenLineInfo", false, true}, {"FontLineInfoValue", false, true},
+        {"ArrLinesLF", true, false},    {"NoSuchVariable", false, false},
+    };
+    for (const auto& v : variables) {
+        EXPECT_EQ(!drag.MemberVar(v.name).IsNull(), v.inDrag) << v.name;
+        EXPECT_EQ(!zoom.MemberVar(v.name).IsNull(), v.inZoom) << v.name;
+    }
+    // Defaults that creation leaves alone, alike in both.
+    const auto expectUntouchedDefaults = [](auto& chart) {
+        EXPECT_EQ(chart.MemberVar("StandardScale").AsColor(), ORV::Color(136, 79, 144, 255));
+        EXPECT_EQ(chart.MemberVar("TipArticle").AsInt(), 20);
+        EXPECT_DOUBLE_EQ(chart.MemberVar("ContentMouseDownX").AsDouble(), -1.0);
+    };
+    expectUntouchedDefaults(drag);
+    expectUntouchedDefaults(zoom);
 }
 
 TEST_F(ZoomChartTest, CreateDemoDataDoesNothing) {

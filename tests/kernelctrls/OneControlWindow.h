@@ -19,14 +19,15 @@ namespace skintest {
 // is loaded on first use.
 class OneControlWindow {
 public:
-    OneControlWindow(const char* type, int width, int height) {
-        EXPECT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN)) << orvengine::LastError();
-        window = orvengine::CreateTestWindow(width, height, ORV_SKIN_FOLDER);
-        control = orvengine::AddControl(window, ORV::ORVJSObject(), type, "ctrl");
-        EXPECT_FALSE(control.IsNull()) << type << ": " << orvengine::LastError();
-        orvengine::RunWindowWork(window);
+    OneControlWindow(const char* type, int width, int height) : OneControlWindow(type, static_cast<const std::string*>(nullptr), width, height) {}
+    // The same from a template text of the type's class (a skin's variant of its template); the
+    // window's end releases the given templates.
+    OneControlWindow(const char* type, const std::string& templateText, int width, int height)
+        : OneControlWindow(type, &templateText, width, height) {}
+    ~OneControlWindow() {
+        orvengine::DestroyWindow(window);
+        if (m_givenTemplate) orvengine::ReleaseGivenTemplates();
     }
-    ~OneControlWindow() { orvengine::DestroyWindow(window); }
     OneControlWindow(const OneControlWindow&) = delete;
     OneControlWindow& operator=(const OneControlWindow&) = delete;
 
@@ -54,6 +55,19 @@ public:
 
     ORV::ORVJSObject window;
     ORV::ORVJSObject control;
+
+private:
+    OneControlWindow(const char* type, const std::string* templateText, int width, int height)
+        : m_givenTemplate(templateText != nullptr) {
+        EXPECT_TRUE(orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN)) << orvengine::LastError();
+        window = orvengine::CreateTestWindow(width, height, ORV_SKIN_FOLDER);
+        control = templateText ? orvengine::AddControlFromTemplate(window, ORV::ORVJSObject(), type, *templateText, "ctrl")
+                               : orvengine::AddControl(window, ORV::ORVJSObject(), type, "ctrl");
+        EXPECT_FALSE(control.IsNull()) << type << ": " << orvengine::LastError();
+        orvengine::RunWindowWork(window);
+    }
+
+    bool m_givenTemplate;
 };
 
 // Event codes that a host handler received, in order.

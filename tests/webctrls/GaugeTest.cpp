@@ -1,4 +1,4 @@
-// The gauges and dashboards (webctrls/scatter) in browser window controls, beyond the chart
+// The gauges and dashboards (webctrls/gauges) in browser window controls, beyond the chart
 // tables that every chart class runs through (ChartCases.h): exact look-ups, the templates
 // against the methods they apply, the exact call texts of the edge cases, what the page receives,
 // the replays, creation under another browser-drawn control, and a skin with one control of each
@@ -17,14 +17,14 @@
 #include "ChartCases.h"
 #include "WebClassHarness.h"
 #include "WebScriptLog.h"
+#include "gauges/DashBoard.h"
+#include "gauges/GaugeComplex.h"
+#include "gauges/GaugePerfect.h"
+#include "gauges/GaugeSimple.h"
 #include "orv/MemberVars.h"
 #include "orv/PlugInContract.h"
 #include "orv/Skin.h"
 #include "orv/TextConversion.h"
-#include "scatter/DashBoard.h"
-#include "scatter/GaugeComplex.h"
-#include "scatter/GaugePerfect.h"
-#include "scatter/GaugeSimple.h"
 #include "win/Module.h"
 
 namespace {

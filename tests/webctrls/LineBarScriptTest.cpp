@@ -1,10 +1,10 @@
 // The scripts that the line and bar charts hand the browser library, character for character,
-// with their wait flags: every method against the method tables of LineBarSpec.h, and a table of
+// with their wait flags: every method against the method tables of LineBarTables.h, and a table of
 // exact texts (numbers, escapes, arrays, image paths, properties set on a live control).
 #include <cstdio>
 #include <limits>
 
-#include "LineBarSpec.h"
+#include "LineBarTables.h"
 #include "WebClassHarness.h"
 #include "linebar/BarYears.h"
 #include "linebar/Histogram.h"

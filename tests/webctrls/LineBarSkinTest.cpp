@@ -4,7 +4,7 @@
 // the page without an error.
 #include <map>
 
-#include "LineBarSpec.h"
+#include "LineBarTables.h"
 #include "WebClassHarness.h"
 #include "orv/Skin.h"
 

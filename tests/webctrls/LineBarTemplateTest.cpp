@@ -1,12 +1,12 @@
 // The thirteen line and bar charts as the engine meets them: their registry entries and their
 // templates, read as written (key order kept, a repeated key kept each time) and compared with
-// the method tables of LineBarSpec.h.
+// the method tables of LineBarTables.h.
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 
-#include "LineBarSpec.h"
+#include "LineBarTables.h"
 #include "WebClassHarness.h"
 #include "orv/PlugInContract.h"
 #include "orv/TextConversion.h"

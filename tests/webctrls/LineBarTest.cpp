@@ -1,11 +1,11 @@
 // The thirteen line and bar charts in a browser window: every script function against the method
-// tables of LineBarSpec.h (through the harness of the browser-drawn classes), exact arguments,
+// tables of LineBarTables.h (through the harness of the browser-drawn classes), exact arguments,
 // answers read back from the page, properties set on a live control and replayed at creation,
 // and the same controls outside any browser window.
 #include <cmath>
 #include <limits>
 
-#include "LineBarSpec.h"
+#include "LineBarTables.h"
 #include "WebClassHarness.h"
 #include "linebar/BarYears.h"
 #include "linebar/CrossWiseBar.h"

@@ -1,26 +1,50 @@
 #pragma once
 // The base of every browser-drawn control. Such a control keeps no property values of its own:
 // it is an element of the page of its nearest enclosing browser window control (WEQWindow.h),
-// and each of its methods is one script call on the element's page object:
+// and each of its methods is one script call on the element's page object. A class names its
+// methods once, in a list (WEQMethodList.h), from which its declarations, its one-line bodies
+// and its script table are made. The label (widgets/Label.h and Label.cpp):
+//
+//   // Label.h (each line of the list ends in a backslash)
+//   #define ORV_WEQ_LABEL_METHODS(M)
+//       M(void, SetText, (const ORV::StrWrapper& text), (text))
+//       M(void, SetTextColor, (const ORV::StrWrapper& color), (color))
+//       M(void, SetTextSize, (int size), (size))
+//       ...
+//       M(bool, IsDrawColor, (), ())
+//       M(void, SetBgColor, (const ORV::StrWrapper& color), (color))
+//       M(void, SetBgImage, (const ORV::StrWrapper& path), (image(path)))
 //
 //   class ORVWEQ_API CORVWEQLabel : public CORVWEQControlBase<CORVWEQLabel> {
 //   public:
-//       static constexpr char kControlName[] = "Label";   // "ORVWEQLabel", browser type "WEQLabel"
+//       static constexpr char kControlName[] = "Label";  // "ORVWEQLabel", browser type "WEQLabel"
 //       static constexpr int kTemplateIds[] = {129, -1};
-//       using CORVWEQControlBase::CORVWEQControlBase;
+//
+//       CORVWEQLabel() = default;
+//       explicit CORVWEQLabel(const ORV::CCtrlBase& control) : CORVWEQControlBase(control) {}
 //       using CORVWEQControlBase::operator=;
-//       void SetText(const ORV::StrWrapper& text);
-//       ORV::StrWrapper GetText();
+//
+//       ORV_WEQ_LABEL_METHODS(ORV_WEQ_DECLARE)
 //   };
 //
-//   // Label.cpp includes frame/WEQControlDefinition.h: the class's script functions (the four
-//   // shared ones come first by themselves) and, with them, the class's statics
-//   const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{
-//       {"SetText", ORV::script<&CORVWEQLabel::SetText>},
-//       {"GetText", ORV::script<&CORVWEQLabel::GetText>},
-//   };
-//   void CORVWEQLabel::SetText(const ORV::StrWrapper& text) { call("SetText", text); }
-//   ORV::StrWrapper CORVWEQLabel::GetText() { return call<ORV::StrWrapper>("GetText"); }
+//   // Label.cpp
+//   #include "widgets/Label.h"
+//
+//   #include "frame/WEQControlDefinition.h"
+//
+//   #define ORV_WEQ_CLASS CORVWEQLabel
+//
+//   namespace {
+//   const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{ORV_WEQ_LABEL_METHODS(ORV_WEQ_SCRIPT)};
+//   }  // namespace
+//
+//   ORV_WEQ_LABEL_METHODS(ORV_WEQ_DEFINE)
+//
+//   #undef ORV_WEQ_CLASS
+//
+// The script table puts the four shared script functions first by itself, and with it come the
+// class's statics (WEQControlDefinition.h, which only the class's .cpp includes). Each body is
+// one call: SetText's is `{ return call<void>("SetText", text); }`.
 //
 // call<R>(method, arguments...) writes the call (WEQScriptCall.h): texts as literals, ints in
 // decimal, bools as 1 or 0, doubles with two decimals, image(path) under the image folder,

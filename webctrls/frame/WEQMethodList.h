@@ -4,27 +4,19 @@
 //   M(result, Name, (parameters), (call arguments))
 //
 // and the class's declarations, its one-line bodies and its script table are generated from the
-// list, so the list read against the control's method table is the class:
+// list, so the list read against the control's method table is the class. Entries of real
+// lists: the label's SetText and SetBgImage, the label carousel's SetItemArrData, the button's
+// GetText:
 //
-//   // Label.h (each line of the list ends in a backslash)
-//   #define ORV_WEQ_LABEL_METHODS(M)
-//       M(void, SetText, (const ORV::StrWrapper& text), (text))
-//       M(void, SetBgImage, (const ORV::StrWrapper& path), (image(path)))
-//       M(void, SetItems, (const ORV::ORVArray& items), (array("itemArr", items)))
-//       M(ORV::StrWrapper, GetText, (), ())
+//   M(void, SetText, (const ORV::StrWrapper& text), (text))
+//   M(void, SetBgImage, (const ORV::StrWrapper& path), (image(path)))
+//   M(void, SetItemArrData, (const ORV::ORVArray& items), (array("itemArr", items)))
+//   M(ORV::StrWrapper, GetText, (), ())
 //
-//   class ORVWEQ_API CORVWEQLabel : public CORVWEQControlBase<CORVWEQLabel> {
-//   public:
-//       ... kControlName, kTemplateIds, constructors ...
-//       ORV_WEQ_LABEL_METHODS(ORV_WEQ_DECLARE)
-//   };
-//
-//   // Label.cpp
-//   #include "frame/WEQControlDefinition.h"
-//   #define ORV_WEQ_CLASS CORVWEQLabel
-//   ORV_WEQ_LABEL_METHODS(ORV_WEQ_DEFINE)
-//   const ORV::WEQScriptTable<CORVWEQLabel> s_labelScripts{ORV_WEQ_LABEL_METHODS(ORV_WEQ_SCRIPT)};
-//   #undef ORV_WEQ_CLASS
+// A class's header defines its list as ORV_WEQ_<CLASS>_METHODS(M) and declares the methods in
+// the class with ORV_WEQ_<CLASS>_METHODS(ORV_WEQ_DECLARE); its .cpp names the class in
+// ORV_WEQ_CLASS and applies the list to ORV_WEQ_SCRIPT (in its script table) and to
+// ORV_WEQ_DEFINE (the bodies), as the label shows in full in WEQControlBase.h.
 //
 // Each body is `return call<result>("Name", arguments...);` (WEQControlBase.h): the call
 // arguments are the parameters, `image(p)` for an image path under the image folder, or

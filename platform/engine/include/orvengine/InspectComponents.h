@@ -1,6 +1,6 @@
 #pragma once
-// Inspection of components built in code (UI-state components), for tests and tools only; kept
-// apart from the engine interface that the system uses.
+// Inspection of the calls that reach UI-state components and of the controls' configuration
+// calls, for tests and tools only; kept apart from the engine interface that the system uses.
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
-// Where components built in code (UI-state components, property links, properties declared on
-// areas) meet the rest of the engine: creation, the UI state an area shows, property changes and
-// the components listed on areas. Implemented in UIStateComponents.cpp and
-// PropertyDeclarations.cpp.
+// Where what controls declare in code (UI-state components, property links, properties declared
+// on areas) meets the rest of the engine: creation, the UI state an area shows, property changes
+// and the components listed on areas. Implemented in declared/UIStateComponents.cpp and
+// declared/PropertyDeclarations.cpp.
 #include <string>
 
 #include "orv/Components.h"

@@ -1,4 +1,4 @@
-#include "scatter/GaugeComplex.h"
+#include "gauges/GaugeComplex.h"
 
 #include "frame/WEQControlDefinition.h"
 

@@ -1,4 +1,4 @@
-#include "scatter/DashBoardHalf.h"
+#include "gauges/DashBoardHalf.h"
 
 #include "frame/WEQControlDefinition.h"
 

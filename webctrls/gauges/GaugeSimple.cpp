@@ -1,4 +1,4 @@
-#include "scatter/GaugeSimple.h"
+#include "gauges/GaugeSimple.h"
 
 #include "frame/WEQControlDefinition.h"
 

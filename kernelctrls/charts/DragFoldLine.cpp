@@ -1,4 +1,4 @@
-#include "containers/DragFoldLine.h"
+#include "charts/DragFoldLine.h"
 
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
@@ -6,79 +6,7 @@
 
 linechart::ChartVars CORVDragFoldLine::s_vars;
 
-ORV::MemberVarList& CORVDragFoldLine::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
-    static ORV::MemberVarList vars{
-        {"HorLineColor", &s_vars.HorLineColor, CORVValue(ORV::Color(45, 99, 166, 255))},
-        {"VerLineColor", &s_vars.VerLineColor, CORVValue(ORV::Color(45, 99, 166, 255))},
-        {"HorFontColor", &s_vars.HorFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
-        {"VerFontColor", &s_vars.VerFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
-        {"TipColor", &s_vars.TipColor, CORVValue(ORV::Color(8, 21, 48, 255))},
-        {"TipBorderColor", &s_vars.TipBorderColor, CORVValue(ORV::Color(44, 97, 164, 255))},
-        {"TipTimeColor", &s_vars.TipTimeColor, CORVValue(ORV::Color(64, 138, 217, 255))},
-        {"TipContentColor", &s_vars.TipContentColor, CORVValue(ORV::Color(63, 138, 218, 255))},
-        {"StandardScale", &s_vars.StandardScale, CORVValue(ORV::Color(136, 79, 144, 255))},
-        {"YScaleLineColor", &s_vars.YScaleLineColor, CORVValue(ORV::Color(54, 118, 191, 255))},
-        {"TipConnectValueColor", &s_vars.TipConnectValueColor, CORVValue(ORV::Color(128, 211, 239, 255))},
-        {"StartTimeJson", &s_vars.StartTimeJson, CORVValue(" ")},
-        {"YStartNumJson", &s_vars.YStartNumJson, CORVValue(" ")},
-        {"LineWidth", &s_vars.LineWidth, CORVValue(2)},
-        {"TextSize", &s_vars.TextSize, CORVValue(12)},
-        {"TipTextSize", &s_vars.TipTextSize, CORVValue(12)},
-        {"XGap", &s_vars.XGap, CORVValue(0)},
-        {"YGap", &s_vars.YGap, CORVValue(0)},
-        {"StartYPixel", &s_vars.StartYPixel, CORVValue(0)},
-        {"XAxialDownx", &s_vars.XAxialDownx, CORVValue(-1)},
-        {"YAxialDowny", &s_vars.YAxialDowny, CORVValue(-1)},
-        {"LastOffsetSave", &s_vars.LastOffsetSave, CORVValue(0)},
-        {"OffsetX", &s_vars.OffsetX, CORVValue(0)},
-        {"OffsetY", &s_vars.OffsetY, CORVValue(0)},
-        {"MouseUpOffsetX", &s_vars.MouseUpOffsetX, CORVValue(0)},
-        {"MouseUpOffsetY", &s_vars.MouseUpOffsetY, CORVValue(0)},
-        {"LastOffsetSaveY", &s_vars.LastOffsetSaveY, CORVValue(0)},
-        {"ContentMouseDownX", &s_vars.ContentMouseDownX, CORVValue(-1.0)},
-        {"ContentMouseDownY", &s_vars.ContentMouseDownY, CORVValue(-1.0)},
-        {"TipRectWidth", &s_vars.TipRectWidth, CORVValue(210)},
-        {"TipRectHeight", &s_vars.TipRectHeight, CORVValue(100)},
-        {"TipArticle", &s_vars.TipArticle, CORVValue(20)},
-        {"YGapHundred", &s_vars.YGapHundred, CORVValue(1.0)},
-        {"Scale", &s_vars.Scale, CORVValue(1.0)},
-        {"LastOffsetX", &s_vars.LastOffsetX, CORVValue(1)},
-        {"ViewWidth", &s_vars.ViewWidth, CORVValue(0)},
-        {"GapTimeMinJson", &s_vars.GapTimeMinJson, CORVValue(0.0)},
-        {"GapTimeJson", &s_vars.GapTimeJson, CORVValue(0)},
-        {"HorLineHeightJson", &s_vars.HorLineHeightJson, CORVValue(0)},
-        {"YGapJson", &s_vars.YGapJson, CORVValue(0)},
-        {"YGapHundredJson", &s_vars.YGapHundredJson, CORVValue(0)},
-        {"VerLineWidthJson", &s_vars.VerLineWidthJson, CORVValue(0)},
-        {"CtrlId", &s_vars.CtrlId, CORVValue(0)},
-        {"ClipRect", &s_vars.ClipRect, CORVValue(ORV::Rect(0, 0, 0, 0))},
-        {"VerScaleLineRect", &s_vars.VerScaleLineRect, CORVValue(ORV::Rect(0, 0, 0, 0))},
-        {"HorScaleLineRect", &s_vars.HorScaleLineRect, CORVValue(ORV::Rect(0, 0, 0, 0))},
-        {"XCanDrag", &s_vars.XCanDrag, CORVValue(false)},
-        {"FirstTimeX", &s_vars.FirstTimeX, CORVValue(false)},
-        {"FirstTimeY", &s_vars.FirstTimeY, CORVValue(false)},
-        {"YCanDrag", &s_vars.YCanDrag, CORVValue(false)},
-        {"ShowTip", &s_vars.ShowTip, CORVValue(false)},
-        {"YValueText", &s_vars.YValueText, CORVValue(true)},
-        {"ShowYTriangle", &s_vars.ShowYTriangle, CORVValue(true)},
-        {"HasTip", &s_vars.HasTip, CORVValue(true)},
-        {"CacheDraw", &s_vars.CacheDraw, CORVValue(false)},
-        {"FontXSet", &s_vars.FontXSet, none, linechart::DeleteFontVarValue, linechart::CopyFontVarValue},
-        {"FontYSet", &s_vars.FontYSet, none, linechart::DeleteFontVarValue, linechart::CopyFontVarValue},
-        {"FontTipSet", &s_vars.FontTipSet, none, linechart::DeleteFontVarValue, linechart::CopyFontVarValue},
-        {"FontTipContent", &s_vars.FontTipContent, none, linechart::DeleteFontVarValue, linechart::CopyFontVarValue},
-        {"FontTipValue", &s_vars.FontTipValue, none, linechart::DeleteFontVarValue, linechart::CopyFontVarValue},
-        {"YTrianglePointArry", &s_vars.YTrianglePointArry, none, ORV::DeleteVarValue<ORV::ORVArray>,
-         ORV::CopyVarValue<ORV::ORVArray>},
-        {"XAxesLabel", &s_vars.XAxesLabel, none, linechart::DeleteTextsVarValue, linechart::CopyTextsVarValue},
-        {"YAxesLabel", &s_vars.YAxesLabel, none, linechart::DeleteIntsVarValue, linechart::CopyIntsVarValue},
-        {"YAxesTextLabel", &s_vars.YAxesTextLabel, none, linechart::DeleteTextsVarValue, linechart::CopyTextsVarValue},
-        {"ArrLines", &s_vars.ArrLines, none, linechart::DeleteLinesVarValue, linechart::CopyLinesVarValue},
-        {"ArrLinesLF", &s_vars.ArrLinesLF, none, linechart::DeleteLinesVarValue, linechart::CopyLinesVarValue},
-    };
-    return vars;
-}
+ORV::MemberVarList& CORVDragFoldLine::MemberVars() { return ChartMemberVars(); }
 
 namespace {
 
@@ -164,27 +92,24 @@ linechart::ChartLines& CORVDragFoldLine::MemberVar_ArrLinesLF() { return Core().
 std::vector<std::string>& CORVDragFoldLine::MemberVar_XAxesLabel() { return Core().XLabels(); }
 std::vector<int32_t>& CORVDragFoldLine::MemberVar_YAxesLabel() { return Core().YLabelsInt(); }
 
-CORVValue CORVDragFoldLine::MemberVar(const char* name) {
-    const int index = linechart::IndexByName(s_vars, name);
-    return index < 0 ? CORVValue() : ORV::ReadMemberVar(m_handle, index);
-}
+CORVValue CORVDragFoldLine::MemberVar(const char* name) { return Core().MemberVar(name); }
 
-ORV::StrWrapper CORVDragFoldLine::GetTimebyStartTime(const ORV::StrWrapper& start, unsigned slot) { return ORV::StrWrapper(linechart::TimeAfter(start.ToStdString(), slot).c_str()); }
-double CORVDragFoldLine::GetMinByDataTime(const ORV::StrWrapper& first, const ORV::StrWrapper& time) { return Core().GetMinByDataTime(first.ToStdString(), time.ToStdString()); }
+ORV::StrWrapper CORVDragFoldLine::GetTimebyStartTime(const ORV::StrWrapper& start, unsigned slot) { return Core().GetTimebyStartTime(start, slot); }
+double CORVDragFoldLine::GetMinByDataTime(const ORV::StrWrapper& first, const ORV::StrWrapper& time) { return Core().GetMinByDataTime(first, time); }
 double CORVDragFoldLine::GetYValueByData(double start, double value) { return Core().GetYValueByData(start, value); }
-void CORVDragFoldLine::SetScaleLineColor(const ORV::Color& colour) { Core().SetColour(s_vars.YScaleLineColor, colour); }
-void CORVDragFoldLine::IsShowYTriangle(bool show) { Core().SetFlag(s_vars.ShowYTriangle, show); }
-void CORVDragFoldLine::SetTipRectWidth(int width) { Core().SetInt(s_vars.TipRectWidth, width); }
-void CORVDragFoldLine::SetTipRectHeight(int height) { Core().SetInt(s_vars.TipRectHeight, height); }
-void CORVDragFoldLine::SetTipFillColor(const ORV::Color& colour) { Core().SetColour(s_vars.TipColor, colour); }
-void CORVDragFoldLine::SetTipRectBorderColor(const ORV::Color& colour) { Core().SetColour(s_vars.TipBorderColor, colour); }
-void CORVDragFoldLine::SetTipTimeColor(const ORV::Color& colour) { Core().SetFontColour(s_vars.TipTimeColor, s_vars.FontTipSet, colour); }
-void CORVDragFoldLine::SetTipContentColor(const ORV::Color& colour) { Core().SetFontColour(s_vars.TipContentColor, s_vars.FontTipContent, colour); }
-void CORVDragFoldLine::SetTipContentValueColor(const ORV::Color& colour) { Core().SetFontColour(s_vars.TipConnectValueColor, s_vars.FontTipValue, colour); }
+void CORVDragFoldLine::SetScaleLineColor(const ORV::Color& colour) { Core().SetScaleLineColor(colour); }
+void CORVDragFoldLine::IsShowYTriangle(bool show) { Core().IsShowYTriangle(show); }
+void CORVDragFoldLine::SetTipRectWidth(int width) { Core().SetTipRectWidth(width); }
+void CORVDragFoldLine::SetTipRectHeight(int height) { Core().SetTipRectHeight(height); }
+void CORVDragFoldLine::SetTipFillColor(const ORV::Color& colour) { Core().SetTipFillColor(colour); }
+void CORVDragFoldLine::SetTipRectBorderColor(const ORV::Color& colour) { Core().SetTipRectBorderColor(colour); }
+void CORVDragFoldLine::SetTipTimeColor(const ORV::Color& colour) { Core().SetTipTimeColor(colour); }
+void CORVDragFoldLine::SetTipContentColor(const ORV::Color& colour) { Core().SetTipContentColor(colour); }
+void CORVDragFoldLine::SetTipContentValueColor(const ORV::Color& colour) { Core().SetTipContentValueColor(colour); }
 void CORVDragFoldLine::IsYValueNum(bool numbers) { Core().IsYValueNum(numbers); }
-void CORVDragFoldLine::IsShowTip(bool show) { Core().SetFlag(s_vars.HasTip, show); }
+void CORVDragFoldLine::IsShowTip(bool show) { Core().IsShowTip(show); }
 void CORVDragFoldLine::SetXLabelCount(int count) { Core().SetXLabelCount(count); }
-void CORVDragFoldLine::SetXStartTime(const ORV::StrWrapper& start) { Core().SetXStartTime(start.ToStdString()); }
+void CORVDragFoldLine::SetXStartTime(const ORV::StrWrapper& start) { Core().SetXStartTime(start); }
 void CORVDragFoldLine::SetXGapTime(int gap) { Core().SetXGapTime(gap); }
 void CORVDragFoldLine::SetXGapPixelMin(double pixels) { Core().SetXGapPixelMin(pixels); }
 void CORVDragFoldLine::SetYLabelCount(int count) { Core().SetYLabelCount(count); }
@@ -198,7 +123,7 @@ void CORVDragFoldLine::AddData(int line, int slot, double value) { Core().AddDat
 void CORVDragFoldLine::AddDataLF(int line, int slot, const ORV::Color& colour) { Core().AddDataLF(line, slot, colour); }
 void CORVDragFoldLine::AddLineLF(int line, double level, int width) { Core().AddLineLF(line, level, width); }
 void CORVDragFoldLine::RemoveAllLF() { Core().RemoveAllLF(); }
-void CORVDragFoldLine::AddLine(int line, const ORV::StrWrapper& name, const ORV::StrWrapper& unit, const ORV::Color& colour, int width) { Core().AddLine(line, name.ToStdString(), unit.ToStdString(), colour, width); }
+void CORVDragFoldLine::AddLine(int line, const ORV::StrWrapper& name, const ORV::StrWrapper& unit, const ORV::Color& colour, int width) { Core().AddLine(line, name, unit, colour, width); }
 void CORVDragFoldLine::SetZoomScale(double scale) { Core().SetZoomScale(scale); }
 double CORVDragFoldLine::GetZoomScale() { return Core().GetZoomScale(); }
 void CORVDragFoldLine::SetHorOffset(double offset) { Core().SetHorOffset(offset); }
@@ -206,29 +131,29 @@ double CORVDragFoldLine::GetHorOffset() { return Core().GetHorOffset(); }
 int CORVDragFoldLine::GetHorDocOffset() { return Core().GetHorDocOffset(); }
 int CORVDragFoldLine::GetHorViewWidth() { return Core().GetHorViewWidth(); }
 void CORVDragFoldLine::SetTextSize(int size) { Core().SetTextSize(size); }
-void CORVDragFoldLine::SetHorLineColor(const ORV::Color& colour) { Core().SetLineColour(s_vars.HorLineColor, colour); }
-void CORVDragFoldLine::SetVerLineColor(const ORV::Color& colour) { Core().SetLineColour(s_vars.VerLineColor, colour); }
-void CORVDragFoldLine::SetHorFontColor(const ORV::Color& colour) { Core().SetAxisFontColour(s_vars.HorFontColor, s_vars.FontXSet, colour); }
-void CORVDragFoldLine::SetVerFontColor(const ORV::Color& colour) { Core().SetAxisFontColour(s_vars.VerFontColor, s_vars.FontYSet, colour); }
-void CORVDragFoldLine::SetXAxesLabel(const ORV::StrWrapper& start, int gap) { Core().SetXAxesLabel(start.ToStdString(), gap); }
+void CORVDragFoldLine::SetHorLineColor(const ORV::Color& colour) { Core().SetHorLineColor(colour); }
+void CORVDragFoldLine::SetVerLineColor(const ORV::Color& colour) { Core().SetVerLineColor(colour); }
+void CORVDragFoldLine::SetHorFontColor(const ORV::Color& colour) { Core().SetHorFontColor(colour); }
+void CORVDragFoldLine::SetVerFontColor(const ORV::Color& colour) { Core().SetVerFontColor(colour); }
+void CORVDragFoldLine::SetXAxesLabel(const ORV::StrWrapper& start, int gap) { Core().SetXAxesLabel(start, gap); }
 void CORVDragFoldLine::SetYAxesLabel(int start, int gap) { Core().SetYAxesLabel(start, gap); }
 void CORVDragFoldLine::SetYValueByData() { Core().SetYValueByData(); }
 void CORVDragFoldLine::ReSize() { Core().ReSize(); }
 void CORVDragFoldLine::ImgBgMouseDown(ORV::CArea area, int x, int y) { Core().ImgBgMouseDown(area, x, y); }
-void CORVDragFoldLine::ImgBgMouseMove(ORV::CArea, int x, int y) { Core().ImgBgMouseMove(x, y); }
-void CORVDragFoldLine::ImgBgMouseUp(ORV::CArea, int, int) { Core().ImgBgMouseUp(); }
-void CORVDragFoldLine::OnAxisXMouseDown(ORV::CArea area, int x, int) { Core().OnAxisXMouseDown(area, x); }
-void CORVDragFoldLine::OnAxisXMouseMove(ORV::CArea, int x, int) { Core().OnAxisXMouseMove(x); }
-void CORVDragFoldLine::OnAxisXMouseUp(ORV::CArea, int, int) { Core().OnAxisXMouseUp(); }
-void CORVDragFoldLine::OnAxisYMouseDown(ORV::CArea area, int, int y) { Core().OnAxisYMouseDown(area, y); }
-void CORVDragFoldLine::OnAxisYMouseMove(ORV::CArea, int, int y) { Core().OnAxisYMouseMove(y); }
-void CORVDragFoldLine::OnAxisYMouseUp(ORV::CArea, int, int) { Core().OnAxisYMouseUp(); }
-void CORVDragFoldLine::OnBgWheelEvent(ORV::CArea, int x, int, int y, int delta) { Core().OnBgWheelEvent(x, y, delta); }
-void CORVDragFoldLine::mouseUp(int x, int y) { Core().MouseUp(x, y); }
+void CORVDragFoldLine::ImgBgMouseMove(ORV::CArea area, int x, int y) { Core().ImgBgMouseMove(area, x, y); }
+void CORVDragFoldLine::ImgBgMouseUp(ORV::CArea area, int x, int y) { Core().ImgBgMouseUp(area, x, y); }
+void CORVDragFoldLine::OnAxisXMouseDown(ORV::CArea area, int x, int y) { Core().OnAxisXMouseDown(area, x, y); }
+void CORVDragFoldLine::OnAxisXMouseMove(ORV::CArea area, int x, int y) { Core().OnAxisXMouseMove(area, x, y); }
+void CORVDragFoldLine::OnAxisXMouseUp(ORV::CArea area, int x, int y) { Core().OnAxisXMouseUp(area, x, y); }
+void CORVDragFoldLine::OnAxisYMouseDown(ORV::CArea area, int x, int y) { Core().OnAxisYMouseDown(area, x, y); }
+void CORVDragFoldLine::OnAxisYMouseMove(ORV::CArea area, int x, int y) { Core().OnAxisYMouseMove(area, x, y); }
+void CORVDragFoldLine::OnAxisYMouseUp(ORV::CArea area, int x, int y) { Core().OnAxisYMouseUp(area, x, y); }
+void CORVDragFoldLine::OnBgWheelEvent(ORV::CArea area, int x, int xDelta, int y, int delta) { Core().OnBgWheelEvent(area, x, xDelta, y, delta); }
+void CORVDragFoldLine::mouseUp(int x, int y) { Core().mouseUp(x, y); }
 void CORVDragFoldLine::OnBgFinishCreate() { Core().OnBgFinishCreate(); }
 void CORVDragFoldLine::CreateDemoData() { Core().CreateDemoData(); }
-void CORVDragFoldLine::DrawHorScaleLine(ORV::CRender render, ORV::CArea) { Core().DrawHorScaleLine(render); }
-void CORVDragFoldLine::DrawVerScaleLine(ORV::CRender render, ORV::CArea) { Core().DrawVerScaleLine(render); }
+void CORVDragFoldLine::DrawHorScaleLine(ORV::CRender render, ORV::CArea area) { Core().DrawHorScaleLine(render, area); }
+void CORVDragFoldLine::DrawVerScaleLine(ORV::CRender render, ORV::CArea area) { Core().DrawVerScaleLine(render, area); }
 void CORVDragFoldLine::DrawCenterImage(ORV::CRender render, ORV::CArea area) { Core().DrawCenterImage(render, area); }
 
 // ---- flat functions ----

@@ -1,5 +1,5 @@
 // The line charts' layout, creation and the setters and getters that store one value.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "containers/LineChartDetail.h"
+#include "charts/LineChartDetail.h"
 #include "frame/Helpers.h"
 #include "orv/MemberVars.h"
 
@@ -114,7 +114,7 @@ void Chart::OnBgFinishCreate() {
     Put(m_v.GapTimeJson, CORVValue(Prop("nGapTime").AsInt()));
     Put(m_v.HorLineHeightJson, CORVValue(Prop("iHorLineHeight").AsInt()));
     Put(m_v.VerLineWidthJson, CORVValue(Prop("iVerLineWidth").AsInt()));
-    SetXAxesLabel(Prop("sStartTime").AsString().ToStdString(), Prop("nGapTime").AsInt());
+    SetXLabels(Prop("sStartTime").AsString().ToStdString(), Prop("nGapTime").AsInt());
     // The drag chart takes its densities from the strips at the first re-layout.
     if (m_zoom) {
         Put(m_v.GapTimeMinJson, CORVValue(Prop("nGapTimeMin").AsDouble()));
@@ -150,7 +150,7 @@ void Chart::OnBgFinishCreate() {
 void Chart::CreateDemoData() {
     AddData(0, 0, 200.2);
     AddData(0, 500, 500.2);
-    AddLine(0, "14090 AG 功出电流", "mV", ORV::Color(36, 198, 111, 255), 2);
+    AddLine(0, StrWrapper("14090 AG 功出电流"), StrWrapper("mV"), ORV::Color(36, 198, 111, 255), 2);
     AddDataLF(0, 0, ORV::Color(255, 0, 0, 255));
     AddDataLF(0, 500, ORV::Color(0, 255, 0, 255));
     AddDataLF(0, 1000, ORV::Color(0, 0, 255, 255));
@@ -212,6 +212,34 @@ void Chart::SetAxisFontColour(int var, int font, const ORV::Color& colour) {
 void Chart::SetTipBgAndBorderColor(const ORV::Color& fill, const ORV::Color& border) {
     Put(m_v.TipColor, CORVValue(fill));
     Put(m_v.TipBorderColor, CORVValue(border));
+}
+
+// ---- the setters of one variable ----
+
+void Chart::SetHorLineColor(const ORV::Color& colour) { SetLineColour(m_v.HorLineColor, colour); }
+void Chart::SetVerLineColor(const ORV::Color& colour) { SetLineColour(m_v.VerLineColor, colour); }
+void Chart::SetHorFontColor(const ORV::Color& colour) { SetAxisFontColour(m_v.HorFontColor, m_v.FontXSet, colour); }
+void Chart::SetVerFontColor(const ORV::Color& colour) { SetAxisFontColour(m_v.VerFontColor, m_v.FontYSet, colour); }
+void Chart::SetScaleLineColor(const ORV::Color& colour) { SetColour(m_v.YScaleLineColor, colour); }
+void Chart::SetXScaleLineColor(const ORV::Color& colour) { SetColour(m_v.XScaleLineColor, colour); }
+void Chart::SetRegionColor(const ORV::Color& colour) { SetColour(m_v.RegionColor, colour); }
+void Chart::SetLineInfoColor(const ORV::Color& colour) { SetColour(m_v.LineInfoColor, colour); }
+void Chart::IsShowYTriangle(bool show) { SetFlag(m_v.ShowYTriangle, show); }
+void Chart::IsShowHorTickMark(bool show) { SetFlag(m_v.HorTickMark, show); }
+void Chart::IsShowVerTickMark(bool show) { SetFlag(m_v.VerTickMark, show); }
+void Chart::IsShowBrokenLineInfo(bool show) { SetFlag(m_v.ShowBrokenLineInfo, show); }
+void Chart::IsDragFunctionCenter(bool pans) { SetFlag(m_v.DragFunctionCenter, pans); }
+void Chart::IsShowTip(bool show) { SetFlag(m_v.HasTip, show); }
+void Chart::SetTipRectWidth(int width) { SetInt(m_v.TipRectWidth, width); }
+void Chart::SetTipRectHeight(int height) { SetInt(m_v.TipRectHeight, height); }
+void Chart::SetTipFillColor(const ORV::Color& colour) { SetColour(m_v.TipColor, colour); }
+void Chart::SetTipRectBorderColor(const ORV::Color& colour) { SetColour(m_v.TipBorderColor, colour); }
+void Chart::SetTipTimeColor(const ORV::Color& colour) { SetFontColour(m_v.TipTimeColor, m_v.FontTipSet, colour); }
+void Chart::SetTipContentColor(const ORV::Color& colour) {
+    SetFontColour(m_v.TipContentColor, m_v.FontTipContent, colour);
+}
+void Chart::SetTipContentValueColor(const ORV::Color& colour) {
+    SetFontColour(m_v.TipConnectValueColor, m_v.FontTipValue, colour);
 }
 
 }  // namespace linechart

@@ -1,4 +1,4 @@
-#include "scatter/GaugePerfect.h"
+#include "gauges/GaugePerfect.h"
 
 #include "frame/WEQControlDefinition.h"
 

@@ -1,5 +1,5 @@
 // The line charts' time and value axes and their series: labels, units and points.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "containers/LineChartDetail.h"
+#include "charts/LineChartDetail.h"
 #include "frame/Helpers.h"
 #include "orv/MemberVars.h"
 
@@ -21,13 +21,19 @@ using namespace detail;
 
 // ---- time axis ----
 
-double Chart::GetMinByDataTime(const std::string& first, const std::string& time) {
-    const Hms a = ParseTime(first), b = ParseTime(time);
+StrWrapper Chart::GetTimebyStartTime(const StrWrapper& start, unsigned slot) {
+    return StrWrapper(TimeAfter(start.ToStdString(), slot).c_str());
+}
+
+double Chart::GetMinByDataTime(const StrWrapper& first, const StrWrapper& time) {
+    const Hms a = ParseTime(first.ToStdString()), b = ParseTime(time.ToStdString());
     if (m_zoom && !Flag(m_v.GapUnitMin)) return static_cast<double>(b.Seconds() - a.Seconds());
     return (b.m + 60.0 * b.h + b.s / 60.0) - (a.m + 60.0 * a.h + a.s / 60.0);
 }
 
-void Chart::SetXAxesLabel(const std::string& start, int gap) {
+void Chart::SetXAxesLabel(const StrWrapper& start, int gap) { SetXLabels(start.ToStdString(), gap); }
+
+void Chart::SetXLabels(const std::string& start, int gap) {
     std::vector<std::string>& labels = XLabels();
     labels.clear();
     std::vector<std::string> f;
@@ -78,14 +84,15 @@ void Chart::SetXLabelCount(int count) {
         PutProp("nGapTimeMin", CORVValue(pixels));
     }
     Put(m_v.CacheDraw, CORVValue(false));
-    SetXAxesLabel(StartTime(), Int(m_v.GapTimeJson));
+    SetXLabels(StartTime(), Int(m_v.GapTimeJson));
 }
 
-void Chart::SetXStartTime(const std::string& start) {
+void Chart::SetXStartTime(const StrWrapper& text) {
+    const std::string start = text.ToStdString();
     PutProp("sStartTime", CORVValue(start.c_str()));
     Put(m_v.StartTimeJson, CORVValue(start.c_str()));
     Put(m_v.CacheDraw, CORVValue(false));
-    SetXAxesLabel(start, Int(m_v.GapTimeJson));
+    SetXLabels(start, Int(m_v.GapTimeJson));
     // Slot j stays j seconds after the first label: only the time texts follow the new start.
     for (ChartLine& line : Lines()) {
         int32_t data = -1;
@@ -101,12 +108,14 @@ void Chart::SetXStartTime(const std::string& start) {
 void Chart::SetXGapTime(int gap) {
     PutProp("nGapTime", CORVValue(gap));
     Put(m_v.GapTimeJson, CORVValue(gap));
-    SetXAxesLabel(StartTime(), gap);
+    SetXLabels(StartTime(), gap);
 }
 
 void Chart::SetXGapPixelMin(double pixels) {
     if (Finite(pixels)) PutProp("nGapTimeMin", CORVValue(pixels));
 }
+
+void Chart::IsGapUnitMin(bool minutes) { SetFlag(m_v.GapUnitMin, minutes); }
 
 // ---- value axis ----
 
@@ -239,14 +248,14 @@ void Chart::AddDataLF(int line, int slot, const ORV::Color& colour) {
     });
 }
 
-void Chart::AddLine(int index, const std::string& name, const std::string& unit, const ORV::Color& colour,
+void Chart::AddLine(int index, const StrWrapper& name, const StrWrapper& unit, const ORV::Color& colour,
                     int width) {
     ChartLines& lines = Lines();
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
     ChartLine& line = lines[index];
     line.colour = colour;
-    line.name = name;
-    line.unit = unit;
+    line.name = name.ToStdString();
+    line.unit = unit.ToStdString();
     line.width = width;
     Put(m_v.CacheDraw, CORVValue(false));
 }

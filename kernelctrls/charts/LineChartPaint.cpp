@@ -1,5 +1,5 @@
 // The line charts' painting: the axis strips, the plot with its lines, tip and band lines.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "containers/LineChartDetail.h"
+#include "charts/LineChartDetail.h"
 #include "frame/Helpers.h"
 #include "orv/MemberVars.h"
 
@@ -21,7 +21,7 @@ using namespace detail;
 
 // ---- drawing: the strips ----
 
-void Chart::DrawHorScaleLine(ORV::CRender& render) {
+void Chart::DrawHorScaleLine(ORV::CRender render, ORV::CArea) {
     const double xGap = Dbl(m_v.Scale) * (Int(m_v.GapTimeJson) * Dbl(m_v.GapTimeMinJson));
     Put(m_v.XGap, CORVValue(xGap));
     const ORV::Rect h = RectVar(m_v.HorScaleLineRect), v = RectVar(m_v.VerScaleLineRect);
@@ -66,7 +66,7 @@ void Chart::DrawHorScaleLine(ORV::CRender& render) {
     render.RestoreState();
 }
 
-void Chart::DrawVerScaleLine(ORV::CRender& render) {
+void Chart::DrawVerScaleLine(ORV::CRender render, ORV::CArea) {
     const double divisor = m_zoom ? Dbl(m_v.YGapUnitNum) : 100.0;
     const ORV::Rect v = RectVar(m_v.VerScaleLineRect);
     double yGap = Dbl(m_v.YGap);
@@ -305,7 +305,7 @@ void Chart::DrawTip(ORV::CRender& render, const ORV::Rect& plot) {
     }
 }
 
-void Chart::DrawCenterImage(ORV::CRender& render, const ORV::CArea& area) {
+void Chart::DrawCenterImage(ORV::CRender render, ORV::CArea area) {
     if (Dbl(m_v.Scale) < 1) Put(m_v.Scale, CORVValue(1.0));
     if (Dbl(m_v.YGapHundred) < 1) Put(m_v.YGapHundred, CORVValue(1.0));
     render.SaveState();

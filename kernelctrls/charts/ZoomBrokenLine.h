@@ -2,21 +2,22 @@
 // The zoom chart: lines of values over a time axis counted in minutes or seconds and a decimal
 // value axis, with tick marks, a title strip, a line legend, a cursor line, panning and wheel
 // zoom, and (by default) a drag in the plot that selects a time range and deletes its points.
-// Everything it shares with the drag chart is linechart::Chart.
-#include "containers/LineChart.h"
+// Everything it shares with the drag chart is linechart::Chart, the core its base CORVLineChart
+// hands it: each method passes its call on to the core.
+#include "charts/LineChart.h"
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
 
-class ORVKERNEL_API CORVZoomBrokenLine : public ORV::CORVCtrl<CORVZoomBrokenLine> {
+class ORVKERNEL_API CORVZoomBrokenLine : public CORVLineChart<CORVZoomBrokenLine> {
 public:
     static constexpr int kTemplateIds[] = {135, -1};
     static constexpr int kPanEvent = 192;
     static constexpr int kZoomEvent = 193;
+    static constexpr linechart::Kind kKind = linechart::Kind::Zoom;
 
     CORVZoomBrokenLine() = default;
-    explicit CORVZoomBrokenLine(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVZoomBrokenLine(const ORV::CCtrlBase& control) : CORVLineChart(control) {}
     CORVZoomBrokenLine(const CORVZoomBrokenLine& other) = default;
     CORVZoomBrokenLine& operator=(const ORV::CCtrlBase& control);
 
@@ -100,6 +101,7 @@ public:
     virtual ~CORVZoomBrokenLine();
 
 private:
+    friend class CORVLineChart<CORVZoomBrokenLine>;
+    // The chart's member-variable indexes, set when its list registers.
     static linechart::ChartVars s_vars;
-    linechart::Chart Core() { return linechart::Chart(*this, m_handle, s_vars, true); }
 };

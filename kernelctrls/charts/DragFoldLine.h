@@ -1,21 +1,22 @@
 #pragma once
 // The drag chart: lines of values over a time axis of one-second slots and an integer value
 // axis, with low-frequency band lines shown instead in band mode, a hover tip, panning by dragging
-// and zooming with the wheel. Everything it shares with the zoom chart is linechart::Chart.
-#include "containers/LineChart.h"
+// and zooming with the wheel. Everything it shares with the zoom chart is linechart::Chart, the
+// core its base CORVLineChart hands it: each method passes its call on to the core.
+#include "charts/LineChart.h"
 #include "frame/KernelExport.h"
-#include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
 
-class ORVKERNEL_API CORVDragFoldLine : public ORV::CORVCtrl<CORVDragFoldLine> {
+class ORVKERNEL_API CORVDragFoldLine : public CORVLineChart<CORVDragFoldLine> {
 public:
     static constexpr int kTemplateIds[] = {131, -1};
     static constexpr int kPanEvent = 192;
     static constexpr int kZoomEvent = 193;
+    static constexpr linechart::Kind kKind = linechart::Kind::Drag;
 
     CORVDragFoldLine() = default;
-    explicit CORVDragFoldLine(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
+    explicit CORVDragFoldLine(const ORV::CCtrlBase& control) : CORVLineChart(control) {}
     CORVDragFoldLine(const CORVDragFoldLine& other) = default;
     CORVDragFoldLine& operator=(const ORV::CCtrlBase& control);
 
@@ -97,6 +98,7 @@ public:
     virtual ~CORVDragFoldLine();
 
 private:
+    friend class CORVLineChart<CORVDragFoldLine>;
+    // The chart's member-variable indexes, set when its list registers.
     static linechart::ChartVars s_vars;
-    linechart::Chart Core() { return linechart::Chart(*this, m_handle, s_vars, false); }
 };

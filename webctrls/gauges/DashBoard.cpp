@@ -1,4 +1,4 @@
-#include "scatter/DashBoard.h"
+#include "gauges/DashBoard.h"
 
 #include "frame/WEQControlDefinition.h"
 

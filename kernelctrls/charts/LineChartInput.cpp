@@ -1,5 +1,5 @@
 // The line charts' input: pan and zoom by drag, by the axes and by the wheel.
-#include "containers/LineChart.h"
+#include "charts/LineChart.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <utility>
 
-#include "containers/LineChartDetail.h"
+#include "charts/LineChartDetail.h"
 #include "frame/Helpers.h"
 #include "orv/MemberVars.h"
 
@@ -64,7 +64,7 @@ void Chart::VerticalDrag(int y, bool onAxis) {
     Put(m_v.CacheDraw, CORVValue(false));
 }
 
-void Chart::ImgBgMouseDown(const ORV::CArea& area, int x, int y) {
+void Chart::ImgBgMouseDown(ORV::CArea area, int x, int y) {
     Capture(area);
     if (!m_zoom || Flag(m_v.DragFunctionCenter)) {
         Put(m_v.XCanDrag, CORVValue(true));
@@ -84,7 +84,7 @@ void Chart::ImgBgMouseDown(const ORV::CArea& area, int x, int y) {
     Put(m_v.RegionRect, CORVValue(region));
 }
 
-void Chart::ImgBgMouseMove(int x, int y) {
+void Chart::ImgBgMouseMove(ORV::CArea, int x, int y) {
     Put(m_v.ShowTip, CORVValue(true));
     Put(m_v.ContentMouseDownX, CORVValue(x - Dbl(m_v.OffsetX)));
     Put(m_v.ContentMouseDownY, CORVValue(y - Dbl(m_v.OffsetY)));
@@ -120,7 +120,7 @@ void Chart::DeleteRange() {
     }
 }
 
-void Chart::ImgBgMouseUp() {
+void Chart::ImgBgMouseUp(ORV::CArea, int, int) {
     if (!m_zoom || Flag(m_v.DragFunctionCenter)) {
         Put(m_v.XCanDrag, CORVValue(false));
         Put(m_v.MouseUpOffsetX, Var(m_v.OffsetX));
@@ -139,45 +139,45 @@ void Chart::ImgBgMouseUp() {
     m_ctrl.ReDraw();
 }
 
-void Chart::OnAxisXMouseDown(const ORV::CArea& area, int x) {
+void Chart::OnAxisXMouseDown(ORV::CArea area, int x, int) {
     Capture(area);
     Put(m_v.XCanDrag, CORVValue(true));
     Put(m_v.XAxialDownx, CORVValue(x));
 }
 
-void Chart::OnAxisXMouseMove(int x) {
+void Chart::OnAxisXMouseMove(ORV::CArea, int x, int) {
     if (!Flag(m_v.XCanDrag)) return;
     HorizontalDrag(x, true);
     m_ctrl.ReDraw();
 }
 
-void Chart::OnAxisXMouseUp() {
+void Chart::OnAxisXMouseUp(ORV::CArea, int, int) {
     Put(m_v.XCanDrag, CORVValue(false));
     Put(m_v.MouseUpOffsetX, Var(m_v.OffsetX));
     m_ctrl.SetCurCursor(StrWrapper("Arrow"));
     Put(m_v.CacheDraw, CORVValue(true));
 }
 
-void Chart::OnAxisYMouseDown(const ORV::CArea& area, int y) {
+void Chart::OnAxisYMouseDown(ORV::CArea area, int, int y) {
     Capture(area);
     Put(m_v.YCanDrag, CORVValue(true));
     Put(m_v.YAxialDowny, CORVValue(y));
 }
 
-void Chart::OnAxisYMouseMove(int y) {
+void Chart::OnAxisYMouseMove(ORV::CArea, int, int y) {
     if (!Flag(m_v.YCanDrag)) return;
     VerticalDrag(y, true);
     m_ctrl.ReDraw();
 }
 
-void Chart::OnAxisYMouseUp() {
+void Chart::OnAxisYMouseUp(ORV::CArea, int, int) {
     Put(m_v.YCanDrag, CORVValue(false));
     Put(m_v.MouseUpOffsetY, Var(m_v.OffsetY));
     m_ctrl.SetCurCursor(StrWrapper("Arrow"));
     Put(m_v.CacheDraw, CORVValue(true));
 }
 
-void Chart::OnBgWheelEvent(int x, int y, int delta) {
+void Chart::OnBgWheelEvent(ORV::CArea, int x, int, int y, int delta) {
     Put(m_v.FirstTimeX, CORVValue(false));
     Put(m_v.FirstTimeY, CORVValue(false));
     Put(m_v.ShowTip, CORVValue(false));
@@ -221,7 +221,7 @@ void Chart::OnBgWheelEvent(int x, int y, int delta) {
                                static_cast<uint64_t>(static_cast<int64_t>(yh)), kUnused, kUnused);
 }
 
-void Chart::MouseUp(int x, int y) {
+void Chart::mouseUp(int x, int y) {
     if (ORV::CCtrlBase* control = m_ctrl.GetCtrlBaseWithFlag()) control->mouseUp(x, y);
     Put(m_v.XCanDrag, CORVValue(false));
     Put(m_v.YCanDrag, CORVValue(false));

@@ -1,7 +1,9 @@
 #pragma once
 // What the two time-series line charts (the drag chart CORVDragFoldLine and the zoom chart
-// CORVZoomBrokenLine) share: their line and point records, the time arithmetic, and one core that
-// carries every operation the two have in common, told apart by the chart kind where they differ.
+// CORVZoomBrokenLine) share: their line and point records, the time arithmetic, one table of
+// their member variables, one core that carries every operation of the two (told apart by the
+// chart kind where they differ) and their base CORVLineChart, which registers the chart's
+// variables from the table and hands out the core.
 //
 // Time. A point belongs to a one-second slot: slot k of a line stands for the start time plus k
 // seconds. Its time offset (the horizontal place) is held in seconds from the first time-axis
@@ -22,8 +24,10 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "orv/CORVCtrl.h"
 #include "orv/CloneMap.h"
 #include "orv/CtrlPlugIn.h"
+#include "orv/MemberVars.h"
 #include "orv/Objects.h"
 #include "orv/Render.h"
 #include "orv/StrWrapper.h"
@@ -114,6 +118,9 @@ double Nearest(double value);
 // picture the per-column recording must match (for comparisons; off by default).
 ORVKERNEL_API void DrawEverySegment(bool on);
 
+// The drag chart (CORVDragFoldLine) and the zoom chart (CORVZoomBrokenLine).
+enum class Kind { Drag, Zoom };
+
 // Member-variable indexes of one chart class (-1: the class has no such variable).
 struct ChartVars {
     int HorLineColor = -1, VerLineColor = -1, HorFontColor = -1, VerFontColor = -1, TipColor = -1,
@@ -134,98 +141,115 @@ struct ChartVars {
         YAxesTextLabel = -1, ArrLines = -1;
 };
 
+// The member variables a chart of that kind registers, in its order, with their defaults,
+// deleters and copiers: the rows of the charts' one table (LineChart.cpp) that it has, each
+// bound to its index in vars.
+std::vector<ORV::MemberVarDef> MemberVarDefs(Kind kind, ChartVars& vars);
 // The index of the variable of that name (-1: none), for inspection.
 int IndexByName(const ChartVars& vars, const char* name);
 
-// The deleters of the charts' owned values.
-bool DeleteFontVarValue(void* object, bool isArray);
-bool DeleteLinesVarValue(void* object, bool isArray);
-bool DeleteTextsVarValue(void* object, bool isArray);
-bool DeleteIntsVarValue(void* object, bool isArray);
-bool DeleteDoublesVarValue(void* object, bool isArray);
-// A clone's copies of them: plain data, naming no engine object.
-void* CopyFontVarValue(const void* object, ORV::CloneMap& map);
-void* CopyLinesVarValue(const void* object, ORV::CloneMap& map);
-void* CopyTextsVarValue(const void* object, ORV::CloneMap& map);
-void* CopyIntsVarValue(const void* object, ORV::CloneMap& map);
-void* CopyDoublesVarValue(const void* object, ORV::CloneMap& map);
-
-// Every operation of the two charts, acting on the chart instance that handle names.
+// Every operation of the two charts, acting on the chart instance that handle names. The public
+// operations have the names and parameters of the charts' own methods, which pass them on.
 class Chart {
 public:
-    Chart(IORVCtrlPlugIn& control, const ORV::ORVJSObject& handle, const ChartVars& vars, bool zoom)
-        : m_ctrl(control), m_h(handle), m_v(vars), m_zoom(zoom) {}
+    Chart(IORVCtrlPlugIn& control, const ORV::ORVJSObject& handle, const ChartVars& vars, Kind kind)
+        : m_ctrl(control), m_h(handle), m_v(vars), m_zoom(kind == Kind::Zoom) {}
 
-    // ---- owned values ----
+    // ---- owned values, and a member variable by name (the empty value for an unknown name) ----
     ChartLines& Lines();
     ChartLines& BandLines();
     std::vector<std::string>& XLabels();
     std::vector<int32_t>& YLabelsInt();
     std::vector<double>& YLabelsDouble();
-    std::vector<std::string>& YTextLabels();
-    ORV::ORVArray& Triangle();
-    ORV::ORVFont& Font(int index);
+    CORVValue MemberVar(const char* name) const;
 
-    // ---- axes and series ----
-    static std::string TimeOfSlot(const std::string& start, uint32_t slot) { return TimeAfter(start, slot); }
-    double GetMinByDataTime(const std::string& first, const std::string& time);
-    double GetYValueByData(double start, double value);
-    void SetYValueByData();
-    void SetXAxesLabel(const std::string& start, int gap);
-    void SetYAxesLabel(double start, double gap);
+    // ---- time axis ----
+    ORV::StrWrapper GetTimebyStartTime(const ORV::StrWrapper& start, unsigned slot);
+    double GetMinByDataTime(const ORV::StrWrapper& first, const ORV::StrWrapper& time);
+    void SetXAxesLabel(const ORV::StrWrapper& start, int gap);
     void SetXLabelCount(int count);
-    void SetXStartTime(const std::string& start);
+    void SetXStartTime(const ORV::StrWrapper& start);
     void SetXGapTime(int gap);
     void SetXGapPixelMin(double pixels);
+    void IsGapUnitMin(bool minutes);
+
+    // ---- value axis ----
+    double GetYValueByData(double start, double value);
+    void SetYValueByData();
+    void SetYAxesLabel(double start, double gap);
     void SetYLabelCount(int count);
     void SetYStartValue(double start);
     void SetYGapValue(int gap);
     void SetYPiexlHundred(double pixels);
-    void AddLine(int index, const std::string& name, const std::string& unit, const ORV::Color& colour, int width);
+    void IsYValueNum(bool numbers);
+
+    // ---- series ----
+    void AddLine(int index, const ORV::StrWrapper& name, const ORV::StrWrapper& unit, const ORV::Color& colour,
+                 int width);
     void AddData(int line, int slot, double value);
     void AddDataLF(int line, int slot, const ORV::Color& colour);
     void AddLineLF(int index, double level, int width);
     void RemovelineByIndex(int index);
     void RemoveAll();
     void RemoveAllLF();
+
+    // ---- layout and creation ----
     void ReSize();
     void OnBgFinishCreate();
     void CreateDemoData();
 
-    // ---- setters and getters that store one value ----
-    void SetColour(int var, const ORV::Color& colour);
-    void SetFontColour(int var, int font, const ORV::Color& colour);
-    void SetFlag(int var, bool flag);
-    void SetInt(int var, int value);
-    void IsYValueNum(bool numbers);
+    // ---- view ----
     void SetZoomScale(double scale);
     double GetZoomScale();
     void SetHorOffset(double offset);
     double GetHorOffset();
     int GetHorDocOffset();
     int GetHorViewWidth();
+
+    // ---- looks ----
     void SetTextSize(int size);
-    void SetLineColour(int var, const ORV::Color& colour);
-    void SetAxisFontColour(int var, int font, const ORV::Color& colour);
+    void SetHorLineColor(const ORV::Color& colour);
+    void SetVerLineColor(const ORV::Color& colour);
+    void SetHorFontColor(const ORV::Color& colour);
+    void SetVerFontColor(const ORV::Color& colour);
+    void SetScaleLineColor(const ORV::Color& colour);
+    void SetXScaleLineColor(const ORV::Color& colour);
+    void SetRegionColor(const ORV::Color& colour);
+    void SetLineInfoColor(const ORV::Color& colour);
+    void IsShowYTriangle(bool show);
+    void IsShowHorTickMark(bool show);
+    void IsShowVerTickMark(bool show);
+    void IsShowBrokenLineInfo(bool show);
+    void IsDragFunctionCenter(bool pans);
+
+    // ---- tip ----
+    void IsShowTip(bool show);
+    void SetTipRectWidth(int width);
+    void SetTipRectHeight(int height);
+    void SetTipFillColor(const ORV::Color& colour);
+    void SetTipRectBorderColor(const ORV::Color& colour);
     void SetTipBgAndBorderColor(const ORV::Color& fill, const ORV::Color& border);
+    void SetTipTimeColor(const ORV::Color& colour);
+    void SetTipContentColor(const ORV::Color& colour);
+    void SetTipContentValueColor(const ORV::Color& colour);
 
     // ---- drawing ----
-    void DrawHorScaleLine(ORV::CRender& render);
-    void DrawVerScaleLine(ORV::CRender& render);
-    void DrawCenterImage(ORV::CRender& render, const ORV::CArea& area);
+    void DrawHorScaleLine(ORV::CRender render, ORV::CArea);
+    void DrawVerScaleLine(ORV::CRender render, ORV::CArea);
+    void DrawCenterImage(ORV::CRender render, ORV::CArea area);
 
     // ---- pan and zoom ----
-    void ImgBgMouseDown(const ORV::CArea& area, int x, int y);
-    void ImgBgMouseMove(int x, int y);
-    void ImgBgMouseUp();
-    void OnAxisXMouseDown(const ORV::CArea& area, int x);
-    void OnAxisXMouseMove(int x);
-    void OnAxisXMouseUp();
-    void OnAxisYMouseDown(const ORV::CArea& area, int y);
-    void OnAxisYMouseMove(int y);
-    void OnAxisYMouseUp();
-    void OnBgWheelEvent(int x, int y, int delta);
-    void MouseUp(int x, int y);
+    void ImgBgMouseDown(ORV::CArea area, int x, int y);
+    void ImgBgMouseMove(ORV::CArea, int x, int y);
+    void ImgBgMouseUp(ORV::CArea, int, int);
+    void OnAxisXMouseDown(ORV::CArea area, int x, int);
+    void OnAxisXMouseMove(ORV::CArea, int x, int);
+    void OnAxisXMouseUp(ORV::CArea, int, int);
+    void OnAxisYMouseDown(ORV::CArea area, int, int y);
+    void OnAxisYMouseMove(ORV::CArea, int, int y);
+    void OnAxisYMouseUp(ORV::CArea, int, int);
+    void OnBgWheelEvent(ORV::CArea, int x, int, int y, int delta);
+    void mouseUp(int x, int y);
 
 private:
     CORVValue Var(int index) const;
@@ -238,6 +262,20 @@ private:
     CORVValue Prop(const char* name);
     void PutProp(const char* name, const CORVValue& value);
     std::string StartTime() const { return Var(m_v.StartTimeJson).AsString().ToStdString(); }
+    std::vector<std::string>& YTextLabels();
+    ORV::ORVArray& Triangle();
+    ORV::ORVFont& Font(int index);
+
+    // The one-value setters behind the named ones.
+    void SetColour(int var, const ORV::Color& colour);
+    void SetFontColour(int var, int font, const ORV::Color& colour);
+    void SetFlag(int var, bool flag);
+    void SetInt(int var, int value);
+    // A line or axis font colour: stored, then redrawn.
+    void SetLineColour(int var, const ORV::Color& colour);
+    void SetAxisFontColour(int var, int font, const ORV::Color& colour);
+
+    void SetXLabels(const std::string& start, int gap);
     double YStart();
     // Seconds per unit of the time axis.
     double UnitSeconds();
@@ -264,3 +302,25 @@ private:
 };
 
 }  // namespace linechart
+
+// The base of the two charts, between ORV::CORVCtrl and the chart class T, which names its kind
+// (T::kKind) and keeps its member-variable indexes (T::s_vars, private to T, whose friend the
+// base is). It registers T's variables from the charts' one table and gives T's methods the core
+// acting on the instance. Defined in LineChart.cpp and instantiated there for the two charts
+// alone, so that only the plug-in's code reads the indexes.
+//
+// A chart class declares each of its methods itself and passes it on to the core in one line:
+// a C++ host links against the class as its header gives it, so every method is exported under
+// the chart's own name (docs/plugins.md).
+template <class T>
+class ORVKERNEL_API CORVLineChart : public ORV::CORVCtrl<T> {
+public:
+    CORVLineChart() = default;
+    explicit CORVLineChart(const ORV::CCtrlBase& control) : ORV::CORVCtrl<T>(control) {}
+    CORVLineChart(const CORVLineChart& other) = default;
+
+protected:
+    // T's member variables: the table's rows for its kind, bound to T::s_vars, registered once.
+    ORVKERNEL_LOCAL static ORV::MemberVarList& ChartMemberVars();
+    ORVKERNEL_LOCAL linechart::Chart Core();
+};
