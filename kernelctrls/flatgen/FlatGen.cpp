@@ -140,7 +140,7 @@ struct Function {
              {__VA_OPT__(ORV_KC_EACH(FLATGEN_PARAMETER, __VA_ARGS__))},                             \
              ORV_KC_CAT(FLATGEN_RECORD_, ORV_KC_HAS_RECORD(result))(result)},
 #define FLATGEN_PARAMETER(parameter) \
-    Parameter { CName<ORV_KC_C_TYPE(parameter)>(), ORV_KC_STRING(ORV_KC_C_NAME(parameter)) }
+    Parameter { CName<ORV_KC_C_TYPE(parameter)>(), ORV_KC_STRING(ORV_KC_PARAMETER_NAME(parameter)) }
 #define FLATGEN_RECORD_(result) std::nullopt
 #define FLATGEN_RECORD_1(result) \
     Parameter { CName<ORV_KC_C_RECORD_TYPE(result)>(), ORV_KC_STRING(ORV_KC_RECORD_NAME(result)) }
@@ -257,62 +257,14 @@ const char* const kEpilogue = R"header(
 #endif /* ORVELLE_KERNEL_CTRLS_H */
 )header";
 
-// The drag chart's flat functions, written by hand in containers/DragFoldLine.cpp.
-const char* const kDragFoldLineFunctions = R"header(ORVKC_API void DragFoldLine_GetTimebyStartTime(CORVDragFoldLine* chart, const ORVStrRecord* start, int32_t slot, ORVOutStrRecord* time);
-ORVKC_API double DragFoldLine_GetMinByDataTime(CORVDragFoldLine* chart, const ORVStrRecord* first, const ORVStrRecord* time);
-ORVKC_API double DragFoldLine_GetYValueByData(CORVDragFoldLine* chart, double start, double value);
-ORVKC_API void DragFoldLine_SetScaleLineColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_IsShowYTriangle(CORVDragFoldLine* chart, int32_t show);
-ORVKC_API void DragFoldLine_SetTipRectWidth(CORVDragFoldLine* chart, int32_t width);
-ORVKC_API void DragFoldLine_SetTipRectHeight(CORVDragFoldLine* chart, int32_t height);
-ORVKC_API void DragFoldLine_SetTipFillColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetTipRectBorderColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetTipTimeColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetTipContentColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetTipContentValueColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_IsYValueNum(CORVDragFoldLine* chart, int32_t numbers);
-ORVKC_API void DragFoldLine_IsShowTip(CORVDragFoldLine* chart, int32_t show);
-ORVKC_API void DragFoldLine_SetXLabelCount(CORVDragFoldLine* chart, int32_t count);
-ORVKC_API void DragFoldLine_SetXStartTime(CORVDragFoldLine* chart, const ORVStrRecord* start);
-ORVKC_API void DragFoldLine_SetXGapTime(CORVDragFoldLine* chart, int32_t gap);
-ORVKC_API void DragFoldLine_SetXGapPixelMin(CORVDragFoldLine* chart, double pixels);
-ORVKC_API void DragFoldLine_SetYLabelCount(CORVDragFoldLine* chart, int32_t count);
-ORVKC_API void DragFoldLine_SetYStartValue(CORVDragFoldLine* chart, int32_t start);
-ORVKC_API void DragFoldLine_SetYGapValue(CORVDragFoldLine* chart, int32_t gap);
-ORVKC_API void DragFoldLine_SetYPiexlHundred(CORVDragFoldLine* chart, double pixels);
-ORVKC_API void DragFoldLine_RemovelineByIndex(CORVDragFoldLine* chart, int32_t line);
-ORVKC_API void DragFoldLine_RemoveAll(CORVDragFoldLine* chart);
-ORVKC_API void DragFoldLine_SetTipBgAndBorderColor(CORVDragFoldLine* chart, ORVColor fill, ORVColor border);
-ORVKC_API void DragFoldLine_AddData(CORVDragFoldLine* chart, int32_t line, int32_t slot, double value);
-ORVKC_API void DragFoldLine_AddDataLF(CORVDragFoldLine* chart, int32_t line, int32_t slot, ORVColor colour);
-ORVKC_API void DragFoldLine_AddLineLF(CORVDragFoldLine* chart, int32_t line, double level, int32_t width);
-ORVKC_API void DragFoldLine_RemoveAllLF(CORVDragFoldLine* chart);
-ORVKC_API void DragFoldLine_AddLine(CORVDragFoldLine* chart, int32_t line, const ORVStrRecord* name, const ORVStrRecord* unit, ORVColor colour, int32_t width);
-ORVKC_API void DragFoldLine_SetZoomScale(CORVDragFoldLine* chart, double scale);
-ORVKC_API double DragFoldLine_GetZoomScale(CORVDragFoldLine* chart);
-ORVKC_API void DragFoldLine_SetHorOffset(CORVDragFoldLine* chart, double offset);
-ORVKC_API double DragFoldLine_GetHorOffset(CORVDragFoldLine* chart);
-ORVKC_API int32_t DragFoldLine_GetHorDocOffset(CORVDragFoldLine* chart);
-ORVKC_API int32_t DragFoldLine_GetHorViewWidth(CORVDragFoldLine* chart);
-ORVKC_API void DragFoldLine_SetTextSize(CORVDragFoldLine* chart, int32_t size);
-ORVKC_API void DragFoldLine_SetHorLineColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetVerLineColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetHorFontColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetVerFontColor(CORVDragFoldLine* chart, ORVColor colour);
-ORVKC_API void DragFoldLine_SetXAxesLabel(CORVDragFoldLine* chart, const ORVStrRecord* start, int32_t gap);
-ORVKC_API void DragFoldLine_SetYAxesLabel(CORVDragFoldLine* chart, int32_t start, int32_t gap);
-ORVKC_API void DragFoldLine_ReSize(CORVDragFoldLine* chart);
-)header";
 
 // One control's section: its title (and remarks), its opaque objects, its _New and _Delete, then
-// its families' functions. Text, when not empty, stands for the families' declarations (a class
-// whose flat functions are still written by hand).
+// its families' functions.
 struct Section {
     std::string title;
     std::vector<std::string> objects;
     std::vector<Family> families;
     std::string types = {};  // declarations of other types the functions take
-    std::string text = {};
 };
 
 #define FLATGEN_FUNCTIONS(list) {list(ORV_KC_FLAT_ONLY)}
@@ -397,7 +349,7 @@ std::vector<Section> Sections() {
         {"/* ---- outlook bar (CORVOutLookBar) ---- */", {"CORVOutLookBar"},
          {FamilyOf<CORVOutLookBar>("OutLookBar", "bar", FLATGEN_FUNCTIONS(ORV_KC_OUTLOOKBAR_METHODS))}},
         {"/* ---- drag chart (CORVDragFoldLine) ---- */", {"CORVDragFoldLine"},
-         {FamilyOf<CORVDragFoldLine>("DragFoldLine", "chart", {})}, "", kDragFoldLineFunctions},
+         {FamilyOf<CORVDragFoldLine>("DragFoldLine", "chart", FLATGEN_FUNCTIONS(ORV_KC_DRAGFOLDLINE_METHODS))}},
     };
 }
 
@@ -435,7 +387,6 @@ std::string Header() {
         const Family& control = section.families.front();
         text += "ORVKC_API " + control.objectType + " " + control.prefix + "_New(ORVEngineHandle* handle);\n";
         text += "ORVKC_API void " + control.prefix + "_Delete(void* " + control.object + ");\n";
-        text += section.text;
         for (const Family& family : section.families)
             for (const Function& function : family.functions) {
                 const auto remark = kRemarks.find(family.prefix + "_" + function.name);
@@ -456,12 +407,6 @@ std::string FunctionList() {
     for (const Section& section : Sections()) {
         const std::string& prefix = section.families.front().prefix;
         std::vector<std::string> names = {prefix + "_New", prefix + "_Delete"};
-        std::istringstream declared(section.text);
-        for (std::string line; std::getline(declared, line);) {
-            const size_t end = line.find('(');
-            const size_t start = line.rfind(' ', end);
-            names.push_back(line.substr(start + 1, end - start - 1));
-        }
         for (const Family& family : section.families)
             for (const Function& function : family.functions) names.push_back(family.prefix + "_" + function.name);
         text += "#define ORV_KC_FLAT_FUNCTIONS_" + prefix + "(F)";

@@ -49,6 +49,13 @@
 //   SX   a script function, and a flat function of its name whose body is written by hand
 // The list's order is the order of the class's declarations and of the public header's.
 //
+// Classes that share methods share a list with one macro per part: M(...) for all of them,
+// A(...) or B(...) for one, and each class's own list names it with ORV_KC_NONE for the others'
+// part:
+//
+//   #define ORV_KC_LINECHART_METHODS(M, DRAG, ZOOM) ... M(...) DRAG(...) ZOOM(...) ...
+//   #define ORV_KC_DRAGFOLDLINE_METHODS(M) ORV_KC_LINECHART_METHODS(M, M, ORV_KC_NONE)
+//
 // A parameter is (type, name) or (type, name, C form): its C type and conversion are the type's
 // default (Flat.h: bool and int as int32_t, Enum<E> as int32_t, texts as const ORVStrRecord*,
 // colours as ORVColor, areas and controls as the address of their engine handle object, ...)
@@ -119,6 +126,20 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_FLAT_SO(...)
 #define ORV_KC_FLAT_SL(...)
 
+// The method's definition in ORV_KC_CLASS that passes the call on to the object ORV_KC_TARGET
+// names (the line charts' core).
+#define ORV_KC_FORWARD(kind, result, name, ...) ORV_KC_FORWARD_##kind(result, name, __VA_ARGS__)
+#define ORV_KC_FORWARD_S(result, name, ...)                                                 \
+    ORV_KC_RESULT_TYPE(result)                                                              \
+    ORV_KC_CLASS::name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__))) {            \
+        return ORV_KC_TARGET.name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))); \
+    }
+#define ORV_KC_FORWARD_F ORV_KC_FORWARD_S
+#define ORV_KC_FORWARD_SF ORV_KC_FORWARD_S
+
+// An entry that a list shared by several classes leaves out for this one.
+#define ORV_KC_NONE(...)
+
 // The list's flat functions alone, each as ORV_KC_FLAT_ENTRY(result, name, parameters...), a macro
 // its user defines (the public header's generator, flatgen/FlatGen.cpp).
 #define ORV_KC_FLAT_ONLY(kind, result, name, ...) ORV_KC_FLAT_ONLY_##kind(result, name, __VA_ARGS__)
@@ -171,7 +192,7 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
     extern "C" ORV_EXPORT ORV_KC_C_RESULT(result) ORV_KC_FLAT_NAME(name)(                                       \
         ORV_KC_CLASS * object __VA_OPT__(, ORV_KC_EACH(ORV_KC_C_PARAMETER, __VA_ARGS__))                        \
             ORV_KC_CAT(ORV_KC_WRITTEN_RECORD_, ORV_KC_HAS_RECORD(result))(result)) try {                        \
-        return ORV_KC_CAT(Flat, name)(object __VA_OPT__(, ORV_KC_EACH(ORV_KC_C_NAME, __VA_ARGS__))              \
+        return ORV_KC_CAT(Flat, name)(object __VA_OPT__(, ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))              \
                                           ORV_KC_CAT(ORV_KC_WRITTEN_RECORD_NAME_, ORV_KC_HAS_RECORD(result))(result)); \
     } catch (...) {                                                                                             \
         return ORV::flat::Neutral<ORV_KC_C_RESULT(result)>();                                                   \
@@ -190,12 +211,12 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_PARAMETER_FORM(parameter) ORV_KC_APPLY(ORV_KC_PARAMETER_FORM_, parameter)
 #define ORV_KC_PARAMETER_FORM_(type, name, ...) type __VA_OPT__(, ) __VA_ARGS__
 // "CType name", the argument of the flat function.
-#define ORV_KC_C_PARAMETER(parameter) ORV_KC_C_TYPE(parameter) ORV_KC_C_NAME(parameter)
+#define ORV_KC_C_PARAMETER(parameter) ORV_KC_C_TYPE(parameter) ORV_KC_PARAMETER_NAME(parameter)
 #define ORV_KC_C_TYPE(parameter) ORV::flat::CParameter<ORV_KC_PARAMETER_FORM(parameter)>
-#define ORV_KC_C_NAME(parameter) ORV_KC_APPLY(ORV_KC_SECOND, parameter)
+#define ORV_KC_PARAMETER_NAME(parameter) ORV_KC_APPLY(ORV_KC_SECOND, parameter)
 // The value the method gets.
 #define ORV_KC_IN(parameter) \
-    ORV::flat::ParameterForm<ORV_KC_PARAMETER_FORM(parameter)>::In(ORV_KC_C_NAME(parameter))
+    ORV::flat::ParameterForm<ORV_KC_PARAMETER_FORM(parameter)>::In(ORV_KC_PARAMETER_NAME(parameter))
 
 // ---- the result: type, (type, record name) or (type, record name or nothing, C form) ----
 

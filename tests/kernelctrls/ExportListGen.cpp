@@ -221,8 +221,9 @@ std::vector<std::string> Elements(const std::string& text) {
 }
 
 // The lists defined as "#define NAME(M)" with one M(kind, result, Name, parameters...) per method
-// (or another list, NAME(M), whose methods it takes in), each as the text of its declarations in
-// the class.
+// (or another list, OTHER(M), whose methods it takes in), each as the text of its declarations in
+// the class. A list shared by several classes takes one macro per part, NAME(M, A, B): M(...) for
+// every class, A(...) and B(...) for some; a class's list names it as NAME(M, M, ORV_KC_NONE).
 class MethodLists {
 public:
     void Read(const std::string& header) {
@@ -231,9 +232,12 @@ public:
             at += 8;
             size_t nameEnd = at;
             while (nameEnd < text.size() && IsIdent(text[nameEnd])) ++nameEnd;
-            if (text.compare(nameEnd, 3, "(M)") != 0) continue;
-            std::string body;  // the definition's lines, joined
-            size_t line = nameEnd + 3;
+            if (nameEnd >= text.size() || text[nameEnd] != '(') continue;
+            List list;
+            list.parameters = Arguments(text, nameEnd);
+            if (list.parameters.empty() || list.parameters[0] != "M") continue;
+            std::string& body = list.body;  // the definition's lines, joined
+            size_t line = Closing(text, nameEnd);
             for (;;) {
                 const size_t end = text.find('\n', line);
                 std::string part = text.substr(line, end == std::string::npos ? std::string::npos : end - line);
@@ -243,16 +247,30 @@ public:
                 if (!continues || end == std::string::npos) break;
                 line = end + 1;
             }
-            m_bodies[text.substr(at, nameEnd - at)] = body;
+            m_lists[text.substr(at, nameEnd - at)] = list;
         }
     }
 
-    bool Has(const std::string& name) const { return m_bodies.count(name) != 0; }
+    bool Has(const std::string& name) const { return m_lists.count(name) != 0; }
 
-    // The declarations the list gives its class.
-    std::string Declarations(const std::string& name, int depth = 0) const {
+    // The declarations the list gives its class, named as NAME(ORV_KC_DECLARE).
+    std::string Declarations(const std::string& name) const { return Declarations(name, {"ORV_KC_DECLARE"}, 0); }
+
+private:
+    struct List {
+        std::vector<std::string> parameters;
+        std::string body;
+    };
+
+    // The declarations of the list expanded with those macros for its parameters.
+    std::string Declarations(const std::string& name, const std::vector<std::string>& macros, int depth) const {
         if (depth > 8) throw std::runtime_error("the method list " + name + " takes itself in");
-        const std::string& body = m_bodies.at(name);
+        const List& list = m_lists.at(name);
+        if (macros.size() != list.parameters.size())
+            throw std::runtime_error("the method list " + name + " named with another number of macros");
+        std::map<std::string, std::string> macroOf;
+        for (size_t i = 0; i < macros.size(); ++i) macroOf[list.parameters[i]] = macros[i];
+        const std::string& body = list.body;
         std::string declarations;
         for (size_t at = 0; at < body.size();) {
             if (!IsIdent(body[at])) {
@@ -265,15 +283,24 @@ public:
             const size_t open = body.find_first_not_of(' ', end);
             if (open == std::string::npos || body[open] != '(')
                 throw std::runtime_error("the method list " + name + " holds \"" + word + "\"");
-            if (word == "M") declarations += Declaration(Arguments(body, open));
-            else if (Has(word)) declarations += Declarations(word, depth + 1);
-            else throw std::runtime_error("the method list " + name + " names " + word + ", which is no list");
+            if (macroOf.count(word)) {
+                const std::string& macro = macroOf.at(word);
+                if (macro == "ORV_KC_DECLARE") declarations += Declaration(Arguments(body, open));
+                else if (macro != "ORV_KC_NONE")
+                    throw std::runtime_error("the method list " + name + " expanded with " + macro);
+            } else if (Has(word)) {
+                std::vector<std::string> inner = Arguments(body, open);
+                for (std::string& macro : inner)
+                    if (macroOf.count(macro)) macro = macroOf.at(macro);
+                declarations += Declarations(word, inner, depth + 1);
+            } else {
+                throw std::runtime_error("the method list " + name + " names " + word + ", which is no list");
+            }
             at = Closing(body, open);
         }
         return declarations;
     }
 
-private:
     // "Result Name(T1 p1, ...) [override];" for the kinds that declare a method.
     static std::string Declaration(const std::vector<std::string>& entry) {
         if (entry.size() < 3) throw std::runtime_error("a method list entry without kind, result and name");
@@ -308,7 +335,7 @@ private:
         return out;
     }
 
-    std::map<std::string, std::string> m_bodies;
+    std::map<std::string, List> m_lists;
 };
 
 // The text with each "LIST(ORV_KC_DECLARE)" replaced by the list's declarations.
