@@ -14,7 +14,7 @@
 
 using ORV::StrWrapper;
 using AreaInfos = std::vector<TabAreaInfo>;
-using ScrollImages = std::vector<TabScrollImage>;
+using ScrollImages = ScrollImageList;
 
 int CORVTab::s_selectedId = -1;
 int CORVTab::s_downX = -1;
@@ -548,7 +548,11 @@ void CORVTab::SetScrollImage(int var, int state, const StrWrapper& path, const S
     if (state < 0 || state > kMaxStateNumber) return;
     ScrollImages& images = *ORV::AccessPointerVar<ScrollImages>(m_handle, var);
     if (images.size() <= static_cast<size_t>(state)) images.resize(static_cast<size_t>(state) + 1);
-    images[static_cast<size_t>(state)] = TabScrollImage{path, source, nine};
+    // A picture of empty texts is no picture: the state keeps the bar's own.
+    const bool given = path.GetLength() || source.GetLength() || nine.GetLength();
+    images[static_cast<size_t>(state)] =
+        given ? std::optional(ScrollPartImage{path.ToStdString(), source.ToStdString(), nine.ToStdString()})
+              : std::nullopt;
 }
 void CORVTab::SetScrollThumbImgPath(int state, const StrWrapper& path, const StrWrapper& source,
                                     const StrWrapper& nine) {
@@ -569,53 +573,30 @@ void CORVTab::BtnMoreMouseMoveOut(ORV::CArea, int, int) {
     if (ORV::ReadMemberVar(m_handle, s_btnMoreClicked).AsBool()) SetVar(s_btnMoreClicked, CORVValue(false));
 }
 
-void CORVTab::StylePopup(CORVPopupList& list) {
-    list.SetItemDrawColor(ORV::ReadMemberVar(m_handle, s_popupItemDrawColor).AsBool());
-    list.SetTextColor(ORV::ReadMemberVar(m_handle, s_popupFontColor).AsColor());
-    list.SetPropValue(StrWrapper("bDrawColor"), CORVValue(ORV::ReadMemberVar(m_handle, s_popupBgDrawColor).AsBool()),
-                      true);
-    if (const int size = Var(s_popupFontSize); size != -1) list.SetTextSize(size);
-    list.SetTextAlignType(true, Var(s_popupFontHorAlign));
-    if (const int offset = Var(s_popupFontHorValue); offset != -1) list.SetTextOffsetValue(true, offset);
+PopupLook CORVTab::Look() {
+    PopupLook look;
+    look.fontColor = ORV::ReadMemberVar(m_handle, s_popupFontColor).AsColor();
+    if (const int size = Var(s_popupFontSize); size != -1) look.fontSize = size;
+    look.fontHorAlign = Var(s_popupFontHorAlign);
+    if (const int offset = Var(s_popupFontHorValue); offset != -1) look.fontHorOffset = offset;
+    look.itemDrawColor = ORV::ReadMemberVar(m_handle, s_popupItemDrawColor).AsBool();
     const ORV::ORVArray& colors = *MemberVar_PopupItemColor();
     for (int i = 0; i < colors.GetCount(); ++i)
-        if (!colors[i].IsNull()) list.SetItemColor(i, colors[i].AsColor());
-    list.SetBackGroundColor(ORV::ReadMemberVar(m_handle, s_popupBgColor).AsColor());
-}
-
-void CORVTab::StyleScrollBar(CORVScrollBar& bar) {
-    const StrWrapper bgPath = ORV::ReadMemberVar(m_handle, s_scrollBgImgPath).AsString();
-    if (bgPath.GetLength() != 0) bar.SetBgImgPath(bgPath);
-    const StrWrapper source = ORV::ReadMemberVar(m_handle, s_scrollBgImgSrc).AsString();
-    const StrWrapper nine = ORV::ReadMemberVar(m_handle, s_scrollBgImgNineData).AsString();
-    if (source.GetLength() != 0 || nine.GetLength() != 0) bar.SetBgImgSrcNine(source, nine);
-    const ScrollImages& thumbs = *MemberVar_vecThumbImg();
-    for (size_t i = 0; i < thumbs.size(); ++i)
-        if (thumbs[i].IsSet()) {
-            bar.SetThumbImgPath(int(i), thumbs[i].imgPath);
-            bar.SetThumbImgSrcNine(int(i), thumbs[i].srcData, thumbs[i].nineData);
-        }
-    const ScrollImages& ups = *MemberVar_vecUpBtnImg();
-    for (size_t i = 0; i < ups.size(); ++i)
-        if (ups[i].IsSet()) {
-            bar.SetUpBtnImgPath(int(i), ups[i].imgPath);
-            bar.SetUpBtnImgSrcNine(int(i), ups[i].srcData, ups[i].nineData);
-        }
-    const ScrollImages& downs = *MemberVar_vecDownBtnImg();
-    for (size_t i = 0; i < downs.size(); ++i)
-        if (downs[i].IsSet()) {
-            bar.SetDownBtnImgPath(int(i), downs[i].imgPath);
-            bar.SetDownBtnImgSrcNine(int(i), downs[i].srcData, downs[i].nineData);
-        }
-    const std::pair<const char*, int> sizes[] = {{"buttonDownWidth", s_scrollDownBtnWidth},
-                                                 {"buttonDownHeight", s_scrollDownBtnHeight},
-                                                 {"buttonUpWidth", s_scrollUpBtnWidth},
-                                                 {"buttonUpHeight", s_scrollUpBtnHeight}};
-    for (const auto& [property, var] : sizes)
-        if (const int value = Var(var); value != -1) bar.SetPropValue(StrWrapper(property), CORVValue(value), true);
-    if (const int width = Var(s_scrollThumbWidth); width != -1) bar.SetThumbWidth(width);
-    bar.ReSize(false);
-    bar.ReDrawImmediately();
+        look.itemColors.push_back(colors[i].IsNull() ? std::nullopt : std::optional(colors[i].AsColor()));
+    look.bgDrawColor = ORV::ReadMemberVar(m_handle, s_popupBgDrawColor).AsBool();
+    look.bgColor = ORV::ReadMemberVar(m_handle, s_popupBgColor).AsColor();
+    look.scrollBgPath = ORV::ReadMemberVar(m_handle, s_scrollBgImgPath).AsString();
+    look.scrollBgSource = ORV::ReadMemberVar(m_handle, s_scrollBgImgSrc).AsString();
+    look.scrollBgNine = ORV::ReadMemberVar(m_handle, s_scrollBgImgNineData).AsString();
+    look.thumbImages = *MemberVar_vecThumbImg();
+    look.upButtonImages = *MemberVar_vecUpBtnImg();
+    look.downButtonImages = *MemberVar_vecDownBtnImg();
+    look.downButtonWidth = Var(s_scrollDownBtnWidth);
+    look.downButtonHeight = Var(s_scrollDownBtnHeight);
+    look.upButtonWidth = Var(s_scrollUpBtnWidth);
+    look.upButtonHeight = Var(s_scrollUpBtnHeight);
+    look.thumbWidth = Var(s_scrollThumbWidth);
+    return look;
 }
 
 // The popup lists the items' area names. It opens at the click plus the window's origin, 100
@@ -634,7 +615,8 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
         list.UpdateItems(names);
         popup.SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper("SetComboText")),
                              true, CORVValue(m_handle));
-        StylePopup(list);
+        const PopupLook look = Look();
+        look.ApplyTo(list);
 
         const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
         if (window.GetCount() < 2) return;
@@ -648,7 +630,7 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
 
         const ORV::CCtrlBase bar = list.GetVerScrollBar();
         ORV::CallSiblingOfType<CORVScrollBar>(bar.GetJSObject(), "ORVScrollBar",
-                                              [&](CORVScrollBar& scrollBar) { StyleScrollBar(scrollBar); });
+                                              [&](CORVScrollBar& scrollBar) { look.ApplyTo(scrollBar); });
     });
 }
 

@@ -15,6 +15,7 @@
 #include "containers/TabRecords.h"
 #include "frame/KernelExport.h"
 #include "frame/MethodList.h"
+#include "lists/PopupLook.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 
@@ -152,9 +153,9 @@ public:
     ORV::CArea* MemberVar_itemAreaTemp();
     ORV::CCtrlBase* MemberVar_popupList();
     std::vector<TabAreaInfo>* MemberVar_vecAreaInfo();
-    std::vector<TabScrollImage>* MemberVar_vecThumbImg();
-    std::vector<TabScrollImage>* MemberVar_vecUpBtnImg();
-    std::vector<TabScrollImage>* MemberVar_vecDownBtnImg();
+    ScrollImageList* MemberVar_vecThumbImg();
+    ScrollImageList* MemberVar_vecUpBtnImg();
+    ScrollImageList* MemberVar_vecDownBtnImg();
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVTab();
@@ -186,6 +187,6 @@ private:
     ORV::StrWrapper StateName(int state);
     void SetScrollImage(int var, int state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
                         const ORV::StrWrapper& nine);
-    void StylePopup(CORVPopupList& list);
-    void StyleScrollBar(CORVScrollBar& bar);
+    // The popup's look as the member variables hold it.
+    PopupLook Look();
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The tab control's records: the item (an area cloned from the template "ItemTemp" with its id,
-// text and data), the per-insertion record that owns an item, and the popup scroll bar's
-// pictures per UI state.
+// text and data) and the per-insertion record that owns an item. The popup's scroll bar pictures
+// are the popup look's (lists/PopupLook.h).
 #include <memory>
 
 #include "frame/KernelExport.h"
@@ -47,13 +47,3 @@ struct TabAreaInfo {
 // A clone's record owns a copy of the item that names the clone's copy of the item's area; the
 // copy is noted, so the clone's list of items ("TabItems") names it too.
 void RemapHandles(TabAreaInfo& info, ORV::CloneMap& map);
-
-// A picture of one part of the popup's scroll bar for one UI state (its position in its list).
-struct TabScrollImage {
-    ORV::StrWrapper imgPath;
-    ORV::StrWrapper srcData;
-    ORV::StrWrapper nineData;
-
-    bool IsSet() const { return imgPath.GetLength() || srcData.GetLength() || nineData.GetLength(); }
-};
-inline void RemapHandles(TabScrollImage&, ORV::CloneMap&) {}

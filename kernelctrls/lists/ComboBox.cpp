@@ -469,7 +469,8 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
                 .SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper(handler)), true,
                                 CORVValue(m_handle));
         }
-        StylePopup(popup);
+        const PopupLook look = Look();
+        look.ApplyTo(popup);
 
         const ORV::CArea bg = GetArea(StrWrapper("BgArea"), ORV::AREA_CTRL);
         const ORV::Rect r = bg.GetRect(bg.GetJSObject());
@@ -491,7 +492,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
 
         const ORV::CCtrlBase bar = popup.GetVerScrollBar();
         ORV::WithSibling<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
-            StyleBar(scrollBar);
+            look.ApplyTo(scrollBar);
             SetVar(s_popupVisible, CORVValue(true));
         });
     });
@@ -515,58 +516,32 @@ std::vector<CORVValue> CORVComboBox::PopupValues(int kind) {
     return values;
 }
 
-void CORVComboBox::StylePopup(CORVPopupList& popup) {
-    popup.SetTextColor(Var(s_popupFontColor).AsColor());
-    popup.SetTextSize(Var(s_popupFontSize).AsInt());
-    popup.SetTextAlignType(true, Var(s_popupFontHorAlign).AsInt());
-    popup.SetTextOffsetValue(true, Var(s_popupFontHorValue).AsInt());
-    popup.SetItemDrawColor(Var(s_popupItemDrawColor).AsBool());
-    const StateColorList colors = *MemberVar_PopupItemColors();
-    for (size_t k = 0; k < colors.size(); ++k)
-        if (colors[k]) popup.SetItemColor(static_cast<int>(k), *colors[k]);
-    popup.SetPropValue(StrWrapper("bDrawColor"), Var(s_popupBackDrawColor), true);
-    popup.SetBackGroundColor(Var(s_popupBgColor).AsColor());
-    const StrWrapper bgImage = Var(s_popupBgImg).AsString();
-    if (!bgImage.IsEmpty()) popup.SetPropValue(StrWrapper("sBgImg"), CORVValue(bgImage), true);
-    const int imageWidth = Var(s_imageWidth).AsInt(), imageHeight = Var(s_imageHeight).AsInt();
-    if (imageWidth != -1 && imageHeight != -1) popup.SetImageItemSize(imageHeight, imageWidth);
-}
-
-void CORVComboBox::StyleBar(CORVScrollBar& bar) {
-    const StrWrapper bgPath = Var(s_scrollBgImgPath).AsString();
-    if (!bgPath.IsEmpty()) bar.SetBgImgPath(bgPath);
-    const StrWrapper bgSource = Var(s_scrollBgImgSrc).AsString(), bgNine = Var(s_scrollBgImgNineData).AsString();
-    if (!bgSource.IsEmpty() || !bgNine.IsEmpty()) bar.SetBgImgSrcNine(bgSource, bgNine);
-    using Setter = void (CORVScrollBar::*)(Enum<ORV::UISTATE>, const StrWrapper&);
-    using NineSetter = void (CORVScrollBar::*)(Enum<ORV::UISTATE>, const StrWrapper&, const StrWrapper&);
-    const struct {
-        ScrollImageList images;
-        Setter path;
-        NineSetter sourceNine;
-    } parts[] = {
-        {*MemberVar_ThumbImages(), &CORVScrollBar::SetThumbImgPath, &CORVScrollBar::SetThumbImgSrcNine},
-        {*MemberVar_UpBtnImages(), &CORVScrollBar::SetUpBtnImgPath, &CORVScrollBar::SetUpBtnImgSrcNine},
-        {*MemberVar_DownBtnImages(), &CORVScrollBar::SetDownBtnImgPath, &CORVScrollBar::SetDownBtnImgSrcNine},
-    };
-    for (const auto& part : parts)
-        for (size_t k = 0; k < part.images.size(); ++k) {
-            if (!part.images[k]) continue;
-            const int state = static_cast<int>(k);
-            (bar.*part.path)(state, Text(part.images[k]->path));
-            (bar.*part.sourceNine)(state, Text(part.images[k]->source), Text(part.images[k]->nine));
-        }
-    const std::pair<int, const char*> sizes[] = {
-        {s_scrollDownBtnWidth, "buttonDownWidth"},
-        {s_scrollDownBtnHeight, "buttonDownHeight"},
-        {s_scrollUpBtnWidth, "buttonUpWidth"},
-        {s_scrollUpBtnHeight, "buttonUpHeight"},
-    };
-    for (const auto& [index, property] : sizes)
-        if (const int value = Var(index).AsInt(); value != -1) bar.SetPropValue(StrWrapper(property), CORVValue(value), true);
-    if (const int width = Var(s_scrollThumbWidth).AsInt(); width != -1) bar.SetThumbWidth(width);
-    if (const int height = Var(s_scrollThumbHeight).AsInt(); height != -1) bar.SetThumbHeight(height);
-    bar.ReSize(false);
-    bar.ReDrawImmediately();
+PopupLook CORVComboBox::Look() {
+    PopupLook look;
+    look.fontColor = Var(s_popupFontColor).AsColor();
+    look.fontSize = Var(s_popupFontSize).AsInt();
+    look.fontHorAlign = Var(s_popupFontHorAlign).AsInt();
+    look.fontHorOffset = Var(s_popupFontHorValue).AsInt();
+    look.itemDrawColor = Var(s_popupItemDrawColor).AsBool();
+    look.itemColors = *MemberVar_PopupItemColors();
+    look.bgDrawColor = Var(s_popupBackDrawColor).AsBool();
+    look.bgColor = Var(s_popupBgColor).AsColor();
+    look.bgImage = Var(s_popupBgImg).AsString();
+    look.imageWidth = Var(s_imageWidth).AsInt();
+    look.imageHeight = Var(s_imageHeight).AsInt();
+    look.scrollBgPath = Var(s_scrollBgImgPath).AsString();
+    look.scrollBgSource = Var(s_scrollBgImgSrc).AsString();
+    look.scrollBgNine = Var(s_scrollBgImgNineData).AsString();
+    look.thumbImages = *MemberVar_ThumbImages();
+    look.upButtonImages = *MemberVar_UpBtnImages();
+    look.downButtonImages = *MemberVar_DownBtnImages();
+    look.downButtonWidth = Var(s_scrollDownBtnWidth).AsInt();
+    look.downButtonHeight = Var(s_scrollDownBtnHeight).AsInt();
+    look.upButtonWidth = Var(s_scrollUpBtnWidth).AsInt();
+    look.upButtonHeight = Var(s_scrollUpBtnHeight).AsInt();
+    look.thumbWidth = Var(s_scrollThumbWidth).AsInt();
+    look.thumbHeight = Var(s_scrollThumbHeight).AsInt();
+    return look;
 }
 
 void CORVComboBox::PopUpBtnMouseUp(ORV::CArea area, int, int) { ShowPopuList(area); }

@@ -15,6 +15,7 @@
 
 #include "frame/KernelExport.h"
 #include "frame/MethodList.h"
+#include "lists/PopupLook.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
@@ -28,21 +29,10 @@ struct ComboBoxItem {
     std::string data;
 };
 
-// A picture of one part of the popup's scroll bar in one UI state.
-struct ScrollPartImage {
-    std::string path;
-    std::string source;
-    std::string nine;
-};
-
-// Plain records: a clone's copies are the copies themselves.
+// A plain record: a clone's copy is the copy itself.
 inline void RemapHandles(ComboBoxItem&, ORV::CloneMap&) {}
-inline void RemapHandles(ScrollPartImage&, ORV::CloneMap&) {}
 
-// Lists by UI state (0 to 6): a position never written holds nothing and is not applied.
 using ComboItemList = std::vector<ComboBoxItem>;
-using StateColorList = std::vector<std::optional<ORV::Color>>;
-using ScrollImageList = std::vector<std::optional<ScrollPartImage>>;
 
 namespace ORV {
 inline bool DeleteComboItemListVarValue(void* object, bool isArray) { return DeleteVarValue<ComboItemList>(object, isArray); }
@@ -222,6 +212,6 @@ private:
     // Raises 96 for every item whose field equals the chosen value.
     template <class Matches>
     void RaiseChosen(const ORV::StrWrapper& chosen, Matches matches);
-    void StylePopup(class CORVPopupList& popup);
-    void StyleBar(class CORVScrollBar& bar);
+    // The popup's look as the member variables hold it.
+    PopupLook Look();
 };

@@ -14,6 +14,8 @@
 #include "ValueProbe.h"
 #include "EventProbe.h"
 #include "containers/Tab.h"
+#include "frame/CtrlAccess.h"
+#include "input/ScrollBar.h"
 #include "orv/Alloc.h"
 #include "lists/PopupList.h"
 #include "orvengine/Inspect.h"
@@ -274,10 +276,37 @@ TEST_F(TabTest, PopupStylesAreKeptByState) {
     EXPECT_EQ((*tab.MemberVar_PopupItemColor())[2].AsString().ToStdString(), "0xff0000ff");
     tab.SetScrollThumbImgPath(1, StrWrapper("t.png"), StrWrapper("0 0 1 1"), StrWrapper("1 1 1 1"));
     ASSERT_EQ(tab.MemberVar_vecThumbImg()->size(), 2u);
-    EXPECT_FALSE((*tab.MemberVar_vecThumbImg())[0].IsSet());
-    EXPECT_EQ((*tab.MemberVar_vecThumbImg())[1].srcData.ToStdString(), "0 0 1 1");
+    EXPECT_FALSE((*tab.MemberVar_vecThumbImg())[0].has_value());
+    EXPECT_EQ((*tab.MemberVar_vecThumbImg())[1]->source, "0 0 1 1");
     tab.SetPopupItemColor(-1, StrWrapper("0xff000000"));
     EXPECT_EQ(tab.MemberVar_PopupItemColor()->GetCount(), 3);
+}
+
+// The popup's bar takes the stored pictures and sizes at the opening: only the states given a
+// picture, a state given only empty texts keeps the bar's own.
+TEST_F(TabTest, ThePopupBarTakesTheStoredPicturesAtTheOpening) {
+    Width(250);
+    AddThree();
+    tab.SetScrollThumbImgPath(ORV::UISTATE_HOT, StrWrapper("module/images/combobox/btn_hot.png"), StrWrapper(""), StrWrapper(""));
+    tab.SetScrollThumbImgPath(ORV::UISTATE_NORMAL, StrWrapper(""), StrWrapper(""), StrWrapper(""));
+    tab.SetScrollUpBtnImgPath(ORV::UISTATE_HOT, StrWrapper("module/images/combobox/btn_normal.png"), StrWrapper(""), StrWrapper(""));
+    tab.SetScrollUpBtnSize(9, 11);
+    CallScript(handle, "BtnMoreClick", {CORVValue(), CORVValue(10), CORVValue(10)});
+    const orvengine::PopupInfo popup = orvengine::PopupOf("popupList", 1);
+    ASSERT_TRUE(popup.shown);
+    const ORV::CCtrlBase barBase = CORVPopupList(ORV::CCtrlBase(popup.control)).GetVerScrollBar();
+    ASSERT_FALSE(barBase.GetJSObject().IsNull());
+    CORVScrollBar bar(barBase);
+    auto picture = [&](const char* area, const char* graphic, int state) {
+        return ORV::GraphicOf<ORV::CImageGraphic>(bar, area, graphic, state)
+            .GetPicturePath(barBase.GetJSObject())
+            .ToStdString();
+    };
+    EXPECT_EQ(picture("Thumb", "ThumbImg", ORV::UISTATE_HOT), "module/images/combobox/btn_hot.png");
+    EXPECT_NE(picture("Thumb", "ThumbImg", ORV::UISTATE_NORMAL), "");
+    EXPECT_EQ(picture("ButtonUp", "upBtnImg", ORV::UISTATE_HOT), "module/images/combobox/btn_normal.png");
+    EXPECT_EQ(bar.GetUpButtonWidth(), 9);
+    EXPECT_EQ(bar.GetUpButtonHeight(), 11);
 }
 
 TEST_F(TabTest, ScriptFunctions) {

@@ -5,6 +5,7 @@
 
 #include "win/Crt.h"
 #include "win/Path.h"
+#include "win/Utf8.h"
 
 namespace weq {
 
@@ -60,24 +61,6 @@ void AppendCodePoint(std::u16string& out, int32_t codePoint) {
     }
 }
 
-void AppendUtf8(std::string& out, uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 bool IsLead(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsTrail(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -112,12 +95,10 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsLead(unit) && i + 1 < text.size() && IsTrail(text[i + 1])) {
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            win::AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
-        } else if (IsLead(unit) || IsTrail(unit)) {
-            AppendUtf8(out, kReplacement);
         } else {
-            AppendUtf8(out, unit);
+            win::AppendUtf8(out, unit);  // an unpaired surrogate is written as U+FFFD
         }
     }
     return out;
@@ -126,7 +107,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 std::string Utf16ToCesu8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
-    for (char16_t unit : text) AppendUtf8(out, unit);
+    for (char16_t unit : text) win::AppendUtf8Unit(out, unit);
     return out;
 }
 

@@ -15,7 +15,6 @@ constexpr char32_t kColonInName = 0xF03A;
 constexpr char16_t kByteEscape = 0xDC00;
 constexpr char16_t kFirstEscapedByte = 0xDC80;
 constexpr char16_t kLastEscapedByte = 0xDCFF;
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool IsAsciiLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
@@ -45,7 +44,7 @@ std::string LinuxText(std::u16string_view text) {
         } else if (IsEscapedByte(unit)) {
             out += static_cast<char>(unit - kByteEscape);
         } else {
-            AppendUtf8(out, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacementCharacter : unit);
+            AppendUtf8(out, unit);  // an unpaired surrogate is written as U+FFFD
         }
     }
     return out;

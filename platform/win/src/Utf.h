@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/Utf8.h"
+
 namespace win {
 
 // An unpaired surrogate becomes U+FFFD.
@@ -13,7 +15,6 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // The length of the well-formed UTF-8 sequence at text[i] (setting c to its code point); 0 when
 // the byte there does not start one.
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& c);
-void AppendUtf8(std::string& out, char32_t c);
 void AppendUtf16(std::u16string& out, char32_t c);
 // A NUL-terminated UTF-16 text, empty for null.
 std::u16string_view View(const char16_t* text);

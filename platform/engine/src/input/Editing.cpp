@@ -11,6 +11,7 @@
 #include "Input.h"
 #include "Skin.h"
 #include "win/Clipboard.h"
+#include "win/Utf8.h"
 
 namespace orvengine {
 
@@ -43,24 +44,6 @@ EditInput& InputOf(SkinWindow* window) {
     return inputs[window->handle.GetId()];
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 std::string Utf8Of(const std::u16string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -69,7 +52,7 @@ std::string Utf8Of(const std::u16string& text) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         else if (c >= 0xD800 && c <= 0xDFFF)
             continue;  // an unpaired half is no character
-        AppendUtf8(out, c);
+        win::AppendUtf8(out, c);
     }
     return out;
 }
@@ -280,7 +263,7 @@ void EditChar(SkinWindow* window, int value) {
     }
     if (c < 0x20 || c == 0x7F) return;  // Tab and the other control characters
     std::string typed;
-    AppendUtf8(typed, c);
+    win::AppendUtf8(typed, c);
     if (graphic->WriteEdit().Insert(typed, false)) Changed(graphic);
 }
 
