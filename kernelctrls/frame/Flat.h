@@ -90,15 +90,8 @@ void OutTexts(ORVArrayRecord* record, std::span<const StrWrapper> texts);
 
 // ---- results ----
 
-// The neutral result of a flat function, of whatever type it returns: 0, 0.0, false (0) or null.
-struct NeutralResult {
-    template <class T>
-    constexpr operator T() const noexcept {
-        return T{};
-    }
-};
-
-// The same as a function of the C result type; nothing for void.
+// The neutral result of a flat function of the C result type C: 0, 0.0, false (0) or null;
+// nothing for void.
 template <class C>
 C Neutral() noexcept {
     if constexpr (!std::is_void_v<C>) return C{};
@@ -325,31 +318,19 @@ void DeletePlainControl(void* object) {
 
 }  // namespace ORV::flat
 
-// The end of a flat function without a result: an exception ends the call, with the effects made
-// up to it.
-#define ORV_FLAT_CATCH \
-    catch (...) {      \
-    }
-// The end of a flat function with a result: an exception ends the call with the neutral result.
-#define ORV_FLAT_CATCH_RESULT             \
-    catch (...) {                         \
-        return ORV::flat::NeutralResult(); \
-    }
-
-// Name_New(handle) and Name_Delete(object) of one control class with a virtual destructor.
-#define ORV_FLAT_NEW_DELETE(Name, Class)                                                                  \
-    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) try {                               \
-        return ORV::flat::NewControl<Class>(handle);                                                      \
-    } ORV_FLAT_CATCH_RESULT                                                                               \
-    extern "C" ORV_EXPORT void Name##_Delete(void* object) try {                                          \
-        ORV::flat::DeleteControl<Class>(object);                                                          \
-    } ORV_FLAT_CATCH
-
+// Name_New(handle) and Name_Delete(object) of one control class with a virtual destructor, each
+// guarded as the generated flat functions are.
+#define ORV_FLAT_NEW_DELETE(Name, Class) ORV_FLAT_NEW_DELETE_BY(Name, Class, DeleteControl)
 // The same for a class without a virtual destructor (the form).
-#define ORV_FLAT_NEW_DELETE_PLAIN(Name, Class)                                                            \
-    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) try {                               \
-        return ORV::flat::NewControl<Class>(handle);                                                      \
-    } ORV_FLAT_CATCH_RESULT                                                                               \
-    extern "C" ORV_EXPORT void Name##_Delete(void* object) try {                                          \
-        ORV::flat::DeletePlainControl<Class>(object);                                                     \
-    } ORV_FLAT_CATCH
+#define ORV_FLAT_NEW_DELETE_PLAIN(Name, Class) ORV_FLAT_NEW_DELETE_BY(Name, Class, DeletePlainControl)
+
+#define ORV_FLAT_NEW_DELETE_BY(Name, Class, deleter)                        \
+    extern "C" ORV_EXPORT Class* Name##_New(ORV::ORVJSObject* handle) try { \
+        return ORV::flat::NewControl<Class>(handle);                        \
+    } catch (...) {                                                         \
+        return nullptr;                                                     \
+    }                                                                       \
+    extern "C" ORV_EXPORT void Name##_Delete(void* object) try {            \
+        ORV::flat::deleter<Class>(object);                                  \
+    } catch (...) {                                                         \
+    }
