@@ -35,7 +35,7 @@ std::vector<int32_t>& CORVDragFoldLine::MemberVar_YAxesLabel() { return Core().Y
 CORVValue CORVDragFoldLine::MemberVar(const char* name) { return Core().MemberVar(name); }
 
 // Each method of the list passes its call on to the core.
-#define ORV_KC_TARGET Core()
+#define ORV_KC_TARGET Core().
 ORV_KC_DRAGFOLDLINE_METHODS(ORV_KC_FORWARD)
 #undef ORV_KC_TARGET
 

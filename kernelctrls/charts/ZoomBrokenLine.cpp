@@ -37,7 +37,7 @@ std::vector<double>& CORVZoomBrokenLine::MemberVar_YAxesLabel() { return Core().
 CORVValue CORVZoomBrokenLine::MemberVar(const char* name) { return Core().MemberVar(name); }
 
 // Each method of the list passes its call on to the core.
-#define ORV_KC_TARGET Core()
+#define ORV_KC_TARGET Core().
 ORV_KC_ZOOMBROKENLINE_METHODS(ORV_KC_FORWARD)
 #undef ORV_KC_TARGET
 

@@ -126,13 +126,14 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_FLAT_SO(...)
 #define ORV_KC_FLAT_SL(...)
 
-// The method's definition in ORV_KC_CLASS that passes the call on to the object ORV_KC_TARGET
-// names (the line charts' core).
+// The method's definition in ORV_KC_CLASS that passes the call on to the method of that name
+// that ORV_KC_TARGET reaches: an object and its member access (the line charts' core, Core().)
+// or a shared base (CORVEditLooks::).
 #define ORV_KC_FORWARD(kind, result, name, ...) ORV_KC_FORWARD_##kind(result, name, __VA_ARGS__)
 #define ORV_KC_FORWARD_S(result, name, ...)                                                 \
     ORV_KC_RESULT_TYPE(result)                                                              \
     ORV_KC_CLASS::name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__))) {            \
-        return ORV_KC_TARGET.name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))); \
+        return ORV_KC_TARGET name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))); \
     }
 #define ORV_KC_FORWARD_F ORV_KC_FORWARD_S
 #define ORV_KC_FORWARD_SF ORV_KC_FORWARD_S

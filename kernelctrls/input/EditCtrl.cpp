@@ -49,22 +49,9 @@ StrWrapper CORVEditCtrl::GetTypeName() { return StrWrapper("ORVEditCtrl"); }
 int CORVEditCtrl::GetPreStyleType() { return 13; }
 
 // ---- shared with the other edit field: CORVEditLooks ----
-void CORVEditCtrl::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) { return CORVEditLooks::SetBorderColor(state, color); }
-ORV::Color CORVEditCtrl::GetBorderColor(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderColor(state); }
-void CORVEditCtrl::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) { return CORVEditLooks::SetBorderSize(state, size); }
-int CORVEditCtrl::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderSize(state); }
-void CORVEditCtrl::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) { return CORVEditLooks::SetBorderType(state, lineType); }
-int CORVEditCtrl::GetBorderType(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderType(state); }
-void CORVEditCtrl::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) { return CORVEditLooks::SetFontSize(state, size); }
-int CORVEditCtrl::GetFontSize(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontSize(state); }
-void CORVEditCtrl::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) { return CORVEditLooks::SetFontColor(state, color); }
-ORV::Color CORVEditCtrl::GetFontColor(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontColor(state); }
-void CORVEditCtrl::SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family) { return CORVEditLooks::SetFontFamily(state, family); }
-ORV::StrWrapper CORVEditCtrl::GetFontFamily(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontFamily(state); }
-void CORVEditCtrl::SetShowDefaultText(bool show) { return CORVEditLooks::SetShowDefaultText(show); }
-bool CORVEditCtrl::IsShowDefaultText() { return CORVEditLooks::IsShowDefaultText(); }
-void CORVEditCtrl::SetDefaultText(const ORV::StrWrapper& text) { return CORVEditLooks::SetDefaultText(text); }
-ORV::StrWrapper CORVEditCtrl::GetDefaultText() { return CORVEditLooks::GetDefaultText(); }
+#define ORV_KC_TARGET CORVEditLooks::
+ORV_KC_EDITLOOKS_METHODS(ORV_KC_FORWARD)
+#undef ORV_KC_TARGET
 
 ORV::CImageGraphic CORVEditCtrl::Picture(const char* name) {
     return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", name, ORV::UISTATE_NORMAL);

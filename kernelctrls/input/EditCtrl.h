@@ -13,73 +13,52 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_EDITCTRL_METHODS(M)                                                                       \
-    /* The background's colour mode (a property only). */                                                \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                         \
-    M(SF, bool, IsDrawColor)                                                                             \
-    M(SF, void, SetIsNum, (bool, isNum))                                                                 \
-    M(SF, bool, IsNum)                                                                                   \
-    /* Gives the control and its edit graphic the keyboard focus and shows the focus picture. */         \
-    M(SF, void, SetCtrlFocus)                                                                            \
-    /* The read-only the host asks for, kept in "ReadOnly"; the graphic is read-only while that */       \
-    /* is set or the control is disabled. */                                                             \
-    M(SF, void, SetReadOnly, (bool, readOnly))                                                           \
-    M(SF, bool, IsReadOnly)                                                                              \
-    M(SF, void, SetBorderVisible, (bool, visible))                                                       \
-    /* The members below are shared with the other edit field: CORVEditLooks holds their code and */     \
-    /* each forwards to it, so that the class exports them under its own name. */                        \
-    /* ---- per edit UI state looks of the graphic; the font setters redraw, the border ones not ---- */ \
-    M(SF, void, SetBorderColor, (Enum<ORV::EDITUISTATE>, state), (const ORV::Color&, color))             \
-    M(SF, ORV::Color, GetBorderColor, (Enum<ORV::EDITUISTATE>, state))                                   \
-    M(SF, void, SetBorderSize, (Enum<ORV::EDITUISTATE>, state), (int, size))                             \
-    M(SF, int, GetBorderSize, (Enum<ORV::EDITUISTATE>, state))                                           \
-    /* The border's line type (solid, dash, dot); the size is left alone. */                             \
-    M(SF, void, SetBorderType, (Enum<ORV::EDITUISTATE>, state), (Enum<ORV::LINETYPE>, lineType))         \
-    M(SF, int, GetBorderType, (Enum<ORV::EDITUISTATE>, state))                                           \
-    M(SF, void, SetFontSize, (Enum<ORV::EDITUISTATE>, state), (int, size))                               \
-    M(SF, int, GetFontSize, (Enum<ORV::EDITUISTATE>, state))                                             \
-    M(SF, void, SetFontColor, (Enum<ORV::EDITUISTATE>, state), (const ORV::Color&, color))               \
-    M(SF, ORV::Color, GetFontColor, (Enum<ORV::EDITUISTATE>, state))                                     \
-    M(SF, void, SetFontFamily, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, family))        \
-    M(SF, (ORV::StrWrapper, family), GetFontFamily, (Enum<ORV::EDITUISTATE>, state))                     \
-    M(SF, void, SetShowDefaultText, (bool, show))                                                        \
-    M(SF, bool, IsShowDefaultText)                                                                       \
-    /* Shows the default text and makes it text. */                                                      \
-    M(SF, void, SetDefaultText, (const ORV::StrWrapper&, text))                                          \
-    /* The default-text property: the template's style string until SetDefaultText. */                   \
-    M(SF, (ORV::StrWrapper, text), GetDefaultText)                                                       \
-    /* Into the graphic as given; no event, no redraw. */                                                \
-    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                                 \
-    M(SF, (ORV::StrWrapper, text), GetText)                                                              \
-    /* ---- background picture (properties only) ---- */                                                 \
-    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                                          \
-    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                                       \
-    M(SF, void, SetSourceTarget, (const ORV::StrWrapper&, source))                                       \
-    M(SF, (ORV::StrWrapper, source), GetSourceTarget)                                                    \
-    M(SF, void, SetNineSplit, (const ORV::StrWrapper&, nine))                                            \
-    M(SF, (ORV::StrWrapper, nine), GetNineSplit)                                                         \
-    M(SF, void, SetUsePassWordMode, (bool, password))                                                    \
-    M(SF, bool, IsUsePassWordMode)                                                                       \
-    M(SF, void, SetEncryptChar, (const ORV::StrWrapper&, mask))                                          \
-    M(SF, (ORV::StrWrapper, mask), GetEncryptChar)                                                       \
-    M(SF, void, SetLimitLen, (int, limit))                                                               \
-    M(SF, int, GetLimitLen)                                                                              \
-    /* The unfocused pictures, then the tooltip of "ToolTip" when it is not empty. */                    \
-    M(S, void, FinishCreate)                                                                             \
-    /* A mouse-out that really left the control's rectangle resets the pictures; redraws always. */      \
-    M(SL, void, OnMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                                  \
-    /* Disabled: read-only, and the hover and focus pictures show the normal one. Enabled: the */        \
-    /* host's read-only and the pictures of their properties again. */                                   \
-    M(SL, void, SetDisable, (bool, disabled))                                                            \
-    /* Applies the non-empty fields of a packed text style to one edit UI state; redraws. */             \
-    M(SL, void, SetTextInfo, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, style))           \
-    /* Template script functions without a method of their own. */                                       \
-    M(SL, void, editGotFocusEvent)                                                                       \
-    M(SL, void, killFocusEvent)                                                                          \
-    M(SL, void, editReturn)                                                                              \
-    M(SL, void, OnMouseMoveIn)                                                                           \
-    M(SL, void, SetNorTextInfo, (const ORV::StrWrapper&, style))                                         \
-    M(SL, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                                     \
+#define ORV_KC_EDITCTRL_METHODS(M)                                                                  \
+    /* The background's colour mode (a property only). */                                           \
+    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
+    M(SF, bool, IsDrawColor)                                                                        \
+    M(SF, void, SetIsNum, (bool, isNum))                                                            \
+    M(SF, bool, IsNum)                                                                              \
+    /* Gives the control and its edit graphic the keyboard focus and shows the focus picture. */    \
+    M(SF, void, SetCtrlFocus)                                                                       \
+    /* The read-only the host asks for, kept in "ReadOnly"; the graphic is read-only while that */  \
+    /* is set or the control is disabled. */                                                        \
+    M(SF, void, SetReadOnly, (bool, readOnly))                                                      \
+    M(SF, bool, IsReadOnly)                                                                         \
+    M(SF, void, SetBorderVisible, (bool, visible))                                                  \
+    ORV_KC_EDITLOOKS_METHODS(M)                                                                     \
+    /* Into the graphic as given; no event, no redraw. */                                           \
+    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                            \
+    M(SF, (ORV::StrWrapper, text), GetText)                                                         \
+    /* ---- background picture (properties only) ---- */                                            \
+    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                                     \
+    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                                  \
+    M(SF, void, SetSourceTarget, (const ORV::StrWrapper&, source))                                  \
+    M(SF, (ORV::StrWrapper, source), GetSourceTarget)                                               \
+    M(SF, void, SetNineSplit, (const ORV::StrWrapper&, nine))                                       \
+    M(SF, (ORV::StrWrapper, nine), GetNineSplit)                                                    \
+    M(SF, void, SetUsePassWordMode, (bool, password))                                               \
+    M(SF, bool, IsUsePassWordMode)                                                                  \
+    M(SF, void, SetEncryptChar, (const ORV::StrWrapper&, mask))                                     \
+    M(SF, (ORV::StrWrapper, mask), GetEncryptChar)                                                  \
+    M(SF, void, SetLimitLen, (int, limit))                                                          \
+    M(SF, int, GetLimitLen)                                                                         \
+    /* The unfocused pictures, then the tooltip of "ToolTip" when it is not empty. */               \
+    M(S, void, FinishCreate)                                                                        \
+    /* A mouse-out that really left the control's rectangle resets the pictures; redraws always. */ \
+    M(SL, void, OnMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                             \
+    /* Disabled: read-only, and the hover and focus pictures show the normal one. Enabled: the */   \
+    /* host's read-only and the pictures of their properties again. */                              \
+    M(SL, void, SetDisable, (bool, disabled))                                                       \
+    /* Applies the non-empty fields of a packed text style to one edit UI state; redraws. */        \
+    M(SL, void, SetTextInfo, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, style))      \
+    /* Template script functions without a method of their own. */                                  \
+    M(SL, void, editGotFocusEvent)                                                                  \
+    M(SL, void, killFocusEvent)                                                                     \
+    M(SL, void, editReturn)                                                                         \
+    M(SL, void, OnMouseMoveIn)                                                                      \
+    M(SL, void, SetNorTextInfo, (const ORV::StrWrapper&, style))                                    \
+    M(SL, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                                \
     M(SL, void, SetFocusTextInfo, (const ORV::StrWrapper&, style))
 
 class ORVKERNEL_API CORVEditCtrl : public CORVEditLooks<CORVEditCtrl> {

@@ -49,22 +49,9 @@ StrWrapper CORVNumberEdit::GetTypeName() { return StrWrapper("ORVNumberEdit"); }
 int CORVNumberEdit::GetPreStyleType() { return 13; }
 
 // ---- shared with the other edit field: CORVEditLooks ----
-void CORVNumberEdit::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) { return CORVEditLooks::SetBorderColor(state, color); }
-ORV::Color CORVNumberEdit::GetBorderColor(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderColor(state); }
-void CORVNumberEdit::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) { return CORVEditLooks::SetBorderSize(state, size); }
-int CORVNumberEdit::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderSize(state); }
-void CORVNumberEdit::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) { return CORVEditLooks::SetBorderType(state, lineType); }
-int CORVNumberEdit::GetBorderType(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderType(state); }
-void CORVNumberEdit::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) { return CORVEditLooks::SetFontSize(state, size); }
-int CORVNumberEdit::GetFontSize(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontSize(state); }
-void CORVNumberEdit::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) { return CORVEditLooks::SetFontColor(state, color); }
-ORV::Color CORVNumberEdit::GetFontColor(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontColor(state); }
-void CORVNumberEdit::SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family) { return CORVEditLooks::SetFontFamily(state, family); }
-ORV::StrWrapper CORVNumberEdit::GetFontFamily(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontFamily(state); }
-void CORVNumberEdit::SetShowDefaultText(bool show) { return CORVEditLooks::SetShowDefaultText(show); }
-bool CORVNumberEdit::IsShowDefaultText() { return CORVEditLooks::IsShowDefaultText(); }
-void CORVNumberEdit::SetDefaultText(const ORV::StrWrapper& text) { return CORVEditLooks::SetDefaultText(text); }
-ORV::StrWrapper CORVNumberEdit::GetDefaultText() { return CORVEditLooks::GetDefaultText(); }
+#define ORV_KC_TARGET CORVEditLooks::
+ORV_KC_EDITLOOKS_METHODS(ORV_KC_FORWARD)
+#undef ORV_KC_TARGET
 
 int CORVNumberEdit::Value() { return ORV::ReadIntPrefix(Edit().GetText(m_handle).ToStdString()); }
 void CORVNumberEdit::WriteValue(int value) { Edit().SetText(m_handle, StrWrapper(std::to_string(value))); }
