@@ -49,12 +49,18 @@
 //   SX   a script function, and a flat function of its name whose body is written by hand
 // The list's order is the order of the class's declarations and of the public header's.
 //
-// Classes that share methods share a list with one macro per part: M(...) for all of them,
-// A(...) or B(...) for one, and each class's own list names it with ORV_KC_NONE for the others'
-// part:
+// Classes that share a base share a list with one macro per part (M(...) the methods whose code
+// the base holds, DRAG(...) one class's own, ...), and each class's list names it with
+// ORV_KC_NONE for the parts that are not its own; a list expanded with ORV_KC_FORWARD for the
+// shared part alone defines those methods as passing the call on to the base:
 //
 //   #define ORV_KC_LINECHART_METHODS(M, DRAG, ZOOM) ... M(...) DRAG(...) ZOOM(...) ...
 //   #define ORV_KC_DRAGFOLDLINE_METHODS(M) ORV_KC_LINECHART_METHODS(M, M, ORV_KC_NONE)
+//   #define ORV_KC_TARGET Core().
+//   ORV_KC_DRAGFOLDLINE_METHODS(ORV_KC_FORWARD)
+//
+// A list that classes take in whole (ORV_KC_EDITLOOKS_METHODS) is named inside theirs as
+// ORV_KC_EDITLOOKS_METHODS(M).
 //
 // A parameter is (type, name) or (type, name, C form): its C type and conversion are the type's
 // default (Flat.h: bool and int as int32_t, Enum<E> as int32_t, texts as const ORVStrRecord*,

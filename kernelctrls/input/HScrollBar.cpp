@@ -57,20 +57,9 @@ int CORVHScrollBar::GetPreStyleType() { return 7; }
 // ---- shared with the other bar: CORVScrollBarBase ----
 void CORVHScrollBar::OnLButtonDown(int x, int y) { return CORVScrollBarBase::OnLButtonDown(x, y); }
 void CORVHScrollBar::OnMouseMove(int x, int y) { return CORVScrollBarBase::OnMouseMove(x, y); }
-void CORVHScrollBar::SetOwnerArea(ORV::CArea area) { return CORVScrollBarBase::SetOwnerArea(area); }
-ORV::CArea& CORVHScrollBar::GetOwnerArea() { return CORVScrollBarBase::GetOwnerArea(); }
-void CORVHScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { return CORVScrollBarBase::SetOwnerCtrl(control); }
-ORV::CCtrlBase* CORVHScrollBar::GetOwnerCtrl() { return CORVScrollBarBase::GetOwnerCtrl(); }
-void CORVHScrollBar::SetInsideCtrl(bool inside) { return CORVScrollBarBase::SetInsideCtrl(inside); }
-bool CORVHScrollBar::IsInsideCtrl() { return CORVScrollBarBase::IsInsideCtrl(); }
-void CORVHScrollBar::SetBgDrawImgMode(bool imageMode) { return CORVScrollBarBase::SetBgDrawImgMode(imageMode); }
-bool CORVHScrollBar::IsBgDrawImgMode() { return CORVScrollBarBase::IsBgDrawImgMode(); }
-void CORVHScrollBar::SetBgColor(const ORV::Color& color) { return CORVScrollBarBase::SetBgColor(color); }
-void CORVHScrollBar::SetBgImgPath(const ORV::StrWrapper& path) { return CORVScrollBarBase::SetBgImgPath(path); }
-void CORVHScrollBar::SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetBgImgSrcNine(source, nine); }
-void CORVHScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVScrollBarBase::SetThumbImgPath(state, path); }
-void CORVHScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetThumbImgSrcNine(state, source, nine); }
-void CORVHScrollBar::mouseUp(int x, int y) { return CORVScrollBarBase::mouseUp(x, y); }
+#define ORV_KC_TARGET CORVScrollBarBase::
+ORV_KC_SCROLLBARS_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 ORV::CArea* CORVHScrollBar::MemberVar_ThumbArea() { return CORVScrollBarBase::MemberVar_ThumbArea(); }
 ORV::CArea* CORVHScrollBar::MemberVar_OwnerArea() { return CORVScrollBarBase::MemberVar_OwnerArea(); }
 ORV::CCtrlBase* CORVHScrollBar::MemberVar_OwnerCtrl() { return CORVScrollBarBase::MemberVar_OwnerCtrl(); }

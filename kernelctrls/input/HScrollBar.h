@@ -10,71 +10,8 @@
 #include "input/ScrollBarBase.h"
 #include "orv/MemberVars.h"
 
-// The methods that are script functions, flat functions or both, in the order of the public
-// header (frame/MethodList.h).
-#define ORV_KC_HSCROLLBAR_METHODS(M)                                                                  \
-    M(SF, void, SetBgDrawImgMode, (bool, imageMode))                                                  \
-    M(SF, bool, IsBgDrawImgMode)                                                                      \
-    M(SF, void, SetDocWidth, (int, width))                                                            \
-    M(SF, int, GetDocWidth)                                                                           \
-    M(SF, void, SetVisibleWidth, (int, width))                                                        \
-    M(SF, int, GetVisibleWidth)                                                                       \
-    M(SF, void, SetBgColor, (const ORV::Color&, color))                                               \
-    M(SF, void, SetBgImgPath, (const ORV::StrWrapper&, path))                                         \
-    M(SF, void, SetBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))    \
-    M(SF, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
-        (const ORV::StrWrapper&, nine))                                                               \
-    /* The thumb's and the buttons' laid-out rectangles; a write lasts until the next layout. */      \
-    M(SF, int, GetThumbX)                                                                             \
-    M(SF, int, GetThumbY)                                                                             \
-    M(SF, int, GetThumbWidth)                                                                         \
-    M(SF, int, GetThumbHeight)                                                                        \
-    M(SF, void, SetThumbWidth, (int, width))                                                          \
-    M(SF, void, SetThumbHeight, (int, height))                                                        \
-    M(SF, void, SetLeftBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    M(SF, void, SetLeftBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
-        (const ORV::StrWrapper&, nine))                                                               \
-    M(SF, int, GetLeftButtonX)                                                                        \
-    M(SF, int, GetLeftButtonY)                                                                        \
-    M(SF, int, GetLeftButtonWidth)                                                                    \
-    M(SF, int, GetLeftButtonHeight)                                                                   \
-    M(SF, void, SetLeftButtonWidth, (int, width))                                                     \
-    M(SF, void, SetLeftButtonHeight, (int, height))                                                   \
-    M(SF, void, SetRightBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))      \
-    M(SF, void, SetRightBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), \
-        (const ORV::StrWrapper&, nine))                                                               \
-    M(SF, int, GetRightButtonX)                                                                       \
-    M(SF, int, GetRightButtonY)                                                                       \
-    M(SF, int, GetRightButtonWidth)                                                                   \
-    M(SF, int, GetRightButtonHeight)                                                                  \
-    M(SF, void, SetRightButtonWidth, (int, width))                                                    \
-    M(SF, void, SetRightButtonHeight, (int, height))                                                  \
-    M(SF, void, SetOwnerArea, (ORV::CArea, area))                                                     \
-    M(SF, ORV::CArea&, GetOwnerArea)                                                                  \
-    M(SF, void, SetInsideCtrl, (bool, inside))                                                        \
-    M(SF, bool, IsInsideCtrl)                                                                         \
-    M(SF, void, SetOwnerCtrl, (const ORV::CCtrlBase&, control))                                       \
-    M(SF, ORV::CCtrlBase*, GetOwnerCtrl)                                                              \
-    /* Places the thumb for the displacement pos and raises 272 with its offset (so the owner area */ \
-    /* scrolls and 273 follows); does nothing while the content has no range. */                      \
-    M(SF, void, SetScrollPos, (int, pos))                                                             \
-    /* Shows the bar while the content is wider than the visible length (else hides it and keeps */   \
-    /* the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and */ \
-    /* places it for the displacement pos. Raises nothing. */                                         \
-    M(SF, void, SetScrollInfo, (int, docWidth), (int, visibleWidth), (int, pos))                      \
-    /* The release that ends a press, wherever it happens. */                                         \
-    M(S, void, mouseUp, (int, x), (int, y))                                                           \
-    /* ---- event handlers ---- */                                                                    \
-    M(S, void, hBackMouseDown, (ORV::CArea, area), (int, x), (int, y))                                \
-    M(S, void, hButtonLeftMouseDown, (ORV::CArea, area), (int, x), (int, y))                          \
-    M(S, void, hButtonRightMouseDown, (ORV::CArea, area), (int, x), (int, y))                         \
-    M(S, void, OnScrollLeftTimer, (bool, byThumb))                                                    \
-    M(S, void, OnScrollRightTimer, (bool, byThumb))                                                   \
-    M(S, void, OnScrollMiddleTimer)                                                                   \
-    M(S, void, hResize, (ORV::CArea, area))                                                           \
-    M(S, void, onFinishCreate, (ORV::CArea, area))                                                    \
-    M(S, void, HandleScroll, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))
+// Its methods: the scroll bars' list (ScrollBarBase.h) without the vertical bar's own.
+#define ORV_KC_HSCROLLBAR_METHODS(M) ORV_KC_SCROLLBARS_METHODS(M, M, ORV_KC_NONE, M)
 
 class ORVKERNEL_API CORVHScrollBar : public CORVScrollBarBase<CORVHScrollBar> {
 public:

@@ -63,20 +63,9 @@ int CORVScrollBar::GetPreStyleType() { return 7; }
 // ---- shared with the other bar: CORVScrollBarBase ----
 void CORVScrollBar::OnLButtonDown(int x, int y) { return CORVScrollBarBase::OnLButtonDown(x, y); }
 void CORVScrollBar::OnMouseMove(int x, int y) { return CORVScrollBarBase::OnMouseMove(x, y); }
-void CORVScrollBar::SetOwnerArea(ORV::CArea area) { return CORVScrollBarBase::SetOwnerArea(area); }
-ORV::CArea& CORVScrollBar::GetOwnerArea() { return CORVScrollBarBase::GetOwnerArea(); }
-void CORVScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { return CORVScrollBarBase::SetOwnerCtrl(control); }
-ORV::CCtrlBase* CORVScrollBar::GetOwnerCtrl() { return CORVScrollBarBase::GetOwnerCtrl(); }
-void CORVScrollBar::SetInsideCtrl(bool inside) { return CORVScrollBarBase::SetInsideCtrl(inside); }
-bool CORVScrollBar::IsInsideCtrl() { return CORVScrollBarBase::IsInsideCtrl(); }
-void CORVScrollBar::SetBgDrawImgMode(bool imageMode) { return CORVScrollBarBase::SetBgDrawImgMode(imageMode); }
-bool CORVScrollBar::IsBgDrawImgMode() { return CORVScrollBarBase::IsBgDrawImgMode(); }
-void CORVScrollBar::SetBgColor(const ORV::Color& color) { return CORVScrollBarBase::SetBgColor(color); }
-void CORVScrollBar::SetBgImgPath(const ORV::StrWrapper& path) { return CORVScrollBarBase::SetBgImgPath(path); }
-void CORVScrollBar::SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetBgImgSrcNine(source, nine); }
-void CORVScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVScrollBarBase::SetThumbImgPath(state, path); }
-void CORVScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetThumbImgSrcNine(state, source, nine); }
-void CORVScrollBar::mouseUp(int x, int y) { return CORVScrollBarBase::mouseUp(x, y); }
+#define ORV_KC_TARGET CORVScrollBarBase::
+ORV_KC_SCROLLBARS_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 ORV::CArea* CORVScrollBar::MemberVar_ThumbArea() { return CORVScrollBarBase::MemberVar_ThumbArea(); }
 ORV::CArea* CORVScrollBar::MemberVar_OwnerArea() { return CORVScrollBarBase::MemberVar_OwnerArea(); }
 ORV::CCtrlBase* CORVScrollBar::MemberVar_OwnerCtrl() { return CORVScrollBarBase::MemberVar_OwnerCtrl(); }

@@ -13,70 +13,8 @@
 #include "input/ScrollBarBase.h"
 #include "orv/MemberVars.h"
 
-// The methods that are script functions, flat functions or both, in the order of the public
-// header (frame/MethodList.h).
-#define ORV_KC_SCROLLBAR_METHODS(M)                                                                   \
-    M(SF, void, SetBgDrawImgMode, (bool, imageMode))                                                  \
-    M(SF, bool, IsBgDrawImgMode)                                                                      \
-    M(SF, void, SetDocHeight, (int, height))                                                          \
-    M(SF, int, GetDocHeight)                                                                          \
-    M(SF, void, SetVisibleHeight, (int, height))                                                      \
-    M(SF, int, GetVisibleHeight)                                                                      \
-    M(SF, void, SetBgColor, (const ORV::Color&, color))                                               \
-    M(SF, void, SetBgImgPath, (const ORV::StrWrapper&, path))                                         \
-    M(SF, void, SetBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))    \
-    M(SF, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
-        (const ORV::StrWrapper&, nine))                                                               \
-    M(SF, int, GetThumbX)                                                                             \
-    M(SF, int, GetThumbY)                                                                             \
-    M(SF, int, GetThumbWidth)                                                                         \
-    M(SF, int, GetThumbHeight)                                                                        \
-    /* Write the thumb's rectangle; the next layout puts it back. */                                  \
-    M(SF, void, SetThumbWidth, (int, width))                                                          \
-    M(SF, void, SetThumbHeight, (int, height))                                                        \
-    M(SF, void, SetUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetUpBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
-        (const ORV::StrWrapper&, nine))                                                               \
-    M(SF, int, GetUpButtonX)                                                                          \
-    M(SF, int, GetUpButtonY)                                                                          \
-    M(SF, int, GetUpButtonWidth)                                                                      \
-    M(SF, int, GetUpButtonHeight)                                                                     \
-    M(SF, void, SetUpButtonWidth, (int, width))                                                       \
-    M(SF, void, SetUpButtonHeight, (int, height))                                                     \
-    M(SF, void, SetDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    M(SF, void, SetDownBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
-        (const ORV::StrWrapper&, nine))                                                               \
-    M(SF, int, GetDownButtonX)                                                                        \
-    M(SF, int, GetDownButtonY)                                                                        \
-    M(SF, int, GetDownButtonWidth)                                                                    \
-    M(SF, int, GetDownButtonHeight)                                                                   \
-    M(SF, void, SetDownButtonWidth, (int, width))                                                     \
-    M(SF, void, SetDownButtonHeight, (int, height))                                                   \
-    M(SF, void, SetOwnerArea, (ORV::CArea, area))                                                     \
-    M(SF, ORV::CArea&, GetOwnerArea)                                                                  \
-    M(SF, void, SetInsideCtrl, (bool, inside))                                                        \
-    M(SF, bool, IsInsideCtrl)                                                                         \
-    M(SF, void, SetOwnerCtrl, (const ORV::CCtrlBase&, control))                                       \
-    M(SF, ORV::CCtrlBase*, GetOwnerCtrl)                                                              \
-    /* Places the thumb for the displacement pos. Raises nothing. */                                  \
-    M(SF, void, SetScrollPos, (int, pos))                                                             \
-    /* Shows the bar while the content is longer than the visible length (else hides it and keeps */  \
-    /* the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and */ \
-    /* places it for the displacement pos. Raises nothing. */                                         \
-    M(SF, void, SetScrollInfo, (int, docHeight), (int, visibleHeight), (int, pos))                    \
-    /* The release that ends a press, wherever it happens. */                                         \
-    M(S, void, mouseUp, (int, x), (int, y))                                                           \
-    /* ---- event handlers ---- */                                                                    \
-    M(S, void, vBackMouseDown, (ORV::CArea, area), (int, x), (int, y))                                \
-    M(S, void, vButtonUpMouseDown, (ORV::CArea, area), (int, x), (int, y))                            \
-    M(S, void, vButtonDownMouseDown, (ORV::CArea, area), (int, x), (int, y))                          \
-    M(S, void, OnScrollUpTimer, (bool, byThumb))                                                      \
-    M(S, void, OnScrollDownTimer, (bool, byThumb))                                                    \
-    M(S, void, OnScrollMiddleTimer)                                                                   \
-    M(S, void, vResize, (ORV::CArea, area))                                                           \
-    M(S, void, onFinishCreate, (ORV::CArea, area))                                                    \
-    M(S, void, HandleScroll, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))
+// Its methods: the scroll bars' list (ScrollBarBase.h) without the horizontal bar's own.
+#define ORV_KC_SCROLLBAR_METHODS(M) ORV_KC_SCROLLBARS_METHODS(M, M, M, ORV_KC_NONE)
 
 class ORVKERNEL_API CORVScrollBar : public CORVScrollBarBase<CORVScrollBar> {
 public:

@@ -51,34 +51,9 @@ StrWrapper CORVSliderBar::GetTypeName() { return StrWrapper("ORVSliderBar"); }
 int CORVSliderBar::GetPreStyleType() { return 6; }
 
 // ---- shared with the other slider: CORVSliderBarBase ----
-void CORVSliderBar::SetBackgroundImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetBackgroundImage(path); }
-ORV::StrWrapper CORVSliderBar::GetBackgroundImage() { return CORVSliderBarBase::GetBackgroundImage(); }
-void CORVSliderBar::SetSlotImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetSlotImage(path); }
-ORV::StrWrapper CORVSliderBar::GetSlotImage() { return CORVSliderBarBase::GetSlotImage(); }
-void CORVSliderBar::SetDownloadImg(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetDownloadImg(path); }
-ORV::StrWrapper CORVSliderBar::GetDownloadImg() { return CORVSliderBarBase::GetDownloadImg(); }
-void CORVSliderBar::SetForeImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetForeImage(path); }
-ORV::StrWrapper CORVSliderBar::GetForeImage() { return CORVSliderBarBase::GetForeImage(); }
-void CORVSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVSliderBarBase::SetSliderImage(state, path); }
-ORV::StrWrapper CORVSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) { return CORVSliderBarBase::GetSliderImage(state); }
-void CORVSliderBar::SetDrawColor(bool drawColor) { return CORVSliderBarBase::SetDrawColor(drawColor); }
-bool CORVSliderBar::GetDrawColor() { return CORVSliderBarBase::GetDrawColor(); }
-void CORVSliderBar::SetBackgroundColor(const ORV::Color& color) { return CORVSliderBarBase::SetBackgroundColor(color); }
-ORV::Color CORVSliderBar::GetBackgroundColor() { return CORVSliderBarBase::GetBackgroundColor(); }
-void CORVSliderBar::SetDownloadColor(const ORV::Color& color) { return CORVSliderBarBase::SetDownloadColor(color); }
-ORV::Color CORVSliderBar::GetDownloadColor() { return CORVSliderBarBase::GetDownloadColor(); }
-void CORVSliderBar::SetPassColor(const ORV::Color& color) { return CORVSliderBarBase::SetPassColor(color); }
-ORV::Color CORVSliderBar::GetPassColor() { return CORVSliderBarBase::GetPassColor(); }
-ORV::Color CORVSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) { return CORVSliderBarBase::GetSliderColor(state); }
-void CORVSliderBar::SetDownloadVisible(bool visible) { return CORVSliderBarBase::SetDownloadVisible(visible); }
-bool CORVSliderBar::GetDownloadVisible() { return CORVSliderBarBase::GetDownloadVisible(); }
-bool CORVSliderBar::GetPassVisible() { return CORVSliderBarBase::GetPassVisible(); }
-int CORVSliderBar::GetGap() { return CORVSliderBarBase::GetGap(); }
-void CORVSliderBar::SetDownloadCurPos(int percent) { return CORVSliderBarBase::SetDownloadCurPos(percent); }
-int CORVSliderBar::GetDownloadCurPos() { return CORVSliderBarBase::GetDownloadCurPos(); }
-void CORVSliderBar::SetRange(int start, int end) { return CORVSliderBarBase::SetRange(start, end); }
-int CORVSliderBar::GetMinRange() { return CORVSliderBarBase::GetMinRange(); }
-int CORVSliderBar::GetMaxRange() { return CORVSliderBarBase::GetMaxRange(); }
+#define ORV_KC_TARGET CORVSliderBarBase::
+ORV_KC_SLIDER_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 
 void CORVSliderBar::SetSliderOffset(int offset, bool layOut) {
     ORV::CArea slider = ORV::AreaOf(*this, "Slider");

@@ -52,34 +52,9 @@ StrWrapper CORVVerSliderBar::GetTypeName() { return StrWrapper("ORVVerSliderBar"
 int CORVVerSliderBar::GetPreStyleType() { return 6; }
 
 // ---- shared with the other slider: CORVSliderBarBase ----
-void CORVVerSliderBar::SetBackgroundImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetBackgroundImage(path); }
-ORV::StrWrapper CORVVerSliderBar::GetBackgroundImage() { return CORVSliderBarBase::GetBackgroundImage(); }
-void CORVVerSliderBar::SetSlotImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetSlotImage(path); }
-ORV::StrWrapper CORVVerSliderBar::GetSlotImage() { return CORVSliderBarBase::GetSlotImage(); }
-void CORVVerSliderBar::SetDownloadImg(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetDownloadImg(path); }
-ORV::StrWrapper CORVVerSliderBar::GetDownloadImg() { return CORVSliderBarBase::GetDownloadImg(); }
-void CORVVerSliderBar::SetForeImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetForeImage(path); }
-ORV::StrWrapper CORVVerSliderBar::GetForeImage() { return CORVSliderBarBase::GetForeImage(); }
-void CORVVerSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVSliderBarBase::SetSliderImage(state, path); }
-ORV::StrWrapper CORVVerSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) { return CORVSliderBarBase::GetSliderImage(state); }
-void CORVVerSliderBar::SetDrawColor(bool drawColor) { return CORVSliderBarBase::SetDrawColor(drawColor); }
-bool CORVVerSliderBar::GetDrawColor() { return CORVSliderBarBase::GetDrawColor(); }
-void CORVVerSliderBar::SetBackgroundColor(const ORV::Color& color) { return CORVSliderBarBase::SetBackgroundColor(color); }
-ORV::Color CORVVerSliderBar::GetBackgroundColor() { return CORVSliderBarBase::GetBackgroundColor(); }
-void CORVVerSliderBar::SetDownloadColor(const ORV::Color& color) { return CORVSliderBarBase::SetDownloadColor(color); }
-ORV::Color CORVVerSliderBar::GetDownloadColor() { return CORVSliderBarBase::GetDownloadColor(); }
-void CORVVerSliderBar::SetPassColor(const ORV::Color& color) { return CORVSliderBarBase::SetPassColor(color); }
-ORV::Color CORVVerSliderBar::GetPassColor() { return CORVSliderBarBase::GetPassColor(); }
-ORV::Color CORVVerSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) { return CORVSliderBarBase::GetSliderColor(state); }
-void CORVVerSliderBar::SetDownloadVisible(bool visible) { return CORVSliderBarBase::SetDownloadVisible(visible); }
-bool CORVVerSliderBar::GetDownloadVisible() { return CORVSliderBarBase::GetDownloadVisible(); }
-bool CORVVerSliderBar::GetPassVisible() { return CORVSliderBarBase::GetPassVisible(); }
-int CORVVerSliderBar::GetGap() { return CORVSliderBarBase::GetGap(); }
-void CORVVerSliderBar::SetDownloadCurPos(int percent) { return CORVSliderBarBase::SetDownloadCurPos(percent); }
-int CORVVerSliderBar::GetDownloadCurPos() { return CORVSliderBarBase::GetDownloadCurPos(); }
-void CORVVerSliderBar::SetRange(int start, int end) { return CORVSliderBarBase::SetRange(start, end); }
-int CORVVerSliderBar::GetMinRange() { return CORVSliderBarBase::GetMinRange(); }
-int CORVVerSliderBar::GetMaxRange() { return CORVSliderBarBase::GetMaxRange(); }
+#define ORV_KC_TARGET CORVSliderBarBase::
+ORV_KC_SLIDER_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 
 void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double heightValue, bool setVer,
                                        bool setHeight) {

@@ -9,60 +9,8 @@
 #include "input/SliderBarBase.h"
 #include "orv/MemberVars.h"
 
-// The methods that are script functions, flat functions or both, in the order of the public
-// header (frame/MethodList.h).
-#define ORV_KC_VERSLIDERBAR_METHODS(M)                                                               \
-    /* The members below are shared with the other slider: CORVSliderBarBase holds their code and */ \
-    /* each forwards to it, so that the class exports them under its own name. */                    \
-    /* ---- pictures and colours: a picture setter makes its area draw the picture, a colour */      \
-    /* setter its colour ---- */                                                                     \
-    M(SF, void, SetBackgroundImage, (const ORV::StrWrapper&, path))                                  \
-    M(SF, (ORV::StrWrapper, path), GetBackgroundImage)                                               \
-    M(SF, void, SetSlotImage, (const ORV::StrWrapper&, path))                                        \
-    M(SF, (ORV::StrWrapper, path), GetSlotImage)                                                     \
-    M(SF, void, SetDownloadImg, (const ORV::StrWrapper&, path))                                      \
-    M(SF, (ORV::StrWrapper, path), GetDownloadImg)                                                   \
-    M(SF, void, SetForeImage, (const ORV::StrWrapper&, path))                                        \
-    M(SF, (ORV::StrWrapper, path), GetForeImage)                                                     \
-    M(SF, void, SetSliderImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    M(SF, (ORV::StrWrapper, path), GetSliderImage, (Enum<ORV::UISTATE>, state))                      \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                     \
-    M(SF, bool, GetDrawColor)                                                                        \
-    M(SF, void, SetBackgroundColor, (const ORV::Color&, color))                                      \
-    M(SF, ORV::Color, GetBackgroundColor)                                                            \
-    M(SF, void, SetSliderSlotColor, (const ORV::Color&, color))                                      \
-    M(SF, ORV::Color, GetSliderSlotColor)                                                            \
-    M(SF, void, SetDownloadColor, (const ORV::Color&, color))                                        \
-    M(SF, ORV::Color, GetDownloadColor)                                                              \
-    M(SF, void, SetPassColor, (const ORV::Color&, color))                                            \
-    M(SF, ORV::Color, GetPassColor)                                                                  \
-    /* The state's colour only; the slider's colour drawing stays as it is. */                       \
-    M(SF, void, SetSliderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))             \
-    M(SF, ORV::Color, GetSliderColor, (Enum<ORV::UISTATE>, state))                                   \
-    M(SF, void, SetDownloadVisible, (bool, visible))                                                 \
-    M(SF, bool, GetDownloadVisible)                                                                  \
-    M(SF, bool, GetPassVisible)                                                                      \
-    M(SF, void, SetSlotWidth, (int, width))                                                          \
-    M(SF, int, GetSlotWidth)                                                                         \
-    M(SF, void, SetSliderHeight, (int, height))                                                      \
-    M(SF, int, GetSliderHeight)                                                                      \
-    /* Stored only; the slot's insets follow at the next "VerCurPos". */                             \
-    M(SF, void, SetGap, (int, gap))                                                                  \
-    M(SF, int, GetGap)                                                                               \
-    M(SF, void, SetDownloadCurPos, (int, percent))                                                   \
-    M(SF, int, GetDownloadCurPos)                                                                    \
-    /* Stored unclamped; nothing moves. */                                                           \
-    M(SF, void, SetCurPos, (double, value))                                                          \
-    M(SF, double, GetCurPos)                                                                         \
-    /* Stores the range as given; nothing moves. */                                                  \
-    M(SF, void, SetRange, (int, start), (int, end))                                                  \
-    M(SF, int, GetMinRange)                                                                          \
-    M(SF, int, GetMaxRange)                                                                          \
-    M(S, void, VerCurPos)                                                                            \
-    M(S, void, VerMoveToCurrent, (ORV::CArea, area), (int, x), (int, y))                             \
-    M(S, void, VerSliderMouseDown, (ORV::CArea, area), (int, x), (int, y))                           \
-    M(S, void, VerSliderMouseMove, (ORV::CArea, area), (int, x), (int, y))                           \
-    M(S, void, VerSliderMouseUp, (ORV::CArea, area), (int, x), (int, y))
+// Its methods: the sliders' list (SliderBarBase.h) without the horizontal slider's own.
+#define ORV_KC_VERSLIDERBAR_METHODS(M) ORV_KC_SLIDER_METHODS(M, ORV_KC_NONE, M)
 
 class ORVKERNEL_API CORVVerSliderBar : public CORVSliderBarBase<CORVVerSliderBar> {
 public:
