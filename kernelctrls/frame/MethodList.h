@@ -49,10 +49,10 @@
 //   SX   a script function, and a flat function of its name whose body is written by hand
 // The list's order is the order of the class's declarations and of the public header's.
 //
-// Classes that share a base share a list with one macro per part (M(...) the methods whose code
-// the base holds, DRAG(...) one class's own, ...), and each class's list names it with
-// ORV_KC_NONE for the parts that are not its own; a list expanded with ORV_KC_FORWARD for the
-// shared part alone defines those methods as passing the call on to the base:
+// Classes that share a base share a list with one macro per kind of entry (M(...) the methods
+// whose code the base holds, DRAG(...) one class's own, ...), and each class's list names it with
+// ORV_KC_NONE for the entries that are not its own; the list expanded with ORV_KC_FORWARD for the
+// shared entries alone defines those methods as passing the call on to the base:
 //
 //   #define ORV_KC_LINECHART_METHODS(M, DRAG, ZOOM) ... M(...) DRAG(...) ZOOM(...) ...
 //   #define ORV_KC_DRAGFOLDLINE_METHODS(M) ORV_KC_LINECHART_METHODS(M, M, ORV_KC_NONE)

@@ -222,8 +222,9 @@ std::vector<std::string> Elements(const std::string& text) {
 
 // The lists defined as "#define NAME(M)" with one M(kind, result, Name, parameters...) per method
 // (or another list, OTHER(M), whose methods it takes in), each as the text of its declarations in
-// the class. A list shared by several classes takes one macro per part, NAME(M, A, B): M(...) for
-// every class, A(...) and B(...) for some; a class's list names it as NAME(M, M, ORV_KC_NONE).
+// the class. A list shared by several classes takes one macro per kind of entry, NAME(M, A, B):
+// M(...) for every class, A(...) and B(...) for some; a class's list names it as
+// NAME(M, M, ORV_KC_NONE).
 class MethodLists {
 public:
     void Read(const std::string& header) {
