@@ -12,6 +12,7 @@
 //                                  in the header's order, and one such macro per section
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "basic/Animate.h"
@@ -61,9 +63,9 @@ namespace {
 // A C type that the header cannot spell does not compile here.
 template <class T>
 struct CNameOf;
-#define FLATGEN_C_NAME(Type, Spelling)                  \
-    template <>                                          \
-    struct CNameOf<Type> {                               \
+#define FLATGEN_C_NAME(Type, Spelling)                     \
+    template <>                                            \
+    struct CNameOf<Type> {                                 \
         static constexpr std::string_view text = Spelling; \
     };
 FLATGEN_C_NAME(void, "void")
@@ -135,9 +137,10 @@ struct Function {
     std::optional<Parameter> record;  // the output record, the last parameter
 };
 
-#define ORV_KC_FLAT_ENTRY(result, name, ...)                                                          \
-    Function{#name, CName<ORV_KC_C_RESULT(result)>(),                                                \
-             {__VA_OPT__(ORV_KC_EACH(FLATGEN_PARAMETER, __VA_ARGS__))},                             \
+// One entry of a list as a Function (ORV_KC_FLAT_ONLY names only the flat functions).
+#define ORV_KC_FLAT_ENTRY(result, name, ...)                                    \
+    Function{#name, CName<ORV_KC_C_RESULT(result)>(),                          \
+             {__VA_OPT__(ORV_KC_EACH(FLATGEN_PARAMETER, __VA_ARGS__))},       \
              ORV_KC_CAT(FLATGEN_RECORD_, ORV_KC_HAS_RECORD(result))(result)},
 #define FLATGEN_PARAMETER(parameter) \
     Parameter { CName<ORV_KC_C_TYPE(parameter)>(), ORV_KC_STRING(ORV_KC_PARAMETER_NAME(parameter)) }
