@@ -5,8 +5,8 @@
 //   M(kind, result, Name, (type, name)...)
 //
 // and the class's declarations, its script table, its flat functions (each with its exception
-// guard), their declarations in the public C header and the export check's list are generated from
-// it:
+// guard), their declarations in the public C header and the export check's list (both written by
+// flatgen/FlatGen.cpp) are generated from it:
 //
 //   // Button.h (each line of the list ends in a backslash)
 //   #define ORV_KC_BUTTON_METHODS(M)
