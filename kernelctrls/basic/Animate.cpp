@@ -6,19 +6,11 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVAnimate
+
 namespace {
 
-const ORV::ScriptTable<CORVAnimate> s_animateScripts{
-    {"IsGifState", ORV::script<&CORVAnimate::IsGifState>},
-    {"SetGifState", ORV::script<&CORVAnimate::SetGifState>},
-    {"GetCurFramePos", ORV::script<&CORVAnimate::GetCurFramePos>},
-    {"SetCurFramePos", ORV::script<&CORVAnimate::SetCurFramePos>},
-    {"Start", ORV::script<&CORVAnimate::Start>},
-    {"Stop", ORV::script<&CORVAnimate::Stop>},
-    {"SetGifPath", ORV::script<&CORVAnimate::SetGifPath>},
-    {"SetPicPath", ORV::script<&CORVAnimate::SetPicPath>},
-    {"bgFinishCreate", ORV::script<&CORVAnimate::bgFinishCreate>},
-};
+const ORV::ScriptTable<CORVAnimate> s_animateScripts{ORV_KC_ANIMATE_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -76,21 +68,16 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Animate, CORVAnimate)
 
-extern "C" {
-ORVKERNEL_API int32_t Animate_IsGifState(CORVAnimate* a) try { return OutBool(a->IsGifState()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Animate_SetGifState(CORVAnimate* a, int32_t isGif) try {
-    a->SetGifState(InBool(isGif));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Animate_GetCurFramePos(CORVAnimate* a) try { return a->GetCurFramePos(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Animate_SetCurFramePos(CORVAnimate* a, int32_t frame) try {
-    a->SetCurFramePos(frame);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Animate_SetGifStart(CORVAnimate* a) try { a->Start(); } ORV_FLAT_CATCH
-ORVKERNEL_API void Animate_SetGifPause(CORVAnimate* a) try { a->Stop(); } ORV_FLAT_CATCH
-ORVKERNEL_API void Animate_SetGifPath(CORVAnimate* a, const ORVStrRecord* path) try {
-    a->SetGifPath(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Animate_SetPicPath(CORVAnimate* a, const ORVStrRecord* path, int32_t offset, int32_t interval) try {
-    a->SetPicPath(InText(path), offset, interval);
-} ORV_FLAT_CATCH
-}
+// The flat names of starting and stopping the animation.
+namespace {
+
+void FlatSetGifStart(CORVAnimate* animation) { animation->Start(); }
+
+void FlatSetGifPause(CORVAnimate* animation) { animation->Stop(); }
+
+}  // namespace
+
+#define ORV_KC_PREFIX Animate
+ORV_KC_ANIMATE_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -4,7 +4,28 @@
 // interval (picture mode). The graphic owns the frames and the timer; the control switches the
 // mode, sets the picture and its step, starts and stops the timer and reads or sets the frame.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_ANIMATE_METHODS(M)                                                                 \
+    M(SF, bool, IsGifState)                                                                       \
+    M(SF, void, SetGifState, (bool, isGif))                                                       \
+    M(SF, int, GetCurFramePos)                                                                    \
+    M(SF, void, SetCurFramePos, (int, frame))                                                     \
+    M(X, void, SetGifStart)                                                                       \
+    M(X, void, SetGifPause)                                                                       \
+    /* Gif mode with that picture; the timer is left as it is. */                                 \
+    M(SF, void, SetGifPath, (const ORV::StrWrapper&, path))                                       \
+    /* Picture mode with that strip, step and interval; the timer is started again for them. */   \
+    M(SF, void, SetPicPath, (const ORV::StrWrapper&, path), (int, offset), (int, interval))       \
+    /* Starts the graphic's timer, only while the control is visible. */                          \
+    M(S, void, Start)                                                                             \
+    M(S, void, Stop)                                                                              \
+    /* "bgFinishCreate", bound to "finishCreate" of "Background": the mode of "IsGif", and the */ \
+    /* timer started when "AutoStart" is true. */                                                 \
+    M(S, void, bgFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVAnimate : public ORV::CORVCtrl<CORVAnimate> {
 public:
@@ -17,23 +38,9 @@ public:
 
     ORV::StrWrapper GetTypeName() override;
 
-    bool IsGifState();
-    void SetGifState(bool isGif);
-    int GetCurFramePos();
-    void SetCurFramePos(int frame);
-    // Starts the graphic's timer, only while the control is visible.
-    void Start();
-    void Stop();
-    // Gif mode with that picture; the timer is left as it is.
-    void SetGifPath(const ORV::StrWrapper& path);
-    // Picture mode with that strip, step and interval; the timer is started again for them.
-    void SetPicPath(const ORV::StrWrapper& path, int offset, int interval);
+    ORV_KC_ANIMATE_METHODS(ORV_KC_DECLARE)
     void SetLoopUpdateFramePos(bool loop);
     bool IsLoopUpdateFramePos();
-
-    // "bgFinishCreate", bound to "finishCreate" of "Background": the mode of "IsGif", and the
-    // timer started when "AutoStart" is true.
-    void bgFinishCreate(ORV::CArea area);
 
     virtual ~CORVAnimate();
 

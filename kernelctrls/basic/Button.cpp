@@ -6,6 +6,8 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVButton
+
 namespace {
 
 const char kBackground[] = "Background";
@@ -14,33 +16,7 @@ const char kText[] = "Text";
 
 ORV::MemberVarList s_buttonVars{};
 
-const ORV::ScriptTable<CORVButton> s_buttonScripts{
-    {"SetTextOffset", ORV::script<&CORVButton::SetTextOffset>},
-    {"GetTextOffset", ORV::script<&CORVButton::GetTextOffset>},
-    {"SetTextVisible", ORV::script<&CORVButton::SetTextVisible>},
-    {"IsTextVisible", ORV::script<&CORVButton::IsTextVisible>},
-    {"SetTextMouseState", ORV::script<&CORVButton::SetTextMouseState>},
-    {"SetText", ORV::script<&CORVButton::SetText>},
-    {"GetText", ORV::script<&CORVButton::GetText>},
-    {"SetDrawColor", ORV::script<&CORVButton::SetDrawColor>},
-    {"IsDrawColor", ORV::script<&CORVButton::IsDrawColor>},
-    {"SetBackColor", ORV::script<&CORVButton::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVButton::GetBackColor>},
-    {"SetRoundSize", ORV::script<&CORVButton::SetRoundSize>},
-    {"SetIconVisible", ORV::script<&CORVButton::SetIconVisible>},
-    {"IsIconVisible", ORV::script<&CORVButton::IsIconVisible>},
-    {"SetIconMouseState", ORV::script<&CORVButton::SetIconMouseState>},
-    {"SetIconImage", ORV::script<&CORVButton::SetIconImage>},
-    {"SetIconImageSrc", ORV::script<&CORVButton::SetIconImageSrc>},
-    {"SetIconOffset", ORV::script<&CORVButton::SetIconOffset>},
-    {"GetIconOffset", ORV::script<&CORVButton::GetIconOffset>},
-    {"SetIconSize", ORV::script<&CORVButton::SetIconSize>},
-    {"GetIconWidth", ORV::script<&CORVButton::GetIconWidth>},
-    {"GetIconHeight", ORV::script<&CORVButton::GetIconHeight>},
-    {"SetIconAlignType", ORV::script<&CORVButton::SetIconAlignType>},
-    {"SetBackImage", ORV::script<&CORVButton::SetBackImage>},
-    {"SetBackImageSrc", ORV::script<&CORVButton::SetBackImageSrc>},
-};
+const ORV::ScriptTable<CORVButton> s_buttonScripts{ORV_KC_BUTTON_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -205,65 +181,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Button, CORVButton)
 
-extern "C" {
-ORVKERNEL_API void Button_SetTextVisible(CORVButton* b, int32_t visible) try {
-    b->SetTextVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Button_IsTextVisible(CORVButton* b) try {
-    return OutBool(b->IsTextVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetText(CORVButton* b, int32_t state, const ORVStrRecord* text) try {
-    b->SetText(state, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Button_GetText(CORVButton* b, int32_t state, ORVOutStrRecord* text) try {
-    OutText(text, b->GetText(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Button_SetDrawColor(CORVButton* b, int32_t drawColor) try {
-    b->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Button_IsDrawColor(CORVButton* b) try { return OutBool(b->IsDrawColor()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetBackColor(CORVButton* b, int32_t state, const ORVColor* color) try {
-    b->SetBackColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Button_GetBackColor(CORVButton* b, int32_t state) try {
-    return OutColor(b->GetBackColor(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetRoundSize(CORVButton* b, int32_t state, int32_t radius) try {
-    b->SetRoundSize(state, radius);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Button_SetIconVisible(CORVButton* b, int32_t visible) try {
-    b->SetIconVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Button_IsIconVisible(CORVButton* b) try {
-    return OutBool(b->IsIconVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetIconMouseState(CORVButton* b, int32_t takesMouse) try {
-    b->SetIconMouseState(InBool(takesMouse));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Button_SetIconOffset(CORVButton* b, int32_t horizontal, int32_t value) try {
-    b->SetIconOffset(InBool(horizontal), value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Button_GetIconOffset(CORVButton* b, int32_t horizontal) try {
-    return b->GetIconOffset(InBool(horizontal));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetIconSize(CORVButton* b, int32_t width, int32_t height) try {
-    b->SetIconSize(width, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Button_GetIconWidth(CORVButton* b) try { return b->GetIconWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Button_GetIconHeight(CORVButton* b) try { return b->GetIconHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetIconAlignType(CORVButton* b, int32_t horizontal, const ORVStrRecord* align) try {
-    b->SetIconAlignType(InBool(horizontal), InText(align));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Button_SetTextMouseState(CORVButton* b, int32_t takesMouse) try {
-    b->SetTextMouseState(InBool(takesMouse));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Button_SetTextOffset(CORVButton* b, int32_t horizontal, int32_t value) try {
-    b->SetTextOffset(InBool(horizontal), value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Button_GetTextOffset(CORVButton* b, int32_t horizontal) try {
-    return b->GetTextOffset(InBool(horizontal));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Button_SetBackImage(CORVButton* b, int32_t state, const ORVStrRecord* path) try {
-    b->SetBackImage(state, InText(path));
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX Button
+ORV_KC_BUTTON_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

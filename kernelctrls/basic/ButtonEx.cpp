@@ -36,38 +36,14 @@ ORV::MemberVarList& CORVButtonEx::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVButtonEx
+
 namespace {
 
 // The fields are registered when the plug-in is loaded, as every class's table is.
 const ORV::MemberVarList& s_buttonExVars = CORVButtonEx::MemberVars();
 
-const ORV::ScriptTable<CORVButtonEx> s_buttonExScripts{
-    {"SetDrawColor", ORV::script<&CORVButtonEx::SetDrawColor>},
-    {"IsDrawColor", ORV::script<&CORVButtonEx::IsDrawColor>},
-    {"SetBackColor", ORV::script<&CORVButtonEx::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVButtonEx::GetBackColor>},
-    {"SetRoundSize", ORV::script<&CORVButtonEx::SetRoundSize>},
-    {"SetIconVisible", ORV::script<&CORVButtonEx::SetIconVisible>},
-    {"IsIconVisible", ORV::script<&CORVButtonEx::IsIconVisible>},
-    {"SetIconMouseState", ORV::script<&CORVButtonEx::SetIconMouseState>},
-    {"SetIconOffset", ORV::script<&CORVButtonEx::SetIconOffset>},
-    {"GetIconOffset", ORV::script<&CORVButtonEx::GetIconOffset>},
-    {"SetIconSize", ORV::script<&CORVButtonEx::SetIconSize>},
-    {"GetIconWidth", ORV::script<&CORVButtonEx::GetIconWidth>},
-    {"GetIconHeight", ORV::script<&CORVButtonEx::GetIconHeight>},
-    {"SetIconAlignType", ORV::script<&CORVButtonEx::SetIconAlignType>},
-    {"SetTextVisible", ORV::script<&CORVButtonEx::SetTextVisible>},
-    {"IsTextVisible", ORV::script<&CORVButtonEx::IsTextVisible>},
-    {"SetTextMouseState", ORV::script<&CORVButtonEx::SetTextMouseState>},
-    {"SetTextOffset", ORV::script<&CORVButtonEx::SetTextOffset>},
-    {"GetTextOffset", ORV::script<&CORVButtonEx::GetTextOffset>},
-    {"SetText", ORV::script<&CORVButtonEx::SetText>},
-    {"GetText", ORV::script<&CORVButtonEx::GetText>},
-    {"GetTextStyle", ORV::script<&CORVButtonEx::GetTextStyle>},
-    {"GetBackImageStyle", ORV::script<&CORVButtonEx::GetBackImageStyle>},
-    {"GetIconImageStyle", ORV::script<&CORVButtonEx::GetIconImageStyle>},
-    {"SetBackImage", ORV::script<&CORVButtonEx::SetBackImage>},
-};
+const ORV::ScriptTable<CORVButtonEx> s_buttonExScripts{ORV_KC_BUTTONEX_METHODS(ORV_KC_SCRIPT)};
 
 // The UI states the components carry graphics for, in the order of the per-state property names.
 constexpr int kStates[] = {ORV::UISTATE_NORMAL, ORV::UISTATE_HOT, ORV::UISTATE_PRESS, ORV::UISTATE_DISABLE};
@@ -416,3 +392,5 @@ ORV::ORVArray CORVButtonEx::GetArray() {
     for (int value : {1, 2, 3}) values.push_back(CORVValue(value));
     return values;
 }
+
+#undef ORV_KC_CLASS

@@ -10,8 +10,45 @@
 //   CORVButtonEx button;  // kept until the control is gone
 //   ORV::CreateCtrlByPlugIn(form, &button, ORV::StrWrapper("ok"), CORVButtonEx::GetScriptFunctionMap);
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/ScriptFunction.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_BUTTONEX_METHODS(M)                                                                 \
+    /* Background. */                                                                              \
+    M(S, void, SetDrawColor, (bool, drawColor))                                                    \
+    M(S, bool, IsDrawColor)                                                                        \
+    /* The fill colour of the state's colour graphic; the draw-with-colour flag stays as it is. */ \
+    M(S, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))              \
+    M(S, ORV::Color, GetBackColor, (Enum<ORV::UISTATE>, state))                                    \
+    M(S, void, SetRoundSize, (Enum<ORV::UISTATE>, state), (int, radius))                           \
+    /* The picture of the state's background picture. */                                           \
+    M(S, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))          \
+    /* Icon. */                                                                                    \
+    M(S, void, SetIconVisible, (bool, visible))                                                    \
+    M(S, bool, IsIconVisible)                                                                      \
+    M(S, void, SetIconMouseState, (bool, takesMouse))                                              \
+    M(S, void, SetIconOffset, (bool, horizontal), (int, value))                                    \
+    M(S, int, GetIconOffset, (bool, horizontal))                                                   \
+    M(S, void, SetIconSize, (int, width), (int, height))                                           \
+    M(S, int, GetIconWidth)                                                                        \
+    M(S, int, GetIconHeight)                                                                       \
+    M(S, void, SetIconAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))              \
+    /* Text. */                                                                                    \
+    M(S, void, SetTextVisible, (bool, visible))                                                    \
+    M(S, bool, IsTextVisible)                                                                      \
+    M(S, void, SetTextMouseState, (bool, takesMouse))                                              \
+    /* The offsets of the normal state's text style. */                                            \
+    M(S, void, SetTextOffset, (bool, horizontal), (int, value))                                    \
+    M(S, int, GetTextOffset, (bool, horizontal))                                                   \
+    M(S, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))               \
+    M(S, ORV::StrWrapper, GetText, (Enum<ORV::UISTATE>, state))                                    \
+    /* Style objects of the state's graphics (the handle a script result carries), or null. */     \
+    M(S, ORV::ORVJSObject*, GetTextStyle, (Enum<ORV::UISTATE>, state))                             \
+    M(S, ORV::ORVJSObject*, GetBackImageStyle, (Enum<ORV::UISTATE>, state))                        \
+    M(S, ORV::ORVJSObject*, GetIconImageStyle, (Enum<ORV::UISTATE>, state))
 
 class ORVKERNEL_API CORVButtonEx : public ORV::CORVCtrl<CORVButtonEx> {
 public:
@@ -37,41 +74,7 @@ public:
     bool GenerateTemplateJson(bool full, CORVValue value) override;
     int GetPreStyleType() override;
 
-    // Background.
-    void SetDrawColor(bool drawColor);
-    bool IsDrawColor();
-    // The fill colour of the state's colour graphic; the draw-with-colour flag stays as it is.
-    void SetBackColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    ORV::Color GetBackColor(Enum<ORV::UISTATE> state);
-    void SetRoundSize(Enum<ORV::UISTATE> state, int radius);
-    // The picture of the state's background picture.
-    void SetBackImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-
-    // Icon.
-    void SetIconVisible(bool visible);
-    bool IsIconVisible();
-    void SetIconMouseState(bool takesMouse);
-    void SetIconOffset(bool horizontal, int value);
-    int GetIconOffset(bool horizontal);
-    void SetIconSize(int width, int height);
-    int GetIconWidth();
-    int GetIconHeight();
-    void SetIconAlignType(bool horizontal, const ORV::StrWrapper& align);
-
-    // Text.
-    void SetTextVisible(bool visible);
-    bool IsTextVisible();
-    void SetTextMouseState(bool takesMouse);
-    // The offsets of the normal state's text style.
-    void SetTextOffset(bool horizontal, int value);
-    int GetTextOffset(bool horizontal);
-    void SetText(Enum<ORV::UISTATE> state, const ORV::StrWrapper& text);
-    ORV::StrWrapper GetText(Enum<ORV::UISTATE> state);
-
-    // Style objects of the state's graphics (the handle a script result carries), or null.
-    ORV::ORVJSObject* GetTextStyle(Enum<ORV::UISTATE> state);
-    ORV::ORVJSObject* GetBackImageStyle(Enum<ORV::UISTATE> state);
-    ORV::ORVJSObject* GetIconImageStyle(Enum<ORV::UISTATE> state);
+    ORV_KC_BUTTONEX_METHODS(ORV_KC_DECLARE)
 
     // The three integers 1, 2 and 3 (not a script function).
     ORV::ORVArray GetArray();

@@ -9,6 +9,8 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVCheckbox
+
 namespace {
 
 const char kBackground[] = "Background";
@@ -19,37 +21,7 @@ const char kUncheckedName[] = "Unchecked";
 const char kCheckedName[] = "Checked";
 const char kHalfCheckedName[] = "HalfChecked";
 
-const ORV::ScriptTable<CORVCheckbox> s_checkboxScripts{
-    {"SetBgDrawColor", ORV::script<&CORVCheckbox::SetBgDrawColor>},
-    {"IsBgDrawColor", ORV::script<&CORVCheckbox::IsBgDrawColor>},
-    {"SetBackgroundImage", ORV::script<&CORVCheckbox::SetBackgroundImage>},
-    {"GetBackgroundImage", ORV::script<&CORVCheckbox::GetBackgroundImage>},
-    {"SetBackgroundColor", ORV::script<&CORVCheckbox::SetBackgroundColor>},
-    {"GetBackgroundColor", ORV::script<&CORVCheckbox::GetBackgroundColor>},
-    {"SetCheckIconOffset", ORV::script<&CORVCheckbox::SetCheckIconOffset>},
-    {"GetCheckIconOffset", ORV::script<&CORVCheckbox::GetCheckIconOffset>},
-    {"SetCheckIconSize", ORV::script<&CORVCheckbox::SetCheckIconSize>},
-    {"GetCheckIconWidth", ORV::script<&CORVCheckbox::GetCheckIconWidth>},
-    {"GetCheckIconHeight", ORV::script<&CORVCheckbox::GetCheckIconHeight>},
-    {"SetCheckIconImage", ORV::script<&CORVCheckbox::SetCheckIconImage>},
-    {"SetTextVisible", ORV::script<&CORVCheckbox::SetTextVisible>},
-    {"IsTextVisible", ORV::script<&CORVCheckbox::IsTextVisible>},
-    {"SetTextHorOffset", ORV::script<&CORVCheckbox::SetTextHorOffset>},
-    {"GetTextHorOffset", ORV::script<&CORVCheckbox::GetTextHorOffset>},
-    {"SetText", ORV::script<&CORVCheckbox::SetText>},
-    {"GetText", ORV::script<&CORVCheckbox::GetText>},
-    {"SetFontFamily", ORV::script<&CORVCheckbox::SetFontFamily>},
-    {"GetFontFamily", ORV::script<&CORVCheckbox::GetFontFamily>},
-    {"SetFontSize", ORV::script<&CORVCheckbox::SetFontSize>},
-    {"GetFontSize", ORV::script<&CORVCheckbox::GetFontSize>},
-    {"SetFontColor", ORV::script<&CORVCheckbox::SetFontColor>},
-    {"GetFontColor", ORV::script<&CORVCheckbox::GetFontColor>},
-    {"SetSelectState", ORV::script<&CORVCheckbox::SetSelectState>},
-    {"GetSelectState", ORV::script<&CORVCheckbox::GetSelectState>},
-    {"SetUseThreeState", ORV::script<&CORVCheckbox::SetUseThreeState>},
-    {"IsUseThreeState", ORV::script<&CORVCheckbox::IsUseThreeState>},
-    {"BgMouseUp", ORV::script<&CORVCheckbox::BgMouseUp>},
-};
+const ORV::ScriptTable<CORVCheckbox> s_checkboxScripts{ORV_KC_CHECKBOX_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -209,83 +181,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Checkbox, CORVCheckbox)
 
-extern "C" {
-ORVKERNEL_API void Checkbox_SetBgDrawColor(CORVCheckbox* c, int32_t drawColor) try {
-    c->SetBgDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_IsBgDrawColor(CORVCheckbox* c) try {
-    return OutBool(c->IsBgDrawColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetBackgroundImage(CORVCheckbox* c, int32_t state, const ORVStrRecord* path) try {
-    c->SetBackgroundImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_GetBackgroundImage(CORVCheckbox* c, int32_t state, ORVOutStrRecord* path) try {
-    OutText(path, c->GetBackgroundImage(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_SetBackgroundColor(CORVCheckbox* c, int32_t state, const ORVColor* color) try {
-    c->SetBackgroundColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Checkbox_GetBackgroundColor(CORVCheckbox* c, int32_t state) try {
-    return OutColor(c->GetBackgroundColor(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetCheckIconOffset(CORVCheckbox* c, int32_t horizontal, int32_t offset) try {
-    c->SetCheckIconOffset(InBool(horizontal), offset);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_GetCheckIconOffset(CORVCheckbox* c, int32_t horizontal) try {
-    return c->GetCheckIconOffset(InBool(horizontal));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetCheckIconSize(CORVCheckbox* c, int32_t width, int32_t height) try {
-    c->SetCheckIconSize(width, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_GetCheckIconWidth(CORVCheckbox* c) try {
-    return c->GetCheckIconWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Checkbox_GetCheckIconHeight(CORVCheckbox* c) try {
-    return c->GetCheckIconHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetCheckIconImage(CORVCheckbox* c, int32_t valueState, int32_t uiState, const ORVStrRecord* path) try {
-    c->SetCheckIconImage(valueState, uiState, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_SetTextVisible(CORVCheckbox* c, int32_t visible) try {
-    c->SetTextVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_IsTextVisible(CORVCheckbox* c) try {
-    return OutBool(c->IsTextVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetTextHorOffset(CORVCheckbox* c, int32_t offset) try {
-    c->SetTextHorOffset(offset);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_GetTextHorOffset(CORVCheckbox* c) try {
-    return c->GetTextHorOffset();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetText(CORVCheckbox* c, const ORVStrRecord* text) try {
-    c->SetText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_GetText(CORVCheckbox* c, ORVOutStrRecord* text) try {
-    OutText(text, c->GetText());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_SetFontFamily(CORVCheckbox* c, const ORVStrRecord* family) try {
-    c->SetFontFamily(InText(family));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_GetFontFamily(CORVCheckbox* c, ORVOutStrRecord* family) try {
-    OutText(family, c->GetFontFamily());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Checkbox_SetFontSize(CORVCheckbox* c, int32_t size) try { c->SetFontSize(size); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_GetFontSize(CORVCheckbox* c) try { return c->GetFontSize(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetFontColor(CORVCheckbox* c, const ORVColor* color) try {
-    c->SetFontColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Checkbox_GetFontColor(CORVCheckbox* c) try {
-    return OutColor(c->GetFontColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetSelectState(CORVCheckbox* c, int32_t state) try {
-    c->SetSelectState(state);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_GetSelectState(CORVCheckbox* c) try { return c->GetSelectState(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Checkbox_SetUseThreeState(CORVCheckbox* c, int32_t threeState) try {
-    c->SetUseThreeState(InBool(threeState));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Checkbox_IsUseThreeState(CORVCheckbox* c) try {
-    return OutBool(c->IsUseThreeState());
-} ORV_FLAT_CATCH_RESULT
-}
+#define ORV_KC_PREFIX Checkbox
+ORV_KC_CHECKBOX_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

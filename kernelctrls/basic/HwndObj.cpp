@@ -24,22 +24,14 @@ ORV::MemberVarList& CORVHwndObj::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVHwndObj
+
 namespace {
 
 // The fields are registered when the plug-in is loaded, as every class's table is.
 const ORV::MemberVarList& s_hwndObjVars = CORVHwndObj::MemberVars();
 
-const ORV::ScriptTable<CORVHwndObj> s_hwndObjScripts{
-    {"SetBackColor", ORV::script<&CORVHwndObj::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVHwndObj::GetBackColor>},
-    {"Attach", ORV::script<&CORVHwndObj::Attach>},
-    {"Detach", ORV::script<&CORVHwndObj::Detach>},
-    {"DetachAll", ORV::script<&CORVHwndObj::DetachAll>},
-    {"IsAttachedHandleExits", ORV::script<&CORVHwndObj::IsAttachedHandleExits>},
-    {"SetWinObjVisible", ORV::script<&CORVHwndObj::SetWinObjVisible>},
-    {"SetVisible", ORV::script<&CORVHwndObj::SetVisible>},
-    {"ReSize", ORV::script<static_cast<void (CORVHwndObj::*)()>(&CORVHwndObj::ReSize)>},
-};
+const ORV::ScriptTable<CORVHwndObj> s_hwndObjScripts{ORV_KC_HWNDOBJ_METHODS(ORV_KC_SCRIPT)};
 
 void ShowOrHide(double window, bool visible) {
     ORV::CJsCppAPIs::ShowCtrl(window, visible ? CORVHwndObj::kShow : CORVHwndObj::kHide);
@@ -125,26 +117,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(HwndObj, CORVHwndObj)
 
-extern "C" {
-ORVKERNEL_API void HwndObj_SetBackColor(CORVHwndObj* h, ORVColor color) try {
-    h->SetBackColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor HwndObj_GetBackColor(CORVHwndObj* h) try {
-    return OutColor(h->GetBackColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HwndObj_Attach(CORVHwndObj* h, double window, int32_t visible) try {
-    h->Attach(window, InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HwndObj_Detach(CORVHwndObj* h, double window) try { h->Detach(window); } ORV_FLAT_CATCH
-ORVKERNEL_API void HwndObj_DetachAll(CORVHwndObj* h) try { h->DetachAll(); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HwndObj_IsAttachedHandleExits(CORVHwndObj* h, double window) try {
-    return OutBool(h->IsAttachedHandleExits(window));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HwndObj_SetWinObjVisible(CORVHwndObj* h, double window, int32_t visible) try {
-    h->SetWinObjVisible(window, InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HwndObj_SetVisible(CORVHwndObj* h, int32_t visible) try {
-    h->SetVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HwndObj_ReSize(CORVHwndObj* h) try { h->ReSize(); } ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX HwndObj
+ORV_KC_HWNDOBJ_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -6,8 +6,26 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/CloneMap.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_HWNDOBJ_METHODS(M)                                                   \
+    M(SF, void, SetBackColor, (const ORV::Color&, color))                           \
+    M(SF, ORV::Color, GetBackColor)                                                 \
+    /* Adds the window (once) and shows it, whatever visible says. */               \
+    M(SF, void, Attach, (double, window), (bool, visible))                          \
+    /* Forgets the window; it is neither hidden nor moved. */                       \
+    M(SF, void, Detach, (double, window))                                           \
+    M(SF, void, DetachAll)                                                          \
+    M(SF, bool, IsAttachedHandleExits, (double, window))                            \
+    /* Showing one window hides every other; hiding one leaves the others alone. */ \
+    M(SF, void, SetWinObjVisible, (double, window), (bool, visible))                \
+    /* The control's own visibility, and every attached window's with it. */        \
+    M(SFO, void, SetVisible, (bool, visible))                                       \
+    M(SF, void, ReSize)
 
 class ORVKERNEL_API CORVHwndObj : public ORV::CORVCtrl<CORVHwndObj> {
 public:
@@ -29,23 +47,11 @@ public:
     CORVHwndObj& operator=(const ORV::CCtrlBase& control);
 
     ORV::StrWrapper GetTypeName() override;
-    // The control's own visibility, and every attached window's with it.
-    void SetVisible(bool visible) override;
+    ORV_KC_HWNDOBJ_METHODS(ORV_KC_DECLARE)
 
-    void SetBackColor(const ORV::Color& color);
-    ORV::Color GetBackColor();
-    // Adds the window (once) and shows it, whatever visible says.
-    void Attach(double window, bool visible);
-    // Forgets the window; it is neither hidden nor moved.
-    void Detach(double window);
-    void DetachAll();
-    bool IsAttachedHandleExits(double window);
-    // Showing one window hides every other; hiding one leaves the others alone.
-    void SetWinObjVisible(double window, bool visible);
     // Lays the control out again, then moves every window of the visible set onto its rectangle.
     // (The control interface's ReSize(bool) stays the engine control's.)
     using CORVCtrl::ReSize;
-    void ReSize();
 
     static ORV::MemberVarList& MemberVars();
 

@@ -7,6 +7,8 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVLabel
+
 namespace {
 
 const char kText[] = "Text";
@@ -15,45 +17,9 @@ constexpr void (CORVLabel::*kOnFinishCreateArea)(ORV::CArea) = &CORVLabel::OnFin
 constexpr void (CORVLabel::*kAutoSize)() = &CORVLabel::ReSize;
 
 const ORV::ScriptTable<CORVLabel> s_labelScripts{
-    {"SetAutoResize", ORV::script<&CORVLabel::SetAutoResize>},
-    {"GetWidth", ORV::script<&CORVLabel::GetWidth>},
-    {"GetHeight", ORV::script<&CORVLabel::GetHeight>},
-    {"SetDrawColor", ORV::script<&CORVLabel::SetDrawColor>},
-    {"IsDrawColor", ORV::script<&CORVLabel::IsDrawColor>},
-    {"SetBackGroundColor", ORV::script<&CORVLabel::SetBackGroundColor>},
-    {"GetBackGroundColor", ORV::script<&CORVLabel::GetBackGroundColor>},
-    {"SetBackGroundImage", ORV::script<&CORVLabel::SetBackGroundImage>},
-    {"GetBackGroundImage", ORV::script<&CORVLabel::GetBackGroundImage>},
-    {"SetText", ORV::script<&CORVLabel::SetText>},
-    {"GetText", ORV::script<&CORVLabel::GetText>},
-    {"SetMultiLine", ORV::script<&CORVLabel::SetMultiLine>},
-    {"IsMultiLine", ORV::script<&CORVLabel::IsMultiLine>},
-    {"SetFontSize", ORV::script<&CORVLabel::SetFontSize>},
-    {"GetFontSize", ORV::script<&CORVLabel::GetFontSize>},
-    {"SetFontColor", ORV::script<&CORVLabel::SetFontColor>},
-    {"GetFontColor", ORV::script<&CORVLabel::GetFontColor>},
-    {"SetFontFamily", ORV::script<&CORVLabel::SetFontFamily>},
-    {"GetFontFamily", ORV::script<&CORVLabel::GetFontFamily>},
-    {"SetUnderline", ORV::script<&CORVLabel::SetUnderline>},
-    {"IsUnderline", ORV::script<&CORVLabel::IsUnderline>},
-    {"SetItalic", ORV::script<&CORVLabel::SetItalic>},
-    {"IsItalic", ORV::script<&CORVLabel::IsItalic>},
-    {"SetBold", ORV::script<&CORVLabel::SetBold>},
-    {"IsBold", ORV::script<&CORVLabel::IsBold>},
-    {"SetAlignType", ORV::script<&CORVLabel::SetAlignType>},
-    {"GetAlignType", ORV::script<&CORVLabel::GetAlignType>},
-    {"SetHyperLink", ORV::script<&CORVLabel::SetHyperLink>},
-    {"IsHyperLink", ORV::script<&CORVLabel::IsHyperLink>},
-    {"SetHyperLinkUrl", ORV::script<&CORVLabel::SetHyperLinkUrl>},
-    {"GetHyperLinkUrl", ORV::script<&CORVLabel::GetHyperLinkUrl>},
-    {"SetUseShellExcute", ORV::script<&CORVLabel::SetUseShellExcute>},
-    {"IsUseShellExcute", ORV::script<&CORVLabel::IsUseShellExcute>},
-    {"SetOmit", ORV::script<&CORVLabel::SetOmit>},
-    {"IsOmit", ORV::script<&CORVLabel::IsOmit>},
+    ORV_KC_LABEL_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
     {"ReSize", ORV::script<kAutoSize>},
-    {"itemId", ORV::script<&CORVLabel::itemId>},
-    {"GetTextLineCount", ORV::script<&CORVLabel::GetTextLineCount>},
 };
 
 }  // namespace
@@ -228,83 +194,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Label, CORVLabel)
 
-extern "C" {
-ORVKERNEL_API void Label_SetAutoResize(CORVLabel* l, int32_t width, int32_t height) try {
-    l->SetAutoResize(InBool(width), InBool(height));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_GetWidth(CORVLabel* l) try { return l->GetWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Label_GetHeight(CORVLabel* l) try { return l->GetHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Label_GetTextLineCount(CORVLabel* l) try { return l->GetTextLineCount(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetDrawColor(CORVLabel* l, int32_t drawColor) try {
-    l->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsDrawColor(CORVLabel* l) try { return OutBool(l->IsDrawColor()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetBackGroundColor(CORVLabel* l, ORVColor color) try {
-    l->SetBackGroundColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Label_GetBackGroundColor(CORVLabel* l) try {
-    return OutColor(l->GetBackGroundColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetBackGroundImage(CORVLabel* l, const ORVStrRecord* path) try {
-    l->SetBackGroundImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_GetBackGroundImage(CORVLabel* l, ORVOutStrRecord* path) try {
-    OutText(path, l->GetBackGroundImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_SetText(CORVLabel* l, const ORVStrRecord* text) try {
-    l->SetText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_GetText(CORVLabel* l, ORVOutStrRecord* text) try {
-    OutText(text, l->GetText());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_SetMultiLine(CORVLabel* l, int32_t multiLine) try {
-    l->SetMultiLine(InBool(multiLine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsMultiLine(CORVLabel* l) try { return OutBool(l->IsMultiLine()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetFontSize(CORVLabel* l, int32_t size) try { l->SetFontSize(size); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_GetFontSize(CORVLabel* l) try { return l->GetFontSize(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetFontColor(CORVLabel* l, ORVColor color) try {
-    l->SetFontColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Label_GetFontColor(CORVLabel* l) try {
-    return OutColor(l->GetFontColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetFontFamily(CORVLabel* l, const ORVStrRecord* family) try {
-    l->SetFontFamily(InText(family));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_GetFontFamily(CORVLabel* l, ORVOutStrRecord* family) try {
-    OutText(family, l->GetFontFamily());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_SetUnderline(CORVLabel* l, int32_t underline) try {
-    l->SetUnderline(InBool(underline));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsUnderline(CORVLabel* l) try { return OutBool(l->IsUnderline()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetItalic(CORVLabel* l, int32_t italic) try { l->SetItalic(InBool(italic)); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsItalic(CORVLabel* l) try { return OutBool(l->IsItalic()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetBold(CORVLabel* l, int32_t bold) try { l->SetBold(InBool(bold)); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsBold(CORVLabel* l) try { return OutBool(l->IsBold()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetAlignType(CORVLabel* l, int32_t horizontal, const ORVStrRecord* align) try {
-    l->SetAlignType(InBool(horizontal), InText(align));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_GetAlignType(CORVLabel* l, int32_t horizontal, ORVOutStrRecord* align) try {
-    OutText(align, l->GetAlignType(InBool(horizontal)));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_SetHyperLink(CORVLabel* l, int32_t hyperlink) try {
-    l->SetHyperLink(InBool(hyperlink));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsHyperLink(CORVLabel* l) try { return OutBool(l->IsHyperLink()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetHyperLinkUrl(CORVLabel* l, const ORVStrRecord* url) try {
-    l->SetHyperLinkUrl(InText(url));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_GetHyperLinkUrl(CORVLabel* l, ORVOutStrRecord* url) try {
-    OutText(url, l->GetHyperLinkUrl());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Label_SetUseShellExcute(CORVLabel* l, int32_t use) try {
-    l->SetUseShellExcute(InBool(use));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsUseShellExcute(CORVLabel* l) try {
-    return OutBool(l->IsUseShellExcute());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Label_SetOmit(CORVLabel* l, int32_t omit) try { l->SetOmit(InBool(omit)); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Label_IsOmit(CORVLabel* l) try { return OutBool(l->IsOmit()); } ORV_FLAT_CATCH_RESULT
-}
+#define ORV_KC_PREFIX Label
+ORV_KC_LABEL_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -9,22 +9,13 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVLed
+
 namespace {
 
 const ORV::ScriptTable<CORVLed> s_ledScripts{
-    {"SetDrawColor", ORV::script<&CORVLed::SetDrawColor>},
-    {"SetBgColor", ORV::script<&CORVLed::SetBgColor>},
-    {"SetBgImage", ORV::script<&CORVLed::SetBgImage>},
-    {"SetLEDText", ORV::script<&CORVLed::SetLEDText>},
-    {"SetLetterDictionary", ORV::script<&CORVLed::SetLetterDictionary>},
-    {"SetNumberHeight", ORV::script<&CORVLed::SetNumberHeight>},
-    {"SetNumberWidth", ORV::script<&CORVLed::SetNumberWidth>},
-    {"SetNumberGap", ORV::script<&CORVLed::SetNumberGap>},
-    {"SetNumberVerValue", ORV::script<&CORVLed::SetNumberVerValue>},
-    {"SetNumberHorValue", ORV::script<&CORVLed::SetNumberHorValue>},
-    {"SetLetterImagePath", ORV::script<&CORVLed::SetLetterImagePath>},
+    ORV_KC_LED_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"CustomDrawFun", ORV::script<&CORVLed::CustomDrawFun>},
 };
 
 // Placement is computed in 64 bits, so that large cell sizes or offsets cannot overflow; the
@@ -150,21 +141,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Led, CORVLed)
 
-extern "C" {
-ORVKERNEL_API void Led_SetDrawColor(CORVLed* l, int32_t drawColor) try {
-    l->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Led_SetBgColor(CORVLed* l, ORVColor color) try { l->SetBgColor(InColor(color)); } ORV_FLAT_CATCH
-ORVKERNEL_API void Led_SetBgImage(CORVLed* l, const ORVStrRecord* path) try {
-    l->SetBgImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Led_SetLEDText(CORVLed* l, const ORVStrRecord* text) try {
-    l->SetLEDText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Led_SetLetterDictionary(CORVLed* l, const ORVStrRecord* dictionary) try {
-    l->SetLetterDictionary(InText(dictionary));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Led_SetLetterImagePath(CORVLed* l, const ORVStrRecord* path) try {
-    l->SetLetterImagePath(InText(path));
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX Led
+ORV_KC_LED_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -6,8 +6,29 @@
 // custom-draw graphic, the background by the engine.
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/Render.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_LED_METHODS(M)                                                                        \
+    M(SF, void, SetDrawColor, (bool, drawColor))                                                     \
+    /* The background fill: the property "sBgColor" that the graphic "bgColor" draws. */             \
+    M(SF, void, SetBgColor, (const ORV::Color&, color))                                              \
+    M(SF, void, SetBgImage, (const ORV::StrWrapper&, path))                                          \
+    M(SF, void, SetLEDText, (const ORV::StrWrapper&, text))                                          \
+    M(SF, void, SetLetterDictionary, (const ORV::StrWrapper&, dictionary))                           \
+    /* The sprite's path, taken whole. */                                                            \
+    M(SF, void, SetLetterImagePath, (const ORV::StrWrapper&, path))                                  \
+    M(S, void, SetNumberHeight, (int, height))                                                       \
+    M(S, void, SetNumberWidth, (int, width))                                                         \
+    M(S, void, SetNumberGap, (int, gap))                                                             \
+    M(S, void, SetNumberVerValue, (int, offset))                                                     \
+    M(S, void, SetNumberHorValue, (int, offset))                                                     \
+    /* "CustomDrawFun", the draw function of the graphic "textImage": one sprite cell per byte of */ \
+    /* the text that the dictionary holds, placed by the alignments and offsets. */                  \
+    M(S, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))
 
 class ORVKERNEL_API CORVLed : public ORV::CORVCtrl<CORVLed> {
 public:
@@ -23,23 +44,7 @@ public:
     // sprite's path, cell size, alignments, gap); running it again gives the same result.
     void OnFinishCreate() override;
 
-    void SetDrawColor(bool drawColor);
-    // The background fill: the property "sBgColor" that the graphic "bgColor" draws.
-    void SetBgColor(const ORV::Color& color);
-    void SetBgImage(const ORV::StrWrapper& path);
-    void SetLEDText(const ORV::StrWrapper& text);
-    void SetLetterDictionary(const ORV::StrWrapper& dictionary);
-    // The sprite's path, taken whole.
-    void SetLetterImagePath(const ORV::StrWrapper& path);
-    void SetNumberHeight(int height);
-    void SetNumberWidth(int width);
-    void SetNumberGap(int gap);
-    void SetNumberVerValue(int offset);
-    void SetNumberHorValue(int offset);
-
-    // "CustomDrawFun", the draw function of the graphic "textImage": one sprite cell per byte of
-    // the text that the dictionary holds, placed by the alignments and offsets.
-    void CustomDrawFun(ORV::CRender render, ORV::CArea area);
+    ORV_KC_LED_METHODS(ORV_KC_DECLARE)
 
     static ORV::MemberVarList& MemberVars();
 

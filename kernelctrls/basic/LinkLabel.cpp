@@ -6,6 +6,8 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVLinkLabel
+
 namespace {
 
 const char kText[] = "Text";
@@ -29,29 +31,7 @@ bool SetCursorScript(void* object, int argc, CORVValue* argv, CORVValue*) {
 }
 
 const ORV::ScriptTable<CORVLinkLabel> s_linkLabelScripts{
-    {"SetBackgroundImage", ORV::script<&CORVLinkLabel::SetBackgroundImage>},
-    {"SetFontColor", ORV::script<&CORVLinkLabel::SetFontColor>},
-    {"GetFontColor", ORV::script<&CORVLinkLabel::GetFontColor>},
-    {"SetText", ORV::script<&CORVLinkLabel::SetText>},
-    {"GetText", ORV::script<&CORVLinkLabel::GetText>},
-    {"SetIsMultiLine", ORV::script<&CORVLinkLabel::SetIsMultiLine>},
-    {"GetIsMultiLine", ORV::script<&CORVLinkLabel::GetIsMultiLine>},
-    {"SetFontSize", ORV::script<&CORVLinkLabel::SetFontSize>},
-    {"GetFontSize", ORV::script<&CORVLinkLabel::GetFontSize>},
-    {"SetFontFamily", ORV::script<&CORVLinkLabel::SetFontFamily>},
-    {"GetFontFamily", ORV::script<&CORVLinkLabel::GetFontFamily>},
-    {"SetIsUnderline", ORV::script<&CORVLinkLabel::SetIsUnderline>},
-    {"GetIsUnderline", ORV::script<&CORVLinkLabel::GetIsUnderline>},
-    {"SetIsItalic", ORV::script<&CORVLinkLabel::SetIsItalic>},
-    {"GetIsItalic", ORV::script<&CORVLinkLabel::GetIsItalic>},
-    {"SetIsBold", ORV::script<&CORVLinkLabel::SetIsBold>},
-    {"GetIsBold", ORV::script<&CORVLinkLabel::GetIsBold>},
-    {"SetIsHyperLinkStyle", ORV::script<&CORVLinkLabel::SetIsHyperLinkStyle>},
-    {"GetIsHyperLinkStyle", ORV::script<&CORVLinkLabel::GetIsHyperLinkStyle>},
-    {"SetHyperLinkUrl", ORV::script<&CORVLinkLabel::SetHyperLinkUrl>},
-    {"GetHyperLinkUrl", ORV::script<&CORVLinkLabel::GetHyperLinkUrl>},
-    {"SetIsAutoOpenUrl", ORV::script<&CORVLinkLabel::SetIsAutoOpenUrl>},
-    {"GetIsAutoOpenUrl", ORV::script<&CORVLinkLabel::GetIsAutoOpenUrl>},
+    ORV_KC_LINKLABEL_METHODS(ORV_KC_SCRIPT)
     {"mouseMoveInEvent", SetCursorScript<kHandCursor>},
     {"mouseMoveOutEvent", SetCursorScript<kArrowCursor>},
 };
@@ -123,74 +103,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(LinkLabel, CORVLinkLabel)
 
-extern "C" {
-ORVKERNEL_API void LinkLabel_SetBackgroundImage(CORVLinkLabel* l, int32_t state, const ORVStrRecord* path) try {
-    l->SetBackgroundImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_SetFontColor(CORVLinkLabel* l, int32_t state, ORVColor color) try {
-    l->SetFontColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_GetFontColor(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* color) try {
-    OutText(color, l->GetFontColor(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_SetText(CORVLinkLabel* l, int32_t state, const ORVStrRecord* text) try {
-    l->SetText(state, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_GetText(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* text) try {
-    OutText(text, l->GetText(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_SetIsMultiLine(CORVLinkLabel* l, int32_t state, int32_t multiLine) try {
-    l->SetIsMultiLine(state, InBool(multiLine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetIsMultiLine(CORVLinkLabel* l, int32_t state) try {
-    return OutBool(l->GetIsMultiLine(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void LinkLabel_SetFontSize(CORVLinkLabel* l, int32_t state, int32_t size) try {
-    l->SetFontSize(state, size);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetFontSize(CORVLinkLabel* l, int32_t state) try {
-    return l->GetFontSize(state);
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void LinkLabel_SetFontFamily(CORVLinkLabel* l, int32_t state, const ORVStrRecord* family) try {
-    l->SetFontFamily(state, InText(family));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_GetFontFamily(CORVLinkLabel* l, int32_t state, ORVOutStrRecord* family) try {
-    OutText(family, l->GetFontFamily(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_SetIsUnderline(CORVLinkLabel* l, int32_t state, int32_t underline) try {
-    l->SetIsUnderline(state, InBool(underline));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetIsUnderline(CORVLinkLabel* l, int32_t state) try {
-    return OutBool(l->GetIsUnderline(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void LinkLabel_SetIsItalic(CORVLinkLabel* l, int32_t state, int32_t italic) try {
-    l->SetIsItalic(state, InBool(italic));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetIsItalic(CORVLinkLabel* l, int32_t state) try {
-    return OutBool(l->GetIsItalic(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void LinkLabel_SetIsBold(CORVLinkLabel* l, int32_t state, int32_t bold) try {
-    l->SetIsBold(state, InBool(bold));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetIsBold(CORVLinkLabel* l, int32_t state) try {
-    return OutBool(l->GetIsBold(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void LinkLabel_SetIsHyperLinkStyle(CORVLinkLabel* l, int32_t hyperlink) try {
-    l->SetIsHyperLinkStyle(InBool(hyperlink));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetIsHyperLinkStyle(CORVLinkLabel* l) try {
-    return OutBool(l->GetIsHyperLinkStyle());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void LinkLabel_SetHyperLinkUrl(CORVLinkLabel* l, const ORVStrRecord* url) try {
-    l->SetPropValue(StrWrapper("sHyperLinkUrl"), CORVValue(InText(url)), true);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_GetHyperLinkUrl(CORVLinkLabel* l, ORVOutStrRecord* url) try {
-    OutText(url, l->GetHyperLinkUrl());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void LinkLabel_SetIsAutoOpenUrl(CORVLinkLabel* l, int32_t autoOpen) try {
-    l->SetIsAutoOpenUrl(InBool(autoOpen));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t LinkLabel_GetIsAutoOpenUrl(CORVLinkLabel* l) try {
-    return OutBool(l->GetIsAutoOpenUrl());
-} ORV_FLAT_CATCH_RESULT
-}
+#define ORV_KC_PREFIX LinkLabel
+ORV_KC_LINKLABEL_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -11,32 +11,11 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVProgressBar
+
 namespace {
 
-const ORV::ScriptTable<CORVProgressBar> s_progressBarScripts{
-    {"SetBackColor", ORV::script<&CORVProgressBar::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVProgressBar::GetBackColor>},
-    {"SetForeColor", ORV::script<&CORVProgressBar::SetForeColor>},
-    {"GetForeColor", ORV::script<&CORVProgressBar::GetForeColor>},
-    {"SetBackImage", ORV::script<&CORVProgressBar::SetBackImage>},
-    {"GetBackImage", ORV::script<&CORVProgressBar::GetBackImage>},
-    {"SetForeImage", ORV::script<&CORVProgressBar::SetForeImage>},
-    {"GetForeImage", ORV::script<&CORVProgressBar::GetForeImage>},
-    {"SetTextVisible", ORV::script<&CORVProgressBar::SetTextVisible>},
-    {"GetTextVisible", ORV::script<&CORVProgressBar::GetTextVisible>},
-    {"SetFontSize", ORV::script<&CORVProgressBar::SetFontSize>},
-    {"GetFontSize", ORV::script<&CORVProgressBar::GetFontSize>},
-    {"SetFontColor", ORV::script<&CORVProgressBar::SetFontColor>},
-    {"GetFontColor", ORV::script<&CORVProgressBar::GetFontColor>},
-    {"SetGap", ORV::script<&CORVProgressBar::SetGap>},
-    {"GetGap", ORV::script<&CORVProgressBar::GetGap>},
-    {"SetProgress", ORV::script<&CORVProgressBar::SetProgress>},
-    {"GetProgress", ORV::script<&CORVProgressBar::GetProgress>},
-    {"SetMinValue", ORV::script<&CORVProgressBar::SetMinValue>},
-    {"SetMaxValue", ORV::script<&CORVProgressBar::SetMaxValue>},
-    {"SetProgressValue", ORV::script<&CORVProgressBar::SetProgressValue>},
-    {"FinishCreate", ORV::script<&CORVProgressBar::FinishCreate>},
-};
+const ORV::ScriptTable<CORVProgressBar> s_progressBarScripts{ORV_KC_PROGRESSBAR_METHODS(ORV_KC_SCRIPT)};
 
 // The bar's width in percent of the range, rounded down. In 64 bits, so that no range
 // overflows; a range without span (minimum at or above maximum) gives 0 instead of a division.
@@ -201,54 +180,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(ProgressBar, CORVProgressBar)
 
-extern "C" {
-ORVKERNEL_API void ProgressBar_SetBackColor(CORVProgressBar* p, ORVColor color) try {
-    p->SetBackColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor ProgressBar_GetBackColor(CORVProgressBar* p) try {
-    return OutColor(p->GetBackColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetForeColor(CORVProgressBar* p, ORVColor color) try {
-    p->SetForeColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor ProgressBar_GetForeColor(CORVProgressBar* p) try {
-    return OutColor(p->GetForeColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetBackImage(CORVProgressBar* p, const ORVStrRecord* path) try {
-    p->SetBackImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ProgressBar_GetBackImage(CORVProgressBar* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetBackImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ProgressBar_SetForeImage(CORVProgressBar* p, const ORVStrRecord* path) try {
-    p->SetForeImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ProgressBar_GetForeImage(CORVProgressBar* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetForeImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ProgressBar_SetTextVisible(CORVProgressBar* p, int32_t visible) try {
-    p->SetTextVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ProgressBar_GetTextVisible(CORVProgressBar* p) try {
-    return OutBool(p->GetTextVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetFontSize(CORVProgressBar* p, int32_t size) try {
-    p->SetFontSize(size);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ProgressBar_GetFontSize(CORVProgressBar* p) try { return p->GetFontSize(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetFontColor(CORVProgressBar* p, ORVColor color) try {
-    p->SetFontColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor ProgressBar_GetFontColor(CORVProgressBar* p) try {
-    return OutColor(p->GetFontColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetGap(CORVProgressBar* p, int32_t gap) try { p->SetGap(gap); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ProgressBar_GetGap(CORVProgressBar* p) try { return p->GetGap(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetProgress(CORVProgressBar* p, int32_t value) try {
-    p->SetProgress(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ProgressBar_GetProgress(CORVProgressBar* p) try { return p->GetProgress(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ProgressBar_SetRange(CORVProgressBar* p, int32_t minimum, int32_t maximum) try {
-    p->SetRange(minimum, maximum);
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX ProgressBar
+ORV_KC_PROGRESSBAR_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -5,7 +5,44 @@
 // the value are member variables; the looks are template properties, areas and graphics.
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_PROGRESSBAR_METHODS(M)                                                                \
+    /* A colour setter makes that part draw with colour, a picture setter with its picture. */       \
+    M(SF, void, SetBackColor, (const ORV::Color&, color))                                            \
+    M(SF, ORV::Color, GetBackColor)                                                                  \
+    M(SF, void, SetForeColor, (const ORV::Color&, color))                                            \
+    M(SF, ORV::Color, GetForeColor)                                                                  \
+    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                        \
+    M(SF, (ORV::StrWrapper, path), GetBackImage)                                                     \
+    M(SF, void, SetForeImage, (const ORV::StrWrapper&, path))                                        \
+    M(SF, (ORV::StrWrapper, path), GetForeImage)                                                     \
+    M(SF, void, SetTextVisible, (bool, visible))                                                     \
+    M(SF, bool, GetTextVisible)                                                                      \
+    /* The text graphic's font (the property "sText" stays as it is). */                             \
+    M(SF, void, SetFontSize, (int, size))                                                            \
+    M(SF, int, GetFontSize)                                                                          \
+    M(SF, void, SetFontColor, (const ORV::Color&, color))                                            \
+    M(SF, ORV::Color, GetFontColor)                                                                  \
+    /* The foreground's inset at the left, top and bottom. */                                        \
+    M(SF, void, SetGap, (int, gap))                                                                  \
+    M(SF, int, GetGap)                                                                               \
+    /* Clamps the value into the range, stores it, sizes the bar, shows the value as text (when */   \
+    /* the text is visible) and redraws. */                                                          \
+    M(SF, void, SetProgress, (int, value))                                                           \
+    M(SF, int, GetProgress)                                                                          \
+    /* Takes the range only when minimum < maximum; the value is set again either way. */            \
+    M(F, void, SetRange, (int, minimum), (int, maximum))                                             \
+    /* Script functions, the template's setters of "min", "max" and "sText": one end of the range */ \
+    /* without a test (then the value again), and the value read from a text's first ";"-field. */   \
+    M(S, void, SetMinValue, (int, minimum))                                                          \
+    M(S, void, SetMaxValue, (int, maximum))                                                          \
+    M(S, void, SetProgressValue, (const ORV::StrWrapper&, text))                                     \
+    /* "FinishCreate": completes the engine control, then takes the value from "sText". */           \
+    M(S, void, FinishCreate)
 
 class ORVKERNEL_API CORVProgressBar : public ORV::CORVCtrl<CORVProgressBar> {
 public:
@@ -19,39 +56,7 @@ public:
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
 
-    // A colour setter makes that part draw with colour, a picture setter with its picture.
-    void SetBackColor(const ORV::Color& color);
-    ORV::Color GetBackColor();
-    void SetForeColor(const ORV::Color& color);
-    ORV::Color GetForeColor();
-    void SetBackImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackImage();
-    void SetForeImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetForeImage();
-    void SetTextVisible(bool visible);
-    bool GetTextVisible();
-    // The text graphic's font (the property "sText" stays as it is).
-    void SetFontSize(int size);
-    int GetFontSize();
-    void SetFontColor(const ORV::Color& color);
-    ORV::Color GetFontColor();
-    // The foreground's inset at the left, top and bottom.
-    void SetGap(int gap);
-    int GetGap();
-    // Clamps the value into the range, stores it, sizes the bar, shows the value as text (when
-    // the text is visible) and redraws.
-    void SetProgress(int value);
-    int GetProgress();
-    // Takes the range only when minimum < maximum; the value is set again either way.
-    void SetRange(int minimum, int maximum);
-
-    // Script functions, the template's setters of "min", "max" and "sText": one end of the range
-    // without a test (then the value again), and the value read from a text's first ";"-field.
-    void SetMinValue(int minimum);
-    void SetMaxValue(int maximum);
-    void SetProgressValue(const ORV::StrWrapper& text);
-    // "FinishCreate": completes the engine control, then takes the value from "sText".
-    void FinishCreate();
+    ORV_KC_PROGRESSBAR_METHODS(ORV_KC_DECLARE)
 
     static ORV::MemberVarList& MemberVars();
 

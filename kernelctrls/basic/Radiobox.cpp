@@ -12,6 +12,8 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVRadiobox
+
 namespace {
 
 const char kBackground[] = "Background";
@@ -65,44 +67,8 @@ void WithRadioObject(const ORV::CCtrlBase& control, Call call) {
 constexpr void (CORVRadiobox::*kOnFinishCreateArea)(ORV::CArea) = &CORVRadiobox::OnFinishCreate;
 
 const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{
-    {"SetData", ORV::script<&CORVRadiobox::SetData>},
-    {"GetData", ORV::script<&CORVRadiobox::GetData>},
-    {"SetBGDrawImgMode", ORV::script<&CORVRadiobox::SetBGDrawImgMode>},
-    {"IsBGDrawImgMode", ORV::script<&CORVRadiobox::IsBGDrawImgMode>},
-    {"SetBackgroundImage", ORV::script<&CORVRadiobox::SetBackgroundImage>},
-    {"GetBackgroundImage", ORV::script<&CORVRadiobox::GetBackgroundImage>},
-    {"SetBackgroundColor", ORV::script<&CORVRadiobox::SetBackgroundColor>},
-    {"GetBackgroundColor", ORV::script<&CORVRadiobox::GetBackgroundColor>},
-    {"SetTextVisible", ORV::script<&CORVRadiobox::SetTextVisible>},
-    {"IsTextVisible", ORV::script<&CORVRadiobox::IsTextVisible>},
-    {"SetText", ORV::script<&CORVRadiobox::SetText>},
-    {"GetText", ORV::script<&CORVRadiobox::GetText>},
-    {"SetTextColor", ORV::script<&CORVRadiobox::SetTextColor>},
-    {"SetTextSize", ORV::script<&CORVRadiobox::SetTextSize>},
-    {"SetIconImage", ORV::script<&CORVRadiobox::SetIconImage>},
-    {"GetIconImage", ORV::script<&CORVRadiobox::GetIconImage>},
-    {"SetIconOffset", ORV::script<&CORVRadiobox::SetIconOffset>},
-    {"GetIconOffset", ORV::script<&CORVRadiobox::GetIconOffset>},
-    {"SetIconSize", ORV::script<&CORVRadiobox::SetIconSize>},
-    {"GetIconWidth", ORV::script<&CORVRadiobox::GetIconWidth>},
-    {"GetIconHeight", ORV::script<&CORVRadiobox::GetIconHeight>},
-    {"SetIconVisible", ORV::script<&CORVRadiobox::SetIconVisible>},
-    {"IsIconVisible", ORV::script<&CORVRadiobox::IsIconVisible>},
-    {"SetGroupID", ORV::script<&CORVRadiobox::SetGroupID>},
-    {"GetGroupID", ORV::script<&CORVRadiobox::GetGroupID>},
-    {"SelectRadio", ORV::script<&CORVRadiobox::SelectRadio>},
-    {"SetSelectState", ORV::script<&CORVRadiobox::SetSelectState>},
-    {"GetSelectState", ORV::script<&CORVRadiobox::GetSelectState>},
-    {"SetUsePushLike", ORV::script<&CORVRadiobox::SetUsePushLike>},
-    {"IsUsePushLike", ORV::script<&CORVRadiobox::IsUsePushLike>},
-    {"SetPushLike", ORV::script<&CORVRadiobox::SetPushLike>},
-    {"DestroyCtrl", ORV::script<&CORVRadiobox::DestroyCtrl>},
-    {"BgMouseUp", ORV::script<&CORVRadiobox::BgMouseUp>},
+    ORV_KC_RADIOBOX_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-    {"OnIconMouseMoveIn", ORV::script<&CORVRadiobox::OnIconMouseMoveIn>},
-    {"OnTextMouseMoveIn", ORV::script<&CORVRadiobox::OnTextMouseMoveIn>},
-    {"OnIconMouseMoveOut", ORV::script<&CORVRadiobox::OnIconMouseMoveOut>},
-    {"OnTextMouseMoveOut", ORV::script<&CORVRadiobox::OnTextMouseMoveOut>},
 };
 
 }  // namespace
@@ -362,87 +328,14 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Radiobox, CORVRadiobox)
 
-extern "C" {
-ORVKERNEL_API void Radiobox_SetData(CORVRadiobox* r, const ORVStrRecord* data) try {
-    r->SetData(InText(data));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_GetData(CORVRadiobox* r, ORVOutStrRecord* data) try {
-    OutText(data, r->GetData());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetBGDrawImgMode(CORVRadiobox* r, int32_t imageMode) try {
-    r->SetBGDrawImgMode(InBool(imageMode));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_IsBgDrawImgMode(CORVRadiobox* r) try {
-    return OutBool(r->IsBGDrawImgMode());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetBackgroundImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) try {
-    r->SetBackgroundImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_GetBackgroundImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) try {
-    OutText(path, r->GetBackgroundImage(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetBackgroundColor(CORVRadiobox* r, int32_t state, ORVColor color) try {
-    r->SetBackgroundColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Radiobox_GetBackgroundColor(CORVRadiobox* r, int32_t state) try {
-    return OutColor(r->GetBackgroundColor(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetTextVisible(CORVRadiobox* r, int32_t visible) try {
-    r->SetTextVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_IsTextVisible(CORVRadiobox* r) try {
-    return OutBool(r->IsTextVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetText(CORVRadiobox* r, int32_t state, const ORVStrRecord* text) try {
-    r->SetText(state, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_GetText(CORVRadiobox* r, int32_t state, ORVOutStrRecord* text) try {
-    OutText(text, r->GetText(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetTextColor(CORVRadiobox* r, int32_t state, ORVColor color) try {
-    r->SetTextColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetTextSize(CORVRadiobox* r, int32_t state, int32_t size) try {
-    r->SetTextSize(state, size);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetIconImage(CORVRadiobox* r, int32_t state, const ORVStrRecord* path) try {
-    r->SetIconImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_GetIconImage(CORVRadiobox* r, int32_t state, ORVOutStrRecord* path) try {
-    OutText(path, r->GetIconImage(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetIconOffset(CORVRadiobox* r, int32_t horizontal, int32_t offset) try {
-    r->SetIconOffset(InBool(horizontal), offset);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_GetIconOffset(CORVRadiobox* r, int32_t horizontal) try {
-    return r->GetIconOffset(InBool(horizontal));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetIconSize(CORVRadiobox* r, int32_t width, int32_t height) try {
-    r->SetIconSize(width, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_GetIconWidth(CORVRadiobox* r) try { return r->GetIconWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Radiobox_GetIconHeight(CORVRadiobox* r) try { return r->GetIconHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetIconVisible(CORVRadiobox* r, int32_t visible) try {
-    r->SetIconVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_IsIconVisible(CORVRadiobox* r) try {
-    return OutBool(r->IsIconVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetGroupID(CORVRadiobox* r, int32_t group) try { r->SetGroupID(group); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_GetGroupID(CORVRadiobox* r) try { return r->GetGroupID(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SelectRadio(CORVRadiobox* r, int32_t select) try {
-    r->SelectRadio(InBool(select));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Radiobox_SetSelectState(CORVRadiobox* r, int32_t select) try {
-    r->SetSelectState(InBool(select));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_GetSelectState(CORVRadiobox* r) try {
-    return OutBool(r->GetSelectState());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Radiobox_SetUsePushLike(CORVRadiobox* r, int32_t pushLike) try {
-    r->SetUsePushLike(InBool(pushLike));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Radiobox_IsUsePushLike(CORVRadiobox* r) try {
-    return OutBool(r->IsUsePushLike());
-} ORV_FLAT_CATCH_RESULT
-}
+// The flat name is spelt "Bg", the method's "BG".
+namespace {
+
+int32_t FlatIsBgDrawImgMode(CORVRadiobox* radiobox) { return OutBool(radiobox->IsBGDrawImgMode()); }
+
+}  // namespace
+
+#define ORV_KC_PREFIX Radiobox
+ORV_KC_RADIOBOX_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

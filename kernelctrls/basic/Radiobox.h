@@ -7,7 +7,60 @@
 // Selected means: the area "Background" shows UI state 6 ("selected"). Push-like mode hides the
 // icon and moves the text into its place.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_RADIOBOX_METHODS(M)                                                                  \
+    M(SF, void, SetData, (ORV::StrWrapper, data))                                                   \
+    M(SF, (ORV::StrWrapper, data), GetData)                                                         \
+    /* Image mode: the background is drawn with its image graphic ("bDrawColor" false). */          \
+    M(SF, void, SetBGDrawImgMode, (bool, imageMode))                                                \
+    M(X, bool, IsBgDrawImgMode)                                                                     \
+    M(SF, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))    \
+    M(SF, (ORV::StrWrapper, path), GetBackgroundImage, (Enum<ORV::UISTATE>, state))                 \
+    M(SF, void, SetBackgroundColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))        \
+    M(SF, ORV::Color, GetBackgroundColor, (Enum<ORV::UISTATE>, state))                              \
+    M(SF, void, SetTextVisible, (bool, visible))                                                    \
+    M(SF, bool, IsTextVisible)                                                                      \
+    M(SF, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))               \
+    M(SF, (ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                            \
+    M(SF, void, SetTextColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))              \
+    M(SF, void, SetTextSize, (Enum<ORV::UISTATE>, state), (int, size))                              \
+    M(SF, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))          \
+    M(SF, (ORV::StrWrapper, path), GetIconImage, (Enum<ORV::UISTATE>, state))                       \
+    M(SF, void, SetIconOffset, (bool, horizontal), (int, offset))                                   \
+    M(SF, int, GetIconOffset, (bool, horizontal))                                                   \
+    M(SF, void, SetIconSize, (int, width), (int, height))                                           \
+    M(SF, int, GetIconWidth)                                                                        \
+    M(SF, int, GetIconHeight)                                                                       \
+    M(SF, void, SetIconVisible, (bool, visible))                                                    \
+    M(SF, bool, IsIconVisible)                                                                      \
+    /* Moves the control to another group (its registry record follows). */                         \
+    M(SF, void, SetGroupID, (int, group))                                                           \
+    M(SF, int, GetGroupID)                                                                          \
+    /* Shows this radio box selected or not; selecting raises event 464. Touches no other member */ \
+    /* of the group; a disabled radio box ignores it. */                                            \
+    M(SF, void, SelectRadio, (bool, select))                                                        \
+    /* true: selects this radio box within its group; false: deselects only this one. */            \
+    M(SF, void, SetSelectState, (bool, select))                                                     \
+    M(SF, bool, GetSelectState)                                                                     \
+    M(SF, void, SetUsePushLike, (bool, pushLike))                                                   \
+    M(SF, bool, IsUsePushLike)                                                                      \
+    M(S, bool, IsBGDrawImgMode)                                                                     \
+    /* Script functions bound in the template or called by scripts. */                              \
+    /* "SetPushLike", the setter of "bPushLike": hides or restores the icon, the text follows. */   \
+    M(S, void, SetPushLike, (bool, pushLike))                                                       \
+    /* "DestroyCtrl": leaves the registry. */                                                       \
+    M(S, void, DestroyCtrl)                                                                         \
+    /* "BgMouseUp", "mouseUp" of "Background": the click selects within the group. */               \
+    M(S, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                   \
+    /* Hover mirroring: while the pointer is over the icon or the text, both look alike. */         \
+    M(S, void, OnIconMouseMoveIn, (ORV::CArea, area))                                               \
+    M(S, void, OnTextMouseMoveIn, (ORV::CArea, area))                                               \
+    M(S, void, OnIconMouseMoveOut, (ORV::CArea, area))                                              \
+    M(S, void, OnTextMouseMoveOut, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVRadiobox : public ORV::CORVCtrl<CORVRadiobox> {
 public:
@@ -24,56 +77,10 @@ public:
     int GetPreStyleType() override;
     using CORVCtrl::OnFinishCreate;
 
-    void SetData(ORV::StrWrapper data);
-    ORV::StrWrapper GetData();
-    // Image mode: the background is drawn with its image graphic ("bDrawColor" false).
-    void SetBGDrawImgMode(bool imageMode);
-    bool IsBGDrawImgMode();
-    void SetBackgroundImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackgroundImage(Enum<ORV::UISTATE> state);
-    void SetBackgroundColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    ORV::Color GetBackgroundColor(Enum<ORV::UISTATE> state);
-    void SetTextVisible(bool visible);
-    bool IsTextVisible();
-    void SetText(Enum<ORV::UISTATE> state, const ORV::StrWrapper& text);
-    ORV::StrWrapper GetText(Enum<ORV::UISTATE> state);
-    void SetTextColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetTextSize(Enum<ORV::UISTATE> state, int size);
-    void SetIconImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    ORV::StrWrapper GetIconImage(Enum<ORV::UISTATE> state);
-    void SetIconOffset(bool horizontal, int offset);
-    int GetIconOffset(bool horizontal);
-    void SetIconSize(int width, int height);
-    int GetIconWidth();
-    int GetIconHeight();
-    void SetIconVisible(bool visible);
-    bool IsIconVisible();
-    // Moves the control to another group (its registry record follows).
-    void SetGroupID(int group);
-    int GetGroupID();
-    // Shows this radio box selected or not; selecting raises event 464. Touches no other member
-    // of the group; a disabled radio box ignores it.
-    void SelectRadio(bool select);
-    // true: selects this radio box within its group; false: deselects only this one.
-    void SetSelectState(bool select);
-    bool GetSelectState();
-    void SetUsePushLike(bool pushLike);
-    bool IsUsePushLike();
+    ORV_KC_RADIOBOX_METHODS(ORV_KC_DECLARE)
 
-    // Script functions bound in the template or called by scripts.
-    // "SetPushLike", the setter of "bPushLike": hides or restores the icon, the text follows.
-    void SetPushLike(bool pushLike);
-    // "DestroyCtrl": leaves the registry.
-    void DestroyCtrl();
-    // "BgMouseUp", "mouseUp" of "Background": the click selects within the group.
-    void BgMouseUp(ORV::CArea area, int x, int y);
     // "OnFinishCreate", "finishCreate" of "Background": joins the group of "radioId".
     void OnFinishCreate(ORV::CArea area);
-    // Hover mirroring: while the pointer is over the icon or the text, both look alike.
-    void OnIconMouseMoveIn(ORV::CArea area);
-    void OnTextMouseMoveIn(ORV::CArea area);
-    void OnIconMouseMoveOut(ORV::CArea area);
-    void OnTextMouseMoveOut(ORV::CArea area);
 
     // The plug-in's list of radio groups. key is the control's root id (GetRootORVId), so that
     // groups of different roots never meet; a control has at most one record per key.

@@ -10,15 +10,13 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVRoundPicture
+
 namespace {
 
 const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{
-    {"SetRadius", ORV::script<&CORVRoundPicture::SetRadius>},
-    {"SetAutoSize", ORV::script<&CORVRoundPicture::SetAutoSize>},
-    {"SetPicturePath", ORV::script<&CORVRoundPicture::SetPicturePath>},
-    {"GetPicturePath", ORV::script<&CORVRoundPicture::GetPicturePath>},
+    ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"DrawRoundPicture", ORV::script<&CORVRoundPicture::DrawRoundPicture>},
 };
 
 }  // namespace
@@ -91,17 +89,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(RoundPicture, CORVRoundPicture)
 
-extern "C" {
-ORVKERNEL_API void RoundPicture_SetRadius(CORVRoundPicture* r, int32_t radius) try {
-    r->SetRadius(radius);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void RoundPicture_SetAutoSize(CORVRoundPicture* r, int32_t autoSize) try {
-    r->SetAutoSize(InBool(autoSize));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void RoundPicture_SetPicturePath(CORVRoundPicture* r, const ORVStrRecord* path) try {
-    r->SetPicturePath(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void RoundPicture_GetPicturePath(CORVRoundPicture* r, ORVOutStrRecord* path) try {
-    OutText(path, r->GetPicturePath());
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX RoundPicture
+ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

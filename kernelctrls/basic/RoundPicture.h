@@ -4,8 +4,20 @@
 // is stretched into the square around the circle. Picture path, radius and sizing mode are
 // member variables; the drawing is the template's custom-draw graphic.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/Render.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_ROUNDPICTURE_METHODS(M)                                             \
+    M(SF, void, SetRadius, (int, radius))                                          \
+    M(SF, void, SetAutoSize, (bool, autoSize))                                     \
+    /* The picture's path, taken whole. */                                         \
+    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                    \
+    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                 \
+    /* "DrawRoundPicture", the draw function of the graphic "drawRoundPicture". */ \
+    M(S, void, DrawRoundPicture, (ORV::CRender, render), (ORV::CArea, area))
 
 class ORVKERNEL_API CORVRoundPicture : public ORV::CORVCtrl<CORVRoundPicture> {
 public:
@@ -21,14 +33,7 @@ public:
     void OnFinishCreate() override;
     int GetPreStyleType() override;
 
-    void SetRadius(int radius);
-    void SetAutoSize(bool autoSize);
-    // The picture's path, taken whole.
-    void SetPicturePath(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetPicturePath();
-
-    // "DrawRoundPicture", the draw function of the graphic "drawRoundPicture".
-    void DrawRoundPicture(ORV::CRender render, ORV::CArea area);
+    ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_DECLARE)
 
     static ORV::MemberVarList& MemberVars();
 

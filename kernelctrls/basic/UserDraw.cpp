@@ -5,13 +5,11 @@
 
 using ORV::StrWrapper;
 
+#define ORV_KC_CLASS CORVUserDraw
+
 namespace {
 
-const ORV::ScriptTable<CORVUserDraw> s_userDrawScripts{
-    {"SetDrawFunPtr", ORV::script<&CORVUserDraw::SetDrawFunPtr>},
-    {"SetDrawFun", ORV::script<&CORVUserDraw::SetDrawFun>},
-    {"CustomDrawFun", ORV::script<&CORVUserDraw::CustomDrawFun>},
-};
+const ORV::ScriptTable<CORVUserDraw> s_userDrawScripts{ORV_KC_USERDRAW_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -39,3 +37,5 @@ void CORVUserDraw::SetDrawFunPtr(CORVValue function) {
 void CORVUserDraw::CustomDrawFun(ORV::CRender render, ORV::CArea area) {
     if (m_pDrawFun) m_pDrawFun(render, area);
 }
+
+#undef ORV_KC_CLASS

@@ -4,8 +4,21 @@
 // host handed it, with the drawing surface and the area; or the host hands the engine a draw
 // function for the graphic directly.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/Render.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_USERDRAW_METHODS(M)                                                                  \
+    /* The draw function := the value's raw pointer (a DrawFunction; null draws nothing). */        \
+    M(S, void, SetDrawFun, (CORVValue, function))                                                   \
+    /* Hands the value to the engine as the draw function of the graphic "bgImg" itself; this */    \
+    /* object's draw function stays as it is. */                                                    \
+    M(S, void, SetDrawFunPtr, (CORVValue, function))                                                \
+    /* "CustomDrawFun", the graphic's "drawFun": calls the draw function, if any, with copies of */ \
+    /* the surface and the area. */                                                                 \
+    M(S, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))
 
 class ORVKERNEL_API CORVUserDraw : public ORV::CORVCtrl<CORVUserDraw> {
 public:
@@ -21,15 +34,7 @@ public:
 
     ORV::StrWrapper GetTypeName() override;
 
-    // The draw function := the value's raw pointer (a DrawFunction; null draws nothing).
-    void SetDrawFun(CORVValue function);
-    // Hands the value to the engine as the draw function of the graphic "bgImg" itself; this
-    // object's draw function stays as it is.
-    void SetDrawFunPtr(CORVValue function);
-
-    // "CustomDrawFun", the graphic's "drawFun": calls the draw function, if any, with copies of
-    // the surface and the area.
-    void CustomDrawFun(ORV::CRender render, ORV::CArea area);
+    ORV_KC_USERDRAW_METHODS(ORV_KC_DECLARE)
 
     virtual ~CORVUserDraw();
 

@@ -49,49 +49,13 @@ ORV::MemberVarList& CORVForm::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVForm
+
 namespace {
 
 const ORV::MemberVarList& s_formVars = CORVForm::MemberVars();
 
-const ORV::ScriptTable<CORVForm> s_formScripts{
-    {"bgResize", ORV::script<&CORVForm::bgResize>},
-    {"SetDrawColor", ORV::script<&CORVForm::SetDrawColor>},
-    {"IsDrawColor", ORV::script<&CORVForm::IsDrawColor>},
-    {"SetBackColor", ORV::script<&CORVForm::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVForm::GetBackColor>},
-    {"SetBackImage", ORV::script<&CORVForm::SetBackImage>},
-    {"GetBackImage", ORV::script<&CORVForm::GetBackImage>},
-    {"SetDisabledBackColor", ORV::script<&CORVForm::SetDisabledBackColor>},
-    {"GetDisabledBackColor", ORV::script<&CORVForm::GetDisabledBackColor>},
-    {"SetDisabledBackImage", ORV::script<&CORVForm::SetDisabledBackImage>},
-    {"GetDisabledBackImage", ORV::script<&CORVForm::GetDisabledBackImage>},
-    {"IsDragable", ORV::script<&CORVForm::IsDragable>},
-    {"SetDragable", ORV::script<&CORVForm::SetDragable>},
-    {"IsPrePixel", ORV::script<&CORVForm::IsPrePixel>},
-    {"SetPrePixel", ORV::script<&CORVForm::SetPrePixel>},
-    {"IsResizeable", ORV::script<&CORVForm::IsResizeable>},
-    {"SetResizeable", ORV::script<&CORVForm::SetResizeable>},
-    {"GetLeftWidth", ORV::script<&CORVForm::GetLeftWidth>},
-    {"SetLeftWidth", ORV::script<&CORVForm::SetLeftWidth>},
-    {"GetRightWidth", ORV::script<&CORVForm::GetRightWidth>},
-    {"SetRightWidth", ORV::script<&CORVForm::SetRightWidth>},
-    {"GetTopHeight", ORV::script<&CORVForm::GetTopHeight>},
-    {"SetTopHeight", ORV::script<&CORVForm::SetTopHeight>},
-    {"GetBottomHeight", ORV::script<&CORVForm::GetBottomHeight>},
-    {"SetBottomHeight", ORV::script<&CORVForm::SetBottomHeight>},
-    {"GetDragMinWidth", ORV::script<&CORVForm::GetDragMinWidth>},
-    {"SetDragMinWidth", ORV::script<&CORVForm::SetDragMinWidth>},
-    {"GetDragMinHeight", ORV::script<&CORVForm::GetDragMinHeight>},
-    {"SetDragMinHeight", ORV::script<&CORVForm::SetDragMinHeight>},
-    {"GetDragMaxWidth", ORV::script<&CORVForm::GetDragMaxWidth>},
-    {"SetDragMaxWidth", ORV::script<&CORVForm::SetDragMaxWidth>},
-    {"GetDragMaxHeight", ORV::script<&CORVForm::GetDragMaxHeight>},
-    {"SetDragMaxHeight", ORV::script<&CORVForm::SetDragMaxHeight>},
-    {"SetScrollBar", ORV::script<&CORVForm::SetScrollBar>},
-    {"VScrollHandle", ORV::script<&CORVForm::VScrollHandle>},
-    {"HScrollHandle", ORV::script<&CORVForm::HScrollHandle>},
-    {"ReSize", ORV::script<&CORVForm::ReSize>},
-};
+const ORV::ScriptTable<CORVForm> s_formScripts{ORV_KC_FORM_METHODS(ORV_KC_SCRIPT)};
 
 constexpr const char* kArea = "Background";
 
@@ -301,59 +265,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE_PLAIN(Form, CORVForm)
 
-extern "C" {
-ORVKERNEL_API void Form_SetDrawColor(CORVForm* p, int32_t drawColor) try {
-    p->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_IsDrawColor(CORVForm* p) try { return OutBool(p->IsDrawColor()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetBackColor(CORVForm* p, ORVColor color) try {
-    p->SetBackColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Form_GetBackColor(CORVForm* p) try { return OutColor(p->GetBackColor()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetBackImage(CORVForm* p, const ORVStrRecord* path) try {
-    p->SetBackImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Form_GetBackImage(CORVForm* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetBackImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Form_SetDisabledBackColor(CORVForm* p, ORVColor color) try {
-    p->SetDisabledBackColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor Form_GetDisabledBackColor(CORVForm* p) try {
-    return OutColor(p->GetDisabledBackColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetDisabledBackImage(CORVForm* p, const ORVStrRecord* path) try {
-    p->SetDisabledBackImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Form_GetDisabledBackImage(CORVForm* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetDisabledBackImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_IsDragable(CORVForm* p) try { return OutBool(p->IsDragable()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetDragable(CORVForm* p, int32_t value) try { p->SetDragable(InBool(value)); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_IsPrePixel(CORVForm* p) try { return OutBool(p->IsPrePixel()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetPrePixel(CORVForm* p, int32_t value) try { p->SetPrePixel(InBool(value)); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_IsResizeable(CORVForm* p) try { return OutBool(p->IsResizeable()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetResizeable(CORVForm* p, int32_t value) try {
-    p->SetResizeable(InBool(value));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetLeftWidth(CORVForm* p) try { return p->GetLeftWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetLeftWidth(CORVForm* p, int32_t value) try { p->SetLeftWidth(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetRightWidth(CORVForm* p) try { return p->GetRightWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetRightWidth(CORVForm* p, int32_t value) try { p->SetRightWidth(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetTopHeight(CORVForm* p) try { return p->GetTopHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetTopHeight(CORVForm* p, int32_t value) try { p->SetTopHeight(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetBottomHeight(CORVForm* p) try { return p->GetBottomHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetBottomHeight(CORVForm* p, int32_t value) try { p->SetBottomHeight(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetDragMinWidth(CORVForm* p) try { return p->GetDragMinWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetDragMinWidth(CORVForm* p, int32_t value) try { p->SetDragMinWidth(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetDragMinHeight(CORVForm* p) try { return p->GetDragMinHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetDragMinHeight(CORVForm* p, int32_t value) try { p->SetDragMinHeight(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetDragMaxWidth(CORVForm* p) try { return p->GetDragMaxWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetDragMaxWidth(CORVForm* p, int32_t value) try { p->SetDragMaxWidth(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Form_GetDragMaxHeight(CORVForm* p) try { return p->GetDragMaxHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Form_SetDragMaxHeight(CORVForm* p, int32_t value) try { p->SetDragMaxHeight(value); } ORV_FLAT_CATCH
-// Each handle that is not a live engine control's binds no bar.
-ORVKERNEL_API void Form_SetScrollBar(CORVForm* p, const ORVEngineHandle* verBar, const ORVEngineHandle* horBar) try {
-    p->SetScrollBar(InControl(verBar), InControl(horBar));
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX Form
+ORV_KC_FORM_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

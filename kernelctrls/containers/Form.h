@@ -11,8 +11,61 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_FORM_METHODS(M)                                                                      \
+    /* ---- background ---- */                                                                      \
+    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
+    M(SF, bool, IsDrawColor)                                                                        \
+    /* The colour setters switch to colour drawing, the picture setters to picture drawing. */      \
+    M(SF, void, SetBackColor, (const ORV::Color&, color))                                           \
+    M(SF, ORV::Color, GetBackColor)                                                                 \
+    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                       \
+    M(SF, (ORV::StrWrapper, path), GetBackImage)                                                    \
+    M(SF, void, SetDisabledBackColor, (const ORV::Color&, color))                                   \
+    M(SF, ORV::Color, GetDisabledBackColor)                                                         \
+    M(SF, void, SetDisabledBackImage, (const ORV::StrWrapper&, path))                               \
+    M(SF, (ORV::StrWrapper, path), GetDisabledBackImage)                                            \
+    /* ---- stored settings ---- */                                                                 \
+    M(SF, bool, IsDragable)                                                                         \
+    M(SF, void, SetDragable, (bool, value))                                                         \
+    M(SF, bool, IsPrePixel)                                                                         \
+    M(SF, void, SetPrePixel, (bool, value))                                                         \
+    M(SF, bool, IsResizeable)                                                                       \
+    M(SF, void, SetResizeable, (bool, value))                                                       \
+    M(SF, int, GetLeftWidth)                                                                        \
+    M(SF, void, SetLeftWidth, (int, value))                                                         \
+    M(SF, int, GetRightWidth)                                                                       \
+    M(SF, void, SetRightWidth, (int, value))                                                        \
+    M(SF, int, GetTopHeight)                                                                        \
+    M(SF, void, SetTopHeight, (int, value))                                                         \
+    M(SF, int, GetBottomHeight)                                                                     \
+    M(SF, void, SetBottomHeight, (int, value))                                                      \
+    M(SF, int, GetDragMinWidth)                                                                     \
+    M(SF, void, SetDragMinWidth, (int, value))                                                      \
+    M(SF, int, GetDragMinHeight)                                                                    \
+    M(SF, void, SetDragMinHeight, (int, value))                                                     \
+    M(SF, int, GetDragMaxWidth)                                                                     \
+    M(SF, void, SetDragMaxWidth, (int, value))                                                      \
+    M(SF, int, GetDragMaxHeight)                                                                    \
+    M(SF, void, SetDragMaxHeight, (int, value))                                                     \
+    /* ---- scrolling ---- */                                                                       \
+    /* Binds the bars (a wrapper of nothing, or of a control that is no bar of that axis, binds */  \
+    /* none), hides them, subscribes to their offsets and records every child's layout values. */   \
+    M(SF, void, SetScrollBar, (const ORV::CCtrlBase&, verBar, const ORVEngineHandle*),              \
+        (const ORV::CCtrlBase&, horBar, const ORVEngineHandle*))                                    \
+    /* The engine's resize, then the bars sized from the children's overflow. */                    \
+    M(SO, void, ReSize, (bool, force))                                                              \
+    /* "resize" of "Background": raises 864 with its width and height. */                           \
+    M(S, void, bgResize, (ORV::CArea, area))                                                        \
+    /* Event 545 / 273 of a bound bar: values [event, content offset, ...]. Every recorded child */ \
+    /* goes to its recorded value minus the offset; a child added later stays where it is. */       \
+    M(S, void, VScrollHandle, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))      \
+    M(S, void, HScrollHandle, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))
 
 class ORVKERNEL_API CORVForm : public ORV::CORVCtrl<CORVForm> {
 public:
@@ -27,57 +80,7 @@ public:
 
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
-    // The engine's resize, then the bars sized from the children's overflow.
-    void ReSize(bool force) override;
-
-    // "resize" of "Background": raises 864 with its width and height.
-    void bgResize(ORV::CArea area);
-
-    // ---- background ----
-    void SetDrawColor(bool drawColor);
-    bool IsDrawColor();
-    // The colour setters switch to colour drawing, the picture setters to picture drawing.
-    void SetBackColor(const ORV::Color& color);
-    ORV::Color GetBackColor();
-    void SetBackImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackImage();
-    void SetDisabledBackColor(const ORV::Color& color);
-    ORV::Color GetDisabledBackColor();
-    void SetDisabledBackImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetDisabledBackImage();
-
-    // ---- stored settings ----
-    bool IsDragable();
-    void SetDragable(bool value);
-    bool IsPrePixel();
-    void SetPrePixel(bool value);
-    bool IsResizeable();
-    void SetResizeable(bool value);
-    int GetLeftWidth();
-    void SetLeftWidth(int value);
-    int GetRightWidth();
-    void SetRightWidth(int value);
-    int GetTopHeight();
-    void SetTopHeight(int value);
-    int GetBottomHeight();
-    void SetBottomHeight(int value);
-    int GetDragMinWidth();
-    void SetDragMinWidth(int value);
-    int GetDragMinHeight();
-    void SetDragMinHeight(int value);
-    int GetDragMaxWidth();
-    void SetDragMaxWidth(int value);
-    int GetDragMaxHeight();
-    void SetDragMaxHeight(int value);
-
-    // ---- scrolling ----
-    // Binds the bars (a wrapper of nothing, or of a control that is no bar of that axis, binds
-    // none), hides them, subscribes to their offsets and records every child's layout values.
-    void SetScrollBar(const ORV::CCtrlBase& verBar, const ORV::CCtrlBase& horBar);
-    // Event 545 / 273 of a bound bar: values [event, content offset, ...]. Every recorded child
-    // goes to its recorded value minus the offset; a child added later stays where it is.
-    void VScrollHandle(const ORV::CCtrlBase& sender, const ORV::ORVArray& values);
-    void HScrollHandle(const ORV::CCtrlBase& sender, const ORV::ORVArray& values);
+    ORV_KC_FORM_METHODS(ORV_KC_DECLARE)
 
     // ---- member variables ----
     ORV::CCtrlBase* MemberVar_vScrollBar();

@@ -48,32 +48,14 @@ ORV::MemberVarList& CORVOutLookBar::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVOutLookBar
+
 namespace {
 
 const ORV::MemberVarList& s_outLookBarVars = CORVOutLookBar::MemberVars();
 
 const ORV::ScriptTable<CORVOutLookBar> s_outLookBarScripts{
-    {"GetGroupCount", ORV::script<&CORVOutLookBar::GetGroupCount>},
-    {"GetGroupItemCount", ORV::script<&CORVOutLookBar::GetGroupItemCount>},
-    {"GetGroupByIndex", ORV::script<&CORVOutLookBar::GetGroupByIndex>},
-    {"RemoveGroupByIndex", ORV::script<&CORVOutLookBar::RemoveGroupByIndex>},
-    {"RemoveAllGroup", ORV::script<&CORVOutLookBar::RemoveAllGroup>},
-    {"RemoveGroupItemByIndex", ORV::script<&CORVOutLookBar::RemoveGroupItemByIndex>},
-    {"RemoveAllGroupItem", ORV::script<&CORVOutLookBar::RemoveAllGroupItem>},
-    {"SetGroupText", ORV::script<&CORVOutLookBar::SetGroupText>},
-    {"SetGroupTextByIndex", ORV::script<&CORVOutLookBar::SetGroupTextByIndex>},
-    {"SetGroupIcon", ORV::script<&CORVOutLookBar::SetGroupIcon>},
-    {"SetGroupIconByIndex", ORV::script<&CORVOutLookBar::SetGroupIconByIndex>},
-    {"SetGroupIconVisible", ORV::script<&CORVOutLookBar::SetGroupIconVisible>},
-    {"SetGroupIconVisibleByIndex", ORV::script<&CORVOutLookBar::SetGroupIconVisibleByIndex>},
-    {"SetItemTemp", ORV::script<&CORVOutLookBar::SetItemTemp>},
-    {"SetItemTempHeight", ORV::script<&CORVOutLookBar::SetItemTempHeight>},
-    {"SetItemGap", ORV::script<&CORVOutLookBar::SetItemGap>},
-    {"SetGroupHeight", ORV::script<&CORVOutLookBar::SetGroupHeight>},
-    {"SetGroupExpandByIndex", ORV::script<&CORVOutLookBar::SetGroupExpandByIndex>},
-    {"AppendGroup", ORV::script<&CORVOutLookBar::AppendGroup>},
-    {"AppendItem", ORV::script<&CORVOutLookBar::AppendItem>},
-    {"OnGroupMouseUp", ORV::script<&CORVOutLookBar::OnGroupMouseUp>},
+    ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::CallOnFinishCreate},
 };
 
@@ -347,76 +329,12 @@ void CORVOutLookBar::SetGroupHeight(int height) {
 
 // ---- flat functions ----
 
-using ORV::flat::InArea;
-using ORV::flat::InBool;
-using ORV::flat::InText;
-using ORV::flat::OutHandle;
+using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(OutLookBar, CORVOutLookBar)
 
-extern "C" ORV_EXPORT int32_t OutLookBar_GetGroupCount(CORVOutLookBar* object) try {
-    return object->GetGroupCount();
-} ORV_FLAT_CATCH_RESULT
-extern "C" ORV_EXPORT int32_t OutLookBar_GetGroupItemCount(CORVOutLookBar* object, ORV::ORVJSObject* area) try {
-    return object->GetGroupItemCount(InArea(area));
-} ORV_FLAT_CATCH_RESULT
-extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_GetGroupByIndex(CORVOutLookBar* object, int32_t index) try {
-    return OutHandle(object->GetGroupByIndex(index));
-} ORV_FLAT_CATCH_RESULT
-extern "C" ORV_EXPORT void OutLookBar_RemoveGroupByIndex(CORVOutLookBar* object, int32_t index) try {
-    object->RemoveGroupByIndex(index);
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_RemoveAllGroup(CORVOutLookBar* object) try {
-    object->RemoveAllGroup();
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_RemoveGroupItemByIndex(CORVOutLookBar* object, ORV::ORVJSObject* area,
-                                                             int32_t index) try {
-    object->RemoveGroupItemByIndex(InArea(area), index);
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_RemoveAllGroupItem(CORVOutLookBar* object, ORV::ORVJSObject* area) try {
-    object->RemoveAllGroupItem(InArea(area));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupText(CORVOutLookBar* object, const ORVStrRecord* text) try {
-    object->SetGroupText(InText(text));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupTextByIndex(CORVOutLookBar* object, int32_t index,
-                                                          const ORVStrRecord* text) try {
-    object->SetGroupTextByIndex(index, InText(text));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupIcon(CORVOutLookBar* object, const ORVStrRecord* path) try {
-    object->SetGroupIcon(InText(path));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupIconByIndex(CORVOutLookBar* object, int32_t index,
-                                                          const ORVStrRecord* path) try {
-    object->SetGroupIconByIndex(index, InText(path));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupIconVisible(CORVOutLookBar* object, int32_t visible) try {
-    object->SetGroupIconVisible(InBool(visible));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupIconVisibleByIndex(CORVOutLookBar* object, int32_t index,
-                                                                 int32_t visible) try {
-    object->SetGroupIconVisibleByIndex(index, InBool(visible));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetItemTemp(CORVOutLookBar* object, const ORVStrRecord* name) try {
-    object->SetItemTemp(InText(name));
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetItemTempHeight(CORVOutLookBar* object, int32_t height) try {
-    object->SetItemTempHeight(height);
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetItemGap(CORVOutLookBar* object, int32_t gap) try {
-    object->SetItemGap(gap);
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupHeight(CORVOutLookBar* object, int32_t height) try {
-    object->SetGroupHeight(height);
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT void OutLookBar_SetGroupExpandByIndex(CORVOutLookBar* object, int32_t index) try {
-    object->SetGroupExpandByIndex(index);
-} ORV_FLAT_CATCH
-extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_AppendGroup(CORVOutLookBar* object, const ORVStrRecord* name,
-                                                              const ORVStrRecord* caption) try {
-    return OutHandle(object->AppendGroup(InText(name), InText(caption)));
-} ORV_FLAT_CATCH_RESULT
-extern "C" ORV_EXPORT ORV::ORVJSObject* OutLookBar_AppendItem(CORVOutLookBar* object, ORV::ORVJSObject* group,
-                                                             int32_t value, const ORVStrRecord* name, int32_t refresh) try {
-    return OutHandle(object->AppendItem(InArea(group), value, InText(name), InBool(refresh)));
-} ORV_FLAT_CATCH_RESULT
+#define ORV_KC_PREFIX OutLookBar
+ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+
+#undef ORV_KC_CLASS

@@ -11,8 +11,39 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_OUTLOOKBAR_METHODS(M)                                                                                  \
+    /* "GroupCount", not the number of groups that exist. */                                                          \
+    M(SF, int, GetGroupCount)                                                                                         \
+    /* The child areas of area (a group counts its header). */                                                        \
+    M(SF, int, GetGroupItemCount, (ORV::CArea, area))                                                                 \
+    /* An empty area for an index outside the groups. */                                                              \
+    M(SF, ORV::CArea, GetGroupByIndex, (int, index))                                                                  \
+    M(SF, void, RemoveGroupByIndex, (int, index))                                                                     \
+    M(SF, void, RemoveAllGroup)                                                                                       \
+    M(SF, void, RemoveGroupItemByIndex, (ORV::CArea, area), (int, index))                                             \
+    /* On a group, its items only (the header stays); on any other area, all its children. */                         \
+    M(SF, void, RemoveAllGroupItem, (ORV::CArea, area))                                                               \
+    M(SF, void, SetGroupText, (const ORV::StrWrapper&, text))                                                         \
+    M(SF, void, SetGroupTextByIndex, (int, index), (const ORV::StrWrapper&, text))                                    \
+    M(SF, void, SetGroupIcon, (const ORV::StrWrapper&, path))                                                         \
+    M(SF, void, SetGroupIconByIndex, (int, index), (const ORV::StrWrapper&, path))                                    \
+    M(SF, void, SetGroupIconVisible, (bool, visible))                                                                 \
+    M(SF, void, SetGroupIconVisibleByIndex, (int, index), (bool, visible))                                            \
+    M(SF, void, SetItemTemp, (const ORV::StrWrapper&, name))                                                          \
+    M(SF, void, SetItemTempHeight, (int, height))                                                                     \
+    M(SF, void, SetItemGap, (int, gap))                                                                               \
+    M(SF, void, SetGroupHeight, (int, height))                                                                        \
+    M(SF, void, SetGroupExpandByIndex, (int, index))                                                                  \
+    M(SF, ORV::CArea, AppendGroup, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, caption))                 \
+    /* Without an item template control the item area is made and shows nothing. */                                   \
+    M(SF, ORV::CArea, AppendItem, (ORV::CArea, group), (int, value), (const ORV::StrWrapper&, name), (bool, refresh)) \
+    M(S, void, OnGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))
 
 class ORVKERNEL_API CORVOutLookBar : public ORV::CORVCtrl<CORVOutLookBar> {
 public:
@@ -31,32 +62,7 @@ public:
     void OnFinishCreate() override;
     int GetPreStyleType() override;
 
-    // "GroupCount", not the number of groups that exist.
-    int GetGroupCount();
-    // The child areas of area (a group counts its header).
-    int GetGroupItemCount(ORV::CArea area);
-    // An empty area for an index outside the groups.
-    ORV::CArea GetGroupByIndex(int index);
-    void RemoveGroupByIndex(int index);
-    void RemoveAllGroup();
-    void RemoveGroupItemByIndex(ORV::CArea area, int index);
-    // On a group, its items only (the header stays); on any other area, all its children.
-    void RemoveAllGroupItem(ORV::CArea area);
-    void SetGroupText(const ORV::StrWrapper& text);
-    void SetGroupTextByIndex(int index, const ORV::StrWrapper& text);
-    void SetGroupIcon(const ORV::StrWrapper& path);
-    void SetGroupIconByIndex(int index, const ORV::StrWrapper& path);
-    void SetGroupIconVisible(bool visible);
-    void SetGroupIconVisibleByIndex(int index, bool visible);
-    void SetItemTemp(const ORV::StrWrapper& name);
-    void SetItemTempHeight(int height);
-    void SetItemGap(int gap);
-    void SetGroupHeight(int height);
-    void SetGroupExpandByIndex(int index);
-    ORV::CArea AppendGroup(const ORV::StrWrapper& name, const ORV::StrWrapper& caption);
-    // Without an item template control the item area is made and shows nothing.
-    ORV::CArea AppendItem(ORV::CArea group, int value, const ORV::StrWrapper& name, bool refresh);
-    void OnGroupMouseUp(ORV::CArea area, int x, int y);
+    ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_DECLARE)
 
     std::vector<ORV::CArea>* MemberVar_vecGroupArray();
     ORV::CCtrlBase* MemberVar_ctrlTemplate();

@@ -70,83 +70,23 @@ ORV::MemberVarList& CORVTab::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVTab
+
 namespace {
 
 const ORV::MemberVarList& s_tabVars = CORVTab::MemberVars();
 
 const ORV::ScriptTable<CORVTab> s_tabScripts{
-    {"SetBgDrawColor", ORV::script<&CORVTab::SetBgDrawColor>},
-    {"IsBgDrawColor", ORV::script<&CORVTab::IsBgDrawColor>},
-    {"SetBgImage", ORV::script<&CORVTab::SetBgImage>},
-    {"SetBgColor", ORV::script<&CORVTab::SetBgColor>},
-    {"GetSelectedArea", ORV::script<&CORVTab::GetSelectedArea>},
-    {"SetSelectedArea", ORV::script<&CORVTab::SetSelectedArea>},
-    {"GetItemArray", ORV::script<&CORVTab::GetItemArray>},
-    {"GetItemIndex", ORV::script<&CORVTab::GetItemIndex>},
-    {"GetItemIndexByName", ORV::script<&CORVTab::GetItemIndexByName>},
-    {"GetUpdateItemNameByName", ORV::script<&CORVTab::GetUpdateItemNameByName>},
-    {"GetSelectedItemIndex", ORV::script<&CORVTab::GetSelectedItemIndex>},
-    {"GetSelectedItemID", ORV::script<&CORVTab::GetSelectedItemID>},
-    {"SetSelectItem", ORV::script<&CORVTab::SetSelectItem>},
-    {"SetItemPageVisible", ORV::script<&CORVTab::SetItemPageVisible>},
-    {"SetMoreBtnVisible", ORV::script<&CORVTab::SetMoreBtnVisible>},
-    {"SetItemIconVisible", ORV::script<&CORVTab::SetItemIconVisible>},
+    ORV_KC_TAB_METHODS(ORV_KC_SCRIPT)
     {"AppendItem", ORV::script<&CORVTab::AppendItemForScript>},
-    {"GetItemsTotalWidth", ORV::script<&CORVTab::GetItemsTotalWidth>},
     {"InsertItem", ORV::script<&CORVTab::InsertItemForScript>},
-    {"SetItemIconByIndexAndState", ORV::script<&CORVTab::SetItemIconByIndexAndState>},
-    {"SetItemBgByIndexAndState", ORV::script<&CORVTab::SetItemBgByIndexAndState>},
-    {"RemoveAll", ORV::script<&CORVTab::RemoveAll>},
-    {"RemoveByIndex", ORV::script<&CORVTab::RemoveByIndex>},
-    {"RemoveItemById", ORV::script<&CORVTab::RemoveItemById>},
-    {"SetFontSizeByState", ORV::script<&CORVTab::SetFontSizeByState>},
-    {"SetFontColorByState", ORV::script<&CORVTab::SetFontColorByState>},
-    {"SetFontFamilyByState", ORV::script<&CORVTab::SetFontFamilyByState>},
-    {"SetItemTextByIndex", ORV::script<&CORVTab::SetItemTextByIndex>},
-    {"GetItemTextByIndex", ORV::script<&CORVTab::GetItemTextByIndex>},
-    {"SetItemTextHorOffset", ORV::script<&CORVTab::SetItemTextHorOffset>},
-    {"SetItemTextByStateAndIndex", ORV::script<&CORVTab::SetItemTextByStateAndIndex>},
-    {"SetItemDataById", ORV::script<&CORVTab::SetItemDataById>},
-    {"GetItemDataById", ORV::script<&CORVTab::GetItemDataById>},
-    {"SetItemDataByIndex", ORV::script<&CORVTab::SetItemDataByIndex>},
-    {"GetItemDataByIndex", ORV::script<&CORVTab::GetItemDataByIndex>},
-    {"SetSelectItemById", ORV::script<&CORVTab::SetSelectItemById>},
-    {"GetItemCount", ORV::script<&CORVTab::GetItemCount>},
-    {"SetPopupBgDrawColor", ORV::script<&CORVTab::SetPopupBgDrawColor>},
-    {"SetPopupFontSize", ORV::script<&CORVTab::SetPopupFontSize>},
-    {"SetPopupFontColor", ORV::script<&CORVTab::SetPopupFontColor>},
-    {"SetPopupFontHorAlign", ORV::script<&CORVTab::SetPopupFontHorAlign>},
-    {"SetPopupFontHorValue", ORV::script<&CORVTab::SetPopupFontHorValue>},
-    {"SetPopupItemDrawColor", ORV::script<&CORVTab::SetPopupItemDrawColor>},
-    {"SetPopupItemColor", ORV::script<&CORVTab::SetPopupItemColor>},
-    {"SetPopupBgColor", ORV::script<&CORVTab::SetPopupBgColor>},
-    {"SetScrollBgImgPath", ORV::script<&CORVTab::SetScrollBgImgPath>},
-    {"SetScrollBgImgSrcNine", ORV::script<&CORVTab::SetScrollBgImgSrcNine>},
-    {"SetScrollThumbImgPath", ORV::script<&CORVTab::SetScrollThumbImgPath>},
-    {"SetScrollUpBtnImgPath", ORV::script<&CORVTab::SetScrollUpBtnImgPath>},
-    {"SetScrollDownBtnImgPath", ORV::script<&CORVTab::SetScrollDownBtnImgPath>},
-    {"SetScrollDownBtnSize", ORV::script<&CORVTab::SetScrollDownBtnSize>},
-    {"SetScrollUpBtnSize", ORV::script<&CORVTab::SetScrollUpBtnSize>},
-    {"SetScrollThumbWidth", ORV::script<&CORVTab::SetScrollThumbWidth>},
-    {"VisibleReSize", ORV::script<&CORVTab::VisibleReSize>},
-    {"CreateDemoData", ORV::script<&CORVTab::CreateDemoData>},
     {"ReAllocateItems", ORV::ReturnTrue},
-    {"itemClick", ORV::script<&CORVTab::itemClick>},
     {"GetTabItemByID", ORV::script<&CORVTab::TabItemAreaByID>},
     {"GetTabItemByIndex", ORV::script<&CORVTab::TabItemAreaByIndex>},
     {"itemMouseMoveOut", ORV::ReturnTrue},
     {"itemMouseMove", ORV::ReturnTrue},
-    {"onFinishCreate", ORV::script<&CORVTab::onFinishCreate>},
-    {"BtnMoreMouseMoveOut", ORV::script<&CORVTab::BtnMoreMouseMoveOut>},
-    {"BtnMoreClick", ORV::script<&CORVTab::BtnMoreClick>},
-    {"itemMouseRDown", ORV::script<&CORVTab::itemMouseRDown>},
-    {"ItemIconClick", ORV::script<&CORVTab::ItemIconClick>},
-    {"ItemCloseClick", ORV::script<&CORVTab::ItemCloseClick>},
     {"ItemCloseMouseMove", ORV::ReturnTrue},
     {"ItemCloseMouseMoveOut", ORV::ReturnTrue},
-    {"ReSize", ORV::script<static_cast<void (CORVTab::*)()>(&CORVTab::ReSize)>},
-    {"SetComboText", ORV::script<&CORVTab::SetComboText>},
-    {"SetItemIconVisibleByIndex", ORV::script<&CORVTab::SetItemIconVisibleByIndex>},
 };
 
 const StrWrapper kChecked("Checked");
@@ -685,159 +625,14 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(Tab, CORVTab)
 
-extern "C" {
-ORVKERNEL_API CORVTabItem* Tab_AppendItem(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* text, int32_t id,
-                                          const ORVStrRecord* icon) try {
-    return p->AppendItem(InText(name), InText(text), id, InText(icon));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Tab_GetItemArray(CORVTab* p, ORVArrayRecord* items) try {
-    const ORV::ORVArray& list = p->GetItemArray();
-    std::vector<void*> pointers;
-    for (int i = 0; i < list.GetCount(); ++i) pointers.push_back(list[i].AsPtr());
-    OutPointers(items, pointers);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Tab_GetItemCount(CORVTab* p) try { return p->GetItemCount(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Tab_GetItemDataById(CORVTab* p, int32_t id, ORVOutStrRecord* data) try {
-    OutText(data, p->GetItemDataById(id));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_GetItemDataByIndex(CORVTab* p, int32_t index, ORVOutStrRecord* data) try {
-    OutText(data, p->GetItemDataByIndex(index));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Tab_GetItemIndex(CORVTab* p, const ORVEngineHandle* area) try {
-    return static_cast<int32_t>(p->GetItemIndex(InArea(area)));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Tab_GetItemIndexByName(CORVTab* p, const ORVStrRecord* name) try {
-    return p->GetItemIndexByName(InText(name));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Tab_GetItemTextByIndex(CORVTab* p, int32_t index, ORVOutStrRecord* text) try {
-    OutText(text, p->GetItemTextByIndex(index));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Tab_GetItemsTotalWidth(CORVTab* p) try { return p->GetItemsTotalWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API ORVEngineHandle* Tab_GetSelectedArea(CORVTab* p) try {
-    return OutHandle(p->GetSelectedArea());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Tab_GetSelectedItemID(CORVTab* p) try { return p->GetSelectedItemID(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API uint64_t Tab_GetSelectedItemIndex(CORVTab* p) try {
-    return p->GetSelectedItemIndex();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Tab_GetUpdateItemNameByName(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* newName) try {
-    p->GetUpdateItemNameByName(InText(name), InText(newName));
-} ORV_FLAT_CATCH
-ORVKERNEL_API CORVTabItem* Tab_InsertItem(CORVTab* p, const ORVStrRecord* name, const ORVStrRecord* text, int32_t id,
-                                          int32_t index, const ORVStrRecord* dataAndIcon) try {
-    return p->InsertItem(InText(name), InText(text), id, index, InText(dataAndIcon));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t Tab_IsBgDrawColor(CORVTab* p) try { return OutBool(p->IsBgDrawColor()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Tab_RemoveAll(CORVTab* p) try { p->RemoveAll(); } ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_RemoveByIndex(CORVTab* p, int32_t index) try { p->RemoveByIndex(index); } ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_RemoveItemById(CORVTab* p, int32_t id) try { p->RemoveItemById(id); } ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_ReSize(CORVTab* p) try { p->ReSize(); } ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetBgColor(CORVTab* p, ORVColor color) try { p->SetBgColor(InColor(color)); } ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetBgDrawColor(CORVTab* p, int32_t drawColor) try {
-    p->SetBgDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetBgImage(CORVTab* p, const ORVStrRecord* path) try {
-    p->SetBgImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetFontColorByState(CORVTab* p, int32_t state, ORVColor color) try {
-    p->SetFontColorByState(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetFontFamilyByState(CORVTab* p, int32_t state, const ORVStrRecord* family) try {
-    p->SetFontFamilyByState(state, InText(family));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetFontSizeByState(CORVTab* p, int32_t state, int32_t size) try {
-    p->SetFontSizeByState(state, size);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemBgByIndexAndState(CORVTab* p, const ORVStrRecord* path, int32_t state, int32_t index) try {
-    p->SetItemBgByIndexAndState(InText(path), state, index);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemDataById(CORVTab* p, int32_t id, const ORVStrRecord* data) try {
-    p->SetItemDataById(id, InText(data));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemDataByIndex(CORVTab* p, int32_t index, const ORVStrRecord* data) try {
-    p->SetItemDataByIndex(index, InText(data));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemIconByIndexAndState(CORVTab* p, const ORVStrRecord* path, int32_t state, int32_t index) try {
-    p->SetItemIconByIndexAndState(InText(path), state, index);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemIconVisible(CORVTab* p, int32_t visible) try {
-    p->SetItemIconVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemIconVisibleByIndex(CORVTab* p, int32_t index, int32_t visible) try {
-    p->SetItemIconVisibleByIndex(index, InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemPageVisible(CORVTab* p, int32_t visible) try {
-    p->SetItemPageVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemTextByIndex(CORVTab* p, int32_t index, const ORVStrRecord* text) try {
-    p->SetItemTextByIndex(index, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemTextByStateAndIndex(CORVTab* p, int32_t index, int32_t state, const ORVStrRecord* text) try {
-    p->SetItemTextByStateAndIndex(index, state, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetItemTextHorOffset(CORVTab* p, int32_t offset) try {
-    p->SetItemTextHorOffset(offset);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetMoreBtnVisible(CORVTab* p, int32_t visible) try {
-    p->SetMoreBtnVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupBgColor(CORVTab* p, ORVColor color) try {
-    p->SetPopupBgColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupBgDrawColor(CORVTab* p, int32_t drawColor) try {
-    p->SetPopupBgDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupFontColor(CORVTab* p, ORVColor color) try {
-    p->SetPopupFontColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupFontHorAlign(CORVTab* p, int32_t align) try {
-    p->SetPopupFontHorAlign(align);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupFontHorValue(CORVTab* p, int32_t offset) try {
-    p->SetPopupFontHorValue(offset);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupFontSize(CORVTab* p, int32_t size) try { p->SetPopupFontSize(size); } ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupItemColor(CORVTab* p, int32_t state, const ORVStrRecord* color) try {
-    p->SetPopupItemColor(state, InText(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetPopupItemDrawColor(CORVTab* p, int32_t drawColor) try {
-    p->SetPopupItemDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollBgImgPath(CORVTab* p, const ORVStrRecord* path) try {
-    p->SetScrollBgImgPath(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollBgImgSrcNine(CORVTab* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
-    p->SetScrollBgImgSrcNine(InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollDownBtnImgPath(CORVTab* p, int32_t state, const ORVStrRecord* path,
-                                               const ORVStrRecord* source, const ORVStrRecord* nine) try {
-    p->SetScrollDownBtnImgPath(state, InText(path), InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollDownBtnSize(CORVTab* p, int32_t width, int32_t height) try {
-    p->SetScrollDownBtnSize(width, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollThumbImgPath(CORVTab* p, int32_t state, const ORVStrRecord* path,
-                                             const ORVStrRecord* source, const ORVStrRecord* nine) try {
-    p->SetScrollThumbImgPath(state, InText(path), InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollThumbWidth(CORVTab* p, int32_t width) try {
-    p->SetScrollThumbWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollUpBtnImgPath(CORVTab* p, int32_t state, const ORVStrRecord* path,
-                                             const ORVStrRecord* source, const ORVStrRecord* nine) try {
-    p->SetScrollUpBtnImgPath(state, InText(path), InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetScrollUpBtnSize(CORVTab* p, int32_t width, int32_t height) try {
-    p->SetScrollUpBtnSize(width, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void Tab_SetSelectedArea(CORVTab* p, const ORVEngineHandle* area) try {
-    p->SetSelectedArea(InArea(area));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Tab_SetSelectItem(CORVTab* p, int32_t index) try {
-    return OutBool(p->SetSelectItem(index));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void Tab_SetSelectItemById(CORVTab* p, int32_t id) try { p->SetSelectItemById(id); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t Tab_SetSelectItemByIndex(CORVTab* p, int32_t index) try {
-    return OutBool(p->SetSelectItem(index));
-} ORV_FLAT_CATCH_RESULT
-}
+// The flat name of selecting an item by its index.
+namespace {
+
+int32_t FlatSetSelectItemByIndex(CORVTab* tab, int32_t index) { return OutBool(tab->SetSelectItem(index)); }
+
+}  // namespace
+
+#define ORV_KC_PREFIX Tab
+ORV_KC_TAB_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

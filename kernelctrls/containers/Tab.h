@@ -14,12 +14,94 @@
 
 #include "containers/TabRecords.h"
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "lists/PopupLook.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 
 class CORVPopupList;
 class CORVScrollBar;
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_TAB_METHODS(M)                                                                                          \
+    M(F, CORVTabItem*, AppendItem, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, text), (int, id),          \
+        (const ORV::StrWrapper&, icon))                                                                                \
+    M(SF, (ORV::ORVArray&, items, ORV::flat::Pointers), GetItemArray)                                                  \
+    M(SF, int, GetItemCount)                                                                                           \
+    M(SF, (ORV::StrWrapper, data), GetItemDataById, (int, id))                                                         \
+    M(SF, (ORV::StrWrapper, data), GetItemDataByIndex, (int, index))                                                   \
+    M(SF, (uint64_t, , int32_t), GetItemIndex, (ORV::CArea, area, const ORVEngineHandle*))                             \
+    M(SF, int, GetItemIndexByName, (const ORV::StrWrapper&, name))                                                     \
+    M(SF, (ORV::StrWrapper, text), GetItemTextByIndex, (int, index))                                                   \
+    M(SF, int, GetItemsTotalWidth)                                                                                     \
+    M(SF, ORV::CArea&, GetSelectedArea)                                                                                \
+    M(SF, int, GetSelectedItemID)                                                                                      \
+    M(SF, uint64_t, GetSelectedItemIndex)                                                                              \
+    M(SF, void, GetUpdateItemNameByName, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, newName))            \
+    /* Null for a negative index; an index past the end appends. */                                                    \
+    M(F, CORVTabItem*, InsertItem, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, text), (int, id),          \
+        (int, index), (const ORV::StrWrapper&, dataAndIcon))                                                           \
+    M(SF, bool, IsBgDrawColor)                                                                                         \
+    M(SF, void, RemoveAll)                                                                                             \
+    M(SF, void, RemoveByIndex, (int, index))                                                                           \
+    M(SF, void, RemoveItemById, (int, id))                                                                             \
+    M(SF, void, ReSize)                                                                                                \
+    M(SF, void, SetBgColor, (const ORV::Color&, color))                                                                \
+    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                                     \
+    M(SF, void, SetBgImage, (const ORV::StrWrapper&, path))                                                            \
+    M(SF, void, SetFontColorByState, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                          \
+    M(SF, void, SetFontFamilyByState, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, family))                   \
+    M(SF, void, SetFontSizeByState, (Enum<ORV::UISTATE>, state), (int, size))                                          \
+    M(SF, void, SetItemBgByIndexAndState, (const ORV::StrWrapper&, path), (Enum<ORV::UISTATE>, state), (int, index))   \
+    M(SF, void, SetItemDataById, (int, id), (const ORV::StrWrapper&, data))                                            \
+    M(SF, void, SetItemDataByIndex, (int, index), (const ORV::StrWrapper&, data))                                      \
+    M(SF, void, SetItemIconByIndexAndState, (const ORV::StrWrapper&, path), (Enum<ORV::UISTATE>, state), (int, index)) \
+    M(SF, void, SetItemIconVisible, (bool, visible))                                                                   \
+    M(SF, void, SetItemIconVisibleByIndex, (int, index), (bool, visible))                                              \
+    M(SF, void, SetItemPageVisible, (bool, visible))                                                                   \
+    M(SF, void, SetItemTextByIndex, (int, index), (const ORV::StrWrapper&, text))                                      \
+    M(SF, void, SetItemTextByStateAndIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text)) \
+    M(SF, void, SetItemTextHorOffset, (int, offset))                                                                   \
+    M(SF, void, SetMoreBtnVisible, (bool, visible))                                                                    \
+    /* The popup's style (SetPopup..., SetScroll...) applies at its next opening; -1 keeps its own. */                 \
+    M(SF, void, SetPopupBgColor, (const ORV::Color&, color))                                                           \
+    M(SF, void, SetPopupBgDrawColor, (bool, drawColor))                                                                \
+    M(SF, void, SetPopupFontColor, (const ORV::Color&, color))                                                         \
+    M(SF, void, SetPopupFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                                   \
+    M(SF, void, SetPopupFontHorValue, (int, offset))                                                                   \
+    M(SF, void, SetPopupFontSize, (int, size))                                                                         \
+    /* The colour (text) of the popup rows in UI state number state. */                                                \
+    M(SF, void, SetPopupItemColor, (int, state), (const ORV::StrWrapper&, color))                                      \
+    M(SF, void, SetPopupItemDrawColor, (bool, drawColor))                                                              \
+    M(SF, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                                    \
+    M(SF, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))               \
+    M(SF, void, SetScrollDownBtnImgPath, (int, state), (const ORV::StrWrapper&, path),                                 \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                              \
+    M(SF, void, SetScrollDownBtnSize, (int, width), (int, height))                                                     \
+    /* The popup scroll bar's pictures in UI state number state. */                                                    \
+    M(SF, void, SetScrollThumbImgPath, (int, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), \
+        (const ORV::StrWrapper&, nine))                                                                                \
+    M(SF, void, SetScrollThumbWidth, (int, width))                                                                     \
+    M(SF, void, SetScrollUpBtnImgPath, (int, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), \
+        (const ORV::StrWrapper&, nine))                                                                                \
+    M(SF, void, SetScrollUpBtnSize, (int, width), (int, height))                                                       \
+    M(SF, void, SetSelectedArea, (ORV::CArea, area, const ORVEngineHandle*))                                           \
+    M(SF, bool, SetSelectItem, (int, index))                                                                           \
+    M(SF, void, SetSelectItemById, (int, id))                                                                          \
+    M(X, bool, SetSelectItemByIndex, (int, index))                                                                     \
+    M(S, void, VisibleReSize, (bool, pageVisible))                                                                     \
+    M(S, void, CreateDemoData)                                                                                         \
+    /* ---- script functions of the template's events and of the popup ---- */                                         \
+    M(S, void, onFinishCreate, (ORV::CArea, area))                                                                     \
+    M(S, void, itemClick, (ORV::CArea, area), (int, x), (int, y))                                                      \
+    M(S, void, itemMouseRDown, (ORV::CArea, area), (int, x), (int, y))                                                 \
+    M(S, void, ItemIconClick, (ORV::CArea, icon))                                                                      \
+    M(S, void, ItemCloseClick, (ORV::CArea, button))                                                                   \
+    M(S, void, BtnMoreClick, (ORV::CArea, area), (int, x), (int, y))                                                   \
+    M(S, void, BtnMoreMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                                            \
+    /* Event 452 of the popup: values [event, chosen name, ...]. */                                                    \
+    M(S, void, SetComboText, (const CORVValue&, sender), (const ORV::ORVArray&, values))
 
 class ORVKERNEL_API CORVTab : public ORV::CORVCtrl<CORVTab> {
 public:
@@ -39,101 +121,20 @@ public:
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
 
-    // ---- items ----
-    CORVTabItem* AppendItem(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id,
-                            const ORV::StrWrapper& icon);
-    // Null for a negative index; an index past the end appends.
-    CORVTabItem* InsertItem(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id, int index,
-                            const ORV::StrWrapper& dataAndIcon);
-    void RemoveAll();
-    void RemoveByIndex(int index);
-    void RemoveItemById(int id);
+    ORV_KC_TAB_METHODS(ORV_KC_DECLARE)
 
-    int GetItemCount();
-    int GetItemsTotalWidth();
-    ORV::ORVArray& GetItemArray();
-    uint64_t GetItemIndex(ORV::CArea area);
-    int GetItemIndexByName(const ORV::StrWrapper& name);
-    uint64_t GetSelectedItemIndex();
-    int GetSelectedItemID();
     int GetItemIdByIndex(int index);
     CORVTabItem* GetTabItemByID(int id);
     CORVTabItem* GetTabItemByIndex(int index);
-    ORV::CArea& GetSelectedArea();
-    void SetSelectedArea(ORV::CArea area);
-
-    // ---- selection ----
-    bool SetSelectItem(int index);
-    void SetSelectItemById(int id);
-
-    // ---- per-item look and data (state: a UI state number) ----
-    void SetItemTextByIndex(int index, const ORV::StrWrapper& text);
-    ORV::StrWrapper GetItemTextByIndex(int index);
-    void SetItemTextHorOffset(int offset);
-    void SetItemTextByStateAndIndex(int index, Enum<ORV::UISTATE> state, const ORV::StrWrapper& text);
-    void SetFontSizeByState(Enum<ORV::UISTATE> state, int size);
-    void SetFontColorByState(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetFontFamilyByState(Enum<ORV::UISTATE> state, const ORV::StrWrapper& family);
-    void SetItemIconByIndexAndState(const ORV::StrWrapper& path, Enum<ORV::UISTATE> state, int index);
-    void SetItemBgByIndexAndState(const ORV::StrWrapper& path, Enum<ORV::UISTATE> state, int index);
-    void SetItemIconVisibleByIndex(int index, bool visible);
-    void SetItemIconVisible(bool visible);
-    void SetItemDataById(int id, const ORV::StrWrapper& data);
-    ORV::StrWrapper GetItemDataById(int id);
-    void SetItemDataByIndex(int index, const ORV::StrWrapper& data);
-    ORV::StrWrapper GetItemDataByIndex(int index);
-    void GetUpdateItemNameByName(const ORV::StrWrapper& name, const ORV::StrWrapper& newName);
 
     // ---- layout, properties, background ----
     // The layout pass: shares the width among the items (with "bAutoReSize"), lays them out and
     // shows the more button when the rightmost item reaches past the right edge. (The control
     // operation ReSize(bool) stays the engine's.)
     using CORVCtrl::ReSize;
-    void ReSize();
-    void VisibleReSize(bool pageVisible);
-    void SetItemPageVisible(bool visible);
-    void SetMoreBtnVisible(bool visible);
     void SetItemAutoSize(bool autoSize);
     bool IsItemAutoSize();
-    void SetBgDrawColor(bool drawColor);
-    bool IsBgDrawColor();
-    void SetBgImage(const ORV::StrWrapper& path);
-    void SetBgColor(const ORV::Color& color);
-    void CreateDemoData();
 
-    // ---- popup style, applied at the next opening (-1 keeps the popup's own) ----
-    void SetPopupBgDrawColor(bool drawColor);
-    void SetPopupFontSize(int size);
-    void SetPopupFontColor(const ORV::Color& color);
-    void SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align);
-    void SetPopupFontHorValue(int offset);
-    void SetPopupItemDrawColor(bool drawColor);
-    // The colour (text) of the popup rows in UI state number state.
-    void SetPopupItemColor(int state, const ORV::StrWrapper& color);
-    void SetPopupBgColor(const ORV::Color& color);
-    void SetScrollBgImgPath(const ORV::StrWrapper& path);
-    void SetScrollBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    // The popup scroll bar's pictures in UI state number state.
-    void SetScrollThumbImgPath(int state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                               const ORV::StrWrapper& nine);
-    void SetScrollUpBtnImgPath(int state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                               const ORV::StrWrapper& nine);
-    void SetScrollDownBtnImgPath(int state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                                 const ORV::StrWrapper& nine);
-    void SetScrollDownBtnSize(int width, int height);
-    void SetScrollUpBtnSize(int width, int height);
-    void SetScrollThumbWidth(int width);
-
-    // ---- script functions of the template's events and of the popup ----
-    void onFinishCreate(ORV::CArea area);
-    void itemClick(ORV::CArea area, int x, int y);
-    void itemMouseRDown(ORV::CArea area, int x, int y);
-    void ItemIconClick(ORV::CArea icon);
-    void ItemCloseClick(ORV::CArea button);
-    void BtnMoreClick(ORV::CArea area, int x, int y);
-    void BtnMoreMouseMoveOut(ORV::CArea area, int x, int y);
-    // Event 452 of the popup: values [event, chosen name, ...].
-    void SetComboText(const CORVValue& sender, const ORV::ORVArray& values);
     // The script forms that answer differently from the methods.
     bool AppendItemForScript(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id,
                              const ORV::StrWrapper& icon);

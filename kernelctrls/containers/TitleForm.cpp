@@ -40,46 +40,14 @@ ORV::MemberVarList& CORVTitleForm::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVTitleForm
+
 namespace {
 
 const ORV::MemberVarList& s_titleFormVars = CORVTitleForm::MemberVars();
 
 const ORV::ScriptTable<CORVTitleForm> s_titleFormScripts{
-    {"SetDrawColor", ORV::script<&CORVTitleForm::SetDrawColor>},
-    {"IsDrawColor", ORV::script<&CORVTitleForm::IsDrawColor>},
-    {"SetBackColor", ORV::script<&CORVTitleForm::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVTitleForm::GetBackColor>},
-    {"SetBackImage", ORV::script<&CORVTitleForm::SetBackImage>},
-    {"GetBackImage", ORV::script<&CORVTitleForm::GetBackImage>},
-    {"SetTitleText", ORV::script<&CORVTitleForm::SetTitleText>},
-    {"ShowTitleBarIcon", ORV::script<&CORVTitleForm::ShowTitleBarIcon>},
-    {"ShowMinIcon", ORV::script<&CORVTitleForm::ShowMinIcon>},
-    {"ShowMaxIcon", ORV::script<&CORVTitleForm::ShowMaxIcon>},
-    {"ShowCloseIcon", ORV::script<&CORVTitleForm::ShowCloseIcon>},
-    {"SetTitleTextWidth", ORV::script<&CORVTitleForm::SetTitleTextWidth>},
-    {"GetDragMinWidth", ORV::script<&CORVTitleForm::GetDragMinWidth>},
-    {"SetDragMinWidth", ORV::script<&CORVTitleForm::SetDragMinWidth>},
-    {"GetDragMinHeight", ORV::script<&CORVTitleForm::GetDragMinHeight>},
-    {"SetDragMinHeight", ORV::script<&CORVTitleForm::SetDragMinHeight>},
-    {"GetTopHeight", ORV::script<&CORVTitleForm::GetTopHeight>},
-    {"SetTopHeight", ORV::script<&CORVTitleForm::SetTopHeight>},
-    {"GetBottomHeight", ORV::script<&CORVTitleForm::GetBottomHeight>},
-    {"SetBottomHeight", ORV::script<&CORVTitleForm::SetBottomHeight>},
-    {"GetLeftWidth", ORV::script<&CORVTitleForm::GetLeftWidth>},
-    {"SetLeftWidth", ORV::script<&CORVTitleForm::SetLeftWidth>},
-    {"GetRightWidth", ORV::script<&CORVTitleForm::GetRightWidth>},
-    {"SetRightWidth", ORV::script<&CORVTitleForm::SetRightWidth>},
-    {"GetDragable", ORV::script<&CORVTitleForm::GetDragable>},
-    {"SetDragable", ORV::script<&CORVTitleForm::SetDragable>},
-    {"GetPrePixel", ORV::script<&CORVTitleForm::GetPrePixel>},
-    {"SetPrePixel", ORV::script<&CORVTitleForm::SetPrePixel>},
-    {"GetResizeable", ORV::script<&CORVTitleForm::GetResizeable>},
-    {"SetResizeable", ORV::script<&CORVTitleForm::SetResizeable>},
-    {"SetMaxImg", ORV::script<&CORVTitleForm::SetMaxImg>},
-    {"DBClick", ORV::script<&CORVTitleForm::DBClick>},
-    {"Maximize", ORV::script<&CORVTitleForm::Maximize>},
-    {"Minimize", ORV::script<&CORVTitleForm::Minimize>},
-    {"Close", ORV::script<&CORVTitleForm::Close>},
+    ORV_KC_TITLEFORM_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::CallOnFinishCreate},
 };
 
@@ -266,87 +234,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(TitleForm, CORVTitleForm)
 
-extern "C" {
-ORVKERNEL_API void TitleForm_SetDrawColor(CORVTitleForm* p, int32_t drawColor) try {
-    p->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_IsDrawColor(CORVTitleForm* p) try {
-    return OutBool(p->IsDrawColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetBackColor(CORVTitleForm* p, ORVColor color) try {
-    p->SetBackColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor TitleForm_GetBackColor(CORVTitleForm* p) try {
-    return OutColor(p->GetBackColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetBackImage(CORVTitleForm* p, const ORVStrRecord* path) try {
-    p->SetBackImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_GetBackImage(CORVTitleForm* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetBackImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_SetTitleText(CORVTitleForm* p, const ORVStrRecord* text) try {
-    p->SetTitleText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_ShowTitleBarIcon(CORVTitleForm* p, int32_t show) try {
-    p->ShowTitleBarIcon(InBool(show));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_ShowMinIcon(CORVTitleForm* p, int32_t show) try {
-    p->ShowMinIcon(InBool(show));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_ShowMaxIcon(CORVTitleForm* p, int32_t show) try {
-    p->ShowMaxIcon(InBool(show));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_ShowCloseIcon(CORVTitleForm* p, int32_t show) try {
-    p->ShowCloseIcon(InBool(show));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void TitleForm_SetTitleTextWidth(CORVTitleForm* p) try { p->SetTitleTextWidth(); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetDragMinWidth(CORVTitleForm* p) try {
-    return p->GetDragMinWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetDragMinWidth(CORVTitleForm* p, int32_t value) try {
-    p->SetDragMinWidth(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetDragMinHeight(CORVTitleForm* p) try {
-    return p->GetDragMinHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetDragMinHeight(CORVTitleForm* p, int32_t value) try {
-    p->SetDragMinHeight(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetTopHeight(CORVTitleForm* p) try { return p->GetTopHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetTopHeight(CORVTitleForm* p, int32_t value) try {
-    p->SetTopHeight(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetBottomHeight(CORVTitleForm* p) try {
-    return p->GetBottomHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetBottomHeight(CORVTitleForm* p, int32_t value) try {
-    p->SetBottomHeight(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetLeftWidth(CORVTitleForm* p) try { return p->GetLeftWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetLeftWidth(CORVTitleForm* p, int32_t value) try {
-    p->SetLeftWidth(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetRightWidth(CORVTitleForm* p) try { return p->GetRightWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetRightWidth(CORVTitleForm* p, int32_t value) try {
-    p->SetRightWidth(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetDragable(CORVTitleForm* p) try {
-    return OutBool(p->GetDragable());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetDragable(CORVTitleForm* p, int32_t value) try {
-    p->SetDragable(InBool(value));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetPrePixel(CORVTitleForm* p) try {
-    return OutBool(p->GetPrePixel());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetPrePixel(CORVTitleForm* p, int32_t value) try {
-    p->SetPrePixel(InBool(value));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t TitleForm_GetResizeable(CORVTitleForm* p) try {
-    return OutBool(p->GetResizeable());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void TitleForm_SetResizeable(CORVTitleForm* p, int32_t value) try {
-    p->SetResizeable(InBool(value));
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX TitleForm
+ORV_KC_TITLEFORM_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -7,8 +7,57 @@
 // lays the text out between the icon and the leftmost visible button. The size settings and flags
 // in member variables are stored for hosts and scripts only.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_TITLEFORM_METHODS(M)                                                                    \
+    /* ---- background ---- */                                                                         \
+    M(SF, void, SetDrawColor, (bool, drawColor))                                                       \
+    M(SF, bool, IsDrawColor)                                                                           \
+    M(SF, void, SetBackColor, (const ORV::Color&, color))                                              \
+    M(SF, ORV::Color, GetBackColor)                                                                    \
+    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                          \
+    M(SF, (ORV::StrWrapper, path), GetBackImage)                                                       \
+    /* ---- title bar ---- */                                                                          \
+    /* The title's text; its style (font, colour, offsets) stays as it is, whatever the text holds. */ \
+    M(SF, void, SetTitleText, (const ORV::StrWrapper&, text))                                          \
+    M(SF, void, ShowTitleBarIcon, (bool, show))                                                        \
+    M(SF, void, ShowMinIcon, (bool, show))                                                             \
+    /* Show or hide a caption button, packing the visible ones at the right edge. */                   \
+    M(SF, void, ShowMaxIcon, (bool, show))                                                             \
+    M(SF, void, ShowCloseIcon, (bool, show))                                                           \
+    /* The text from the icon's right edge to the leftmost visible caption button. */                  \
+    M(SF, void, SetTitleTextWidth)                                                                     \
+    /* ---- stored settings ---- */                                                                    \
+    M(SF, int, GetDragMinWidth)                                                                        \
+    M(SF, void, SetDragMinWidth, (int, value))                                                         \
+    M(SF, int, GetDragMinHeight)                                                                       \
+    M(SF, void, SetDragMinHeight, (int, value))                                                        \
+    M(SF, int, GetTopHeight)                                                                           \
+    M(SF, void, SetTopHeight, (int, value))                                                            \
+    M(SF, int, GetBottomHeight)                                                                        \
+    M(SF, void, SetBottomHeight, (int, value))                                                         \
+    M(SF, int, GetLeftWidth)                                                                           \
+    M(SF, void, SetLeftWidth, (int, value))                                                            \
+    M(SF, int, GetRightWidth)                                                                          \
+    M(SF, void, SetRightWidth, (int, value))                                                           \
+    M(SF, bool, GetDragable)                                                                           \
+    M(SF, void, SetDragable, (bool, value))                                                            \
+    M(SF, bool, GetPrePixel)                                                                           \
+    M(SF, void, SetPrePixel, (bool, value))                                                            \
+    M(SF, bool, GetResizeable)                                                                         \
+    M(SF, void, SetResizeable, (bool, value))                                                          \
+    /* The maximise button's pictures (true: maximise, false: restore), and the window restored */     \
+    /* (true) or maximised (false). */                                                                 \
+    M(S, void, SetMaxImg, (bool, maximizePictures))                                                    \
+    /* ---- caption buttons (script functions of the template's events) ---- */                        \
+    M(S, void, DBClick)                                                                                \
+    M(S, void, Maximize)                                                                               \
+    M(S, void, Minimize)                                                                               \
+    M(S, void, Close)
 
 class ORVKERNEL_API CORVTitleForm : public ORV::CORVCtrl<CORVTitleForm> {
 public:
@@ -32,53 +81,7 @@ public:
     // Lays the title text out once the control is complete.
     void OnFinishCreate() override;
 
-    // ---- background ----
-    void SetDrawColor(bool drawColor);
-    bool IsDrawColor();
-    void SetBackColor(const ORV::Color& color);
-    ORV::Color GetBackColor();
-    void SetBackImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackImage();
-
-    // ---- title bar ----
-    // The title's text; its style (font, colour, offsets) stays as it is, whatever the text holds.
-    void SetTitleText(const ORV::StrWrapper& text);
-    void ShowTitleBarIcon(bool show);
-    void ShowMinIcon(bool show);
-    // Show or hide a caption button, packing the visible ones at the right edge.
-    void ShowMaxIcon(bool show);
-    void ShowCloseIcon(bool show);
-    // The text from the icon's right edge to the leftmost visible caption button.
-    void SetTitleTextWidth();
-    // The maximise button's pictures (true: maximise, false: restore), and the window restored
-    // (true) or maximised (false).
-    void SetMaxImg(bool maximizePictures);
-
-    // ---- caption buttons (script functions of the template's events) ----
-    void DBClick();
-    void Maximize();
-    void Minimize();
-    void Close();
-
-    // ---- stored settings ----
-    int GetDragMinWidth();
-    void SetDragMinWidth(int value);
-    int GetDragMinHeight();
-    void SetDragMinHeight(int value);
-    int GetTopHeight();
-    void SetTopHeight(int value);
-    int GetBottomHeight();
-    void SetBottomHeight(int value);
-    int GetLeftWidth();
-    void SetLeftWidth(int value);
-    int GetRightWidth();
-    void SetRightWidth(int value);
-    bool GetDragable();
-    void SetDragable(bool value);
-    bool GetPrePixel();
-    void SetPrePixel(bool value);
-    bool GetResizeable();
-    void SetResizeable(bool value);
+    ORV_KC_TITLEFORM_METHODS(ORV_KC_DECLARE)
 
     static ORV::MemberVarList& MemberVars();
 

@@ -1,5 +1,5 @@
-// The data grid's registration (member variables, scripts) and the area-tree helpers the other
-// grid files build on.
+// The data grid's registration (member variables, scripts), the area-tree helpers the other grid
+// files build on, and its flat functions.
 #include "grid/DataGrid.h"
 
 #include <algorithm>
@@ -71,104 +71,20 @@ ORV::MemberVarList& CORVDataGrid::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVDataGrid
+
 namespace {
 
 const ORV::MemberVarList& s_dataGridVars = CORVDataGrid::MemberVars();
 
 // In registration order.
 const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{
-    {"DeleteColumnByName", ORV::script<&CORVDataGrid::DeleteColumnByName>},
-    {"DeleteColumnByIndex", ORV::script<&CORVDataGrid::DeleteColumnByIndex>},
-    {"DeleteRowByName", ORV::script<&CORVDataGrid::DeleteRowByName>},
-    {"DeleteRowByIndex", ORV::script<&CORVDataGrid::DeleteRowByIndex>},
-    {"GetColInfoByName", ORV::script<&CORVDataGrid::GetColInfoByName>},
-    {"GetColInfoByIndex", ORV::script<&CORVDataGrid::GetColInfoByIndex>},
-    {"GetRowInfoByIndex", ORV::script<&CORVDataGrid::GetRowInfoByIndex>},
-    {"SetFixHeaderTextStyle", ORV::script<&CORVDataGrid::SetFixHeaderTextStyle>},
-    {"SetHeaderTextStyle", ORV::script<&CORVDataGrid::SetHeaderTextStyle>},
-    {"SetUnitItemTextStyle", ORV::script<&CORVDataGrid::SetUnitItemTextStyle>},
-    {"SetFixColTextStyle", ORV::script<&CORVDataGrid::SetFixColTextStyle>},
-    {"GetHeaderInfo", ORV::script<&CORVDataGrid::GetHeaderInfo>},
-    {"GetGroupByIndex", ORV::script<&CORVDataGrid::GetGroupByIndex>},
-    {"SetHeaderBgDrawColor", ORV::script<&CORVDataGrid::SetHeaderBgDrawColor>},
-    {"SetBgDrawColor", ORV::script<&CORVDataGrid::SetBgDrawColor>},
-    {"IsBgDrawColor", ORV::script<&CORVDataGrid::IsBgDrawColor>},
-    {"SetBgImgByState", ORV::script<&CORVDataGrid::SetBgImgByState>},
-    {"SetBgColorByState", ORV::script<&CORVDataGrid::SetBgColorByState>},
-    {"RemoveAllGroupItem", ORV::script<&CORVDataGrid::RemoveAllGroupItem>},
-    {"CheckExist", ORV::script<&CORVDataGrid::CheckExist>},
-    {"SetScrollBarAutoHide", ORV::script<&CORVDataGrid::SetScrollBarAutoHide>},
-    {"SetFixHeaderTextHorAlign", ORV::script<&CORVDataGrid::SetFixHeaderTextHorAlign>},
-    {"SetFixHeaderTextColor", ORV::script<&CORVDataGrid::SetFixHeaderTextColor>},
-    {"SetColHeaderItemTextHorAlign", ORV::script<&CORVDataGrid::SetColHeaderItemTextHorAlign>},
-    {"SetColHeaderItemTextColor", ORV::script<&CORVDataGrid::SetColHeaderItemTextColor>},
-    {"SetRowHeaderItemTextHorAlign", ORV::script<&CORVDataGrid::SetRowHeaderItemTextHorAlign>},
-    {"SetRowHeaderItemTextColor", ORV::script<&CORVDataGrid::SetRowHeaderItemTextColor>},
-    {"SetContentItemTextHorAlign", ORV::script<&CORVDataGrid::SetContentItemTextHorAlign>},
-    {"SetContentItemTextColor", ORV::script<&CORVDataGrid::SetContentItemTextColor>},
-    {"SetContentItemBgColor", ORV::script<&CORVDataGrid::SetContentItemBgColor>},
-    {"SetColHeaderItemBgColor", ORV::script<&CORVDataGrid::SetColHeaderItemBgColor>},
-    {"SetRowHeaderItemBgColor", ORV::script<&CORVDataGrid::SetRowHeaderItemBgColor>},
-    {"SetFixHeaderBgColor", ORV::script<&CORVDataGrid::SetFixHeaderBgColor>},
-    {"SetItemText", ORV::script<&CORVDataGrid::SetItemText>},
-    {"GetItemText", ORV::script<&CORVDataGrid::GetItemText>},
-    {"InsertRow", ORV::script<&CORVDataGrid::InsertRow>},
-    {"InsertColumn", ORV::script<&CORVDataGrid::InsertColumn>},
-    {"SetColumnWidth", ORV::script<&CORVDataGrid::SetColumnWidth>},
-    {"GetRowCount", ORV::script<&CORVDataGrid::GetRowCount>},
-    {"GetColCount", ORV::script<&CORVDataGrid::GetColCount>},
-    {"SetFixHeaderText", ORV::script<&CORVDataGrid::SetFixHeaderText>},
-    {"SetFixHeaderWidth", ORV::script<&CORVDataGrid::SetFixHeaderWidth>},
-    {"SetFixHeaderHeight", ORV::script<&CORVDataGrid::SetFixHeaderHeight>},
+    ORV_KC_DATAGRID_METHODS(ORV_KC_SCRIPT)
     {"InsertGroup", ORV::script<&CORVDataGrid::InsertGroupScript>},
-    {"ShowHorLine", ORV::script<&CORVDataGrid::ShowHorLine>},
-    {"ShowVerLine", ORV::script<&CORVDataGrid::ShowVerLine>},
-    {"SetHorLineColor", ORV::script<&CORVDataGrid::SetHorLineColor>},
-    {"SetVerLineColor", ORV::script<&CORVDataGrid::SetVerLineColor>},
-    {"SetRowBgColor", ORV::script<&CORVDataGrid::SetRowBgColor>},
-    {"SetColumnCanDrag", ORV::script<&CORVDataGrid::SetColumnCanDrag>},
-    {"ScrollToRowByIndex", ORV::script<&CORVDataGrid::ScrollToRowByIndex>},
-    {"ShowHorScrollBar", ORV::script<&CORVDataGrid::ShowHorScrollBar>},
-    {"ShowVerScrollBar", ORV::script<&CORVDataGrid::ShowVerScrollBar>},
-    {"SetRowHeight", ORV::script<&CORVDataGrid::SetRowHeight>},
-    {"SetRowHeightByIndex", ORV::script<&CORVDataGrid::SetRowHeightByIndex>},
-    {"SetUnitText", ORV::script<&CORVDataGrid::SetUnitText>},
-    {"RemoveGroupByIndex", ORV::script<&CORVDataGrid::RemoveGroupByIndex>},
-    {"RowMouseDown", ORV::script<&CORVDataGrid::RowMouseDown>},
-    {"rowGroupMouseUp", ORV::script<&CORVDataGrid::rowGroupMouseUp>},
-    {"radioIconMouseUp", ORV::script<&CORVDataGrid::radioIconMouseUp>},
-    {"GetCurSelRows", ORV::script<&CORVDataGrid::GetCurSelRows>},
-    {"GetCurSelRowIndex", ORV::script<&CORVDataGrid::GetCurSelRowIndex>},
     {"ExpandGroup", ORV::script<&CORVDataGrid::ExpandGroupScript>},
-    {"SelectRadio", ORV::script<&CORVDataGrid::SelectRadio>},
-    {"SetCustomCol", ORV::script<&CORVDataGrid::SetCustomCol>},
     {"OnResize", ORV::ReturnTrue},
-    {"ItemMouseDown", ORV::script<&CORVDataGrid::ItemMouseDown>},
-    {"SetColItemsSelect", ORV::script<&CORVDataGrid::SetColItemsSelect>},
-    {"SetRowItemsSelect", ORV::script<&CORVDataGrid::SetRowItemsSelect>},
-    {"CustomDrawFun", ORV::script<&CORVDataGrid::CustomDrawFun>},
-    {"SortColumn", ORV::script<&CORVDataGrid::SortColumn>},
-    {"sortFun", ORV::script<&CORVDataGrid::sortFun>},
-    {"Compare", ORV::script<&CORVDataGrid::Compare>},
-    {"fixColSortByContent", ORV::script<&CORVDataGrid::fixColSortByContent>},
-    {"BgMouseUp", ORV::script<&CORVDataGrid::BgMouseUp>},
     {"BgMouseMove", ORV::script<&CORVDataGrid::BgMouseMoveScript>},
     {"wheelEvent", ORV::script<&CORVDataGrid::WheelScript>},
-    {"HeaderUnitMouseRDown", ORV::script<&CORVDataGrid::HeaderUnitMouseRDown>},
-    {"HeaderUnitMouseDown", ORV::script<&CORVDataGrid::HeaderUnitMouseDown>},
-    {"HeaderUnitMouseMove", ORV::script<&CORVDataGrid::HeaderUnitMouseMove>},
-    {"HeaderUnitMouseUp", ORV::script<&CORVDataGrid::HeaderUnitMouseUp>},
-    {"UnitItemMouseDoubleClick", ORV::script<&CORVDataGrid::UnitItemMouseDoubleClick>},
-    {"VerScrollEvent", ORV::script<&CORVDataGrid::VerScrollEvent>},
-    {"HorScrollEvent", ORV::script<&CORVDataGrid::HorScrollEvent>},
-    {"setText", ORV::script<&CORVDataGrid::setText>},
-    {"showPopulist", ORV::script<&CORVDataGrid::showPopulist>},
-    {"ComboBtnUp", ORV::script<&CORVDataGrid::ComboBtnUp>},
-    {"SetMultiSel", ORV::script<&CORVDataGrid::SetMultiSel>},
-    {"SetSortColByIndex", ORV::script<&CORVDataGrid::SetSortColByIndex>},
-    {"OnVScrollDrag", ORV::script<&CORVDataGrid::OnVScrollDrag>},
-    {"CreateDemoData", ORV::script<&CORVDataGrid::CreateDemoData>},
-    {"onFinishCreate", ORV::script<&CORVDataGrid::onFinishCreate>},
 };
 
 }  // namespace
@@ -322,3 +238,40 @@ void CORVDataGrid::Restyle(ORV::CTextGraphic text, const StrWrapper& style) {
     text.SetStyle(m_handle, style);
     text.SetText(m_handle, shown);
 }
+
+// ---- flat functions ----
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(DataGrid, CORVDataGrid)
+
+namespace {
+
+// An area argument: only a live area of this grid is acted on, so these two are written by hand.
+CArea GridArea(CORVDataGrid* grid, const ORVEngineHandle* address) {
+    CArea area = InArea(address);
+    return grid->OwnsArea(area) ? area : CArea();
+}
+
+void FlatExpandGroup(CORVDataGrid* grid, const ORVEngineHandle* groupRow) {
+    CArea area = GridArea(grid, groupRow);
+    if (!area.GetJSObject().IsNull()) grid->ExpandGroup(area);
+}
+
+void FlatSelectRadio(CORVDataGrid* grid, const ORVEngineHandle* rowHeader, int32_t select) {
+    CArea area = GridArea(grid, rowHeader);
+    if (!area.GetJSObject().IsNull()) grid->SelectRadio(area, InBool(select));
+}
+
+// The byte order of two texts needs no grid: the object argument is ignored.
+int32_t FlatCompare(CORVDataGrid*, const ORVStrRecord* first, const ORVStrRecord* second) {
+    return CORVDataGrid::CompareBytes(InText(first), InText(second));
+}
+
+}  // namespace
+
+#define ORV_KC_PREFIX DataGrid
+ORV_KC_DATAGRID_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+
+#undef ORV_KC_CLASS

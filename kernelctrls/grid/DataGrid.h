@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "grid/DataGridRecords.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
@@ -23,6 +24,121 @@ public:
     CORVDataGridGroupItem() = default;
     explicit CORVDataGridGroupItem(const ORV::CArea& groupRow) : ORV::CArea(groupRow) {}
 };
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_DATAGRID_METHODS(M)                                                                           \
+    M(SF, void, DeleteColumnByName, (const ORV::StrWrapper&, name))                                          \
+    M(SF, void, DeleteColumnByIndex, (int, column))                                                          \
+    M(SF, void, DeleteRowByName, (const ORV::StrWrapper&, name))                                             \
+    M(SF, void, DeleteRowByIndex, (int, row))                                                                \
+    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetColInfoByName, (const ORV::StrWrapper&, name))        \
+    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetColInfoByIndex, (int, column))                        \
+    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetRowInfoByIndex, (int, row))                           \
+    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetHeaderInfo)                                           \
+    M(SF, (ORV::CArea, , void*), InsertRow, (int, index), (const ORV::StrWrapper&, name), (bool, showRadio)) \
+    M(SF, (ORV::CArea, , void*), InsertColumn, (int, index), (const ORV::StrWrapper&, name), (int, width),   \
+        (int, type))                                                                                         \
+    M(SF, void, SetColumnWidth, (int, column), (int, width))                                                 \
+    M(SF, int, GetRowCount)                                                                                  \
+    M(SF, int, GetColCount)                                                                                  \
+    M(SF, void, SetFixHeaderText, (const ORV::StrWrapper&, text))                                            \
+    M(SF, void, SetFixHeaderWidth, (int, width))                                                             \
+    M(SF, void, SetFixHeaderHeight, (int, height))                                                           \
+    M(SF, void, ShowHorLine, (bool, show))                                                                   \
+    M(SF, void, ShowVerLine, (bool, show))                                                                   \
+    M(SF, void, SetHorLineColor, (const ORV::StrWrapper&, color))                                            \
+    M(SF, void, SetVerLineColor, (const ORV::StrWrapper&, color))                                            \
+    M(SF, void, SetColumnCanDrag, (bool, canDrag))                                                           \
+    M(SF, void, ScrollToRowByIndex, (int, row))                                                              \
+    M(SF, void, ShowHorScrollBar, (bool, show))                                                              \
+    M(SF, void, ShowVerScrollBar, (bool, show))                                                              \
+    M(SF, void, SetRowHeight, (int, height))                                                                 \
+    M(SF, void, SetRowHeightByIndex, (int, row), (int, height))                                              \
+    M(SF, void, SetFixHeaderTextStyle, (const ORV::StrWrapper&, style))                                      \
+    M(SF, void, SetHeaderTextStyle, (const ORV::StrWrapper&, style))                                         \
+    M(SF, void, SetUnitItemTextStyle, (const ORV::StrWrapper&, style))                                       \
+    M(SF, void, SetFixColTextStyle, (const ORV::StrWrapper&, style))                                         \
+    M(SF, void, SetHeaderBgDrawColor, (bool, drawColor))                                                     \
+    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                           \
+    M(SF, bool, IsBgDrawColor)                                                                               \
+    M(SF, void, SetBgImgByState, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                \
+    M(SF, void, SetBgColorByState, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                  \
+    /* Whether text is in the cell, the row (column -1) or the column (row -1), passing over the */          \
+    /* cell being edited ("clickedArea", or the cell of its combo button). Changes nothing. */               \
+    M(SF, bool, CheckExist, (int, row), (int, column), (const ORV::StrWrapper&, text))                       \
+    M(SF, void, SetScrollBarAutoHide, (bool, autoHide))                                                      \
+    M(SF, void, SetFixHeaderTextHorAlign, (const ORV::StrWrapper&, align))                                   \
+    M(SF, void, SetFixHeaderTextColor, (const ORV::Color&, color))                                           \
+    M(SF, void, SetColHeaderItemTextHorAlign, (int, column), (const ORV::StrWrapper&, align))                \
+    M(SF, void, SetColHeaderItemTextColor, (int, column), (const ORV::Color&, color))                        \
+    M(SF, void, SetRowHeaderItemTextHorAlign, (int, row), (const ORV::StrWrapper&, align))                   \
+    M(SF, void, SetRowHeaderItemTextColor, (int, row), (const ORV::Color&, color))                           \
+    M(SF, void, SetContentItemTextHorAlign, (int, row), (int, column), (const ORV::StrWrapper&, align))      \
+    M(SF, void, SetContentItemTextColor, (int, row), (int, column), (const ORV::Color&, color))              \
+    M(SF, void, SetContentItemBgColor, (int, row), (int, column), (const ORV::Color&, color))                \
+    M(SF, void, SetColHeaderItemBgColor, (int, column), (const ORV::Color&, color))                          \
+    M(SF, void, SetRowHeaderItemBgColor, (int, row), (const ORV::Color&, color))                             \
+    M(SF, void, SetFixHeaderBgColor, (const ORV::Color&, color))                                             \
+    /* Writes an existing cell's text, then raises 144 ([row, column], text). Indexes that name no */        \
+    /* cell change nothing and raise nothing. */                                                             \
+    M(SF, void, SetItemText, (int, row), (int, column), (const ORV::StrWrapper&, text),                      \
+        (const ORV::StrWrapper&, entries))                                                                   \
+    M(SF, (ORV::StrWrapper, text), GetItemText, (int, row), (int, column))                                   \
+    M(SF, void, SetRowBgColor, (int, row), (const ORV::Color&, color))                                       \
+    M(SF, void, SetCustomCol, (int, column), (ORV::CCtrlBase, control, const ORVEngineHandle*))              \
+    M(F, CORVDataGridGroupItem*, InsertGroup, (int, index), (const ORV::StrWrapper&, text), (bool, resize))  \
+    M(F, (ORV::CArea, , void*), InsertGroupItem, (CORVDataGridGroupItem*, group), (int, position),           \
+        (const ORV::StrWrapper&, text), (bool, resize))                                                      \
+    M(X, void, ExpandGroup, (ORV::CArea, groupRow, const ORVEngineHandle*))                                  \
+    M(SF, void, RemoveGroupByIndex, (int, index))                                                            \
+    M(F, void, RemoveGroupItemByIndex, (CORVDataGridGroupItem*, group), (int, position))                     \
+    M(SF, void, RemoveAllGroupItem)                                                                          \
+    M(SF, (ORV::CArea, , void*), GetGroupByIndex, (int, index))                                              \
+    M(SX, void, SelectRadio, (ORV::CArea, rowHeader, const ORVEngineHandle*), (bool, select))                \
+    M(SF, (ORV::ORVArray, rows, ORV::flat::Handles), GetCurSelRows)                                          \
+    M(SF, int, GetCurSelRowIndex)                                                                            \
+    M(SF, void, SetColItemsSelect, (int, column), (bool, select))                                            \
+    M(SF, void, SetRowItemsSelect, (int, row), (bool, select))                                               \
+    M(SF, void, SetMultiSel, (bool, multiSel))                                                               \
+    M(X, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))                    \
+    /* Puts the row headers into the order of the content rows. */                                           \
+    M(SF, void, fixColSortByContent)                                                                         \
+    M(SF, void, SetSortColByIndex, (int, column))                                                            \
+    /* Writes the editor's text into the text cell "clickedArea" names, hides the editor and */              \
+    /* raises 144; anything else in "clickedArea" (a combo button) changes nothing. */                       \
+    M(SF, void, SetUnitText)                                                                                 \
+    M(F, void, SetHorOffset, (int, offset))                                                                  \
+    M(F, void, SetVerOffset, (int, offset))                                                                  \
+    M(S, void, rowGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
+    M(S, void, RowMouseDown, (ORV::CArea, row), (int, x), (int, y))                                          \
+    M(S, void, ItemMouseDown, (ORV::CArea, cell), (int, x), (int, y))                                        \
+    M(S, void, radioIconMouseUp, (ORV::CArea, icon), (int, x), (int, y))                                     \
+    M(S, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                            \
+    M(S, void, HeaderUnitMouseRDown, (ORV::CArea, header), (int, x), (int, y))                               \
+    /* Three-way comparison of two content rows by their texts in "SortColIndex", reversed when */           \
+    /* "PositiveSort" is false. */                                                                           \
+    M(S, int, sortFun, (ORV::CArea, first), (ORV::CArea, second))                                            \
+    /* -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first. */          \
+    M(S, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))                    \
+    M(S, void, SortColumn)                                                                                   \
+    M(S, void, HeaderUnitMouseDown, (ORV::CArea, header), (int, x), (int, y))                                \
+    M(S, void, HeaderUnitMouseMove, (ORV::CArea, header), (int, x), (int, y))                                \
+    /* Ends a resize; a click on the sort column's header orders the rows. */                                \
+    M(S, void, HeaderUnitMouseUp, (ORV::CArea, header), (int, x), (int, y))                                  \
+    /* ---- editing and combo cells ---- */                                                                  \
+    M(S, void, UnitItemMouseDoubleClick, (ORV::CArea, cell), (int, x), (int, y))                             \
+    M(S, void, ComboBtnUp, (ORV::CArea, button))                                                             \
+    M(S, void, showPopulist, (ORV::CArea, button))                                                           \
+    /* 452 of the popup: element 1 is the chosen text, written into the combo cell of the button in */       \
+    /* "clickedArea". Fewer than two elements change nothing. */                                             \
+    M(S, void, setText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                            \
+    M(S, void, onFinishCreate, (ORV::CArea, area))                                                           \
+    M(S, void, OnVScrollDrag, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                      \
+    M(S, void, VerScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
+    M(S, void, HorScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
+    M(S, void, CustomDrawFun, (ORV::CRender, surface), (ORV::CArea, area))                                   \
+    M(S, void, CreateDemoData)
 
 class ORVKERNEL_API CORVDataGrid : public ORV::CORVCtrl<CORVDataGrid> {
 public:
@@ -42,128 +158,14 @@ public:
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
 
-    // ---- columns and rows ----
-    ORV::CArea InsertRow(int index, const ORV::StrWrapper& name, bool showRadio);
-    ORV::CArea InsertColumn(int index, const ORV::StrWrapper& name, int width, int type);
-    void DeleteColumnByIndex(int column);
-    void DeleteColumnByName(const ORV::StrWrapper& name);
-    void DeleteRowByIndex(int row);
-    void DeleteRowByName(const ORV::StrWrapper& name);
-    ORV::ORVArray GetColInfoByIndex(int column);
-    ORV::ORVArray GetColInfoByName(const ORV::StrWrapper& name);
-    ORV::ORVArray GetRowInfoByIndex(int row);
-    ORV::ORVArray GetHeaderInfo();
-    int GetRowCount();
-    int GetColCount();
-    void SetColumnWidth(int column, int width);
-    void SetFixHeaderText(const ORV::StrWrapper& text);
-    void SetFixHeaderWidth(int width);
-    void SetFixHeaderHeight(int height);
-    void ShowHorLine(bool show);
-    void ShowVerLine(bool show);
-    void SetHorLineColor(const ORV::StrWrapper& color);
-    void SetVerLineColor(const ORV::StrWrapper& color);
-    void SetColumnCanDrag(bool canDrag);
-    void ShowHorScrollBar(bool show);
-    void ShowVerScrollBar(bool show);
-    void ScrollToRowByIndex(int row);
-    void SetRowHeight(int height);
-    void SetRowHeightByIndex(int row, int height);
+    ORV_KC_DATAGRID_METHODS(ORV_KC_DECLARE)
 
-    // ---- cell texts and styles ----
-    void SetFixHeaderTextStyle(const ORV::StrWrapper& style);
-    void SetHeaderTextStyle(const ORV::StrWrapper& style);
-    void SetFixColTextStyle(const ORV::StrWrapper& style);
-    void SetUnitItemTextStyle(const ORV::StrWrapper& style);
-    void SetFixHeaderTextHorAlign(const ORV::StrWrapper& align);
-    void SetFixHeaderTextColor(const ORV::Color& color);
-    void SetColHeaderItemTextHorAlign(int column, const ORV::StrWrapper& align);
-    void SetColHeaderItemTextColor(int column, const ORV::Color& color);
-    void SetRowHeaderItemTextHorAlign(int row, const ORV::StrWrapper& align);
-    void SetRowHeaderItemTextColor(int row, const ORV::Color& color);
-    void SetContentItemTextHorAlign(int row, int column, const ORV::StrWrapper& align);
-    void SetContentItemTextColor(int row, int column, const ORV::Color& color);
-    void SetContentItemBgColor(int row, int column, const ORV::Color& color);
-    void SetColHeaderItemBgColor(int column, const ORV::Color& color);
-    void SetRowHeaderItemBgColor(int row, const ORV::Color& color);
-    void SetFixHeaderBgColor(const ORV::Color& color);
-    void SetRowBgColor(int row, const ORV::Color& color);
-    void SetHeaderBgDrawColor(bool drawColor);
-    void SetBgDrawColor(bool drawColor);
-    bool IsBgDrawColor();
-    void SetBgImgByState(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetBgColorByState(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetScrollBarAutoHide(bool autoHide);
-    // Writes an existing cell's text, then raises 144 ([row, column], text). Indexes that name no
-    // cell change nothing and raise nothing.
-    void SetItemText(int row, int column, const ORV::StrWrapper& text, const ORV::StrWrapper& entries);
-    ORV::StrWrapper GetItemText(int row, int column);
-    // Whether text is in the cell, the row (column -1) or the column (row -1), passing over the
-    // cell being edited ("clickedArea", or the cell of its combo button). Changes nothing.
-    bool CheckExist(int row, int column, const ORV::StrWrapper& text);
-    void SetCustomCol(int column, ORV::CCtrlBase control);
-
-    // ---- row groups ----
-    CORVDataGridGroupItem* InsertGroup(int index, const ORV::StrWrapper& text, bool resize);
-    ORV::CArea InsertGroupItem(CORVDataGridGroupItem* group, int position, const ORV::StrWrapper& text, bool resize);
     void ExpandGroup(ORV::CArea& groupRow);
-    ORV::CArea GetGroupByIndex(int index);
-    void RemoveGroupByIndex(int index);
-    void RemoveGroupItemByIndex(CORVDataGridGroupItem* group, int position);
-    void RemoveAllGroupItem();
-    void rowGroupMouseUp(ORV::CArea area, int x, int y);
 
-    // ---- selection ----
-    void SetRowItemsSelect(int row, bool select);
-    void SetColItemsSelect(int column, bool select);
-    void SelectRadio(ORV::CArea rowHeader, bool select);
-    ORV::ORVArray GetCurSelRows();
-    int GetCurSelRowIndex();
-    void SetMultiSel(bool multiSel);
-    void RowMouseDown(ORV::CArea row, int x, int y);
-    void ItemMouseDown(ORV::CArea cell, int x, int y);
-    void radioIconMouseUp(ORV::CArea icon, int x, int y);
-    void BgMouseUp(ORV::CArea area, int x, int y);
-    void HeaderUnitMouseRDown(ORV::CArea header, int x, int y);
-
-    // ---- sorting and column resizing ----
-    void SetSortColByIndex(int column);
-    // Three-way comparison of two content rows by their texts in "SortColIndex", reversed when
-    // "PositiveSort" is false.
-    int sortFun(ORV::CArea first, ORV::CArea second);
-    // -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first.
-    int Compare(const ORV::StrWrapper& first, const ORV::StrWrapper& second);
     static int CompareBytes(const ORV::StrWrapper& first, const ORV::StrWrapper& second);
-    // Puts the row headers into the order of the content rows.
-    void fixColSortByContent();
-    void SortColumn();
-    void HeaderUnitMouseDown(ORV::CArea header, int x, int y);
-    void HeaderUnitMouseMove(ORV::CArea header, int x, int y);
-    // Ends a resize; a click on the sort column's header orders the rows.
-    void HeaderUnitMouseUp(ORV::CArea header, int x, int y);
 
-    // ---- editing and combo cells ----
-    void UnitItemMouseDoubleClick(ORV::CArea cell, int x, int y);
-    // Writes the editor's text into the text cell "clickedArea" names, hides the editor and
-    // raises 144; anything else in "clickedArea" (a combo button) changes nothing.
-    void SetUnitText();
-    void ComboBtnUp(ORV::CArea button);
-    void showPopulist(ORV::CArea button);
-    // 452 of the popup: element 1 is the chosen text, written into the combo cell of the button in
-    // "clickedArea". Fewer than two elements change nothing.
-    void setText(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-
-    // ---- scrolling, drawing, creation ----
-    void SetHorOffset(int offset);
-    void SetVerOffset(int offset);
-    void onFinishCreate(ORV::CArea area);
     void wheelEvent(int delta);
     void BgMouseMove(int x, int y);
-    void OnVScrollDrag(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-    void VerScrollEvent(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-    void HorScrollEvent(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-    void CustomDrawFun(ORV::CRender surface, ORV::CArea area);
-    void CreateDemoData();
 
     // Script-only forms: (area, x, delta) of the wheel, (area, x, y) of the background move, and
     // "ExpandGroup" by value and "InsertGroup", which answers whether a group was made and frees the group handle.

@@ -36,8 +36,10 @@
  *   the growth adds start zeroed, so a string element's text starts null, and each element's text
  *   is then grown like an output text.
  *
- * Adding a control's functions: one section below per control, in the plug-in's registration
- * order, holding ORVKC_OBJECT(its class), its _New and _Delete and one line per flat function. */
+ * The declarations below are written from the classes' method lists by kernelctrls/flatgen (the
+ * build target kernel_flat_header rewrites this file, and kernel_flat_header_test fails while it
+ * differs): one section per control, in the plug-in's registration order, holding
+ * ORVKC_OBJECT(its class), its _New and _Delete and one line per flat function. */
 #ifndef ORVELLE_KERNEL_CTRLS_H
 #define ORVELLE_KERNEL_CTRLS_H
 
@@ -94,8 +96,7 @@ ORVKC_API void Animate_SetCurFramePos(CORVAnimate* animation, int32_t frame);
 ORVKC_API void Animate_SetGifStart(CORVAnimate* animation);
 ORVKC_API void Animate_SetGifPause(CORVAnimate* animation);
 ORVKC_API void Animate_SetGifPath(CORVAnimate* animation, const ORVStrRecord* path);
-ORVKC_API void Animate_SetPicPath(
-    CORVAnimate* animation, const ORVStrRecord* path, int32_t offset, int32_t interval);
+ORVKC_API void Animate_SetPicPath(CORVAnimate* animation, const ORVStrRecord* path, int32_t offset, int32_t interval);
 
 /* ---- button (CORVButton) ---- */
 
@@ -141,8 +142,7 @@ ORVKC_API int32_t Checkbox_GetCheckIconOffset(CORVCheckbox* checkbox, int32_t ho
 ORVKC_API void Checkbox_SetCheckIconSize(CORVCheckbox* checkbox, int32_t width, int32_t height);
 ORVKC_API int32_t Checkbox_GetCheckIconWidth(CORVCheckbox* checkbox);
 ORVKC_API int32_t Checkbox_GetCheckIconHeight(CORVCheckbox* checkbox);
-ORVKC_API void Checkbox_SetCheckIconImage(
-    CORVCheckbox* checkbox, int32_t valueState, int32_t uiState, const ORVStrRecord* path);
+ORVKC_API void Checkbox_SetCheckIconImage(CORVCheckbox* checkbox, int32_t valueState, int32_t uiState, const ORVStrRecord* path);
 ORVKC_API void Checkbox_SetTextVisible(CORVCheckbox* checkbox, int32_t visible);
 ORVKC_API int32_t Checkbox_IsTextVisible(CORVCheckbox* checkbox);
 ORVKC_API void Checkbox_SetTextHorOffset(CORVCheckbox* checkbox, int32_t offset);
@@ -182,11 +182,9 @@ ORVKC_API void ComboBox_GetSelectedImage(CORVComboBox* combo, ORVOutStrRecord* p
 ORVKC_API void ComboBox_SetSelectItem(CORVComboBox* combo, int32_t index);
 ORVKC_API uint64_t ComboBox_GetSelectItem(CORVComboBox* combo);
 ORVKC_API void ComboBox_InsertItems(CORVComboBox* combo, const ORVArrayRecord* items);
-ORVKC_API void ComboBox_InsertItem(
-    CORVComboBox* combo, int32_t index, const ORVStrRecord* text, const ORVStrRecord* data);
+ORVKC_API void ComboBox_InsertItem(CORVComboBox* combo, int32_t index, const ORVStrRecord* text, const ORVStrRecord* data);
 ORVKC_API void ComboBox_InsertColorItem(CORVComboBox* combo, int32_t index, ORVColor color, const ORVStrRecord* data);
-ORVKC_API void ComboBox_InsertImageItem(
-    CORVComboBox* combo, int32_t index, const ORVStrRecord* image, const ORVStrRecord* data);
+ORVKC_API void ComboBox_InsertImageItem(CORVComboBox* combo, int32_t index, const ORVStrRecord* image, const ORVStrRecord* data);
 ORVKC_API void ComboBox_AppendItem(CORVComboBox* combo, const ORVStrRecord* text, const ORVStrRecord* data);
 ORVKC_API void ComboBox_RemoveAllItems(CORVComboBox* combo);
 ORVKC_API void ComboBox_RemoveSelectedItems(CORVComboBox* combo);
@@ -210,14 +208,10 @@ ORVKC_API void ComboBox_SetItemColor(CORVComboBox* combo, int32_t state, ORVColo
 ORVKC_API void ComboBox_SetPopupBgColor(CORVComboBox* combo, ORVColor color);
 ORVKC_API void ComboBox_SetPopupBgImg(CORVComboBox* combo, const ORVStrRecord* picture);
 ORVKC_API void ComboBox_SetScrollBgImgPath(CORVComboBox* combo, const ORVStrRecord* path);
-ORVKC_API void ComboBox_SetScrollBgImgSrcNine(
-    CORVComboBox* combo, const ORVStrRecord* source, const ORVStrRecord* nine);
-ORVKC_API void ComboBox_SetScrollThumbImgPath(
-    CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
-ORVKC_API void ComboBox_SetScrollUpBtnImgPath(
-    CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
-ORVKC_API void ComboBox_SetScrollDownBtnImgPath(
-    CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollBgImgSrcNine(CORVComboBox* combo, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollThumbImgPath(CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollUpBtnImgPath(CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ComboBox_SetScrollDownBtnImgPath(CORVComboBox* combo, int32_t state, const ORVStrRecord* path, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API void ComboBox_SetScrollDownBtnSize(CORVComboBox* combo, int32_t width, int32_t height);
 ORVKC_API void ComboBox_SetScrollUpBtnSize(CORVComboBox* combo, int32_t width, int32_t height);
 ORVKC_API void ComboBox_SetScrollThumbSize(CORVComboBox* combo, int32_t width, int32_t height);
@@ -476,8 +470,7 @@ ORVKC_API void ScrollBar_SetBgColor(CORVScrollBar* bar, ORVColor color);
 ORVKC_API void ScrollBar_SetBgImgPath(CORVScrollBar* bar, const ORVStrRecord* path);
 ORVKC_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* bar, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API void ScrollBar_SetThumbImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
-ORVKC_API void ScrollBar_SetThumbImgSrcNine(
-    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ScrollBar_SetThumbImgSrcNine(CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API int32_t ScrollBar_GetThumbX(CORVScrollBar* bar);
 ORVKC_API int32_t ScrollBar_GetThumbY(CORVScrollBar* bar);
 ORVKC_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* bar);
@@ -485,8 +478,7 @@ ORVKC_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* bar);
 ORVKC_API void ScrollBar_SetThumbWidth(CORVScrollBar* bar, int32_t width);
 ORVKC_API void ScrollBar_SetThumbHeight(CORVScrollBar* bar, int32_t height);
 ORVKC_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
-ORVKC_API void ScrollBar_SetUpBtnImgSrcNine(
-    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ScrollBar_SetUpBtnImgSrcNine(CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* bar);
 ORVKC_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* bar);
 ORVKC_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* bar);
@@ -494,8 +486,7 @@ ORVKC_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* bar);
 ORVKC_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* bar, int32_t width);
 ORVKC_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* bar, int32_t height);
 ORVKC_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* bar, int32_t state, const ORVStrRecord* path);
-ORVKC_API void ScrollBar_SetDownBtnImgSrcNine(
-    CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void ScrollBar_SetDownBtnImgSrcNine(CORVScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* bar);
 ORVKC_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* bar);
 ORVKC_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* bar);
@@ -527,8 +518,7 @@ ORVKC_API void HScrollBar_SetBgColor(CORVHScrollBar* bar, ORVColor color);
 ORVKC_API void HScrollBar_SetBgImgPath(CORVHScrollBar* bar, const ORVStrRecord* path);
 ORVKC_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* bar, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
-ORVKC_API void HScrollBar_SetThumbImgSrcNine(
-    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void HScrollBar_SetThumbImgSrcNine(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* bar);
 ORVKC_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* bar);
 ORVKC_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* bar);
@@ -536,8 +526,7 @@ ORVKC_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* bar);
 ORVKC_API void HScrollBar_SetThumbWidth(CORVHScrollBar* bar, int32_t width);
 ORVKC_API void HScrollBar_SetThumbHeight(CORVHScrollBar* bar, int32_t height);
 ORVKC_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
-ORVKC_API void HScrollBar_SetLeftBtnImgSrcNine(
-    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void HScrollBar_SetLeftBtnImgSrcNine(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* bar);
 ORVKC_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* bar);
 ORVKC_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* bar);
@@ -545,8 +534,7 @@ ORVKC_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* bar);
 ORVKC_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* bar, int32_t width);
 ORVKC_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* bar, int32_t height);
 ORVKC_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* path);
-ORVKC_API void HScrollBar_SetRightBtnImgSrcNine(
-    CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
+ORVKC_API void HScrollBar_SetRightBtnImgSrcNine(CORVHScrollBar* bar, int32_t state, const ORVStrRecord* source, const ORVStrRecord* nine);
 ORVKC_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* bar);
 ORVKC_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* bar);
 ORVKC_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* bar);
@@ -563,6 +551,7 @@ ORVKC_API void HScrollBar_SetScrollPos(CORVHScrollBar* bar, int32_t pos);
 ORVKC_API void HScrollBar_SetScrollInfo(CORVHScrollBar* bar, int32_t docWidth, int32_t visibleWidth, int32_t pos);
 
 /* ---- form (CORVForm) ---- */
+
 ORVKC_OBJECT(CORVForm)
 ORVKC_API CORVForm* Form_New(ORVEngineHandle* handle);
 ORVKC_API void Form_Delete(void* form);
@@ -691,6 +680,7 @@ ORVKC_API void NumberEdit_GetText(CORVNumberEdit* edit, ORVOutStrRecord* text);
 ORVKC_API void NumberEdit_SetLimit(CORVNumberEdit* edit, int32_t lower, int32_t upper);
 ORVKC_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* path);
 ORVKC_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* edit, int32_t state, const ORVStrRecord* path);
+
 /* ---- splitter bar (CORVSplitterBar) ---- */
 
 ORVKC_OBJECT(CORVSplitterBar)
@@ -751,6 +741,7 @@ ORVKC_API void RoundPicture_SetPicturePath(CORVRoundPicture* picture, const ORVS
 ORVKC_API void RoundPicture_GetPicturePath(CORVRoundPicture* picture, ORVOutStrRecord* path);
 
 /* ---- title-bar form (CORVTitleForm) ---- */
+
 ORVKC_OBJECT(CORVTitleForm)
 ORVKC_API CORVTitleForm* TitleForm_New(ORVEngineHandle* handle);
 ORVKC_API void TitleForm_Delete(void* form);
@@ -877,6 +868,7 @@ ORVKC_API void Led_SetLetterDictionary(CORVLed* led, const ORVStrRecord* diction
 ORVKC_API void Led_SetLetterImagePath(CORVLed* led, const ORVStrRecord* path);
 
 /* ---- tab control (CORVTab) ---- */
+
 ORVKC_OBJECT(CORVTab)
 ORVKC_OBJECT(CORVTabItem)
 ORVKC_API CORVTab* Tab_New(ORVEngineHandle* handle);
@@ -1025,6 +1017,7 @@ ORVKC_API void TextListCell_SetFontSize(CCellData* cell, uint64_t size);
 ORVKC_API void TextListCell_SetGraphicPercent(CCellData* cell, const ORVStrRecord* percent);
 ORVKC_API void TextListCell_SetText(CCellData* cell, const ORVStrRecord* text, const ORVStrRecord* color);
 ORVKC_API void TextListCell_SetTextAlignType(CCellData* cell, int32_t horAlign, int32_t verAlign);
+
 /* ---- custom list view (CORVCustomListView) ----
  * Areas and controls travel as the address of their engine handle object; an area argument
  * must be one of the view's live entries (any other address is only compared, never read). */
@@ -1065,6 +1058,7 @@ ORVKC_API ORVEngineHandle* CustomListView_InsertGroupItem(CORVCustomListView* vi
 ORVKC_API ORVEngineHandle* CustomListView_InsertItem(CORVCustomListView* view, int32_t index, const ORVStrRecord* name, int32_t resize);
 ORVKC_API int32_t CustomListView_GetItemCount(CORVCustomListView* view);
 ORVKC_API ORVEngineHandle* CustomListView_AppendItem(CORVCustomListView* view, const ORVStrRecord* name, int32_t resize);
+
 /* ---- scroll container (CORVScrollContainer) ---- */
 
 ORVKC_OBJECT(CORVScrollContainer)
@@ -1074,6 +1068,7 @@ ORVKC_API void ScrollContainer_SetContainerForm(CORVScrollContainer* container, 
 ORVKC_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
 ORVKC_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* container, const ORVStrRecord* name);
 ORVKC_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* container, int32_t offset);
+
 /* ---- data grid (CORVDataGrid) ---- */
 
 ORVKC_OBJECT(CORVDataGrid)
@@ -1179,6 +1174,7 @@ ORVKC_API void OutLookBar_SetGroupHeight(CORVOutLookBar* bar, int32_t height);
 ORVKC_API void OutLookBar_SetGroupExpandByIndex(CORVOutLookBar* bar, int32_t index);
 ORVKC_API ORVEngineHandle* OutLookBar_AppendGroup(CORVOutLookBar* bar, const ORVStrRecord* name, const ORVStrRecord* caption);
 ORVKC_API ORVEngineHandle* OutLookBar_AppendItem(CORVOutLookBar* bar, ORVEngineHandle* group, int32_t value, const ORVStrRecord* name, int32_t refresh);
+
 /* ---- drag chart (CORVDragFoldLine) ---- */
 
 ORVKC_OBJECT(CORVDragFoldLine)
@@ -1228,6 +1224,7 @@ ORVKC_API void DragFoldLine_SetVerFontColor(CORVDragFoldLine* chart, ORVColor co
 ORVKC_API void DragFoldLine_SetXAxesLabel(CORVDragFoldLine* chart, const ORVStrRecord* start, int32_t gap);
 ORVKC_API void DragFoldLine_SetYAxesLabel(CORVDragFoldLine* chart, int32_t start, int32_t gap);
 ORVKC_API void DragFoldLine_ReSize(CORVDragFoldLine* chart);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

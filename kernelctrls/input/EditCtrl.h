@@ -7,8 +7,59 @@
 // graphic's edit UI states, raises 209 (focus gained), 208 (focus lost) and 210 (Return), and
 // turns "disabled" into read-only plus a picture swap. The data grid uses it as its cell editor.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "input/EditLooks.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_EDITCTRL_METHODS(M)                                                                  \
+    /* The background's colour mode (a property only). */                                           \
+    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
+    M(SF, bool, IsDrawColor)                                                                        \
+    M(SF, void, SetIsNum, (bool, isNum))                                                            \
+    M(SF, bool, IsNum)                                                                              \
+    /* Gives the control and its edit graphic the keyboard focus and shows the focus picture. */    \
+    M(SF, void, SetCtrlFocus)                                                                       \
+    /* The read-only the host asks for, kept in "ReadOnly"; the graphic is read-only while that */  \
+    /* is set or the control is disabled. */                                                        \
+    M(SF, void, SetReadOnly, (bool, readOnly))                                                      \
+    M(SF, bool, IsReadOnly)                                                                         \
+    M(SF, void, SetBorderVisible, (bool, visible))                                                  \
+    ORV_KC_EDITLOOKS_METHODS(M)                                                                     \
+    /* Into the graphic as given; no event, no redraw. */                                           \
+    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                            \
+    M(SF, (ORV::StrWrapper, text), GetText)                                                         \
+    /* ---- background picture (properties only) ---- */                                            \
+    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                                     \
+    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                                  \
+    M(SF, void, SetSourceTarget, (const ORV::StrWrapper&, source))                                  \
+    M(SF, (ORV::StrWrapper, source), GetSourceTarget)                                               \
+    M(SF, void, SetNineSplit, (const ORV::StrWrapper&, nine))                                       \
+    M(SF, (ORV::StrWrapper, nine), GetNineSplit)                                                    \
+    M(SF, void, SetUsePassWordMode, (bool, password))                                               \
+    M(SF, bool, IsUsePassWordMode)                                                                  \
+    M(SF, void, SetEncryptChar, (const ORV::StrWrapper&, mask))                                     \
+    M(SF, (ORV::StrWrapper, mask), GetEncryptChar)                                                  \
+    M(SF, void, SetLimitLen, (int, limit))                                                          \
+    M(SF, int, GetLimitLen)                                                                         \
+    /* The unfocused pictures, then the tooltip of "ToolTip" when it is not empty. */               \
+    M(S, void, FinishCreate)                                                                        \
+    /* A mouse-out that really left the control's rectangle resets the pictures; redraws always. */ \
+    M(SL, void, OnMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                             \
+    /* Disabled: read-only, and the hover and focus pictures show the normal one. Enabled: the */   \
+    /* host's read-only and the pictures of their properties again. */                              \
+    M(SL, void, SetDisable, (bool, disabled))                                                       \
+    /* Applies the non-empty fields of a packed text style to one edit UI state; redraws. */        \
+    M(SL, void, SetTextInfo, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, style))      \
+    /* Template script functions without a method of their own. */                                  \
+    M(SL, void, editGotFocusEvent)                                                                  \
+    M(SL, void, killFocusEvent)                                                                     \
+    M(SL, void, editReturn)                                                                         \
+    M(SL, void, OnMouseMoveIn)                                                                      \
+    M(SL, void, SetNorTextInfo, (const ORV::StrWrapper&, style))                                    \
+    M(SL, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                                \
+    M(SL, void, SetFocusTextInfo, (const ORV::StrWrapper&, style))
 
 class ORVKERNEL_API CORVEditCtrl : public CORVEditLooks<CORVEditCtrl> {
 public:
@@ -28,87 +79,12 @@ public:
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
 
-    // ---- modes ----
-    void SetIsNum(bool isNum);
-    bool IsNum();
-    // Gives the control and its edit graphic the keyboard focus and shows the focus picture.
-    void SetCtrlFocus();
-    // The read-only the host asks for, kept in "ReadOnly"; the graphic is read-only while that
-    // is set or the control is disabled.
-    void SetReadOnly(bool readOnly);
-    bool IsReadOnly();
-    void SetUsePassWordMode(bool password);
-    bool IsUsePassWordMode();
-    void SetEncryptChar(const ORV::StrWrapper& mask);
-    ORV::StrWrapper GetEncryptChar();
-    void SetLimitLen(int limit);
-    int GetLimitLen();
-
-
-    // The members below are shared with the other edit field: CORVEditLooks holds their code and
-    // each forwards to it, so that the class exports them under its own name.
-    // ---- per edit UI state looks of the graphic; the font setters redraw, the border ones not ----
-    void SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetBorderColor(Enum<ORV::EDITUISTATE> state);
-    void SetBorderSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetBorderSize(Enum<ORV::EDITUISTATE> state);
-    // The border's line type (solid, dash, dot); the size is left alone.
-    void SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType);
-    int GetBorderType(Enum<ORV::EDITUISTATE> state);
-    void SetFontSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetFontSize(Enum<ORV::EDITUISTATE> state);
-    void SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetFontColor(Enum<ORV::EDITUISTATE> state);
-    void SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family);
-    ORV::StrWrapper GetFontFamily(Enum<ORV::EDITUISTATE> state);
-
-    // ---- default text (mirrored in "bShowDefaultText" and the class's default-text property) ----
-    void SetShowDefaultText(bool show);
-    bool IsShowDefaultText();
-    // Shows the default text and makes it text.
-    void SetDefaultText(const ORV::StrWrapper& text);
-    // The default-text property: the template's style string until SetDefaultText.
-    ORV::StrWrapper GetDefaultText();
-    void SetBorderVisible(bool visible);
-
-    // ---- text ----
-    // Into the graphic as given; no event, no redraw.
-    void SetText(const ORV::StrWrapper& text);
-    ORV::StrWrapper GetText();
-
-    // ---- background picture and colour mode (properties only) ----
-    void SetPicturePath(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetPicturePath();
-    void SetSourceTarget(const ORV::StrWrapper& source);
-    ORV::StrWrapper GetSourceTarget();
-    void SetNineSplit(const ORV::StrWrapper& nine);
-    ORV::StrWrapper GetNineSplit();
-    void SetDrawColor(bool drawColor);
-    bool IsDrawColor();
-
-    // The unfocused pictures, then the tooltip of "ToolTip" when it is not empty.
-    void FinishCreate();
+    ORV_KC_EDITCTRL_METHODS(ORV_KC_DECLARE)
 
     // ---- for the plug-in's own classes and the template's script functions ----
     // With store, records focus in "CtrlFocus"; then shows "focusBgImg" or "bgImg" by the
     // recorded flag and hides "hotBgImg". No redraw.
     ORVKERNEL_LOCAL void UpdateFocusImage(bool focus, bool store);
-    // A mouse-out that really left the control's rectangle resets the pictures; redraws always.
-    ORVKERNEL_LOCAL void OnMouseMoveOut(ORV::CArea area, int x, int y);
-    // Disabled: read-only, and the hover and focus pictures show the normal one. Enabled: the
-    // host's read-only and the pictures of their properties again.
-    ORVKERNEL_LOCAL void SetDisable(bool disabled);
-    // Applies the non-empty fields of a packed text style to one edit UI state; redraws.
-    ORVKERNEL_LOCAL void SetTextInfo(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& style);
-
-    // Template script functions without a method of their own.
-    ORVKERNEL_LOCAL void editGotFocusEvent();
-    ORVKERNEL_LOCAL void killFocusEvent();
-    ORVKERNEL_LOCAL void editReturn();
-    ORVKERNEL_LOCAL void OnMouseMoveIn();
-    ORVKERNEL_LOCAL void SetNorTextInfo(const ORV::StrWrapper& style);
-    ORVKERNEL_LOCAL void SetDefaultTextInfo(const ORV::StrWrapper& style);
-    ORVKERNEL_LOCAL void SetFocusTextInfo(const ORV::StrWrapper& style);
 
     static ORV::MemberVarList& MemberVars();
     virtual ~CORVEditCtrl();

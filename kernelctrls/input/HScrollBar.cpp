@@ -32,63 +32,13 @@ ORV::MemberVarList& CORVHScrollBar::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVHScrollBar
+
 namespace {
 
 const ORV::MemberVarList& s_hScrollBarVars = CORVHScrollBar::MemberVars();
 
-const ORV::ScriptTable<CORVHScrollBar> s_hScrollBarScripts{
-    {"SetBgDrawImgMode", ORV::script<&CORVHScrollBar::SetBgDrawImgMode>},
-    {"IsBgDrawImgMode", ORV::script<&CORVHScrollBar::IsBgDrawImgMode>},
-    {"SetDocWidth", ORV::script<&CORVHScrollBar::SetDocWidth>},
-    {"GetDocWidth", ORV::script<&CORVHScrollBar::GetDocWidth>},
-    {"SetVisibleWidth", ORV::script<&CORVHScrollBar::SetVisibleWidth>},
-    {"GetVisibleWidth", ORV::script<&CORVHScrollBar::GetVisibleWidth>},
-    {"SetBgColor", ORV::script<&CORVHScrollBar::SetBgColor>},
-    {"SetBgImgPath", ORV::script<&CORVHScrollBar::SetBgImgPath>},
-    {"SetBgImgSrcNine", ORV::script<&CORVHScrollBar::SetBgImgSrcNine>},
-    {"SetThumbImgPath", ORV::script<&CORVHScrollBar::SetThumbImgPath>},
-    {"SetThumbImgSrcNine", ORV::script<&CORVHScrollBar::SetThumbImgSrcNine>},
-    {"GetThumbX", ORV::script<&CORVHScrollBar::GetThumbX>},
-    {"GetThumbY", ORV::script<&CORVHScrollBar::GetThumbY>},
-    {"GetThumbWidth", ORV::script<&CORVHScrollBar::GetThumbWidth>},
-    {"GetThumbHeight", ORV::script<&CORVHScrollBar::GetThumbHeight>},
-    {"SetThumbWidth", ORV::script<&CORVHScrollBar::SetThumbWidth>},
-    {"SetThumbHeight", ORV::script<&CORVHScrollBar::SetThumbHeight>},
-    {"SetLeftBtnImgPath", ORV::script<&CORVHScrollBar::SetLeftBtnImgPath>},
-    {"SetLeftBtnImgSrcNine", ORV::script<&CORVHScrollBar::SetLeftBtnImgSrcNine>},
-    {"GetLeftButtonX", ORV::script<&CORVHScrollBar::GetLeftButtonX>},
-    {"GetLeftButtonY", ORV::script<&CORVHScrollBar::GetLeftButtonY>},
-    {"GetLeftButtonWidth", ORV::script<&CORVHScrollBar::GetLeftButtonWidth>},
-    {"GetLeftButtonHeight", ORV::script<&CORVHScrollBar::GetLeftButtonHeight>},
-    {"SetLeftButtonWidth", ORV::script<&CORVHScrollBar::SetLeftButtonWidth>},
-    {"SetLeftButtonHeight", ORV::script<&CORVHScrollBar::SetLeftButtonHeight>},
-    {"SetRightBtnImgPath", ORV::script<&CORVHScrollBar::SetRightBtnImgPath>},
-    {"SetRightBtnImgSrcNine", ORV::script<&CORVHScrollBar::SetRightBtnImgSrcNine>},
-    {"GetRightButtonX", ORV::script<&CORVHScrollBar::GetRightButtonX>},
-    {"GetRightButtonY", ORV::script<&CORVHScrollBar::GetRightButtonY>},
-    {"GetRightButtonWidth", ORV::script<&CORVHScrollBar::GetRightButtonWidth>},
-    {"GetRightButtonHeight", ORV::script<&CORVHScrollBar::GetRightButtonHeight>},
-    {"SetRightButtonWidth", ORV::script<&CORVHScrollBar::SetRightButtonWidth>},
-    {"SetRightButtonHeight", ORV::script<&CORVHScrollBar::SetRightButtonHeight>},
-    {"SetOwnerArea", ORV::script<&CORVHScrollBar::SetOwnerArea>},
-    {"GetOwnerArea", ORV::script<&CORVHScrollBar::GetOwnerArea>},
-    {"SetInsideCtrl", ORV::script<&CORVHScrollBar::SetInsideCtrl>},
-    {"IsInsideCtrl", ORV::script<&CORVHScrollBar::IsInsideCtrl>},
-    {"SetOwnerCtrl", ORV::script<&CORVHScrollBar::SetOwnerCtrl>},
-    {"GetOwnerCtrl", ORV::script<&CORVHScrollBar::GetOwnerCtrl>},
-    {"SetScrollPos", ORV::script<&CORVHScrollBar::SetScrollPos>},
-    {"SetScrollInfo", ORV::script<&CORVHScrollBar::SetScrollInfo>},
-    {"mouseUp", ORV::script<&CORVHScrollBar::mouseUp>},
-    {"hResize", ORV::script<&CORVHScrollBar::hResize>},
-    {"onFinishCreate", ORV::script<&CORVHScrollBar::onFinishCreate>},
-    {"hButtonLeftMouseDown", ORV::script<&CORVHScrollBar::hButtonLeftMouseDown>},
-    {"OnScrollLeftTimer", ORV::script<&CORVHScrollBar::OnScrollLeftTimer>},
-    {"hButtonRightMouseDown", ORV::script<&CORVHScrollBar::hButtonRightMouseDown>},
-    {"OnScrollRightTimer", ORV::script<&CORVHScrollBar::OnScrollRightTimer>},
-    {"hBackMouseDown", ORV::script<&CORVHScrollBar::hBackMouseDown>},
-    {"OnScrollMiddleTimer", ORV::script<&CORVHScrollBar::OnScrollMiddleTimer>},
-    {"HandleScroll", ORV::script<&CORVHScrollBar::HandleScroll>},
-};
+const ORV::ScriptTable<CORVHScrollBar> s_hScrollBarScripts{ORV_KC_HSCROLLBAR_METHODS(ORV_KC_SCRIPT)};
 
 
 }  // namespace
@@ -106,20 +56,9 @@ int CORVHScrollBar::GetPreStyleType() { return 7; }
 // ---- shared with the other bar: CORVScrollBarBase ----
 void CORVHScrollBar::OnLButtonDown(int x, int y) { return CORVScrollBarBase::OnLButtonDown(x, y); }
 void CORVHScrollBar::OnMouseMove(int x, int y) { return CORVScrollBarBase::OnMouseMove(x, y); }
-void CORVHScrollBar::SetOwnerArea(ORV::CArea area) { return CORVScrollBarBase::SetOwnerArea(area); }
-ORV::CArea& CORVHScrollBar::GetOwnerArea() { return CORVScrollBarBase::GetOwnerArea(); }
-void CORVHScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { return CORVScrollBarBase::SetOwnerCtrl(control); }
-ORV::CCtrlBase* CORVHScrollBar::GetOwnerCtrl() { return CORVScrollBarBase::GetOwnerCtrl(); }
-void CORVHScrollBar::SetInsideCtrl(bool inside) { return CORVScrollBarBase::SetInsideCtrl(inside); }
-bool CORVHScrollBar::IsInsideCtrl() { return CORVScrollBarBase::IsInsideCtrl(); }
-void CORVHScrollBar::SetBgDrawImgMode(bool imageMode) { return CORVScrollBarBase::SetBgDrawImgMode(imageMode); }
-bool CORVHScrollBar::IsBgDrawImgMode() { return CORVScrollBarBase::IsBgDrawImgMode(); }
-void CORVHScrollBar::SetBgColor(const ORV::Color& color) { return CORVScrollBarBase::SetBgColor(color); }
-void CORVHScrollBar::SetBgImgPath(const ORV::StrWrapper& path) { return CORVScrollBarBase::SetBgImgPath(path); }
-void CORVHScrollBar::SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetBgImgSrcNine(source, nine); }
-void CORVHScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVScrollBarBase::SetThumbImgPath(state, path); }
-void CORVHScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetThumbImgSrcNine(state, source, nine); }
-void CORVHScrollBar::mouseUp(int x, int y) { return CORVScrollBarBase::mouseUp(x, y); }
+#define ORV_KC_TARGET CORVScrollBarBase::
+ORV_KC_SCROLLBARS_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 ORV::CArea* CORVHScrollBar::MemberVar_ThumbArea() { return CORVScrollBarBase::MemberVar_ThumbArea(); }
 ORV::CArea* CORVHScrollBar::MemberVar_OwnerArea() { return CORVScrollBarBase::MemberVar_OwnerArea(); }
 ORV::CCtrlBase* CORVHScrollBar::MemberVar_OwnerCtrl() { return CORVScrollBarBase::MemberVar_OwnerCtrl(); }
@@ -343,123 +282,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(HScrollBar, CORVHScrollBar)
 
-extern "C" {
-ORVKERNEL_API void HScrollBar_SetBgDrawImgMode(CORVHScrollBar* p, int32_t imageMode) try {
-    p->SetBgDrawImgMode(InBool(imageMode));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_IsBgDrawImgMode(CORVHScrollBar* p) try {
-    return OutBool(p->IsBgDrawImgMode());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetDocWidth(CORVHScrollBar* p, int32_t width) try {
-    p->SetDocWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_GetDocWidth(CORVHScrollBar* p) try { return p->GetDocWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetVisibleWidth(CORVHScrollBar* p, int32_t width) try {
-    p->SetVisibleWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_GetVisibleWidth(CORVHScrollBar* p) try {
-    return p->GetVisibleWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetBgColor(CORVHScrollBar* p, ORVColor color) try {
-    p->SetBgColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetBgImgPath(CORVHScrollBar* p, const ORVStrRecord* path) try {
-    p->SetBgImgPath(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetBgImgSrcNine(CORVHScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
-    p->SetBgImgSrcNine(InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetThumbImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetThumbImgPath(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetThumbImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                 const ORVStrRecord* nine) try {
-    p->SetThumbImgSrcNine(state, InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_GetThumbX(CORVHScrollBar* p) try { return p->GetThumbX(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetThumbY(CORVHScrollBar* p) try { return p->GetThumbY(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetThumbWidth(CORVHScrollBar* p) try {
-    return p->GetThumbWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetThumbHeight(CORVHScrollBar* p) try {
-    return p->GetThumbHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetThumbWidth(CORVHScrollBar* p, int32_t width) try {
-    p->SetThumbWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetThumbHeight(CORVHScrollBar* p, int32_t height) try {
-    p->SetThumbHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetLeftBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetLeftBtnImgPath(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetLeftBtnImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                   const ORVStrRecord* nine) try {
-    p->SetLeftBtnImgSrcNine(state, InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonX(CORVHScrollBar* p) try {
-    return p->GetLeftButtonX();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonY(CORVHScrollBar* p) try {
-    return p->GetLeftButtonY();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonWidth(CORVHScrollBar* p) try {
-    return p->GetLeftButtonWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetLeftButtonHeight(CORVHScrollBar* p) try {
-    return p->GetLeftButtonHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetLeftButtonWidth(CORVHScrollBar* p, int32_t width) try {
-    p->SetLeftButtonWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetLeftButtonHeight(CORVHScrollBar* p, int32_t height) try {
-    p->SetLeftButtonHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetRightBtnImgPath(CORVHScrollBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetRightBtnImgPath(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetRightBtnImgSrcNine(CORVHScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                    const ORVStrRecord* nine) try {
-    p->SetRightBtnImgSrcNine(state, InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonX(CORVHScrollBar* p) try {
-    return p->GetRightButtonX();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonY(CORVHScrollBar* p) try {
-    return p->GetRightButtonY();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonWidth(CORVHScrollBar* p) try {
-    return p->GetRightButtonWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t HScrollBar_GetRightButtonHeight(CORVHScrollBar* p) try {
-    return p->GetRightButtonHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetRightButtonWidth(CORVHScrollBar* p, int32_t width) try {
-    p->SetRightButtonWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetRightButtonHeight(CORVHScrollBar* p, int32_t height) try {
-    p->SetRightButtonHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetOwnerArea(CORVHScrollBar* p, ORVEngineHandle* area) try {
-    p->SetOwnerArea(InArea(area));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerArea(CORVHScrollBar* p) try {
-    return OutHandle(p->GetOwnerArea());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetInsideCtrl(CORVHScrollBar* p, int32_t inside) try {
-    p->SetInsideCtrl(InBool(inside));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t HScrollBar_IsInsideCtrl(CORVHScrollBar* p) try {
-    return OutBool(p->IsInsideCtrl());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetOwnerCtrl(CORVHScrollBar* p, ORVEngineHandle* control) try {
-    p->SetOwnerCtrl(InControl(control));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* HScrollBar_GetOwnerCtrl(CORVHScrollBar* p) try {
-    return OutHandle(*p->GetOwnerCtrl());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void HScrollBar_SetScrollPos(CORVHScrollBar* p, int32_t pos) try { p->SetScrollPos(pos); } ORV_FLAT_CATCH
-ORVKERNEL_API void HScrollBar_SetScrollInfo(CORVHScrollBar* p, int32_t docWidth, int32_t visibleWidth, int32_t pos) try {
-    p->SetScrollInfo(docWidth, visibleWidth, pos);
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX HScrollBar
+ORV_KC_HSCROLLBAR_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -26,49 +26,15 @@ ORV::MemberVarList& CORVNumberEdit::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVNumberEdit
+
 namespace {
 
 const ORV::MemberVarList& s_numberEditVars = CORVNumberEdit::MemberVars();
 
 const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{
-    {"SetDrawColor", ORV::script<&CORVNumberEdit::SetDrawColor>},
-    {"GetDrawColor", ORV::script<&CORVNumberEdit::GetDrawColor>},
-    {"SetBorderColor", ORV::script<&CORVNumberEdit::SetBorderColor>},
-    {"GetBorderColor", ORV::script<&CORVNumberEdit::GetBorderColor>},
-    {"SetBorderSize", ORV::script<&CORVNumberEdit::SetBorderSize>},
-    {"GetBorderSize", ORV::script<&CORVNumberEdit::GetBorderSize>},
-    {"SetBorderType", ORV::script<&CORVNumberEdit::SetBorderType>},
-    {"GetBorderType", ORV::script<&CORVNumberEdit::GetBorderType>},
-    {"SetFontSize", ORV::script<&CORVNumberEdit::SetFontSize>},
-    {"GetFontSize", ORV::script<&CORVNumberEdit::GetFontSize>},
-    {"SetFontColor", ORV::script<&CORVNumberEdit::SetFontColor>},
-    {"GetFontColor", ORV::script<&CORVNumberEdit::GetFontColor>},
-    {"SetFontFamily", ORV::script<&CORVNumberEdit::SetFontFamily>},
-    {"GetFontFamily", ORV::script<&CORVNumberEdit::GetFontFamily>},
-    {"SetShowDefaultText", ORV::script<&CORVNumberEdit::SetShowDefaultText>},
-    {"IsShowDefaultText", ORV::script<&CORVNumberEdit::IsShowDefaultText>},
-    {"SetDefaultText", ORV::script<&CORVNumberEdit::SetDefaultText>},
-    {"GetDefaultText", ORV::script<&CORVNumberEdit::GetDefaultText>},
-    {"SetPicturePath", ORV::script<&CORVNumberEdit::SetPicturePath>},
-    {"GetPicturePath", ORV::script<&CORVNumberEdit::GetPicturePath>},
-    {"SetMaxValue", ORV::script<&CORVNumberEdit::SetMaxValue>},
-    {"SetMinValue", ORV::script<&CORVNumberEdit::SetMinValue>},
-    {"SetText", ORV::script<&CORVNumberEdit::SetText>},
-    {"GetText", ORV::script<&CORVNumberEdit::GetText>},
-    {"SetTextInfo", ORV::script<&CORVNumberEdit::SetTextInfo>},
-    {"SetDefaultTextInfo", ORV::script<&CORVNumberEdit::SetDefaultTextInfo>},
-    {"SetLimit", ORV::script<&CORVNumberEdit::SetLimit>},
-    {"SetDownBtnImage", ORV::script<&CORVNumberEdit::SetDownBtnImage>},
-    {"SetUpBtnImage", ORV::script<&CORVNumberEdit::SetUpBtnImage>},
-    {"upBtnMouseClick", ORV::script<&CORVNumberEdit::upBtnMouseClick>},
-    {"downBtnMouseClick", ORV::script<&CORVNumberEdit::downBtnMouseClick>},
-    {"bgFinishCreate", ORV::script<&CORVNumberEdit::bgFinishCreate>},
-    {"SetFocusImgGraVisible", ORV::script<&CORVNumberEdit::SetFocusImgGraVisible>},
-    {"editReturn", ORV::script<&CORVNumberEdit::editReturn>},
+    ORV_KC_NUMBEREDIT_METHODS(ORV_KC_SCRIPT)
     {"editLoseFocusEvent", ORV::script<&CORVNumberEdit::editReturn>},
-    {"killFocusEvent", ORV::script<&CORVNumberEdit::killFocusEvent>},
-    {"bgMouseDown", ORV::script<&CORVNumberEdit::bgMouseDown>},
-    {"OnWheelEvent", ORV::script<&CORVNumberEdit::OnWheelEvent>},
 };
 
 }  // namespace
@@ -84,22 +50,9 @@ StrWrapper CORVNumberEdit::GetTypeName() { return StrWrapper("ORVNumberEdit"); }
 int CORVNumberEdit::GetPreStyleType() { return 13; }
 
 // ---- shared with the other edit field: CORVEditLooks ----
-void CORVNumberEdit::SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) { return CORVEditLooks::SetBorderColor(state, color); }
-ORV::Color CORVNumberEdit::GetBorderColor(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderColor(state); }
-void CORVNumberEdit::SetBorderSize(Enum<ORV::EDITUISTATE> state, int size) { return CORVEditLooks::SetBorderSize(state, size); }
-int CORVNumberEdit::GetBorderSize(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderSize(state); }
-void CORVNumberEdit::SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType) { return CORVEditLooks::SetBorderType(state, lineType); }
-int CORVNumberEdit::GetBorderType(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetBorderType(state); }
-void CORVNumberEdit::SetFontSize(Enum<ORV::EDITUISTATE> state, int size) { return CORVEditLooks::SetFontSize(state, size); }
-int CORVNumberEdit::GetFontSize(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontSize(state); }
-void CORVNumberEdit::SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color) { return CORVEditLooks::SetFontColor(state, color); }
-ORV::Color CORVNumberEdit::GetFontColor(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontColor(state); }
-void CORVNumberEdit::SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family) { return CORVEditLooks::SetFontFamily(state, family); }
-ORV::StrWrapper CORVNumberEdit::GetFontFamily(Enum<ORV::EDITUISTATE> state) { return CORVEditLooks::GetFontFamily(state); }
-void CORVNumberEdit::SetShowDefaultText(bool show) { return CORVEditLooks::SetShowDefaultText(show); }
-bool CORVNumberEdit::IsShowDefaultText() { return CORVEditLooks::IsShowDefaultText(); }
-void CORVNumberEdit::SetDefaultText(const ORV::StrWrapper& text) { return CORVEditLooks::SetDefaultText(text); }
-ORV::StrWrapper CORVNumberEdit::GetDefaultText() { return CORVEditLooks::GetDefaultText(); }
+#define ORV_KC_TARGET CORVEditLooks::
+ORV_KC_EDITLOOKS_METHODS(ORV_KC_FORWARD)
+#undef ORV_KC_TARGET
 
 int CORVNumberEdit::Value() { return ORV::ReadIntPrefix(Edit().GetText(m_handle).ToStdString()); }
 void CORVNumberEdit::WriteValue(int value) { Edit().SetText(m_handle, StrWrapper(std::to_string(value))); }
@@ -236,95 +189,9 @@ void CORVNumberEdit::bgFinishCreate(ORV::CArea) {
 
 // ---- flat functions ----
 
-extern "C" {
 ORV_FLAT_NEW_DELETE(NumberEdit, CORVNumberEdit)
 
-using ORV::flat::InBool;
-using ORV::flat::InColor;
-using ORV::flat::InText;
-using ORV::flat::OutBool;
-using ORV::flat::OutColor;
-using ORV::flat::OutText;
-
-ORVKERNEL_API void NumberEdit_SetDrawColor(CORVNumberEdit* p, int32_t drawColor) try {
-    p->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t NumberEdit_GetDrawColor(CORVNumberEdit* p) try {
-    return OutBool(p->GetDrawColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetBorderColor(CORVNumberEdit* p, int32_t state, ORVColor color) try {
-    p->SetBorderColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor NumberEdit_GetBorderColor(CORVNumberEdit* p, int32_t state) try {
-    return OutColor(p->GetBorderColor(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetBorderSize(CORVNumberEdit* p, int32_t state, int32_t size) try {
-    p->SetBorderSize(state, size);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t NumberEdit_GetBorderSize(CORVNumberEdit* p, int32_t state) try {
-    return p->GetBorderSize(state);
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetBorderType(CORVNumberEdit* p, int32_t state, int32_t lineType) try {
-    p->SetBorderType(state, lineType);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t NumberEdit_GetBorderType(CORVNumberEdit* p, int32_t state) try {
-    return p->GetBorderType(state);
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetFontSize(CORVNumberEdit* p, int32_t state, int32_t size) try {
-    p->SetFontSize(state, size);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t NumberEdit_GetFontSize(CORVNumberEdit* p, int32_t state) try {
-    return p->GetFontSize(state);
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetFontColor(CORVNumberEdit* p, int32_t state, ORVColor color) try {
-    p->SetFontColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor NumberEdit_GetFontColor(CORVNumberEdit* p, int32_t state) try {
-    return OutColor(p->GetFontColor(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetFontFamily(CORVNumberEdit* p, int32_t state, const ORVStrRecord* family) try {
-    p->SetFontFamily(state, InText(family));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_GetFontFamily(CORVNumberEdit* p, int32_t state, ORVOutStrRecord* family) try {
-    OutText(family, p->GetFontFamily(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetShowDefaultText(CORVNumberEdit* p, int32_t show) try {
-    p->SetShowDefaultText(InBool(show));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t NumberEdit_IsShowDefaultText(CORVNumberEdit* p) try {
-    return OutBool(p->IsShowDefaultText());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void NumberEdit_SetDefaultText(CORVNumberEdit* p, const ORVStrRecord* text) try {
-    p->SetDefaultText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_GetDefaultText(CORVNumberEdit* p, ORVOutStrRecord* text) try {
-    OutText(text, p->GetDefaultText());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetPicturePath(CORVNumberEdit* p, const ORVStrRecord* path) try {
-    p->SetPicturePath(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_GetPicturePath(CORVNumberEdit* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetPicturePath());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetMaxValue(CORVNumberEdit* p, int32_t value) try {
-    p->SetMaxValue(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetMinValue(CORVNumberEdit* p, int32_t value) try {
-    p->SetMinValue(value);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetText(CORVNumberEdit* p, const ORVStrRecord* text) try {
-    p->SetText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_GetText(CORVNumberEdit* p, ORVOutStrRecord* text) try {
-    OutText(text, p->GetText());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetLimit(CORVNumberEdit* p, int32_t lower, int32_t upper) try {
-    p->SetLimit(lower, upper);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetDownBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetDownBtnImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void NumberEdit_SetUpBtnImage(CORVNumberEdit* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetUpBtnImage(state, InText(path));
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX NumberEdit
+ORV_KC_NUMBEREDIT_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

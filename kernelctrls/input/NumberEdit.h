@@ -6,8 +6,53 @@
 // switches the text area's pictures on mouse down and on focus loss, turns text styles into
 // properties, and raises 384 (value stepped or clamped), 385 (focus lost) and 386 (mouse down).
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "input/EditLooks.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_NUMBEREDIT_METHODS(M)                                                                \
+    /* ---- looks ---- */                                                                           \
+    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
+    M(SF, bool, GetDrawColor)                                                                       \
+    ORV_KC_EDITLOOKS_METHODS(M)                                                                     \
+    /* ---- pictures ---- */                                                                        \
+    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                                     \
+    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                                  \
+    /* ---- value and limits ---- */                                                                \
+    /* The limit (member variable and the graphic's own); the properties stay as they are. */       \
+    M(SF, void, SetMaxValue, (int, value))                                                          \
+    M(SF, void, SetMinValue, (int, value))                                                          \
+    /* Into the graphic as given; no event, no redraw. */                                           \
+    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                            \
+    M(SF, (ORV::StrWrapper, text), GetText)                                                         \
+    /* The clamp after editing: a value at or below lower becomes lower, then one at or above */    \
+    /* upper (as first read) becomes upper, so crossed limits end on upper. A value between them */ \
+    /* keeps its text. kNoLimit turns a side off. */                                                \
+    M(SF, void, SetLimit, (int, lower), (int, upper))                                               \
+    /* The spin buttons' pictures of a UI state; a state without the picture changes nothing. */    \
+    M(SF, void, SetDownBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
+    M(SF, void, SetUpBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
+    /* ---- text styles into properties (fields 1 family, 2 size, 3 colour) ---- */                 \
+    M(SL, void, SetTextInfo, (const ORV::StrWrapper&, style))                                       \
+    M(SL, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                                \
+    /* ---- template script functions ---- */                                                       \
+    /* One step up or down; the value saturates at the 32-bit range. Raise 384. */                  \
+    M(SL, void, upBtnMouseClick, (ORV::CArea, area))                                                \
+    M(SL, void, downBtnMouseClick, (ORV::CArea, area))                                              \
+    /* A step up for a positive delta, else down. */                                                \
+    M(SL, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, deltaX), (int, y), (int, delta))  \
+    /* The focus picture of the text area; raises 386. */                                           \
+    M(SL, void, bgMouseDown, (ORV::CArea, area))                                                    \
+    /* The normal picture of the text area. No redraw. */                                           \
+    M(SL, void, SetFocusImgGraVisible)                                                              \
+    /* Return and the edit graphic's focus loss: clamp, normal picture, 384. */                     \
+    M(SL, void, editReturn)                                                                         \
+    /* The text area's focus loss: clamp, normal picture, 385. */                                   \
+    M(SL, void, killFocusEvent)                                                                     \
+    /* The limits of the properties "iMaxValue" and "iMinValue" into the member variables. */       \
+    M(SL, void, bgFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVNumberEdit : public CORVEditLooks<CORVNumberEdit> {
 public:
@@ -29,74 +74,7 @@ public:
     ORV::StrWrapper GetTypeName() override;
     int GetPreStyleType() override;
 
-    // ---- looks ----
-    void SetDrawColor(bool drawColor);
-    bool GetDrawColor();
-
-    // The members below are shared with the other edit field: CORVEditLooks holds their code and
-    // each forwards to it, so that the class exports them under its own name.
-    // ---- per edit UI state looks of the graphic; the font setters redraw, the border ones not ----
-    void SetBorderColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetBorderColor(Enum<ORV::EDITUISTATE> state);
-    void SetBorderSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetBorderSize(Enum<ORV::EDITUISTATE> state);
-    // The border's line type (solid, dash, dot); the size is left alone.
-    void SetBorderType(Enum<ORV::EDITUISTATE> state, Enum<ORV::LINETYPE> lineType);
-    int GetBorderType(Enum<ORV::EDITUISTATE> state);
-    void SetFontSize(Enum<ORV::EDITUISTATE> state, int size);
-    int GetFontSize(Enum<ORV::EDITUISTATE> state);
-    void SetFontColor(Enum<ORV::EDITUISTATE> state, const ORV::Color& color);
-    ORV::Color GetFontColor(Enum<ORV::EDITUISTATE> state);
-    void SetFontFamily(Enum<ORV::EDITUISTATE> state, const ORV::StrWrapper& family);
-    ORV::StrWrapper GetFontFamily(Enum<ORV::EDITUISTATE> state);
-
-    // ---- default text (mirrored in "bShowDefaultText" and the class's default-text property) ----
-    void SetShowDefaultText(bool show);
-    bool IsShowDefaultText();
-    // Shows the default text and makes it text.
-    void SetDefaultText(const ORV::StrWrapper& text);
-    // The default-text property: the template's style string until SetDefaultText.
-    ORV::StrWrapper GetDefaultText();
-
-    // ---- pictures ----
-    void SetPicturePath(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetPicturePath();
-    // The spin buttons' pictures of a UI state; a state without the picture changes nothing.
-    void SetDownBtnImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetUpBtnImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-
-    // ---- value and limits ----
-    // The limit (member variable and the graphic's own); the properties stay as they are.
-    void SetMaxValue(int value);
-    void SetMinValue(int value);
-    // Into the graphic as given; no event, no redraw.
-    void SetText(const ORV::StrWrapper& text);
-    ORV::StrWrapper GetText();
-    // The clamp after editing: a value at or below lower becomes lower, then one at or above
-    // upper (as first read) becomes upper, so crossed limits end on upper. A value between them
-    // keeps its text. kNoLimit turns a side off.
-    void SetLimit(int lower, int upper);
-
-    // ---- text styles into properties (fields 1 family, 2 size, 3 colour) ----
-    ORVKERNEL_LOCAL void SetTextInfo(const ORV::StrWrapper& style);
-    ORVKERNEL_LOCAL void SetDefaultTextInfo(const ORV::StrWrapper& style);
-
-    // ---- template script functions ----
-    // One step up or down; the value saturates at the 32-bit range. Raise 384.
-    ORVKERNEL_LOCAL void upBtnMouseClick(ORV::CArea area);
-    ORVKERNEL_LOCAL void downBtnMouseClick(ORV::CArea area);
-    // A step up for a positive delta, else down.
-    ORVKERNEL_LOCAL void OnWheelEvent(ORV::CArea area, int x, int deltaX, int y, int delta);
-    // The focus picture of the text area; raises 386.
-    ORVKERNEL_LOCAL void bgMouseDown(ORV::CArea area);
-    // The normal picture of the text area. No redraw.
-    ORVKERNEL_LOCAL void SetFocusImgGraVisible();
-    // Return and the edit graphic's focus loss: clamp, normal picture, 384.
-    ORVKERNEL_LOCAL void editReturn();
-    // The text area's focus loss: clamp, normal picture, 385.
-    ORVKERNEL_LOCAL void killFocusEvent();
-    // The limits of the properties "iMaxValue" and "iMinValue" into the member variables.
-    ORVKERNEL_LOCAL void bgFinishCreate(ORV::CArea area);
+    ORV_KC_NUMBEREDIT_METHODS(ORV_KC_DECLARE)
 
     static ORV::MemberVarList& MemberVars();
     virtual ~CORVNumberEdit();

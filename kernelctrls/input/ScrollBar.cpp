@@ -44,63 +44,13 @@ ORV::MemberVarList& CORVScrollBar::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVScrollBar
+
 namespace {
 
 const ORV::MemberVarList& s_scrollBarVars = CORVScrollBar::MemberVars();
 
-const ORV::ScriptTable<CORVScrollBar> s_scrollBarScripts{
-    {"SetBgDrawImgMode", ORV::script<&CORVScrollBar::SetBgDrawImgMode>},
-    {"IsBgDrawImgMode", ORV::script<&CORVScrollBar::IsBgDrawImgMode>},
-    {"SetDocHeight", ORV::script<&CORVScrollBar::SetDocHeight>},
-    {"GetDocHeight", ORV::script<&CORVScrollBar::GetDocHeight>},
-    {"SetVisibleHeight", ORV::script<&CORVScrollBar::SetVisibleHeight>},
-    {"GetVisibleHeight", ORV::script<&CORVScrollBar::GetVisibleHeight>},
-    {"SetBgColor", ORV::script<&CORVScrollBar::SetBgColor>},
-    {"SetBgImgPath", ORV::script<&CORVScrollBar::SetBgImgPath>},
-    {"SetBgImgSrcNine", ORV::script<&CORVScrollBar::SetBgImgSrcNine>},
-    {"SetThumbImgPath", ORV::script<&CORVScrollBar::SetThumbImgPath>},
-    {"SetThumbImgSrcNine", ORV::script<&CORVScrollBar::SetThumbImgSrcNine>},
-    {"GetThumbX", ORV::script<&CORVScrollBar::GetThumbX>},
-    {"GetThumbY", ORV::script<&CORVScrollBar::GetThumbY>},
-    {"GetThumbWidth", ORV::script<&CORVScrollBar::GetThumbWidth>},
-    {"GetThumbHeight", ORV::script<&CORVScrollBar::GetThumbHeight>},
-    {"SetThumbWidth", ORV::script<&CORVScrollBar::SetThumbWidth>},
-    {"SetThumbHeight", ORV::script<&CORVScrollBar::SetThumbHeight>},
-    {"SetUpBtnImgPath", ORV::script<&CORVScrollBar::SetUpBtnImgPath>},
-    {"SetUpBtnImgSrcNine", ORV::script<&CORVScrollBar::SetUpBtnImgSrcNine>},
-    {"GetUpButtonX", ORV::script<&CORVScrollBar::GetUpButtonX>},
-    {"GetUpButtonY", ORV::script<&CORVScrollBar::GetUpButtonY>},
-    {"GetUpButtonWidth", ORV::script<&CORVScrollBar::GetUpButtonWidth>},
-    {"GetUpButtonHeight", ORV::script<&CORVScrollBar::GetUpButtonHeight>},
-    {"SetUpButtonWidth", ORV::script<&CORVScrollBar::SetUpButtonWidth>},
-    {"SetUpButtonHeight", ORV::script<&CORVScrollBar::SetUpButtonHeight>},
-    {"SetDownBtnImgPath", ORV::script<&CORVScrollBar::SetDownBtnImgPath>},
-    {"SetDownBtnImgSrcNine", ORV::script<&CORVScrollBar::SetDownBtnImgSrcNine>},
-    {"GetDownButtonX", ORV::script<&CORVScrollBar::GetDownButtonX>},
-    {"GetDownButtonY", ORV::script<&CORVScrollBar::GetDownButtonY>},
-    {"GetDownButtonWidth", ORV::script<&CORVScrollBar::GetDownButtonWidth>},
-    {"GetDownButtonHeight", ORV::script<&CORVScrollBar::GetDownButtonHeight>},
-    {"SetDownButtonWidth", ORV::script<&CORVScrollBar::SetDownButtonWidth>},
-    {"SetDownButtonHeight", ORV::script<&CORVScrollBar::SetDownButtonHeight>},
-    {"SetOwnerArea", ORV::script<&CORVScrollBar::SetOwnerArea>},
-    {"GetOwnerArea", ORV::script<&CORVScrollBar::GetOwnerArea>},
-    {"SetInsideCtrl", ORV::script<&CORVScrollBar::SetInsideCtrl>},
-    {"IsInsideCtrl", ORV::script<&CORVScrollBar::IsInsideCtrl>},
-    {"SetOwnerCtrl", ORV::script<&CORVScrollBar::SetOwnerCtrl>},
-    {"GetOwnerCtrl", ORV::script<&CORVScrollBar::GetOwnerCtrl>},
-    {"SetScrollPos", ORV::script<&CORVScrollBar::SetScrollPos>},
-    {"SetScrollInfo", ORV::script<&CORVScrollBar::SetScrollInfo>},
-    {"mouseUp", ORV::script<&CORVScrollBar::mouseUp>},
-    {"vResize", ORV::script<&CORVScrollBar::vResize>},
-    {"onFinishCreate", ORV::script<&CORVScrollBar::onFinishCreate>},
-    {"vButtonUpMouseDown", ORV::script<&CORVScrollBar::vButtonUpMouseDown>},
-    {"OnScrollUpTimer", ORV::script<&CORVScrollBar::OnScrollUpTimer>},
-    {"vButtonDownMouseDown", ORV::script<&CORVScrollBar::vButtonDownMouseDown>},
-    {"OnScrollDownTimer", ORV::script<&CORVScrollBar::OnScrollDownTimer>},
-    {"vBackMouseDown", ORV::script<&CORVScrollBar::vBackMouseDown>},
-    {"OnScrollMiddleTimer", ORV::script<&CORVScrollBar::OnScrollMiddleTimer>},
-    {"HandleScroll", ORV::script<&CORVScrollBar::HandleScroll>},
-};
+const ORV::ScriptTable<CORVScrollBar> s_scrollBarScripts{ORV_KC_SCROLLBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -117,20 +67,9 @@ int CORVScrollBar::GetPreStyleType() { return 7; }
 // ---- shared with the other bar: CORVScrollBarBase ----
 void CORVScrollBar::OnLButtonDown(int x, int y) { return CORVScrollBarBase::OnLButtonDown(x, y); }
 void CORVScrollBar::OnMouseMove(int x, int y) { return CORVScrollBarBase::OnMouseMove(x, y); }
-void CORVScrollBar::SetOwnerArea(ORV::CArea area) { return CORVScrollBarBase::SetOwnerArea(area); }
-ORV::CArea& CORVScrollBar::GetOwnerArea() { return CORVScrollBarBase::GetOwnerArea(); }
-void CORVScrollBar::SetOwnerCtrl(const ORV::CCtrlBase& control) { return CORVScrollBarBase::SetOwnerCtrl(control); }
-ORV::CCtrlBase* CORVScrollBar::GetOwnerCtrl() { return CORVScrollBarBase::GetOwnerCtrl(); }
-void CORVScrollBar::SetInsideCtrl(bool inside) { return CORVScrollBarBase::SetInsideCtrl(inside); }
-bool CORVScrollBar::IsInsideCtrl() { return CORVScrollBarBase::IsInsideCtrl(); }
-void CORVScrollBar::SetBgDrawImgMode(bool imageMode) { return CORVScrollBarBase::SetBgDrawImgMode(imageMode); }
-bool CORVScrollBar::IsBgDrawImgMode() { return CORVScrollBarBase::IsBgDrawImgMode(); }
-void CORVScrollBar::SetBgColor(const ORV::Color& color) { return CORVScrollBarBase::SetBgColor(color); }
-void CORVScrollBar::SetBgImgPath(const ORV::StrWrapper& path) { return CORVScrollBarBase::SetBgImgPath(path); }
-void CORVScrollBar::SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetBgImgSrcNine(source, nine); }
-void CORVScrollBar::SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVScrollBarBase::SetThumbImgPath(state, path); }
-void CORVScrollBar::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine) { return CORVScrollBarBase::SetThumbImgSrcNine(state, source, nine); }
-void CORVScrollBar::mouseUp(int x, int y) { return CORVScrollBarBase::mouseUp(x, y); }
+#define ORV_KC_TARGET CORVScrollBarBase::
+ORV_KC_SCROLLBARS_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 ORV::CArea* CORVScrollBar::MemberVar_ThumbArea() { return CORVScrollBarBase::MemberVar_ThumbArea(); }
 ORV::CArea* CORVScrollBar::MemberVar_OwnerArea() { return CORVScrollBarBase::MemberVar_OwnerArea(); }
 ORV::CCtrlBase* CORVScrollBar::MemberVar_OwnerCtrl() { return CORVScrollBarBase::MemberVar_OwnerCtrl(); }
@@ -366,117 +305,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(ScrollBar, CORVScrollBar)
 
-extern "C" {
-ORVKERNEL_API void ScrollBar_SetBgDrawImgMode(CORVScrollBar* p, int32_t imageMode) try {
-    p->SetBgDrawImgMode(InBool(imageMode));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_IsBgDrawImgMode(CORVScrollBar* p) try {
-    return OutBool(p->IsBgDrawImgMode());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetDocHeight(CORVScrollBar* p, int32_t height) try {
-    p->WriteDocHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_GetDocHeight(CORVScrollBar* p) try { return p->GetDocHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetVisibleHeight(CORVScrollBar* p, int32_t height) try {
-    p->WriteVisibleHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_GetVisibleHeight(CORVScrollBar* p) try {
-    return p->GetVisibleHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetBgColor(CORVScrollBar* p, ORVColor color) try {
-    p->SetBgColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetBgImgPath(CORVScrollBar* p, const ORVStrRecord* path) try {
-    p->SetBgImgPath(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetBgImgSrcNine(CORVScrollBar* p, const ORVStrRecord* source, const ORVStrRecord* nine) try {
-    p->SetBgImgSrcNine(InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetThumbImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetThumbImgPath(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetThumbImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                const ORVStrRecord* nine) try {
-    p->SetThumbImgSrcNine(state, InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_GetThumbX(CORVScrollBar* p) try { return p->GetThumbX(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetThumbY(CORVScrollBar* p) try { return p->GetThumbY(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetThumbWidth(CORVScrollBar* p) try { return p->GetThumbWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetThumbHeight(CORVScrollBar* p) try {
-    return p->GetThumbHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetThumbWidth(CORVScrollBar* p, int32_t width) try {
-    p->SetThumbWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetThumbHeight(CORVScrollBar* p, int32_t height) try {
-    p->SetThumbHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetUpBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetUpBtnImgPath(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetUpBtnImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                const ORVStrRecord* nine) try {
-    p->SetUpBtnImgSrcNine(state, InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonX(CORVScrollBar* p) try { return p->GetUpButtonX(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonY(CORVScrollBar* p) try { return p->GetUpButtonY(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonWidth(CORVScrollBar* p) try {
-    return p->GetUpButtonWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetUpButtonHeight(CORVScrollBar* p) try {
-    return p->GetUpButtonHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetUpButtonWidth(CORVScrollBar* p, int32_t width) try {
-    p->SetUpButtonWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetUpButtonHeight(CORVScrollBar* p, int32_t height) try {
-    p->SetUpButtonHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetDownBtnImgPath(CORVScrollBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetDownBtnImgPath(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetDownBtnImgSrcNine(CORVScrollBar* p, int32_t state, const ORVStrRecord* source,
-                                                  const ORVStrRecord* nine) try {
-    p->SetDownBtnImgSrcNine(state, InText(source), InText(nine));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonX(CORVScrollBar* p) try {
-    return p->GetDownButtonX();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonY(CORVScrollBar* p) try {
-    return p->GetDownButtonY();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonWidth(CORVScrollBar* p) try {
-    return p->GetDownButtonWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t ScrollBar_GetDownButtonHeight(CORVScrollBar* p) try {
-    return p->GetDownButtonHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetDownButtonWidth(CORVScrollBar* p, int32_t width) try {
-    p->SetDownButtonWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetDownButtonHeight(CORVScrollBar* p, int32_t height) try {
-    p->SetDownButtonHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetOwnerArea(CORVScrollBar* p, ORVEngineHandle* area) try {
-    p->SetOwnerArea(InArea(area));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerArea(CORVScrollBar* p) try {
-    return OutHandle(p->GetOwnerArea());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetInsideCtrl(CORVScrollBar* p, int32_t inside) try {
-    p->SetInsideCtrl(InBool(inside));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t ScrollBar_IsInsideCtrl(CORVScrollBar* p) try {
-    return OutBool(p->IsInsideCtrl());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetOwnerCtrl(CORVScrollBar* p, ORVEngineHandle* control) try {
-    p->SetOwnerCtrl(InControl(control));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* ScrollBar_GetOwnerCtrl(CORVScrollBar* p) try {
-    return OutHandle(*p->GetOwnerCtrl());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void ScrollBar_SetScrollPos(CORVScrollBar* p, int32_t pos) try { p->SetScrollPos(pos); } ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollBar_SetScrollInfo(CORVScrollBar* p, int32_t docHeight, int32_t visibleHeight, int32_t pos) try {
-    p->SetScrollInfo(docHeight, visibleHeight, pos);
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX ScrollBar
+ORV_KC_SCROLLBAR_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

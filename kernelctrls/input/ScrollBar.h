@@ -9,8 +9,12 @@
 // (so it includes the up button); the content offset runs from 0 to content − visible and the
 // displacement is its negation.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "input/ScrollBarBase.h"
 #include "orv/MemberVars.h"
+
+// Its methods: the scroll bars' list (ScrollBarBase.h) without the horizontal bar's own.
+#define ORV_KC_SCROLLBAR_METHODS(M) ORV_KC_SCROLLBARS_METHODS(M, M, M, ORV_KC_NONE)
 
 class ORVKERNEL_API CORVScrollBar : public CORVScrollBarBase<CORVScrollBar> {
 public:
@@ -35,82 +39,15 @@ public:
     // arrives.
     void OnMouseMove(int x, int y) override;
 
-    // ---- owner ----
-    void SetOwnerArea(ORV::CArea area);
-    ORV::CArea& GetOwnerArea();
-    void SetOwnerCtrl(const ORV::CCtrlBase& control);
-    ORV::CCtrlBase* GetOwnerCtrl();
-    void SetInsideCtrl(bool inside);
-    bool IsInsideCtrl();
-
-    // ---- appearance ----
-    void SetBgDrawImgMode(bool imageMode);
-    bool IsBgDrawImgMode();
-    void SetBgColor(const ORV::Color& color);
-    void SetBgImgPath(const ORV::StrWrapper& path);
-    void SetBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    void SetThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-
-    // The release that ends a press, wherever it happens.
-    void mouseUp(int x, int y);
+    ORV_KC_SCROLLBAR_METHODS(ORV_KC_DECLARE)
 
     // ---- member variables ----
     ORV::CArea* MemberVar_ThumbArea();
     ORV::CArea* MemberVar_OwnerArea();
     ORV::CCtrlBase* MemberVar_OwnerCtrl();
 
-    // ---- lengths, position, refresh ----
-    // Shows the bar while the content is longer than the visible length (else hides it and keeps
-    // the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and
-    // places it for the displacement pos. Raises nothing.
-    void SetScrollInfo(int docHeight, int visibleHeight, int pos);
-    // Places the thumb for the displacement pos. Raises nothing.
-    void SetScrollPos(int pos);
-    void SetDocHeight(int height);
-    int GetDocHeight();
-    void SetVisibleHeight(int height);
-    int GetVisibleHeight();
     // Reads the geometry in use: the thumb's rectangle and length, the buttons' lengths.
     void GetScrollBarInfos();
-
-    // ---- thumb and buttons ----
-    int GetThumbX();
-    int GetThumbY();
-    int GetThumbWidth();
-    int GetThumbHeight();
-    // Write the thumb's rectangle; the next layout puts it back.
-    void SetThumbWidth(int width);
-    void SetThumbHeight(int height);
-    int GetUpButtonX();
-    int GetUpButtonY();
-    int GetUpButtonWidth();
-    int GetUpButtonHeight();
-    void SetUpButtonWidth(int width);
-    void SetUpButtonHeight(int height);
-    int GetDownButtonX();
-    int GetDownButtonY();
-    int GetDownButtonWidth();
-    int GetDownButtonHeight();
-    void SetDownButtonWidth(int width);
-    void SetDownButtonHeight(int height);
-
-    // ---- appearance of the buttons ----
-    void SetUpBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetUpBtnImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    void SetDownBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetDownBtnImgSrcNine(Enum<ORV::UISTATE> state, const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-
-    // ---- event handlers ----
-    void vBackMouseDown(ORV::CArea area, int x, int y);
-    void vButtonUpMouseDown(ORV::CArea area, int x, int y);
-    void vButtonDownMouseDown(ORV::CArea area, int x, int y);
-    void OnScrollUpTimer(bool byThumb);
-    void OnScrollDownTimer(bool byThumb);
-    void OnScrollMiddleTimer();
-    void vResize(ORV::CArea area);
-    void onFinishCreate(ORV::CArea area);
-    void HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values);
 
     // ---- member variables ----
     ORV::CArea* MemberVar_BackArea(bool create);

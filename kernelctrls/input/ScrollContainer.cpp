@@ -35,19 +35,15 @@ ORV::MemberVarList& CORVScrollContainer::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVScrollContainer
+
 namespace {
 
 const ORV::MemberVarList& s_scrollContainerVars = CORVScrollContainer::MemberVars();
 
 const ORV::ScriptTable<CORVScrollContainer> s_scrollContainerScripts{
-    {"SetContainerForm", ORV::script<&CORVScrollContainer::SetContainerForm>},
-    {"SetVScrollBarName", ORV::script<&CORVScrollContainer::SetVScrollBarName>},
-    {"SetHScrollBarName", ORV::script<&CORVScrollContainer::SetHScrollBarName>},
+    ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_SCRIPT)
     {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"OnWheelEvent", ORV::script<&CORVScrollContainer::OnWheelEvent>},
-    {"OnVScrollDrag", ORV::script<&CORVScrollContainer::OnVScrollDrag>},
-    {"OnHScrollDrag", ORV::script<&CORVScrollContainer::OnHScrollDrag>},
-    {"SetContainerFormVerOffset", ORV::script<&CORVScrollContainer::SetContainerFormVerOffset>},
 };
 
 // Runs call(bar) with the bar's own object, bound to its control for the call. A wrapper that
@@ -251,17 +247,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(ScrollContainer, CORVScrollContainer)
 
-extern "C" {
-ORVKERNEL_API void ScrollContainer_SetContainerForm(CORVScrollContainer* p, const ORVStrRecord* name) try {
-    p->SetContainerForm(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollContainer_SetVScrollBarName(CORVScrollContainer* p, const ORVStrRecord* name) try {
-    p->SetVScrollBarName(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollContainer_SetHScrollBarName(CORVScrollContainer* p, const ORVStrRecord* name) try {
-    p->SetHScrollBarName(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void ScrollContainer_SetContainerFormVerOffset(CORVScrollContainer* p, int32_t offset) try {
-    p->SetContainerFormVerOffset(offset);
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX ScrollContainer
+ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -8,8 +8,23 @@
 // Offsets: "VertOffset" is the form's vertical layout value, 0 at the top and negative when
 // scrolled down; the horizontal position lives only in the form's layout.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_SCROLLCONTAINER_METHODS(M)                                                          \
+    /* Store the name and, unless it is "", bind the control of that name; nothing is measured. */ \
+    M(SF, void, SetContainerForm, (const ORV::StrWrapper&, name))                                  \
+    M(SF, void, SetVScrollBarName, (const ORV::StrWrapper&, name))                                 \
+    M(SF, void, SetHScrollBarName, (const ORV::StrWrapper&, name))                                 \
+    /* Scrolls the form to minus offset and puts the vertical bar there; no clamping, no event. */ \
+    M(SF, void, SetContainerFormVerOffset, (int, offset))                                          \
+    /* ---- script functions of the template and of the bars' events ---- */                       \
+    M(S, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, delta))                           \
+    M(S, void, OnVScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))                      \
+    M(S, void, OnHScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))
 
 class ORVKERNEL_API CORVScrollContainer : public ORV::CORVCtrl<CORVScrollContainer> {
 public:
@@ -29,17 +44,7 @@ public:
     // container whose form is not found stays inert.
     void OnFinishCreate() override;
 
-    // Store the name and, unless it is "", bind the control of that name; nothing is measured.
-    void SetContainerForm(const ORV::StrWrapper& name);
-    void SetVScrollBarName(const ORV::StrWrapper& name);
-    void SetHScrollBarName(const ORV::StrWrapper& name);
-    // Scrolls the form to minus offset and puts the vertical bar there; no clamping, no event.
-    void SetContainerFormVerOffset(int offset);
-
-    // ---- script functions of the template and of the bars' events ----
-    void OnWheelEvent(ORV::CArea area, int x, int delta);
-    void OnVScrollDrag(ORV::CCtrlBase bar, ORV::ORVArray values);
-    void OnHScrollDrag(ORV::CCtrlBase bar, ORV::ORVArray values);
+    ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_DECLARE)
 
     // ---- member variables ----
     ORV::CCtrlBase* MemberVar_ContainerForm();

@@ -24,56 +24,16 @@ ORV::MemberVarList& CORVSliderBar::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVSliderBar
+
 namespace {
 
 const ORV::MemberVarList& s_sliderBarVars = CORVSliderBar::MemberVars();
 
 const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{
-    {"SetBackgroundImage", ORV::script<&CORVSliderBar::SetBackgroundImage>},
-    {"GetBackgroundImage", ORV::script<&CORVSliderBar::GetBackgroundImage>},
-    {"SetSlotImage", ORV::script<&CORVSliderBar::SetSlotImage>},
-    {"GetSlotImage", ORV::script<&CORVSliderBar::GetSlotImage>},
-    {"SetDownloadImg", ORV::script<&CORVSliderBar::SetDownloadImg>},
-    {"GetDownloadImg", ORV::script<&CORVSliderBar::GetDownloadImg>},
-    {"SetForeImage", ORV::script<&CORVSliderBar::SetForeImage>},
-    {"GetForeImage", ORV::script<&CORVSliderBar::GetForeImage>},
-    {"SetSliderImage", ORV::script<&CORVSliderBar::SetSliderImage>},
-    {"GetSliderImage", ORV::script<&CORVSliderBar::GetSliderImage>},
-    {"SetDrawColor", ORV::script<&CORVSliderBar::SetDrawColor>},
-    {"GetDrawColor", ORV::script<&CORVSliderBar::GetDrawColor>},
-    {"SetBackgroundColor", ORV::script<&CORVSliderBar::SetBackgroundColor>},
-    {"GetBackgroundColor", ORV::script<&CORVSliderBar::GetBackgroundColor>},
-    {"SetSlideSlotColor", ORV::script<&CORVSliderBar::SetSlideSlotColor>},
-    {"GetSlideSlotColor", ORV::script<&CORVSliderBar::GetSlideSlotColor>},
-    {"SetDownloadColor", ORV::script<&CORVSliderBar::SetDownloadColor>},
-    {"GetDownloadColor", ORV::script<&CORVSliderBar::GetDownloadColor>},
-    {"SetPassColor", ORV::script<&CORVSliderBar::SetPassColor>},
-    {"GetPassColor", ORV::script<&CORVSliderBar::GetPassColor>},
-    {"SetSliderColor", ORV::script<&CORVSliderBar::SetSliderColor>},
-    {"GetSliderColor", ORV::script<&CORVSliderBar::GetSliderColor>},
-    {"SetDownloadVisible", ORV::script<&CORVSliderBar::SetDownloadVisible>},
-    {"GetDownloadVisible", ORV::script<&CORVSliderBar::GetDownloadVisible>},
-    {"GetPassVisible", ORV::script<&CORVSliderBar::GetPassVisible>},
-    {"SetSlotHeight", ORV::script<&CORVSliderBar::SetSlotHeight>},
-    {"GetSlotHeight", ORV::script<&CORVSliderBar::GetSlotHeight>},
-    {"SetSliderWidth", ORV::script<&CORVSliderBar::SetSliderWidth>},
-    {"GetSliderWidth", ORV::script<&CORVSliderBar::GetSliderWidth>},
-    {"SetGap", ORV::script<&CORVSliderBar::SetGap>},
-    {"GetGap", ORV::script<&CORVSliderBar::GetGap>},
-    {"SetDownloadCurPos", ORV::script<&CORVSliderBar::SetDownloadCurPos>},
-    {"GetDownloadCurPos", ORV::script<&CORVSliderBar::GetDownloadCurPos>},
-    {"SetCurPos", ORV::script<&CORVSliderBar::SetCurPos>},
-    {"GetCurPos", ORV::script<&CORVSliderBar::GetCurPos>},
-    {"SetRange", ORV::script<&CORVSliderBar::SetRange>},
-    {"GetMinRange", ORV::script<&CORVSliderBar::GetMinRange>},
-    {"GetMaxRange", ORV::script<&CORVSliderBar::GetMaxRange>},
+    ORV_KC_SLIDERBAR_METHODS(ORV_KC_SCRIPT)
     {"ReSize", ORV::script<&CORVSliderBar::ReSizeAndPlace>},
     {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"CurPos", ORV::script<&CORVSliderBar::CurPos>},
-    {"MoveToCurrent", ORV::script<&CORVSliderBar::MoveToCurrent>},
-    {"SliderMouseDown", ORV::script<&CORVSliderBar::SliderMouseDown>},
-    {"SliderMouseMove", ORV::script<&CORVSliderBar::SliderMouseMove>},
-    {"SliderMouseUp", ORV::script<&CORVSliderBar::SliderMouseUp>},
 };
 
 }  // namespace
@@ -89,34 +49,9 @@ StrWrapper CORVSliderBar::GetTypeName() { return StrWrapper("ORVSliderBar"); }
 int CORVSliderBar::GetPreStyleType() { return 6; }
 
 // ---- shared with the other slider: CORVSliderBarBase ----
-void CORVSliderBar::SetBackgroundImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetBackgroundImage(path); }
-ORV::StrWrapper CORVSliderBar::GetBackgroundImage() { return CORVSliderBarBase::GetBackgroundImage(); }
-void CORVSliderBar::SetSlotImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetSlotImage(path); }
-ORV::StrWrapper CORVSliderBar::GetSlotImage() { return CORVSliderBarBase::GetSlotImage(); }
-void CORVSliderBar::SetDownloadImg(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetDownloadImg(path); }
-ORV::StrWrapper CORVSliderBar::GetDownloadImg() { return CORVSliderBarBase::GetDownloadImg(); }
-void CORVSliderBar::SetForeImage(const ORV::StrWrapper& path) { return CORVSliderBarBase::SetForeImage(path); }
-ORV::StrWrapper CORVSliderBar::GetForeImage() { return CORVSliderBarBase::GetForeImage(); }
-void CORVSliderBar::SetSliderImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path) { return CORVSliderBarBase::SetSliderImage(state, path); }
-ORV::StrWrapper CORVSliderBar::GetSliderImage(Enum<ORV::UISTATE> state) { return CORVSliderBarBase::GetSliderImage(state); }
-void CORVSliderBar::SetDrawColor(bool drawColor) { return CORVSliderBarBase::SetDrawColor(drawColor); }
-bool CORVSliderBar::GetDrawColor() { return CORVSliderBarBase::GetDrawColor(); }
-void CORVSliderBar::SetBackgroundColor(const ORV::Color& color) { return CORVSliderBarBase::SetBackgroundColor(color); }
-ORV::Color CORVSliderBar::GetBackgroundColor() { return CORVSliderBarBase::GetBackgroundColor(); }
-void CORVSliderBar::SetDownloadColor(const ORV::Color& color) { return CORVSliderBarBase::SetDownloadColor(color); }
-ORV::Color CORVSliderBar::GetDownloadColor() { return CORVSliderBarBase::GetDownloadColor(); }
-void CORVSliderBar::SetPassColor(const ORV::Color& color) { return CORVSliderBarBase::SetPassColor(color); }
-ORV::Color CORVSliderBar::GetPassColor() { return CORVSliderBarBase::GetPassColor(); }
-ORV::Color CORVSliderBar::GetSliderColor(Enum<ORV::UISTATE> state) { return CORVSliderBarBase::GetSliderColor(state); }
-void CORVSliderBar::SetDownloadVisible(bool visible) { return CORVSliderBarBase::SetDownloadVisible(visible); }
-bool CORVSliderBar::GetDownloadVisible() { return CORVSliderBarBase::GetDownloadVisible(); }
-bool CORVSliderBar::GetPassVisible() { return CORVSliderBarBase::GetPassVisible(); }
-int CORVSliderBar::GetGap() { return CORVSliderBarBase::GetGap(); }
-void CORVSliderBar::SetDownloadCurPos(int percent) { return CORVSliderBarBase::SetDownloadCurPos(percent); }
-int CORVSliderBar::GetDownloadCurPos() { return CORVSliderBarBase::GetDownloadCurPos(); }
-void CORVSliderBar::SetRange(int start, int end) { return CORVSliderBarBase::SetRange(start, end); }
-int CORVSliderBar::GetMinRange() { return CORVSliderBarBase::GetMinRange(); }
-int CORVSliderBar::GetMaxRange() { return CORVSliderBarBase::GetMaxRange(); }
+#define ORV_KC_TARGET CORVSliderBarBase::
+ORV_KC_SLIDER_METHODS(ORV_KC_FORWARD, ORV_KC_NONE, ORV_KC_NONE)
+#undef ORV_KC_TARGET
 
 void CORVSliderBar::SetSliderOffset(int offset, bool layOut) {
     ORV::CArea slider = ORV::AreaOf(*this, "Slider");
@@ -234,105 +169,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(SliderBar, CORVSliderBar)
 
-extern "C" {
-ORVKERNEL_API void SliderBar_SetBackgroundImage(CORVSliderBar* p, const ORVStrRecord* path) try {
-    p->SetBackgroundImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_GetBackgroundImage(CORVSliderBar* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetBackgroundImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_SetSlotImage(CORVSliderBar* p, const ORVStrRecord* path) try {
-    p->SetSlotImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_GetSlotImage(CORVSliderBar* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetSlotImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_SetDownloadImg(CORVSliderBar* p, const ORVStrRecord* path) try {
-    p->SetDownloadImg(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_GetDownloadImg(CORVSliderBar* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetDownloadImg());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_SetForeImage(CORVSliderBar* p, const ORVStrRecord* path) try {
-    p->SetForeImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_GetForeImage(CORVSliderBar* p, ORVOutStrRecord* path) try {
-    OutText(path, p->GetForeImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_SetSliderImage(CORVSliderBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetSliderImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_GetSliderImage(CORVSliderBar* p, int32_t state, ORVOutStrRecord* path) try {
-    OutText(path, p->GetSliderImage(state));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SliderBar_SetDrawColor(CORVSliderBar* p, int32_t drawColor) try {
-    p->SetDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetDrawColor(CORVSliderBar* p) try {
-    return OutBool(p->GetDrawColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetBackgroundColor(CORVSliderBar* p, ORVColor color) try {
-    p->SetBackgroundColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor SliderBar_GetBackgroundColor(CORVSliderBar* p) try {
-    return OutColor(p->GetBackgroundColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetSlideSlotColor(CORVSliderBar* p, ORVColor color) try {
-    p->SetSlideSlotColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor SliderBar_GetSlideSlotColor(CORVSliderBar* p) try {
-    return OutColor(p->GetSlideSlotColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetDownloadColor(CORVSliderBar* p, ORVColor color) try {
-    p->SetDownloadColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor SliderBar_GetDownloadColor(CORVSliderBar* p) try {
-    return OutColor(p->GetDownloadColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetPassColor(CORVSliderBar* p, ORVColor color) try {
-    p->SetPassColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor SliderBar_GetPassColor(CORVSliderBar* p) try {
-    return OutColor(p->GetPassColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetSliderColor(CORVSliderBar* p, int32_t state, ORVColor color) try {
-    p->SetSliderColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVColor SliderBar_GetSliderColor(CORVSliderBar* p, int32_t state) try {
-    return OutColor(p->GetSliderColor(state));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetDownloadVisible(CORVSliderBar* p, int32_t visible) try {
-    p->SetDownloadVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetDownloadVisible(CORVSliderBar* p) try {
-    return OutBool(p->GetDownloadVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t SliderBar_GetPassVisible(CORVSliderBar* p) try {
-    return OutBool(p->GetPassVisible());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetSlotHeight(CORVSliderBar* p, int32_t height) try {
-    p->SetSlotHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetSlotHeight(CORVSliderBar* p) try { return p->GetSlotHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetSliderWidth(CORVSliderBar* p, int32_t width) try {
-    p->SetSliderWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetSliderWidth(CORVSliderBar* p) try {
-    return p->GetSliderWidth();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetGap(CORVSliderBar* p, int32_t gap) try { p->SetGap(gap); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetGap(CORVSliderBar* p) try { return p->GetGap(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetDownloadCurPos(CORVSliderBar* p, int32_t percent) try {
-    p->SetDownloadCurPos(percent);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetDownloadCurPos(CORVSliderBar* p) try {
-    return p->GetDownloadCurPos();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetCurPos(CORVSliderBar* p, int32_t value) try { p->SetCurPos(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetCurPos(CORVSliderBar* p) try { return p->GetCurPos(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SliderBar_SetRange(CORVSliderBar* p, int32_t start, int32_t end) try {
-    p->SetRange(start, end);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SliderBar_GetMinRange(CORVSliderBar* p) try { return p->GetMinRange(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t SliderBar_GetMaxRange(CORVSliderBar* p) try { return p->GetMaxRange(); } ORV_FLAT_CATCH_RESULT
-}
+#define ORV_KC_PREFIX SliderBar
+ORV_KC_SLIDERBAR_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

@@ -45,28 +45,13 @@ ORV::MemberVarList& CORVSplitterBar::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVSplitterBar
+
 namespace {
 
 const ORV::MemberVarList& s_splitterBarVars = CORVSplitterBar::MemberVars();
 
-const ORV::ScriptTable<CORVSplitterBar> s_splitterBarScripts{
-    {"SetUpFormName", ORV::script<&CORVSplitterBar::SetUpFormName>},
-    {"SetDownFormName", ORV::script<&CORVSplitterBar::SetDownFormName>},
-    {"SetUpMin", ORV::script<&CORVSplitterBar::SetUpMin>},
-    {"GetUpMin", ORV::script<&CORVSplitterBar::GetUpMin>},
-    {"SetDownMin", ORV::script<&CORVSplitterBar::SetDownMin>},
-    {"GetDownMin", ORV::script<&CORVSplitterBar::GetDownMin>},
-    {"SetBgDrawColor", ORV::script<&CORVSplitterBar::SetBgDrawColor>},
-    {"GetBgDrawColor", ORV::script<&CORVSplitterBar::GetBgDrawColor>},
-    {"SetBgImage", ORV::script<&CORVSplitterBar::SetBgImage>},
-    {"SetBgColor", ORV::script<&CORVSplitterBar::SetBgColor>},
-    {"SetVerticalDrag", ORV::script<&CORVSplitterBar::SetVerticalDrag>},
-    {"GetVerticalDrag", ORV::script<&CORVSplitterBar::GetVerticalDrag>},
-    {"SetCtrlWidth", ORV::script<&CORVSplitterBar::SetCtrlWidth>},
-    {"SetCtrlHeight", ORV::script<&CORVSplitterBar::SetCtrlHeight>},
-    {"onBgFinishCreate", ORV::script<&CORVSplitterBar::onBgFinishCreate>},
-    {"mouseMoveOutEvent", ORV::script<&CORVSplitterBar::mouseMoveOutEvent>},
-};
+const ORV::ScriptTable<CORVSplitterBar> s_splitterBarScripts{ORV_KC_SPLITTERBAR_METHODS(ORV_KC_SCRIPT)};
 
 // The UI state the background shows while the bar is dragged, and the one that hands it back to
 // the mouse afterwards (the engine keeps a set state until it is cleared).
@@ -347,39 +332,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(SplitterBar, CORVSplitterBar)
 
-extern "C" {
-ORVKERNEL_API void SplitterBar_SetBgDrawColor(CORVSplitterBar* p, int32_t drawColor) try {
-    p->SetBgDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SplitterBar_GetBgDrawColor(CORVSplitterBar* p) try {
-    return OutBool(p->GetBgDrawColor());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SplitterBar_SetBgImage(CORVSplitterBar* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetBgImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SplitterBar_SetBgColor(CORVSplitterBar* p, int32_t state, ORVColor color) try {
-    p->SetBgColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SplitterBar_SetUpFormName(CORVSplitterBar* p, const ORVStrRecord* name) try {
-    p->SetUpFormName(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SplitterBar_SetDownFormName(CORVSplitterBar* p, const ORVStrRecord* name) try {
-    p->SetDownFormName(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SplitterBar_SetUpMin(CORVSplitterBar* p, int32_t min) try { p->SetUpMin(min); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SplitterBar_GetUpMin(CORVSplitterBar* p) try { return p->GetUpMin(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SplitterBar_SetDownMin(CORVSplitterBar* p, int32_t min) try { p->SetDownMin(min); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SplitterBar_GetDownMin(CORVSplitterBar* p) try { return p->GetDownMin(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SplitterBar_SetVerticalDrag(CORVSplitterBar* p, int32_t vertical) try {
-    p->SetVerticalDrag(InBool(vertical));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t SplitterBar_GetVerticalDrag(CORVSplitterBar* p) try {
-    return OutBool(p->GetVerticalDrag());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void SplitterBar_SetCtrlWidth(CORVSplitterBar* p, int32_t width) try {
-    p->SetCtrlWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void SplitterBar_SetCtrlHeight(CORVSplitterBar* p, int32_t height) try {
-    p->SetCtrlHeight(height);
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX SplitterBar
+ORV_KC_SPLITTERBAR_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

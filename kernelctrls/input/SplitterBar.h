@@ -8,8 +8,34 @@
 // the press, keeping both neighbours within their minimum and maximum sizes, and raises 576. All
 // sizes live in the controls' relative layouts; the bar keeps only the values of the press.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_SPLITTERBAR_METHODS(M)                                                                     \
+    /* ---- appearance: the background's graphics in one UI state; no redraw ---- */                      \
+    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                        \
+    M(SF, bool, GetBgDrawColor)                                                                           \
+    M(SF, void, SetBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                  \
+    M(SF, void, SetBgColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                      \
+    /* Bind the parent and the neighbour of that name among its children (the properties stay). */        \
+    M(SF, void, SetUpFormName, (const ORV::StrWrapper&, name))                                            \
+    M(SF, void, SetDownFormName, (const ORV::StrWrapper&, name))                                          \
+    M(SF, void, SetUpMin, (int, min))                                                                     \
+    M(SF, int, GetUpMin)                                                                                  \
+    M(SF, void, SetDownMin, (int, min))                                                                   \
+    M(SF, int, GetDownMin)                                                                                \
+    M(SF, void, SetVerticalDrag, (bool, vertical))                                                        \
+    M(SF, bool, GetVerticalDrag)                                                                          \
+    /* The bar's own layout size; nothing is laid out or drawn. */                                        \
+    M(SF, void, SetCtrlWidth, (int, width))                                                               \
+    M(SF, void, SetCtrlHeight, (int, height))                                                             \
+    /* ---- script functions of the template ---- */                                                      \
+    /* Binds the parent and the neighbours and takes the limits and the direction from the properties. */ \
+    M(S, void, onBgFinishCreate, (ORV::CArea, area))                                                      \
+    M(S, void, mouseMoveOutEvent, (ORV::CArea, area), (int, x), (int, y))
 
 class ORVKERNEL_API CORVSplitterBar : public ORV::CORVCtrl<CORVSplitterBar> {
 public:
@@ -28,30 +54,7 @@ public:
     void OnMouseMove(int x, int y) override;
     void OnLButtonUp(int x, int y) override;
 
-    // ---- neighbours and limits ----
-    // Bind the parent and the neighbour of that name among its children (the properties stay).
-    void SetUpFormName(const ORV::StrWrapper& name);
-    void SetDownFormName(const ORV::StrWrapper& name);
-    void SetUpMin(int min);
-    int GetUpMin();
-    void SetDownMin(int min);
-    int GetDownMin();
-    void SetVerticalDrag(bool vertical);
-    bool GetVerticalDrag();
-    // The bar's own layout size; nothing is laid out or drawn.
-    void SetCtrlWidth(int width);
-    void SetCtrlHeight(int height);
-
-    // ---- appearance: the background's graphics in one UI state; no redraw ----
-    void SetBgDrawColor(bool drawColor);
-    bool GetBgDrawColor();
-    void SetBgImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-
-    // ---- script functions of the template ----
-    // Binds the parent and the neighbours and takes the limits and the direction from the properties.
-    void onBgFinishCreate(ORV::CArea area);
-    void mouseMoveOutEvent(ORV::CArea area, int x, int y);
+    ORV_KC_SPLITTERBAR_METHODS(ORV_KC_DECLARE)
 
     // ---- member variables ----
     ORV::CCtrlBase* MemberVar_ParentCtrl();

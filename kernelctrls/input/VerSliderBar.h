@@ -5,8 +5,12 @@
 // pass fill and raises 560 with the value picked, without storing it, and "VerCurPos" places
 // both from the stored value again.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "input/SliderBarBase.h"
 #include "orv/MemberVars.h"
+
+// Its methods: the sliders' list (SliderBarBase.h) without the horizontal slider's own.
+#define ORV_KC_VERSLIDERBAR_METHODS(M) ORV_KC_SLIDER_METHODS(M, ORV_KC_NONE, M)
 
 class ORVKERNEL_API CORVVerSliderBar : public CORVSliderBarBase<CORVVerSliderBar> {
 public:
@@ -29,63 +33,10 @@ public:
     // Copies the range, the value and the gap from their properties.
     void OnFinishCreate() override;
 
-
-    // The members below are shared with the other slider: CORVSliderBarBase holds their code and
-    // each forwards to it, so that the class exports them under its own name.
-    // ---- pictures and colours: a picture setter makes its area draw the picture, a colour
-    // setter its colour ----
-    void SetBackgroundImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackgroundImage();
-    void SetSlotImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetSlotImage();
-    void SetDownloadImg(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetDownloadImg();
-    void SetForeImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetForeImage();
-    void SetSliderImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    ORV::StrWrapper GetSliderImage(Enum<ORV::UISTATE> state);
-    void SetDrawColor(bool drawColor);
-    bool GetDrawColor();
-    void SetBackgroundColor(const ORV::Color& color);
-    ORV::Color GetBackgroundColor();
-    void SetDownloadColor(const ORV::Color& color);
-    ORV::Color GetDownloadColor();
-    void SetPassColor(const ORV::Color& color);
-    ORV::Color GetPassColor();
-    ORV::Color GetSliderColor(Enum<ORV::UISTATE> state);
-
-    // ---- levels and range ----
-    void SetDownloadVisible(bool visible);
-    bool GetDownloadVisible();
-    bool GetPassVisible();
-    int GetGap();
-    void SetDownloadCurPos(int percent);
-    int GetDownloadCurPos();
-    // Stores the range as given; nothing moves.
-    void SetRange(int start, int end);
-    int GetMinRange();
-    int GetMaxRange();
-    void SetSliderSlotColor(const ORV::Color& color);
-    ORV::Color GetSliderSlotColor();
-    // The state's colour only; the slider's colour drawing stays as it is.
-    void SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetSlotWidth(int width);
-    int GetSlotWidth();
-    void SetSliderHeight(int height);
-    int GetSliderHeight();
-    // Stored only; the slot's insets follow at the next "VerCurPos".
-    void SetGap(int gap);
-    // Stored unclamped; nothing moves.
-    void SetCurPos(double value);
-    double GetCurPos();
+    ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_DECLARE)
 
     // ---- script functions of the template ----
     void ReSizeAndPlace();
-    void VerCurPos();
-    void VerMoveToCurrent(ORV::CArea area, int x, int y);
-    void VerSliderMouseDown(ORV::CArea area, int x, int y);
-    void VerSliderMouseMove(ORV::CArea area, int x, int y);
-    void VerSliderMouseUp(ORV::CArea area, int x, int y);
 
     static ORV::MemberVarList& MemberVars();
     virtual ~CORVVerSliderBar();

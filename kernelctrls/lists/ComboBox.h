@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "lists/PopupLook.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
@@ -33,6 +34,109 @@ inline void RemapHandles(ComboBoxItem&, ORV::CloneMap&) {}
 
 using ComboItemList = std::vector<ComboBoxItem>;
 
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_COMBOBOX_METHODS(M)                                                                              \
+    M(SF, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                      \
+    M(F, void, SetBgImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                       \
+    M(SF, void, SetPopBtnImg, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                      \
+    M(SF, uint64_t, GetPopupCount)                                                                              \
+    M(SF, void, SetNoScrollMaxCount, (int, count))                                                              \
+    M(SF, (uint64_t, , int32_t), GetNoScrollMaxCount)                                                           \
+    M(SF, void, SetItemData, (int, index), (const ORV::StrWrapper&, data))                                      \
+    M(SF, (ORV::StrWrapper, data), GetItemData, (int, index))                                                   \
+    M(SF, void, SetSelectedText, (const ORV::StrWrapper&, text))                                                \
+    M(SF, (ORV::StrWrapper, text), GetSelectedText)                                                             \
+    M(SF, void, SetSelectedColor, (const ORV::Color&, color))                                                   \
+    M(SF, ORV::Color, GetSelectedColor)                                                                         \
+    M(SF, void, SetSelectedImage, (const ORV::StrWrapper&, path))                                               \
+    M(SF, (ORV::StrWrapper, path), GetSelectedImage)                                                            \
+    /* Shows item index and raises 96 with its data and index. */                                               \
+    M(SF, void, SetSelectItem, (int, index))                                                                    \
+    /* The last item equal to the shown value; all bits set for none. */                                        \
+    M(SF, uint64_t, GetSelectItem)                                                                              \
+    /* Replaces the list by one text item per value. */                                                         \
+    M(SF, void, InsertItems, (const ORV::ORVArray&, items, ORV::flat::Texts))                                   \
+    /* Insert before index; an index outside 0 .. count appends. */                                             \
+    M(SF, void, InsertItem, (int, index), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))       \
+    M(SF, void, InsertColorItem, (int, index), (const ORV::Color&, color), (const ORV::StrWrapper&, data))      \
+    M(SF, void, InsertImageItem, (int, index), (const ORV::StrWrapper&, image), (const ORV::StrWrapper&, data)) \
+    M(SF, void, AppendItem, (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))                     \
+    M(SF, void, RemoveAllItems)                                                                                 \
+    /* Removes the items equal to the shown value and shows the first item left. */                             \
+    M(SF, void, RemoveSelectedItems)                                                                            \
+    M(SF, void, SetPopListName, (const ORV::StrWrapper&, name))                                                 \
+    M(SF, void, SetFontColor, (const ORV::Color&, color))                                                       \
+    /* Only the colour and size used while the edit has the focus. */                                           \
+    M(SF, void, SetEditFontColor, (const ORV::Color&, color))                                                   \
+    M(SF, void, SetPopupFontColor, (const ORV::Color&, color))                                                  \
+    M(SF, void, SetFontSize, (int, size))                                                                       \
+    M(SF, void, SetEditFontSize, (int, size))                                                                   \
+    M(SF, void, SetFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                                 \
+    M(SF, void, SetImageItemHorValue, (int, value))                                                             \
+    /* Height first. */                                                                                         \
+    M(SF, void, SetImageItemSize, (int, height), (int, width))                                                  \
+    /* Height first. */                                                                                         \
+    M(SF, void, SetShowImageSize, (int, height), (int, width))                                                  \
+    /* The button's width; the shown picture moves to minus half of it. */                                      \
+    M(SF, void, SetBtnWidth, (int, width))                                                                      \
+    M(SF, void, SetPopupBgDrawColor, (bool, drawColor))                                                         \
+    M(SF, void, SetPopupFontSize, (int, size))                                                                  \
+    M(SF, void, SetPopupFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                            \
+    M(SF, void, SetPopupFontHorValue, (int, value))                                                             \
+    M(SF, void, SetItemDrawColor, (bool, drawColor))                                                            \
+    /* The popup rows' colour of that UI state (0 to 6; others are ignored). */                                 \
+    M(SF, void, SetItemColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                          \
+    M(SF, void, SetPopupBgColor, (const ORV::Color&, color))                                                    \
+    M(SF, void, SetPopupBgImg, (const ORV::StrWrapper&, picture))                                               \
+    M(SF, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                             \
+    M(SF, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))        \
+    /* The bar's part pictures of that UI state (0 to 6; others are ignored). */                                \
+    M(SF, void, SetScrollThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),             \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
+    M(SF, void, SetScrollUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),             \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
+    M(SF, void, SetScrollDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),           \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
+    M(SF, void, SetScrollDownBtnSize, (int, width), (int, height))                                              \
+    M(SF, void, SetScrollUpBtnSize, (int, width), (int, height))                                                \
+    /* Width first. */                                                                                          \
+    M(SF, void, SetScrollThumbSize, (int, width), (int, height))                                                \
+    /* Width flag first. */                                                                                     \
+    M(SF, void, SetPopupAutoSize, (bool, width), (bool, height))                                                \
+    /* Height first. */                                                                                         \
+    M(SF, void, SetPopupSize, (int, height), (int, width))                                                      \
+    /* The whole picture (source rectangle reset), then the path. */                                            \
+    M(SF, void, SetPopupBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                  \
+    M(SF, void, SetItemHeight, (int, height))                                                                   \
+    M(SF, void, SetUseEditMode, (bool, on))                                                                     \
+    M(SF, void, SetPopuListVisible, (bool, visible))                                                            \
+    M(SF, bool, IsBgDrawImg)                                                                                    \
+    M(SF, void, SetBgDrawImg, (bool, drawImage))                                                                \
+    M(SF, void, SetBgFillColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                        \
+    /* Also insets the popup button by that state's border size. */                                             \
+    M(SF, void, SetBgBorderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                      \
+    M(SF, void, SetBgBorderSize, (Enum<ORV::UISTATE>, state), (int, size))                                      \
+    M(SF, void, SetBgBorderType, (Enum<ORV::UISTATE>, state), (int, lineType))                                  \
+    M(SF, void, ShowBgBorder, (bool, show))                                                                     \
+    M(SF, void, SetItemGap, (int, gap))                                                                         \
+    /* The held popup's gap; 0 while no popup is held. */                                                       \
+    M(SF, uint64_t, GetItemGap)                                                                                 \
+    /* ---- choices from the popup (452: [event, value]) ---- */                                                \
+    M(S, void, SetComboText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                          \
+    M(S, void, SetComboColor, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                         \
+    M(S, void, SetComboImage, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                         \
+    M(S, void, TextMouseDown, (ORV::CArea, area), (int, x), (int, y))                                           \
+    M(S, void, EditGotFocusEvent)                                                                               \
+    M(S, void, EditLoseFocusEvent)                                                                              \
+    M(S, void, EditReturn)                                                                                      \
+    M(S, void, CreateDemoData)                                                                                  \
+    /* ---- the popup ---- */                                                                                   \
+    /* Fills, styles, places under "BgArea" and shows the popup list, then styles its bar. */                   \
+    M(S, void, ShowPopuList, (ORV::CArea, area))                                                                \
+    M(S, void, PopUpBtnMouseUp, (ORV::CArea, area), (int, x), (int, y))                                         \
+    M(S, void, killFocusEvent)
+
 class ORVKERNEL_API CORVComboBox : public ORV::CORVCtrl<CORVComboBox> {
 public:
     static constexpr int kTemplateIds[] = {106, -1};
@@ -51,118 +155,11 @@ public:
     int GetPreStyleType() override;
     using CORVCtrl::OnFinishCreate;
 
-    // ---- items ----
-    // Replaces the list by one text item per value.
-    void InsertItems(const ORV::ORVArray& values);
-    // Insert before index; an index outside 0 .. count appends.
-    void InsertItem(int index, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    void InsertColorItem(int index, const ORV::Color& color, const ORV::StrWrapper& data);
-    void InsertImageItem(int index, const ORV::StrWrapper& image, const ORV::StrWrapper& data);
-    void AppendItem(const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    void RemoveAllItems();
-    // Removes the items equal to the shown value and shows the first item left.
-    void RemoveSelectedItems();
-    uint64_t GetPopupCount();
-    void SetItemData(int index, const ORV::StrWrapper& data);
-    ORV::StrWrapper GetItemData(int index);
-
-    // ---- the shown value ----
-    void SetSelectedText(const ORV::StrWrapper& text);
-    ORV::StrWrapper GetSelectedText();
-    void SetSelectedColor(const ORV::Color& color);
-    ORV::Color GetSelectedColor();
-    void SetSelectedImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetSelectedImage();
-    // Shows item index and raises 96 with its data and index.
-    void SetSelectItem(int index);
-    // The last item equal to the shown value; all bits set for none.
-    uint64_t GetSelectItem();
-
-    // ---- choices from the popup (452: [event, value]) ----
-    void SetComboText(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-    void SetComboColor(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-    void SetComboImage(ORV::CCtrlBase sender, const ORV::ORVArray& values);
-
-    // ---- edit mode ----
-    void SetUseEditMode(bool on);
-    void TextMouseDown(ORV::CArea area, int x, int y);
-    void EditGotFocusEvent();
-    void EditLoseFocusEvent();
-    void EditReturn();
+    ORV_KC_COMBOBOX_METHODS(ORV_KC_DECLARE)
 
     // ---- creation ----
     // "finishCreate" of "BgArea": the items of "aComboData" (the demo items in the test state).
     void OnFinishCreate(ORV::CArea area);
-    void CreateDemoData();
-
-    // ---- the popup ----
-    // Fills, styles, places under "BgArea" and shows the popup list, then styles its bar.
-    void ShowPopuList(ORV::CArea area);
-    void PopUpBtnMouseUp(ORV::CArea area, int x, int y);
-    void killFocusEvent();
-    void SetPopListName(const ORV::StrWrapper& name);
-    void SetPopuListVisible(bool visible);
-    void SetNoScrollMaxCount(int count);
-    uint64_t GetNoScrollMaxCount();
-    void SetItemHeight(int height);
-    void SetItemGap(int gap);
-    // The held popup's gap; 0 while no popup is held.
-    uint64_t GetItemGap();
-    void SetPopupFontColor(const ORV::Color& color);
-    void SetPopupFontSize(int size);
-    void SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align);
-    void SetPopupFontHorValue(int value);
-    void SetItemDrawColor(bool drawColor);
-    // The popup rows' colour of that UI state (0 to 6; others are ignored).
-    void SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetPopupBgDrawColor(bool drawColor);
-    void SetPopupBgColor(const ORV::Color& color);
-    void SetPopupBgImg(const ORV::StrWrapper& picture);
-    // Height first.
-    void SetImageItemSize(int height, int width);
-    // Width flag first.
-    void SetPopupAutoSize(bool width, bool height);
-    // Height first.
-    void SetPopupSize(int height, int width);
-    void SetScrollBgImgPath(const ORV::StrWrapper& path);
-    void SetScrollBgImgSrcNine(const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
-    // The bar's part pictures of that UI state (0 to 6; others are ignored).
-    void SetScrollThumbImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                               const ORV::StrWrapper& nine);
-    void SetScrollUpBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                               const ORV::StrWrapper& nine);
-    void SetScrollDownBtnImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                                 const ORV::StrWrapper& nine);
-    // Width first.
-    void SetScrollThumbSize(int width, int height);
-    void SetScrollUpBtnSize(int width, int height);
-    void SetScrollDownBtnSize(int width, int height);
-
-    // ---- appearance ----
-    void SetBackImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetBgImgPath(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetBgFillColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    // Also insets the popup button by that state's border size.
-    void SetBgBorderColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetBgBorderSize(Enum<ORV::UISTATE> state, int size);
-    void SetBgBorderType(Enum<ORV::UISTATE> state, int lineType);
-    void ShowBgBorder(bool show);
-    bool IsBgDrawImg();
-    void SetBgDrawImg(bool drawImage);
-    void SetPopBtnImg(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    // The whole picture (source rectangle reset), then the path.
-    void SetPopupBtnImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-    void SetFontColor(const ORV::Color& color);
-    void SetFontSize(int size);
-    void SetFontHorAlign(Enum<ORV::ALIGNTYPE> align);
-    // Only the colour and size used while the edit has the focus.
-    void SetEditFontColor(const ORV::Color& color);
-    void SetEditFontSize(int size);
-    // The button's width; the shown picture moves to minus half of it.
-    void SetBtnWidth(int width);
-    void SetImageItemHorValue(int value);
-    // Height first.
-    void SetShowImageSize(int height, int width);
 
     // ---- member variables ----
     ComboItemList* MemberVar_Items();

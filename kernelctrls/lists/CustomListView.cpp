@@ -76,49 +76,17 @@ ORV::MemberVarList& CORVCustomListView::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVCustomListView
+
 namespace {
 
 const ORV::MemberVarList& s_customListVars = CORVCustomListView::MemberVars();
 
 const ORV::ScriptTable<CORVCustomListView> s_customListScripts{
-    {"GetItemByIndex", ORV::script<&CORVCustomListView::GetItemByIndex>},
-    {"GetItemById", ORV::script<&CORVCustomListView::GetItemById>},
-    {"GetSelectedItemIndex", ORV::script<&CORVCustomListView::GetSelectedItemIndex>},
-    {"GetSelectedItemId", ORV::script<&CORVCustomListView::GetSelectedItemId>},
-    {"GetSelectedItemArea", ORV::script<&CORVCustomListView::GetSelectedItemArea>},
+    ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_SCRIPT)
     {"GetSelectedItem", ORV::script<&CORVCustomListView::HasSelectedItem>},
-    {"GetAllItem", ORV::script<&CORVCustomListView::GetAllItem>},
-    {"GetBindCtrlByIndex", ORV::script<&CORVCustomListView::GetBindCtrlByIndex>},
-    {"RemoveItemByIndex", ORV::script<&CORVCustomListView::RemoveItemByIndex>},
-    {"RemoveAll", ORV::script<&CORVCustomListView::RemoveAll>},
-    {"RemoveSelectItem", ORV::script<&CORVCustomListView::RemoveSelectItem>},
-    {"SelectItem", ORV::script<&CORVCustomListView::SelectItem>},
-    {"GetAllBindCtrls", ORV::script<&CORVCustomListView::GetAllBindCtrls>},
-    {"SetSelectItemByIndex", ORV::script<&CORVCustomListView::SetSelectItemByIndex>},
-    {"SetSelectItemById", ORV::script<&CORVCustomListView::SetSelectItemById>},
-    {"SetGroupTempHeight", ORV::script<&CORVCustomListView::SetGroupTempHeight>},
-    {"SetGroupTempWidth", ORV::script<&CORVCustomListView::SetGroupTempWidth>},
-    {"SetItemTempHeight", ORV::script<&CORVCustomListView::SetItemTempHeight>},
-    {"SetItemTempWidth", ORV::script<&CORVCustomListView::SetItemTempWidth>},
-    {"SetItemWidth", ORV::script<&CORVCustomListView::SetItemWidth>},
-    {"SetItemHeight", ORV::script<&CORVCustomListView::SetItemHeight>},
-    {"SetGroupTemp", ORV::script<&CORVCustomListView::SetGroupTemp>},
-    {"SetItemTemp", ORV::script<&CORVCustomListView::SetItemTemp>},
-    {"SetDrawGridLine", ORV::script<&CORVCustomListView::SetDrawGridLine>},
-    {"SetDrawGridHorLineAndColor", ORV::script<&CORVCustomListView::SetDrawGridHorLineAndColor>},
-    {"SetDrawGridVerLineAndColor", ORV::script<&CORVCustomListView::SetDrawGridVerLineAndColor>},
-    {"SetGridWidthArray", ORV::script<&CORVCustomListView::SetGridWidthArray>},
-    {"SetItemBgColorByIndex", ORV::script<&CORVCustomListView::SetItemBgColorByIndex>},
-    {"SetItemBgImageByIndex", ORV::script<&CORVCustomListView::SetItemBgImageByIndex>},
-    {"InsertGroup", ORV::script<&CORVCustomListView::InsertGroup>},
-    {"InsertGroupItem", ORV::script<&CORVCustomListView::InsertGroupItem>},
-    {"InsertItem", ORV::script<&CORVCustomListView::InsertItem>},
     {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"OnItemMouseUp", ORV::script<&CORVCustomListView::OnItemMouseUp>},
     {"OnItemDoubleClick", ORV::script<&CORVCustomListView::OnItemMouseUp>},
-    {"GetItemCount", ORV::script<&CORVCustomListView::GetItemCount>},
-    {"AppendItem", ORV::script<&CORVCustomListView::AppendItem>},
-    {"DrawLines", ORV::script<&CORVCustomListView::DrawLines>},
 };
 
 }  // namespace
@@ -545,125 +513,41 @@ void CORVCustomListView::DrawLines(ORV::CRender render, ORV::CArea area) {
 
 using namespace ORV::flat;
 
+ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
+
+// The area arguments of these four are accepted only as one of this view's live entries, so they
+// are written by hand.
 namespace {
 
-// An area argument: one of this view's live entries, found by its handle object's address.
+// An entry's area found by its handle object's address; an empty area for any other address.
 ORV::CArea EntryArea(CORVCustomListView* view, const ORVEngineHandle* address) {
     CORVCusListItem* entry = view->EntryByHandleObject(address);
     return entry ? ORV::CArea(entry->area) : ORV::CArea();
 }
 
+void FlatSelectItem(CORVCustomListView* view, ORVEngineHandle* area) {
+    const ORV::CArea entry = EntryArea(view, area);
+    if (!entry.GetJSObject().IsNull()) view->SelectItem(entry);
+}
+
+void FlatSetItemWidth(CORVCustomListView* view, ORVEngineHandle* area, int32_t width) {
+    const ORV::CArea entry = EntryArea(view, area);
+    if (!entry.GetJSObject().IsNull()) view->SetItemWidth(entry, width);
+}
+
+void FlatSetItemHeight(CORVCustomListView* view, ORVEngineHandle* area, int32_t height) {
+    const ORV::CArea entry = EntryArea(view, area);
+    if (!entry.GetJSObject().IsNull()) view->SetItemHeight(entry, height);
+}
+
+ORVEngineHandle* FlatInsertGroupItem(CORVCustomListView* view, ORVEngineHandle* group, int32_t index,
+                                     const ORVStrRecord* name, int32_t resize) {
+    return OutHandle(view->InsertGroupItem(EntryArea(view, group), index, InText(name), InBool(resize)));
+}
+
 }  // namespace
 
-ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
-
-extern "C" {
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemByIndex(CORVCustomListView* p, int32_t index) try {
-    return OutHandle(p->GetItemByIndex(index));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetItemById(CORVCustomListView* p, int32_t id) try {
-    return OutHandle(p->GetItemById(id));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t CustomListView_GetSelectedItemIndex(CORVCustomListView* p) try {
-    return p->GetSelectedItemIndex();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t CustomListView_GetSelectedItemId(CORVCustomListView* p) try {
-    return p->GetSelectedItemId();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetSelectedItemArea(CORVCustomListView* p) try {
-    return OutHandle(p->GetSelectedItemArea());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API CORVCusListItem* CustomListView_GetSelectedItem(CORVCustomListView* p) try {
-    return p->GetSelectedItem();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void CustomListView_GetAllItem(CORVCustomListView* p, ORVArrayRecord* items) try {
-    const ORV::ORVArray& all = p->GetAllItem();
-    std::vector<void*> records;
-    for (int i = 0; i < all.GetCount(); ++i) records.push_back(all[i].AsPtr());
-    OutPointers(items, records);
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* CustomListView_GetBindCtrlByIndex(CORVCustomListView* p, int32_t index) try {
-    return OutHandle(p->GetBindCtrlByIndex(index));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void CustomListView_RemoveItemByIndex(CORVCustomListView* p, int32_t index) try {
-    p->RemoveItemByIndex(index);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_RemoveAll(CORVCustomListView* p) try { p->RemoveAll(); } ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_RemoveSelectItem(CORVCustomListView* p) try { p->RemoveSelectItem(); } ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SelectItem(CORVCustomListView* p, ORVEngineHandle* area) try {
-    const ORV::CArea entry = EntryArea(p, area);
-    if (!entry.GetJSObject().IsNull()) p->SelectItem(entry);
-} ORV_FLAT_CATCH
-// A live control's own handle object per slot; null for an entry without one or a control gone.
-ORVKERNEL_API void CustomListView_GetAllBindCtrls(CORVCustomListView* p, ORVArrayRecord* controls) try {
-    const ORV::ORVArray& bound = p->GetAllBindCtrls();
-    std::vector<void*> handles;
-    for (int i = 0; i < bound.GetCount(); ++i) handles.push_back(OutHandle(ORV::CCtrlBase(bound[i].AsObject())));
-    OutPointers(controls, handles);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetSelectItemByIndex(CORVCustomListView* p, int32_t index) try {
-    p->SetSelectItemByIndex(index);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetSelectItemById(CORVCustomListView* p, int32_t id) try {
-    p->SetSelectItemById(id);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetGroupTempHeight(CORVCustomListView* p, int32_t height) try {
-    p->SetGroupTempHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetGroupTempWidth(CORVCustomListView* p, int32_t width) try {
-    p->SetGroupTempWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetItemTempHeight(CORVCustomListView* p, int32_t height) try {
-    p->SetItemTempHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetItemTempWidth(CORVCustomListView* p, int32_t width) try {
-    p->SetItemTempWidth(width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetItemWidth(CORVCustomListView* p, ORVEngineHandle* area, int32_t width) try {
-    const ORV::CArea entry = EntryArea(p, area);
-    if (!entry.GetJSObject().IsNull()) p->SetItemWidth(entry, width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetItemHeight(CORVCustomListView* p, ORVEngineHandle* area, int32_t height) try {
-    const ORV::CArea entry = EntryArea(p, area);
-    if (!entry.GetJSObject().IsNull()) p->SetItemHeight(entry, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetGroupTemp(CORVCustomListView* p, const ORVStrRecord* name) try {
-    p->SetGroupTemp(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetItemTemp(CORVCustomListView* p, const ORVStrRecord* name) try {
-    p->SetItemTemp(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetDrawGridLine(CORVCustomListView* p, int32_t draw) try {
-    p->SetDrawGridLine(InBool(draw));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetDrawGridHorLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) try {
-    p->SetDrawGridHorLineAndColor(InBool(draw), InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetDrawGridVerLineAndColor(CORVCustomListView* p, int32_t draw, ORVColor color) try {
-    p->SetDrawGridVerLineAndColor(InBool(draw), InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void CustomListView_SetGridWidthArray(CORVCustomListView* p, const ORVArrayRecord* widths) try {
-    ORV::ORVArray values;
-    for (int32_t width : InArray<int32_t>(widths)) values.push_back(CORVValue(width));
-    p->SetGridWidthArray(values);
-} ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* CustomListView_InsertGroup(CORVCustomListView* p, int32_t index,
-                                                          const ORVStrRecord* name, int32_t resize) try {
-    return OutHandle(p->InsertGroup(index, InText(name), InBool(resize)));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API ORVEngineHandle* CustomListView_InsertGroupItem(CORVCustomListView* p, ORVEngineHandle* group,
-                                                              int32_t index, const ORVStrRecord* name, int32_t resize) try {
-    return OutHandle(p->InsertGroupItem(EntryArea(p, group), index, InText(name), InBool(resize)));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API ORVEngineHandle* CustomListView_InsertItem(CORVCustomListView* p, int32_t index, const ORVStrRecord* name,
-                                                         int32_t resize) try {
-    return OutHandle(p->InsertItem(index, InText(name), InBool(resize)));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t CustomListView_GetItemCount(CORVCustomListView* p) try {
-    return p->GetItemCount();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API ORVEngineHandle* CustomListView_AppendItem(CORVCustomListView* p, const ORVStrRecord* name,
-                                                         int32_t resize) try {
-    return OutHandle(p->AppendItem(InText(name), InBool(resize)));
-} ORV_FLAT_CATCH_RESULT
-}
+#define ORV_KC_PREFIX CustomListView
+ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

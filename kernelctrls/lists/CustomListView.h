@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 
@@ -31,6 +32,54 @@ struct ORVKERNEL_API tagCusListGroupInfo {
 };
 inline void RemapHandles(tagCusListGroupInfo& group, ORV::CloneMap& map) { ORV::RemapHandles(group.area, map); }
 
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_CUSTOMLISTVIEW_METHODS(M)                                                                         \
+    M(SF, ORV::CArea, GetItemByIndex, (int, index))                                                              \
+    M(SF, ORV::CArea, GetItemById, (int, id))                                                                    \
+    M(SF, int, GetSelectedItemIndex)                                                                             \
+    M(SF, int, GetSelectedItemId)                                                                                \
+    M(SF, ORV::CArea, GetSelectedItemArea)                                                                       \
+    M(F, CORVCusListItem*, GetSelectedItem)                                                                      \
+    M(SF, (const ORV::ORVArray&, items, ORV::flat::Pointers), GetAllItem)                                        \
+    M(SF, ORV::CCtrlBase, GetBindCtrlByIndex, (int, index))                                                      \
+    /* Removing a group removes the items up to the next group. Removing the selected entry */                   \
+    /* clears the selection; removing an earlier one moves "SelectedIndex" with it. */                           \
+    M(SF, void, RemoveItemByIndex, (int, index))                                                                 \
+    M(SF, void, RemoveAll)                                                                                       \
+    M(SF, void, RemoveSelectItem)                                                                                \
+    M(SX, void, SelectItem, (ORV::CArea, area))                                                                  \
+    /* One slot per entry: the bound control's handle, or a null value when the entry has none. */               \
+    M(SF, (const ORV::ORVArray&, controls, ORV::flat::Handles), GetAllBindCtrls)                                 \
+    M(SF, void, SetSelectItemByIndex, (int, index))                                                              \
+    M(SF, void, SetSelectItemById, (int, id))                                                                    \
+    M(SF, void, SetGroupTempHeight, (int, height))                                                               \
+    M(SF, void, SetGroupTempWidth, (int, width))                                                                 \
+    M(SF, void, SetItemTempHeight, (int, height))                                                                \
+    M(SF, void, SetItemTempWidth, (int, width))                                                                  \
+    M(SX, void, SetItemWidth, (ORV::CArea, area), (int, width))                                                  \
+    M(SX, void, SetItemHeight, (ORV::CArea, area), (int, height))                                                \
+    M(SF, void, SetGroupTemp, (const ORV::StrWrapper&, name))                                                    \
+    M(SF, void, SetItemTemp, (const ORV::StrWrapper&, name))                                                     \
+    M(SF, void, SetDrawGridLine, (bool, draw))                                                                   \
+    M(SF, void, SetDrawGridHorLineAndColor, (bool, draw), (const ORV::Color&, color))                            \
+    M(SF, void, SetDrawGridVerLineAndColor, (bool, draw), (const ORV::Color&, color))                            \
+    M(SF, void, SetGridWidthArray, (const ORV::ORVArray&, widths, ORV::flat::Ints))                              \
+    /* An empty area when the mode does not match (groups for InsertGroup and InsertGroupItem). */               \
+    M(SF, ORV::CArea, InsertGroup, (int, index), (const ORV::StrWrapper&, name), (bool, resize))                 \
+    M(SX, ORV::CArea, InsertGroupItem, (ORV::CArea, group), (int, index), (const ORV::StrWrapper&, name),        \
+        (bool, resize))                                                                                          \
+    /* An index outside 0 ... count appends. */                                                                  \
+    M(SF, ORV::CArea, InsertItem, (int, index), (const ORV::StrWrapper&, name), (bool, resize))                  \
+    M(SF, int, GetItemCount)                                                                                     \
+    M(SF, ORV::CArea, AppendItem, (const ORV::StrWrapper&, name), (bool, resize))                                \
+    /* Out of range: nothing. */                                                                                 \
+    M(S, void, SetItemBgColorByIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))     \
+    M(S, void, SetItemBgImageByIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path)) \
+    /* ---- script forms ---- */                                                                                 \
+    M(S, void, OnItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                            \
+    M(S, void, DrawLines, (ORV::CRender, render), (ORV::CArea, area))
+
 class ORVKERNEL_API CORVCustomListView : public ORV::CORVCtrl<CORVCustomListView> {
 public:
     static constexpr int kTemplateIds[] = {127, -1};
@@ -49,57 +98,8 @@ public:
     // the engine's test state adds two groups with one item each.
     void OnFinishCreate() override;
 
-    // ---- entries ----
-    // An empty area when the mode does not match (groups for InsertGroup and InsertGroupItem).
-    ORV::CArea InsertGroup(int index, const ORV::StrWrapper& name, bool resize);
-    ORV::CArea InsertGroupItem(ORV::CArea group, int index, const ORV::StrWrapper& name, bool resize);
-    // An index outside 0 ... count appends.
-    ORV::CArea InsertItem(int index, const ORV::StrWrapper& name, bool resize);
-    ORV::CArea AppendItem(const ORV::StrWrapper& name, bool resize);
-    ORV::CArea GetItemByIndex(int index);
-    ORV::CArea GetItemById(int id);
-    int GetItemCount();
-    const ORV::ORVArray& GetAllItem();
-    // One slot per entry: the bound control's handle, or a null value when the entry has none.
-    const ORV::ORVArray& GetAllBindCtrls();
-    ORV::CCtrlBase GetBindCtrlByIndex(int index);
-    // Removing a group removes the items up to the next group. Removing the selected entry
-    // clears the selection; removing an earlier one moves "SelectedIndex" with it.
-    void RemoveItemByIndex(int index);
-    void RemoveSelectItem();
-    void RemoveAll();
+    ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_DECLARE)
 
-    // ---- selection ----
-    int GetSelectedItemIndex();
-    int GetSelectedItemId();
-    ORV::CArea GetSelectedItemArea();
-    CORVCusListItem* GetSelectedItem();
-    void SelectItem(ORV::CArea area);
-    void SetSelectItemByIndex(int index);
-    void SetSelectItemById(int id);
-
-    // ---- sizes and templates ----
-    void SetGroupTempHeight(int height);
-    void SetGroupTempWidth(int width);
-    void SetItemTempHeight(int height);
-    void SetItemTempWidth(int width);
-    void SetItemWidth(ORV::CArea area, int width);
-    void SetItemHeight(ORV::CArea area, int height);
-    void SetGroupTemp(const ORV::StrWrapper& name);
-    void SetItemTemp(const ORV::StrWrapper& name);
-
-    // ---- grid lines and looks ----
-    void SetDrawGridLine(bool draw);
-    void SetDrawGridHorLineAndColor(bool draw, const ORV::Color& color);
-    void SetDrawGridVerLineAndColor(bool draw, const ORV::Color& color);
-    void SetGridWidthArray(const ORV::ORVArray& widths);
-    // Out of range: nothing.
-    void SetItemBgColorByIndex(int index, Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetItemBgImageByIndex(int index, Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-
-    // ---- script forms ----
-    void OnItemMouseUp(ORV::CArea area, int x, int y);
-    void DrawLines(ORV::CRender render, ORV::CArea area);
     bool HasSelectedItem();
 
     // The entry whose area's handle object is at address, or null; the address is only compared.

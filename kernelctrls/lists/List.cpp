@@ -188,82 +188,20 @@ ORV::MemberVarList& CORVList::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVList
+
 namespace {
 
 const ORV::MemberVarList& s_listVars = CORVList::MemberVars();
 
 const ORV::ScriptTable<CORVList> s_listScripts{
-    {"GetAllItems", ORV::script<&CORVList::GetAllItems>},
-    {"GetSelectedItemID", ORV::script<&CORVList::GetSelectedItemID>},
-    {"GetSelectedItemText", ORV::script<&CORVList::GetSelectedItemText>},
-    {"GetMultiSelectIDs", ORV::script<&CORVList::GetMultiSelectIDs>},
-    {"ClearMultiSelectIDs", ORV::script<&CORVList::ClearMultiSelectIDs>},
-    {"GetSelectedItems", ORV::script<&CORVList::GetSelectedItems>},
-    {"GetItemsCount", ORV::script<&CORVList::GetItemsCount>},
+    ORV_KC_LIST_METHODS(ORV_KC_SCRIPT)
     {"GetItemById", ORV::script<&CORVList::HasItemWithId>},
     {"GetItemByText", ORV::script<&CORVList::HasItemWithText>},
-    {"GetNameById", ORV::script<&CORVList::GetNameById>},
     {"AppendItem", ORV::script<&CORVList::ScriptAppendItem>},
     {"AppendIconItem", ORV::script<&CORVList::ScriptAppendIconItem>},
     {"InsertItem", ORV::script<&CORVList::ScriptInsertItem>},
-    {"RemoveItemById", ORV::script<&CORVList::RemoveItemById>},
-    {"RemoveAll", ORV::script<&CORVList::RemoveAll>},
-    {"RemoveItemByIndex", ORV::script<&CORVList::RemoveItemByIndex>},
     {"SetSelectItemByText", ORV::script<&CORVList::ScriptSetSelectItemByText>},
-    {"SetSelectItemById", ORV::script<&CORVList::SetSelectItemById>},
-    {"SetSelectItemByIndex", ORV::script<&CORVList::SetSelectItemByIndex>},
-    {"SetAllCheckBoxChecked", ORV::script<&CORVList::SetAllCheckBoxChecked>},
-    {"SetAllCheckBoxUnChecked", ORV::script<&CORVList::SetAllCheckBoxUnChecked>},
-    {"GetCheckBoxCheckedCount", ORV::script<&CORVList::GetCheckBoxCheckedCount>},
-    {"SetCheckBoxCheckedById", ORV::script<&CORVList::SetCheckBoxCheckedById>},
-    {"SetCheckBoxUnCheckedById", ORV::script<&CORVList::SetCheckBoxUnCheckedById>},
-    {"SetCheckBoxCheckedByItemText", ORV::script<&CORVList::SetCheckBoxCheckedByItemText>},
-    {"GetCheckBoxStateById", ORV::script<&CORVList::GetCheckBoxStateById>},
-    {"GetCheckBoxCheckedItemId", ORV::script<&CORVList::GetCheckBoxCheckedItemId>},
-    {"GetAllItemsText", ORV::script<&CORVList::GetAllItemsText>},
-    {"SetItemTextById", ORV::script<&CORVList::SetItemTextById>},
-    {"GetItemTextById", ORV::script<&CORVList::GetItemTextById>},
-    {"SetItemTextByIndex", ORV::script<&CORVList::SetItemTextByIndex>},
-    {"GetItemTextByIndex", ORV::script<&CORVList::GetItemTextByIndex>},
-    {"SetItemDataByIndex", ORV::script<&CORVList::SetItemDataByIndex>},
-    {"GetItemDataByIndex", ORV::script<&CORVList::GetItemDataByIndex>},
-    {"SetItemDataById", ORV::script<&CORVList::SetItemDataById>},
-    {"GetItemDataById", ORV::script<&CORVList::GetItemDataById>},
-    {"SetItemIconByIndex", ORV::script<&CORVList::SetItemIconByIndex>},
-    {"SetItemIconById", ORV::script<&CORVList::SetItemIconById>},
-    {"SetIconVisible", ORV::script<&CORVList::SetIconVisible>},
-    {"IsIconVisible", ORV::script<&CORVList::IsIconVisible>},
-    {"SetItemIconSize", ORV::script<&CORVList::SetItemIconSize>},
-    {"GetItemIconWidth", ORV::script<&CORVList::GetItemIconWidth>},
-    {"GetItemIconHeight", ORV::script<&CORVList::GetItemIconHeight>},
-    {"SetItemIconOffset", ORV::script<&CORVList::SetItemIconOffset>},
-    {"GetItemIconOffsetX", ORV::script<&CORVList::GetItemIconOffsetX>},
-    {"GetItemIconOffsetY", ORV::script<&CORVList::GetItemIconOffsetY>},
-    {"SetTextHorValue", ORV::script<&CORVList::SetTextHorValue>},
-    {"GetTextHorValue", ORV::script<&CORVList::GetTextHorValue>},
-    {"SetItemInnerGap", ORV::script<&CORVList::SetItemInnerGap>},
-    {"GetItemInnerGap", ORV::script<&CORVList::GetItemInnerGap>},
-    {"SetMultiSelect", ORV::script<&CORVList::SetMultiSelect>},
-    {"IsMultiSelect", ORV::script<&CORVList::IsMultiSelect>},
-    {"SetBackColor", ORV::script<&CORVList::SetBackColor>},
-    {"GetBackColor", ORV::script<&CORVList::GetBackColor>},
-    {"SetBackImage", ORV::script<&CORVList::SetBackImage>},
-    {"GetBackImage", ORV::script<&CORVList::GetBackImage>},
-    {"SetFontSize", ORV::script<&CORVList::SetFontSize>},
-    {"GetFontSize", ORV::script<&CORVList::GetFontSize>},
-    {"SetFontColor", ORV::script<&CORVList::SetFontColor>},
-    {"GetFontColor", ORV::script<&CORVList::GetFontColor>},
-    {"SetItemBgColor", ORV::script<&CORVList::SetItemBgColor>},
-    {"SetItemBgImage", ORV::script<&CORVList::SetItemBgImage>},
-    {"SetItemHeight", ORV::script<&CORVList::SetItemHeight>},
-    {"GetItemHeight", ORV::script<&CORVList::GetItemHeight>},
-    {"SetBgDrawColorMode", ORV::script<&CORVList::SetBgDrawColorMode>},
-    {"IsBgDrawColorMode", ORV::script<&CORVList::IsBgDrawColorMode>},
-    {"SetItemBgDrawColorMode", ORV::script<&CORVList::SetItemBgDrawColorMode>},
-    {"IsItemBgDrawColorMode", ORV::script<&CORVList::IsItemBgDrawColorMode>},
-    {"ItemMouseUp", ORV::script<&CORVList::ItemMouseUp>},
-    {"ItemMouseRUp", ORV::script<&CORVList::ItemMouseRUp>},
-    {"CheckBoxMouseUp", ORV::script<&CORVList::CheckBoxMouseUp>},
     {"OnFinishCreate", ORV::CallOnFinishCreate},
 };
 
@@ -849,198 +787,18 @@ bool CORVList::ScriptSetSelectItemByText(const StrWrapper& text) { return SetSel
 
 using namespace ORV::flat;
 
+ORV_FLAT_NEW_DELETE(List, CORVList)
+
+// The flat function returns nothing and passes the flag as the script function does.
 namespace {
 
-void OutItems(ORVArrayRecord* record, const ORV::ORVArray& items) {
-    std::vector<void*> addresses;
-    addresses.reserve(items.GetCount());
-    for (int i = 0; i < items.GetCount(); ++i) addresses.push_back(items[i].AsPtr());
-    OutPointers(record, addresses);
-}
-
-void OutIds(ORVArrayRecord* record, const ORV::ORVArray& ids) {
-    std::vector<int32_t> values;
-    values.reserve(ids.GetCount());
-    for (int i = 0; i < ids.GetCount(); ++i) values.push_back(ids[i].AsInt());
-    OutInts(record, values);
-}
-
-void OutItemTexts(ORVArrayRecord* record, const ORV::ORVArray& texts) {
-    std::vector<std::string> values;
-    values.reserve(texts.GetCount());
-    for (int i = 0; i < texts.GetCount(); ++i) values.push_back(texts[i].AsString().ToStdString());
-    OutTexts(record, values);
+void FlatSetSelectItemByText(CORVList* list, const ORVStrRecord* text) {
+    list->SetSelectItemByText(InText(text), true);
 }
 
 }  // namespace
 
-ORV_FLAT_NEW_DELETE(List, CORVList)
-
-extern "C" {
-ORVKERNEL_API void List_GetAllItems(CORVList* p, ORVArrayRecord* items) try {
-    OutItems(items, p->GetAllItems());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetSelectItemByText(CORVList* p, const ORVStrRecord* text) try {
-    p->SetSelectItemByText(InText(text), true);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetSelectedItemID(CORVList* p) try { return p->GetSelectedItemID(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_GetSelectedItemText(CORVList* p, ORVOutStrRecord* out) try {
-    OutText(out, p->GetSelectedItemText());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetMultiSelectIDs(CORVList* p, ORVArrayRecord* ids) try {
-    OutIds(ids, p->GetMultiSelectIDs());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_ClearMultiSelectIDs(CORVList* p) try { p->ClearMultiSelectIDs(); } ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetSelectedItems(CORVList* p, ORVArrayRecord* items) try {
-    OutItems(items, p->GetSelectedItems());
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetItemsCount(CORVList* p) try { return p->GetItemsCount(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API CORVListItem* List_GetItemById(CORVList* p, int32_t id) try {
-    return p->GetItemById(id);
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API CORVListItem* List_GetItemByText(CORVList* p, const ORVStrRecord* text) try {
-    return p->GetItemByText(InText(text));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_GetNameById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
-    OutText(out, p->GetNameById(id));
-} ORV_FLAT_CATCH
-ORVKERNEL_API CORVListItem* List_AppendItem(CORVList* p, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) try {
-    return p->AppendItem(id, InText(text), InText(data));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API CORVListItem* List_AppendIconItem(CORVList* p, int32_t id, const ORVStrRecord* icon, const ORVStrRecord* text, const ORVStrRecord* data) try {
-    return p->AppendIconItem(id, InText(icon), InText(text), InText(data));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API CORVListItem* List_InsertItem(CORVList* p, int32_t index, int32_t id, const ORVStrRecord* text, const ORVStrRecord* data) try {
-    return p->InsertItem(index, id, InText(text), InText(data));
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_RemoveItemById(CORVList* p, int32_t id) try { p->RemoveItemById(id); } ORV_FLAT_CATCH
-ORVKERNEL_API void List_RemoveAll(CORVList* p) try { p->RemoveAll(); } ORV_FLAT_CATCH
-ORVKERNEL_API void List_RemoveItemByIndex(CORVList* p, int32_t index) try {
-    p->RemoveItemByIndex(index);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetSelectItemById(CORVList* p, int32_t id) try { p->SetSelectItemById(id); } ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetSelectItemByIndex(CORVList* p, int32_t index) try {
-    p->SetSelectItemByIndex(index);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetAllCheckBoxChecked(CORVList* p) try { p->SetAllCheckBoxChecked(); } ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetAllCheckBoxUnChecked(CORVList* p) try { p->SetAllCheckBoxUnChecked(); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetCheckBoxCheckedCount(CORVList* p) try {
-    return p->GetCheckBoxCheckedCount();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetCheckBoxCheckedById(CORVList* p, int32_t id) try {
-    p->SetCheckBoxCheckedById(id);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetCheckBoxUnCheckedById(CORVList* p, int32_t id) try {
-    p->SetCheckBoxUnCheckedById(id);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetCheckBoxCheckedByItemText(CORVList* p, const ORVStrRecord* text) try {
-    p->SetCheckBoxCheckedByItemText(InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetCheckBoxStateById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
-    OutText(out, p->GetCheckBoxStateById(id));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetCheckBoxCheckedItemId(CORVList* p) try {
-    return p->GetCheckBoxCheckedItemId();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetCheckBoxImage(CORVList* p, CORVListItem* item, int32_t valueState, int32_t uiState, const ORVStrRecord* path) try {
-    p->SetCheckBoxImage(item, valueState, uiState, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetAllItemsText(CORVList* p, ORVArrayRecord* texts) try {
-    OutItemTexts(texts, p->GetAllItemsText());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemTextById(CORVList* p, int32_t id, const ORVStrRecord* text) try {
-    p->SetItemTextById(id, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetItemTextById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
-    OutText(out, p->GetItemTextById(id));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemTextByIndex(CORVList* p, int32_t index, const ORVStrRecord* text) try {
-    p->SetItemTextByIndex(index, InText(text));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetItemTextByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) try {
-    OutText(out, p->GetItemTextByIndex(index));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemDataByIndex(CORVList* p, int32_t index, const ORVStrRecord* data) try {
-    p->SetItemDataByIndex(index, InText(data));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetItemDataByIndex(CORVList* p, int32_t index, ORVOutStrRecord* out) try {
-    OutText(out, p->GetItemDataByIndex(index));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemDataById(CORVList* p, int32_t id, const ORVStrRecord* data) try {
-    p->SetItemDataById(id, InText(data));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetItemDataById(CORVList* p, int32_t id, ORVOutStrRecord* out) try {
-    OutText(out, p->GetItemDataById(id));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemIconByIndex(CORVList* p, int32_t index, const ORVStrRecord* path) try {
-    p->SetItemIconByIndex(index, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemIconById(CORVList* p, int32_t id, const ORVStrRecord* path) try {
-    p->SetItemIconById(id, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetIconVisible(CORVList* p, int32_t visible) try {
-    p->SetIconVisible(InBool(visible));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_IsIconVisible(CORVList* p) try { return OutBool(p->IsIconVisible()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetItemIconSize(CORVList* p, int32_t width, int32_t height) try {
-    p->SetItemIconSize(width, height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemIconOffset(CORVList* p, int32_t x, int32_t y) try {
-    p->SetItemIconOffset(x, y);
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetItemIconOffsetX(CORVList* p) try { return p->GetItemIconOffsetX(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t List_GetItemIconOffsetY(CORVList* p) try { return p->GetItemIconOffsetY(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t List_GetItemIconWidth(CORVList* p) try { return p->GetItemIconWidth(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API int32_t List_GetItemIconHeight(CORVList* p) try { return p->GetItemIconHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetTextHorValue(CORVList* p, int32_t value) try { p->SetTextHorValue(value); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetTextHorValue(CORVList* p) try { return p->GetTextHorValue(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetItemInnerGap(CORVList* p, int32_t gap) try { p->SetItemInnerGap(gap); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetItemInnerGap(CORVList* p) try { return p->GetItemInnerGap(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetMultiSelect(CORVList* p, int32_t multi) try {
-    p->SetMultiSelect(InBool(multi));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_IsMultiSelect(CORVList* p) try { return OutBool(p->IsMultiSelect()); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetBackColor(CORVList* p, const ORVStrRecord* color) try {
-    p->SetBackColor(InText(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetBackColor(CORVList* p, ORVOutStrRecord* out) try {
-    OutText(out, p->GetBackColor());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetBackImage(CORVList* p, const ORVStrRecord* path) try {
-    p->SetBackImage(InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetBackImage(CORVList* p, ORVOutStrRecord* out) try {
-    OutText(out, p->GetBackImage());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetFontSize(CORVList* p, int32_t size) try { p->SetFontSize(size); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetFontSize(CORVList* p) try { return p->GetFontSize(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetFontColor(CORVList* p, const ORVStrRecord* color) try {
-    p->SetFontColor(InText(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_GetFontColor(CORVList* p, ORVOutStrRecord* out) try {
-    OutText(out, p->GetFontColor());
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemBgColor(CORVList* p, int32_t state, ORVColor color) try {
-    p->SetItemBgColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemBgImage(CORVList* p, int32_t state, const ORVStrRecord* path) try {
-    p->SetItemBgImage(state, InText(path));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void List_SetItemHeight(CORVList* p, int32_t height) try { p->SetItemHeight(height); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_GetItemHeight(CORVList* p) try { return p->GetItemHeight(); } ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetBgDrawColorMode(CORVList* p, int32_t drawColor) try {
-    p->SetBgDrawColorMode(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_IsBgDrawColorMode(CORVList* p) try {
-    return OutBool(p->IsBgDrawColorMode());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetItemBgDrawColorMode(CORVList* p, int32_t drawColor) try {
-    p->SetItemBgDrawColorMode(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t List_IsItemBgDrawColorMode(CORVList* p) try {
-    return OutBool(p->IsItemBgDrawColorMode());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void List_SetCancelSelect(CORVList* p, int32_t cancel) try {
-    p->SetCancelSelect(InBool(cancel));
-} ORV_FLAT_CATCH
-}
+#define ORV_KC_PREFIX List
+ORV_KC_LIST_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

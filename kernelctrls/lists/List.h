@@ -15,6 +15,7 @@
 // as the lists held items at one time, and an address kept past its item's removal may come to
 // name a later item.
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 
@@ -43,6 +44,91 @@ private:
     ORV::CArea ChildArea(const ORV::StrWrapper& name);
 };
 
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_LIST_METHODS(M)                                                                                     \
+    M(SF, (const ORV::ORVArray&, items, ORV::flat::Pointers), GetAllItems)                                         \
+    M(X, void, SetSelectItemByText, (const ORV::StrWrapper&, text))                                                \
+    M(SF, int, GetSelectedItemID)                                                                                  \
+    M(SF, (ORV::StrWrapper, out), GetSelectedItemText)                                                             \
+    M(SF, (const ORV::ORVArray&, ids, ORV::flat::Ints), GetMultiSelectIDs)                                         \
+    M(SF, void, ClearMultiSelectIDs)                                                                               \
+    M(SF, (const ORV::ORVArray&, items, ORV::flat::Pointers), GetSelectedItems)                                    \
+    M(SF, int, GetItemsCount)                                                                                      \
+    M(F, CORVListItem*, GetItemById, (int, id))                                                                    \
+    M(F, CORVListItem*, GetItemByText, (const ORV::StrWrapper&, text))                                             \
+    /* The text the item had when it was added (its area's name). */                                               \
+    M(SF, (ORV::StrWrapper, out), GetNameById, (int, id))                                                          \
+    /* An index outside 0 ... count appends. */                                                                    \
+    M(F, CORVListItem*, AppendItem, (int, id), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))     \
+    M(F, CORVListItem*, AppendIconItem, (int, id), (const ORV::StrWrapper&, icon), (const ORV::StrWrapper&, text), \
+        (const ORV::StrWrapper&, data))                                                                            \
+    M(F, CORVListItem*, InsertItem, (int, index), (int, id), (const ORV::StrWrapper&, text),                       \
+        (const ORV::StrWrapper&, data))                                                                            \
+    M(SF, void, RemoveItemById, (int, id))                                                                         \
+    M(SF, void, RemoveAll)                                                                                         \
+    M(SF, void, RemoveItemByIndex, (int, index))                                                                   \
+    M(SF, void, SetSelectItemById, (int, id))                                                                      \
+    M(SF, void, SetSelectItemByIndex, (int, index))                                                                \
+    M(SF, void, SetAllCheckBoxChecked)                                                                             \
+    M(SF, void, SetAllCheckBoxUnChecked)                                                                           \
+    M(SF, int, GetCheckBoxCheckedCount)                                                                            \
+    M(SF, void, SetCheckBoxCheckedById, (int, id))                                                                 \
+    M(SF, void, SetCheckBoxUnCheckedById, (int, id))                                                               \
+    M(SF, void, SetCheckBoxCheckedByItemText, (const ORV::StrWrapper&, text))                                      \
+    M(SF, (ORV::StrWrapper, out), GetCheckBoxStateById, (int, id))                                                 \
+    M(SF, int, GetCheckBoxCheckedItemId)                                                                           \
+    /* Acts only on a record of this list's items; any other address is never read. */                             \
+    M(F, void, SetCheckBoxImage, (CORVListItem*, item), (Enum<ORV::VALUESTATE>, valueState),                       \
+        (Enum<ORV::UISTATE>, uiState), (const ORV::StrWrapper&, path))                                             \
+    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetAllItemsText)                                               \
+    M(SF, void, SetItemTextById, (int, id), (const ORV::StrWrapper&, text))                                        \
+    M(SF, (ORV::StrWrapper, out), GetItemTextById, (int, id))                                                      \
+    M(SF, void, SetItemTextByIndex, (int, index), (const ORV::StrWrapper&, text))                                  \
+    M(SF, (ORV::StrWrapper, out), GetItemTextByIndex, (int, index))                                                \
+    M(SF, void, SetItemDataByIndex, (int, index), (const ORV::StrWrapper&, data))                                  \
+    M(SF, (ORV::StrWrapper, out), GetItemDataByIndex, (int, index))                                                \
+    M(SF, void, SetItemDataById, (int, id), (const ORV::StrWrapper&, data))                                        \
+    M(SF, (ORV::StrWrapper, out), GetItemDataById, (int, id))                                                      \
+    M(SF, void, SetItemIconByIndex, (int, index), (const ORV::StrWrapper&, path))                                  \
+    M(SF, void, SetItemIconById, (int, id), (const ORV::StrWrapper&, path))                                        \
+    M(SF, void, SetIconVisible, (bool, visible))                                                                   \
+    M(SF, bool, IsIconVisible)                                                                                     \
+    M(SF, void, SetItemIconSize, (int, width), (int, height))                                                      \
+    M(SF, void, SetItemIconOffset, (int, x), (int, y))                                                             \
+    M(SF, int, GetItemIconOffsetX)                                                                                 \
+    M(SF, int, GetItemIconOffsetY)                                                                                 \
+    M(SF, int, GetItemIconWidth)                                                                                   \
+    M(SF, int, GetItemIconHeight)                                                                                  \
+    M(SF, void, SetTextHorValue, (int, value))                                                                     \
+    M(SF, int, GetTextHorValue)                                                                                    \
+    M(SF, void, SetItemInnerGap, (int, gap))                                                                       \
+    M(SF, int, GetItemInnerGap)                                                                                    \
+    M(SF, void, SetMultiSelect, (bool, multi))                                                                     \
+    M(SF, bool, IsMultiSelect)                                                                                     \
+    M(SF, void, SetBackColor, (const ORV::StrWrapper&, color))                                                     \
+    M(SF, (ORV::StrWrapper, out), GetBackColor)                                                                    \
+    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                                      \
+    M(SF, (ORV::StrWrapper, out), GetBackImage)                                                                    \
+    /* These four restyle the template and every existing item. */                                                 \
+    M(SF, void, SetFontSize, (int, size))                                                                          \
+    M(SF, int, GetFontSize)                                                                                        \
+    M(SF, void, SetFontColor, (const ORV::StrWrapper&, color))                                                     \
+    M(SF, (ORV::StrWrapper, out), GetFontColor)                                                                    \
+    M(SF, void, SetItemBgColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                           \
+    M(SF, void, SetItemBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                       \
+    M(SF, void, SetItemHeight, (int, height))                                                                      \
+    M(SF, int, GetItemHeight)                                                                                      \
+    M(SF, void, SetBgDrawColorMode, (bool, drawColor))                                                             \
+    M(SF, bool, IsBgDrawColorMode)                                                                                 \
+    M(SF, void, SetItemBgDrawColorMode, (bool, drawColor))                                                         \
+    M(SF, bool, IsItemBgDrawColorMode)                                                                             \
+    M(F, void, SetCancelSelect, (bool, cancel))                                                                    \
+    /* ---- event handlers ---- */                                                                                 \
+    M(S, void, ItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                                \
+    M(S, void, ItemMouseRUp, (ORV::CArea, area), (int, x), (int, y))                                               \
+    M(S, void, CheckBoxMouseUp, (ORV::CArea, area), (int, x), (int, y))
+
 class ORVKERNEL_API CORVList : public ORV::CORVCtrl<CORVList> {
 public:
     static constexpr int kTemplateIds[] = {122, -1};
@@ -65,97 +151,13 @@ public:
     // The instance goes: its items' records wait for the next list's items, as after RemoveAll.
     void Destroy(tagInstance* instance) override;
 
-    // ---- items ----
-    // An index outside 0 ... count appends.
-    CORVListItem* AppendItem(int id, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    CORVListItem* AppendIconItem(int id, const ORV::StrWrapper& icon, const ORV::StrWrapper& text,
-                                 const ORV::StrWrapper& data);
-    CORVListItem* InsertItem(int index, int id, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    void RemoveItemById(int id);
-    void RemoveItemByIndex(int index);
-    void RemoveAll();
-    const ORV::ORVArray& GetAllItems();
-    int GetItemsCount();
-    CORVListItem* GetItemById(int id);
-    CORVListItem* GetItemByText(const ORV::StrWrapper& text);
-    // The text the item had when it was added (its area's name).
-    ORV::StrWrapper GetNameById(int id);
-    ORV::ORVArray GetAllItemsText();
-    void SetItemTextById(int id, const ORV::StrWrapper& text);
-    void SetItemTextByIndex(int index, const ORV::StrWrapper& text);
-    ORV::StrWrapper GetItemTextById(int id);
-    ORV::StrWrapper GetItemTextByIndex(int index);
-    void SetItemDataById(int id, const ORV::StrWrapper& data);
-    void SetItemDataByIndex(int index, const ORV::StrWrapper& data);
-    ORV::StrWrapper GetItemDataById(int id);
-    ORV::StrWrapper GetItemDataByIndex(int index);
-    void SetItemIconById(int id, const ORV::StrWrapper& path);
-    void SetItemIconByIndex(int index, const ORV::StrWrapper& path);
+    ORV_KC_LIST_METHODS(ORV_KC_DECLARE)
 
     // ---- selection ----
     // The bool has no effect.
     bool SetSelectItemByText(const ORV::StrWrapper& text, bool flag);
-    void SetSelectItemById(int id);
-    void SetSelectItemByIndex(int index);
     void UnSelectItems();
-    int GetSelectedItemID();
-    ORV::StrWrapper GetSelectedItemText();
-    const ORV::ORVArray& GetSelectedItems();
-    const ORV::ORVArray& GetMultiSelectIDs();
-    void ClearMultiSelectIDs();
-    void SetCancelSelect(bool cancel);
     void ScrollToItemById(int id);
-
-    // ---- check boxes ----
-    void SetAllCheckBoxChecked();
-    void SetAllCheckBoxUnChecked();
-    void SetCheckBoxCheckedById(int id);
-    void SetCheckBoxUnCheckedById(int id);
-    void SetCheckBoxCheckedByItemText(const ORV::StrWrapper& text);
-    int GetCheckBoxCheckedCount();
-    int GetCheckBoxCheckedItemId();
-    ORV::StrWrapper GetCheckBoxStateById(int id);
-    // Acts only on a record of this list's items; any other address is never read.
-    void SetCheckBoxImage(CORVListItem* item, Enum<ORV::VALUESTATE> valueState, Enum<ORV::UISTATE> uiState,
-                          const ORV::StrWrapper& path);
-
-    // ---- appearance ----
-    void SetIconVisible(bool visible);
-    bool IsIconVisible();
-    void SetItemIconSize(int width, int height);
-    int GetItemIconWidth();
-    int GetItemIconHeight();
-    void SetItemIconOffset(int x, int y);
-    int GetItemIconOffsetX();
-    int GetItemIconOffsetY();
-    void SetTextHorValue(int value);
-    int GetTextHorValue();
-    void SetItemInnerGap(int gap);
-    int GetItemInnerGap();
-    void SetItemHeight(int height);
-    int GetItemHeight();
-    void SetMultiSelect(bool multi);
-    bool IsMultiSelect();
-    void SetBgDrawColorMode(bool drawColor);
-    bool IsBgDrawColorMode();
-    void SetItemBgDrawColorMode(bool drawColor);
-    bool IsItemBgDrawColorMode();
-    void SetBackColor(const ORV::StrWrapper& color);
-    ORV::StrWrapper GetBackColor();
-    void SetBackImage(const ORV::StrWrapper& path);
-    ORV::StrWrapper GetBackImage();
-    // These four restyle the template and every existing item.
-    void SetFontSize(int size);
-    int GetFontSize();
-    void SetFontColor(const ORV::StrWrapper& color);
-    ORV::StrWrapper GetFontColor();
-    void SetItemBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetItemBgImage(Enum<ORV::UISTATE> state, const ORV::StrWrapper& path);
-
-    // ---- event handlers ----
-    void ItemMouseUp(ORV::CArea area, int x, int y);
-    void ItemMouseRUp(ORV::CArea area, int x, int y);
-    void CheckBoxMouseUp(ORV::CArea area, int x, int y);
 
     // ---- script forms that differ from the methods ----
     bool HasItemWithId(int id);

@@ -42,38 +42,13 @@ ORV::MemberVarList& CORVPopupList::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVPopupList
+
 namespace {
 
 const ORV::MemberVarList& s_popupListVars = CORVPopupList::MemberVars();
 
-const ORV::ScriptTable<CORVPopupList> s_popupListScripts{
-    {"SetBGDrawColorMode", ORV::script<&CORVPopupList::SetBGDrawColorMode>},
-    {"IsBGDrawImgMode", ORV::script<&CORVPopupList::IsBGDrawImgMode>},
-    {"SetBGImgAttr", ORV::script<&CORVPopupList::SetBGImgAttr>},
-    {"SetBackGroundColor", ORV::script<&CORVPopupList::SetBackGroundColor>},
-    {"SetItemDrawColor", ORV::script<&CORVPopupList::SetItemDrawColor>},
-    {"SetItemColor", ORV::script<&CORVPopupList::SetItemColor>},
-    {"SetTextColor", ORV::script<&CORVPopupList::SetTextColor>},
-    {"SetTextSize", ORV::script<&CORVPopupList::SetTextSize>},
-    {"SetTextAlignType", ORV::script<&CORVPopupList::SetTextAlignType>},
-    {"SetTextOffsetValue", ORV::script<&CORVPopupList::SetTextOffsetValue>},
-    {"SetImageItemSize", ORV::script<&CORVPopupList::SetImageItemSize>},
-    {"SetItemHeight", ORV::script<&CORVPopupList::SetItemHeight>},
-    {"GetPreferenceHeight", ORV::script<&CORVPopupList::GetPreferenceHeight>},
-    {"GetPreferenceNoScrollHeight", ORV::script<&CORVPopupList::GetPreferenceNoScrollHeight>},
-    {"SetNoScrollMaxCount", ORV::script<&CORVPopupList::SetNoScrollMaxCount>},
-    {"RemoveAllItems", ORV::script<&CORVPopupList::RemoveAllItems>},
-    {"SetColorItem", ORV::script<&CORVPopupList::SetColorItem>},
-    {"SetTextItem", ORV::script<&CORVPopupList::SetTextItem>},
-    {"SetImageItem", ORV::script<&CORVPopupList::SetImageItem>},
-    {"SetItemGap", ORV::script<&CORVPopupList::SetItemGap>},
-    {"GetItemGap", ORV::script<&CORVPopupList::GetItemGap>},
-    {"UpdateItems", ORV::script<&CORVPopupList::UpdateItems>},
-    {"SetPopupListName", ORV::script<&CORVPopupList::SetPopupListName>},
-    {"SetPopupListID", ORV::script<&CORVPopupList::SetPopupListID>},
-    {"itemMouseUp", ORV::script<&CORVPopupList::itemMouseUp>},
-    {"FillRow", ORV::script<&CORVPopupList::FillRow>},
-};
+const ORV::ScriptTable<CORVPopupList> s_popupListScripts{ORV_KC_POPUPLIST_METHODS(ORV_KC_SCRIPT)};
 
 const StrWrapper kNormal("normal");
 const StrWrapper kDefaultValue("DefaultValue");
@@ -422,67 +397,7 @@ using namespace ORV::flat;
 
 ORV_FLAT_NEW_DELETE(PopupList, CORVPopupList)
 
-extern "C" {
-ORVKERNEL_API void PopupList_SetBGDrawColorMode(CORVPopupList* p, int32_t drawColor) try {
-    p->SetBGDrawColorMode(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API int32_t PopupList_IsBGDrawImgMode(CORVPopupList* p) try {
-    return OutBool(p->IsBGDrawImgMode());
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void PopupList_SetBGImgAttr(CORVPopupList* p, const ORVStrRecord* picture) try {
-    p->SetPropValue(StrWrapper("sBgImg"), CORVValue(InText(picture)), true);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetBackGroundColor(CORVPopupList* p, ORVColor color) try {
-    p->SetBackGroundColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetItemDrawColor(CORVPopupList* p, int32_t drawColor) try {
-    p->SetItemDrawColor(InBool(drawColor));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetItemColor(CORVPopupList* p, int32_t state, ORVColor color) try {
-    p->SetItemColor(state, InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetTextColor(CORVPopupList* p, ORVColor color) try {
-    p->SetTextColor(InColor(color));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetTextSize(CORVPopupList* p, int32_t size) try { p->SetTextSize(size); } ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetTextAlignType(CORVPopupList* p, int32_t horizontal, int32_t align) try {
-    p->SetTextAlignType(InBool(horizontal), align);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetTextOffsetValue(CORVPopupList* p, int32_t horizontal, int32_t offset) try {
-    p->SetTextOffsetValue(InBool(horizontal), offset);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetImageItemSize(CORVPopupList* p, int32_t height, int32_t width) try {
-    p->SetImageItemSize(height, width);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetItemHeight(CORVPopupList* p, int32_t height) try {
-    p->SetItemHeight(height);
-} ORV_FLAT_CATCH
-ORVKERNEL_API uint64_t PopupList_GetPreferenceHeight(CORVPopupList* p) try {
-    return p->GetPreferenceHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API uint64_t PopupList_GetPreferenceNoScrollHeight(CORVPopupList* p) try {
-    return p->GetPreferenceNoScrollHeight();
-} ORV_FLAT_CATCH_RESULT
-ORVKERNEL_API void PopupList_SetNoScrollMaxCount(CORVPopupList* p, int32_t count) try {
-    p->SetNoScrollMaxCount(count);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_RemoveAllItems(CORVPopupList* p) try { p->RemoveAllItems(); } ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetColorItem(CORVPopupList* p) try { p->SetColorItem(); } ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetTextItem(CORVPopupList* p) try { p->SetTextItem(); } ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetImageItem(CORVPopupList* p) try { p->SetImageItem(); } ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetItemGap(CORVPopupList* p, int32_t gap) try { p->SetItemGap(gap); } ORV_FLAT_CATCH
-ORVKERNEL_API int32_t PopupList_GetItemGap(CORVPopupList* p) try { return p->GetItemGap(); } ORV_FLAT_CATCH_RESULT
-// The elements are string records; each becomes one text value.
-ORVKERNEL_API void PopupList_UpdateItems(CORVPopupList* p, const ORVArrayRecord* items) try {
-    ORV::ORVArray values;
-    for (const ORVStrRecord& item : InArray<ORVStrRecord>(items)) values.push_back(CORVValue(InText(&item)));
-    p->UpdateItems(values);
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetPopupListName(CORVPopupList* p, const ORVStrRecord* name) try {
-    p->SetPopupListName(InText(name));
-} ORV_FLAT_CATCH
-ORVKERNEL_API void PopupList_SetPopupListID(CORVPopupList* p, int32_t id) try { p->SetPopupListID(id); } ORV_FLAT_CATCH
-ORVKERNEL_API ORVEngineHandle* PopupList_GetVerScrollBar(CORVPopupList* p) try {
-    return OutHandle(p->GetVerScrollBar());
-} ORV_FLAT_CATCH_RESULT
-}
+#define ORV_KC_PREFIX PopupList
+ORV_KC_POPUPLIST_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

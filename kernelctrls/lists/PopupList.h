@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
@@ -56,6 +57,51 @@ struct PopupRowsShown {
 // A clone's rows are its own: it starts with nothing noted and applies everything.
 inline void* CopyPopupRowsShownVarValue(const void*, ORV::CloneMap&) { return new PopupRowsShown; }
 
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_POPUPLIST_METHODS(M)                                                                \
+    /* ---- background ---- */                                                                     \
+    M(SF, void, SetBGDrawColorMode, (bool, drawColor))                                             \
+    M(SF, bool, IsBGDrawImgMode)                                                                   \
+    M(SF, void, SetBGImgAttr, (const ORV::StrWrapper&, picture))                                   \
+    /* Switches the background to colour and sets it. */                                           \
+    M(SF, void, SetBackGroundColor, (const ORV::Color&, color))                                    \
+    /* ---- rows' look (the rows present now; rows cloned later keep the template's look) ---- */  \
+    M(SF, void, SetItemDrawColor, (bool, drawColor))                                               \
+    M(SF, void, SetItemColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))             \
+    M(SF, void, SetTextColor, (const ORV::Color&, color))                                          \
+    M(SF, void, SetTextSize, (int, size))                                                          \
+    M(SF, void, SetTextAlignType, (bool, horizontal), (Enum<ORV::ALIGNTYPE>, align))               \
+    M(SF, void, SetTextOffsetValue, (bool, horizontal), (int, offset))                             \
+    /* Height first. */                                                                            \
+    M(SF, void, SetImageItemSize, (int, height), (int, width))                                     \
+    M(SF, void, SetItemHeight, (int, height))                                                      \
+    /* ---- sizes ---- */                                                                          \
+    /* Rows x row height plus the gaps between them and the list's one-pixel inset, for at most */ \
+    /* five visible rows (GetPreferenceNoScrollHeight: at most "noScrollCount" rows). */           \
+    M(SF, uint64_t, GetPreferenceHeight)                                                           \
+    M(SF, uint64_t, GetPreferenceNoScrollHeight)                                                   \
+    M(SF, void, SetNoScrollMaxCount, (int, count))                                                 \
+    /* ---- items ---- */                                                                          \
+    /* Empties "vecItemAreas"; the rows stay in the list and in "vecCloneAreas". */                \
+    M(SF, void, RemoveAllItems)                                                                    \
+    M(SF, void, SetColorItem)                                                                      \
+    M(SF, void, SetTextItem)                                                                       \
+    M(SF, void, SetImageItem)                                                                      \
+    M(SF, void, SetItemGap, (int, gap))                                                            \
+    M(SF, int, GetItemGap)                                                                         \
+    /* One row per value, of the current item kind; scrolls the list back to its top. */           \
+    M(SF, void, UpdateItems, (ORV::ORVArray, items, ORV::flat::Texts))                             \
+    M(SF, void, SetPopupListName, (ORV::StrWrapper, name))                                         \
+    M(SF, void, SetPopupListID, (int, id))                                                         \
+    /* The list area's vertical scroll bar (a wrapper of nothing when there is none). */           \
+    M(F, ORV::CCtrlBase, GetVerScrollBar)                                                          \
+    /* The engine's call for a row made on demand: shows value position of the kept values. */     \
+    M(S, void, FillRow, (ORV::CArea, row), (int, position))                                        \
+    /* ---- event handler ---- */                                                                  \
+    /* "mouseUp" of a row: hides the popup, then raises 452 with what the row shows. */            \
+    M(S, void, itemMouseUp, (ORV::CArea, row), (int, x), (int, y))
+
 class ORVKERNEL_API CORVPopupList : public ORV::CORVCtrl<CORVPopupList> {
 public:
     static constexpr int kTemplateIds[] = {105, -1};
@@ -73,42 +119,9 @@ public:
     // Binds "listArea" and "itemAreaTemp" once the control is complete.
     void OnFinishCreate() override;
 
-    // ---- background ----
-    void SetBGDrawColorMode(bool drawColor);
-    bool IsBGDrawImgMode();
-    void SetBGImgAttr(const ORV::StrWrapper& picture);
-    // Switches the background to colour and sets it.
-    void SetBackGroundColor(const ORV::Color& color);
+    ORV_KC_POPUPLIST_METHODS(ORV_KC_DECLARE)
 
-    // ---- rows' look (the rows present now; rows cloned later keep the template's look) ----
-    void SetItemDrawColor(bool drawColor);
-    void SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color);
-    void SetTextColor(const ORV::Color& color);
-    void SetTextSize(int size);
-    void SetTextAlignType(bool horizontal, Enum<ORV::ALIGNTYPE> align);
-    void SetTextOffsetValue(bool horizontal, int offset);
-    // Height first.
-    void SetImageItemSize(int height, int width);
-    void SetItemHeight(int height);
-
-    // ---- sizes ----
-    // Rows x row height plus the gaps between them and the list's one-pixel inset, for at most
-    // five visible rows (GetPreferenceNoScrollHeight: at most "noScrollCount" rows).
-    uint64_t GetPreferenceHeight();
-    uint64_t GetPreferenceNoScrollHeight();
-    void SetNoScrollMaxCount(int count);
-
-    // ---- items ----
-    // Empties "vecItemAreas"; the rows stay in the list and in "vecCloneAreas".
-    void RemoveAllItems();
-    void SetColorItem();
-    void SetTextItem();
-    void SetImageItem();
-    void SetItemGap(int gap);
-    int GetItemGap();
-    // One row per value, of the current item kind; scrolls the list back to its top.
-    void UpdateItems(ORV::ORVArray values);
-    // The same for a long list: the values are kept, and rows are made only for those in view
+    // UpdateItems for a long list: the values are kept, and rows are made only for those in view
     // (and reused as the list scrolls), filled by "FillRow". fill names who filled it and from
     // what (HoldsFill).
     void ShowValuesOnDemand(std::vector<CORVValue> values, const PopupFill& fill);
@@ -116,16 +129,6 @@ public:
     bool HoldsFill(const PopupFill& fill);
     // Scrolls the list back to its top.
     void ScrollToTop();
-    // The engine's call for a row made on demand: shows value position of the kept values.
-    void FillRow(ORV::CArea row, int position);
-    void SetPopupListName(ORV::StrWrapper name);
-    void SetPopupListID(int id);
-    // The list area's vertical scroll bar (a wrapper of nothing when there is none).
-    ORV::CCtrlBase GetVerScrollBar();
-
-    // ---- event handler ----
-    // "mouseUp" of a row: hides the popup, then raises 452 with what the row shows.
-    void itemMouseUp(ORV::CArea row, int x, int y);
 
     // ---- member variables ----
     std::vector<ORV::CArea>* MemberVar_ItemAreas();

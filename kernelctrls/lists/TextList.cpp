@@ -1,4 +1,5 @@
-// The text list's variables and their names, its script table, its member variables, creation.
+// The text list's variables and their names, its script table, its member variables, creation,
+// and the flat functions of the list and its cells.
 #include "lists/TextList.h"
 
 #include <cstdlib>
@@ -72,6 +73,8 @@ ORV::MemberVarList& CORVTextList::MemberVars() {
     return vars;
 }
 
+#define ORV_KC_CLASS CORVTextList
+
 namespace {
 
 const ORV::MemberVarList& s_textListVars = CORVTextList::MemberVars();
@@ -79,80 +82,10 @@ const ORV::MemberVarList& s_textListVars = CORVTextList::MemberVars();
 using TL = CORVTextList;
 
 const ORV::ScriptTable<CORVTextList> s_textListScripts{
-    {"GetSelectedIndex", ORV::script<&TL::GetSelectedIndex>},
-    {"GetColumnWidth", ORV::script<&TL::GetColumnWidth>},
-    {"GetNewIndexByOldIndex", ORV::script<&TL::GetNewIndexByOldIndex>},
-    {"GetOldIndex", ORV::script<&TL::GetOldIndex>},
-    {"GetColumnCount", ORV::script<&TL::GetColumnCount>},
-    {"GetRowCount", ORV::script<&TL::GetRowCount>},
-    {"SwitchCol", ORV::script<&TL::SwitchCol>},
-    {"SwapRow", ORV::script<&TL::SwapRow>},
-    {"SetCanDrag", ORV::script<&TL::SetCanDrag>},
-    {"SetBgDrawColor", ORV::script<&TL::SetBgDrawColor>},
-    {"SetHeaderBgImage", ORV::script<&TL::SetHeaderBgImage>},
-    {"SetBgImage", ORV::script<&TL::SetBgImage>},
-    {"SetContentBgImage", ORV::script<&TL::SetContentBgImage>},
-    {"SetHeaderItemBgImage", ORV::script<&TL::SetHeaderItemBgImage>},
-    {"SetCellBgImage", ORV::script<&TL::SetCellBgImage>},
-    {"SetCellTextAlignType", ORV::script<&TL::SetCellTextAlignType>},
-    {"SetCellBgColor", ORV::script<&TL::SetCellBgColor>},
-    {"SetCellTextColor", ORV::script<&TL::SetCellTextColor>},
-    {"SetFontSize", ORV::script<&TL::SetFontSize>},
-    {"SetCellFontSize", ORV::script<&TL::SetCellFontSize>},
-    {"SetTextAlignType", ORV::script<&TL::SetTextAlignType>},
-    {"SetHeaderHeight", ORV::script<&TL::SetHeaderHeight>},
-    {"SetRowHeight", ORV::script<&TL::SetRowHeight>},
-    {"SetRowHeightByIndex", ORV::script<&TL::SetRowHeightByIndex>},
-    {"SetBgColor", ORV::script<&TL::SetBgColor>},
-    {"SetSelectColor", ORV::script<&TL::SetSelectColor>},
-    {"SetSelectImage", ORV::script<&TL::SetSelectImage>},
-    {"SetColumnWidth", ORV::script<&TL::SetColumnWidth>},
-    {"RemoveColumnByIndex", ORV::script<&TL::RemoveColumnByIndex>},
-    {"SetScrollAutoHide", ORV::script<&TL::SetScrollAutoHide>},
-    {"SetHeaderItemBgColor", ORV::script<&TL::SetHeaderItemBgColor>},
-    {"SetHeaderBgColor", ORV::script<&TL::SetHeaderBgColor>},
-    {"SetLockedColCount", ORV::script<&TL::SetLockedColCount>},
-    {"SetDealColor", ORV::script<&TL::SetDealColor>},
-    {"SetTotalColor", ORV::script<&TL::SetTotalColor>},
-    {"SetMyText", ORV::script<&TL::SetMyText>},
-    {"SetGraphic", ORV::script<&TL::SetGraphic>},
-    {"InsertColumn", ORV::script<&TL::InsertColumn>},
-    {"SetHeaderItemTextColor", ORV::script<&TL::SetHeaderItemTextColor>},
-    {"SetHeaderItemText", ORV::script<&TL::SetHeaderItemText>},
-    {"SetHeaderItemBgColorByIndex", ORV::script<&TL::SetHeaderItemBgColorByIndex>},
-    {"InsertColumnByIndex", ORV::script<&TL::InsertColumnByIndex>},
-    {"RemoveAllItems", ORV::script<&TL::RemoveAllItems>},
-    {"RemoveItemByIndex", ORV::script<&TL::RemoveItemByIndex>},
-    {"HideScrollBar", ORV::script<&TL::HideScrollBar>},
+    ORV_KC_TEXTLIST_METHODS(ORV_KC_SCRIPT)
     {"OnKeyUp", ORV::script<&TL::CallOnKeyUp>},
-    {"mouseUp", ORV::script<&TL::mouseUp>},
-    {"drawGraphics", ORV::script<&TL::drawGraphics>},
-    {"scrollMouseMoveOut", ORV::script<&TL::scrollMouseMoveOut>},
-    {"HideScroll", ORV::script<&TL::HideScroll>},
     {"OnMouseOut", ORV::script<&TL::CallOnMouseOut>},
     {"OnMouseMove", ORV::script<&TL::CallOnMouseMove>},
-    {"wheelEvent", ORV::script<&TL::wheelEvent>},
-    {"ReSize", ORV::script<static_cast<void (TL::*)()>(&TL::ReSize)>},
-    {"SetData", ORV::script<&TL::SetData>},
-    {"ScrollEvent", ORV::script<&TL::ScrollEvent>},
-    {"HScrollEvent", ORV::script<&TL::HScrollEvent>},
-    {"CreateDemoData", ORV::script<&TL::CreateDemoData>},
-    {"bgMouseUp", ORV::script<&TL::bgMouseUp>},
-    {"HeaderUnitMouseDown", ORV::script<&TL::HeaderUnitMouseDown>},
-    {"HeaderUnitMouseMove", ORV::script<&TL::HeaderUnitMouseMove>},
-    {"HeaderUnitMouseUp", ORV::script<&TL::HeaderUnitMouseUp>},
-    {"finishCreate", ORV::script<&TL::finishCreate>},
-    {"InsertGroup", ORV::script<&TL::InsertGroup>},
-    {"InsertGroupColumn", ORV::script<&TL::InsertGroupColumn>},
-    {"SetSplitLineColor", ORV::script<&TL::SetSplitLineColor>},
-    {"SetGroupColumnWidth", ORV::script<&TL::SetGroupColumnWidth>},
-    {"SetGroupBgImage", ORV::script<&TL::SetGroupBgImage>},
-    {"SetColumnVisibleByIndex", ORV::script<&TL::SetColumnVisibleByIndex>},
-    {"SetGroupVisible", ORV::script<&TL::SetGroupVisible>},
-    {"SetCellText", ORV::script<&TL::SetCellText>},
-    {"bgMouseDbClick", ORV::script<&TL::bgMouseDbClick>},
-    {"RemoveGroupByIndex", ORV::script<&TL::RemoveGroupByIndex>},
-    {"RemoveGroupColumnByIndex", ORV::script<&TL::RemoveGroupColumnByIndex>},
 };
 
 }  // namespace
@@ -278,3 +211,42 @@ void CORVTextList::SetData(const StrWrapper&) {
         row.cells[i].text = StrWrapper(std::to_string(value));
     }
 }
+
+// ---- flat functions ----
+// Pointers handed out: a tagRow* lives until its row is removed; a CCellData* until its row is
+// removed or that row's cells are inserted or removed (TextListRecords.h). Group areas cross as
+// the addresses of their engine handle objects, accepted only for this list's live groups.
+
+using namespace ORV::flat;
+
+ORV_FLAT_NEW_DELETE(TextList, CORVTextList)
+
+namespace {
+
+// The group functions act only on an address of one of this list's live groups, so they are
+// written by hand.
+void FlatInsertGroupColumn(CORVTextList* list, ORVEngineHandle* group, const ORVStrRecord* title, uint64_t width) {
+    if (list->IsOwnGroupHandle(group)) list->InsertGroupColumn(InArea(group), InText(title), width);
+}
+
+void FlatSetGroupVisible(CORVTextList* list, ORVEngineHandle* group, int32_t visible) {
+    if (list->IsOwnGroupHandle(group)) list->SetGroupVisible(InArea(group), InBool(visible));
+}
+
+}  // namespace
+
+#define ORV_KC_PREFIX TextList
+ORV_KC_TEXTLIST_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+
+#undef ORV_KC_CLASS
+
+// A null cell (GetCell out of range) does nothing; the getters then write the empty text.
+template <>
+inline constexpr bool ORV::flat::kNullObjectDoesNothing<CCellData> = true;
+
+#define ORV_KC_CLASS CCellData
+#define ORV_KC_PREFIX TextListCell
+ORV_KC_CELLDATA_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS

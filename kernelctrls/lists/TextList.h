@@ -11,10 +11,97 @@
 #include <cstdint>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "lists/TextListRecords.h"
 #include "orv/CORVCtrl.h"
 #include "orv/MemberVars.h"
 #include "orv/Render.h"
+
+// The methods that are script functions, flat functions or both, in the order of the public
+// header (frame/MethodList.h).
+#define ORV_KC_TEXTLIST_METHODS(M)                                                                             \
+    M(F, tagRow&, AppendRow)                                                                                   \
+    M(F, void, AppendRows, (uint64_t, count))                                                                  \
+    /* Null when the row or the position is out of range. */                                                   \
+    M(F, CCellData*, GetCell, (uint64_t, row), (uint64_t, position))                                           \
+    M(SF, int, GetColumnCount)                                                                                 \
+    M(SF, int, GetColumnWidth, (uint64_t, column))                                                             \
+    M(SF, int, GetNewIndexByOldIndex, (uint64_t, row), (uint64_t, key))                                        \
+    M(SF, int, GetOldIndex, (uint64_t, column))                                                                \
+    M(SF, int, GetRowCount)                                                                                    \
+    M(SF, int, GetSelectedIndex)                                                                               \
+    M(SF, void, HideScrollBar)                                                                                 \
+    M(SF, void, InsertColumn, (const ORV::StrWrapper&, title), (int, width))                                   \
+    M(SF, void, InsertColumnByIndex, (uint64_t, position), (const ORV::StrWrapper&, title), (int, width))      \
+    M(SF, ORV::CArea, InsertGroup, (const ORV::StrWrapper&, title), (uint64_t, width))                         \
+    M(SX, void, InsertGroupColumn, (ORV::CArea, group), (const ORV::StrWrapper&, title), (uint64_t, width))    \
+    M(SF, void, ReSize) /* the list's own relayout; the control operation ReSize(bool) stays reachable */      \
+    M(SF, void, RemoveAllItems)                                                                                \
+    M(SF, void, RemoveColumnByIndex, (uint64_t, position))                                                     \
+    M(SF, void, RemoveGroupByIndex, (uint64_t, id))                                                            \
+    M(SF, void, RemoveGroupColumnByIndex, (uint64_t, column))                                                  \
+    M(SF, void, RemoveItemByIndex, (uint64_t, row))                                                            \
+    M(F, void, ResetHorScroll)                                                                                 \
+    M(F, void, ResetVerScroll)                                                                                 \
+    M(SF, void, SetBgColor, (const ORV::StrWrapper&, color))                                                   \
+    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                             \
+    M(SF, void, SetBgImage, (const ORV::StrWrapper&, path))                                                    \
+    M(SF, void, SetCanDrag, (bool, canDrag))                                                                   \
+    M(SF, void, SetCellBgColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))        \
+    M(SF, void, SetCellBgImage, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, path))         \
+    M(SF, void, SetCellFontSize, (uint64_t, row), (uint64_t, position), (uint64_t, size))                      \
+    M(SF, void, SetCellText, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, text),            \
+        (const ORV::StrWrapper&, color))                                                                       \
+    M(SF, void, SetCellTextAlignType, (uint64_t, row), (uint64_t, position), (int, horAlign), (int, verAlign)) \
+    M(SF, void, SetCellTextColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))      \
+    M(SF, void, SetColumnVisibleByIndex, (uint64_t, column), (bool, visible))                                  \
+    M(SF, void, SetColumnWidth, (uint64_t, column), (uint64_t, width))                                         \
+    M(SF, void, SetContentBgImage, (const ORV::StrWrapper&, path))                                             \
+    M(SF, void, SetDealColor, (const ORV::Color&, color))                                                      \
+    M(SF, void, SetFontSize, (uint64_t, size))                                                                 \
+    M(SF, void, SetGraphic, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, percent),               \
+        (const ORV::StrWrapper&, color))                                                                       \
+    M(SF, void, SetGroupBgImage, (uint64_t, group), (const ORV::StrWrapper&, path))                            \
+    M(SF, void, SetGroupColumnWidth, (uint64_t, position), (uint64_t, width))                                  \
+    M(SX, void, SetGroupVisible, (ORV::CArea, group), (bool, visible))                                         \
+    M(SF, void, SetHeaderBgColor, (const ORV::StrWrapper&, color))                                             \
+    M(SF, void, SetHeaderBgImage, (const ORV::StrWrapper&, path))                                              \
+    M(SF, void, SetHeaderHeight, (uint64_t, height))                                                           \
+    M(SF, void, SetHeaderItemBgColor, (const ORV::StrWrapper&, color))                                         \
+    M(SF, void, SetHeaderItemBgColorByIndex, (uint64_t, column), (const ORV::Color&, color))                   \
+    M(SF, void, SetHeaderItemBgImage, (uint64_t, column), (const ORV::StrWrapper&, path))                      \
+    M(SF, void, SetHeaderItemText, (uint64_t, column), (const ORV::StrWrapper&, title))                        \
+    M(SF, void, SetHeaderItemTextColor, (uint64_t, column), (const ORV::Color&, color))                        \
+    M(SF, void, SetLockedColCount, (uint64_t, count))                                                          \
+    M(SF, void, SetMyText, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, text),                   \
+        (const ORV::StrWrapper&, color))                                                                       \
+    M(SF, void, SetRowHeight, (uint64_t, height))                                                              \
+    M(SF, void, SetRowHeightByIndex, (uint64_t, row), (uint64_t, height))                                      \
+    M(SF, void, SetScrollAutoHide, (bool, autoHide))                                                           \
+    M(SF, void, SetSelectColor, (const ORV::Color&, color))                                                    \
+    M(SF, void, SetSelectImage, (const ORV::StrWrapper&, path))                                                \
+    M(SF, void, SetSplitLineColor, (const ORV::Color&, color))                                                 \
+    M(SF, void, SetTextAlignType, (int, horAlign), (int, verAlign))                                            \
+    M(SF, void, SetTotalColor, (const ORV::Color&, color))                                                     \
+    M(SF, void, SwapRow, (uint64_t, a), (uint64_t, b))                                                         \
+    M(SF, void, SwitchCol, (uint64_t, a), (uint64_t, b))                                                       \
+    /* ---- painting, layout and scrolling ---- */                                                             \
+    M(S, void, drawGraphics, (ORV::CRender, render), (ORV::CArea, area))                                       \
+    M(S, void, wheelEvent, (int, a), (int, b), (int, delta))                                                   \
+    M(S, void, ScrollEvent, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                                 \
+    M(S, void, HScrollEvent, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                                \
+    M(S, void, bgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                              \
+    M(S, void, bgMouseDbClick, (ORV::CArea, area), (int, x), (int, y))                                         \
+    M(S, void, scrollMouseMoveOut, (int, x), (int, y))                                                         \
+    M(S, void, HideScroll)                                                                                     \
+    M(S, void, HeaderUnitMouseDown, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(S, void, HeaderUnitMouseMove, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(S, void, HeaderUnitMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
+    M(S, void, mouseUp, (int, x), (int, y))                                                                    \
+    /* ---- creation and samples ---- */                                                                       \
+    M(S, void, finishCreate, (ORV::CArea, area))                                                               \
+    M(S, void, CreateDemoData)                                                                                 \
+    M(S, void, SetData, (const ORV::StrWrapper&, text))
 
 class ORVKERNEL_API CORVTextList : public ORV::CORVCtrl<CORVTextList> {
 public:
@@ -33,99 +120,15 @@ public:
     void OnMouseMove(int x, int y) override;
     void OnMouseOut(int x, int y) override;
 
-    // ---- rows and cells ----
-    int GetRowCount();
-    int GetSelectedIndex();
-    // Null when the row or the position is out of range.
-    CCellData* GetCell(uint64_t row, uint64_t position);
-    tagRow& AppendRow();
-    void AppendRows(uint64_t count);
-    void RemoveItemByIndex(uint64_t row);
-    void RemoveAllItems();
-    void SwapRow(uint64_t a, uint64_t b);
-    void SetRowHeight(uint64_t height);
-    void SetRowHeightByIndex(uint64_t row, uint64_t height);
-    void SetCellText(uint64_t row, uint64_t position, const ORV::StrWrapper& text, const ORV::StrWrapper& color);
-    void SetCellTextColor(uint64_t row, uint64_t position, const ORV::StrWrapper& color);
-    void SetCellBgColor(uint64_t row, uint64_t position, const ORV::StrWrapper& color);
-    void SetCellBgImage(uint64_t row, uint64_t position, const ORV::StrWrapper& path);
-    void SetCellTextAlignType(uint64_t row, uint64_t position, int horAlign, int verAlign);
-    void SetCellFontSize(uint64_t row, uint64_t position, uint64_t size);
-    void SetMyText(uint64_t row, uint64_t key, const ORV::StrWrapper& text, const ORV::StrWrapper& color);
-    void SetGraphic(uint64_t row, uint64_t key, const ORV::StrWrapper& percent, const ORV::StrWrapper& color);
-    int GetNewIndexByOldIndex(uint64_t row, uint64_t key);
+    ORV_KC_TEXTLIST_METHODS(ORV_KC_DECLARE)
 
-    // ---- appearance ----
-    void SetFontSize(uint64_t size);
-    void SetTextAlignType(int horAlign, int verAlign);
-    void SetBgColor(const ORV::StrWrapper& color);
-    void SetBgImage(const ORV::StrWrapper& path);
-    void SetBgDrawColor(bool drawColor);
-    void SetContentBgImage(const ORV::StrWrapper& path);
-    void SetSelectColor(const ORV::Color& color);
-    void SetSelectImage(const ORV::StrWrapper& path);
-    void SetDealColor(const ORV::Color& color);
-    void SetTotalColor(const ORV::Color& color);
-    void SetSplitLineColor(const ORV::Color& color);
-    void SetScrollAutoHide(bool autoHide);
-
-    // ---- painting, layout and scrolling ----
-    void drawGraphics(ORV::CRender render, ORV::CArea area);
-    void ReSize();  // the list's own relayout; the control operation ReSize(bool) stays reachable
     using ORV::CORVCtrl<CORVTextList>::ReSize;
-    void wheelEvent(int a, int b, int delta);
-    void ScrollEvent(ORV::CCtrlBase sender, ORV::ORVArray values);
-    void HScrollEvent(ORV::CCtrlBase sender, ORV::ORVArray values);
-    void bgMouseUp(ORV::CArea area, int x, int y);
-    void bgMouseDbClick(ORV::CArea area, int x, int y);
-    void scrollMouseMoveOut(int x, int y);
-    void HideScroll();
-    void HideScrollBar();
-    void ResetVerScroll();
-    void ResetHorScroll();
 
-    // ---- columns and header ----
-    void InsertColumn(const ORV::StrWrapper& title, int width);
-    void InsertColumnByIndex(uint64_t position, const ORV::StrWrapper& title, int width);
-    void RemoveColumnByIndex(uint64_t position);
-    int GetColumnCount();
-    int GetColumnWidth(uint64_t column);
-    void SetColumnWidth(uint64_t column, uint64_t width);
-    int GetOldIndex(uint64_t column);
-    void SwitchCol(uint64_t a, uint64_t b);
-    void SetColumnVisibleByIndex(uint64_t column, bool visible);
-    void SetLockedColCount(uint64_t count);
-    void SetCanDrag(bool canDrag);
-    void SetHeaderHeight(uint64_t height);
-    void SetHeaderBgImage(const ORV::StrWrapper& path);
-    void SetHeaderBgColor(const ORV::StrWrapper& color);
-    void SetHeaderItemBgColor(const ORV::StrWrapper& color);
-    void SetHeaderItemBgImage(uint64_t column, const ORV::StrWrapper& path);
-    void SetHeaderItemText(uint64_t column, const ORV::StrWrapper& title);
-    void SetHeaderItemTextColor(uint64_t column, const ORV::Color& color);
-    void SetHeaderItemBgColorByIndex(uint64_t column, const ORV::Color& color);
-    void HeaderUnitMouseDown(ORV::CArea area, int x, int y);
-    void HeaderUnitMouseMove(ORV::CArea area, int x, int y);
-    void HeaderUnitMouseUp(ORV::CArea area, int x, int y);
-    void mouseUp(int x, int y);
-
-    // ---- column groups ----
-    ORV::CArea InsertGroup(const ORV::StrWrapper& title, uint64_t width);
-    void InsertGroupColumn(ORV::CArea group, const ORV::StrWrapper& title, uint64_t width);
-    void SetGroupColumnWidth(uint64_t position, uint64_t width);
-    void SetGroupBgImage(uint64_t group, const ORV::StrWrapper& path);
-    void SetGroupVisible(ORV::CArea group, bool visible);
-    void RemoveGroupByIndex(uint64_t id);
-    void RemoveGroupColumnByIndex(uint64_t column);
     // The id of the group at that position of the group list, -1 when there is none.
     int64_t GetGroupId(uint64_t position);
     // Whether address is the handle object of one of this list's live groups (compared only).
     bool IsOwnGroupHandle(const void* address);
 
-    // ---- creation and samples ----
-    void finishCreate(ORV::CArea area);
-    void CreateDemoData();
-    void SetData(const ORV::StrWrapper& text);
     void CallOnKeyUp(int key, int repeat, int flags);
     void CallOnMouseOut(int x, int y);
     void CallOnMouseMove(int x, int y);

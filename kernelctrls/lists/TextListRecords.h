@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/KernelExport.h"
+#include "frame/MethodList.h"
 #include "orv/CloneMap.h"
 #include "orv/Objects.h"
 #include "orv/StrWrapper.h"
@@ -103,6 +104,19 @@ struct CellArea {
     ORV::ORVJSObject handle;
 };
 
+// The methods of a cell that are the text list's flat functions TextListCell_..., in the order of
+// the public header (frame/MethodList.h).
+#define ORV_KC_CELLDATA_METHODS(M)                                                               \
+    M(F, (ORV::StrWrapper, percent), GetGraphicPercent)                                          \
+    M(F, (ORV::StrWrapper, text), GetText)                                                       \
+    M(F, void, SetBgColor, (const ORV::StrWrapper&, color))                                      \
+    M(F, void, SetBgImg, (const ORV::StrWrapper&, path))                                         \
+    M(F, void, SetFontSize, (uint64_t, size))                                                    \
+    M(F, void, SetGraphicPercent, (const ORV::StrWrapper&, percent))                             \
+    /* text := text; textColor := color, also when empty (the painter then uses "FontColor"). */ \
+    M(F, void, SetText, (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, color))         \
+    M(F, void, SetTextAlignType, (int, horAlign), (int, verAlign))
+
 // One cell of a row.
 class ORVKERNEL_API CCellData {
 public:
@@ -113,15 +127,7 @@ public:
     CCellData& operator=(const CCellData& other) = default;
     virtual ~CCellData();
 
-    // text := text; textColor := color, also when empty (the painter then uses "FontColor").
-    void SetText(const ORV::StrWrapper& text, const ORV::StrWrapper& color);
-    ORV::StrWrapper GetText();
-    void SetBgColor(const ORV::StrWrapper& color);
-    void SetBgImg(const ORV::StrWrapper& path);
-    void SetTextAlignType(int horAlign, int verAlign);
-    void SetFontSize(uint64_t size);
-    void SetGraphicPercent(const ORV::StrWrapper& percent);
-    ORV::StrWrapper GetGraphicPercent();
+    ORV_KC_CELLDATA_METHODS(ORV_KC_DECLARE)
 
     bool visible = true;
     int horAlign = 3;  // 3: not set, the control font's own

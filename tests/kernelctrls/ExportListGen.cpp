@@ -1,8 +1,9 @@
 // Reads the kernel plug-in's headers and writes, for every exported class, the list of the methods
 // a host linked against the class may call by their names: the public methods the class declares
-// without a body in its header, and the public methods of the plug-in's own shared bases it
-// derives (a host sees those as the class's). Usage: ExportListGen <output> <root> <header>...,
-// the headers named from the root as the plug-in includes them.
+// without a body in its header, those its method list declares (ORV_KC_..._METHODS(ORV_KC_DECLARE),
+// frame/MethodList.h), and the public methods of the plug-in's own shared bases it derives (a
+// host sees those as the class's). Usage: ExportListGen <output> <root> <header>..., the headers
+// named from the root as the plug-in includes them.
 //
 // The output is C++ for the class export test: one probe per class, deriving the class so that
 // the types of an overloaded method's signature are looked up where the header wrote them.
@@ -193,12 +194,178 @@ void ReadBody(ClassInfo& info, const std::string& body, bool publicByDefault) {
     }
 }
 
-void ReadHeader(const std::string& root, const std::string& path, std::map<std::string, ClassInfo>& classes) {
+// ---- method lists ----
+
+// The arguments of the call whose '(' is at open, split at its top-level commas and trimmed.
+std::vector<std::string> Arguments(const std::string& s, size_t open) {
+    const size_t close = Closing(s, open) - 1;
+    std::vector<std::string> arguments;
+    int depth = 0;
+    size_t start = open + 1;
+    for (size_t i = open + 1; i <= close; ++i) {
+        const char c = s[i];
+        if (c == '(' || c == '<') ++depth;
+        else if (c == ')' || c == '>') --depth;
+        if ((c == ',' && depth == 0) || i == close) {
+            arguments.push_back(Trim(s.substr(start, i - start)));
+            start = i + 1;
+        }
+    }
+    if (arguments.size() == 1 && arguments[0].empty()) arguments.clear();
+    return arguments;
+}
+
+// A parenthesised group's elements, or the text itself as one element.
+std::vector<std::string> Elements(const std::string& text) {
+    return !text.empty() && text[0] == '(' ? Arguments(text, 0) : std::vector<std::string>{text};
+}
+
+// The lists defined as "#define NAME(M)" with one M(kind, result, Name, parameters...) per method
+// (or another list, OTHER(M), whose methods it takes in), each as the text of its declarations in
+// the class. A list shared by several classes takes one macro per kind of entry, NAME(M, A, B):
+// M(...) for every class, A(...) and B(...) for some; a class's list names it as
+// NAME(M, M, ORV_KC_NONE).
+class MethodLists {
+public:
+    void Read(const std::string& header) {
+        const std::string text = WithoutComments(header);
+        for (size_t at = 0; (at = text.find("#define ", at)) != std::string::npos;) {
+            at += 8;
+            size_t nameEnd = at;
+            while (nameEnd < text.size() && IsIdent(text[nameEnd])) ++nameEnd;
+            if (nameEnd >= text.size() || text[nameEnd] != '(') continue;
+            List list;
+            list.parameters = Arguments(text, nameEnd);
+            if (list.parameters.empty() || list.parameters[0] != "M") continue;
+            std::string& body = list.body;  // the definition's lines, joined
+            size_t line = Closing(text, nameEnd);
+            for (;;) {
+                const size_t end = text.find('\n', line);
+                std::string part = text.substr(line, end == std::string::npos ? std::string::npos : end - line);
+                const bool continues = !Trim(part).empty() && Trim(part).back() == '\\';
+                if (continues) part = Trim(part).substr(0, Trim(part).size() - 1);
+                body += part + " ";
+                if (!continues || end == std::string::npos) break;
+                line = end + 1;
+            }
+            m_lists[text.substr(at, nameEnd - at)] = list;
+        }
+    }
+
+    bool Has(const std::string& name) const { return m_lists.count(name) != 0; }
+
+    // The declarations the list gives its class, named as NAME(ORV_KC_DECLARE).
+    std::string Declarations(const std::string& name) const { return Declarations(name, {"ORV_KC_DECLARE"}, 0); }
+
+private:
+    struct List {
+        std::vector<std::string> parameters;
+        std::string body;
+    };
+
+    // The declarations of the list expanded with those macros for its parameters.
+    std::string Declarations(const std::string& name, const std::vector<std::string>& macros, int depth) const {
+        if (depth > 8) throw std::runtime_error("the method list " + name + " takes itself in");
+        const List& list = m_lists.at(name);
+        if (macros.size() != list.parameters.size())
+            throw std::runtime_error("the method list " + name + " named with another number of macros");
+        std::map<std::string, std::string> macroOf;
+        for (size_t i = 0; i < macros.size(); ++i) macroOf[list.parameters[i]] = macros[i];
+        const std::string& body = list.body;
+        std::string declarations;
+        for (size_t at = 0; at < body.size();) {
+            if (!IsIdent(body[at])) {
+                ++at;
+                continue;
+            }
+            size_t end = at;
+            while (end < body.size() && IsIdent(body[end])) ++end;
+            const std::string word = body.substr(at, end - at);
+            const size_t open = body.find_first_not_of(' ', end);
+            if (open == std::string::npos || body[open] != '(')
+                throw std::runtime_error("the method list " + name + " holds \"" + word + "\"");
+            if (macroOf.count(word)) {
+                const std::string& macro = macroOf.at(word);
+                if (macro == "ORV_KC_DECLARE") declarations += Declaration(Arguments(body, open));
+                else if (macro != "ORV_KC_NONE")
+                    throw std::runtime_error("the method list " + name + " expanded with " + macro);
+            } else if (Has(word)) {
+                std::vector<std::string> inner = Arguments(body, open);
+                for (std::string& macro : inner)
+                    if (macroOf.count(macro)) macro = macroOf.at(macro);
+                declarations += Declarations(word, inner, depth + 1);
+            } else {
+                throw std::runtime_error("the method list " + name + " names " + word + ", which is no list");
+            }
+            at = Closing(body, open);
+        }
+        return declarations;
+    }
+
+    // "Result Name(T1 p1, ...) [override];" for the kinds that declare a method.
+    static std::string Declaration(const std::vector<std::string>& entry) {
+        if (entry.size() < 3) throw std::runtime_error("a method list entry without kind, result and name");
+        const std::string& kind = entry[0];
+        if (kind == "X") return "";
+        if (kind != "S" && kind != "F" && kind != "SF" && kind != "SX" && kind != "SO" && kind != "SFO" && kind != "SL")
+            throw std::runtime_error("a method list entry of the unknown kind " + kind);
+        std::string parameters;
+        for (size_t i = 3; i < entry.size(); ++i) {
+            const std::vector<std::string> parameter = Elements(entry[i]);
+            if (parameter.size() < 2) throw std::runtime_error("the parameter " + entry[i] + " of " + entry[2]);
+            parameters += (i > 3 ? ", " : "") + parameter[0] + " " + parameter[1];
+        }
+        const bool overrides = kind.back() == 'O', local = kind.back() == 'L';
+        return (local ? "ORVKERNEL_LOCAL " : "") + Elements(entry[1])[0] + " " + entry[2] + "(" + parameters + ")" +
+               (overrides ? " override" : "") + "; ";
+    }
+
+    static std::string WithoutComments(const std::string& in) {
+        std::string out;
+        for (size_t i = 0; i < in.size();) {
+            if (in.compare(i, 2, "/*") == 0) {
+                const size_t end = in.find("*/", i + 2);
+                i = end == std::string::npos ? in.size() : end + 2;
+                out += ' ';
+            } else if (in.compare(i, 2, "//") == 0) {
+                while (i < in.size() && in[i] != '\n') ++i;
+            } else {
+                out += in[i++];
+            }
+        }
+        return out;
+    }
+
+    std::map<std::string, List> m_lists;
+};
+
+// The text with each "LIST(ORV_KC_DECLARE)" replaced by the list's declarations.
+std::string WithListsDeclared(const std::string& text, const MethodLists& lists) {
+    std::string out;
+    const std::string use = "(ORV_KC_DECLARE)";
+    size_t from = 0;
+    for (size_t at = 0; (at = text.find(use, at)) != std::string::npos; at += use.size()) {
+        size_t nameStart = at;
+        while (nameStart > 0 && IsIdent(text[nameStart - 1])) --nameStart;
+        const std::string name = text.substr(nameStart, at - nameStart);
+        if (!lists.Has(name)) throw std::runtime_error("no method list " + name);
+        out += text.substr(from, nameStart - from) + lists.Declarations(name);
+        from = at + use.size();
+    }
+    return out + text.substr(from);
+}
+
+std::string ReadText(const std::string& root, const std::string& path) {
     std::ifstream file(root + "/" + path);
     if (!file) throw std::runtime_error("cannot read " + path);
     std::stringstream buffer;
     buffer << file.rdbuf();
-    const std::string text = Clean(buffer.str());
+    return buffer.str();
+}
+
+void ReadHeader(const std::string& path, const std::string& source, const MethodLists& lists,
+                std::map<std::string, ClassInfo>& classes) {
+    const std::string text = WithListsDeclared(Clean(source), lists);
     for (size_t at = 0; (at = text.find("ORVKERNEL_API", at)) != std::string::npos;) {
         // "class|struct ORVKERNEL_API Name [: bases] {", possibly after "template <...>".
         size_t keyword = text.find_last_not_of(" \t\n", at - 1);
@@ -282,8 +449,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        std::map<std::string, std::string> sources;
+        MethodLists lists;
+        for (int i = 3; i < argc; ++i) lists.Read(sources[argv[i]] = ReadText(argv[2], argv[i]));
         std::map<std::string, ClassInfo> classes;
-        for (int i = 3; i < argc; ++i) ReadHeader(argv[2], argv[i], classes);
+        for (const auto& [path, source] : sources) ReadHeader(path, source, lists, classes);
         std::ostringstream text;
         Write(text, classes);
         std::ofstream out(argv[1]);

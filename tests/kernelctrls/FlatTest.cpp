@@ -1,5 +1,6 @@
 // Conventions of the flat function interface: records, text and array output grown with
-// ORVRealloc, bools, colours, and the _New/_Delete pair, through flat functions of test classes.
+// ORVRealloc, bools, colours, the guard every flat function has and the _New/_Delete pair,
+// through flat functions of test classes generated from a method list.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 
 #include "TestControls.h"
 #include "frame/Flat.h"
+#include "frame/MethodList.h"
 #include "orv/Alloc.h"
 #include "orvengine/Inspect.h"
 
@@ -21,22 +23,49 @@ uint32_t FlatRecordTextLengthFromC(const ORVStrRecord* record);
 
 namespace flattest {
 
+// FlatWidget's methods, whose flat functions FlatWidget_Name are generated as the controls' are.
+// The Throw methods throw, as an allocation that fails does, for results of every kind, and so
+// does the body of ThrowByHand, written by hand.
+#define FLATTEST_WIDGET_METHODS(M)                                  \
+    M(F, void, SetText, (const ORV::StrWrapper&, text))             \
+    M(F, (ORV::StrWrapper, text), GetText)                          \
+    M(F, void, SetFlag, (bool, flag))                               \
+    M(F, bool, IsFlag)                                              \
+    M(F, void, ThrowSetText, (const ORV::StrWrapper&, text))        \
+    M(F, (ORV::StrWrapper, text), ThrowGetText)                     \
+    M(F, int, ThrowInt)                                             \
+    M(F, double, ThrowDouble)                                       \
+    M(F, ORV::Color, ThrowColor)                                    \
+    M(F, ORV::CArea, ThrowArea)                                     \
+    M(X, int, ThrowByHand)
+
 // A kernel-style control with a virtual destructor.
 class FlatWidget : public ORV::CORVCtrl<FlatWidget> {
 public:
     explicit FlatWidget(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
     virtual ~FlatWidget() { ++destroyed; }
 
-    void SetText(const ORV::StrWrapper& value) { text = value.ToStdString(); }
-    ORV::StrWrapper GetText() { return ORV::StrWrapper(text); }
-    void SetFlag(bool value) { flag = value; }
-    bool IsFlag() { return flag; }
+    FLATTEST_WIDGET_METHODS(ORV_KC_DECLARE)
 
     static int destroyed;
     std::string text;
     bool flag = false;
 };
 int FlatWidget::destroyed = 0;
+
+void FlatWidget::SetText(const ORV::StrWrapper& value) { text = value.ToStdString(); }
+ORV::StrWrapper FlatWidget::GetText() { return ORV::StrWrapper(text); }
+void FlatWidget::SetFlag(bool value) { flag = value; }
+bool FlatWidget::IsFlag() { return flag; }
+void FlatWidget::ThrowSetText(const ORV::StrWrapper& value) {
+    SetText(value);
+    throw std::bad_alloc();
+}
+ORV::StrWrapper FlatWidget::ThrowGetText() { return ORV::StrWrapper(std::string("x").substr(5)); }
+int FlatWidget::ThrowInt() { throw std::bad_alloc(); }
+double FlatWidget::ThrowDouble() { throw std::length_error("vector"); }
+ORV::Color FlatWidget::ThrowColor() { throw 7; }
+ORV::CArea FlatWidget::ThrowArea() { throw std::bad_alloc(); }
 
 // A form-style control: no virtual destructor.
 class PlainWidget final : public ORV::CORVCtrl<PlainWidget> {
@@ -57,31 +86,18 @@ using flattest::PlainWidget;
 ORV_FLAT_NEW_DELETE(FlatWidget, FlatWidget)
 ORV_FLAT_NEW_DELETE_PLAIN(PlainWidget, PlainWidget)
 
-extern "C" {
-void FlatWidget_SetText(FlatWidget* object, const ORVStrRecord* text) try {
-    object->SetText(ORV::flat::InText(text));
-} ORV_FLAT_CATCH
-void FlatWidget_GetText(FlatWidget* object, ORVOutStrRecord* text) try {
-    ORV::flat::OutText(text, object->GetText());
-} ORV_FLAT_CATCH
-void FlatWidget_SetFlag(FlatWidget* object, int32_t flag) try {
-    object->SetFlag(ORV::flat::InBool(flag));
-} ORV_FLAT_CATCH
-int32_t FlatWidget_IsFlag(FlatWidget* object) try { return ORV::flat::OutBool(object->IsFlag()); } ORV_FLAT_CATCH_RESULT
+namespace {
 
-// Functions of every result kind whose method throws, as an allocation that fails does.
-void FlatWidget_ThrowSetText(FlatWidget* object, const ORVStrRecord* text) try {
-    object->SetText(ORV::flat::InText(text));
-    throw std::bad_alloc();
-} ORV_FLAT_CATCH
-void FlatWidget_ThrowGetText(FlatWidget*, ORVOutStrRecord* text) try {
-    ORV::flat::OutText(text, std::string("x").substr(5));
-} ORV_FLAT_CATCH
-int32_t FlatWidget_ThrowInt(FlatWidget*) try { throw std::bad_alloc(); } ORV_FLAT_CATCH_RESULT
-double FlatWidget_ThrowDouble(FlatWidget*) try { throw std::length_error("vector"); } ORV_FLAT_CATCH_RESULT
-ORVColor FlatWidget_ThrowColor(FlatWidget*) try { throw 7; } ORV_FLAT_CATCH_RESULT
-void* FlatWidget_ThrowPointer(FlatWidget*) try { throw std::bad_alloc(); } ORV_FLAT_CATCH_RESULT
-}
+// A body written by hand that throws.
+int32_t FlatThrowByHand(FlatWidget*) { throw std::bad_alloc(); }
+
+}  // namespace
+
+#define ORV_KC_CLASS FlatWidget
+#define ORV_KC_PREFIX FlatWidget
+FLATTEST_WIDGET_METHODS(ORV_KC_FLAT)
+#undef ORV_KC_PREFIX
+#undef ORV_KC_CLASS
 
 namespace {
 
@@ -227,7 +243,8 @@ TEST_F(FlatTest, AnExceptionEndsInTheNeutralResult) {
     EXPECT_EQ(FlatWidget_ThrowInt(widget), 0);
     EXPECT_EQ(FlatWidget_ThrowDouble(widget), 0.0);
     EXPECT_EQ(FlatWidget_ThrowColor(widget), ORVColor{0});
-    EXPECT_EQ(FlatWidget_ThrowPointer(widget), nullptr);
+    EXPECT_EQ(FlatWidget_ThrowArea(widget), nullptr);
+    EXPECT_EQ(FlatWidget_ThrowByHand(widget), 0);
     FlatWidget_Delete(widget);
     EXPECT_EQ(Blocks(), 0);
 }

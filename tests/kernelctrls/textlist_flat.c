@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "FlatHost.h"
+#include "KernelFlatFunctions.inc"
 #include "OrvelleKernelCtrls.h"
 
 typedef void (*AnyFunction)(void);
@@ -19,33 +20,9 @@ struct FlatFunction {
 
 #define FLAT(name) {#name, (AnyFunction)name}
 
-static const struct FlatFunction kTextListFunctions[] = {
-    FLAT(TextList_New), FLAT(TextList_Delete), FLAT(TextList_AppendRow), FLAT(TextList_AppendRows),
-    FLAT(TextList_GetCell), FLAT(TextList_GetColumnCount), FLAT(TextList_GetColumnWidth),
-    FLAT(TextList_GetNewIndexByOldIndex), FLAT(TextList_GetOldIndex), FLAT(TextList_GetRowCount),
-    FLAT(TextList_GetSelectedIndex), FLAT(TextList_HideScrollBar), FLAT(TextList_InsertColumn),
-    FLAT(TextList_InsertColumnByIndex), FLAT(TextList_InsertGroup), FLAT(TextList_InsertGroupColumn),
-    FLAT(TextList_ReSize), FLAT(TextList_RemoveAllItems), FLAT(TextList_RemoveColumnByIndex),
-    FLAT(TextList_RemoveGroupByIndex), FLAT(TextList_RemoveGroupColumnByIndex),
-    FLAT(TextList_RemoveItemByIndex), FLAT(TextList_ResetHorScroll), FLAT(TextList_ResetVerScroll),
-    FLAT(TextList_SetBgColor), FLAT(TextList_SetBgDrawColor), FLAT(TextList_SetBgImage),
-    FLAT(TextList_SetCanDrag), FLAT(TextList_SetCellBgColor), FLAT(TextList_SetCellBgImage),
-    FLAT(TextList_SetCellFontSize), FLAT(TextList_SetCellText), FLAT(TextList_SetCellTextAlignType),
-    FLAT(TextList_SetCellTextColor), FLAT(TextList_SetColumnVisibleByIndex), FLAT(TextList_SetColumnWidth),
-    FLAT(TextList_SetContentBgImage), FLAT(TextList_SetDealColor), FLAT(TextList_SetFontSize),
-    FLAT(TextList_SetGraphic), FLAT(TextList_SetGroupBgImage), FLAT(TextList_SetGroupColumnWidth),
-    FLAT(TextList_SetGroupVisible), FLAT(TextList_SetHeaderBgColor), FLAT(TextList_SetHeaderBgImage),
-    FLAT(TextList_SetHeaderHeight), FLAT(TextList_SetHeaderItemBgColor),
-    FLAT(TextList_SetHeaderItemBgColorByIndex), FLAT(TextList_SetHeaderItemBgImage),
-    FLAT(TextList_SetHeaderItemText), FLAT(TextList_SetHeaderItemTextColor), FLAT(TextList_SetLockedColCount),
-    FLAT(TextList_SetMyText), FLAT(TextList_SetRowHeight), FLAT(TextList_SetRowHeightByIndex),
-    FLAT(TextList_SetScrollAutoHide), FLAT(TextList_SetSelectColor), FLAT(TextList_SetSelectImage),
-    FLAT(TextList_SetSplitLineColor), FLAT(TextList_SetTextAlignType), FLAT(TextList_SetTotalColor),
-    FLAT(TextList_SwapRow), FLAT(TextList_SwitchCol), FLAT(TextListCell_GetGraphicPercent),
-    FLAT(TextListCell_GetText), FLAT(TextListCell_SetBgColor), FLAT(TextListCell_SetBgImg),
-    FLAT(TextListCell_SetFontSize), FLAT(TextListCell_SetGraphicPercent), FLAT(TextListCell_SetText),
-    FLAT(TextListCell_SetTextAlignType)
-};
+/* The text list section of the header (KernelFlatFunctions.inc). */
+#define FLAT_ENTRY(name) FLAT(name),
+static const struct FlatFunction kTextListFunctions[] = {ORV_KC_FLAT_FUNCTIONS_TextList(FLAT_ENTRY)};
 
 enum { kCount = sizeof kTextListFunctions / sizeof kTextListFunctions[0] };
 
