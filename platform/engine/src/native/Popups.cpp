@@ -158,31 +158,28 @@ void Retire(const Popup& popup) {
     DestroyWindowSoon(FindWindow(window));
 }
 
+// The popup handed out again: the subscriptions of whoever it was handed out for before go.
+Control* HandOutAgain(Popup& popup, const ORV::ORVJSObject& opener) {
+    popup.opener = opener;
+    Control* control = FindControl(popup.control);
+    DropSubscriptions(control);
+    return control;
+}
+
 }  // namespace
 
 Control* HandOutPopup(const std::string& name, int id) {
-    if (Popup* popup = Find(name, id)) {
-        popup->opener = ORV::ORVJSObject();
-        Control* control = FindControl(popup->control);
-        DropSubscriptions(control);
-        return control;
-    }
+    if (Popup* popup = Find(name, id)) return HandOutAgain(*popup, ORV::ORVJSObject());
     return MakePopup(name, id, ORV::ORVJSObject());
 }
 
 Control* HandOutPopupFor(const std::string& name, int id, const ORV::ORVJSObject& opener) {
     if (opener.IsNull()) return HandOutPopup(name, id);
-    if (Popup* popup = Find(name, id)) {
-        if (popup->opener != opener) {
-            Retire(*popup);
-        } else {
-            Control* control = FindControl(popup->control);
-            DropSubscriptions(control);
-            return control;
-        }
-    }
-    // Hiding the former popup runs focus handlers, which may have handed out (name, id) again.
-    if (Popup* made = Find(name, id)) Retire(*made);
+    if (Popup* popup = Find(name, id); popup && popup->opener == opener) return HandOutAgain(*popup, opener);
+    // Another opener's popup goes. Hiding it runs focus handlers, which may hand out (name, id)
+    // once more: that one goes too.
+    for (int pass = 0; pass < 2; ++pass)
+        if (Popup* former = Find(name, id)) Retire(*former);
     return MakePopup(name, id, opener);
 }
 
