@@ -606,7 +606,7 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
     const std::vector<CORVTabItem*> items = Items();
     if (items.empty()) return;
     ORV::CCtrlBase& popup = *MemberVar_popupList();
-    popup = ORV::CJsCppAPIs::CreatePopList(kPopupName, kPopupId);
+    popup = ORV::CJsCppAPIs::CreatePopListFor(kPopupName, kPopupId, m_handle);
     ORV::CallSiblingOfType<CORVPopupList>(popup.GetJSObject(), "ORVPopupList", [&](CORVPopupList& list) {
         list.SetPopupListName(kPopupName);
         list.SetPopupListID(kPopupId);

@@ -435,7 +435,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
     const StrWrapper name = GetPropValue(StrWrapper("sPopListName")).AsString();
     const int id = Var(s_id).AsInt();
     ORV::CCtrlBase* held = MemberVar_PopupList();
-    *held = ORV::CJsCppAPIs::CreatePopList(name, id);
+    *held = ORV::CJsCppAPIs::CreatePopListFor(name, id, m_handle);
     const ORV::ORVJSObject popupHandle = held->GetJSObject();
     ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
         popup.SetPopupListName(name);
