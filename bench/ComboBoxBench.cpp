@@ -1,6 +1,7 @@
 // The kernel combo box with many items, through the real plug-in in a skin window: the first
 // opening of its popup (the popup list made and filled) and a reopening of the same items, each
-// with the popup's first frame, and a wheel step over the shown popup with its frame.
+// with the popup's first frame, openings of two combo boxes on one popup in turn, and a wheel
+// step over the shown popup with its frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -73,6 +74,27 @@ void Reopening(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(Reopening)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Two combo boxes on one popup name, opened in turn (each opening the other's popup after its
+// own), with their frames: what an opening costs when another control opened the popup last.
+void OpeningAfterAnother(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    ComboWindow first(items), second(items);
+    second.name = first.name;
+    second.combo.SetPopListName(ORV::StrWrapper(first.name));
+    for (auto _ : state) {
+        first.Open();
+        state.PauseTiming();
+        first.Close();
+        state.ResumeTiming();
+        second.Open();
+        state.PauseTiming();
+        second.Close();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(items);
+}
+BENCHMARK(OpeningAfterAnother)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A wheel notch over the shown popup (down, then up, and so on), with its frame.
 void WheelStep(benchmark::State& state) {

@@ -38,6 +38,12 @@ public:
     // (x, y), w x h (negatives 0), above every window; HidePopupList hides it. A popup that is not
     // (name, id)'s changes nothing.
     static CCtrlBase CreatePopList(const StrWrapper& name, int id);
+    // CreatePopListFor: the same for the control opener, which gives the popup its items and look:
+    // the popup handed out for opener last comes as opener left it; after a hand-out for another
+    // opener (or by CreatePopList) a popup made anew takes the place of (name, id) and the former
+    // one goes (hidden, then destroyed with its window), so no control's popup shows what another
+    // gave its own. A null opener is CreatePopList.
+    static CCtrlBase CreatePopListFor(const StrWrapper& name, int id, const ORVJSObject& opener);
     static void ShowPopList(CCtrlBase popup, const StrWrapper& name, int x, int y, int w, int h, int id);
     static void HidePopupList(const ORVJSObject& any, const StrWrapper& name, int id);
     // The native window showing the control: a show command (3 maximise, 6 minimise, 9 restore,

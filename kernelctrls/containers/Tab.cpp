@@ -585,7 +585,7 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
     const std::vector<CORVTabItem*> items = Items();
     if (items.empty()) return;
     ORV::CCtrlBase& popup = *s_popupList.Get(*this);
-    popup = ORV::CJsCppAPIs::CreatePopList(kPopupName, kPopupId);
+    popup = ORV::CJsCppAPIs::CreatePopListFor(kPopupName, kPopupId, m_handle);
     ORV::CallSiblingOfType<CORVPopupList>(popup.GetJSObject(), "ORVPopupList", [&](CORVPopupList& list) {
         list.SetPopupListName(kPopupName);
         list.SetPopupListID(kPopupId);

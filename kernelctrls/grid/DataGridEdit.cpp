@@ -119,7 +119,7 @@ void CORVDataGrid::ComboBtnUp(CArea button) {
 void CORVDataGrid::showPopulist(CArea button) {
     const StrWrapper name("popupList");
     ORV::CCtrlBase* popup = s_popupList.Get(*this);
-    *popup = ORV::CJsCppAPIs::CreatePopList(name, 1);
+    *popup = ORV::CJsCppAPIs::CreatePopListFor(name, 1, m_handle);
     const ORV::ORVJSObject popupHandle = popup->GetJSObject();
     ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& list) {
         list.SetPopupListName(name);

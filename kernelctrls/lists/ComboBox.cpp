@@ -412,7 +412,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
     const StrWrapper name = PropText("sPopListName");
     const int id = s_id.Get(*this);
     ORV::CCtrlBase* held = s_popupList.Get(*this);
-    *held = ORV::CJsCppAPIs::CreatePopList(name, id);
+    *held = ORV::CJsCppAPIs::CreatePopListFor(name, id, m_handle);
     const ORV::ORVJSObject popupHandle = held->GetJSObject();
     ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
         popup.SetPopupListName(name);

@@ -162,6 +162,42 @@ TEST_F(PopupTest, HandingOutAgainDropsSubscriptionsAndChoicesAreValues) {
     EXPECT_EQ(probe::Log(), (std::vector<std::string>{"Heard(b<-popupList,452,B)"}));
 }
 
+// Handed out for an opener, the popup comes as that opener left it; for another opener (or after
+// a hand-out for none) a popup made anew takes the place of (name, id) and the former one goes,
+// its window with it, even while it is shown.
+TEST_F(PopupTest, EachOpenerFindsThePopupAsItLeftItAndNoOtherOpenersOwn) {
+    constexpr int id = 5;
+    const StrWrapper name("popupList");
+    const ORV::ORVJSObject other = orvengine::AddControl(window, {}, "ORVProbe", "other");
+    const auto handOut = [&](const ORV::ORVJSObject& opener) { return ORV::CJsCppAPIs::CreatePopListFor(name, id, opener); };
+    const auto mark = [](const ORV::CCtrlBase& popup) { return popup.GetPropValue(StrWrapper("openerMark")).AsString().ToStdString(); };
+    const size_t objectsBefore = orvengine::LiveObjects();
+
+    ORV::CCtrlBase mine = handOut(handle);
+    ASSERT_FALSE(mine.GetJSObject().IsNull());
+    mine.SetPropValue(StrWrapper("openerMark"), CORVValue("mine"), false);
+    EXPECT_EQ(handOut(handle).GetJSObject(), mine.GetJSObject());
+    EXPECT_EQ(mark(mine), "mine");
+    Show(mine, id);
+    const size_t objectsOfOnePopup = orvengine::LiveObjects();
+
+    const ORV::CCtrlBase theirs = handOut(other);
+    ASSERT_FALSE(theirs.GetJSObject().IsNull());
+    EXPECT_NE(theirs.GetJSObject(), mine.GetJSObject());
+    EXPECT_EQ(mark(theirs), "") << "made anew";
+    EXPECT_TRUE(orvengine::WindowOf(mine.GetJSObject()).IsNull()) << "the former popup went with its window";
+    EXPECT_EQ(orvengine::LiveObjects(), objectsOfOnePopup);
+    const orvengine::PopupInfo info = orvengine::PopupOf("popupList", id);
+    EXPECT_EQ(info.control, theirs.GetJSObject());
+    EXPECT_FALSE(info.shown);
+
+    // A hand-out for nobody in particular is the same popup; the next opener gets one of its own.
+    EXPECT_EQ(ORV::CJsCppAPIs::CreatePopList(name, id).GetJSObject(), theirs.GetJSObject());
+    EXPECT_EQ(handOut(ORV::ORVJSObject()).GetJSObject(), theirs.GetJSObject());
+    EXPECT_NE(handOut(other).GetJSObject(), theirs.GetJSObject());
+    EXPECT_GT(objectsOfOnePopup, objectsBefore);
+}
+
 TEST_F(PopupTest, WheelOverThePopupScrollsItsList) {
     ORV::CCtrlBase popup = Popup();
     Show(popup);

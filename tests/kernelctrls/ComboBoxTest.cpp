@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -218,6 +219,53 @@ TEST_F(ComboBoxTest, TheBarTakesTheStoredPicturesAtTheOpening) {
     EXPECT_EQ(rowColour("normal"), ORV::Color(2, 2, 2, 255));
     EXPECT_EQ(rowColour("hot"), ORV::Color(255, 255, 255, 255));
     ORV::CJsCppAPIs::HidePopupList(handle, StrWrapper("popupList"), 1);
+}
+
+// Two combo boxes open the popup of ("popupList", 1): the second one's shows none of the first
+// one's row colours, row height or bar pictures, only its own settings over the popup's template.
+TEST_F(ComboBoxTest, AnotherComboBoxsPopupShowsOnlyItsOwnLook) {
+    const ORV::ORVJSObject otherHandle = AddCombo("other", 150, 20);
+    CORVComboBox other{ORV::CCtrlBase(otherHandle)};
+    ORV::ORVArray values;
+    for (int i = 0; i < 10; ++i) values.push_back(CORVValue(("item" + std::to_string(i)).c_str()));
+    combo.InsertItems(values);
+    other.InsertItems(values);
+    combo.SetItemColor(3, ORV::Color(1, 1, 1, 255));  // press
+    combo.SetItemHeight(30);
+    combo.SetScrollThumbImgPath(2, StrWrapper("module/images/combobox/btn_hot.png"), StrWrapper("0 0 4 4"),
+                                StrWrapper("1 1 1 1"));
+    other.SetPopupFontSize(15);
+    const auto look = [&] {
+        CORVPopupList list = PopupObject();
+        const ORV::ORVJSObject owner = Popup().control;
+        const ORV::CArea row = (*list.MemberVar_ItemAreas()).at(0);
+        const ORV::CCtrlBase bar = list.GetVerScrollBar();
+        const ORV::CArea thumb = ORV::CCtrlBase(bar).GetArea(StrWrapper("Thumb"), 6);
+        return std::tuple(ORV::CRectangleGraphic(row.GetGraphicByStateAndName(owner, StrWrapper("itemColor"),
+                                                                              StrWrapper("press"), StrWrapper("DefaultValue")))
+                              .GetColor(owner),
+                          list.GetPropValue(StrWrapper("iRowHeight")).AsInt(),
+                          ORV::CTextGraphic(row.GetArea(owner, StrWrapper("ItemText"))
+                                                .GetGraphicByStateAndName(owner, StrWrapper("textItem"),
+                                                                          StrWrapper("normal"), StrWrapper("DefaultValue")))
+                              .GetFontSize(owner),
+                          ORV::CImageGraphic(thumb.GetGraphicByStateAndName(bar.GetJSObject(), StrWrapper("ThumbImg"),
+                                                                            StrWrapper("hot"), StrWrapper("DefaultValue")))
+                              .GetPicturePath(bar.GetJSObject())
+                              .ToStdString());
+    };
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(look(), std::tuple(ORV::Color(1, 1, 1, 255), 30, 12, std::string("module/images/combobox/btn_hot.png")));
+    orvengine::InjectMouseDown(window.handle, 390, 290);  // hides it
+    orvengine::InjectMouseUp(window.handle, 390, 290);
+
+    window.ClickArea(otherHandle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect.GetHeight(), 5 * 25 + 2);
+    EXPECT_EQ(look(), std::tuple(ORV::Color(255, 255, 255, 255), 25, 15, std::string("module/images/scrollbar/v_thumb_hot.png")));
+    ChooseRow(1);
+    EXPECT_EQ(other.GetSelectedText().ToStdString(), "item1");
 }
 
 // Edit mode: a press on "Text" starts the edit; Enter applies the typed text (98); leaving it
@@ -548,6 +596,8 @@ protected:
 // and a reopening shows the top again without making anything.
 TEST_F(LongComboBoxTest, ALongListShowsAndChoosesAnyRow) {
     Fill("item", 100000);
+    // The popup is the combo box's already, so the count below is what the opening makes.
+    ORV::CJsCppAPIs::CreatePopListFor(StrWrapper("popupList"), 1, handle);
     const size_t before = orvengine::LiveObjects();
     window.ClickArea(handle, "PopupBtn");
     ASSERT_TRUE(Popup().shown);

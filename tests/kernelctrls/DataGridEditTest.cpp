@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GridWithEditor.h"
@@ -169,31 +170,34 @@ protected:
         ui.Work();
     }
     orvengine::PopupInfo Popup() { return orvengine::PopupOf("popupList", 1); }
+    // The rows the popup shows, in order, found by their place in "ListArea" (rows made on demand
+    // all carry the template row's name).
+    std::vector<CArea> ShownRows() {
+        const ORV::ORVJSObject owner = Popup().control;
+        const CArea list = CORVPopupList{ORV::CCtrlBase(owner)}.GetArea(StrWrapper("ListArea"), 6);
+        std::vector<CArea> rows;
+        for (int i = 0; i < list.GetChildAreaCount(owner); ++i)
+            if (CArea row = list.GetChildAreaByIndex(owner, i); row.IsVisible(owner)) rows.push_back(row);
+        return rows;
+    }
+    std::string TextOf(const CArea& row) {
+        const ORV::ORVJSObject owner = Popup().control;
+        return ORV::CTextGraphic(row.GetArea(owner, StrWrapper("ItemText"))
+                                     .GetGraphicByStateAndName(owner, StrWrapper("textItem"), StrWrapper("normal"),
+                                                               StrWrapper("DefaultValue")))
+            .GetText(owner)
+            .ToStdString();
+    }
     std::vector<std::string> Offered() {
         std::vector<std::string> texts;
-        const orvengine::PopupInfo popup = Popup();
-        CORVPopupList list{ORV::CCtrlBase(popup.control)};
-        for (const std::string& name : orvengine::ChildAreaNames(popup.control, "ListArea")) {
-            CArea item = list.GetArea(StrWrapper(name.c_str()), 6);
-            if (!item.IsVisible(popup.control)) continue;
-            ORV::CTextGraphic text(item.GetArea(popup.control, StrWrapper("ItemText"))
-                                       .GetGraphicByStateAndName(popup.control, StrWrapper("textItem"),
-                                                                 StrWrapper("normal"), StrWrapper("DefaultValue")));
-            texts.push_back(text.GetText(popup.control).ToStdString());
-        }
+        for (const CArea& row : ShownRows()) texts.push_back(TextOf(row));
         return texts;
     }
     void Choose(const std::string& entry) {
-        const orvengine::PopupInfo popup = Popup();
-        const ORV::ORVJSObject window = orvengine::WindowOf(popup.control);
-        for (const std::string& name : orvengine::ChildAreaNames(popup.control, "ListArea")) {
-            CORVPopupList list{ORV::CCtrlBase(popup.control)};
-            CArea item = list.GetArea(StrWrapper(name.c_str()), 6);
-            ORV::CTextGraphic text(item.GetArea(popup.control, StrWrapper("ItemText"))
-                                       .GetGraphicByStateAndName(popup.control, StrWrapper("textItem"),
-                                                                 StrWrapper("normal"), StrWrapper("DefaultValue")));
-            if (!item.IsVisible(popup.control) || text.GetText(popup.control).ToStdString() != entry) continue;
-            const ORV::Rect r = item.GetRect(item.GetJSObject());
+        const ORV::ORVJSObject window = orvengine::WindowOf(Popup().control);
+        for (const CArea& row : ShownRows()) {
+            if (TextOf(row) != entry) continue;
+            const ORV::Rect r = row.GetRect(row.GetJSObject());
             const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
             orvengine::InjectMouseMove(window, x, y);
             orvengine::InjectMouseDown(window, x, y);
@@ -260,6 +264,51 @@ TEST_F(DataGridComboTest, AChoiceInAPopupAComboBoxOpenedLaterLeavesTheGridAlone)
     Choose("two");
     ui.Work();
     EXPECT_EQ(grid.GetItemText(1, 4).ToStdString(), "a");
+}
+
+// Both open the popup of ("popupList", 1), but nothing a combo box gave it shows in the grid's:
+// not its item kind (colours), its background colour, its row height, its text colour or its
+// rows' colours. The combo box then finds its own look again.
+TEST_F(DataGridComboTest, TheCellsPopupShowsNothingAComboBoxGaveItsOwn) {
+    const ORV::ORVJSObject combo = orvengine::AddControl(ui.window, ORV::ORVJSObject(), "ORVComboBox", "combo");
+    CORVComboBox box{ORV::CCtrlBase(combo)};
+    box.RemoveAllItems();
+    ORV::WriteMemberVar(combo, 14, CORVValue(false));  // "TextItem" off: colour items
+    box.InsertColorItem(0, ORV::Color(0x10, 0x20, 0x30, 0xff), StrWrapper(""));
+    box.SetPopupBgColor(ORV::Color(200, 0, 0, 255));
+    box.SetPopupFontColor(ORV::Color(0, 0, 255, 255));
+    box.SetItemHeight(40);
+    box.SetItemColor(3, ORV::Color(1, 1, 1, 255));  // press
+    const auto look = [&] {
+        CORVPopupList list{ORV::CCtrlBase(Popup().control)};
+        const ORV::ORVJSObject owner = Popup().control;
+        const ORV::CArea row = (*list.MemberVar_ItemAreas()).at(0);
+        const ORV::CTextGraphic text(row.GetArea(owner, StrWrapper("ItemText"))
+                                         .GetGraphicByStateAndName(owner, StrWrapper("textItem"), StrWrapper("normal"),
+                                                                   StrWrapper("DefaultValue")));
+        const ORV::CRectangleGraphic press(
+            row.GetGraphicByStateAndName(owner, StrWrapper("itemColor"), StrWrapper("press"), StrWrapper("DefaultValue")));
+        return std::tuple(list.GetPropValue(StrWrapper("bDrawColor")).AsBool(),
+                          list.GetPropValue(StrWrapper("iRowHeight")).AsInt(), *text.GetFontColor(owner),
+                          press.GetColor(owner));
+    };
+    box.ShowPopuList(CArea());
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(look(), std::tuple(true, 40, ORV::Color(0, 0, 255, 255), ORV::Color(1, 1, 1, 255)));
+    ClickOn(Cell(0, 0));  // hides it
+
+    ClickButton(1);
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Offered(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Popup().screenRect.GetHeight(), 2 * 25 + 2);
+    // The popup list's template: no background colour, rows of 25, grey text, white rows.
+    EXPECT_EQ(look(), std::tuple(false, 25, ORV::Color(0x69, 0x69, 0x69, 0xff), ORV::Color(255, 255, 255, 255)));
+    Choose("b");
+    ui.Work();
+    EXPECT_EQ(grid.GetItemText(1, 4).ToStdString(), "b");
+
+    box.ShowPopuList(CArea());
+    EXPECT_EQ(look(), std::tuple(true, 40, ORV::Color(0, 0, 255, 255), ORV::Color(1, 1, 1, 255)));
 }
 
 }  // namespace

@@ -329,22 +329,27 @@ TEST_F(ListTest, RemovalsKeepTheSelectionListsInStep) {
 // A removed item's record waits to be reused: a new item takes one that waited (its fields its
 // own), and a list filled and cleared round after round keeps no more records than one round's.
 TEST_F(ListTest, RemovedRecordsAreReused) {
+    // A record keeps its last data text while it waits. Every record taken here gets a text of
+    // the rounds' length: the records other tests left waiting, taken by the first loop, wait
+    // again and come back in the rounds measured, which would otherwise lengthen their texts
+    // (the heap grew once by some 50 KB after a test that left 2,000 records).
+    const StrWrapper data("a data text past inline size");
     CORVListItem* removed = Item(3);
     list.RemoveItemById(3);
     std::vector<CORVListItem*> added;
     // The records removed earlier in the process (by other tests) are taken first.
     for (int i = 0; i < 20000 && (added.empty() || added.back() != removed); ++i)
-        added.push_back(list.AppendItem(100 + i, StrWrapper("new" + std::to_string(i)), StrWrapper("data")));
+        added.push_back(list.AppendItem(100 + i, StrWrapper("new" + std::to_string(i)), data));
     ASSERT_EQ(added.back(), removed);
     EXPECT_EQ(removed->id, 99 + static_cast<int>(added.size()));
     EXPECT_FALSE(removed->selected);
     EXPECT_EQ(removed->GetText().ToStdString(), "new" + std::to_string(added.size() - 1));
-    EXPECT_EQ(removed->GetData().ToStdString(), "data");
+    EXPECT_EQ(removed->GetData().ToStdString(), data.ToStdString());
     EXPECT_EQ(list.GetItemById(removed->id), removed);
     EXPECT_FALSE(removed->area.GetJSObject().IsNull());
 
     const auto round = [&] {
-        for (int i = 0; i < 2000; ++i) list.AppendItem(i, StrWrapper("round"), StrWrapper("a data text past inline size"));
+        for (int i = 0; i < 2000; ++i) list.AppendItem(i, StrWrapper("round"), data);
         list.RemoveAll();
         ui.Work();
         host.Take();  // the host's record of the 2,000 additions

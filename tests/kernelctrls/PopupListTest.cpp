@@ -285,7 +285,9 @@ TEST_F(PopupListTest, OnDemandRowsTakeTheSettingsAndUpdateItemsTakesOver) {
 
 // ---- the popup in use ----
 
-// The owner: a 400 x 300 window at screen (300, 200); the popup shown at screen (310, 244).
+// The owner: a 400 x 300 window at screen (300, 200); the popup shown at screen (310, 244). Each
+// case's popup is made anew: it is handed out for the case's own window, which no earlier case
+// opened it for, so no case finds the item kind or rows another left.
 class PopupInUseTest : public ::testing::Test {
 protected:
     PopupInUseTest() {
@@ -312,7 +314,8 @@ protected:
 
     static constexpr int kId = 7001;
     probetest::SkinWindow window{400, 300};
-    ORV::CCtrlBase popup = ORV::CJsCppAPIs::CreatePopList(StrWrapper("popupList"), kId);
+    ORV::CCtrlBase popup =
+        ORV::CJsCppAPIs::CreatePopListFor(StrWrapper("popupList"), kId, orvengine::WindowRoot(window.handle));
     CORVPopupList list{popup};
     probetest::ValueProbe probe;
 };

@@ -14,6 +14,11 @@ CCtrlBase CJsCppAPIs::CreatePopList(const StrWrapper& name, int id) {
     return control ? CCtrlBase(control->handle) : CCtrlBase();
 }
 
+CCtrlBase CJsCppAPIs::CreatePopListFor(const StrWrapper& name, int id, const ORVJSObject& opener) {
+    orvengine::Control* control = orvengine::HandOutPopupFor(name.ToStdString(), id, opener);
+    return control ? CCtrlBase(control->handle) : CCtrlBase();
+}
+
 void CJsCppAPIs::ShowPopList(CCtrlBase popup, const StrWrapper& name, int x, int y, int w, int h, int id) {
     orvengine::ShowPopup(orvengine::FindControl(popup.GetJSObject()), name.ToStdString(), id, x, y, w, h);
 }

@@ -10,6 +10,7 @@
 #include "Resize.h"
 #include "Control.h"
 #include "Events.h"
+#include "Input.h"
 #include "Layout.h"
 #include "NativeWindow.h"
 #include "Render.h"
@@ -32,6 +33,7 @@ struct Popup {
     ORV::ORVJSObject window;
     ORV::ORVJSObject control;
     unsigned long long order = 0;  // when it was last shown: the last is on top
+    ORV::ORVJSObject opener;       // whom it was handed out for last (HandOutPopupFor); null: none
 };
 
 std::vector<Popup>& Popups() {
@@ -125,14 +127,8 @@ void ShowOnDisplay(SkinWindow* window, const std::string& name, int x, int y, in
     PresentNativeWindow(handle);  // a picture given to a window not yet on the screen is not shown
 }
 
-}  // namespace
-
-Control* HandOutPopup(const std::string& name, int id) {
-    if (Popup* popup = Find(name, id)) {
-        Control* control = FindControl(popup->control);
-        DropSubscriptions(control);
-        return control;
-    }
+// The popup control of (name, id) made, built, completed and hidden, in a window of its own.
+Control* MakePopup(const std::string& name, int id, const ORV::ORVJSObject& opener) {
     auto* window = new SkinWindow;
     window->isPopup = true;
     window->formName = name;
@@ -149,8 +145,42 @@ Control* HandOutPopup(const std::string& name, int id) {
     CompleteTree(control);
     if (Control* alive = FindControl(self)) SendInitialResize(alive);
     if (!FindWindow(windowHandle) || !FindControl(self)) return nullptr;
-    Popups().push_back(Popup{name, id, windowHandle, self, 0});
+    Popups().push_back(Popup{name, id, windowHandle, self, 0, opener});
     return FindControl(self);
+}
+
+// (name, id) is free at once; the popup goes as a shown popup goes with its opener (hidden, its
+// focus with it) and its window after it, once the engine's dispatch has returned.
+void Retire(const Popup& popup) {
+    const ORV::ORVJSObject control = popup.control, window = popup.window;
+    std::erase_if(Popups(), [&](const Popup& p) { return p.control == control; });
+    if (FindControl(control)) ORV::CCtrlBase(control).SetVisible(false);
+    DestroyWindowSoon(FindWindow(window));
+}
+
+// The popup handed out again: the subscriptions of whoever it was handed out for before go.
+Control* HandOutAgain(Popup& popup, const ORV::ORVJSObject& opener) {
+    popup.opener = opener;
+    Control* control = FindControl(popup.control);
+    DropSubscriptions(control);
+    return control;
+}
+
+}  // namespace
+
+Control* HandOutPopup(const std::string& name, int id) {
+    if (Popup* popup = Find(name, id)) return HandOutAgain(*popup, ORV::ORVJSObject());
+    return MakePopup(name, id, ORV::ORVJSObject());
+}
+
+Control* HandOutPopupFor(const std::string& name, int id, const ORV::ORVJSObject& opener) {
+    if (opener.IsNull()) return HandOutPopup(name, id);
+    if (Popup* popup = Find(name, id); popup && popup->opener == opener) return HandOutAgain(*popup, opener);
+    // Another opener's popup goes. Hiding it runs focus handlers, which may hand out (name, id)
+    // once more: that one goes too.
+    for (int pass = 0; pass < 2; ++pass)
+        if (Popup* former = Find(name, id)) Retire(*former);
+    return MakePopup(name, id, opener);
 }
 
 void ShowPopup(Control* control, const std::string& name, int id, int x, int y, int width, int height) {

@@ -19,6 +19,11 @@ struct SkinWindow;
 // control afterwards, with every subscription to its events dropped. Null when no plug-in
 // registers the type.
 Control* HandOutPopup(const std::string& name, int id);
+// The same for the control opener: the popup handed out for opener last comes as it is; after a
+// hand-out for another opener (or for none) a popup made anew takes the place of (name, id), and
+// the former one is hidden and destroyed with its window, so that nothing one control gave its
+// popup shows in another's.
+Control* HandOutPopupFor(const std::string& name, int id, const ORV::ORVJSObject& opener);
 // Shows control's popup window at screen (x, y), width x height (negatives 0), on top; nothing
 // when control is not the popup of (name, id).
 void ShowPopup(Control* control, const std::string& name, int id, int x, int y, int width, int height);
