@@ -10,6 +10,29 @@
 
 namespace ORV {
 
+// A control's properties by name: typed reads (the empty value of the type when the value has no
+// such form), and the write a script makes, which calls the property's setFun. Control classes
+// call them as members (PropInt("iItemHeight")); code that holds the control interface passes it.
+inline bool PropBool(IORVCtrlPlugIn& control, const char* name) {
+    return control.GetPropValue(StrWrapper(name)).AsBool();
+}
+inline int PropInt(IORVCtrlPlugIn& control, const char* name) { return control.GetPropValue(StrWrapper(name)).AsInt(); }
+inline uint64_t PropUInt64(IORVCtrlPlugIn& control, const char* name) {
+    return control.GetPropValue(StrWrapper(name)).AsUInt64();
+}
+inline double PropDouble(IORVCtrlPlugIn& control, const char* name) {
+    return control.GetPropValue(StrWrapper(name)).AsDouble();
+}
+inline StrWrapper PropText(IORVCtrlPlugIn& control, const char* name) {
+    return control.GetPropValue(StrWrapper(name)).AsString();
+}
+inline Color PropColor(IORVCtrlPlugIn& control, const char* name) {
+    return control.GetPropValue(StrWrapper(name)).AsColor();
+}
+inline void SetProp(IORVCtrlPlugIn& control, const char* name, const CORVValue& value) {
+    control.SetPropValue(StrWrapper(name), value, true);
+}
+
 template <class T>
 class CORVCtrl : public IORVCtrlPlugIn {
 public:
@@ -103,6 +126,15 @@ public:
         Ctrl()->SetPropValue(name, value, callSetter);
     }
     CORVValue GetPropValue(const StrWrapper& name) override { return Ctrl()->GetPropValue(name); }
+
+    // The control's properties by name (above).
+    bool PropBool(const char* name) { return ORV::PropBool(*this, name); }
+    int PropInt(const char* name) { return ORV::PropInt(*this, name); }
+    uint64_t PropUInt64(const char* name) { return ORV::PropUInt64(*this, name); }
+    double PropDouble(const char* name) { return ORV::PropDouble(*this, name); }
+    StrWrapper PropText(const char* name) { return ORV::PropText(*this, name); }
+    Color PropColor(const char* name) { return ORV::PropColor(*this, name); }
+    void SetProp(const char* name, const CORVValue& value) { ORV::SetProp(*this, name, value); }
 
     // The unused values of the short form are a zero-extended 32-bit all-ones word.
     static constexpr uint64_t kUnusedEventValue = 0xFFFFFFFFu;

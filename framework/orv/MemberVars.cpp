@@ -12,6 +12,7 @@ MemberVarList::MemberVarList(std::span<const MemberVarDef> defs) {
         m_fields.push_back(field);
         if (def.copier) SetMemberVarCopier(field, def.copier);
         *def.index = -1;
+        m_names.push_back({def.name, def.index, def.defaultValue.GetDataType() != CORVValue::DT_POINTER});
     }
     m_sets.push_back(&m_fields);
     m_definitionIndex = -1;
@@ -19,6 +20,22 @@ MemberVarList::MemberVarList(std::span<const MemberVarDef> defs) {
 
 void MemberVarList::RegisterDefinitionsOnce() {
     if (m_definitionIndex == -1) m_definitionIndex = GetPlatform()->RegisterMemberVarDefs(&m_sets);
+}
+
+const MemberVarList::Named* MemberVarList::Find(std::string_view name) const {
+    for (const Named& entry : m_names)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+int MemberVarList::IndexOf(std::string_view name) const {
+    const Named* entry = Find(name);
+    return entry ? *entry->index : -1;
+}
+
+int MemberVarList::PlainIndexOf(std::string_view name) const {
+    const Named* entry = Find(name);
+    return entry && entry->plain ? *entry->index : -1;
 }
 
 CORVValue ReadMemberVar(const ORVJSObject& handle, int index) {

@@ -41,15 +41,15 @@ void CORVAnimate::Stop() { Gif().ClearTimer(m_handle); }
 
 void CORVAnimate::SetGifPath(const StrWrapper& path) {
     SetGifState(true);
-    SetPropValue(StrWrapper("imagePath"), CORVValue(path), true);
+    SetProp("imagePath", path);
 }
 
 // The properties feed the graphic's "src", "xOffset" and "timeInterval".
 void CORVAnimate::SetPicPath(const StrWrapper& path, int offset, int interval) {
     SetGifState(false);
-    SetPropValue(StrWrapper("imagePath"), CORVValue(path), true);
-    SetPropValue(StrWrapper("xOffset"), CORVValue(offset), true);
-    SetPropValue(StrWrapper("Time"), CORVValue(interval), true);
+    SetProp("imagePath", path);
+    SetProp("xOffset", offset);
+    SetProp("Time", interval);
     Stop();
     Start();
 }
@@ -58,8 +58,8 @@ void CORVAnimate::SetLoopUpdateFramePos(bool loop) { Gif().SetLoopUpdateFramePos
 bool CORVAnimate::IsLoopUpdateFramePos() { return Gif().IsLoopUpdateFramePos(m_handle); }
 
 void CORVAnimate::bgFinishCreate(ORV::CArea) {
-    SetGifState(GetPropValue(StrWrapper("IsGif")).AsBool());
-    if (GetPropValue(StrWrapper("AutoStart")).AsBool()) Start();
+    SetGifState(PropBool("IsGif"));
+    if (PropBool("AutoStart")) Start();
 }
 
 // ---- flat functions ----

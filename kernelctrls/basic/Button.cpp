@@ -111,9 +111,9 @@ void CORVButton::SetBackImageSrc(Enum<ORV::UISTATE> state, const StrWrapper& sou
 
 // ---- icon ----
 
-void CORVButton::SetIconVisible(bool visible) { SetPropValue(StrWrapper("iconVisible"), CORVValue(visible), true); }
+void CORVButton::SetIconVisible(bool visible) { SetProp("iconVisible", visible); }
 
-bool CORVButton::IsIconVisible() { return GetPropValue(StrWrapper("iconVisible")).AsBool(); }
+bool CORVButton::IsIconVisible() { return PropBool("iconVisible"); }
 
 void CORVButton::SetIconMouseState(bool takesMouse) { ORV::AreaOf(*this, kIcon).SetMouseState(m_handle, takesMouse); }
 
@@ -172,7 +172,7 @@ void CORVButton::SetIconAlignType(bool horizontal, const StrWrapper& align) {
         else
             layout->SetVerAlignString(align);
     }
-    SetPropValue(StrWrapper(horizontal ? "iIconHorValue" : "iIconVerValue"), CORVValue(0), true);
+    SetProp(horizontal ? "iIconHorValue" : "iIconVerValue", 0);
 }
 
 // ---- flat functions ----

@@ -5,28 +5,33 @@
 
 using ORV::StrWrapper;
 
-int CORVButtonEx::s_bgArea = -1;
-int CORVButtonEx::s_iconArea = -1;
-int CORVButtonEx::s_textArea = -1;
-int CORVButtonEx::s_backUIState = -1;
-int CORVButtonEx::s_textUIState = -1;
-int CORVButtonEx::s_iconUIState = -1;
-int CORVButtonEx::s_iconVisible = -1;
+namespace {
+
+using StateVar = ORV::MemberVar<CUIStateComp*>;
+
+ORV::MemberVar<ORV::CArea> s_bgArea, s_iconArea, s_textArea;
+StateVar s_backUIState;
+StateVar s_textUIState;
+StateVar s_iconUIState;
+ORV::MemberVar<CORVValueEx*> s_iconVisible;
+
+const StateVar* const s_stateVars[] = {&s_backUIState, &s_textUIState, &s_iconUIState};
+
+}  // namespace
 
 // The area variables own their wrappers; the components and the property value belong to the
 // engine. A clone shares the components (the engine keeps them for the process, and each serves
 // every instance through an object of its own) and starts without the property value, which is
 // its source's.
 ORV::MemberVarList& CORVButtonEx::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"iconArea", &s_iconArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"textArea", &s_textArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"BackUIState", &s_backUIState, none, nullptr, ORV::CopyEngineObjectVarValue},
-        {"TextUIState", &s_textUIState, none, nullptr, ORV::CopyEngineObjectVarValue},
-        {"IconUIState", &s_iconUIState, none, nullptr, ORV::CopyEngineObjectVarValue},
-        {"IconVisible", &s_iconVisible, none},
+        {"bgArea", s_bgArea},
+        {"iconArea", s_iconArea},
+        {"textArea", s_textArea},
+        {"BackUIState", s_backUIState, nullptr, ORV::CopyEngineObjectVarValue},
+        {"TextUIState", s_textUIState, nullptr, ORV::CopyEngineObjectVarValue},
+        {"IconUIState", s_iconUIState, nullptr, ORV::CopyEngineObjectVarValue},
+        {"IconVisible", s_iconVisible},
     };
     return vars;
 }
@@ -58,13 +63,13 @@ struct StateComponent {
     ORV::ORVJSObject object;  // the component's object for this control
 };
 
-StateComponent AddStateComponent(CORVButtonEx& button, const char* name, int variable, ORV::CArea& area) {
+StateComponent AddStateComponent(CORVButtonEx& button, const char* name, const StateVar& variable, ORV::CArea& area) {
     const ORV::ORVJSObject& handle = *button.GetJSObject();
     auto* component =
         static_cast<CUIStateComp*>(button.CreateComponent(StrWrapper(name), StrWrapper("UIStateComponent")));
     if (!component) return {nullptr, ORV::ORVJSObject()};
     ORV::ORVJSObject object = component->GetComponentObject(handle.GetCtrlHandle(), false);
-    ORV::WriteMemberVar(handle, variable, CORVValue(static_cast<void*>(component)));
+    variable.Set(handle, component);
     area.AddComponent(component);
     area.AddRectObj(handle, component->GetRectObj(handle));
     return {component, object};
@@ -96,18 +101,14 @@ CORVButtonEx::~CORVButtonEx() = default;
 StrWrapper CORVButtonEx::GetTypeName() { return StrWrapper("ORVButton"); }
 int CORVButtonEx::GetPreStyleType() { return 2; }
 
-ORV::CArea* CORVButtonEx::GetBgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
-ORV::CArea* CORVButtonEx::GetIconArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_iconArea); }
-ORV::CArea* CORVButtonEx::GetTextArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_textArea); }
-
-CUIStateComp* CORVButtonEx::Component(int index) {
-    return static_cast<CUIStateComp*>(ORV::ReadMemberVar(m_handle, index).AsPtr());
-}
+ORV::CArea* CORVButtonEx::GetBgArea() { return s_bgArea.Get(*this); }
+ORV::CArea* CORVButtonEx::GetIconArea() { return s_iconArea.Get(*this); }
+ORV::CArea* CORVButtonEx::GetTextArea() { return s_textArea.Get(*this); }
 
 // Before InitComponents there is no component: a null wrapper, on which every call does nothing.
 // The graphics are this instance's (a clone's object has the clone's copies).
-ORV::CGraphicBase CORVButtonEx::StateGraphic(int component, int state, bool color) {
-    CUIStateComp* states = Component(component);
+ORV::CGraphicBase CORVButtonEx::StateGraphic(const ORV::MemberVar<CUIStateComp*>& component, int state, bool color) {
+    CUIStateComp* states = component.Get(*this);
     if (!states) return ORV::CGraphicBase();
     return states->GetGraphicBaseById(states->GetComponentObject(m_handle.GetCtrlHandle(), false), state, color);
 }
@@ -140,7 +141,7 @@ void CORVButtonEx::InitComponents() {
                              CORVValue(false), false, nullptr);
     CORVValueEx* iconVisible = icon.SetPropNameAndValue(m_handle, StrWrapper("areavisible"), StrWrapper("iconVisible"),
                                                         StrWrapper("图标显示"), CORVValue(false), true, iconGroup);
-    ORV::WriteMemberVar(m_handle, s_iconVisible, CORVValue(static_cast<void*>(iconVisible)));
+    s_iconVisible.Set(*this, iconVisible);
     CRelativeLayout* iconLayout =
         CRelativeLayout::CreateRelativeLayoutComponent(m_handle, StrWrapper("iconLayout"), 10, 20, &background, &icon);
     StateComponent iconState = AddStateComponent(*this, "iconAreaState", s_iconUIState, icon);
@@ -231,8 +232,8 @@ bool CORVButtonEx::GenerateTemplateJson(bool full, CORVValue value) {
 // The components learn of the disabled state before the engine control does.
 void CORVButtonEx::SetDisabled(bool disabled) {
     tagInstance* instance = m_handle.GetCtrlHandle();
-    for (int variable : {s_backUIState, s_textUIState, s_iconUIState})
-        if (CUIStateComp* component = Component(variable))
+    for (const StateVar* variable : s_stateVars)
+        if (CUIStateComp* component = variable->Get(*this))
             component->SetComponentDisabled(component->GetComponentObject(instance, false), disabled);
     GetCtrlBase()->SetDisabled(disabled);
 }
@@ -242,7 +243,7 @@ void CORVButtonEx::ReSize(bool force) { CORVCtrl::ReSize(force); }
 // "showClrBg" is the button template's property; a control built here does not declare it, so
 // the engine's answer for a missing property (false) decides.
 void CORVButtonEx::OnFinishCreate() {
-    GetBgArea()->SetDrawColor(m_handle, GetPropValue(StrWrapper("showClrBg")).AsBool());
+    GetBgArea()->SetDrawColor(m_handle, PropBool("showClrBg"));
 }
 
 void CORVButtonEx::OnLButtonUp(int, int) {
@@ -253,8 +254,8 @@ void CORVButtonEx::OnLButtonUp(int, int) {
 void CORVButtonEx::DispatchMouseEvent(int type, int x, int y) {
     GetCtrlBase()->DispatchMouseEvent(type, x, y);
     tagInstance* instance = m_handle.GetCtrlHandle();
-    for (int variable : {s_backUIState, s_textUIState, s_iconUIState})
-        if (CUIStateComp* component = Component(variable))
+    for (const StateVar* variable : s_stateVars)
+        if (CUIStateComp* component = variable->Get(*this))
             component->HandleMouseEvent(component->GetComponentObject(instance, false), type, x, y);
 }
 
@@ -283,7 +284,7 @@ void CORVButtonEx::SetBackImage(Enum<ORV::UISTATE> state, const StrWrapper& path
 // ---- icon ----
 
 void CORVButtonEx::SetIconVisible(bool visible) {
-    SetPropValue(StrWrapper("iconVisible"), CORVValue(visible), true);
+    SetProp("iconVisible", visible);
     GetIconArea()->SetVisible(m_handle, visible);
     SetNeedDraw(true);
     ReSize(false);
@@ -336,7 +337,7 @@ void CORVButtonEx::SetIconAlignType(bool horizontal, const StrWrapper& align) {
         else
             layout->SetVerAlignString(align);
     }
-    SetPropValue(StrWrapper(horizontal ? "iIconHorValue" : "iIconVerValue"), CORVValue(0), true);
+    SetProp(horizontal ? "iIconHorValue" : "iIconVerValue", 0);
 }
 
 // ---- text ----

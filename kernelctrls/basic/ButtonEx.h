@@ -92,15 +92,7 @@ public:
     virtual ~CORVButtonEx();
 
 private:
-    CUIStateComp* Component(int index);
-    ORV::CGraphicBase StateGraphic(int component, int state, bool color);
+    // The graphic of the state of the area whose UI-state component the variable holds.
+    ORV::CGraphicBase StateGraphic(const ORV::MemberVar<CUIStateComp*>& component, int state, bool color);
     CRelativeLayout* IconLayout();
-
-    static int s_bgArea;
-    static int s_iconArea;
-    static int s_textArea;
-    static int s_backUIState;
-    static int s_textUIState;
-    static int s_iconUIState;
-    static int s_iconVisible;
 };

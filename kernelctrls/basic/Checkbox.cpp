@@ -37,8 +37,8 @@ int CORVCheckbox::GetPreStyleType() { return 3; }
 
 // ---- background ----
 
-void CORVCheckbox::SetBgDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
-bool CORVCheckbox::IsBgDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVCheckbox::SetBgDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
+bool CORVCheckbox::IsBgDrawColor() { return PropBool("bDrawColor"); }
 
 void CORVCheckbox::SetBackgroundImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
     SetBgDrawColor(false);
@@ -61,20 +61,20 @@ ORV::Color CORVCheckbox::GetBackgroundColor(Enum<ORV::UISTATE> state) {
 // ---- icon ----
 
 void CORVCheckbox::SetCheckIconOffset(bool horizontal, int offset) {
-    SetPropValue(StrWrapper(horizontal ? "iIconHorValue" : "iIconVerValue"), CORVValue(offset), true);
+    SetProp(horizontal ? "iIconHorValue" : "iIconVerValue", offset);
 }
 
 int CORVCheckbox::GetCheckIconOffset(bool horizontal) {
-    return GetPropValue(StrWrapper(horizontal ? "iIconHorValue" : "iIconVerValue")).AsInt();
+    return PropInt(horizontal ? "iIconHorValue" : "iIconVerValue");
 }
 
 void CORVCheckbox::SetCheckIconSize(int width, int height) {
-    SetPropValue(StrWrapper("iIconWidth"), CORVValue(width), true);
-    SetPropValue(StrWrapper("iIconHeight"), CORVValue(height), true);
+    SetProp("iIconWidth", width);
+    SetProp("iIconHeight", height);
 }
 
-int CORVCheckbox::GetCheckIconWidth() { return GetPropValue(StrWrapper("iIconWidth")).AsInt(); }
-int CORVCheckbox::GetCheckIconHeight() { return GetPropValue(StrWrapper("iIconHeight")).AsInt(); }
+int CORVCheckbox::GetCheckIconWidth() { return PropInt("iIconWidth"); }
+int CORVCheckbox::GetCheckIconHeight() { return PropInt("iIconHeight"); }
 
 // The icon graphic of one value state and UI state is named "<value state>_<UI state>".
 void CORVCheckbox::SetCheckIconImage(Enum<ORV::VALUESTATE> valueState, Enum<ORV::UISTATE> uiState,
@@ -88,10 +88,10 @@ void CORVCheckbox::SetCheckIconImage(Enum<ORV::VALUESTATE> valueState, Enum<ORV:
 
 // ---- text ----
 
-void CORVCheckbox::SetTextVisible(bool visible) { SetPropValue(StrWrapper("bTextVisible"), CORVValue(visible), true); }
-bool CORVCheckbox::IsTextVisible() { return GetPropValue(StrWrapper("bTextVisible")).AsBool(); }
-void CORVCheckbox::SetTextHorOffset(int offset) { SetPropValue(StrWrapper("iTextHorValue"), CORVValue(offset), true); }
-int CORVCheckbox::GetTextHorOffset() { return GetPropValue(StrWrapper("iTextHorValue")).AsInt(); }
+void CORVCheckbox::SetTextVisible(bool visible) { SetProp("bTextVisible", visible); }
+bool CORVCheckbox::IsTextVisible() { return PropBool("bTextVisible"); }
+void CORVCheckbox::SetTextHorOffset(int offset) { SetProp("iTextHorValue", offset); }
+int CORVCheckbox::GetTextHorOffset() { return PropInt("iTextHorValue"); }
 
 void CORVCheckbox::SetText(const StrWrapper& text) {
     ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, kTextGraphic, ORV::UISTATE_NORMAL).SetText(m_handle, text);
@@ -143,7 +143,7 @@ Enum<ORV::VALUESTATE> CORVCheckbox::GetSelectState() {
 }
 
 void CORVCheckbox::SetUseThreeState(bool threeState) {
-    SetPropValue(StrWrapper("bThreeState"), CORVValue(threeState), true);
+    SetProp("bThreeState", threeState);
     // Leaving three-state mode moves a half-checked box to unchecked, for the control and its
     // background area alike, so the state it reports is the state it shows.
     if (!threeState && ValueStateName() == kHalfCheckedName) {
@@ -152,7 +152,7 @@ void CORVCheckbox::SetUseThreeState(bool threeState) {
     }
 }
 
-bool CORVCheckbox::IsUseThreeState() { return GetPropValue(StrWrapper("bThreeState")).AsBool(); }
+bool CORVCheckbox::IsUseThreeState() { return PropBool("bThreeState"); }
 
 // Unchecked -> Checked; Checked -> Unchecked (two states) or HalfChecked (three states);
 // HalfChecked -> Unchecked in three-state mode. Any other state stays and reports 0. Both

@@ -9,12 +9,17 @@
 
 using ORV::StrWrapper;
 
-int CORVHwndObj::s_vecHwnds = -1;
+namespace {
+
+// The instance's own window list (made on first use; a clone starts with a copy of its source's:
+// the windows are the host's to show, never the control's to destroy).
+ORV::MemberVar<CORVHwndObj::WindowList> s_vecHwnds;
+
+}  // namespace
 
 ORV::MemberVarList& CORVHwndObj::MemberVars() {
     static ORV::MemberVarList vars{
-        {"vecHwnds", &s_vecHwnds, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<WindowList>,
-         ORV::CopyVarValue<WindowList>},
+        {"vecHwnds", s_vecHwnds},
     };
     return vars;
 }
@@ -43,12 +48,10 @@ CORVHwndObj::~CORVHwndObj() = default;
 
 StrWrapper CORVHwndObj::GetTypeName() { return StrWrapper("ORVHwndObj"); }
 
-CORVHwndObj::WindowList& CORVHwndObj::Windows() { return *ORV::AccessPointerVar<WindowList>(m_handle, s_vecHwnds); }
-
 // ---- background ----
 
 void CORVHwndObj::SetBackColor(const ORV::Color& color) {
-    SetPropValue(StrWrapper("DrawColor"), CORVValue(true), true);
+    SetProp("DrawColor", true);
     ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Background", "bgColor", ORV::UISTATE_NORMAL).SetColor(m_handle, color);
 }
 
@@ -59,27 +62,27 @@ ORV::Color CORVHwndObj::GetBackColor() {
 // ---- the window list ----
 
 void CORVHwndObj::Attach(double window, bool visible) {
-    WindowList& windows = Windows();
+    WindowList& windows = *s_vecHwnds.Get(*this);
     bool known = std::any_of(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.window == window; });
     if (!known) windows.push_back(WindowEntry{window, visible});
     ShowOrHide(window, true);
 }
 
 void CORVHwndObj::Detach(double window) {
-    WindowList& windows = Windows();
+    WindowList& windows = *s_vecHwnds.Get(*this);
     auto entry = std::find_if(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.window == window; });
     if (entry != windows.end()) windows.erase(entry);
 }
 
-void CORVHwndObj::DetachAll() { Windows().clear(); }
+void CORVHwndObj::DetachAll() { s_vecHwnds.Get(*this)->clear(); }
 
 bool CORVHwndObj::IsAttachedHandleExits(double window) {
-    const WindowList& windows = Windows();
+    const WindowList& windows = *s_vecHwnds.Get(*this);
     return std::any_of(windows.begin(), windows.end(), [&](const WindowEntry& e) { return e.window == window; });
 }
 
 void CORVHwndObj::SetWinObjVisible(double window, bool visible) {
-    for (WindowEntry& entry : Windows()) {
+    for (WindowEntry& entry : *s_vecHwnds.Get(*this)) {
         if (entry.window == window) {
             entry.visible = visible;
             ShowOrHide(entry.window, visible);
@@ -91,7 +94,7 @@ void CORVHwndObj::SetWinObjVisible(double window, bool visible) {
 
 void CORVHwndObj::SetVisible(bool visible) {
     GetCtrlBase()->SetVisible(visible);
-    for (WindowEntry& entry : Windows()) {
+    for (WindowEntry& entry : *s_vecHwnds.Get(*this)) {
         entry.visible = visible;
         ShowOrHide(entry.window, visible);
     }
@@ -102,7 +105,7 @@ void CORVHwndObj::ReSize() {
     ORV::CCtrlBase* control = GetCtrlBase();
     control->ReSize(true);
     const ORV::Rect rect = control->GetRect(m_handle);
-    const WindowList* windows = ORV::AccessPointerVar<WindowList>(m_handle, s_vecHwnds, false);
+    const WindowList* windows = s_vecHwnds.Find(*this);
     if (!windows) return;
     for (const WindowEntry& entry : *windows)
         if (entry.visible) ORV::CJsCppAPIs::MoveCtrl(entry.window, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());

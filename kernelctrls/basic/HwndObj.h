@@ -56,13 +56,6 @@ public:
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVHwndObj();
-
-private:
-    // The instance's own window list (made on first use; a clone starts with a copy of its
-    // source's: the windows are the host's to show, never the control's to destroy).
-    WindowList& Windows();
-
-    static int s_vecHwnds;
 };
 
 // Window handles are numbers of the host's: a clone's copy names the same windows.

@@ -24,19 +24,22 @@ const ORV::ScriptTable<CORVLabel> s_labelScripts{
 
 }  // namespace
 
-int CORVLabel::s_widthVar = -1;
-int CORVLabel::s_heightVar = -1;
-int CORVLabel::s_autoWidthVar = -1;
-int CORVLabel::s_autoHeightVar = -1;
+namespace {
 
-ORV::MemberVarList CORVLabel::s_vars{
-    {"Width", &s_widthVar, CORVValue(0)},
-    {"Height", &s_heightVar, CORVValue(0)},
-    {"AutoWidth", &s_autoWidthVar, CORVValue(false)},
-    {"AutoHeight", &s_autoHeightVar, CORVValue(false)},
+// "Width" and "Height" of the last measurement, and whether the control follows its text.
+ORV::MemberVar<int> s_width, s_height;
+ORV::MemberVar<bool> s_autoWidth, s_autoHeight;
+
+ORV::MemberVarList s_labelVars{
+    {"Width", s_width, 0},
+    {"Height", s_height, 0},
+    {"AutoWidth", s_autoWidth, false},
+    {"AutoHeight", s_autoHeight, false},
 };
 
-ORV::MemberVarList& CORVLabel::MemberVars() { return s_vars; }
+}  // namespace
+
+ORV::MemberVarList& CORVLabel::MemberVars() { return s_labelVars; }
 
 CORVLabel& CORVLabel::operator=(const ORV::CCtrlBase& control) {
     CORVCtrl::operator=(control);
@@ -57,10 +60,10 @@ ORV::CTextGraphic CORVLabel::TextGraphic() {
 // ---- auto size ----
 
 void CORVLabel::SetAutoResize(bool width, bool height) {
-    SetPropValue(StrWrapper("bWidthAutoSize"), CORVValue(width), true);
-    SetPropValue(StrWrapper("bHeightAutoSize"), CORVValue(height), true);
-    ORV::WriteMemberVar(m_handle, s_autoWidthVar, CORVValue(width));
-    ORV::WriteMemberVar(m_handle, s_autoHeightVar, CORVValue(height));
+    SetProp("bWidthAutoSize", width);
+    SetProp("bHeightAutoSize", height);
+    s_autoWidth.Set(*this, width);
+    s_autoHeight.Set(*this, height);
     ReSize();
 }
 
@@ -72,22 +75,22 @@ void CORVLabel::RelayoutControl() {
 // measurement without width and height (no text graphic) changes nothing.
 void CORVLabel::ReSize() {
     RelayoutControl();
-    const bool autoWidth = ORV::ReadMemberVar(m_handle, s_autoWidthVar).AsBool();
-    const bool autoHeight = ORV::ReadMemberVar(m_handle, s_autoHeightVar).AsBool();
+    const bool autoWidth = s_autoWidth.Get(*this);
+    const bool autoHeight = s_autoHeight.Get(*this);
     if (!autoWidth && !autoHeight) return;
     const ORV::ORVArray size = ORV::CJsCppAPIs::GetTextWH(m_handle, TextGraphic());
     if (size.GetCount() < 2) return;
-    ORV::WriteMemberVar(m_handle, s_widthVar, CORVValue(size[0].AsInt()));
-    ORV::WriteMemberVar(m_handle, s_heightVar, CORVValue(size[1].AsInt()));
+    s_width.Set(*this, size[0].AsInt());
+    s_height.Set(*this, size[1].AsInt());
     CRelativeLayout* layout = GetLayout();
     if (!layout) return;
     if (autoWidth) {
         layout->SetHorSpaceType(CRelativeLayout::SPACE_FASTNESS);
-        layout->SetWidthValue(ORV::ReadMemberVar(m_handle, s_widthVar).AsInt());
+        layout->SetWidthValue(s_width.Get(*this));
     }
     if (autoHeight) {
         layout->SetVerSpaceType(CRelativeLayout::SPACE_FASTNESS);
-        layout->SetHeightValue(ORV::ReadMemberVar(m_handle, s_heightVar).AsInt());
+        layout->SetHeightValue(s_height.Get(*this));
     }
     RelayoutControl();
 }
@@ -95,12 +98,12 @@ void CORVLabel::ReSize() {
 // The template's auto-size properties switch auto size on; false leaves the flags as they are.
 // Nothing is measured here: the first SetText, SetAutoResize or ReSize() does that.
 void CORVLabel::OnFinishCreate(ORV::CArea) {
-    const StrWrapper tooltip = GetPropValue(StrWrapper("ToolTip")).AsString();
+    const StrWrapper tooltip = PropText("ToolTip");
     if (!tooltip.IsEmpty()) SetTooltip(tooltip);
-    const bool widthAutoSize = GetPropValue(StrWrapper("bWidthAutoSize")).AsBool();
-    const bool heightAutoSize = GetPropValue(StrWrapper("bHeightAutoSize")).AsBool();
-    if (widthAutoSize) ORV::WriteMemberVar(m_handle, s_autoWidthVar, CORVValue(true));
-    if (heightAutoSize) ORV::WriteMemberVar(m_handle, s_autoHeightVar, CORVValue(true));
+    const bool widthAutoSize = PropBool("bWidthAutoSize");
+    const bool heightAutoSize = PropBool("bHeightAutoSize");
+    if (widthAutoSize) s_autoWidth.Set(*this, true);
+    if (heightAutoSize) s_autoHeight.Set(*this, true);
 }
 
 // 0 lines (an empty text) and a measurement without a line count both count as one line.
@@ -119,8 +122,8 @@ void CORVLabel::itemId(ORV::CArea, int, int) {
 
 // ---- background ----
 
-void CORVLabel::SetDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
-bool CORVLabel::IsDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVLabel::SetDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
+bool CORVLabel::IsDrawColor() { return PropBool("bDrawColor"); }
 
 void CORVLabel::SetBackGroundColor(const ORV::Color& color) {
     SetDrawColor(true);
@@ -142,8 +145,7 @@ StrWrapper CORVLabel::GetBackGroundImage() {
 
 void CORVLabel::SetText(const StrWrapper& text) {
     TextGraphic().SetText(m_handle, text);
-    if (ORV::ReadMemberVar(m_handle, s_autoWidthVar).AsBool() || ORV::ReadMemberVar(m_handle, s_autoHeightVar).AsBool())
-        ReSize();
+    if (s_autoWidth.Get(*this) || s_autoHeight.Get(*this)) ReSize();
 }
 StrWrapper CORVLabel::GetText() { return TextGraphic().GetText(m_handle); }
 

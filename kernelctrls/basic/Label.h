@@ -81,14 +81,6 @@ public:
     virtual ~CORVLabel();
 
 private:
-    // Member variables: "Width" and "Height" of the last measurement, and "AutoWidth" and
-    // "AutoHeight". The indices are the engine's and stay inside the plug-in.
-    static ORV::MemberVarList s_vars;
-    static int s_widthVar;
-    static int s_heightVar;
-    static int s_autoWidthVar;
-    static int s_autoHeightVar;
-
     ORV::CTextGraphic TextGraphic();
     void RelayoutControl();
 };

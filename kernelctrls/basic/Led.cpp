@@ -49,31 +49,28 @@ ORV::Rect CellRect(int64_t x, int64_t y, int64_t width, int64_t height) {
 
 }  // namespace
 
-int CORVLed::s_wordImageVar = -1;
-int CORVLed::s_wordDicVar = -1;
-int CORVLed::s_defaultTextVar = -1;
-int CORVLed::s_textHorAlignVar = -1;
-int CORVLed::s_textVerAlignVar = -1;
-int CORVLed::s_numberHeightVar = -1;
-int CORVLed::s_numberWidthVar = -1;
-int CORVLed::s_numberGapVar = -1;
-int CORVLed::s_numberHorValueVar = -1;
-int CORVLed::s_numberVerValueVar = -1;
+namespace {
 
-ORV::MemberVarList CORVLed::s_vars{
-    {"WordImage", &s_wordImageVar, CORVValue("")},
-    {"WordDic", &s_wordDicVar, CORVValue("")},
-    {"DefaultText", &s_defaultTextVar, CORVValue("")},
-    {"TextHorAlign", &s_textHorAlignVar, CORVValue("left")},
-    {"TextVerAlign", &s_textVerAlignVar, CORVValue("top")},
-    {"NumberHeight", &s_numberHeightVar, CORVValue(48)},
-    {"NumberWidth", &s_numberWidthVar, CORVValue(24)},
-    {"NumberGap", &s_numberGapVar, CORVValue(4)},
-    {"NumberHorValue", &s_numberHorValueVar, CORVValue(0)},
-    {"NumberVerValue", &s_numberVerValueVar, CORVValue(0)},
+// Member variables, in registration order.
+ORV::MemberVar<StrWrapper> s_wordImage, s_wordDic, s_defaultText, s_textHorAlign, s_textVerAlign;
+ORV::MemberVar<int> s_numberHeight, s_numberWidth, s_numberGap, s_numberHorValue, s_numberVerValue;
+
+ORV::MemberVarList s_ledVars{
+    {"WordImage", s_wordImage, ""},
+    {"WordDic", s_wordDic, ""},
+    {"DefaultText", s_defaultText, ""},
+    {"TextHorAlign", s_textHorAlign, "left"},
+    {"TextVerAlign", s_textVerAlign, "top"},
+    {"NumberHeight", s_numberHeight, 48},
+    {"NumberWidth", s_numberWidth, 24},
+    {"NumberGap", s_numberGap, 4},
+    {"NumberHorValue", s_numberHorValue, 0},
+    {"NumberVerValue", s_numberVerValue, 0},
 };
 
-ORV::MemberVarList& CORVLed::MemberVars() { return s_vars; }
+}  // namespace
+
+ORV::MemberVarList& CORVLed::MemberVars() { return s_ledVars; }
 
 CORVLed& CORVLed::operator=(const ORV::CCtrlBase& control) {
     CORVCtrl::operator=(control);
@@ -84,58 +81,50 @@ CORVLed::~CORVLed() = default;
 
 StrWrapper CORVLed::GetTypeName() { return StrWrapper("ORVLed"); }
 
-std::string CORVLed::TextVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsString().ToStdString(); }
-int CORVLed::IntVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-
 // NumberHorValue and NumberVerValue are not in the template and keep their values.
 void CORVLed::OnFinishCreate() {
-    auto text = [this](const char* property) { return GetPropValue(StrWrapper(property)).AsString(); };
-    auto number = [this](const char* property) { return CORVValue(GetPropValue(StrWrapper(property)).AsInt()); };
-    ORV::WriteMemberVar(m_handle, s_defaultTextVar, CORVValue(text("sDefaultText")));
-    ORV::WriteMemberVar(m_handle, s_wordDicVar, CORVValue(text("sLetterDictionary")));
-    const std::string sprite = ORV::FirstField(text("sLetterImage").ToStdString(), ";");
-    ORV::WriteMemberVar(m_handle, s_wordImageVar, CORVValue(sprite.c_str()));
-    ORV::WriteMemberVar(m_handle, s_numberHeightVar, number("nNumberHeight"));
-    ORV::WriteMemberVar(m_handle, s_numberWidthVar, number("nNumberWidth"));
-    ORV::WriteMemberVar(m_handle, s_textHorAlignVar, CORVValue(text("sTextHorAlign")));
-    ORV::WriteMemberVar(m_handle, s_textVerAlignVar, CORVValue(text("sTextVerAlign")));
-    ORV::WriteMemberVar(m_handle, s_numberGapVar, number("nNumberGap"));
+    s_defaultText.Set(*this, PropText("sDefaultText"));
+    s_wordDic.Set(*this, PropText("sLetterDictionary"));
+    s_wordImage.Set(*this, ORV::FirstField(PropText("sLetterImage").ToStdString(), ";"));
+    s_numberHeight.Set(*this, PropInt("nNumberHeight"));
+    s_numberWidth.Set(*this, PropInt("nNumberWidth"));
+    s_textHorAlign.Set(*this, PropText("sTextHorAlign"));
+    s_textVerAlign.Set(*this, PropText("sTextVerAlign"));
+    s_numberGap.Set(*this, PropInt("nNumberGap"));
 }
 
 // ---- background ----
 
-void CORVLed::SetDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
-void CORVLed::SetBgColor(const ORV::Color& color) { SetPropValue(StrWrapper("sBgColor"), CORVValue(color), true); }
-void CORVLed::SetBgImage(const StrWrapper& path) { SetPropValue(StrWrapper("sBgImage"), CORVValue(path), true); }
+void CORVLed::SetDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
+void CORVLed::SetBgColor(const ORV::Color& color) { SetProp("sBgColor", color); }
+void CORVLed::SetBgImage(const StrWrapper& path) { SetProp("sBgImage", path); }
 
 // ---- characters ----
 
-void CORVLed::SetLEDText(const StrWrapper& text) { ORV::WriteMemberVar(m_handle, s_defaultTextVar, CORVValue(text)); }
-void CORVLed::SetLetterDictionary(const StrWrapper& dictionary) {
-    ORV::WriteMemberVar(m_handle, s_wordDicVar, CORVValue(dictionary));
-}
-void CORVLed::SetLetterImagePath(const StrWrapper& path) { ORV::WriteMemberVar(m_handle, s_wordImageVar, CORVValue(path)); }
-void CORVLed::SetNumberHeight(int height) { ORV::WriteMemberVar(m_handle, s_numberHeightVar, CORVValue(height)); }
-void CORVLed::SetNumberWidth(int width) { ORV::WriteMemberVar(m_handle, s_numberWidthVar, CORVValue(width)); }
-void CORVLed::SetNumberGap(int gap) { ORV::WriteMemberVar(m_handle, s_numberGapVar, CORVValue(gap)); }
-void CORVLed::SetNumberVerValue(int offset) { ORV::WriteMemberVar(m_handle, s_numberVerValueVar, CORVValue(offset)); }
-void CORVLed::SetNumberHorValue(int offset) { ORV::WriteMemberVar(m_handle, s_numberHorValueVar, CORVValue(offset)); }
+void CORVLed::SetLEDText(const StrWrapper& text) { s_defaultText.Set(*this, text); }
+void CORVLed::SetLetterDictionary(const StrWrapper& dictionary) { s_wordDic.Set(*this, dictionary); }
+void CORVLed::SetLetterImagePath(const StrWrapper& path) { s_wordImage.Set(*this, path); }
+void CORVLed::SetNumberHeight(int height) { s_numberHeight.Set(*this, height); }
+void CORVLed::SetNumberWidth(int width) { s_numberWidth.Set(*this, width); }
+void CORVLed::SetNumberGap(int gap) { s_numberGap.Set(*this, gap); }
+void CORVLed::SetNumberVerValue(int offset) { s_numberVerValue.Set(*this, offset); }
+void CORVLed::SetNumberHorValue(int offset) { s_numberHorValue.Set(*this, offset); }
 
 // The row of n bytes spans n cells and the n - 1 gaps between them. A byte that the dictionary
 // lacks keeps its place empty; cells without width or height are not drawn.
 void CORVLed::CustomDrawFun(ORV::CRender render, ORV::CArea) {
-    const std::string sprite = TextVar(s_wordImageVar);
+    const std::string sprite = s_wordImage.Get(*this).ToStdString();
     if (sprite.empty()) return;
-    const std::string text = TextVar(s_defaultTextVar);
-    const std::string dictionary = TextVar(s_wordDicVar);
-    const int64_t height = IntVar(s_numberHeightVar), width = IntVar(s_numberWidthVar), gap = IntVar(s_numberGapVar);
-    const int64_t dx = IntVar(s_numberHorValueVar), dy = IntVar(s_numberVerValueVar);
+    const std::string text = s_defaultText.Get(*this).ToStdString();
+    const std::string dictionary = s_wordDic.Get(*this).ToStdString();
+    const int64_t height = s_numberHeight.Get(*this), width = s_numberWidth.Get(*this), gap = s_numberGap.Get(*this);
+    const int64_t dx = s_numberHorValue.Get(*this), dy = s_numberVerValue.Get(*this);
     if (text.empty() || dictionary.empty() || width <= 0 || height <= 0) return;
 
     const ORV::Rect rect = GetRect();
     const int64_t count = static_cast<int64_t>(text.size());
-    const int64_t left = RowLeft(TextVar(s_textHorAlignVar), rect, count * width + (count - 1) * gap);
-    const int64_t top = RowTop(TextVar(s_textVerAlignVar), rect, height);
+    const int64_t left = RowLeft(s_textHorAlign.Get(*this).ToStdString(), rect, count * width + (count - 1) * gap);
+    const int64_t top = RowTop(s_textVerAlign.Get(*this).ToStdString(), rect, height);
     const StrWrapper path(sprite);
     for (int64_t i = 0; i < count; ++i) {
         const size_t cell = dictionary.find(text[static_cast<size_t>(i)]);

@@ -4,7 +4,6 @@
 // NumberHeight side by side in one row). The text, dictionary, sprite, cell size, gap,
 // alignments and offsets are member variables; the characters are drawn by the template's
 // custom-draw graphic, the background by the engine.
-#include <string>
 
 #include "frame/KernelExport.h"
 #include "frame/MethodList.h"
@@ -50,22 +49,4 @@ public:
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVLed();
-
-private:
-    // Member variables, in registration order. The indices are the engine's and stay inside
-    // the plug-in.
-    static ORV::MemberVarList s_vars;
-    static int s_wordImageVar;
-    static int s_wordDicVar;
-    static int s_defaultTextVar;
-    static int s_textHorAlignVar;
-    static int s_textVerAlignVar;
-    static int s_numberHeightVar;
-    static int s_numberWidthVar;
-    static int s_numberGapVar;
-    static int s_numberHorValueVar;
-    static int s_numberVerValueVar;
-
-    std::string TextVar(int index);
-    int IntVar(int index);
 };

@@ -88,14 +88,14 @@ bool CORVLinkLabel::GetIsBold(Enum<ORV::UISTATE> state) { return TextOf(*this, s
 
 // ---- hyperlink properties ----
 
-void CORVLinkLabel::SetIsHyperLinkStyle(bool hyperlink) { SetPropValue(StrWrapper("bHyperLink"), CORVValue(hyperlink), true); }
-bool CORVLinkLabel::GetIsHyperLinkStyle() { return GetPropValue(StrWrapper("bHyperLink")).AsBool(); }
+void CORVLinkLabel::SetIsHyperLinkStyle(bool hyperlink) { SetProp("bHyperLink", hyperlink); }
+bool CORVLinkLabel::GetIsHyperLinkStyle() { return PropBool("bHyperLink"); }
 
-void CORVLinkLabel::SetHyperLinkUrl(const StrWrapper& url) { SetPropValue(StrWrapper("sHyperLinkUrl"), CORVValue(url), true); }
-StrWrapper CORVLinkLabel::GetHyperLinkUrl() { return GetPropValue(StrWrapper("sHyperLinkUrl")).AsString(); }
+void CORVLinkLabel::SetHyperLinkUrl(const StrWrapper& url) { SetProp("sHyperLinkUrl", url); }
+StrWrapper CORVLinkLabel::GetHyperLinkUrl() { return PropText("sHyperLinkUrl"); }
 
-void CORVLinkLabel::SetIsAutoOpenUrl(bool autoOpen) { SetPropValue(StrWrapper("bAutoOpenUrl"), CORVValue(autoOpen), true); }
-bool CORVLinkLabel::GetIsAutoOpenUrl() { return GetPropValue(StrWrapper("bAutoOpenUrl")).AsBool(); }
+void CORVLinkLabel::SetIsAutoOpenUrl(bool autoOpen) { SetProp("bAutoOpenUrl", autoOpen); }
+bool CORVLinkLabel::GetIsAutoOpenUrl() { return PropBool("bAutoOpenUrl"); }
 
 // ---- flat functions ----
 

@@ -43,17 +43,19 @@ int LeadingInt(const std::string& text) {
 
 }  // namespace
 
-int CORVProgressBar::s_minStartVar = -1;
-int CORVProgressBar::s_maxEndVar = -1;
-int CORVProgressBar::s_curValueVar = -1;
+namespace {
 
-ORV::MemberVarList CORVProgressBar::s_vars{
-    {"MinStart", &s_minStartVar, CORVValue(0)},
-    {"MaxEnd", &s_maxEndVar, CORVValue(100)},
-    {"CurValue", &s_curValueVar, CORVValue(50)},
+ORV::MemberVar<int> s_minStart, s_maxEnd, s_curValue;
+
+ORV::MemberVarList s_progressBarVars{
+    {"MinStart", s_minStart, 0},
+    {"MaxEnd", s_maxEnd, 100},
+    {"CurValue", s_curValue, 50},
 };
 
-ORV::MemberVarList& CORVProgressBar::MemberVars() { return s_vars; }
+}  // namespace
+
+ORV::MemberVarList& CORVProgressBar::MemberVars() { return s_progressBarVars; }
 
 CORVProgressBar& CORVProgressBar::operator=(const ORV::CCtrlBase& control) {
     CORVCtrl::operator=(control);
@@ -74,33 +76,33 @@ ORV::CArea CORVProgressBar::Foreground() { return ORV::AreaOf(*this, "Foreground
 // ---- background and foreground ----
 
 void CORVProgressBar::SetBackColor(const ORV::Color& color) {
-    SetPropValue(StrWrapper("bgDrawColor"), CORVValue(true), true);
-    SetPropValue(StrWrapper("sBackColor"), CORVValue(color), true);
+    SetProp("bgDrawColor", true);
+    SetProp("sBackColor", color);
 }
-ORV::Color CORVProgressBar::GetBackColor() { return GetPropValue(StrWrapper("sBackColor")).AsColor(); }
+ORV::Color CORVProgressBar::GetBackColor() { return PropColor("sBackColor"); }
 
 void CORVProgressBar::SetForeColor(const ORV::Color& color) {
-    SetPropValue(StrWrapper("frontDrawColor"), CORVValue(true), true);
-    SetPropValue(StrWrapper("sForeColor"), CORVValue(color), true);
+    SetProp("frontDrawColor", true);
+    SetProp("sForeColor", color);
 }
-ORV::Color CORVProgressBar::GetForeColor() { return GetPropValue(StrWrapper("sForeColor")).AsColor(); }
+ORV::Color CORVProgressBar::GetForeColor() { return PropColor("sForeColor"); }
 
 void CORVProgressBar::SetBackImage(const StrWrapper& path) {
-    SetPropValue(StrWrapper("bgDrawColor"), CORVValue(false), true);
-    SetPropValue(StrWrapper("sBackImage"), CORVValue(path), true);
+    SetProp("bgDrawColor", false);
+    SetProp("sBackImage", path);
 }
-StrWrapper CORVProgressBar::GetBackImage() { return GetPropValue(StrWrapper("sBackImage")).AsString(); }
+StrWrapper CORVProgressBar::GetBackImage() { return PropText("sBackImage"); }
 
 void CORVProgressBar::SetForeImage(const StrWrapper& path) {
-    SetPropValue(StrWrapper("frontDrawColor"), CORVValue(false), true);
-    SetPropValue(StrWrapper("sForeImage"), CORVValue(path), true);
+    SetProp("frontDrawColor", false);
+    SetProp("sForeImage", path);
 }
-StrWrapper CORVProgressBar::GetForeImage() { return GetPropValue(StrWrapper("sForeImage")).AsString(); }
+StrWrapper CORVProgressBar::GetForeImage() { return PropText("sForeImage"); }
 
 // ---- text ----
 
-void CORVProgressBar::SetTextVisible(bool visible) { SetPropValue(StrWrapper("bShowText"), CORVValue(visible), true); }
-bool CORVProgressBar::GetTextVisible() { return GetPropValue(StrWrapper("bShowText")).AsBool(); }
+void CORVProgressBar::SetTextVisible(bool visible) { SetProp("bShowText", visible); }
+bool CORVProgressBar::GetTextVisible() { return PropBool("bShowText"); }
 
 void CORVProgressBar::SetFontSize(int size) { TextGraphic().SetFontSize(m_handle, size); }
 int CORVProgressBar::GetFontSize() { return TextGraphic().GetFontSize(m_handle); }
@@ -115,7 +117,7 @@ ORV::Color CORVProgressBar::GetFontColor() {
 // The template binds the same three layout values to "iGap"; they are set here as well. No
 // layout or redraw is asked for.
 void CORVProgressBar::SetGap(int gap) {
-    SetPropValue(StrWrapper("iGap"), CORVValue(gap), true);
+    SetProp("iGap", gap);
     ORV::CArea foreground = Foreground();
     if (CRelativeLayout* layout = foreground.GetLayout(m_handle, true)) {
         layout->SetHorValue(gap);
@@ -123,17 +125,17 @@ void CORVProgressBar::SetGap(int gap) {
         layout->SetHeightValue(gap);
     }
 }
-int CORVProgressBar::GetGap() { return GetPropValue(StrWrapper("iGap")).AsInt(); }
+int CORVProgressBar::GetGap() { return PropInt("iGap"); }
 
 // ---- value and range ----
 
 // When the minimum is above the maximum every value becomes the minimum. The text shows the
 // value itself, not the percentage; a hidden text is left as it was.
 void CORVProgressBar::SetProgress(int value) {
-    const int minimum = ORV::ReadMemberVar(m_handle, s_minStartVar).AsInt();
-    const int maximum = ORV::ReadMemberVar(m_handle, s_maxEndVar).AsInt();
+    const int minimum = s_minStart.Get(*this);
+    const int maximum = s_maxEnd.Get(*this);
     value = std::max(std::min(value, maximum), minimum);
-    ORV::WriteMemberVar(m_handle, s_curValueVar, CORVValue(value));
+    s_curValue.Set(*this, value);
     ORV::CArea foreground = Foreground();
     if (CRelativeLayout* layout = foreground.GetLayout(m_handle, true))
         layout->SetWidthValue(WidthPercent(value, minimum, maximum));
@@ -142,23 +144,23 @@ void CORVProgressBar::SetProgress(int value) {
     ReDraw();
 }
 
-int CORVProgressBar::GetProgress() { return ORV::ReadMemberVar(m_handle, s_curValueVar).AsInt(); }
+int CORVProgressBar::GetProgress() { return s_curValue.Get(*this); }
 
 void CORVProgressBar::SetRange(int minimum, int maximum) {
     if (minimum < maximum) {
-        ORV::WriteMemberVar(m_handle, s_minStartVar, CORVValue(minimum));
-        ORV::WriteMemberVar(m_handle, s_maxEndVar, CORVValue(maximum));
+        s_minStart.Set(*this, minimum);
+        s_maxEnd.Set(*this, maximum);
     }
     SetProgress(GetProgress());
 }
 
 void CORVProgressBar::SetMinValue(int minimum) {
-    ORV::WriteMemberVar(m_handle, s_minStartVar, CORVValue(minimum));
+    s_minStart.Set(*this, minimum);
     SetProgress(GetProgress());
 }
 
 void CORVProgressBar::SetMaxValue(int maximum) {
-    ORV::WriteMemberVar(m_handle, s_maxEndVar, CORVValue(maximum));
+    s_maxEnd.Set(*this, maximum);
     SetProgress(GetProgress());
 }
 
@@ -169,7 +171,7 @@ void CORVProgressBar::SetProgressValue(const StrWrapper& text) {
 
 void CORVProgressBar::FinishCreate() {
     if (ORV::CCtrlBase* control = GetCtrlBaseWithFlag()) control->FinishCreate();
-    SetProgressValue(GetPropValue(StrWrapper("sText")).AsString());
+    SetProgressValue(PropText("sText"));
 }
 
 // ---- flat functions ----

@@ -63,11 +63,6 @@ public:
     virtual ~CORVProgressBar();
 
 private:
-    static ORV::MemberVarList s_vars;
-    static int s_minStartVar;
-    static int s_maxEndVar;
-    static int s_curValueVar;
-
     ORV::CTextGraphic TextGraphic();
     ORV::CArea Foreground();
 };

@@ -73,13 +73,18 @@ const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{
 
 }  // namespace
 
-int CORVRadiobox::s_dataVar = -1;
+namespace {
 
-ORV::MemberVarList CORVRadiobox::s_vars{
-    {"Data", &s_dataVar, CORVValue("")},
+// "Data", the text of event 464.
+ORV::MemberVar<ORV::StrWrapper> s_data;
+
+ORV::MemberVarList s_radioboxVars{
+    {"Data", s_data, ""},
 };
 
-ORV::MemberVarList& CORVRadiobox::MemberVars() { return s_vars; }
+}  // namespace
+
+ORV::MemberVarList& CORVRadiobox::MemberVars() { return s_radioboxVars; }
 
 CORVRadiobox& CORVRadiobox::operator=(const ORV::CCtrlBase& control) {
     CORVCtrl::operator=(control);
@@ -102,13 +107,13 @@ ORV::CCtrlBase CORVRadiobox::Self() { return ORV::CCtrlBase(m_handle); }
 
 // ---- data and background ----
 
-void CORVRadiobox::SetData(StrWrapper data) { ORV::WriteMemberVar(m_handle, s_dataVar, CORVValue(data)); }
-StrWrapper CORVRadiobox::GetData() { return ORV::ReadMemberVar(m_handle, s_dataVar).AsString(); }
+void CORVRadiobox::SetData(StrWrapper data) { s_data.Set(*this, data); }
+StrWrapper CORVRadiobox::GetData() { return s_data.Get(*this); }
 
 void CORVRadiobox::SetBGDrawImgMode(bool imageMode) {
-    SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true);
+    SetProp("bDrawColor", !imageMode);
 }
-bool CORVRadiobox::IsBGDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+bool CORVRadiobox::IsBGDrawImgMode() { return !PropBool("bDrawColor"); }
 
 void CORVRadiobox::SetBackgroundImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
     SetBGDrawImgMode(true);
@@ -128,8 +133,8 @@ ORV::Color CORVRadiobox::GetBackgroundColor(Enum<ORV::UISTATE> state) {
 
 // ---- text ----
 
-void CORVRadiobox::SetTextVisible(bool visible) { SetPropValue(StrWrapper("bTextVisible"), CORVValue(visible), true); }
-bool CORVRadiobox::IsTextVisible() { return GetPropValue(StrWrapper("bTextVisible")).AsBool(); }
+void CORVRadiobox::SetTextVisible(bool visible) { SetProp("bTextVisible", visible); }
+bool CORVRadiobox::IsTextVisible() { return PropBool("bTextVisible"); }
 
 void CORVRadiobox::SetText(Enum<ORV::UISTATE> state, const StrWrapper& text) {
     ORV::GraphicOf<ORV::CTextGraphic>(*this, kText, kTextGraphic, state).SetText(m_handle, text);
@@ -154,29 +159,29 @@ StrWrapper CORVRadiobox::GetIconImage(Enum<ORV::UISTATE> state) {
 }
 
 void CORVRadiobox::SetIconOffset(bool horizontal, int offset) {
-    SetPropValue(StrWrapper(horizontal ? "iconHorOffset" : "iconVerOffset"), CORVValue(offset), true);
+    SetProp(horizontal ? "iconHorOffset" : "iconVerOffset", offset);
 }
 int CORVRadiobox::GetIconOffset(bool horizontal) {
-    return GetPropValue(StrWrapper(horizontal ? "iconHorOffset" : "iconVerOffset")).AsInt();
+    return PropInt(horizontal ? "iconHorOffset" : "iconVerOffset");
 }
 
 void CORVRadiobox::SetIconSize(int width, int height) {
-    SetPropValue(StrWrapper("iconWidth"), CORVValue(width), true);
-    SetPropValue(StrWrapper("iconHeight"), CORVValue(height), true);
+    SetProp("iconWidth", width);
+    SetProp("iconHeight", height);
 }
-int CORVRadiobox::GetIconWidth() { return GetPropValue(StrWrapper("iconWidth")).AsInt(); }
-int CORVRadiobox::GetIconHeight() { return GetPropValue(StrWrapper("iconHeight")).AsInt(); }
+int CORVRadiobox::GetIconWidth() { return PropInt("iconWidth"); }
+int CORVRadiobox::GetIconHeight() { return PropInt("iconHeight"); }
 
-void CORVRadiobox::SetIconVisible(bool visible) { SetPropValue(StrWrapper("showIcon"), CORVValue(visible), true); }
-bool CORVRadiobox::IsIconVisible() { return GetPropValue(StrWrapper("showIcon")).AsBool(); }
+void CORVRadiobox::SetIconVisible(bool visible) { SetProp("showIcon", visible); }
+bool CORVRadiobox::IsIconVisible() { return PropBool("showIcon"); }
 
 // ---- group and selection ----
 
 void CORVRadiobox::SetGroupID(int group) {
-    SetPropValue(StrWrapper("radioId"), CORVValue(group), true);
+    SetProp("radioId", group);
     RegisterRadio(GetRootORVId(), group, Self());
 }
-int CORVRadiobox::GetGroupID() { return GetPropValue(StrWrapper("radioId")).AsInt(); }
+int CORVRadiobox::GetGroupID() { return PropInt("radioId"); }
 
 void CORVRadiobox::ShowSelected(bool select) {
     ORV::CArea areas[] = {ORV::AreaOf(*this, kBackground), ORV::AreaOf(*this, kIcon), ORV::AreaOf(*this, kText)};
@@ -215,8 +220,8 @@ bool CORVRadiobox::GetSelectState() {
     return ORV::AreaOf(*this, kBackground).GetCurUIState(m_handle) == ORV::UISTATE_SELECTED;
 }
 
-void CORVRadiobox::SetUsePushLike(bool pushLike) { SetPropValue(StrWrapper("bPushLike"), CORVValue(pushLike), true); }
-bool CORVRadiobox::IsUsePushLike() { return GetPropValue(StrWrapper("bPushLike")).AsBool(); }
+void CORVRadiobox::SetUsePushLike(bool pushLike) { SetProp("bPushLike", pushLike); }
+bool CORVRadiobox::IsUsePushLike() { return PropBool("bPushLike"); }
 
 // ---- script functions of the template ----
 
@@ -234,7 +239,7 @@ void CORVRadiobox::SetPushLike(bool pushLike) {
         textLayout->SetHorValue(0);
     } else {
         icon.SetVisible(m_handle, IsIconVisible());
-        textLayout->SetHorValue(GetPropValue(StrWrapper("iTextHorValue")).AsDouble());
+        textLayout->SetHorValue(PropDouble("iTextHorValue"));
     }
     background.ReSize(m_handle);
 }
@@ -244,7 +249,7 @@ void CORVRadiobox::DestroyCtrl() { UnregisterRadio(GetRootORVId(), Self()); }
 void CORVRadiobox::BgMouseUp(ORV::CArea, int, int) { SelectRadioInGroup(GetRootORVId(), Self()); }
 
 void CORVRadiobox::OnFinishCreate(ORV::CArea) {
-    RegisterRadio(GetRootORVId(), GetPropValue(StrWrapper("radioId")).AsInt(), Self());
+    RegisterRadio(GetRootORVId(), PropInt("radioId"), Self());
 }
 
 void CORVRadiobox::MirrorHover(const char* source, const char* target, bool entering) {

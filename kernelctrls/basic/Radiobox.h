@@ -101,11 +101,6 @@ public:
     virtual ~CORVRadiobox();
 
 private:
-    // Member variable "Data", the text of event 464; its index is the engine's and stays inside
-    // the plug-in.
-    static ORV::MemberVarList s_vars;
-    static int s_dataVar;
-
     void ShowSelected(bool select);
     void MirrorHover(const char* source, const char* target, bool entering);
     ORV::CCtrlBase Self();

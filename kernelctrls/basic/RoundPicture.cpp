@@ -21,17 +21,21 @@ const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{
 
 }  // namespace
 
-int CORVRoundPicture::s_radiusVar = -1;
-int CORVRoundPicture::s_imagePathVar = -1;
-int CORVRoundPicture::s_autoSizeVar = -1;
+namespace {
 
-ORV::MemberVarList CORVRoundPicture::s_vars{
-    {"Radius", &s_radiusVar, CORVValue(200)},
-    {"ImagePath", &s_imagePathVar, CORVValue("")},
-    {"AutoSize", &s_autoSizeVar, CORVValue(true)},
+ORV::MemberVar<int> s_radius;
+ORV::MemberVar<ORV::StrWrapper> s_imagePath;
+ORV::MemberVar<bool> s_autoSize;
+
+ORV::MemberVarList s_roundPictureVars{
+    {"Radius", s_radius, 200},
+    {"ImagePath", s_imagePath, ""},
+    {"AutoSize", s_autoSize, true},
 };
 
-ORV::MemberVarList& CORVRoundPicture::MemberVars() { return s_vars; }
+}  // namespace
+
+ORV::MemberVarList& CORVRoundPicture::MemberVars() { return s_roundPictureVars; }
 
 CORVRoundPicture& CORVRoundPicture::operator=(const ORV::CCtrlBase& control) {
     CORVCtrl::operator=(control);
@@ -45,16 +49,16 @@ int CORVRoundPicture::GetPreStyleType() { return 6; }
 
 // Radius and AutoSize come from the template through their setters, not from here.
 void CORVRoundPicture::OnFinishCreate() {
-    const std::string path = ORV::FirstField(GetPropValue(StrWrapper("sPictureNormalPath")).AsString().ToStdString(), ";");
-    ORV::WriteMemberVar(m_handle, s_imagePathVar, CORVValue(path.c_str()));
+    const std::string path = ORV::FirstField(PropText("sPictureNormalPath").ToStdString(), ";");
+    s_imagePath.Set(*this, path.c_str());
 }
 
-void CORVRoundPicture::SetRadius(int radius) { ORV::WriteMemberVar(m_handle, s_radiusVar, CORVValue(radius)); }
-void CORVRoundPicture::SetAutoSize(bool autoSize) { ORV::WriteMemberVar(m_handle, s_autoSizeVar, CORVValue(autoSize)); }
+void CORVRoundPicture::SetRadius(int radius) { s_radius.Set(*this, radius); }
+void CORVRoundPicture::SetAutoSize(bool autoSize) { s_autoSize.Set(*this, autoSize); }
 void CORVRoundPicture::SetPicturePath(const StrWrapper& path) {
-    ORV::WriteMemberVar(m_handle, s_imagePathVar, CORVValue(path));
+    s_imagePath.Set(*this, path);
 }
-StrWrapper CORVRoundPicture::GetPicturePath() { return ORV::ReadMemberVar(m_handle, s_imagePathVar).AsString(); }
+StrWrapper CORVRoundPicture::GetPicturePath() { return s_imagePath.Get(*this); }
 
 // Nothing is drawn without a picture, without the picture's size (the engine cannot read it) or
 // without a positive radius. The picture is stretched to the square; its aspect is not kept.
@@ -65,8 +69,8 @@ void CORVRoundPicture::DrawRoundPicture(ORV::CRender render, ORV::CArea) {
     const ORV::ORVArray size = ORV::CJsCppAPIs::GetImageWH(path, GetSkinId());
     if (size.GetCount() < 2) return;
     int radius = std::min(rect.GetWidth(), rect.GetHeight()) / 2;
-    if (!ORV::ReadMemberVar(m_handle, s_autoSizeVar).AsBool())
-        radius = std::min(radius, ORV::ReadMemberVar(m_handle, s_radiusVar).AsInt());
+    if (!s_autoSize.Get(*this))
+        radius = std::min(radius, s_radius.Get(*this));
     if (radius <= 0) return;
 
     const int centerX = rect.GetCenterX(), centerY = rect.GetCenterY();

@@ -38,10 +38,4 @@ public:
     static ORV::MemberVarList& MemberVars();
 
     virtual ~CORVRoundPicture();
-
-private:
-    static ORV::MemberVarList s_vars;
-    static int s_radiusVar;
-    static int s_imagePathVar;
-    static int s_autoSizeVar;
 };

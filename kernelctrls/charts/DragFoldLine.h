@@ -42,6 +42,6 @@ public:
 
 private:
     friend class CORVLineChart<CORVDragFoldLine>;
-    // The chart's member-variable indexes, set when its list registers.
+    // The chart's member-variable handles, set when its list registers.
     static linechart::ChartVars s_vars;
 };

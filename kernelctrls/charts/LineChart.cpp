@@ -1,7 +1,9 @@
 // The line charts' one member-variable table and their base, instantiated for the two charts.
 #include "charts/LineChart.h"
 
-#include <cstring>
+#include <functional>
+#include <type_traits>
+#include <vector>
 
 #include "charts/DragFoldLine.h"
 #include "charts/ZoomBrokenLine.h"
@@ -10,117 +12,114 @@ namespace linechart {
 
 namespace {
 
-// The owned values: plain data, naming no engine object, so a clone's copy is the copy itself.
-using Texts = std::vector<std::string>;
-using Ints = std::vector<int32_t>;
-using Doubles = std::vector<double>;
-
-struct Owned {
-    MemberVarDeleter deleter;
-    ORV::MemberVarCopier copier;
-};
-template <class V>
-constexpr Owned kOwned{ORV::DeleteVarValue<V>, ORV::CopyVarValue<V>};
-
 // Which charts have a variable.
 enum Charts : unsigned { kDrag = 1, kZoom = 2, kBoth = kDrag | kZoom };
 
+constexpr unsigned Bit(Kind kind) { return kind == Kind::Zoom ? kZoom : kDrag; }
+
+// One variable of the charts: which charts have it, and its table entry bound to a chart's handle.
 struct VarRow {
     Charts charts;
-    const char* name;
-    int ChartVars::*index;
-    CORVValue defaultValue;
-    Owned owned{};
+    std::function<ORV::MemberVarDef(ChartVars&)> entry;
 };
 
-constexpr unsigned Bit(Kind kind) { return kind == Kind::Zoom ? kZoom : kDrag; }
+// A plain value with its default; a held object, freed and copied as its type is.
+template <class V>
+    requires ORV::kPlainMemberValue<V>
+VarRow Row(Charts charts, const char* name, ORV::MemberVar<V> ChartVars::*var,
+           const std::type_identity_t<V>& byDefault) {
+    return {charts, [=](ChartVars& vars) { return ORV::MemberVarDef(name, vars.*var, byDefault); }};
+}
+template <class V>
+    requires(!ORV::kPlainMemberValue<V>)
+VarRow Row(Charts charts, const char* name, ORV::MemberVar<V> ChartVars::*var) {
+    return {charts, [=](ChartVars& vars) { return ORV::MemberVarDef(name, vars.*var); }};
+}
 
 // Every variable of the two charts in the order both register theirs. "YAxesLabel" holds the
 // drag chart's integer labels and the zoom chart's decimal ones: a row for each.
 const std::vector<VarRow>& Table() {
-    const CORVValue none(static_cast<void*>(nullptr));
-    const CORVValue zeroRect(ORV::Rect(0, 0, 0, 0));
     static const std::vector<VarRow> rows{
-        {kBoth, "HorLineColor", &ChartVars::HorLineColor, CORVValue(ORV::Color(45, 99, 166, 255))},
-        {kBoth, "VerLineColor", &ChartVars::VerLineColor, CORVValue(ORV::Color(45, 99, 166, 255))},
-        {kBoth, "HorFontColor", &ChartVars::HorFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
-        {kBoth, "VerFontColor", &ChartVars::VerFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
-        {kBoth, "TipColor", &ChartVars::TipColor, CORVValue(ORV::Color(8, 21, 48, 255))},
-        {kBoth, "TipBorderColor", &ChartVars::TipBorderColor, CORVValue(ORV::Color(44, 97, 164, 255))},
-        {kBoth, "TipTimeColor", &ChartVars::TipTimeColor, CORVValue(ORV::Color(64, 138, 217, 255))},
-        {kBoth, "TipContentColor", &ChartVars::TipContentColor, CORVValue(ORV::Color(63, 138, 218, 255))},
-        {kBoth, "StandardScale", &ChartVars::StandardScale, CORVValue(ORV::Color(136, 79, 144, 255))},
-        {kBoth, "YScaleLineColor", &ChartVars::YScaleLineColor, CORVValue(ORV::Color(54, 118, 191, 255))},
-        {kZoom, "XScaleLineColor", &ChartVars::XScaleLineColor, CORVValue(ORV::Color(54, 118, 191, 255))},
-        {kBoth, "TipConnectValueColor", &ChartVars::TipConnectValueColor, CORVValue(ORV::Color(128, 211, 239, 255))},
-        {kZoom, "LineInfoColor", &ChartVars::LineInfoColor, CORVValue(ORV::Color(128, 211, 239, 255))},
-        {kZoom, "RegionColor", &ChartVars::RegionColor, CORVValue(ORV::Color(128, 211, 239, 255))},
-        {kBoth, "StartTimeJson", &ChartVars::StartTimeJson, CORVValue(" ")},
-        {kBoth, "YStartNumJson", &ChartVars::YStartNumJson, CORVValue(" ")},
-        {kBoth, "LineWidth", &ChartVars::LineWidth, CORVValue(2)},
-        {kBoth, "TextSize", &ChartVars::TextSize, CORVValue(12)},
-        {kBoth, "TipTextSize", &ChartVars::TipTextSize, CORVValue(12)},
-        {kBoth, "XGap", &ChartVars::XGap, CORVValue(0)},
-        {kBoth, "YGap", &ChartVars::YGap, CORVValue(0)},
-        {kBoth, "StartYPixel", &ChartVars::StartYPixel, CORVValue(0)},
-        {kZoom, "YGapUnitNum", &ChartVars::YGapUnitNum, CORVValue(100)},
-        {kBoth, "XAxialDownx", &ChartVars::XAxialDownx, CORVValue(-1)},
-        {kBoth, "YAxialDowny", &ChartVars::YAxialDowny, CORVValue(-1)},
-        {kBoth, "LastOffsetSave", &ChartVars::LastOffsetSave, CORVValue(0)},
-        {kBoth, "OffsetX", &ChartVars::OffsetX, CORVValue(0)},
-        {kBoth, "OffsetY", &ChartVars::OffsetY, CORVValue(0)},
-        {kBoth, "MouseUpOffsetX", &ChartVars::MouseUpOffsetX, CORVValue(0)},
-        {kBoth, "MouseUpOffsetY", &ChartVars::MouseUpOffsetY, CORVValue(0)},
-        {kBoth, "LastOffsetSaveY", &ChartVars::LastOffsetSaveY, CORVValue(0)},
-        {kBoth, "ContentMouseDownX", &ChartVars::ContentMouseDownX, CORVValue(-1.0)},
-        {kBoth, "ContentMouseDownY", &ChartVars::ContentMouseDownY, CORVValue(-1.0)},
-        {kBoth, "TipRectWidth", &ChartVars::TipRectWidth, CORVValue(210)},
-        {kBoth, "TipRectHeight", &ChartVars::TipRectHeight, CORVValue(100)},
-        {kBoth, "TipArticle", &ChartVars::TipArticle, CORVValue(20)},
-        {kBoth, "YGapHundred", &ChartVars::YGapHundred, CORVValue(1.0)},
-        {kBoth, "Scale", &ChartVars::Scale, CORVValue(1.0)},
-        {kBoth, "LastOffsetX", &ChartVars::LastOffsetX, CORVValue(1)},
-        {kBoth, "ViewWidth", &ChartVars::ViewWidth, CORVValue(0)},
-        {kBoth, "GapTimeMinJson", &ChartVars::GapTimeMinJson, CORVValue(0.0)},
-        {kBoth, "GapTimeJson", &ChartVars::GapTimeJson, CORVValue(0)},
-        {kBoth, "HorLineHeightJson", &ChartVars::HorLineHeightJson, CORVValue(0)},
-        {kBoth, "YGapJson", &ChartVars::YGapJson, CORVValue(0)},
-        {kBoth, "YGapHundredJson", &ChartVars::YGapHundredJson, CORVValue(0)},
-        {kBoth, "VerLineWidthJson", &ChartVars::VerLineWidthJson, CORVValue(0)},
-        {kBoth, "CtrlId", &ChartVars::CtrlId, CORVValue(0)},
-        {kBoth, "ClipRect", &ChartVars::ClipRect, zeroRect},
-        {kBoth, "VerScaleLineRect", &ChartVars::VerScaleLineRect, zeroRect},
-        {kBoth, "HorScaleLineRect", &ChartVars::HorScaleLineRect, zeroRect},
-        {kZoom, "RegionRect", &ChartVars::RegionRect, zeroRect},
-        {kBoth, "XCanDrag", &ChartVars::XCanDrag, CORVValue(false)},
-        {kBoth, "FirstTimeX", &ChartVars::FirstTimeX, CORVValue(false)},
-        {kBoth, "FirstTimeY", &ChartVars::FirstTimeY, CORVValue(false)},
-        {kBoth, "YCanDrag", &ChartVars::YCanDrag, CORVValue(false)},
-        {kBoth, "ShowTip", &ChartVars::ShowTip, CORVValue(false)},
-        {kBoth, "YValueText", &ChartVars::YValueText, CORVValue(true)},
-        {kBoth, "ShowYTriangle", &ChartVars::ShowYTriangle, CORVValue(true)},
-        {kBoth, "HasTip", &ChartVars::HasTip, CORVValue(true)},
-        {kZoom, "HorTickMark", &ChartVars::HorTickMark, CORVValue(true)},
-        {kZoom, "VerTickMark", &ChartVars::VerTickMark, CORVValue(true)},
-        {kZoom, "GapUnitMin", &ChartVars::GapUnitMin, CORVValue(true)},
-        {kZoom, "DragFunctionCenter", &ChartVars::DragFunctionCenter, CORVValue(false)},
-        {kZoom, "CenterMouseDown", &ChartVars::CenterMouseDown, CORVValue(false)},
-        {kZoom, "CenterMouseMouse", &ChartVars::CenterMouseMouse, CORVValue(false)},
-        {kZoom, "ShowBrokenLineInfo", &ChartVars::ShowBrokenLineInfo, CORVValue(false)},
-        {kBoth, "CacheDraw", &ChartVars::CacheDraw, CORVValue(false)},
-        {kBoth, "FontXSet", &ChartVars::FontXSet, none, kOwned<ORV::ORVFont>},
-        {kBoth, "FontYSet", &ChartVars::FontYSet, none, kOwned<ORV::ORVFont>},
-        {kBoth, "FontTipSet", &ChartVars::FontTipSet, none, kOwned<ORV::ORVFont>},
-        {kBoth, "FontTipContent", &ChartVars::FontTipContent, none, kOwned<ORV::ORVFont>},
-        {kBoth, "FontTipValue", &ChartVars::FontTipValue, none, kOwned<ORV::ORVFont>},
-        {kZoom, "FontLineInfoValue", &ChartVars::FontLineInfoValue, none, kOwned<ORV::ORVFont>},
-        {kBoth, "YTrianglePointArry", &ChartVars::YTrianglePointArry, none, kOwned<ORV::ORVArray>},
-        {kBoth, "XAxesLabel", &ChartVars::XAxesLabel, none, kOwned<Texts>},
-        {kDrag, "YAxesLabel", &ChartVars::YAxesLabel, none, kOwned<Ints>},
-        {kZoom, "YAxesLabel", &ChartVars::YAxesLabel, none, kOwned<Doubles>},
-        {kBoth, "YAxesTextLabel", &ChartVars::YAxesTextLabel, none, kOwned<Texts>},
-        {kBoth, "ArrLines", &ChartVars::ArrLines, none, kOwned<ChartLines>},
-        {kDrag, "ArrLinesLF", &ChartVars::ArrLinesLF, none, kOwned<ChartLines>},
+        Row(kBoth, "HorLineColor", &ChartVars::HorLineColor, ORV::Color(45, 99, 166, 255)),
+        Row(kBoth, "VerLineColor", &ChartVars::VerLineColor, ORV::Color(45, 99, 166, 255)),
+        Row(kBoth, "HorFontColor", &ChartVars::HorFontColor, ORV::Color(0, 0, 0, 255)),
+        Row(kBoth, "VerFontColor", &ChartVars::VerFontColor, ORV::Color(0, 0, 0, 255)),
+        Row(kBoth, "TipColor", &ChartVars::TipColor, ORV::Color(8, 21, 48, 255)),
+        Row(kBoth, "TipBorderColor", &ChartVars::TipBorderColor, ORV::Color(44, 97, 164, 255)),
+        Row(kBoth, "TipTimeColor", &ChartVars::TipTimeColor, ORV::Color(64, 138, 217, 255)),
+        Row(kBoth, "TipContentColor", &ChartVars::TipContentColor, ORV::Color(63, 138, 218, 255)),
+        Row(kBoth, "StandardScale", &ChartVars::StandardScale, ORV::Color(136, 79, 144, 255)),
+        Row(kBoth, "YScaleLineColor", &ChartVars::YScaleLineColor, ORV::Color(54, 118, 191, 255)),
+        Row(kZoom, "XScaleLineColor", &ChartVars::XScaleLineColor, ORV::Color(54, 118, 191, 255)),
+        Row(kBoth, "TipConnectValueColor", &ChartVars::TipConnectValueColor, ORV::Color(128, 211, 239, 255)),
+        Row(kZoom, "LineInfoColor", &ChartVars::LineInfoColor, ORV::Color(128, 211, 239, 255)),
+        Row(kZoom, "RegionColor", &ChartVars::RegionColor, ORV::Color(128, 211, 239, 255)),
+        Row(kBoth, "StartTimeJson", &ChartVars::StartTimeJson, " "),
+        Row(kBoth, "YStartNumJson", &ChartVars::YStartNumJson, CORVValue(" ")),
+        Row(kBoth, "LineWidth", &ChartVars::LineWidth, 2),
+        Row(kBoth, "TextSize", &ChartVars::TextSize, 12),
+        Row(kBoth, "TipTextSize", &ChartVars::TipTextSize, 12),
+        Row(kBoth, "XGap", &ChartVars::XGap, 0.0),
+        Row(kBoth, "YGap", &ChartVars::YGap, 0.0),
+        Row(kBoth, "StartYPixel", &ChartVars::StartYPixel, 0.0),
+        Row(kZoom, "YGapUnitNum", &ChartVars::YGapUnitNum, 100.0),
+        Row(kBoth, "XAxialDownx", &ChartVars::XAxialDownx, -1),
+        Row(kBoth, "YAxialDowny", &ChartVars::YAxialDowny, -1),
+        Row(kBoth, "LastOffsetSave", &ChartVars::LastOffsetSave, 0),
+        Row(kBoth, "OffsetX", &ChartVars::OffsetX, 0.0),
+        Row(kBoth, "OffsetY", &ChartVars::OffsetY, 0.0),
+        Row(kBoth, "MouseUpOffsetX", &ChartVars::MouseUpOffsetX, 0.0),
+        Row(kBoth, "MouseUpOffsetY", &ChartVars::MouseUpOffsetY, 0.0),
+        Row(kBoth, "LastOffsetSaveY", &ChartVars::LastOffsetSaveY, 0),
+        Row(kBoth, "ContentMouseDownX", &ChartVars::ContentMouseDownX, -1.0),
+        Row(kBoth, "ContentMouseDownY", &ChartVars::ContentMouseDownY, -1.0),
+        Row(kBoth, "TipRectWidth", &ChartVars::TipRectWidth, 210),
+        Row(kBoth, "TipRectHeight", &ChartVars::TipRectHeight, 100),
+        Row(kBoth, "TipArticle", &ChartVars::TipArticle, 20),
+        Row(kBoth, "YGapHundred", &ChartVars::YGapHundred, 1.0),
+        Row(kBoth, "Scale", &ChartVars::Scale, 1.0),
+        Row(kBoth, "LastOffsetX", &ChartVars::LastOffsetX, 1),
+        Row(kBoth, "ViewWidth", &ChartVars::ViewWidth, 0),
+        Row(kBoth, "GapTimeMinJson", &ChartVars::GapTimeMinJson, 0.0),
+        Row(kBoth, "GapTimeJson", &ChartVars::GapTimeJson, 0),
+        Row(kBoth, "HorLineHeightJson", &ChartVars::HorLineHeightJson, 0),
+        Row(kBoth, "YGapJson", &ChartVars::YGapJson, 0.0),
+        Row(kBoth, "YGapHundredJson", &ChartVars::YGapHundredJson, 0.0),
+        Row(kBoth, "VerLineWidthJson", &ChartVars::VerLineWidthJson, 0),
+        Row(kBoth, "CtrlId", &ChartVars::CtrlId, 0),
+        Row(kBoth, "ClipRect", &ChartVars::ClipRect, ORV::Rect(0, 0, 0, 0)),
+        Row(kBoth, "VerScaleLineRect", &ChartVars::VerScaleLineRect, ORV::Rect(0, 0, 0, 0)),
+        Row(kBoth, "HorScaleLineRect", &ChartVars::HorScaleLineRect, ORV::Rect(0, 0, 0, 0)),
+        Row(kZoom, "RegionRect", &ChartVars::RegionRect, ORV::Rect(0, 0, 0, 0)),
+        Row(kBoth, "XCanDrag", &ChartVars::XCanDrag, false),
+        Row(kBoth, "FirstTimeX", &ChartVars::FirstTimeX, false),
+        Row(kBoth, "FirstTimeY", &ChartVars::FirstTimeY, false),
+        Row(kBoth, "YCanDrag", &ChartVars::YCanDrag, false),
+        Row(kBoth, "ShowTip", &ChartVars::ShowTip, false),
+        Row(kBoth, "YValueText", &ChartVars::YValueText, true),
+        Row(kBoth, "ShowYTriangle", &ChartVars::ShowYTriangle, true),
+        Row(kBoth, "HasTip", &ChartVars::HasTip, true),
+        Row(kZoom, "HorTickMark", &ChartVars::HorTickMark, true),
+        Row(kZoom, "VerTickMark", &ChartVars::VerTickMark, true),
+        Row(kZoom, "GapUnitMin", &ChartVars::GapUnitMin, true),
+        Row(kZoom, "DragFunctionCenter", &ChartVars::DragFunctionCenter, false),
+        Row(kZoom, "CenterMouseDown", &ChartVars::CenterMouseDown, false),
+        Row(kZoom, "CenterMouseMouse", &ChartVars::CenterMouseMouse, false),
+        Row(kZoom, "ShowBrokenLineInfo", &ChartVars::ShowBrokenLineInfo, false),
+        Row(kBoth, "CacheDraw", &ChartVars::CacheDraw, false),
+        Row(kBoth, "FontXSet", &ChartVars::FontXSet),
+        Row(kBoth, "FontYSet", &ChartVars::FontYSet),
+        Row(kBoth, "FontTipSet", &ChartVars::FontTipSet),
+        Row(kBoth, "FontTipContent", &ChartVars::FontTipContent),
+        Row(kBoth, "FontTipValue", &ChartVars::FontTipValue),
+        Row(kZoom, "FontLineInfoValue", &ChartVars::FontLineInfoValue),
+        Row(kBoth, "YTrianglePointArry", &ChartVars::YTrianglePointArry),
+        Row(kBoth, "XAxesLabel", &ChartVars::XAxesLabel),
+        Row(kDrag, "YAxesLabel", &ChartVars::YAxesLabelInt),
+        Row(kZoom, "YAxesLabel", &ChartVars::YAxesLabelDouble),
+        Row(kBoth, "YAxesTextLabel", &ChartVars::YAxesTextLabel),
+        Row(kBoth, "ArrLines", &ChartVars::ArrLines),
+        Row(kDrag, "ArrLinesLF", &ChartVars::ArrLinesLF),
     };
     return rows;
 }
@@ -130,15 +129,8 @@ const std::vector<VarRow>& Table() {
 std::vector<ORV::MemberVarDef> MemberVarDefs(Kind kind, ChartVars& vars) {
     std::vector<ORV::MemberVarDef> defs;
     for (const VarRow& row : Table())
-        if (row.charts & Bit(kind))
-            defs.push_back({row.name, &(vars.*row.index), row.defaultValue, row.owned.deleter, row.owned.copier});
+        if (row.charts & Bit(kind)) defs.push_back(row.entry(vars));
     return defs;
-}
-
-int IndexByName(const ChartVars& vars, const char* name) {
-    for (const VarRow& row : Table())
-        if (std::strcmp(row.name, name) == 0) return vars.*row.index;
-    return -1;
 }
 
 }  // namespace linechart
@@ -153,7 +145,7 @@ ORV::MemberVarList& CORVLineChart<T>::ChartMemberVars() {
 
 template <class T>
 linechart::Chart CORVLineChart<T>::Core() {
-    return linechart::Chart(*this, this->m_handle, T::s_vars, T::kKind);
+    return linechart::Chart(*this, this->m_handle, T::s_vars, ChartMemberVars(), T::kKind);
 }
 
 template class CORVLineChart<CORVDragFoldLine>;

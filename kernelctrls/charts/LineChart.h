@@ -122,39 +122,45 @@ ORVKERNEL_API void DrawEverySegment(bool on);
 // The drag chart (CORVDragFoldLine) and the zoom chart (CORVZoomBrokenLine).
 enum class Kind { Drag, Zoom };
 
-// Member-variable indexes of one chart class (-1: the class has no such variable).
+// The member variables of one chart class, as typed handles: a handle of a variable the class
+// does not have stays unregistered (index -1), so that reads of it give the empty value and writes
+// keep nothing. "YStartNumJson" holds a text in the drag chart and a number in the zoom chart.
 struct ChartVars {
-    int HorLineColor = -1, VerLineColor = -1, HorFontColor = -1, VerFontColor = -1, TipColor = -1,
-        TipBorderColor = -1, TipTimeColor = -1, TipContentColor = -1, StandardScale = -1, YScaleLineColor = -1,
-        XScaleLineColor = -1, TipConnectValueColor = -1, LineInfoColor = -1, RegionColor = -1, StartTimeJson = -1,
-        YStartNumJson = -1, LineWidth = -1, TextSize = -1, TipTextSize = -1, XGap = -1, YGap = -1,
-        StartYPixel = -1, YGapUnitNum = -1, XAxialDownx = -1, YAxialDowny = -1, LastOffsetSave = -1,
-        OffsetX = -1, OffsetY = -1, MouseUpOffsetX = -1, MouseUpOffsetY = -1, LastOffsetSaveY = -1,
-        ContentMouseDownX = -1, ContentMouseDownY = -1, TipRectWidth = -1, TipRectHeight = -1,
-        TipArticle = -1, YGapHundred = -1, Scale = -1, LastOffsetX = -1, ViewWidth = -1, GapTimeMinJson = -1,
-        GapTimeJson = -1, HorLineHeightJson = -1, YGapJson = -1, YGapHundredJson = -1, VerLineWidthJson = -1,
-        CtrlId = -1, ClipRect = -1, VerScaleLineRect = -1, HorScaleLineRect = -1, RegionRect = -1,
-        XCanDrag = -1, FirstTimeX = -1, FirstTimeY = -1, YCanDrag = -1, ShowTip = -1, YValueText = -1,
-        ShowYTriangle = -1, HasTip = -1, HorTickMark = -1, VerTickMark = -1, GapUnitMin = -1,
-        DragFunctionCenter = -1, CenterMouseDown = -1, CenterMouseMouse = -1, ShowBrokenLineInfo = -1,
-        ArrLinesLF = -1, CacheDraw = -1, FontXSet = -1, FontYSet = -1, FontTipSet = -1, FontTipContent = -1,
-        FontTipValue = -1, FontLineInfoValue = -1, YTrianglePointArry = -1, XAxesLabel = -1, YAxesLabel = -1,
-        YAxesTextLabel = -1, ArrLines = -1;
+    ORV::MemberVar<ORV::Color> HorLineColor, VerLineColor, HorFontColor, VerFontColor, TipColor, TipBorderColor,
+        TipTimeColor, TipContentColor, StandardScale, YScaleLineColor, XScaleLineColor, TipConnectValueColor,
+        LineInfoColor, RegionColor;
+    ORV::MemberVar<ORV::StrWrapper> StartTimeJson;
+    ORV::MemberVar<CORVValue> YStartNumJson;
+    ORV::MemberVar<int> LineWidth, TextSize, TipTextSize, XAxialDownx, YAxialDowny, LastOffsetSave, LastOffsetSaveY,
+        TipRectWidth, TipRectHeight, TipArticle, LastOffsetX, ViewWidth, GapTimeJson, HorLineHeightJson,
+        VerLineWidthJson, CtrlId;
+    ORV::MemberVar<double> XGap, YGap, StartYPixel, YGapUnitNum, OffsetX, OffsetY, MouseUpOffsetX, MouseUpOffsetY,
+        ContentMouseDownX, ContentMouseDownY, YGapHundred, Scale, GapTimeMinJson, YGapJson, YGapHundredJson;
+    ORV::MemberVar<ORV::Rect> ClipRect, VerScaleLineRect, HorScaleLineRect, RegionRect;
+    ORV::MemberVar<bool> XCanDrag, FirstTimeX, FirstTimeY, YCanDrag, ShowTip, YValueText, ShowYTriangle, HasTip,
+        HorTickMark, VerTickMark, GapUnitMin, DragFunctionCenter, CenterMouseDown, CenterMouseMouse,
+        ShowBrokenLineInfo, CacheDraw;
+    ORV::MemberVar<ORV::ORVFont> FontXSet, FontYSet, FontTipSet, FontTipContent, FontTipValue, FontLineInfoValue;
+    ORV::MemberVar<ORV::ORVArray> YTrianglePointArry;
+    ORV::MemberVar<std::vector<std::string>> XAxesLabel, YAxesTextLabel;
+    // "YAxesLabel": the drag chart's integer labels, the zoom chart's decimal ones.
+    ORV::MemberVar<std::vector<int32_t>> YAxesLabelInt;
+    ORV::MemberVar<std::vector<double>> YAxesLabelDouble;
+    ORV::MemberVar<ChartLines> ArrLines, ArrLinesLF;
 };
 
 // The member variables a chart of that kind registers, in its order, with their defaults,
 // deleters and copiers: the rows of the charts' one table (LineChart.cpp) that it has, each
-// bound to its index in vars.
+// bound to its handle in vars.
 std::vector<ORV::MemberVarDef> MemberVarDefs(Kind kind, ChartVars& vars);
-// The index of the variable of that name (-1: none), for inspection.
-int IndexByName(const ChartVars& vars, const char* name);
 
 // Every operation of the two charts, acting on the chart instance that handle names. The public
 // operations have the names and parameters of the charts' own methods, which pass them on.
 class Chart {
 public:
-    Chart(IORVCtrlPlugIn& control, const ORV::ORVJSObject& handle, const ChartVars& vars, Kind kind)
-        : m_ctrl(control), m_h(handle), m_v(vars), m_zoom(kind == Kind::Zoom) {}
+    Chart(IORVCtrlPlugIn& control, const ORV::ORVJSObject& handle, const ChartVars& vars,
+          const ORV::MemberVarList& list, Kind kind)
+        : m_ctrl(control), m_h(handle), m_v(vars), m_list(list), m_zoom(kind == Kind::Zoom) {}
 
     // ---- owned values, and a member variable by name (the empty value for an unknown name) ----
     ChartLines& Lines();
@@ -253,28 +259,16 @@ public:
     void mouseUp(int x, int y);
 
 private:
-    CORVValue Var(int index) const;
-    void Put(int index, const CORVValue& value);
-    int Int(int index) const { return Var(index).AsInt(); }
-    double Dbl(int index) const { return Var(index).AsDouble(); }
-    bool Flag(int index) const { return Var(index).AsBool(); }
-    ORV::Color Col(int index) const { return Var(index).AsColor(); }
-    ORV::Rect RectVar(int index) const { return Var(index).AsRect(); }
-    CORVValue Prop(const char* name);
-    void PutProp(const char* name, const CORVValue& value);
-    std::string StartTime() const { return Var(m_v.StartTimeJson).AsString().ToStdString(); }
-    std::vector<std::string>& YTextLabels();
-    ORV::ORVArray& Triangle();
-    ORV::ORVFont& Font(int index);
+    using ColourVar = ORV::MemberVar<ORV::Color>;
+    using FontVar = ORV::MemberVar<ORV::ORVFont>;
 
-    // The one-value setters behind the named ones.
-    void SetColour(int var, const ORV::Color& colour);
-    void SetFontColour(int var, int font, const ORV::Color& colour);
-    void SetFlag(int var, bool flag);
-    void SetInt(int var, int value);
+    std::string StartTime() const { return m_v.StartTimeJson.Get(m_h).ToStdString(); }
+
+    // A colour that a font draws with: stored, and given to the font.
+    void SetFontColour(const ColourVar& var, const FontVar& font, const ORV::Color& colour);
     // A line or axis font colour: stored, then redrawn.
-    void SetLineColour(int var, const ORV::Color& colour);
-    void SetAxisFontColour(int var, int font, const ORV::Color& colour);
+    void SetLineColour(const ColourVar& var, const ORV::Color& colour);
+    void SetAxisFontColour(const ColourVar& var, const FontVar& font, const ORV::Color& colour);
 
     void SetXLabels(const std::string& start, int gap);
     double YStart();
@@ -299,6 +293,7 @@ private:
     IORVCtrlPlugIn& m_ctrl;
     ORV::ORVJSObject m_h;
     const ChartVars& m_v;
+    const ORV::MemberVarList& m_list;
     bool m_zoom;
 };
 
@@ -384,10 +379,10 @@ private:
     M(S, void, DrawCenterImage, (ORV::CRender, render), (ORV::CArea, area))
 
 // The base of the two charts, between ORV::CORVCtrl and the chart class T, which names its kind
-// (T::kKind) and keeps its member-variable indexes (T::s_vars, private to T, whose friend the
+// (T::kKind) and keeps its member-variable handles (T::s_vars, private to T, whose friend the
 // base is). It registers T's variables from the charts' one table and gives T's methods the core
 // acting on the instance. Defined in LineChart.cpp and instantiated there for the two charts
-// alone, so that only the plug-in's code reads the indexes.
+// alone, so that only the plug-in's code reads the handles.
 template <class T>
 class ORVKERNEL_API CORVLineChart : public ORV::CORVCtrl<T> {
 public:

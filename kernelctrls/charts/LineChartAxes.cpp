@@ -27,7 +27,7 @@ StrWrapper Chart::GetTimebyStartTime(const StrWrapper& start, unsigned slot) {
 
 double Chart::GetMinByDataTime(const StrWrapper& first, const StrWrapper& time) {
     const Hms a = ParseTime(first.ToStdString()), b = ParseTime(time.ToStdString());
-    if (m_zoom && !Flag(m_v.GapUnitMin)) return static_cast<double>(b.Seconds() - a.Seconds());
+    if (m_zoom && !m_v.GapUnitMin.Get(m_h)) return static_cast<double>(b.Seconds() - a.Seconds());
     return (b.m + 60.0 * b.h + b.s / 60.0) - (a.m + 60.0 * a.h + a.s / 60.0);
 }
 
@@ -42,8 +42,8 @@ void Chart::SetXLabels(const std::string& start, int gap) {
     for (std::string& field : f)
         if (ORV::ReadIntPrefix(field) < 0) field = "00";  // malformed: the later labels count from 0
     labels.push_back(start);
-    const int count = std::min(Prop("nXLabel").AsInt(), kMaxLabels);
-    const bool seconds = m_zoom && !Flag(m_v.GapUnitMin);
+    const int count = std::min(ORV::PropInt(m_ctrl, "nXLabel"), kMaxLabels);
+    const bool seconds = m_zoom && !m_v.GapUnitMin.Get(m_h);
     for (int k = 1; k < count; ++k) {
         if (!seconds) {
             int64_t m = TimeField(f[1]) + static_cast<int64_t>(gap);
@@ -74,25 +74,25 @@ void Chart::SetXLabels(const std::string& start, int gap) {
 }
 
 void Chart::SetXLabelCount(int count) {
-    PutProp("nXLabel", CORVValue(count));
-    const int width = RectVar(m_v.HorScaleLineRect).GetWidth();
-    const int gap = Int(m_v.GapTimeJson);
+    ORV::SetProp(m_ctrl, "nXLabel", count);
+    const int width = m_v.HorScaleLineRect.Get(m_h).GetWidth();
+    const int gap = m_v.GapTimeJson.Get(m_h);
     const int perLabel = DivideOr(width, count, INT_MIN);
     if (perLabel != INT_MIN && gap != 0) {
         const int pixels = DivideOr(perLabel, gap, 0);
-        Put(m_v.GapTimeMinJson, CORVValue(static_cast<double>(pixels)));
-        PutProp("nGapTimeMin", CORVValue(pixels));
+        m_v.GapTimeMinJson.Set(m_h, static_cast<double>(pixels));
+        ORV::SetProp(m_ctrl, "nGapTimeMin", pixels);
     }
-    Put(m_v.CacheDraw, CORVValue(false));
-    SetXLabels(StartTime(), Int(m_v.GapTimeJson));
+    m_v.CacheDraw.Set(m_h, false);
+    SetXLabels(StartTime(), m_v.GapTimeJson.Get(m_h));
 }
 
 void Chart::SetXStartTime(const StrWrapper& text) {
     const std::string start = text.ToStdString();
-    PutProp("sStartTime", CORVValue(start.c_str()));
-    Put(m_v.StartTimeJson, CORVValue(start.c_str()));
-    Put(m_v.CacheDraw, CORVValue(false));
-    SetXLabels(start, Int(m_v.GapTimeJson));
+    ORV::SetProp(m_ctrl, "sStartTime", start.c_str());
+    m_v.StartTimeJson.Set(m_h, start.c_str());
+    m_v.CacheDraw.Set(m_h, false);
+    SetXLabels(start, m_v.GapTimeJson.Get(m_h));
     // Slot j stays j seconds after the first label: only the time texts follow the new start.
     for (ChartLine& line : Lines()) {
         int32_t data = -1;
@@ -106,23 +106,23 @@ void Chart::SetXStartTime(const StrWrapper& text) {
 }
 
 void Chart::SetXGapTime(int gap) {
-    PutProp("nGapTime", CORVValue(gap));
-    Put(m_v.GapTimeJson, CORVValue(gap));
+    ORV::SetProp(m_ctrl, "nGapTime", gap);
+    m_v.GapTimeJson.Set(m_h, gap);
     SetXLabels(StartTime(), gap);
 }
 
 void Chart::SetXGapPixelMin(double pixels) {
-    if (Finite(pixels)) PutProp("nGapTimeMin", CORVValue(pixels));
+    if (Finite(pixels)) ORV::SetProp(m_ctrl, "nGapTimeMin", pixels);
 }
 
-void Chart::IsGapUnitMin(bool minutes) { SetFlag(m_v.GapUnitMin, minutes); }
+void Chart::IsGapUnitMin(bool minutes) { m_v.GapUnitMin.Set(m_h, minutes); }
 
 // ---- value axis ----
 
 double Chart::GetYValueByData(double start, double value) {
-    const double divisor = m_zoom ? Dbl(m_v.YGapUnitNum) : 100.0;
+    const double divisor = m_zoom ? m_v.YGapUnitNum.Get(m_h) : 100.0;
     if (divisor == 0) return 0.0;
-    return (value - start) / divisor * Dbl(m_v.YGapHundredJson) * Dbl(m_v.YGapHundred);
+    return (value - start) / divisor * m_v.YGapHundredJson.Get(m_h) * m_v.YGapHundred.Get(m_h);
 }
 
 void Chart::Measure(ChartLine& line, double start, double divisor, double factor) {
@@ -133,10 +133,10 @@ void Chart::Measure(ChartLine& line, double start, double divisor, double factor
 }
 
 void Chart::SetYValueByData() {
-    const double divisor = m_zoom ? Dbl(m_v.YGapUnitNum) : 100.0;
+    const double divisor = m_zoom ? m_v.YGapUnitNum.Get(m_h) : 100.0;
     if (divisor == 0) return;  // the heights keep their last mapping
     const double start = YStart();
-    const double factor = Dbl(m_v.YGapHundredJson) * Dbl(m_v.YGapHundred);
+    const double factor = m_v.YGapHundredJson.Get(m_h) * m_v.YGapHundred.Get(m_h);
     ChartLines& lines = Lines();
     for (ChartLine& line : lines) Measure(line, start, divisor, factor);
     if (m_zoom || lines.empty()) return;
@@ -144,7 +144,7 @@ void Chart::SetYValueByData() {
 }
 
 void Chart::SetYAxesLabel(double start, double gap) {
-    const int count = std::min(Prop("nYLabel").AsInt(), kMaxLabels);
+    const int count = std::min(ORV::PropInt(m_ctrl, "nYLabel"), kMaxLabels);
     if (m_zoom) {
         std::vector<double>& labels = YLabelsDouble();
         labels.assign(1, start);
@@ -160,20 +160,20 @@ void Chart::SetYAxesLabel(double start, double gap) {
     m_ctrl.ReDraw();
 }
 
-void Chart::SetYLabelCount(int count) { PutProp("nYLabel", CORVValue(count)); }
+void Chart::SetYLabelCount(int count) { ORV::SetProp(m_ctrl, "nYLabel", count); }
 
 void Chart::SetYStartValue(double start) {
     if (!Finite(start)) return;
     if (m_zoom)
-        PutProp("dYStartNum", CORVValue(start));
+        ORV::SetProp(m_ctrl, "dYStartNum", start);
     else
-        PutProp("sYStartNum", CORVValue(static_cast<int>(start)));
+        ORV::SetProp(m_ctrl, "sYStartNum", static_cast<int>(start));
 }
 
-void Chart::SetYGapValue(int gap) { PutProp("nYGap", CORVValue(gap)); }
+void Chart::SetYGapValue(int gap) { ORV::SetProp(m_ctrl, "nYGap", gap); }
 
 void Chart::SetYPiexlHundred(double pixels) {
-    if (Finite(pixels)) PutProp("nYGapHundred", CORVValue(pixels));
+    if (Finite(pixels)) ORV::SetProp(m_ctrl, "nYGapHundred", pixels);
 }
 
 // ---- series ----
@@ -231,7 +231,7 @@ void Chart::AddPoint(ChartLines& lines, int line, int slot, Apply apply) {
             for (int i = 0; i <= slot; ++i) apply(added.points[i], i, base);
         }
     }
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 void Chart::AddData(int line, int slot, double value) {
@@ -257,7 +257,7 @@ void Chart::AddLine(int index, const StrWrapper& name, const StrWrapper& unit, c
     line.name = name.ToStdString();
     line.unit = unit.ToStdString();
     line.width = width;
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 void Chart::AddLineLF(int index, double level, int width) {
@@ -265,25 +265,25 @@ void Chart::AddLineLF(int index, double level, int width) {
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
     lines[index].level = level;
     lines[index].width = width;
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 void Chart::RemovelineByIndex(int index) {
     ChartLines& lines = Lines();
     if (index < 0 || index >= static_cast<int>(lines.size())) return;
     lines.erase(lines.begin() + index);
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
     m_ctrl.ReDraw();
 }
 
 void Chart::RemoveAll() {
     ChartLines().swap(Lines());
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 void Chart::RemoveAllLF() {
     ChartLines().swap(BandLines());
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 }  // namespace linechart

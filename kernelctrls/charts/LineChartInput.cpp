@@ -28,79 +28,79 @@ void Chart::Capture(const ORV::CArea& area) {
 
 void Chart::HorizontalDrag(int x, bool onAxis) {
     if (onAxis) m_ctrl.SetCurCursor(StrWrapper("Hand"));
-    double offset = std::min(0.0, static_cast<double>(x) + Dbl(m_v.MouseUpOffsetX) - Int(m_v.XAxialDownx));
-    const ORV::Rect h = RectVar(m_v.HorScaleLineRect);
+    double offset = std::min(0.0, static_cast<double>(x) + m_v.MouseUpOffsetX.Get(m_h) - m_v.XAxialDownx.Get(m_h));
+    const ORV::Rect h = m_v.HorScaleLineRect.Get(m_h);
     const int nX = static_cast<int>(XLabels().size());
-    const double xGap = Dbl(m_v.XGap);
+    const double xGap = m_v.XGap.Get(m_h);
     const double end = h.left + (nX - 1) * xGap + xGap * 0.5 + offset;
     if (nX > 0 && h.right >= end) {
-        if (!Flag(m_v.FirstTimeX)) {
-            Put(m_v.LastOffsetSave, CORVValue(Trunc(offset)));
-            Put(m_v.FirstTimeX, CORVValue(true));
+        if (!m_v.FirstTimeX.Get(m_h)) {
+            m_v.LastOffsetSave.Set(m_h, Trunc(offset));
+            m_v.FirstTimeX.Set(m_h, true);
         }
-        offset = Int(m_v.LastOffsetSave);
+        offset = m_v.LastOffsetSave.Get(m_h);
     }
-    Put(m_v.OffsetX, CORVValue(offset));
-    if (onAxis) Put(m_v.LastOffsetX, CORVValue(Trunc(end)));
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.OffsetX.Set(m_h, offset);
+    if (onAxis) m_v.LastOffsetX.Set(m_h, Trunc(end));
+    m_v.CacheDraw.Set(m_h, false);
     m_ctrl.DispatchCustomEvent(kPanEvent, static_cast<uint64_t>(static_cast<int64_t>(std::trunc(offset))), kUnused,
                                kUnused, kUnused);
 }
 
 void Chart::VerticalDrag(int y, bool onAxis) {
     m_ctrl.SetCurCursor(StrWrapper("Hand"));
-    double offset = std::max(0.0, static_cast<double>(y) + Dbl(m_v.MouseUpOffsetY) - Int(m_v.YAxialDowny));
-    const ORV::Rect v = RectVar(m_v.VerScaleLineRect);
+    double offset = std::max(0.0, static_cast<double>(y) + m_v.MouseUpOffsetY.Get(m_h) - m_v.YAxialDowny.Get(m_h));
+    const ORV::Rect v = m_v.VerScaleLineRect.Get(m_h);
     const int nY = static_cast<int>(m_zoom ? YLabelsDouble().size() : YLabelsInt().size());
-    const double top = v.bottom - nY * Dbl(m_v.YGap) + offset;
+    const double top = v.bottom - nY * m_v.YGap.Get(m_h) + offset;
     if (onAxis ? top > v.top : top >= v.top) {
-        if (!Flag(m_v.FirstTimeY)) {
-            Put(m_v.LastOffsetSaveY, CORVValue(Trunc(offset)));
-            Put(m_v.FirstTimeY, CORVValue(true));
+        if (!m_v.FirstTimeY.Get(m_h)) {
+            m_v.LastOffsetSaveY.Set(m_h, Trunc(offset));
+            m_v.FirstTimeY.Set(m_h, true);
         }
-        offset = Int(m_v.LastOffsetSaveY);
+        offset = m_v.LastOffsetSaveY.Get(m_h);
     }
-    Put(m_v.OffsetY, CORVValue(offset));
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.OffsetY.Set(m_h, offset);
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 void Chart::ImgBgMouseDown(ORV::CArea area, int x, int y) {
     Capture(area);
-    if (!m_zoom || Flag(m_v.DragFunctionCenter)) {
-        Put(m_v.XCanDrag, CORVValue(true));
-        Put(m_v.XAxialDownx, CORVValue(x));
-        Put(m_v.YCanDrag, CORVValue(true));
-        Put(m_v.YAxialDowny, CORVValue(y));
+    if (!m_zoom || m_v.DragFunctionCenter.Get(m_h)) {
+        m_v.XCanDrag.Set(m_h, true);
+        m_v.XAxialDownx.Set(m_h, x);
+        m_v.YCanDrag.Set(m_h, true);
+        m_v.YAxialDowny.Set(m_h, y);
         return;
     }
-    Put(m_v.XCanDrag, CORVValue(false));
-    Put(m_v.YCanDrag, CORVValue(false));
-    Put(m_v.CenterMouseDown, CORVValue(true));
+    m_v.XCanDrag.Set(m_h, false);
+    m_v.YCanDrag.Set(m_h, false);
+    m_v.CenterMouseDown.Set(m_h, true);
     // A selection counts only moves made since its own press.
-    Put(m_v.CenterMouseMouse, CORVValue(false));
-    ORV::Rect region = RectVar(m_v.RegionRect);
+    m_v.CenterMouseMouse.Set(m_h, false);
+    ORV::Rect region = m_v.RegionRect.Get(m_h);
     region.SetLeft(x);
     region.SetRight(x);
-    Put(m_v.RegionRect, CORVValue(region));
+    m_v.RegionRect.Set(m_h, region);
 }
 
 void Chart::ImgBgMouseMove(ORV::CArea, int x, int y) {
-    Put(m_v.ShowTip, CORVValue(true));
-    Put(m_v.ContentMouseDownX, CORVValue(x - Dbl(m_v.OffsetX)));
-    Put(m_v.ContentMouseDownY, CORVValue(y - Dbl(m_v.OffsetY)));
-    if (Flag(m_v.YCanDrag)) VerticalDrag(y, false);
-    if (Flag(m_v.XCanDrag)) HorizontalDrag(x, false);
-    if (m_zoom && !Flag(m_v.DragFunctionCenter) && Flag(m_v.CenterMouseDown)) {
-        Put(m_v.CenterMouseMouse, CORVValue(true));
-        ORV::Rect region = RectVar(m_v.RegionRect);
+    m_v.ShowTip.Set(m_h, true);
+    m_v.ContentMouseDownX.Set(m_h, x - m_v.OffsetX.Get(m_h));
+    m_v.ContentMouseDownY.Set(m_h, y - m_v.OffsetY.Get(m_h));
+    if (m_v.YCanDrag.Get(m_h)) VerticalDrag(y, false);
+    if (m_v.XCanDrag.Get(m_h)) HorizontalDrag(x, false);
+    if (m_zoom && !m_v.DragFunctionCenter.Get(m_h) && m_v.CenterMouseDown.Get(m_h)) {
+        m_v.CenterMouseMouse.Set(m_h, true);
+        ORV::Rect region = m_v.RegionRect.Get(m_h);
         region.SetRight(x);
-        Put(m_v.RegionRect, CORVValue(region));
+        m_v.RegionRect.Set(m_h, region);
     }
     m_ctrl.ReDraw();
 }
 
 void Chart::DeleteRange() {
-    const ORV::Rect region = RectVar(m_v.RegionRect);
+    const ORV::Rect region = m_v.RegionRect.Get(m_h);
     const double lo = std::min(region.left, region.right), hi = std::max(region.left, region.right);
     for (ChartLine& line : Lines()) {
         std::vector<ChartPoint>& points = line.points;
@@ -121,69 +121,70 @@ void Chart::DeleteRange() {
 }
 
 void Chart::ImgBgMouseUp(ORV::CArea, int, int) {
-    if (!m_zoom || Flag(m_v.DragFunctionCenter)) {
-        Put(m_v.XCanDrag, CORVValue(false));
-        Put(m_v.MouseUpOffsetX, Var(m_v.OffsetX));
-        Put(m_v.YCanDrag, CORVValue(false));
-        Put(m_v.MouseUpOffsetY, Var(m_v.OffsetY));
+    if (!m_zoom || m_v.DragFunctionCenter.Get(m_h)) {
+        m_v.XCanDrag.Set(m_h, false);
+        m_v.MouseUpOffsetX.Set(m_h, m_v.OffsetX.Get(m_h));
+        m_v.YCanDrag.Set(m_h, false);
+        m_v.MouseUpOffsetY.Set(m_h, m_v.OffsetY.Get(m_h));
         m_ctrl.SetCurCursor(StrWrapper("Arrow"));
-        Put(m_v.CacheDraw, CORVValue(true));
+        m_v.CacheDraw.Set(m_h, true);
         return;
     }
-    const bool moved = Flag(m_v.CenterMouseDown) && Flag(m_v.CenterMouseMouse);
+    const bool moved = m_v.CenterMouseDown.Get(m_h) && m_v.CenterMouseMouse.Get(m_h);
     if (moved) DeleteRange();
-    Put(m_v.CenterMouseMouse, CORVValue(false));
-    Put(m_v.RegionRect, CORVValue(ORV::Rect(0, 0, 0, 0)));
-    Put(m_v.CenterMouseDown, CORVValue(false));
-    if (moved) Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CenterMouseMouse.Set(m_h, false);
+    m_v.RegionRect.Set(m_h, ORV::Rect(0, 0, 0, 0));
+    m_v.CenterMouseDown.Set(m_h, false);
+    if (moved) m_v.CacheDraw.Set(m_h, false);
     m_ctrl.ReDraw();
 }
 
 void Chart::OnAxisXMouseDown(ORV::CArea area, int x, int) {
     Capture(area);
-    Put(m_v.XCanDrag, CORVValue(true));
-    Put(m_v.XAxialDownx, CORVValue(x));
+    m_v.XCanDrag.Set(m_h, true);
+    m_v.XAxialDownx.Set(m_h, x);
 }
 
 void Chart::OnAxisXMouseMove(ORV::CArea, int x, int) {
-    if (!Flag(m_v.XCanDrag)) return;
+    if (!m_v.XCanDrag.Get(m_h)) return;
     HorizontalDrag(x, true);
     m_ctrl.ReDraw();
 }
 
 void Chart::OnAxisXMouseUp(ORV::CArea, int, int) {
-    Put(m_v.XCanDrag, CORVValue(false));
-    Put(m_v.MouseUpOffsetX, Var(m_v.OffsetX));
+    m_v.XCanDrag.Set(m_h, false);
+    m_v.MouseUpOffsetX.Set(m_h, m_v.OffsetX.Get(m_h));
     m_ctrl.SetCurCursor(StrWrapper("Arrow"));
-    Put(m_v.CacheDraw, CORVValue(true));
+    m_v.CacheDraw.Set(m_h, true);
 }
 
 void Chart::OnAxisYMouseDown(ORV::CArea area, int, int y) {
     Capture(area);
-    Put(m_v.YCanDrag, CORVValue(true));
-    Put(m_v.YAxialDowny, CORVValue(y));
+    m_v.YCanDrag.Set(m_h, true);
+    m_v.YAxialDowny.Set(m_h, y);
 }
 
 void Chart::OnAxisYMouseMove(ORV::CArea, int, int y) {
-    if (!Flag(m_v.YCanDrag)) return;
+    if (!m_v.YCanDrag.Get(m_h)) return;
     VerticalDrag(y, true);
     m_ctrl.ReDraw();
 }
 
 void Chart::OnAxisYMouseUp(ORV::CArea, int, int) {
-    Put(m_v.YCanDrag, CORVValue(false));
-    Put(m_v.MouseUpOffsetY, Var(m_v.OffsetY));
+    m_v.YCanDrag.Set(m_h, false);
+    m_v.MouseUpOffsetY.Set(m_h, m_v.OffsetY.Get(m_h));
     m_ctrl.SetCurCursor(StrWrapper("Arrow"));
-    Put(m_v.CacheDraw, CORVValue(true));
+    m_v.CacheDraw.Set(m_h, true);
 }
 
 void Chart::OnBgWheelEvent(ORV::CArea, int x, int, int y, int delta) {
-    Put(m_v.FirstTimeX, CORVValue(false));
-    Put(m_v.FirstTimeY, CORVValue(false));
-    Put(m_v.ShowTip, CORVValue(false));
+    m_v.FirstTimeX.Set(m_h, false);
+    m_v.FirstTimeY.Set(m_h, false);
+    m_v.ShowTip.Set(m_h, false);
     const bool in = delta > 0;
-    double offX = Dbl(m_v.OffsetX), offY = Dbl(m_v.OffsetY), scale = Dbl(m_v.Scale), yh = Dbl(m_v.YGapHundred);
-    const ORV::Rect h = RectVar(m_v.HorScaleLineRect), v = RectVar(m_v.VerScaleLineRect);
+    double offX = m_v.OffsetX.Get(m_h), offY = m_v.OffsetY.Get(m_h);
+    double scale = m_v.Scale.Get(m_h), yh = m_v.YGapHundred.Get(m_h);
+    const ORV::Rect h = m_v.HorScaleLineRect.Get(m_h), v = m_v.VerScaleLineRect.Get(m_h);
     const double dx = (x - h.left - offX) * 0.2, dy = (y - h.top - offY) * 0.2;
     // One step of one axis; a step that would leave [1, kMaxZoom] leaves the axis as it is.
     auto step = [in](double& factor, double& offset, double d) {
@@ -198,24 +199,24 @@ void Chart::OnBgWheelEvent(ORV::CArea, int x, int, int y, int delta) {
     } else if (overH) {
         step(scale, offX, dx);
     } else {
-        if (!m_zoom && !Flag(m_v.YValueText)) return;
+        if (!m_zoom && !m_v.YValueText.Get(m_h)) return;
         step(yh, offY, dy);
         step(scale, offX, dx);
     }
-    Put(m_v.MouseUpOffsetX, CORVValue(offX));
-    Put(m_v.MouseUpOffsetY, CORVValue(offY));
+    m_v.MouseUpOffsetX.Set(m_h, offX);
+    m_v.MouseUpOffsetY.Set(m_h, offY);
     if (offX > 0 || offY < 0) {
         yh = 1.0;
         scale = 1.0;
         offX = 0.0;
         offY = 0.0;
     }
-    Put(m_v.YGapHundred, CORVValue(yh));
-    Put(m_v.Scale, CORVValue(scale));
-    Put(m_v.OffsetX, CORVValue(offX));
-    Put(m_v.OffsetY, CORVValue(offY));
+    m_v.YGapHundred.Set(m_h, yh);
+    m_v.Scale.Set(m_h, scale);
+    m_v.OffsetX.Set(m_h, offX);
+    m_v.OffsetY.Set(m_h, offY);
     SetYValueByData();
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
     m_ctrl.ReDraw();
     m_ctrl.DispatchCustomEvent(kZoomEvent, static_cast<uint64_t>(static_cast<int64_t>(scale)),
                                static_cast<uint64_t>(static_cast<int64_t>(yh)), kUnused, kUnused);
@@ -223,10 +224,10 @@ void Chart::OnBgWheelEvent(ORV::CArea, int x, int, int y, int delta) {
 
 void Chart::mouseUp(int x, int y) {
     if (ORV::CCtrlBase* control = m_ctrl.GetCtrlBaseWithFlag()) control->mouseUp(x, y);
-    Put(m_v.XCanDrag, CORVValue(false));
-    Put(m_v.YCanDrag, CORVValue(false));
+    m_v.XCanDrag.Set(m_h, false);
+    m_v.YCanDrag.Set(m_h, false);
     m_ctrl.SetCurCursor(StrWrapper("Arrow"));
-    if (!m_zoom || Flag(m_v.DragFunctionCenter)) Put(m_v.CacheDraw, CORVValue(true));
+    if (!m_zoom || m_v.DragFunctionCenter.Get(m_h)) m_v.CacheDraw.Set(m_h, true);
 }
 
 }  // namespace linechart

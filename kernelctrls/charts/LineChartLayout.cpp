@@ -24,66 +24,67 @@ using namespace detail;
 // The member variables that copy template properties, taken again so that what setters wrote
 // reaches labels, grid and points alike.
 void Chart::RefreshCopies() {
-    Put(m_v.GapTimeJson, CORVValue(Prop("nGapTime").AsInt()));
-    Put(m_v.YGapJson, CORVValue(Prop("nYGap").AsInt()));
+    m_v.GapTimeJson.Set(m_h, ORV::PropInt(m_ctrl, "nGapTime"));
+    m_v.YGapJson.Set(m_h, ORV::PropInt(m_ctrl, "nYGap"));
     // The drag chart computes its two densities from the strips at every re-layout.
     if (m_zoom) {
-        Put(m_v.GapTimeMinJson, CORVValue(Prop("nGapTimeMin").AsDouble()));
-        Put(m_v.YGapHundredJson, CORVValue(Prop("nYGapHundred").AsInt()));
+        m_v.GapTimeMinJson.Set(m_h, ORV::PropDouble(m_ctrl, "nGapTimeMin"));
+        m_v.YGapHundredJson.Set(m_h, ORV::PropInt(m_ctrl, "nYGapHundred"));
     }
-    Put(m_v.HorLineHeightJson, CORVValue(Prop("iHorLineHeight").AsInt()));
-    Put(m_v.VerLineWidthJson, CORVValue(Prop("iVerLineWidth").AsInt()));
+    m_v.HorLineHeightJson.Set(m_h, ORV::PropInt(m_ctrl, "iHorLineHeight"));
+    m_v.VerLineWidthJson.Set(m_h, ORV::PropInt(m_ctrl, "iVerLineWidth"));
     if (m_zoom)
-        Put(m_v.YStartNumJson, CORVValue(Prop("dYStartNum").AsDouble()));
+        m_v.YStartNumJson.Set(m_h, ORV::PropDouble(m_ctrl, "dYStartNum"));
     else
-        Put(m_v.YStartNumJson, CORVValue(Prop("sYStartNum").AsString()));
+        m_v.YStartNumJson.Set(m_h, ORV::PropText(m_ctrl, "sYStartNum"));
 }
 
 void Chart::ReSize() {
     m_ctrl.GetCtrlBase()->ReSize(true);
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.CacheDraw.Set(m_h, false);
     RefreshCopies();
-    SetYAxesLabel(YStart(), Int(m_v.YGapJson));
+    SetYAxesLabel(YStart(), Trunc(m_v.YGapJson.Get(m_h)));
     const ORV::CArea ver = m_ctrl.GetArea(StrWrapper("VerScaleLine"), kAreaChild);
     const ORV::CArea hor = m_ctrl.GetArea(StrWrapper("HorScaleLine"), kAreaChild);
     const ORV::Rect v = ver.GetRect(ver.GetJSObject());
     const ORV::Rect h = hor.GetRect(hor.GetJSObject());
-    Put(m_v.VerScaleLineRect, CORVValue(v));
-    Put(m_v.HorScaleLineRect, CORVValue(h));
+    m_v.VerScaleLineRect.Set(m_h, v);
+    m_v.HorScaleLineRect.Set(m_h, h);
     ORV::Rect clip;
     if (m_zoom) {
-        const double unit = Dbl(m_v.YGapUnitNum);
+        const double unit = m_v.YGapUnitNum.Get(m_h);
         if (unit != 0) {
             const double labels = static_cast<double>(YLabelsDouble().size());
-            clip.SetTo(v.left, Trunc(v.bottom - (labels - 1) * (Dbl(m_v.YGapJson) / unit * Dbl(m_v.YGapHundredJson)) - 6),
-                       v.right, 0);
+            const double labelStep = m_v.YGapJson.Get(m_h) / unit * m_v.YGapHundredJson.Get(m_h);
+            clip.SetTo(v.left, Trunc(v.bottom - (labels - 1) * labelStep - 6), v.right, 0);
             clip.SetHeight(v.GetHeight() + 5);
-            Put(m_v.ClipRect, CORVValue(clip));
+            m_v.ClipRect.Set(m_h, clip);
         }
     } else {
         clip.SetTo(v.left, v.top, v.right, v.top);
-        clip.SetHeight(Trunc(v.GetHeight() + Prop("nYGapHundred").AsDouble()));
-        Put(m_v.ClipRect, CORVValue(clip));
+        clip.SetHeight(Trunc(v.GetHeight() + ORV::PropDouble(m_ctrl, "nYGapHundred")));
+        m_v.ClipRect.Set(m_h, clip);
     }
-    Put(m_v.ViewWidth, CORVValue(h.GetWidth()));
+    m_v.ViewWidth.Set(m_h, h.GetWidth());
     if (!m_zoom) {
         // Fit the labels into the strips; a zero count, gap or strip keeps the last density.
-        const int nx = Prop("nXLabel").AsInt(), ny = Prop("nYLabel").AsInt(), gy = Prop("nYGap").AsInt();
-        const double gx = Prop("nGapTime").AsDouble();
+        const int nx = ORV::PropInt(m_ctrl, "nXLabel"), ny = ORV::PropInt(m_ctrl, "nYLabel"),
+                  gy = ORV::PropInt(m_ctrl, "nYGap");
+        const double gx = ORV::PropDouble(m_ctrl, "nGapTime");
         if (nx != 0 && gx != 0 && Finite(gx)) {
             const double pixels = (h.GetWidth() / nx) / gx;
-            PutProp("nGapTimeMin", CORVValue(pixels));
-            Put(m_v.GapTimeMinJson, CORVValue(pixels));
+            ORV::SetProp(m_ctrl, "nGapTimeMin", pixels);
+            m_v.GapTimeMinJson.Set(m_h, pixels);
         }
         if (ny != 0 && gy / 100 != 0) {
             const int pixels = (v.GetHeight() / ny) / (gy / 100);
-            PutProp("nYGapHundred", CORVValue(pixels));
-            Put(m_v.YGapHundredJson, CORVValue(pixels));
+            ORV::SetProp(m_ctrl, "nYGapHundred", pixels);
+            m_v.YGapHundredJson.Set(m_h, pixels);
         }
     }
-    ORV::ORVArray& triangle = Triangle();
+    ORV::ORVArray& triangle = *m_v.YTrianglePointArry.Get(m_h);
     triangle.clear();
-    const int lw = Int(m_v.LineWidth);
+    const int lw = m_v.LineWidth.Get(m_h);
     triangle.push_back(CORVValue(ORV::Point(v.right - lw, v.top + 10)));
     triangle.push_back(CORVValue(ORV::Point(v.right - lw, v.top + 20)));
     triangle.push_back(CORVValue(ORV::Point(v.right - lw - 6, v.top + 20)));
@@ -91,43 +92,47 @@ void Chart::ReSize() {
 }
 
 void Chart::OnBgFinishCreate() {
-    Put(m_v.HorLineColor, CORVValue(Prop("horLineColor").AsColor()));
-    Put(m_v.VerLineColor, CORVValue(Prop("verLineColor").AsColor()));
-    Put(m_v.HorFontColor, CORVValue(Prop("sHorFontColor").AsColor()));
-    Put(m_v.VerFontColor, CORVValue(Prop("sVerFontColor").AsColor()));
-    Put(m_v.TextSize, CORVValue(Prop("nTextSize").AsInt()));
-    Put(m_v.StartTimeJson, CORVValue(Prop("sStartTime").AsString()));
+    m_v.HorLineColor.Set(m_h, ORV::PropColor(m_ctrl, "horLineColor"));
+    m_v.VerLineColor.Set(m_h, ORV::PropColor(m_ctrl, "verLineColor"));
+    m_v.HorFontColor.Set(m_h, ORV::PropColor(m_ctrl, "sHorFontColor"));
+    m_v.VerFontColor.Set(m_h, ORV::PropColor(m_ctrl, "sVerFontColor"));
+    m_v.TextSize.Set(m_h, ORV::PropInt(m_ctrl, "nTextSize"));
+    m_v.StartTimeJson.Set(m_h, ORV::PropText(m_ctrl, "sStartTime"));
     if (m_zoom) {
-        Put(m_v.GapUnitMin, CORVValue(Prop("bSetXGapUnitMin").AsBool()));
-        Put(m_v.YGapUnitNum, CORVValue(Prop("nYGapUnitNum").AsInt()));
-        Put(m_v.DragFunctionCenter, CORVValue(Prop("bDragFunctionCenter").AsBool()));
-        Put(m_v.RegionColor, CORVValue(Prop("sRegionColor").AsColor()));
-        Put(m_v.ShowBrokenLineInfo, CORVValue(Prop("bShowBrokenLineInfo").AsBool()));
-        Put(m_v.YScaleLineColor, CORVValue(Prop("YScaleLineColor").AsColor()));
-        Put(m_v.XScaleLineColor, CORVValue(Prop("XScaleLineColor").AsColor()));
-        Put(m_v.YStartNumJson, CORVValue(Prop("dYStartNum").AsDouble()));
+        m_v.GapUnitMin.Set(m_h, ORV::PropBool(m_ctrl, "bSetXGapUnitMin"));
+        m_v.YGapUnitNum.Set(m_h, ORV::PropInt(m_ctrl, "nYGapUnitNum"));
+        m_v.DragFunctionCenter.Set(m_h, ORV::PropBool(m_ctrl, "bDragFunctionCenter"));
+        m_v.RegionColor.Set(m_h, ORV::PropColor(m_ctrl, "sRegionColor"));
+        m_v.ShowBrokenLineInfo.Set(m_h, ORV::PropBool(m_ctrl, "bShowBrokenLineInfo"));
+        m_v.YScaleLineColor.Set(m_h, ORV::PropColor(m_ctrl, "YScaleLineColor"));
+        m_v.XScaleLineColor.Set(m_h, ORV::PropColor(m_ctrl, "XScaleLineColor"));
+        m_v.YStartNumJson.Set(m_h, ORV::PropDouble(m_ctrl, "dYStartNum"));
     } else {
-        Put(m_v.YStartNumJson, CORVValue(Prop("sYStartNum").AsString()));
+        m_v.YStartNumJson.Set(m_h, ORV::PropText(m_ctrl, "sYStartNum"));
     }
-    Put(m_v.YGapJson, CORVValue(Prop("nYGap").AsInt()));
-    SetYAxesLabel(YStart(), m_zoom ? Prop("nYGap").AsDouble() : Prop("nYGap").AsInt());
-    Put(m_v.GapTimeJson, CORVValue(Prop("nGapTime").AsInt()));
-    Put(m_v.HorLineHeightJson, CORVValue(Prop("iHorLineHeight").AsInt()));
-    Put(m_v.VerLineWidthJson, CORVValue(Prop("iVerLineWidth").AsInt()));
-    SetXLabels(Prop("sStartTime").AsString().ToStdString(), Prop("nGapTime").AsInt());
+    m_v.YGapJson.Set(m_h, ORV::PropInt(m_ctrl, "nYGap"));
+    SetYAxesLabel(YStart(), m_zoom ? ORV::PropDouble(m_ctrl, "nYGap") : ORV::PropInt(m_ctrl, "nYGap"));
+    m_v.GapTimeJson.Set(m_h, ORV::PropInt(m_ctrl, "nGapTime"));
+    m_v.HorLineHeightJson.Set(m_h, ORV::PropInt(m_ctrl, "iHorLineHeight"));
+    m_v.VerLineWidthJson.Set(m_h, ORV::PropInt(m_ctrl, "iVerLineWidth"));
+    SetXLabels(ORV::PropText(m_ctrl, "sStartTime").ToStdString(), ORV::PropInt(m_ctrl, "nGapTime"));
     // The drag chart takes its densities from the strips at the first re-layout.
     if (m_zoom) {
-        Put(m_v.GapTimeMinJson, CORVValue(Prop("nGapTimeMin").AsDouble()));
-        Put(m_v.YGapHundredJson, CORVValue(Prop("nYGapHundred").AsInt()));
+        m_v.GapTimeMinJson.Set(m_h, ORV::PropDouble(m_ctrl, "nGapTimeMin"));
+        m_v.YGapHundredJson.Set(m_h, ORV::PropInt(m_ctrl, "nYGapHundred"));
     }
-    const double divisor = m_zoom ? Dbl(m_v.YGapUnitNum) : 100.0;
-    const double gy = m_zoom ? Prop("nYGap").AsDouble() : Prop("nYGap").AsInt();
+    const double divisor = m_zoom ? m_v.YGapUnitNum.Get(m_h) : 100.0;
+    const double gy = m_zoom ? ORV::PropDouble(m_ctrl, "nYGap") : ORV::PropInt(m_ctrl, "nYGap");
     if (divisor != 0)
-        Put(m_v.YGap, CORVValue(Trunc(gy / divisor * Prop("nYGapHundred").AsDouble() * Dbl(m_v.YGapHundred))));
-    Put(m_v.XGap, CORVValue(Trunc(Prop("nGapTime").AsDouble() * Prop("nGapTimeMin").AsDouble() * Dbl(m_v.Scale))));
+        m_v.YGap.Set(m_h, Trunc(gy / divisor * ORV::PropDouble(m_ctrl, "nYGapHundred") * m_v.YGapHundred.Get(m_h)));
+    const double gapPixels = ORV::PropDouble(m_ctrl, "nGapTime") * ORV::PropDouble(m_ctrl, "nGapTimeMin");
+    m_v.XGap.Set(m_h, Trunc(gapPixels * m_v.Scale.Get(m_h)));
     const StrWrapper family("微软雅黑");
     struct FontSetup {
-        int font, size, colour, horDrag, horZoom;
+        const FontVar& font;
+        const ORV::MemberVar<int>& size;
+        const ColourVar& colour;
+        int horDrag, horZoom;
     };
     const FontSetup fonts[] = {
         {m_v.FontXSet, m_v.TextSize, m_v.HorFontColor, 0, 1},
@@ -138,13 +143,14 @@ void Chart::OnBgFinishCreate() {
         {m_v.FontLineInfoValue, m_v.TipTextSize, m_v.LineInfoColor, 0, 0},
     };
     for (const FontSetup& f : fonts) {
-        if (f.font < 0) continue;
-        ORV::ORVFont& font = Font(f.font);
-        font.SetTo(family, Int(f.size), 0, 0, 0, 255, true, false, false, false, m_zoom ? f.horZoom : f.horDrag, 1);
-        font.SetFontColor(Col(f.colour));
+        if (f.font.Index() < 0) continue;  // a font the chart does not have
+        ORV::ORVFont& font = *f.font.Get(m_h);
+        font.SetTo(family, f.size.Get(m_h), 0, 0, 0, 255, true, false, false, false, m_zoom ? f.horZoom : f.horDrag,
+                   1);
+        font.SetFontColor(f.colour.Get(m_h));
     }
     if (!m_zoom) CreateDemoData();
-    Put(m_v.CtrlId, CORVValue(Prop("nID").AsInt()));
+    m_v.CtrlId.Set(m_h, ORV::PropInt(m_ctrl, "nID"));
 }
 
 void Chart::CreateDemoData() {
@@ -160,58 +166,53 @@ void Chart::CreateDemoData() {
 
 // ---- setters and getters ----
 
-void Chart::SetColour(int var, const ORV::Color& colour) { Put(var, CORVValue(colour)); }
-
-void Chart::SetFontColour(int var, int font, const ORV::Color& colour) {
-    Put(var, CORVValue(colour));
-    Font(font).SetFontColor(colour);
+void Chart::SetFontColour(const ColourVar& var, const FontVar& font, const ORV::Color& colour) {
+    var.Set(m_h, colour);
+    font.Get(m_h)->SetFontColor(colour);
 }
 
-void Chart::SetFlag(int var, bool flag) { Put(var, CORVValue(flag)); }
-void Chart::SetInt(int var, int value) { Put(var, CORVValue(value)); }
-
 void Chart::IsYValueNum(bool numbers) {
-    Put(m_v.YValueText, CORVValue(numbers));
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.YValueText.Set(m_h, numbers);
+    m_v.CacheDraw.Set(m_h, false);
 }
 
 void Chart::SetZoomScale(double scale) {
     if (!Finite(scale)) return;
-    Put(m_v.Scale, CORVValue(std::clamp(scale, 1.0, kMaxZoom)));
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.Scale.Set(m_h, std::clamp(scale, 1.0, kMaxZoom));
+    m_v.CacheDraw.Set(m_h, false);
 }
 
-double Chart::GetZoomScale() { return Dbl(m_v.Scale); }
+double Chart::GetZoomScale() { return m_v.Scale.Get(m_h); }
 
 void Chart::SetHorOffset(double offset) {
     if (!Finite(offset)) return;
-    Put(m_v.OffsetX, CORVValue(offset));
-    Put(m_v.CacheDraw, CORVValue(false));
+    m_v.OffsetX.Set(m_h, offset);
+    m_v.CacheDraw.Set(m_h, false);
 }
 
-double Chart::GetHorOffset() { return Dbl(m_v.OffsetX); }
-int Chart::GetHorDocOffset() { return Int(m_v.LastOffsetX); }
-int Chart::GetHorViewWidth() { return Int(m_v.ViewWidth); }
+double Chart::GetHorOffset() { return m_v.OffsetX.Get(m_h); }
+int Chart::GetHorDocOffset() { return m_v.LastOffsetX.Get(m_h); }
+int Chart::GetHorViewWidth() { return m_v.ViewWidth.Get(m_h); }
 
 void Chart::SetTextSize(int size) {
-    Put(m_v.TextSize, CORVValue(size));
-    Font(m_v.FontXSet).SetFontSize(size);
-    Font(m_v.FontYSet).SetFontSize(size);
+    m_v.TextSize.Set(m_h, size);
+    m_v.FontXSet.Get(m_h)->SetFontSize(size);
+    m_v.FontYSet.Get(m_h)->SetFontSize(size);
 }
 
-void Chart::SetLineColour(int var, const ORV::Color& colour) {
-    Put(var, CORVValue(colour));
+void Chart::SetLineColour(const ColourVar& var, const ORV::Color& colour) {
+    var.Set(m_h, colour);
     m_ctrl.ReDraw();
 }
 
-void Chart::SetAxisFontColour(int var, int font, const ORV::Color& colour) {
+void Chart::SetAxisFontColour(const ColourVar& var, const FontVar& font, const ORV::Color& colour) {
     SetFontColour(var, font, colour);
     m_ctrl.ReDraw();
 }
 
 void Chart::SetTipBgAndBorderColor(const ORV::Color& fill, const ORV::Color& border) {
-    Put(m_v.TipColor, CORVValue(fill));
-    Put(m_v.TipBorderColor, CORVValue(border));
+    m_v.TipColor.Set(m_h, fill);
+    m_v.TipBorderColor.Set(m_h, border);
 }
 
 // ---- the setters of one variable ----
@@ -220,20 +221,20 @@ void Chart::SetHorLineColor(const ORV::Color& colour) { SetLineColour(m_v.HorLin
 void Chart::SetVerLineColor(const ORV::Color& colour) { SetLineColour(m_v.VerLineColor, colour); }
 void Chart::SetHorFontColor(const ORV::Color& colour) { SetAxisFontColour(m_v.HorFontColor, m_v.FontXSet, colour); }
 void Chart::SetVerFontColor(const ORV::Color& colour) { SetAxisFontColour(m_v.VerFontColor, m_v.FontYSet, colour); }
-void Chart::SetScaleLineColor(const ORV::Color& colour) { SetColour(m_v.YScaleLineColor, colour); }
-void Chart::SetXScaleLineColor(const ORV::Color& colour) { SetColour(m_v.XScaleLineColor, colour); }
-void Chart::SetRegionColor(const ORV::Color& colour) { SetColour(m_v.RegionColor, colour); }
-void Chart::SetLineInfoColor(const ORV::Color& colour) { SetColour(m_v.LineInfoColor, colour); }
-void Chart::IsShowYTriangle(bool show) { SetFlag(m_v.ShowYTriangle, show); }
-void Chart::IsShowHorTickMark(bool show) { SetFlag(m_v.HorTickMark, show); }
-void Chart::IsShowVerTickMark(bool show) { SetFlag(m_v.VerTickMark, show); }
-void Chart::IsShowBrokenLineInfo(bool show) { SetFlag(m_v.ShowBrokenLineInfo, show); }
-void Chart::IsDragFunctionCenter(bool pans) { SetFlag(m_v.DragFunctionCenter, pans); }
-void Chart::IsShowTip(bool show) { SetFlag(m_v.HasTip, show); }
-void Chart::SetTipRectWidth(int width) { SetInt(m_v.TipRectWidth, width); }
-void Chart::SetTipRectHeight(int height) { SetInt(m_v.TipRectHeight, height); }
-void Chart::SetTipFillColor(const ORV::Color& colour) { SetColour(m_v.TipColor, colour); }
-void Chart::SetTipRectBorderColor(const ORV::Color& colour) { SetColour(m_v.TipBorderColor, colour); }
+void Chart::SetScaleLineColor(const ORV::Color& colour) { m_v.YScaleLineColor.Set(m_h, colour); }
+void Chart::SetXScaleLineColor(const ORV::Color& colour) { m_v.XScaleLineColor.Set(m_h, colour); }
+void Chart::SetRegionColor(const ORV::Color& colour) { m_v.RegionColor.Set(m_h, colour); }
+void Chart::SetLineInfoColor(const ORV::Color& colour) { m_v.LineInfoColor.Set(m_h, colour); }
+void Chart::IsShowYTriangle(bool show) { m_v.ShowYTriangle.Set(m_h, show); }
+void Chart::IsShowHorTickMark(bool show) { m_v.HorTickMark.Set(m_h, show); }
+void Chart::IsShowVerTickMark(bool show) { m_v.VerTickMark.Set(m_h, show); }
+void Chart::IsShowBrokenLineInfo(bool show) { m_v.ShowBrokenLineInfo.Set(m_h, show); }
+void Chart::IsDragFunctionCenter(bool pans) { m_v.DragFunctionCenter.Set(m_h, pans); }
+void Chart::IsShowTip(bool show) { m_v.HasTip.Set(m_h, show); }
+void Chart::SetTipRectWidth(int width) { m_v.TipRectWidth.Set(m_h, width); }
+void Chart::SetTipRectHeight(int height) { m_v.TipRectHeight.Set(m_h, height); }
+void Chart::SetTipFillColor(const ORV::Color& colour) { m_v.TipColor.Set(m_h, colour); }
+void Chart::SetTipRectBorderColor(const ORV::Color& colour) { m_v.TipBorderColor.Set(m_h, colour); }
 void Chart::SetTipTimeColor(const ORV::Color& colour) { SetFontColour(m_v.TipTimeColor, m_v.FontTipSet, colour); }
 void Chart::SetTipContentColor(const ORV::Color& colour) {
     SetFontColour(m_v.TipContentColor, m_v.FontTipContent, colour);

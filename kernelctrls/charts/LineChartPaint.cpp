@@ -22,16 +22,16 @@ using namespace detail;
 // ---- drawing: the strips ----
 
 void Chart::DrawHorScaleLine(ORV::CRender render, ORV::CArea) {
-    const double xGap = Dbl(m_v.Scale) * (Int(m_v.GapTimeJson) * Dbl(m_v.GapTimeMinJson));
-    Put(m_v.XGap, CORVValue(xGap));
-    const ORV::Rect h = RectVar(m_v.HorScaleLineRect), v = RectVar(m_v.VerScaleLineRect);
-    const int lw = Int(m_v.LineWidth);
-    const double offsetX = Dbl(m_v.OffsetX);
+    const double xGap = m_v.Scale.Get(m_h) * (m_v.GapTimeJson.Get(m_h) * m_v.GapTimeMinJson.Get(m_h));
+    m_v.XGap.Set(m_h, xGap);
+    const ORV::Rect h = m_v.HorScaleLineRect.Get(m_h), v = m_v.VerScaleLineRect.Get(m_h);
+    const int lw = m_v.LineWidth.Get(m_h);
+    const double offsetX = m_v.OffsetX.Get(m_h);
     const std::vector<std::string>& labels = XLabels();
     const int nX = static_cast<int>(labels.size());
-    const ORV::Color lineColour = Col(m_v.HorLineColor);
-    ORV::ORVFont& font = Font(m_v.FontXSet);
-    const int cellHeight = Int(m_v.HorLineHeightJson);
+    const ORV::Color lineColour = m_v.HorLineColor.Get(m_h);
+    ORV::ORVFont& font = *m_v.FontXSet.Get(m_h);
+    const int cellHeight = m_v.HorLineHeightJson.Get(m_h);
     if (!m_zoom) {
         render.DrawLineWithColor(h.left - lw, h.top + lw, h.right, h.top + lw, lineColour, lw, ORV::LINETYPE_SOLID);
         render.SaveState();
@@ -45,7 +45,7 @@ void Chart::DrawHorScaleLine(ORV::CRender render, ORV::CArea) {
         render.RestoreState();
         return;
     }
-    const int axisEnd = Trunc(Int(m_v.GapTimeJson) * Dbl(m_v.GapTimeMinJson) * (nX - 1) + v.right);
+    const int axisEnd = Trunc(m_v.GapTimeJson.Get(m_h) * m_v.GapTimeMinJson.Get(m_h) * (nX - 1) + v.right);
     render.DrawLineWithColor(v.right - lw - 6, h.top + lw, axisEnd, h.top + lw, lineColour, lw, ORV::LINETYPE_SOLID);
     render.SaveState();
     const LabelRun run = LabelsInView(nX, offsetX + v.right - xGap * 0.5, xGap, xGap, h.left, h.right);
@@ -56,7 +56,7 @@ void Chart::DrawHorScaleLine(ORV::CRender render, ORV::CArea) {
         render.DrawORVText(cell, StrWrapper(labels[k].c_str()), font);
     }
     render.SetClipRect(ORV::Rect(v.right - 1, h.top, ORV::ClampedToInt(int64_t{axisEnd} + 1), h.top + 8));
-    const ORV::Color tick = Col(m_v.XScaleLineColor);
+    const ORV::Color tick = m_v.XScaleLineColor.Get(m_h);
     const LabelRun ticks = LabelsInView(nX, offsetX + v.right, xGap, 0, std::max(v.right - 1, h.left),
                                         std::min<double>(axisEnd + 1.0, h.right));
     for (int k = std::max(ticks.first, ticks.stride); k < ticks.last; k += ticks.stride) {
@@ -67,37 +67,38 @@ void Chart::DrawHorScaleLine(ORV::CRender render, ORV::CArea) {
 }
 
 void Chart::DrawVerScaleLine(ORV::CRender render, ORV::CArea) {
-    const double divisor = m_zoom ? Dbl(m_v.YGapUnitNum) : 100.0;
-    const ORV::Rect v = RectVar(m_v.VerScaleLineRect);
-    double yGap = Dbl(m_v.YGap);
+    const double divisor = m_zoom ? m_v.YGapUnitNum.Get(m_h) : 100.0;
+    const ORV::Rect v = m_v.VerScaleLineRect.Get(m_h);
+    double yGap = m_v.YGap.Get(m_h);
     if (divisor != 0) {
-        yGap = Dbl(m_v.YGapHundred) * (Dbl(m_v.YGapHundredJson) * (Dbl(m_v.YGapJson) / divisor));
-        Put(m_v.YGap, CORVValue(yGap));
+        yGap = m_v.YGapHundred.Get(m_h) * (m_v.YGapHundredJson.Get(m_h) * (m_v.YGapJson.Get(m_h) / divisor));
+        m_v.YGap.Set(m_h, yGap);
     }
-    Put(m_v.StartYPixel, CORVValue(v.bottom - yGap * 0.5));
-    const int lw = Int(m_v.LineWidth);
-    const double offsetY = Dbl(m_v.OffsetY);
+    m_v.StartYPixel.Set(m_h, v.bottom - yGap * 0.5);
+    const int lw = m_v.LineWidth.Get(m_h);
+    const double offsetY = m_v.OffsetY.Get(m_h);
     const int nY = static_cast<int>(m_zoom ? YLabelsDouble().size() : YLabelsInt().size());
-    const ORV::Color lineColour = Col(m_v.VerLineColor);
+    const ORV::Color lineColour = m_v.VerLineColor.Get(m_h);
     if (m_zoom) {
-        const double top = divisor != 0 ? v.bottom - (nY - 1) * (Dbl(m_v.YGapHundredJson) * (Dbl(m_v.YGapJson) / divisor))
-                                        : v.bottom;
+        const double top =
+            divisor != 0 ? v.bottom - (nY - 1) * (m_v.YGapHundredJson.Get(m_h) * (m_v.YGapJson.Get(m_h) / divisor))
+                         : v.bottom;
         render.DrawLineWithColor(v.right - lw, Trunc(top), v.right - lw, v.bottom + lw + 6, lineColour, lw,
                                  ORV::LINETYPE_SOLID);
     } else {
         render.DrawLineWithColor(v.right - lw, v.top + 10, v.right - lw, v.bottom + lw, lineColour, lw,
                                  ORV::LINETYPE_SOLID);
     }
-    if (Flag(m_v.ShowYTriangle)) render.FillPolygonWithColor(Triangle(), lineColour);
+    if (m_v.ShowYTriangle.Get(m_h)) render.FillPolygonWithColor(*m_v.YTrianglePointArry.Get(m_h), lineColour);
     render.SaveState();
     // What this frame can show of the axis: the clip within the strip.
-    const ORV::Rect clipRect = RectVar(m_v.ClipRect);
+    const ORV::Rect clipRect = m_v.ClipRect.Get(m_h);
     render.SetClipRect(clipRect);
     const ORV::Rect view(v.left, std::max(v.top, clipRect.top), v.right, std::min(v.bottom, clipRect.bottom));
-    ORV::ORVFont& font = Font(m_v.FontYSet);
-    const int cellWidth = Int(m_v.VerLineWidthJson);
-    if (!m_zoom && !Flag(m_v.YValueText)) {
-        const std::vector<std::string>& texts = YTextLabels();
+    ORV::ORVFont& font = *m_v.FontYSet.Get(m_h);
+    const int cellWidth = m_v.VerLineWidthJson.Get(m_h);
+    if (!m_zoom && !m_v.YValueText.Get(m_h)) {
+        const std::vector<std::string>& texts = *m_v.YAxesTextLabel.Get(m_h);
         const LabelRun run = LabelsInView(static_cast<int>(std::min<size_t>(texts.size(), INT_MAX)),
                                           v.bottom - yGap * 0.5 + offsetY, -3 * yGap, yGap, view.top, view.bottom);
         for (int i = run.first; i < run.last; i += run.stride) {
@@ -115,7 +116,7 @@ void Chart::DrawVerScaleLine(ORV::CRender render, ORV::CArea) {
         }
     }
     if (m_zoom) {
-        const ORV::Color tick = Col(m_v.YScaleLineColor);
+        const ORV::Color tick = m_v.YScaleLineColor.Get(m_h);
         const LabelRun ticks = LabelsInView(nY, offsetY + v.bottom, -yGap, 0, view.top, view.bottom);
         for (int i = std::max(ticks.first, ticks.stride); i < ticks.last; i += ticks.stride) {
             const int y = Trunc(offsetY + v.bottom - i * yGap);
@@ -217,12 +218,12 @@ void Chart::DrawLine(ORV::CRender& render, ChartLine& line, const ORV::Rect& cli
 }
 
 void Chart::RecordSeries(ORV::CRender& render, const ORV::Rect& clip) {
-    const bool band = !m_zoom && !Flag(m_v.YValueText);
-    const ORV::Rect h = RectVar(m_v.HorScaleLineRect), v = RectVar(m_v.VerScaleLineRect);
+    const bool band = !m_zoom && !m_v.YValueText.Get(m_h);
+    const ORV::Rect h = m_v.HorScaleLineRect.Get(m_h), v = m_v.VerScaleLineRect.Get(m_h);
     const double x0 = m_zoom ? v.right : h.left;
-    const double offsetX = Dbl(m_v.OffsetX);
-    const double xScale = Dbl(m_v.GapTimeMinJson) * Dbl(m_v.Scale) / UnitSeconds();
-    const double yBase = Dbl(m_v.OffsetY) + Dbl(m_v.YGap) * 0.5 + Dbl(m_v.StartYPixel);
+    const double offsetX = m_v.OffsetX.Get(m_h);
+    const double xScale = m_v.GapTimeMinJson.Get(m_h) * m_v.Scale.Get(m_h) / UnitSeconds();
+    const double yBase = m_v.OffsetY.Get(m_h) + m_v.YGap.Get(m_h) * 0.5 + m_v.StartYPixel.Get(m_h);
     for (ChartLine& line : band ? BandLines() : Lines()) {
         line.xOrigin = offsetX + x0;
         line.xScale = xScale;
@@ -233,17 +234,17 @@ void Chart::RecordSeries(ORV::CRender& render, const ORV::Rect& clip) {
 }
 
 void Chart::DrawTip(ORV::CRender& render, const ORV::Rect& plot) {
-    const double mx = Dbl(m_v.OffsetX) + Dbl(m_v.ContentMouseDownX);
-    const ORV::Color cursor = Col(m_v.StandardScale);
+    const double mx = m_v.OffsetX.Get(m_h) + m_v.ContentMouseDownX.Get(m_h);
+    const ORV::Color cursor = m_v.StandardScale.Get(m_h);
     if (m_zoom) {
         render.DrawLineWithColor(Trunc(mx), plot.top, Trunc(mx), plot.bottom, cursor, 1, ORV::LINETYPE_SOLID);
         return;
     }
-    const ORV::Rect h = RectVar(m_v.HorScaleLineRect);
+    const ORV::Rect h = m_v.HorScaleLineRect.Get(m_h);
     const int tipTop = plot.top + plot.GetHeight() / 3;
-    const int rowH = Int(m_v.TipArticle);
+    const int rowH = m_v.TipArticle.Get(m_h);
     const int rowBase = tipTop + rowH / 2;
-    const int width = Int(m_v.TipRectWidth);
+    const int width = m_v.TipRectWidth.Get(m_h);
     const bool flipped = mx > static_cast<double>(h.right) - width - 25;
     ChartLines& lines = Lines();
     const int count = static_cast<int>(lines.size());
@@ -272,17 +273,17 @@ void Chart::DrawTip(ORV::CRender& render, const ORV::Rect& plot) {
             if (!boxDrawn) {
                 boxDrawn = true;
                 const int height = (count + 1) * rowH;
-                Put(m_v.TipRectHeight, CORVValue(height));
+                m_v.TipRectHeight.Set(m_h, height);
                 ORV::Rect box;
                 box.SetRect(flipped ? Trunc(mx - 25 - width) : Trunc(mx + 25), tipTop, width, height);
                 render.DrawLineWithColor(Trunc(mx), plot.top, Trunc(mx), plot.bottom, cursor, 1, ORV::LINETYPE_SOLID);
-                render.FillRectWithColor(box, Col(m_v.TipColor), 0);
-                render.DrawRectWithColor(box, Col(m_v.TipBorderColor), 1);
+                render.FillRectWithColor(box, m_v.TipColor.Get(m_h), 0);
+                render.DrawRectWithColor(box, m_v.TipBorderColor.Get(m_h), 1);
                 ORV::Rect cell;
                 cell.SetRect(at(30, -20), tipTop, width, rowH);
                 const int32_t slot = point.isData ? point.slot : point.dataSlot;
                 const std::string time = slot < 0 ? std::string() : TimeAfter(StartTime(), static_cast<uint32_t>(slot));
-                render.DrawORVText(cell, StrWrapper(time.c_str()), Font(m_v.FontTipSet));
+                render.DrawORVText(cell, StrWrapper(time.c_str()), *m_v.FontTipSet.Get(m_h));
             }
             if (point.isData) {
                 ORV::Color halo = line.colour;
@@ -296,9 +297,10 @@ void Chart::DrawTip(ORV::CRender& render, const ORV::Rect& plot) {
                 render.DrawLineWithColor(at(30, -20), rowY, at(55, 5), rowY, line.colour, 2, ORV::LINETYPE_SOLID);
                 ORV::Rect cell;
                 cell.SetRect(at(60, 10), rowY + tipTop - rowBase, width, rowH);
-                render.DrawORVText(cell, StrWrapper((line.name + ":").c_str()), Font(m_v.FontTipContent));
+                render.DrawORVText(cell, StrWrapper((line.name + ":").c_str()), *m_v.FontTipContent.Get(m_h));
                 cell.SetX(at(180, 127));
-                render.DrawORVText(cell, StrWrapper((Format2(point.value) + line.unit).c_str()), Font(m_v.FontTipValue));
+                render.DrawORVText(cell, StrWrapper((Format2(point.value) + line.unit).c_str()),
+                                   *m_v.FontTipValue.Get(m_h));
                 ++k;
             }
         }
@@ -306,31 +308,31 @@ void Chart::DrawTip(ORV::CRender& render, const ORV::Rect& plot) {
 }
 
 void Chart::DrawCenterImage(ORV::CRender render, ORV::CArea area) {
-    if (Dbl(m_v.Scale) < 1) Put(m_v.Scale, CORVValue(1.0));
-    if (Dbl(m_v.YGapHundred) < 1) Put(m_v.YGapHundred, CORVValue(1.0));
+    if (m_v.Scale.Get(m_h) < 1) m_v.Scale.Set(m_h, 1.0);
+    if (m_v.YGapHundred.Get(m_h) < 1) m_v.YGapHundred.Set(m_h, 1.0);
     render.SaveState();
     render.SetAntiAlias(true);
     ORV::Rect plot = area.GetRect(m_h);
-    const ORV::Rect v = RectVar(m_v.VerScaleLineRect);
-    const int lw = Int(m_v.LineWidth);
+    const ORV::Rect v = m_v.VerScaleLineRect.Get(m_h);
+    const int lw = m_v.LineWidth.Get(m_h);
     const int nX = static_cast<int>(XLabels().size());
     const int nY = static_cast<int>(m_zoom ? YLabelsDouble().size() : YLabelsInt().size());
-    const double xGap = Dbl(m_v.XGap), yGap = Dbl(m_v.YGap);
-    const double offsetX = Dbl(m_v.OffsetX), offsetY = Dbl(m_v.OffsetY);
-    const ORV::Color yScale = Col(m_v.YScaleLineColor);
+    const double xGap = m_v.XGap.Get(m_h), yGap = m_v.YGap.Get(m_h);
+    const double offsetX = m_v.OffsetX.Get(m_h), offsetY = m_v.OffsetY.Get(m_h);
+    const ORV::Color yScale = m_v.YScaleLineColor.Get(m_h);
     ORV::Rect clip = plot;
     // The scale lines that can show: those within the area and the clip this frame draws in.
     ORV::Rect view = plot;
     if (m_zoom) {
-        const double unit = Dbl(m_v.YGapUnitNum);
-        const double labelStep = unit != 0 ? Dbl(m_v.YGapHundredJson) * (Dbl(m_v.YGapJson) / unit) : 0.0;
+        const double unit = m_v.YGapUnitNum.Get(m_h);
+        const double labelStep = unit != 0 ? m_v.YGapHundredJson.Get(m_h) * (m_v.YGapJson.Get(m_h) / unit) : 0.0;
         plot.SetTo(v.right - lw, Trunc(v.bottom - (nY - 1) * labelStep),
-                   Trunc((nX - 1) * (Int(m_v.GapTimeJson) * Dbl(m_v.GapTimeMinJson)) + v.right), v.bottom + lw);
+                   Trunc((nX - 1) * (m_v.GapTimeJson.Get(m_h) * m_v.GapTimeMinJson.Get(m_h)) + v.right), v.bottom + lw);
         render.SetClipRect(plot);
         clip = plot;
         view = ORV::Rect(std::max(view.left, plot.left), std::max(view.top, plot.top), std::min(view.right, plot.right),
                          std::min(view.bottom, plot.bottom));
-        if (Flag(m_v.HorTickMark)) {
+        if (m_v.HorTickMark.Get(m_h)) {
             render.DrawLineWithColor(plot.left, plot.top, plot.left + plot.GetWidth(), plot.top, yScale, 1,
                                      ORV::LINETYPE_SOLID);
             const LabelRun lines = LabelsInView(nY, offsetY + v.bottom, -yGap, 0, view.top, view.bottom);
@@ -340,10 +342,10 @@ void Chart::DrawCenterImage(ORV::CRender render, ORV::CArea area) {
                                          ORV::LINETYPE_SOLID);
             }
         }
-        if (Flag(m_v.VerTickMark)) {
+        if (m_v.VerTickMark.Get(m_h)) {
             const int right = plot.left + plot.GetWidth();
             render.DrawLineWithColor(right, plot.top, right, plot.top + plot.GetHeight(), yScale, 1, ORV::LINETYPE_SOLID);
-            const ORV::Color xScale = Col(m_v.XScaleLineColor);
+            const ORV::Color xScale = m_v.XScaleLineColor.Get(m_h);
             const LabelRun lines = LabelsInView(nX, offsetX + v.right, xGap, 0, view.left, view.right);
             for (int k = std::max(lines.first, lines.stride); k < lines.last; k += lines.stride) {
                 const int x = Trunc(offsetX + v.right + k * xGap);
@@ -359,9 +361,9 @@ void Chart::DrawCenterImage(ORV::CRender render, ORV::CArea area) {
             render.DrawLineWithColor(v.right, y, v.right + plot.GetWidth(), y, yScale, 1, ORV::LINETYPE_DASH);
         }
     }
-    const int id = Int(m_v.CtrlId);
+    const int id = m_v.CtrlId.Get(m_h);
     const ORV::Rect c = m_ctrl.GetRect();
-    if (Flag(m_v.CacheDraw) && render.IsExistCacheImage(id)) {
+    if (m_v.CacheDraw.Get(m_h) && render.IsExistCacheImage(id)) {
         render.CacheImage(c.left, c.top, c.GetWidth(), c.GetHeight(), id);
         render.EndCacheImage(id);
     } else {
@@ -369,20 +371,20 @@ void Chart::DrawCenterImage(ORV::CRender render, ORV::CArea area) {
         render.CacheImage(c.left, c.top, c.GetWidth(), c.GetHeight(), id);
         RecordSeries(render, clip);
         render.EndCacheImage(id);
-        Put(m_v.CacheDraw, CORVValue(true));
+        m_v.CacheDraw.Set(m_h, true);
     }
-    if (Flag(m_v.HasTip) && Flag(m_v.ShowTip)) DrawTip(render, plot);
-    if (m_zoom && !Flag(m_v.DragFunctionCenter) && Flag(m_v.CenterMouseDown) && Flag(m_v.CenterMouseMouse)) {
-        ORV::Rect region = RectVar(m_v.RegionRect);
+    if (m_v.HasTip.Get(m_h) && m_v.ShowTip.Get(m_h)) DrawTip(render, plot);
+    if (m_zoom && !m_v.DragFunctionCenter.Get(m_h) && m_v.CenterMouseDown.Get(m_h) && m_v.CenterMouseMouse.Get(m_h)) {
+        ORV::Rect region = m_v.RegionRect.Get(m_h);
         region.SetTop(plot.top);
         region.SetBottom(plot.bottom);
-        Put(m_v.RegionRect, CORVValue(region));
+        m_v.RegionRect.Set(m_h, region);
         ORV::Rect band(std::min(region.left, region.right), region.top, std::max(region.left, region.right), region.bottom);
-        render.FillRectWithColor(band, Col(m_v.RegionColor), 33);
+        render.FillRectWithColor(band, m_v.RegionColor.Get(m_h), 33);
     }
-    if (m_zoom && Flag(m_v.ShowBrokenLineInfo)) {
+    if (m_zoom && m_v.ShowBrokenLineInfo.Get(m_h)) {
         const int w3 = plot.GetWidth() / 3;
-        ORV::ORVFont& font = Font(m_v.FontLineInfoValue);
+        ORV::ORVFont& font = *m_v.FontLineInfoValue.Get(m_h);
         int i = 0;
         for (const ChartLine& line : Lines()) {
             const int y = plot.top + 15 + 13 * i++;

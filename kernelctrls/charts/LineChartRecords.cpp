@@ -98,33 +98,21 @@ double Nearest(double value) { return value > 0 ? std::floor(value + 0.5) : std:
 
 // ---- state ----
 
-CORVValue Chart::Var(int index) const { return index < 0 ? CORVValue() : ORV::ReadMemberVar(m_h, index); }
-void Chart::Put(int index, const CORVValue& value) {
-    if (index >= 0) ORV::WriteMemberVar(m_h, index, value);
-}
-CORVValue Chart::Prop(const char* name) { return m_ctrl.GetPropValue(StrWrapper(name)); }
-void Chart::PutProp(const char* name, const CORVValue& value) { m_ctrl.SetPropValue(StrWrapper(name), value, true); }
+CORVValue Chart::MemberVar(const char* name) const { return ORV::ReadMemberVar(m_h, m_list.IndexOf(name)); }
 
-CORVValue Chart::MemberVar(const char* name) const { return Var(IndexByName(m_v, name)); }
-
-ChartLines& Chart::Lines() { return *ORV::AccessPointerVar<ChartLines>(m_h, m_v.ArrLines); }
-ChartLines& Chart::BandLines() { return *ORV::AccessPointerVar<ChartLines>(m_h, m_v.ArrLinesLF); }
-std::vector<std::string>& Chart::XLabels() { return *ORV::AccessPointerVar<std::vector<std::string>>(m_h, m_v.XAxesLabel); }
-std::vector<int32_t>& Chart::YLabelsInt() { return *ORV::AccessPointerVar<std::vector<int32_t>>(m_h, m_v.YAxesLabel); }
-std::vector<double>& Chart::YLabelsDouble() { return *ORV::AccessPointerVar<std::vector<double>>(m_h, m_v.YAxesLabel); }
-std::vector<std::string>& Chart::YTextLabels() {
-    return *ORV::AccessPointerVar<std::vector<std::string>>(m_h, m_v.YAxesTextLabel);
-}
-ORV::ORVArray& Chart::Triangle() { return *ORV::AccessPointerVar<ORV::ORVArray>(m_h, m_v.YTrianglePointArry); }
-ORV::ORVFont& Chart::Font(int index) { return *ORV::AccessPointerVar<ORV::ORVFont>(m_h, index); }
+ChartLines& Chart::Lines() { return *m_v.ArrLines.Get(m_h); }
+ChartLines& Chart::BandLines() { return *m_v.ArrLinesLF.Get(m_h); }
+std::vector<std::string>& Chart::XLabels() { return *m_v.XAxesLabel.Get(m_h); }
+std::vector<int32_t>& Chart::YLabelsInt() { return *m_v.YAxesLabelInt.Get(m_h); }
+std::vector<double>& Chart::YLabelsDouble() { return *m_v.YAxesLabelDouble.Get(m_h); }
 
 double Chart::YStart() {
-    const CORVValue start = Var(m_v.YStartNumJson);
+    const CORVValue start = m_v.YStartNumJson.Get(m_h);
     if (m_zoom) return start.AsDouble();
     return ORV::ReadIntPrefix(start.AsString().ToStdString());
 }
 
-double Chart::UnitSeconds() { return m_zoom && !Flag(m_v.GapUnitMin) ? 1.0 : 60.0; }
+double Chart::UnitSeconds() { return m_zoom && !m_v.GapUnitMin.Get(m_h) ? 1.0 : 60.0; }
 
 double Chart::FirstLabelSeconds() {
     const std::vector<std::string>& labels = XLabels();

@@ -14,45 +14,37 @@
 using ORV::StrWrapper;
 using LayData = std::vector<int>;
 
-int CORVForm::s_leftWidth = -1;
-int CORVForm::s_rightWidth = -1;
-int CORVForm::s_topHeight = -1;
-int CORVForm::s_bottomHeight = -1;
-int CORVForm::s_dragMinWidth = -1;
-int CORVForm::s_dragMinHeight = -1;
-int CORVForm::s_dragMaxWidth = -1;
-int CORVForm::s_dragMaxHeight = -1;
-int CORVForm::s_dragable = -1;
-int CORVForm::s_prePixel = -1;
-int CORVForm::s_resizeable = -1;
-int CORVForm::s_vScrollBar = -1;
-int CORVForm::s_hScrollBar = -1;
-int CORVForm::s_verLayData = -1;
-int CORVForm::s_horLayData = -1;
-int CORVForm::s_verOffset = -1;
-int CORVForm::s_horOffset = -1;
+namespace {
+
+ORV::MemberVar<int> s_leftWidth, s_rightWidth, s_topHeight, s_bottomHeight, s_dragMinWidth, s_dragMinHeight,
+    s_dragMaxWidth, s_dragMaxHeight;
+ORV::MemberVar<bool> s_dragable, s_prePixel, s_resizeable;
+ORV::MemberVar<ORV::CCtrlBase> s_vScrollBar, s_hScrollBar;
+ORV::MemberVar<LayData> s_verLayData, s_horLayData;
+ORV::MemberVar<int> s_verOffset, s_horOffset;
+
+}  // namespace
 
 ORV::MemberVarList& CORVForm::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"LeftWidth", &s_leftWidth, CORVValue(4)},
-        {"RightWidth", &s_rightWidth, CORVValue(4)},
-        {"TopHeight", &s_topHeight, CORVValue(4)},
-        {"BottomHeight", &s_bottomHeight, CORVValue(4)},
-        {"DragMinWidth", &s_dragMinWidth, CORVValue(-1)},
-        {"DragMinHeight", &s_dragMinHeight, CORVValue(-1)},
-        {"DragMaxWidth", &s_dragMaxWidth, CORVValue(-1)},
-        {"DragMaxHeight", &s_dragMaxHeight, CORVValue(-1)},
-        {"Dragable", &s_dragable, CORVValue(false)},
-        {"PrePixel", &s_prePixel, CORVValue(false)},
-        {"Resizeable", &s_resizeable, CORVValue(false)},
-        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vecVerCtrlLayData", &s_verLayData, none, ORV::DeleteVarValue<LayData>, ORV::CopyVarValue<LayData>},
-        {"vecHorCtrlLayData", &s_horLayData, none, ORV::DeleteVarValue<LayData>, ORV::CopyVarValue<LayData>},
+        {"LeftWidth", s_leftWidth, 4},
+        {"RightWidth", s_rightWidth, 4},
+        {"TopHeight", s_topHeight, 4},
+        {"BottomHeight", s_bottomHeight, 4},
+        {"DragMinWidth", s_dragMinWidth, -1},
+        {"DragMinHeight", s_dragMinHeight, -1},
+        {"DragMaxWidth", s_dragMaxWidth, -1},
+        {"DragMaxHeight", s_dragMaxHeight, -1},
+        {"Dragable", s_dragable, false},
+        {"PrePixel", s_prePixel, false},
+        {"Resizeable", s_resizeable, false},
+        {"vScrollBar", s_vScrollBar},
+        {"hScrollBar", s_hScrollBar},
+        {"vecVerCtrlLayData", s_verLayData},
+        {"vecHorCtrlLayData", s_horLayData},
         // The offsets the children were last scrolled to; a resize reads them, not the children.
-        {"VerScrollOffset", &s_verOffset, CORVValue(0)},
-        {"HorScrollOffset", &s_horOffset, CORVValue(0)},
+        {"VerScrollOffset", s_verOffset, 0},
+        {"HorScrollOffset", s_horOffset, 0},
     };
     return vars;
 }
@@ -87,7 +79,7 @@ void BindBar(const ORV::ORVJSObject& form, const ORV::CCtrlBase& wrapper, const 
              const char* handler) {
     ORV::CallSiblingOfType<Bar>(wrapper.GetJSObject(), type, [&](Bar& bar) {
         bar.SetVisible(false);
-        *bar.MemberVar_OwnerCtrl() = ORV::CCtrlBase(form);
+        bar.SetOwnerCtrl(ORV::CCtrlBase(form));
         const ORV::CCtrlBase self(form);
         bar.GetCtrlBase()->SetEventHandle(event, self.GetFunctionHandle(StrWrapper(handler)), true, CORVValue(form));
     });
@@ -107,38 +99,34 @@ int CORVForm::GetPreStyleType() { return 6; }
 
 // ---- member variables ----
 
-int CORVForm::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVForm::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
-bool CORVForm::BoolVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
-void CORVForm::SetBoolVar(int index, bool value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
 
-ORV::CCtrlBase* CORVForm::MemberVar_vScrollBar() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_vScrollBar); }
-ORV::CCtrlBase* CORVForm::MemberVar_hScrollBar() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_hScrollBar); }
-LayData* CORVForm::MemberVar_vecVerCtrlLayData() { return ORV::AccessPointerVar<LayData>(m_handle, s_verLayData); }
-LayData* CORVForm::MemberVar_vecHorCtrlLayData() { return ORV::AccessPointerVar<LayData>(m_handle, s_horLayData); }
+ORV::CCtrlBase* CORVForm::MemberVar_vScrollBar() { return s_vScrollBar.Get(*this); }
+ORV::CCtrlBase* CORVForm::MemberVar_hScrollBar() { return s_hScrollBar.Get(*this); }
+LayData* CORVForm::MemberVar_vecVerCtrlLayData() { return s_verLayData.Get(*this); }
+LayData* CORVForm::MemberVar_vecHorCtrlLayData() { return s_horLayData.Get(*this); }
 
-bool CORVForm::IsDragable() { return BoolVar(s_dragable); }
-void CORVForm::SetDragable(bool value) { SetBoolVar(s_dragable, value); }
-bool CORVForm::IsPrePixel() { return BoolVar(s_prePixel); }
-void CORVForm::SetPrePixel(bool value) { SetBoolVar(s_prePixel, value); }
-bool CORVForm::IsResizeable() { return BoolVar(s_resizeable); }
-void CORVForm::SetResizeable(bool value) { SetBoolVar(s_resizeable, value); }
-int CORVForm::GetLeftWidth() { return Var(s_leftWidth); }
-void CORVForm::SetLeftWidth(int value) { SetVar(s_leftWidth, value); }
-int CORVForm::GetRightWidth() { return Var(s_rightWidth); }
-void CORVForm::SetRightWidth(int value) { SetVar(s_rightWidth, value); }
-int CORVForm::GetTopHeight() { return Var(s_topHeight); }
-void CORVForm::SetTopHeight(int value) { SetVar(s_topHeight, value); }
-int CORVForm::GetBottomHeight() { return Var(s_bottomHeight); }
-void CORVForm::SetBottomHeight(int value) { SetVar(s_bottomHeight, value); }
-int CORVForm::GetDragMinWidth() { return Var(s_dragMinWidth); }
-void CORVForm::SetDragMinWidth(int value) { SetVar(s_dragMinWidth, value); }
-int CORVForm::GetDragMinHeight() { return Var(s_dragMinHeight); }
-void CORVForm::SetDragMinHeight(int value) { SetVar(s_dragMinHeight, value); }
-int CORVForm::GetDragMaxWidth() { return Var(s_dragMaxWidth); }
-void CORVForm::SetDragMaxWidth(int value) { SetVar(s_dragMaxWidth, value); }
-int CORVForm::GetDragMaxHeight() { return Var(s_dragMaxHeight); }
-void CORVForm::SetDragMaxHeight(int value) { SetVar(s_dragMaxHeight, value); }
+bool CORVForm::IsDragable() { return s_dragable.Get(*this); }
+void CORVForm::SetDragable(bool value) { s_dragable.Set(*this, value); }
+bool CORVForm::IsPrePixel() { return s_prePixel.Get(*this); }
+void CORVForm::SetPrePixel(bool value) { s_prePixel.Set(*this, value); }
+bool CORVForm::IsResizeable() { return s_resizeable.Get(*this); }
+void CORVForm::SetResizeable(bool value) { s_resizeable.Set(*this, value); }
+int CORVForm::GetLeftWidth() { return s_leftWidth.Get(*this); }
+void CORVForm::SetLeftWidth(int value) { s_leftWidth.Set(*this, value); }
+int CORVForm::GetRightWidth() { return s_rightWidth.Get(*this); }
+void CORVForm::SetRightWidth(int value) { s_rightWidth.Set(*this, value); }
+int CORVForm::GetTopHeight() { return s_topHeight.Get(*this); }
+void CORVForm::SetTopHeight(int value) { s_topHeight.Set(*this, value); }
+int CORVForm::GetBottomHeight() { return s_bottomHeight.Get(*this); }
+void CORVForm::SetBottomHeight(int value) { s_bottomHeight.Set(*this, value); }
+int CORVForm::GetDragMinWidth() { return s_dragMinWidth.Get(*this); }
+void CORVForm::SetDragMinWidth(int value) { s_dragMinWidth.Set(*this, value); }
+int CORVForm::GetDragMinHeight() { return s_dragMinHeight.Get(*this); }
+void CORVForm::SetDragMinHeight(int value) { s_dragMinHeight.Set(*this, value); }
+int CORVForm::GetDragMaxWidth() { return s_dragMaxWidth.Get(*this); }
+void CORVForm::SetDragMaxWidth(int value) { s_dragMaxWidth.Set(*this, value); }
+int CORVForm::GetDragMaxHeight() { return s_dragMaxHeight.Get(*this); }
+void CORVForm::SetDragMaxHeight(int value) { s_dragMaxHeight.Set(*this, value); }
 
 // ---- background ----
 
@@ -187,10 +175,10 @@ void CORVForm::ReSize(bool force) {
 // offset), so that the range stays whole whatever the bar showed before; the offset is then
 // kept within the new range, the children moved there and the thumb put at it.
 void CORVForm::SizeBar(bool vertical) {
-    const ORV::CCtrlBase& bar = vertical ? *MemberVar_vScrollBar() : *MemberVar_hScrollBar();
+    const ORV::CCtrlBase& bar = vertical ? *s_vScrollBar.Get(*this) : *s_hScrollBar.Get(*this);
     if (bar.GetJSObject().IsNull()) return;
     const ORV::Rect own = GetRect();
-    const size_t recorded = (vertical ? MemberVar_vecVerCtrlLayData() : MemberVar_vecHorCtrlLayData())->size();
+    const size_t recorded = (vertical ? s_verLayData.Get(*this) : s_horLayData.Get(*this))->size();
     const int offset = CurrentOffset(vertical);
     const int64_t limit = vertical ? own.bottom : own.right;
     int64_t overflow = -1;
@@ -224,15 +212,15 @@ void CORVForm::SizeBar(bool vertical) {
 // ---- scrolling ----
 
 void CORVForm::SetScrollBar(const ORV::CCtrlBase& verBar, const ORV::CCtrlBase& horBar) {
-    ORV::CCtrlBase* ver = MemberVar_vScrollBar();
+    ORV::CCtrlBase* ver = s_vScrollBar.Get(*this);
     *ver = verBar;
     BindBar<CORVScrollBar>(m_handle, *ver, "ORVScrollBar", CORVScrollBar::kScrolledEvent, "VScrollHandle");
-    ORV::CCtrlBase* hor = MemberVar_hScrollBar();
+    ORV::CCtrlBase* hor = s_hScrollBar.Get(*this);
     *hor = horBar;
     BindBar<CORVHScrollBar>(m_handle, *hor, "ORVHScrollBar", CORVHScrollBar::kScrolledEvent, "HScrollHandle");
 
-    LayData& verData = *MemberVar_vecVerCtrlLayData();
-    LayData& horData = *MemberVar_vecHorCtrlLayData();
+    LayData& verData = *s_verLayData.Get(*this);
+    LayData& horData = *s_horLayData.Get(*this);
     for (const ORV::ORVJSObject& child : ChildrenOf(*this))
         ORV::CallControl(child, [&](IORVCtrlPlugIn& control) {
             CRelativeLayout* layout = control.GetLayout();
@@ -243,11 +231,11 @@ void CORVForm::SetScrollBar(const ORV::CCtrlBase& verBar, const ORV::CCtrlBase& 
 
 // Kept from the last scroll rather than read off a child, so a host that moves a child itself
 // changes neither the offset nor, on the next resize, that child's place.
-int CORVForm::CurrentOffset(bool vertical) { return Var(vertical ? s_verOffset : s_horOffset); }
+int CORVForm::CurrentOffset(bool vertical) { return (vertical ? s_verOffset : s_horOffset).Get(*this); }
 
 void CORVForm::ScrollChildren(bool vertical, int offset) {
-    SetVar(vertical ? s_verOffset : s_horOffset, offset);
-    const LayData& recorded = vertical ? *MemberVar_vecVerCtrlLayData() : *MemberVar_vecHorCtrlLayData();
+    (vertical ? s_verOffset : s_horOffset).Set(*this, offset);
+    const LayData& recorded = vertical ? *s_verLayData.Get(*this) : *s_horLayData.Get(*this);
     const std::vector<ORV::ORVJSObject> children = ChildrenOf(*this);
     const size_t n = std::min(children.size(), recorded.size());
     for (size_t i = 0; i < n; ++i)

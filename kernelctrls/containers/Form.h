@@ -90,14 +90,6 @@ public:
     static ORV::MemberVarList& MemberVars();
 
 private:
-    static int s_leftWidth, s_rightWidth, s_topHeight, s_bottomHeight, s_dragMinWidth, s_dragMinHeight,
-        s_dragMaxWidth, s_dragMaxHeight, s_dragable, s_prePixel, s_resizeable, s_vScrollBar, s_hScrollBar,
-        s_verLayData, s_horLayData, s_verOffset, s_horOffset;
-
-    int Var(int index);
-    void SetVar(int index, int value);
-    bool BoolVar(int index);
-    void SetBoolVar(int index, bool value);
     void SetGraphicColor(int uiState, const ORV::Color& color);
     ORV::Color GraphicColor(int uiState);
     void SetGraphicPicture(int uiState, const ORV::StrWrapper& path);

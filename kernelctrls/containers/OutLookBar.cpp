@@ -28,20 +28,22 @@ ORV::CGraphicBase NormalGraphic(const ORV::CArea& area, const ORV::ORVJSObject& 
 
 // ---- member variables and script functions ----
 
-int CORVOutLookBar::s_vecGroupArray = -1;
-int CORVOutLookBar::s_ctrlTemplate = -1;
-int CORVOutLookBar::s_vecItemArray = -1;
-int CORVOutLookBar::s_bgArea = -1;
-int CORVOutLookBar::s_groupAreTemp = -1;
+namespace {
+
+ORV::MemberVar<std::vector<ORV::CArea>> s_vecGroupArray;
+ORV::MemberVar<ORV::CCtrlBase> s_ctrlTemplate;
+ORV::MemberVar<std::vector<ORV::CArea>> s_vecItemArray;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_groupAreTemp;
+
+}  // namespace
 
 ORV::MemberVarList& CORVOutLookBar::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"vecGroupArray", &s_vecGroupArray, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
-        {"ctrlTemplate", &s_ctrlTemplate, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vecItemArray", &s_vecItemArray, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"groupAreTemp", &s_groupAreTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"vecGroupArray", s_vecGroupArray},
+        {"ctrlTemplate", s_ctrlTemplate},
+        {"vecItemArray", s_vecItemArray},
+        {"bgArea", s_bgArea},
+        {"groupAreTemp", s_groupAreTemp},
     };
     return vars;
 }
@@ -70,22 +72,20 @@ StrWrapper CORVOutLookBar::GetTypeName() { return StrWrapper("ORVOutLookBar"); }
 int CORVOutLookBar::GetPreStyleType() { return 1; }
 
 std::vector<ORV::CArea>* CORVOutLookBar::MemberVar_vecGroupArray() {
-    return ORV::AccessPointerVar<std::vector<ORV::CArea>>(m_handle, s_vecGroupArray);
+    return s_vecGroupArray.Get(*this);
 }
 ORV::CCtrlBase* CORVOutLookBar::MemberVar_ctrlTemplate() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlTemplate);
+    return s_ctrlTemplate.Get(*this);
 }
 std::vector<ORV::CArea>* CORVOutLookBar::MemberVar_vecItemArray() {
-    return ORV::AccessPointerVar<std::vector<ORV::CArea>>(m_handle, s_vecItemArray);
+    return s_vecItemArray.Get(*this);
 }
-ORV::CArea* CORVOutLookBar::MemberVar_bgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
+ORV::CArea* CORVOutLookBar::MemberVar_bgArea() { return s_bgArea.Get(*this); }
 ORV::CArea* CORVOutLookBar::MemberVar_groupAreTemp() {
-    return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_groupAreTemp);
+    return s_groupAreTemp.Get(*this);
 }
 
 // ---- helpers ----
-
-int CORVOutLookBar::IntProp(const char* name) { return GetPropValue(StrWrapper(name)).AsInt(); }
 
 void CORVOutLookBar::Refresh() {
     ReSize(false);
@@ -98,7 +98,7 @@ void CORVOutLookBar::SetAreaHeight(ORV::CArea area, double height) {
 }
 
 ORV::CArea CORVOutLookBar::GroupAt(int index) {
-    std::vector<ORV::CArea>& groups = *MemberVar_vecGroupArray();
+    std::vector<ORV::CArea>& groups = *s_vecGroupArray.Get(*this);
     if (index < 0 || index >= static_cast<int>(groups.size())) return ORV::CArea();
     return ORV::CArea(groups[index]);
 }
@@ -115,7 +115,7 @@ ORV::CArea CORVOutLookBar::IconOf(int index) {
 }
 
 bool CORVOutLookBar::IsGroup(const ORV::CArea& area) {
-    const std::vector<ORV::CArea>& groups = *MemberVar_vecGroupArray();
+    const std::vector<ORV::CArea>& groups = *s_vecGroupArray.Get(*this);
     return std::any_of(groups.begin(), groups.end(),
                        [&](const ORV::CArea& g) { return g.GetJSObject() == area.GetJSObject(); });
 }
@@ -129,8 +129,8 @@ void CORVOutLookBar::ForgetChildren(const ORV::CArea& area, int first) {
     const int count = area.GetChildAreaCount(m_handle);
     for (int i = std::max(first, 0); i < count; ++i) {
         const ORV::CArea child = area.GetChildAreaByIndex(m_handle, i, kAreaByIndex);
-        Forget(*MemberVar_vecItemArray(), child.GetJSObject());
-        Forget(*MemberVar_vecGroupArray(), child.GetJSObject());
+        Forget(*s_vecItemArray.Get(*this), child.GetJSObject());
+        Forget(*s_vecGroupArray.Get(*this), child.GetJSObject());
         ForgetChildren(child, 0);
     }
 }
@@ -138,16 +138,16 @@ void CORVOutLookBar::ForgetChildren(const ORV::CArea& area, int first) {
 // ---- creation ----
 
 void CORVOutLookBar::OnFinishCreate() {
-    *MemberVar_bgArea() = GetArea(StrWrapper("Background"), kAreaChild);
-    *MemberVar_groupAreTemp() = GetArea(StrWrapper("GroupArea"), kAreaTemplate);
-    const std::string itemTemp = GetPropValue(StrWrapper("itemTemp")).AsString().ToStdString();
+    *s_bgArea.Get(*this) = GetArea(StrWrapper("Background"), kAreaChild);
+    *s_groupAreTemp.Get(*this) = GetArea(StrWrapper("GroupArea"), kAreaTemplate);
+    const std::string itemTemp = PropText("itemTemp").ToStdString();
     if (!itemTemp.empty()) {
-        ORV::CCtrlBase* templateCtrl = MemberVar_ctrlTemplate();
+        ORV::CCtrlBase* templateCtrl = s_ctrlTemplate.Get(*this);
         *templateCtrl = GetCtrlBase()->GetControlBaseByName(StrWrapper(itemTemp.c_str()));
         ORV::CallControl(templateCtrl->GetJSObject(), [](IORVCtrlPlugIn& control) { control.SetVisible(false); });
     }
-    const int groups = IntProp("GroupCount");
-    const int items = IntProp("ItemCount");
+    const int groups = PropInt("GroupCount");
+    const int items = PropInt("ItemCount");
     // The cost arises here: counts whose groups and items together pass the limit build nothing
     // and are reported (a skin's or a host's value; the properties keep them).
     const int64_t areas = int64_t{std::max(groups, 0)} * (1 + int64_t{std::max(items, 0)});
@@ -166,15 +166,15 @@ void CORVOutLookBar::OnFinishCreate() {
 }
 
 ORV::CArea CORVOutLookBar::AppendGroup(const StrWrapper& name, const StrWrapper& caption) {
-    const int height = IntProp("groupHeight");
+    const int height = PropInt("groupHeight");
     ORV::CArea group =
-        MemberVar_groupAreTemp()->Clone(m_handle, name, ORV::CArea(*MemberVar_bgArea()), true, -1);
+        s_groupAreTemp.Get(*this)->Clone(m_handle, name, ORV::CArea(*s_bgArea.Get(*this)), true, -1);
     SetAreaHeight(ORV::CArea(group), height);
     const ORV::CArea header = HeaderOf(group);
     SetAreaHeight(ORV::CArea(header), height);
     ORV::CTextGraphic(NormalGraphic(header, m_handle, "groupText")).SetText(m_handle, caption);
     Refresh();
-    MemberVar_vecGroupArray()->push_back(ORV::CArea(group));
+    s_vecGroupArray.Get(*this)->push_back(ORV::CArea(group));
     return group;
 }
 
@@ -182,7 +182,7 @@ ORV::CArea CORVOutLookBar::AppendItem(ORV::CArea group, int, const StrWrapper& n
     if (group.GetJSObject().IsNull()) return ORV::CArea();
     ORV::CArea itemTemplate = GetArea(StrWrapper("ItemArea"), kAreaChild);
     ORV::CArea item = itemTemplate.Clone(m_handle, name, group, true, -1);
-    const ORV::ORVJSObject templateCtrl = MemberVar_ctrlTemplate()->GetJSObject();
+    const ORV::ORVJSObject templateCtrl = s_ctrlTemplate.Get(*this)->GetJSObject();
     if (!templateCtrl.IsNull()) {
         ORV::CCtrlBase copy;
         const ORV::CCtrlBase self(*GetCtrlBase());
@@ -195,7 +195,7 @@ ORV::CArea CORVOutLookBar::AppendItem(ORV::CArea group, int, const StrWrapper& n
     }
     item.SetVisible(m_handle, true);
     if (refresh) Refresh();
-    MemberVar_vecItemArray()->push_back(ORV::CArea(item));
+    s_vecItemArray.Get(*this)->push_back(ORV::CArea(item));
     return item;
 }
 
@@ -204,14 +204,14 @@ ORV::CArea CORVOutLookBar::AppendItem(ORV::CArea group, int, const StrWrapper& n
 void CORVOutLookBar::Expand(const ORV::CArea& group) {
     if (group.GetJSObject().IsNull()) return;
     const int height = GetRect().GetHeight();
-    const int groupHeight = IntProp("groupHeight");
-    const int itemHeight = IntProp("itemTempHeight");
-    const int gap = IntProp("iItemGap");
+    const int groupHeight = PropInt("groupHeight");
+    const int itemHeight = PropInt("itemTempHeight");
+    const int gap = PropInt("iItemGap");
     const int count = GetGroupCount();
-    for (const ORV::CArea& g : *MemberVar_vecGroupArray()) SetAreaHeight(ORV::CArea(g), groupHeight);
+    for (const ORV::CArea& g : *s_vecGroupArray.Get(*this)) SetAreaHeight(ORV::CArea(g), groupHeight);
     const int64_t open = static_cast<int64_t>(height) - static_cast<int64_t>(groupHeight) * (count - 1) - gap;
     SetAreaHeight(ORV::CArea(group), static_cast<double>(static_cast<int32_t>(open)));
-    for (const ORV::CArea& item : *MemberVar_vecItemArray()) SetAreaHeight(ORV::CArea(item), 0);
+    for (const ORV::CArea& item : *s_vecItemArray.Get(*this)) SetAreaHeight(ORV::CArea(item), 0);
     const int children = group.GetChildAreaCount(m_handle);
     for (int i = 1; i < children; ++i) SetAreaHeight(group.GetChildAreaByIndex(m_handle, i, kAreaByIndex), itemHeight);
     Refresh();
@@ -222,7 +222,7 @@ void CORVOutLookBar::OnGroupMouseUp(ORV::CArea area, int, int) { Expand(area); }
 
 // ---- queries and removals ----
 
-int CORVOutLookBar::GetGroupCount() { return IntProp("GroupCount"); }
+int CORVOutLookBar::GetGroupCount() { return PropInt("GroupCount"); }
 
 int CORVOutLookBar::GetGroupItemCount(ORV::CArea area) {
     if (area.GetJSObject().IsNull()) return 0;
@@ -232,17 +232,17 @@ int CORVOutLookBar::GetGroupItemCount(ORV::CArea area) {
 ORV::CArea CORVOutLookBar::GetGroupByIndex(int index) { return GroupAt(index); }
 
 void CORVOutLookBar::RemoveGroupByIndex(int index) {
-    ORV::CArea* bg = MemberVar_bgArea();
+    ORV::CArea* bg = s_bgArea.Get(*this);
     if (index < 0 || index >= bg->GetChildAreaCount(m_handle)) return;
     const ORV::CArea child = bg->GetChildAreaByIndex(m_handle, index, kAreaByIndex);
     ForgetChildren(child, 0);
-    Forget(*MemberVar_vecGroupArray(), child.GetJSObject());
+    Forget(*s_vecGroupArray.Get(*this), child.GetJSObject());
     bg->DeleteAreaByIndex(m_handle, index, kAreaByIndex);
     Refresh();
 }
 
 void CORVOutLookBar::RemoveAllGroup() {
-    ORV::CArea* bg = MemberVar_bgArea();
+    ORV::CArea* bg = s_bgArea.Get(*this);
     ForgetChildren(*bg, 0);
     bg->DeleteAllAreas(m_handle, kAreaChild);
     Refresh();
@@ -252,8 +252,8 @@ void CORVOutLookBar::RemoveGroupItemByIndex(ORV::CArea area, int index) {
     if (area.GetJSObject().IsNull() || index < 0 || index >= area.GetChildAreaCount(m_handle)) return;
     const ORV::CArea child = area.GetChildAreaByIndex(m_handle, index, kAreaByIndex);
     ForgetChildren(child, 0);
-    Forget(*MemberVar_vecItemArray(), child.GetJSObject());
-    Forget(*MemberVar_vecGroupArray(), child.GetJSObject());
+    Forget(*s_vecItemArray.Get(*this), child.GetJSObject());
+    Forget(*s_vecGroupArray.Get(*this), child.GetJSObject());
     area.DeleteAreaByIndex(m_handle, index, kAreaByIndex);
     Refresh();
 }
@@ -274,7 +274,7 @@ void CORVOutLookBar::RemoveAllGroupItem(ORV::CArea area) {
 // ---- headers ----
 
 void CORVOutLookBar::SetGroupText(const StrWrapper& text) {
-    const int count = static_cast<int>(MemberVar_vecGroupArray()->size());
+    const int count = static_cast<int>(s_vecGroupArray.Get(*this)->size());
     for (int i = 0; i < count; ++i) SetGroupTextByIndex(i, text);
 }
 
@@ -285,7 +285,7 @@ void CORVOutLookBar::SetGroupTextByIndex(int index, const StrWrapper& text) {
 }
 
 void CORVOutLookBar::SetGroupIcon(const StrWrapper& path) {
-    SetPropValue(StrWrapper("groupIcon"), CORVValue(path), true);
+    SetProp("groupIcon", path);
     Refresh();
 }
 
@@ -297,7 +297,7 @@ void CORVOutLookBar::SetGroupIconByIndex(int index, const StrWrapper& path) {
 }
 
 void CORVOutLookBar::SetGroupIconVisible(bool visible) {
-    SetPropValue(StrWrapper("bGroupHasIcon"), CORVValue(visible), true);
+    SetProp("bGroupHasIcon", visible);
     Refresh();
 }
 
@@ -311,16 +311,16 @@ void CORVOutLookBar::SetGroupIconVisibleByIndex(int index, bool visible) {
 // ---- items and sizes ----
 
 void CORVOutLookBar::SetItemTemp(const StrWrapper& name) {
-    SetPropValue(StrWrapper("itemTemp"), CORVValue(name), true);
+    SetProp("itemTemp", name);
     if (name.GetLength() == 0) return;
-    *MemberVar_ctrlTemplate() = GetCtrlBase()->GetControlBaseByName(name);
+    *s_ctrlTemplate.Get(*this) = GetCtrlBase()->GetControlBaseByName(name);
 }
 
-void CORVOutLookBar::SetItemTempHeight(int height) { SetPropValue(StrWrapper("itemTempHeight"), CORVValue(height), true); }
-void CORVOutLookBar::SetItemGap(int gap) { SetPropValue(StrWrapper("iItemGap"), CORVValue(gap), true); }
+void CORVOutLookBar::SetItemTempHeight(int height) { SetProp("itemTempHeight", height); }
+void CORVOutLookBar::SetItemGap(int gap) { SetProp("iItemGap", gap); }
 
 void CORVOutLookBar::SetGroupHeight(int height) {
-    for (const ORV::CArea& group : *MemberVar_vecGroupArray()) {
+    for (const ORV::CArea& group : *s_vecGroupArray.Get(*this)) {
         SetAreaHeight(ORV::CArea(group), height);
         SetAreaHeight(HeaderOf(group), height);
     }

@@ -75,9 +75,6 @@ public:
     virtual ~CORVOutLookBar();
 
 private:
-    static int s_vecGroupArray, s_ctrlTemplate, s_vecItemArray, s_bgArea, s_groupAreTemp;
-
-    int IntProp(const char* name);
     void Refresh();
     void Expand(const ORV::CArea& group);
     ORV::CArea GroupAt(int index);

@@ -16,75 +16,56 @@ using ORV::StrWrapper;
 using AreaInfos = std::vector<TabAreaInfo>;
 using ScrollImages = ScrollImageList;
 
-int CORVTab::s_selectedId = -1;
-int CORVTab::s_downX = -1;
-int CORVTab::s_downY = -1;
-int CORVTab::s_popupFontSize = -1;
-int CORVTab::s_popupFontHorValue = -1;
-int CORVTab::s_scrollDownBtnWidth = -1;
-int CORVTab::s_scrollDownBtnHeight = -1;
-int CORVTab::s_scrollUpBtnWidth = -1;
-int CORVTab::s_scrollUpBtnHeight = -1;
-int CORVTab::s_scrollThumbWidth = -1;
-int CORVTab::s_popupFontHorAlign = -1;
-int CORVTab::s_tabRect = -1;
-int CORVTab::s_popupFontColor = -1;
-int CORVTab::s_popupBgColor = -1;
-int CORVTab::s_scrollBgImgPath = -1;
-int CORVTab::s_scrollBgImgSrc = -1;
-int CORVTab::s_scrollBgImgNineData = -1;
-int CORVTab::s_btnMoreClicked = -1;
-int CORVTab::s_popupBgDrawColor = -1;
-int CORVTab::s_popupItemDrawColor = -1;
-int CORVTab::s_popupItemColor = -1;
-int CORVTab::s_tabItems = -1;
-int CORVTab::s_index = -1;
-int CORVTab::s_itemIndex = -1;
-int CORVTab::s_selectedItem = -1;
-int CORVTab::s_bgArea = -1;
-int CORVTab::s_itemAreaTemp = -1;
-int CORVTab::s_popupList = -1;
-int CORVTab::s_areaInfo = -1;
-int CORVTab::s_thumbImg = -1;
-int CORVTab::s_upBtnImg = -1;
-int CORVTab::s_downBtnImg = -1;
+namespace {
+
+ORV::MemberVar<int> s_selectedId, s_downX, s_downY, s_popupFontSize, s_popupFontHorValue, s_scrollDownBtnWidth,
+    s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight, s_scrollThumbWidth, s_popupFontHorAlign;
+ORV::MemberVar<ORV::Rect> s_tabRect;
+ORV::MemberVar<ORV::Color> s_popupFontColor, s_popupBgColor;
+ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData;
+ORV::MemberVar<bool> s_btnMoreClicked, s_popupBgDrawColor, s_popupItemDrawColor;
+ORV::MemberVar<ORV::ORVArray> s_popupItemColor, s_tabItems, s_index, s_itemIndex;
+ORV::MemberVar<ORV::CArea> s_selectedItem, s_bgArea, s_itemAreaTemp;
+ORV::MemberVar<ORV::CCtrlBase> s_popupList;
+ORV::MemberVar<AreaInfos> s_areaInfo;
+ORV::MemberVar<ScrollImages> s_thumbImg, s_upBtnImg, s_downBtnImg;
+
+}  // namespace
 
 ORV::MemberVarList& CORVTab::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"SelectedID", &s_selectedId, CORVValue(-1)},
-        {"DownX", &s_downX, CORVValue(-1)},
-        {"DownY", &s_downY, CORVValue(-1)},
-        {"PopupFontSize", &s_popupFontSize, CORVValue(12)},
-        {"PopupFontHorValue", &s_popupFontHorValue, CORVValue(0)},
-        {"ScrollDownBtnWidth", &s_scrollDownBtnWidth, CORVValue(-1)},
-        {"ScrollDownBtnHeight", &s_scrollDownBtnHeight, CORVValue(-1)},
-        {"ScrollUpBtnWidth", &s_scrollUpBtnWidth, CORVValue(-1)},
-        {"ScrollUpBtnHeight", &s_scrollUpBtnHeight, CORVValue(-1)},
-        {"ScrollThumbWidth", &s_scrollThumbWidth, CORVValue(-1)},
-        {"PopupFontHorAlign", &s_popupFontHorAlign, CORVValue(0)},
-        {"TabRect", &s_tabRect, CORVValue(ORV::Rect(0, 0, 0, 0))},
-        {"PopupFontColor", &s_popupFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
-        {"PopupBgColor", &s_popupBgColor, CORVValue(ORV::Color(StrWrapper("")))},
-        {"ScrollBgImgPath", &s_scrollBgImgPath, CORVValue("")},
-        {"ScrollBgImgSrc", &s_scrollBgImgSrc, CORVValue("")},
-        {"ScrollBgImgNineData", &s_scrollBgImgNineData, CORVValue("")},
-        {"btnMoreClicked", &s_btnMoreClicked, CORVValue(false)},
-        {"PopupBgDrawColor", &s_popupBgDrawColor, CORVValue(false)},
-        {"PopupItemDrawColor", &s_popupItemDrawColor, CORVValue(false)},
-        {"PopupItemColor", &s_popupItemColor, none, ORV::DeleteVarValue<ORV::ORVArray>,
-         ORV::CopyVarValue<ORV::ORVArray>},
-        {"TabItems", &s_tabItems, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
-        {"Index", &s_index, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
-        {"ItemIndex", &s_itemIndex, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
-        {"SelectedItem", &s_selectedItem, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vecAreaInfo", &s_areaInfo, none, ORV::DeleteVarValue<AreaInfos>, ORV::CopyVarValue<AreaInfos>},
-        {"vecThumbImg", &s_thumbImg, none, ORV::DeleteVarValue<ScrollImages>, ORV::CopyVarValue<ScrollImages>},
-        {"vecUpBtnImg", &s_upBtnImg, none, ORV::DeleteVarValue<ScrollImages>, ORV::CopyVarValue<ScrollImages>},
-        {"vecDownBtnImg", &s_downBtnImg, none, ORV::DeleteVarValue<ScrollImages>, ORV::CopyVarValue<ScrollImages>},
+        {"SelectedID", s_selectedId, -1},
+        {"DownX", s_downX, -1},
+        {"DownY", s_downY, -1},
+        {"PopupFontSize", s_popupFontSize, 12},
+        {"PopupFontHorValue", s_popupFontHorValue, 0},
+        {"ScrollDownBtnWidth", s_scrollDownBtnWidth, -1},
+        {"ScrollDownBtnHeight", s_scrollDownBtnHeight, -1},
+        {"ScrollUpBtnWidth", s_scrollUpBtnWidth, -1},
+        {"ScrollUpBtnHeight", s_scrollUpBtnHeight, -1},
+        {"ScrollThumbWidth", s_scrollThumbWidth, -1},
+        {"PopupFontHorAlign", s_popupFontHorAlign, 0},
+        {"TabRect", s_tabRect, ORV::Rect(0, 0, 0, 0)},
+        {"PopupFontColor", s_popupFontColor, ORV::Color(0, 0, 0, 255)},
+        {"PopupBgColor", s_popupBgColor, ORV::Color(StrWrapper(""))},
+        {"ScrollBgImgPath", s_scrollBgImgPath, ""},
+        {"ScrollBgImgSrc", s_scrollBgImgSrc, ""},
+        {"ScrollBgImgNineData", s_scrollBgImgNineData, ""},
+        {"btnMoreClicked", s_btnMoreClicked, false},
+        {"PopupBgDrawColor", s_popupBgDrawColor, false},
+        {"PopupItemDrawColor", s_popupItemDrawColor, false},
+        {"PopupItemColor", s_popupItemColor},
+        {"TabItems", s_tabItems},
+        {"Index", s_index},
+        {"ItemIndex", s_itemIndex},
+        {"SelectedItem", s_selectedItem},
+        {"bgArea", s_bgArea},
+        {"itemAreaTemp", s_itemAreaTemp},
+        {"popupList", s_popupList},
+        {"vecAreaInfo", s_areaInfo},
+        {"vecThumbImg", s_thumbImg},
+        {"vecUpBtnImg", s_upBtnImg},
+        {"vecDownBtnImg", s_downBtnImg},
     };
     return vars;
 }
@@ -132,26 +113,24 @@ int CORVTab::GetPreStyleType() { return 2; }
 
 // ---- member variables ----
 
-int CORVTab::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVTab::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
 
-ORV::ORVArray* CORVTab::MemberVar_PopupItemColor() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_popupItemColor); }
-ORV::ORVArray* CORVTab::MemberVar_TabItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_tabItems); }
-ORV::ORVArray* CORVTab::MemberVar_Index() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_index); }
-ORV::ORVArray* CORVTab::MemberVar_ItemIndex() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_itemIndex); }
-ORV::CArea* CORVTab::MemberVar_SelectedItem() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_selectedItem); }
-ORV::CArea* CORVTab::MemberVar_bgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
-ORV::CArea* CORVTab::MemberVar_itemAreaTemp() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp); }
-ORV::CCtrlBase* CORVTab::MemberVar_popupList() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_popupList); }
-AreaInfos* CORVTab::MemberVar_vecAreaInfo() { return ORV::AccessPointerVar<AreaInfos>(m_handle, s_areaInfo); }
-ScrollImages* CORVTab::MemberVar_vecThumbImg() { return ORV::AccessPointerVar<ScrollImages>(m_handle, s_thumbImg); }
-ScrollImages* CORVTab::MemberVar_vecUpBtnImg() { return ORV::AccessPointerVar<ScrollImages>(m_handle, s_upBtnImg); }
-ScrollImages* CORVTab::MemberVar_vecDownBtnImg() { return ORV::AccessPointerVar<ScrollImages>(m_handle, s_downBtnImg); }
+ORV::ORVArray* CORVTab::MemberVar_PopupItemColor() { return s_popupItemColor.Get(*this); }
+ORV::ORVArray* CORVTab::MemberVar_TabItems() { return s_tabItems.Get(*this); }
+ORV::ORVArray* CORVTab::MemberVar_Index() { return s_index.Get(*this); }
+ORV::ORVArray* CORVTab::MemberVar_ItemIndex() { return s_itemIndex.Get(*this); }
+ORV::CArea* CORVTab::MemberVar_SelectedItem() { return s_selectedItem.Get(*this); }
+ORV::CArea* CORVTab::MemberVar_bgArea() { return s_bgArea.Get(*this); }
+ORV::CArea* CORVTab::MemberVar_itemAreaTemp() { return s_itemAreaTemp.Get(*this); }
+ORV::CCtrlBase* CORVTab::MemberVar_popupList() { return s_popupList.Get(*this); }
+AreaInfos* CORVTab::MemberVar_vecAreaInfo() { return s_areaInfo.Get(*this); }
+ScrollImages* CORVTab::MemberVar_vecThumbImg() { return s_thumbImg.Get(*this); }
+ScrollImages* CORVTab::MemberVar_vecUpBtnImg() { return s_upBtnImg.Get(*this); }
+ScrollImages* CORVTab::MemberVar_vecDownBtnImg() { return s_downBtnImg.Get(*this); }
 
 // ---- items: lookup ----
 
 std::vector<CORVTabItem*> CORVTab::Items() {
-    const ORV::ORVArray& list = *MemberVar_TabItems();
+    const ORV::ORVArray& list = *s_tabItems.Get(*this);
     std::vector<CORVTabItem*> items;
     items.reserve(static_cast<size_t>(std::max(list.GetCount(), 0)));
     for (int i = 0; i < list.GetCount(); ++i) items.push_back(static_cast<CORVTabItem*>(list[i].AsPtr()));
@@ -159,7 +138,7 @@ std::vector<CORVTabItem*> CORVTab::Items() {
 }
 
 CORVTabItem* CORVTab::ItemAt(int index) {
-    const ORV::ORVArray& list = *MemberVar_TabItems();
+    const ORV::ORVArray& list = *s_tabItems.Get(*this);
     if (index < 0 || index >= list.GetCount()) return nullptr;
     return static_cast<CORVTabItem*>(list[index].AsPtr());
 }
@@ -174,7 +153,7 @@ int CORVTab::IndexOfId(int id) {
 bool CORVTab::SameArea(const ORV::CArea& a, const ORV::CArea& b) { return a.GetJSObject() == b.GetJSObject(); }
 
 bool CORVTab::IdOfArea(const ORV::CArea& area, int& id) {
-    for (const TabAreaInfo& info : *MemberVar_vecAreaInfo())
+    for (const TabAreaInfo& info : *s_areaInfo.Get(*this))
         if (info.item && SameArea(info.area, area)) {
             id = info.item->id;
             return true;
@@ -182,8 +161,8 @@ bool CORVTab::IdOfArea(const ORV::CArea& area, int& id) {
     return false;
 }
 
-int CORVTab::GetItemCount() { return MemberVar_TabItems()->GetCount(); }
-ORV::ORVArray& CORVTab::GetItemArray() { return *MemberVar_TabItems(); }
+int CORVTab::GetItemCount() { return s_tabItems.Get(*this)->GetCount(); }
+ORV::ORVArray& CORVTab::GetItemArray() { return *s_tabItems.Get(*this); }
 
 int CORVTab::GetItemsTotalWidth() {
     int64_t total = 0;
@@ -208,8 +187,8 @@ int CORVTab::GetItemIndexByName(const StrWrapper& name) {
     return -1;
 }
 
-uint64_t CORVTab::GetSelectedItemIndex() { return GetItemIndex(*MemberVar_SelectedItem()); }
-int CORVTab::GetSelectedItemID() { return Var(s_selectedId); }
+uint64_t CORVTab::GetSelectedItemIndex() { return GetItemIndex(*s_selectedItem.Get(*this)); }
+int CORVTab::GetSelectedItemID() { return s_selectedId.Get(*this); }
 
 int CORVTab::GetItemIdByIndex(int index) {
     CORVTabItem* item = ItemAt(index);
@@ -228,8 +207,8 @@ ORV::CArea CORVTab::TabItemAreaByIndex(int index) {
     return item ? ORV::CArea(*item) : ORV::CArea();
 }
 
-ORV::CArea& CORVTab::GetSelectedArea() { return *MemberVar_SelectedItem(); }
-void CORVTab::SetSelectedArea(ORV::CArea area) { *MemberVar_SelectedItem() = area; }
+ORV::CArea& CORVTab::GetSelectedArea() { return *s_selectedItem.Get(*this); }
+void CORVTab::SetSelectedArea(ORV::CArea area) { *s_selectedItem.Get(*this) = area; }
 
 // ---- items: insertion and removal ----
 
@@ -237,18 +216,18 @@ CORVTabItem* CORVTab::AddRecord(const ORV::CArea& clone, int id) {
     auto item = std::make_shared<CORVTabItem>(ORV::CArea(clone));
     item->owner = m_handle;
     item->id = id;
-    MemberVar_vecAreaInfo()->push_back(TabAreaInfo{clone, item});
+    s_areaInfo.Get(*this)->push_back(TabAreaInfo{clone, item});
     return item.get();
 }
 
 CORVTabItem* CORVTab::AppendItem(const StrWrapper& name, const StrWrapper& text, int id, const StrWrapper& icon) {
-    ORV::CArea clone = MemberVar_itemAreaTemp()->Clone(m_handle, name, *MemberVar_bgArea(), false, -1);
+    ORV::CArea clone = s_itemAreaTemp.Get(*this)->Clone(m_handle, name, *s_bgArea.Get(*this), false, -1);
     clone.SetCurAreaValueState(m_handle, kUnchecked);
     CORVTabItem* item = AddRecord(clone, id);
     item->SetText(text);
     if (icon.GetLength() != 0) item->SetIconByState(StrWrapper("normal"), icon);
-    MemberVar_TabItems()->push_back(CORVValue(static_cast<void*>(item)));
-    VisibleReSize(GetPropValue(StrWrapper("bItemPageVisible")).AsBool());
+    s_tabItems.Get(*this)->push_back(CORVValue(static_cast<void*>(item)));
+    VisibleReSize(PropBool("bItemPageVisible"));
     ReSize();
     ReDraw();
     return item;
@@ -259,13 +238,13 @@ CORVTabItem* CORVTab::AppendItem(const StrWrapper& name, const StrWrapper& text,
 CORVTabItem* CORVTab::InsertItem(const StrWrapper& name, const StrWrapper& text, int id, int index,
                                  const StrWrapper& dataAndIcon) {
     if (index < 0) return nullptr;
-    ORV::CArea clone = MemberVar_itemAreaTemp()->Clone(m_handle, name, *MemberVar_bgArea(), true, index);
+    ORV::CArea clone = s_itemAreaTemp.Get(*this)->Clone(m_handle, name, *s_bgArea.Get(*this), true, index);
     clone.SetCurAreaValueState(m_handle, kUnchecked);
     CORVTabItem* item = AddRecord(clone, id);
     item->data = dataAndIcon;
     item->SetText(text);
     item->SetIconByState(StrWrapper("normal"), dataAndIcon);
-    ORV::ORVArray& list = *MemberVar_TabItems();
+    ORV::ORVArray& list = *s_tabItems.Get(*this);
     if (index < list.GetCount())
         list.insert(index, CORVValue(static_cast<void*>(item)));
     else
@@ -286,60 +265,60 @@ bool CORVTab::InsertItemForScript(const StrWrapper& name, const StrWrapper& text
 int CORVTab::TakeOut(int index) {
     CORVTabItem* item = ItemAt(index);
     const int id = item->id;
-    MemberVar_bgArea()->RemoveChildArea(m_handle, *item, 3, true);
-    MemberVar_TabItems()->splice(index, 1);
-    AreaInfos& infos = *MemberVar_vecAreaInfo();
+    s_bgArea.Get(*this)->RemoveChildArea(m_handle, *item, 3, true);
+    s_tabItems.Get(*this)->splice(index, 1);
+    AreaInfos& infos = *s_areaInfo.Get(*this);
     infos.erase(std::remove_if(infos.begin(), infos.end(), [&](const TabAreaInfo& info) { return info.item.get() == item; }),
                 infos.end());
     return id;
 }
 
 void CORVTab::ClearSelection() {
-    MemberVar_SelectedItem()->GetJSObjectPtr()->SetNull();
-    SetVar(s_selectedId, CORVValue(-1));
+    s_selectedItem.Get(*this)->GetJSObjectPtr()->SetNull();
+    s_selectedId.Set(*this, -1);
 }
 
 void CORVTab::RemoveByIndex(int index) {
     if (!ItemAt(index)) return;
     const int id = TakeOut(index);
-    if (id == Var(s_selectedId)) ClearSelection();
+    if (id == s_selectedId.Get(*this)) ClearSelection();
     ReSize();
 }
 
 void CORVTab::RemoveItemById(int id) {
     const int index = IndexOfId(id);
     if (index >= 0) TakeOut(index);
-    if (id == Var(s_selectedId)) ClearSelection();
+    if (id == s_selectedId.Get(*this)) ClearSelection();
     ReSize();
 }
 
 void CORVTab::RemoveAll() {
-    ORV::CArea& bg = *MemberVar_bgArea();
+    ORV::CArea& bg = *s_bgArea.Get(*this);
     for (CORVTabItem* item : Items())
         if (item) bg.RemoveChildArea(m_handle, *item, 3, true);
-    MemberVar_TabItems()->clear();
-    MemberVar_vecAreaInfo()->clear();
+    s_tabItems.Get(*this)->clear();
+    s_areaInfo.Get(*this)->clear();
 }
 
 // ---- selection ----
 
 void CORVTab::MoveSelection(const ORV::CArea& area) {
-    ORV::CArea& selected = *MemberVar_SelectedItem();
+    ORV::CArea& selected = *s_selectedItem.Get(*this);
     if (!selected.GetJSObject().IsNull()) selected.SetCurAreaValueState(m_handle, kUnchecked);
     ORV::CArea(area).SetCurAreaValueState(m_handle, kChecked);
     selected = ORV::CArea(area);
     int id = 0;
-    if (IdOfArea(area, id)) SetVar(s_selectedId, CORVValue(id));
+    if (IdOfArea(area, id)) s_selectedId.Set(*this, id);
     SetNeedDraw(true);
     ReDraw();
 }
 
 void CORVTab::itemClick(ORV::CArea area, int x, int y) {
-    if (SameArea(area, *MemberVar_SelectedItem())) return;
+    if (SameArea(area, *s_selectedItem.Get(*this))) return;
     const uint64_t now = GetItemIndex(area), before = GetSelectedItemIndex();
     MoveSelection(area);
-    SetVar(s_downX, CORVValue(x));
-    SetVar(s_downY, CORVValue(y));
+    s_downX.Set(*this, x);
+    s_downY.Set(*this, y);
     DispatchCustomEvent(kSelectEvent, now, before, kUnused, kUnused);
 }
 
@@ -365,7 +344,7 @@ void CORVTab::RaiseClick(int event, const ORV::CArea& clicked) {
     const ORV::CArea itemArea = clicked.GetParentArea(m_handle);
     const int position = itemArea.GetAreaIndexInParent(m_handle, 3);
     int id = -1;
-    if (IdOfArea(itemArea, id)) SetVar(s_selectedId, CORVValue(id));
+    if (IdOfArea(itemArea, id)) s_selectedId.Set(*this, id);
     ORV::CArea(clicked).SetCurUIState(m_handle, ORV::UISTATE_NORMAL);
     DispatchCustomEvent(event, Signed(position), Signed(id), kUnused, kUnused);
 }
@@ -410,18 +389,18 @@ void CORVTab::SetItemIconByIndexAndState(const StrWrapper& path, Enum<ORV::UISTA
     CORVTabItem* item = ItemAt(index);
     if (!item) return;
     item->SetIconByState(StateName(state), path);
-    MemberVar_Index()->push_back(CORVValue(index));
+    s_index.Get(*this)->push_back(CORVValue(index));
 }
 void CORVTab::SetItemBgByIndexAndState(const StrWrapper& path, Enum<ORV::UISTATE> state, int index) {
     CORVTabItem* item = ItemAt(index);
     if (!item) return;
     item->SetBgByState(StateName(state), path);
-    MemberVar_ItemIndex()->push_back(CORVValue(index));
+    s_itemIndex.Get(*this)->push_back(CORVValue(index));
 }
 void CORVTab::SetItemIconVisibleByIndex(int index, bool visible) {
     if (CORVTabItem* item = ItemAt(index)) item->GetArea(m_handle, StrWrapper("ItemIcon")).SetVisible(m_handle, visible);
 }
-void CORVTab::SetItemIconVisible(bool visible) { SetPropValue(StrWrapper("bHasIcon"), CORVValue(visible), true); }
+void CORVTab::SetItemIconVisible(bool visible) { SetProp("bHasIcon", visible); }
 
 void CORVTab::SetItemDataById(int id, const StrWrapper& data) {
     if (CORVTabItem* item = GetTabItemByID(id)) item->data = data;
@@ -451,8 +430,8 @@ void CORVTab::GetUpdateItemNameByName(const StrWrapper& name, const StrWrapper& 
 void CORVTab::ReSize() {
     GetCtrlBase()->ReSize(false);
     const ORV::Rect own = GetRect();
-    ORV::CArea& bg = *MemberVar_bgArea();
-    if (GetPropValue(StrWrapper("bAutoReSize")).AsBool()) {
+    ORV::CArea& bg = *s_bgArea.Get(*this);
+    if (PropBool("bAutoReSize")) {
         CORVValue children = bg.GetChildAreaItems(m_handle, ORV::AREA_CTRL);
         const ORV::ORVArray* list = children.AsArray();
         if (list && list->GetCount() > 0) {
@@ -470,7 +449,7 @@ void CORVTab::ReSize() {
 }
 
 void CORVTab::VisibleReSize(bool pageVisible) {
-    CORVValue children = MemberVar_bgArea()->GetChildAreaItems(m_handle, ORV::AREA_CTRL);
+    CORVValue children = s_bgArea.Get(*this)->GetChildAreaItems(m_handle, ORV::AREA_CTRL);
     if (const ORV::ORVArray* list = children.AsArray())
         for (int i = 0; i < list->GetCount(); ++i)
             if (CRelativeLayout* layout = ORV::CArea((*list)[i]).GetLayout(m_handle, true))
@@ -481,13 +460,13 @@ void CORVTab::VisibleReSize(bool pageVisible) {
 }
 
 void CORVTab::SetItemPageVisible(bool visible) {
-    SetPropValue(StrWrapper("bItemPageVisible"), CORVValue(visible), true);
+    SetProp("bItemPageVisible", visible);
 }
-void CORVTab::SetMoreBtnVisible(bool visible) { SetPropValue(StrWrapper("showMoreBtn"), CORVValue(visible), true); }
-void CORVTab::SetItemAutoSize(bool autoSize) { SetPropValue(StrWrapper("bItemAutoSize"), CORVValue(autoSize), true); }
-bool CORVTab::IsItemAutoSize() { return GetPropValue(StrWrapper("bItemAutoSize")).AsBool(); }
-void CORVTab::SetBgDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
-bool CORVTab::IsBgDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+void CORVTab::SetMoreBtnVisible(bool visible) { SetProp("showMoreBtn", visible); }
+void CORVTab::SetItemAutoSize(bool autoSize) { SetProp("bItemAutoSize", autoSize); }
+bool CORVTab::IsItemAutoSize() { return PropBool("bItemAutoSize"); }
+void CORVTab::SetBgDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
+bool CORVTab::IsBgDrawColor() { return PropBool("bDrawColor"); }
 void CORVTab::SetBgImage(const StrWrapper& path) {
     ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", "bgImage", ORV::UISTATE_NORMAL).SetPicturePath(m_handle, path);
 }
@@ -497,7 +476,7 @@ void CORVTab::SetBgColor(const ORV::Color& color) {
 
 void CORVTab::CreateDemoData() {
     RemoveAll();
-    const StrWrapper icon = GetPropValue(StrWrapper("itemIcon")).AsString();
+    const StrWrapper icon = PropText("itemIcon");
     AppendItem(StrWrapper("Menu"), StrWrapper("Menu"), 1, icon);
     AppendItem(StrWrapper("Code"), StrWrapper("Code"), 2, icon);
     AppendItem(StrWrapper("Help"), StrWrapper("Help"), 3, icon);
@@ -505,48 +484,48 @@ void CORVTab::CreateDemoData() {
 }
 
 void CORVTab::onFinishCreate(ORV::CArea) {
-    *MemberVar_bgArea() = GetArea(StrWrapper("Background"), ORV::AREA_CTRL);
-    *MemberVar_itemAreaTemp() = GetArea(StrWrapper("ItemTemp"), 1);
+    *s_bgArea.Get(*this) = GetArea(StrWrapper("Background"), ORV::AREA_CTRL);
+    *s_itemAreaTemp.Get(*this) = GetArea(StrWrapper("ItemTemp"), 1);
     if (ORV::CORVRes::IsTestState()) CreateDemoData();
 }
 
 // ---- popup style ----
 
-void CORVTab::SetPopupBgDrawColor(bool drawColor) { SetVar(s_popupBgDrawColor, CORVValue(drawColor)); }
-void CORVTab::SetPopupFontSize(int size) { SetVar(s_popupFontSize, CORVValue(size)); }
-void CORVTab::SetPopupFontColor(const ORV::Color& color) { SetVar(s_popupFontColor, CORVValue(color)); }
-void CORVTab::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) { SetVar(s_popupFontHorAlign, CORVValue(int(align))); }
-void CORVTab::SetPopupFontHorValue(int offset) { SetVar(s_popupFontHorValue, CORVValue(offset)); }
-void CORVTab::SetPopupItemDrawColor(bool drawColor) { SetVar(s_popupItemDrawColor, CORVValue(drawColor)); }
-void CORVTab::SetPopupBgColor(const ORV::Color& color) { SetVar(s_popupBgColor, CORVValue(color)); }
-void CORVTab::SetScrollBgImgPath(const StrWrapper& path) { SetVar(s_scrollBgImgPath, CORVValue(path)); }
+void CORVTab::SetPopupBgDrawColor(bool drawColor) { s_popupBgDrawColor.Set(*this, drawColor); }
+void CORVTab::SetPopupFontSize(int size) { s_popupFontSize.Set(*this, size); }
+void CORVTab::SetPopupFontColor(const ORV::Color& color) { s_popupFontColor.Set(*this, color); }
+void CORVTab::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) { s_popupFontHorAlign.Set(*this, int(align)); }
+void CORVTab::SetPopupFontHorValue(int offset) { s_popupFontHorValue.Set(*this, offset); }
+void CORVTab::SetPopupItemDrawColor(bool drawColor) { s_popupItemDrawColor.Set(*this, drawColor); }
+void CORVTab::SetPopupBgColor(const ORV::Color& color) { s_popupBgColor.Set(*this, color); }
+void CORVTab::SetScrollBgImgPath(const StrWrapper& path) { s_scrollBgImgPath.Set(*this, path); }
 void CORVTab::SetScrollBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
-    SetVar(s_scrollBgImgSrc, CORVValue(source));
-    SetVar(s_scrollBgImgNineData, CORVValue(nine));
+    s_scrollBgImgSrc.Set(*this, source);
+    s_scrollBgImgNineData.Set(*this, nine);
 }
 void CORVTab::SetScrollDownBtnSize(int width, int height) {
-    SetVar(s_scrollDownBtnWidth, CORVValue(width));
-    SetVar(s_scrollDownBtnHeight, CORVValue(height));
+    s_scrollDownBtnWidth.Set(*this, width);
+    s_scrollDownBtnHeight.Set(*this, height);
 }
 void CORVTab::SetScrollUpBtnSize(int width, int height) {
-    SetVar(s_scrollUpBtnWidth, CORVValue(width));
-    SetVar(s_scrollUpBtnHeight, CORVValue(height));
+    s_scrollUpBtnWidth.Set(*this, width);
+    s_scrollUpBtnHeight.Set(*this, height);
 }
-void CORVTab::SetScrollThumbWidth(int width) { SetVar(s_scrollThumbWidth, CORVValue(width)); }
+void CORVTab::SetScrollThumbWidth(int width) { s_scrollThumbWidth.Set(*this, width); }
 
 // The state chooses the entry (element s for UI state s, replacing what it held); the entries
 // in between stay unset and are skipped when the popup is styled.
 void CORVTab::SetPopupItemColor(int state, const StrWrapper& color) {
     if (state < 0 || state > kMaxStateNumber) return;
-    ORV::ORVArray& colors = *MemberVar_PopupItemColor();
+    ORV::ORVArray& colors = *s_popupItemColor.Get(*this);
     while (colors.GetCount() <= state) colors.push_back(CORVValue());
     colors[state] = CORVValue(color);
 }
 
-void CORVTab::SetScrollImage(int var, int state, const StrWrapper& path, const StrWrapper& source,
-                             const StrWrapper& nine) {
+void CORVTab::SetScrollImage(const ORV::MemberVar<ScrollImages>& var, int state, const StrWrapper& path,
+                             const StrWrapper& source, const StrWrapper& nine) {
     if (state < 0 || state > kMaxStateNumber) return;
-    ScrollImages& images = *ORV::AccessPointerVar<ScrollImages>(m_handle, var);
+    ScrollImages& images = *var.Get(*this);
     if (images.size() <= static_cast<size_t>(state)) images.resize(static_cast<size_t>(state) + 1);
     // A picture of empty texts is no picture: the state keeps the bar's own.
     const bool given = path.GetLength() || source.GetLength() || nine.GetLength();
@@ -570,42 +549,42 @@ void CORVTab::SetScrollDownBtnImgPath(int state, const StrWrapper& path, const S
 // ---- the more button's popup ----
 
 void CORVTab::BtnMoreMouseMoveOut(ORV::CArea, int, int) {
-    if (ORV::ReadMemberVar(m_handle, s_btnMoreClicked).AsBool()) SetVar(s_btnMoreClicked, CORVValue(false));
+    if (s_btnMoreClicked.Get(*this)) s_btnMoreClicked.Set(*this, false);
 }
 
 PopupLook CORVTab::Look() {
     PopupLook look;
-    look.fontColor = ORV::ReadMemberVar(m_handle, s_popupFontColor).AsColor();
-    if (const int size = Var(s_popupFontSize); size != -1) look.fontSize = size;
-    look.fontHorAlign = Var(s_popupFontHorAlign);
-    if (const int offset = Var(s_popupFontHorValue); offset != -1) look.fontHorOffset = offset;
-    look.itemDrawColor = ORV::ReadMemberVar(m_handle, s_popupItemDrawColor).AsBool();
-    const ORV::ORVArray& colors = *MemberVar_PopupItemColor();
+    look.fontColor = s_popupFontColor.Get(*this);
+    if (const int size = s_popupFontSize.Get(*this); size != -1) look.fontSize = size;
+    look.fontHorAlign = s_popupFontHorAlign.Get(*this);
+    if (const int offset = s_popupFontHorValue.Get(*this); offset != -1) look.fontHorOffset = offset;
+    look.itemDrawColor = s_popupItemDrawColor.Get(*this);
+    const ORV::ORVArray& colors = *s_popupItemColor.Get(*this);
     for (int i = 0; i < colors.GetCount(); ++i)
         look.itemColors.push_back(colors[i].IsNull() ? std::nullopt : std::optional(colors[i].AsColor()));
-    look.bgDrawColor = ORV::ReadMemberVar(m_handle, s_popupBgDrawColor).AsBool();
-    look.bgColor = ORV::ReadMemberVar(m_handle, s_popupBgColor).AsColor();
-    look.scrollBgPath = ORV::ReadMemberVar(m_handle, s_scrollBgImgPath).AsString();
-    look.scrollBgSource = ORV::ReadMemberVar(m_handle, s_scrollBgImgSrc).AsString();
-    look.scrollBgNine = ORV::ReadMemberVar(m_handle, s_scrollBgImgNineData).AsString();
-    look.thumbImages = *MemberVar_vecThumbImg();
-    look.upButtonImages = *MemberVar_vecUpBtnImg();
-    look.downButtonImages = *MemberVar_vecDownBtnImg();
-    look.downButtonWidth = Var(s_scrollDownBtnWidth);
-    look.downButtonHeight = Var(s_scrollDownBtnHeight);
-    look.upButtonWidth = Var(s_scrollUpBtnWidth);
-    look.upButtonHeight = Var(s_scrollUpBtnHeight);
-    look.thumbWidth = Var(s_scrollThumbWidth);
+    look.bgDrawColor = s_popupBgDrawColor.Get(*this);
+    look.bgColor = s_popupBgColor.Get(*this);
+    look.scrollBgPath = s_scrollBgImgPath.Get(*this);
+    look.scrollBgSource = s_scrollBgImgSrc.Get(*this);
+    look.scrollBgNine = s_scrollBgImgNineData.Get(*this);
+    look.thumbImages = *s_thumbImg.Get(*this);
+    look.upButtonImages = *s_upBtnImg.Get(*this);
+    look.downButtonImages = *s_downBtnImg.Get(*this);
+    look.downButtonWidth = s_scrollDownBtnWidth.Get(*this);
+    look.downButtonHeight = s_scrollDownBtnHeight.Get(*this);
+    look.upButtonWidth = s_scrollUpBtnWidth.Get(*this);
+    look.upButtonHeight = s_scrollUpBtnHeight.Get(*this);
+    look.thumbWidth = s_scrollThumbWidth.Get(*this);
     return look;
 }
 
 // The popup lists the items' area names. It opens at the click plus the window's origin, 100
 // pixels to the left of the click when it would pass the window's right edge.
 void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
-    SetVar(s_btnMoreClicked, CORVValue(true));
+    s_btnMoreClicked.Set(*this, true);
     const std::vector<CORVTabItem*> items = Items();
     if (items.empty()) return;
-    ORV::CCtrlBase& popup = *MemberVar_popupList();
+    ORV::CCtrlBase& popup = *s_popupList.Get(*this);
     popup = ORV::CJsCppAPIs::CreatePopListFor(kPopupName, kPopupId, m_handle);
     ORV::CallSiblingOfType<CORVPopupList>(popup.GetJSObject(), "ORVPopupList", [&](CORVPopupList& list) {
         list.SetPopupListName(kPopupName);

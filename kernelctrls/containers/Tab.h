@@ -161,15 +161,6 @@ public:
     virtual ~CORVTab();
 
 private:
-    static int s_selectedId, s_downX, s_downY, s_popupFontSize, s_popupFontHorValue, s_scrollDownBtnWidth,
-        s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight, s_scrollThumbWidth, s_popupFontHorAlign,
-        s_tabRect, s_popupFontColor, s_popupBgColor, s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData,
-        s_btnMoreClicked, s_popupBgDrawColor, s_popupItemDrawColor, s_popupItemColor, s_tabItems, s_index,
-        s_itemIndex, s_selectedItem, s_bgArea, s_itemAreaTemp, s_popupList, s_areaInfo, s_thumbImg, s_upBtnImg,
-        s_downBtnImg;
-
-    int Var(int index);
-    void SetVar(int index, const CORVValue& value);
     // The items in display order (the records first, so that an engine copy takes both together).
     std::vector<CORVTabItem*> Items();
     CORVTabItem* ItemAt(int index);
@@ -185,8 +176,8 @@ private:
     void MoveSelection(const ORV::CArea& area);
     void RaiseClick(int event, const ORV::CArea& clicked);
     ORV::StrWrapper StateName(int state);
-    void SetScrollImage(int var, int state, const ORV::StrWrapper& path, const ORV::StrWrapper& source,
-                        const ORV::StrWrapper& nine);
+    void SetScrollImage(const ORV::MemberVar<ScrollImageList>& var, int state, const ORV::StrWrapper& path,
+                        const ORV::StrWrapper& source, const ORV::StrWrapper& nine);
     // The popup's look as the member variables hold it.
     PopupLook Look();
 };

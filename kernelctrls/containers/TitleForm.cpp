@@ -13,35 +13,29 @@
 
 using ORV::StrWrapper;
 
-int CORVTitleForm::s_dragMinWidth = -1;
-int CORVTitleForm::s_dragMinHeight = -1;
-int CORVTitleForm::s_dragMaxWidth = -1;
-int CORVTitleForm::s_dragMaxHeight = -1;
-int CORVTitleForm::s_topHeight = -1;
-int CORVTitleForm::s_bottomHeight = -1;
-int CORVTitleForm::s_leftWidth = -1;
-int CORVTitleForm::s_rightWidth = -1;
-int CORVTitleForm::s_max = -1;
-int CORVTitleForm::s_min = -1;
-int CORVTitleForm::s_dragable = -1;
-int CORVTitleForm::s_prePixel = -1;
-int CORVTitleForm::s_resizeable = -1;
+namespace {
+
+ORV::MemberVar<int> s_dragMinWidth, s_dragMinHeight, s_dragMaxWidth, s_dragMaxHeight, s_topHeight, s_bottomHeight,
+    s_leftWidth, s_rightWidth;
+ORV::MemberVar<bool> s_max, s_min, s_dragable, s_prePixel, s_resizeable;
+
+}  // namespace
 
 ORV::MemberVarList& CORVTitleForm::MemberVars() {
     static ORV::MemberVarList vars{
-        {"DragMinWidth", &s_dragMinWidth, CORVValue(-1)},
-        {"DragMinHeight", &s_dragMinHeight, CORVValue(-1)},
-        {"DragMaxWidth", &s_dragMaxWidth, CORVValue(-1)},
-        {"DragMaxHeight", &s_dragMaxHeight, CORVValue(-1)},
-        {"TopHeight", &s_topHeight, CORVValue(4)},
-        {"BottomHeight", &s_bottomHeight, CORVValue(4)},
-        {"LeftWidth", &s_leftWidth, CORVValue(4)},
-        {"RightWidth", &s_rightWidth, CORVValue(4)},
-        {"Max", &s_max, CORVValue(false)},
-        {"Min", &s_min, CORVValue(false)},
-        {"Dragable", &s_dragable, CORVValue(false)},
-        {"PrePixel", &s_prePixel, CORVValue(false)},
-        {"Resizeable", &s_resizeable, CORVValue(false)},
+        {"DragMinWidth", s_dragMinWidth, -1},
+        {"DragMinHeight", s_dragMinHeight, -1},
+        {"DragMaxWidth", s_dragMaxWidth, -1},
+        {"DragMaxHeight", s_dragMaxHeight, -1},
+        {"TopHeight", s_topHeight, 4},
+        {"BottomHeight", s_bottomHeight, 4},
+        {"LeftWidth", s_leftWidth, 4},
+        {"RightWidth", s_rightWidth, 4},
+        {"Max", s_max, false},
+        {"Min", s_min, false},
+        {"Dragable", s_dragable, false},
+        {"PrePixel", s_prePixel, false},
+        {"Resizeable", s_resizeable, false},
     };
     return vars;
 }
@@ -81,30 +75,25 @@ void CORVTitleForm::OnFinishCreate() { SetTitleTextWidth(); }
 
 // ---- member variables ----
 
-int CORVTitleForm::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVTitleForm::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
-bool CORVTitleForm::BoolVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
-void CORVTitleForm::SetBoolVar(int index, bool value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
-int CORVTitleForm::IntProp(const char* name) { return GetPropValue(StrWrapper(name)).AsInt(); }
 
-int CORVTitleForm::GetDragMinWidth() { return Var(s_dragMinWidth); }
-void CORVTitleForm::SetDragMinWidth(int value) { SetVar(s_dragMinWidth, value); }
-int CORVTitleForm::GetDragMinHeight() { return Var(s_dragMinHeight); }
-void CORVTitleForm::SetDragMinHeight(int value) { SetVar(s_dragMinHeight, value); }
-int CORVTitleForm::GetTopHeight() { return Var(s_topHeight); }
-void CORVTitleForm::SetTopHeight(int value) { SetVar(s_topHeight, value); }
-int CORVTitleForm::GetBottomHeight() { return Var(s_bottomHeight); }
-void CORVTitleForm::SetBottomHeight(int value) { SetVar(s_bottomHeight, value); }
-int CORVTitleForm::GetLeftWidth() { return Var(s_leftWidth); }
-void CORVTitleForm::SetLeftWidth(int value) { SetVar(s_leftWidth, value); }
-int CORVTitleForm::GetRightWidth() { return Var(s_rightWidth); }
-void CORVTitleForm::SetRightWidth(int value) { SetVar(s_rightWidth, value); }
-bool CORVTitleForm::GetDragable() { return BoolVar(s_dragable); }
-void CORVTitleForm::SetDragable(bool value) { SetBoolVar(s_dragable, value); }
-bool CORVTitleForm::GetPrePixel() { return BoolVar(s_prePixel); }
-void CORVTitleForm::SetPrePixel(bool value) { SetBoolVar(s_prePixel, value); }
-bool CORVTitleForm::GetResizeable() { return BoolVar(s_resizeable); }
-void CORVTitleForm::SetResizeable(bool value) { SetBoolVar(s_resizeable, value); }
+int CORVTitleForm::GetDragMinWidth() { return s_dragMinWidth.Get(*this); }
+void CORVTitleForm::SetDragMinWidth(int value) { s_dragMinWidth.Set(*this, value); }
+int CORVTitleForm::GetDragMinHeight() { return s_dragMinHeight.Get(*this); }
+void CORVTitleForm::SetDragMinHeight(int value) { s_dragMinHeight.Set(*this, value); }
+int CORVTitleForm::GetTopHeight() { return s_topHeight.Get(*this); }
+void CORVTitleForm::SetTopHeight(int value) { s_topHeight.Set(*this, value); }
+int CORVTitleForm::GetBottomHeight() { return s_bottomHeight.Get(*this); }
+void CORVTitleForm::SetBottomHeight(int value) { s_bottomHeight.Set(*this, value); }
+int CORVTitleForm::GetLeftWidth() { return s_leftWidth.Get(*this); }
+void CORVTitleForm::SetLeftWidth(int value) { s_leftWidth.Set(*this, value); }
+int CORVTitleForm::GetRightWidth() { return s_rightWidth.Get(*this); }
+void CORVTitleForm::SetRightWidth(int value) { s_rightWidth.Set(*this, value); }
+bool CORVTitleForm::GetDragable() { return s_dragable.Get(*this); }
+void CORVTitleForm::SetDragable(bool value) { s_dragable.Set(*this, value); }
+bool CORVTitleForm::GetPrePixel() { return s_prePixel.Get(*this); }
+void CORVTitleForm::SetPrePixel(bool value) { s_prePixel.Set(*this, value); }
+bool CORVTitleForm::GetResizeable() { return s_resizeable.Get(*this); }
+void CORVTitleForm::SetResizeable(bool value) { s_resizeable.Set(*this, value); }
 
 // ---- background ----
 
@@ -143,7 +132,7 @@ void CORVTitleForm::SetTitleText(const StrWrapper& text) {
     else if (const size_t end = packed.find(';'); end != std::string::npos)
         rest = packed.substr(end);
     const std::string stored = text.ToStdString() + rest;
-    SetPropValue(StrWrapper("TitleText"), CORVValue(stored.c_str(), CORVValue::DT_TEXT), true);
+    SetProp("TitleText", CORVValue(stored.c_str(), CORVValue::DT_TEXT));
     if (!rest.empty()) title.SetStyle(m_handle, StrWrapper(rest.c_str()));  // the style without its text
     title.SetText(m_handle, text);
 }
@@ -180,7 +169,7 @@ void CORVTitleForm::ShowMaxIcon(bool show) {
     const bool closeShown = ORV::AreaOf(*this, "Close").IsVisible(m_handle);
     const char* minFrom = show ? (closeShown ? "iMinIconHorValue" : "iMaxIconHorValue")
                                : (closeShown ? "iMaxIconHorValue" : "iCloseIconHorValue");
-    if (CRelativeLayout* layout = min.GetLayout(m_handle, true)) layout->SetHorValue(IntProp(minFrom));
+    if (CRelativeLayout* layout = min.GetLayout(m_handle, true)) layout->SetHorValue(PropInt(minFrom));
     max.SetVisible(m_handle, show);
     SetTitleTextWidth();
 }
@@ -191,8 +180,8 @@ void CORVTitleForm::ShowCloseIcon(bool show) {
     const char* minFrom = show ? (maxShown ? "iMinIconHorValue" : "iMaxIconHorValue")
                                : (maxShown ? "iMaxIconHorValue" : "iCloseIconHorValue");
     const char* maxFrom = show ? "iMaxIconHorValue" : "iCloseIconHorValue";
-    if (CRelativeLayout* layout = min.GetLayout(m_handle, true)) layout->SetHorValue(IntProp(minFrom));
-    if (CRelativeLayout* layout = max.GetLayout(m_handle, true)) layout->SetHorValue(IntProp(maxFrom));
+    if (CRelativeLayout* layout = min.GetLayout(m_handle, true)) layout->SetHorValue(PropInt(minFrom));
+    if (CRelativeLayout* layout = max.GetLayout(m_handle, true)) layout->SetHorValue(PropInt(maxFrom));
     ORV::AreaOf(*this, "Close").SetVisible(m_handle, show);
     SetTitleTextWidth();
 }
@@ -203,7 +192,7 @@ void CORVTitleForm::SetMaxImg(bool maximizePictures) {
     const char* const* pictures = maximizePictures ? kMaximize : kRestore;
     for (int state = ORV::UISTATE_NORMAL; state <= ORV::UISTATE_PRESS; ++state)
         ORV::GraphicOf<ORV::CImageGraphic>(*this, "Max", "iconImg", state)
-            .SetPicturePath(m_handle, GetPropValue(StrWrapper(pictures[state - 1])).AsString());
+            .SetPicturePath(m_handle, PropText(pictures[state - 1]));
     ORV::CJsCppAPIs::ShowWindow(m_handle, maximizePictures ? kShowRestore : kShowMaximized);
 }
 
@@ -214,10 +203,10 @@ void CORVTitleForm::RaiseEvent(int event) {
 }
 
 void CORVTitleForm::ToggleMaximized(int event) {
-    const bool maximized = BoolVar(s_max);
+    const bool maximized = s_max.Get(*this);
     SetMaxImg(maximized);
     SetTitleTextWidth();
-    SetBoolVar(s_max, !maximized);
+    s_max.Set(*this, !maximized);
     RaiseEvent(event);
 }
 
@@ -227,7 +216,7 @@ void CORVTitleForm::Maximize() { ToggleMaximized(kMaximizeEvent); }
 // A minimised window's button cannot be pressed, so every press minimises; "Min" still toggles.
 void CORVTitleForm::Minimize() {
     ORV::CJsCppAPIs::ShowWindow(m_handle, kShowMinimized);
-    SetBoolVar(s_min, !BoolVar(s_min));
+    s_min.Set(*this, !s_min.Get(*this));
     RaiseEvent(kMinimizeEvent);
 }
 

@@ -88,14 +88,6 @@ public:
     virtual ~CORVTitleForm();
 
 private:
-    static int s_dragMinWidth, s_dragMinHeight, s_dragMaxWidth, s_dragMaxHeight, s_topHeight, s_bottomHeight,
-        s_leftWidth, s_rightWidth, s_max, s_min, s_dragable, s_prePixel, s_resizeable;
-
-    int Var(int index);
-    void SetVar(int index, int value);
-    bool BoolVar(int index);
-    void SetBoolVar(int index, bool value);
-    int IntProp(const char* name);
     // Maximise or restore by the button's flag, then raise event.
     void ToggleMaximized(int event);
     void RaiseEvent(int event);

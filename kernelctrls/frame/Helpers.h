@@ -50,16 +50,6 @@ int ReadIntPrefix(const std::string& text);
 // the end).
 int ReadHexPair(const std::string& text, size_t pos);
 
-// The deleter of a member variable that holds a list of area wrappers: every wrapper is
-// destroyed, then the list.
-inline bool DeleteAreaVectorVarValue(void* object, bool isArray) {
-    return DeleteVarValue<std::vector<CArea>>(object, isArray);
-}
-// A clone's copy of such a list: the clone's copies of the areas.
-inline void* CopyAreaVectorVarValue(const void* object, CloneMap& map) {
-    return CopyVarValue<std::vector<CArea>>(object, map);
-}
-
 // Calling the own object of another control: bind it to that control's instance, call it, undo
 // the binding on every way out. One guard per way of undoing.
 class DetachCloneInsGuard {

@@ -1,5 +1,5 @@
-// The data grid's registration (member variables, scripts), its access to its member
-// variables, the area-tree helpers the other grid files build on, and its flat functions.
+// The data grid's registration (member variables, scripts), the area-tree helpers the other grid
+// files build on, and its flat functions.
 #include "grid/DataGrid.h"
 
 #include <algorithm>
@@ -23,141 +23,50 @@ using ORV::StrWrapper;
 
 using namespace grid::detail;
 
-namespace {
-
-template <class T>
-bool DeleteList(void* list, bool isArray) {
-    return ORV::DeleteVarValue<T>(list, isArray);
-}
-
-bool DeleteAreaListVarValue(void* p, bool a) { return DeleteList<std::vector<ORV::CCtrlBase>>(p, a); }
-bool DeleteFixRowInfoListVarValue(void* p, bool a) { return DeleteList<grid::RecordList<grid::FixRowInfo>>(p, a); }
-bool DeleteTypeInfoListVarValue(void* p, bool a) { return DeleteList<grid::RecordList<grid::TypeInfo>>(p, a); }
-bool DeleteGroupIndexInfoListVarValue(void* p, bool a) {
-    return DeleteList<grid::RecordList<grid::GroupIndexInfo>>(p, a);
-}
-bool DeleteComboInfoListVarValue(void* p, bool a) { return DeleteList<grid::RecordList<grid::ComboInfo>>(p, a); }
-bool DeleteGroupInfoListVarValue(void* p, bool a) { return DeleteList<grid::RecordList<grid::GroupInfo>>(p, a); }
-bool DeleteGroupItemInfoListVarValue(void* p, bool a) {
-    return DeleteList<grid::RecordList<grid::GroupItemInfo>>(p, a);
-}
-bool DeleteArrayVarValue(void* p, bool a) { return DeleteList<ORV::ORVArray>(p, a); }
-
-// The clone's copies: its records name its own areas and controls.
-void* CopyAreaListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<std::vector<ORV::CCtrlBase>>(p, m);
-}
-void* CopyFixRowInfoListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<grid::RecordList<grid::FixRowInfo>>(p, m);
-}
-void* CopyTypeInfoListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<grid::RecordList<grid::TypeInfo>>(p, m);
-}
-void* CopyGroupIndexInfoListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<grid::RecordList<grid::GroupIndexInfo>>(p, m);
-}
-void* CopyComboInfoListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<grid::RecordList<grid::ComboInfo>>(p, m);
-}
-void* CopyGroupInfoListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<grid::RecordList<grid::GroupInfo>>(p, m);
-}
-void* CopyGroupItemInfoListVarValue(const void* p, ORV::CloneMap& m) {
-    return ORV::CopyVarValue<grid::RecordList<grid::GroupItemInfo>>(p, m);
-}
-void* CopyArrayVarValue(const void* p, ORV::CloneMap& m) { return ORV::CopyVarValue<ORV::ORVArray>(p, m); }
-
-}  // namespace
-
-int CORVDataGrid::s_totalWidth = -1;
-int CORVDataGrid::s_selColIndex = -1;
-int CORVDataGrid::s_dragLimitWidth = -1;
-int CORVDataGrid::s_downPositionX = -1;
-int CORVDataGrid::s_oldWidth = -1;
-int CORVDataGrid::s_sortColIndex = -1;
-int CORVDataGrid::s_verOffset = -1;
-int CORVDataGrid::s_horOffset = -1;
-int CORVDataGrid::s_docHeight = -1;
-int CORVDataGrid::s_ctrlHeight = -1;
-int CORVDataGrid::s_showHScrollBar = -1;
-int CORVDataGrid::s_showVScrollBar = -1;
-int CORVDataGrid::s_scrollBarAutoHide = -1;
-int CORVDataGrid::s_hScrollBarShowMark = -1;
-int CORVDataGrid::s_vScrollBarShowMark = -1;
-int CORVDataGrid::s_columnCanDrag = -1;
-int CORVDataGrid::s_dragMove = -1;
-int CORVDataGrid::s_positiveSort = -1;
-int CORVDataGrid::s_multiSel = -1;
-int CORVDataGrid::s_clickArea = -1;
-int CORVDataGrid::s_vecCustomCtrl = -1;
-int CORVDataGrid::s_vecFixRowInfo = -1;
-int CORVDataGrid::s_vecTypeInfo = -1;
-int CORVDataGrid::s_vecGroupIndexInfo = -1;
-int CORVDataGrid::s_vecComboInfo = -1;
-int CORVDataGrid::s_vecGroupInfo = -1;
-int CORVDataGrid::s_vecGroupItemInfo = -1;
-int CORVDataGrid::s_popupList = -1;
-int CORVDataGrid::s_editCtrl = -1;
-int CORVDataGrid::s_vScrollBar = -1;
-int CORVDataGrid::s_hScrollBar = -1;
-int CORVDataGrid::s_comboItems = -1;
-int CORVDataGrid::s_groups = -1;
-int CORVDataGrid::s_selRows = -1;
-int CORVDataGrid::s_clickedArea = -1;
-int CORVDataGrid::s_dragArea = -1;
-int CORVDataGrid::s_fixColAreaTemp = -1;
-int CORVDataGrid::s_fixColUnitAreaTemp = -1;
-int CORVDataGrid::s_contentAreaTemp = -1;
-int CORVDataGrid::s_fixHeaderAreaTemp = -1;
-int CORVDataGrid::s_headerAreaTemp = -1;
-int CORVDataGrid::s_groupRowAreaTemp = -1;
-
 ORV::MemberVarList& CORVDataGrid::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"TotalWidth", &s_totalWidth, CORVValue(0)},
-        {"SelColIndex", &s_selColIndex, CORVValue(-1)},
-        {"DragLimitWidth", &s_dragLimitWidth, CORVValue(60)},
-        {"DownPositionX", &s_downPositionX, CORVValue(0)},
-        {"OldWidth", &s_oldWidth, CORVValue(0)},
-        {"SortColIndex", &s_sortColIndex, CORVValue(-1)},
-        {"VerOffset", &s_verOffset, CORVValue(0)},
-        {"HorOffset", &s_horOffset, CORVValue(0)},
-        {"DocHeight", &s_docHeight, CORVValue(0)},
-        {"CtrlHeight", &s_ctrlHeight, CORVValue(0)},
-        {"ShowHScrollBar", &s_showHScrollBar, CORVValue(true)},
-        {"ShowVScrollBar", &s_showVScrollBar, CORVValue(true)},
-        {"ScrollBarAutoHide", &s_scrollBarAutoHide, CORVValue(false)},
-        {"HScrollBarShowMark", &s_hScrollBarShowMark, CORVValue(false)},
-        {"VScrollBarShowMark", &s_vScrollBarShowMark, CORVValue(false)},
-        {"ColumnCanDrag", &s_columnCanDrag, CORVValue(true)},
-        {"DragMove", &s_dragMove, CORVValue(false)},
-        {"PositiveSort", &s_positiveSort, CORVValue(true)},
-        {"MultiSel", &s_multiSel, CORVValue(false)},
-        {"ClickArea", &s_clickArea, CORVValue(false)},
-        {"vecCustomCtrl", &s_vecCustomCtrl, none, DeleteAreaListVarValue, CopyAreaListVarValue},
-        {"vecFixRowInfo", &s_vecFixRowInfo, none, DeleteFixRowInfoListVarValue, CopyFixRowInfoListVarValue},
-        {"vecTypeInfo", &s_vecTypeInfo, none, DeleteTypeInfoListVarValue, CopyTypeInfoListVarValue},
-        {"vecGroupIndexInfo", &s_vecGroupIndexInfo, none, DeleteGroupIndexInfoListVarValue,
-         CopyGroupIndexInfoListVarValue},
-        {"vecComboInfo", &s_vecComboInfo, none, DeleteComboInfoListVarValue, CopyComboInfoListVarValue},
-        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupInfoListVarValue, CopyGroupInfoListVarValue},
-        {"vecGroupItemInfo", &s_vecGroupItemInfo, none, DeleteGroupItemInfoListVarValue, CopyGroupItemInfoListVarValue},
-        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"editCtrl", &s_editCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"ComboItems", &s_comboItems, none, DeleteArrayVarValue, CopyArrayVarValue},
-        {"Groups", &s_groups, none, DeleteArrayVarValue, CopyArrayVarValue},
-        {"SelRows", &s_selRows, none, DeleteArrayVarValue, CopyArrayVarValue},
-        {"clickedArea", &s_clickedArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"dragArea", &s_dragArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"fixColAreaTemp", &s_fixColAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"fixColUnitAreaTemp", &s_fixColUnitAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"contentAreaTemp", &s_contentAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"fixHeaderAreaTemp", &s_fixHeaderAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"headerAreaTemp", &s_headerAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"groupRowAreaTemp", &s_groupRowAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"TotalWidth", s_totalWidth, 0.0},
+        {"SelColIndex", s_selColIndex, -1},
+        {"DragLimitWidth", s_dragLimitWidth, 60},
+        {"DownPositionX", s_downPositionX, 0},
+        {"OldWidth", s_oldWidth, 0},
+        {"SortColIndex", s_sortColIndex, -1},
+        {"VerOffset", s_verOffset, 0},
+        {"HorOffset", s_horOffset, 0},
+        {"DocHeight", s_docHeight, 0},
+        {"CtrlHeight", s_ctrlHeight, 0},
+        {"ShowHScrollBar", s_showHScrollBar, true},
+        {"ShowVScrollBar", s_showVScrollBar, true},
+        {"ScrollBarAutoHide", s_scrollBarAutoHide, false},
+        {"HScrollBarShowMark", s_hScrollBarShowMark, false},
+        {"VScrollBarShowMark", s_vScrollBarShowMark, false},
+        {"ColumnCanDrag", s_columnCanDrag, true},
+        {"DragMove", s_dragMove, false},
+        {"PositiveSort", s_positiveSort, true},
+        {"MultiSel", s_multiSel, false},
+        {"ClickArea", s_clickArea, false},
+        {"vecCustomCtrl", s_vecCustomCtrl},
+        {"vecFixRowInfo", s_vecFixRowInfo},
+        {"vecTypeInfo", s_vecTypeInfo},
+        {"vecGroupIndexInfo", s_vecGroupIndexInfo},
+        {"vecComboInfo", s_vecComboInfo},
+        {"vecGroupInfo", s_vecGroupInfo},
+        {"vecGroupItemInfo", s_vecGroupItemInfo},
+        {"popupList", s_popupList},
+        {"editCtrl", s_editCtrl},
+        {"vScrollBar", s_vScrollBar},
+        {"hScrollBar", s_hScrollBar},
+        {"ComboItems", s_comboItems},
+        {"Groups", s_groups},
+        {"SelRows", s_selRows},
+        {"clickedArea", s_clickedArea},
+        {"dragArea", s_dragArea},
+        {"fixColAreaTemp", s_fixColAreaTemp},
+        {"fixColUnitAreaTemp", s_fixColUnitAreaTemp},
+        {"contentAreaTemp", s_contentAreaTemp},
+        {"fixHeaderAreaTemp", s_fixHeaderAreaTemp},
+        {"headerAreaTemp", s_headerAreaTemp},
+        {"groupRowAreaTemp", s_groupRowAreaTemp},
     };
     return vars;
 }
@@ -190,61 +99,6 @@ CORVDataGrid::~CORVDataGrid() = default;
 StrWrapper CORVDataGrid::GetTypeName() { return StrWrapper("ORVDataGrid"); }
 int CORVDataGrid::GetPreStyleType() { return 2; }
 
-// ---- member variables ----
-
-std::vector<ORV::CCtrlBase>* CORVDataGrid::MemberVar_vecCustomCtrl() {
-    return ORV::AccessPointerVar<std::vector<ORV::CCtrlBase>>(m_handle, s_vecCustomCtrl);
-}
-grid::RecordList<grid::FixRowInfo>* CORVDataGrid::MemberVar_vecFixRowInfo() {
-    return ORV::AccessPointerVar<grid::RecordList<grid::FixRowInfo>>(m_handle, s_vecFixRowInfo);
-}
-grid::RecordList<grid::TypeInfo>* CORVDataGrid::MemberVar_vecTypeInfo() {
-    return ORV::AccessPointerVar<grid::RecordList<grid::TypeInfo>>(m_handle, s_vecTypeInfo);
-}
-grid::RecordList<grid::GroupIndexInfo>* CORVDataGrid::MemberVar_vecGroupIndexInfo() {
-    return ORV::AccessPointerVar<grid::RecordList<grid::GroupIndexInfo>>(m_handle, s_vecGroupIndexInfo);
-}
-grid::RecordList<grid::ComboInfo>* CORVDataGrid::MemberVar_vecComboInfo() {
-    return ORV::AccessPointerVar<grid::RecordList<grid::ComboInfo>>(m_handle, s_vecComboInfo);
-}
-grid::RecordList<grid::GroupInfo>* CORVDataGrid::MemberVar_vecGroupInfo() {
-    return ORV::AccessPointerVar<grid::RecordList<grid::GroupInfo>>(m_handle, s_vecGroupInfo);
-}
-grid::RecordList<grid::GroupItemInfo>* CORVDataGrid::MemberVar_vecGroupItemInfo() {
-    return ORV::AccessPointerVar<grid::RecordList<grid::GroupItemInfo>>(m_handle, s_vecGroupItemInfo);
-}
-ORV::CCtrlBase* CORVDataGrid::MemberVar_editCtrl() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_editCtrl); }
-ORV::CCtrlBase* CORVDataGrid::MemberVar_popupList() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_popupList);
-}
-ORV::CCtrlBase* CORVDataGrid::MemberVar_vScrollBar() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_vScrollBar);
-}
-ORV::CCtrlBase* CORVDataGrid::MemberVar_hScrollBar() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_hScrollBar);
-}
-ORV::ORVArray* CORVDataGrid::MemberVar_ComboItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_comboItems); }
-ORV::ORVArray* CORVDataGrid::MemberVar_SelRows() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_selRows); }
-CArea* CORVDataGrid::MemberVar_clickedArea() { return ORV::AccessPointerVar<CArea>(m_handle, s_clickedArea); }
-CArea* CORVDataGrid::MemberVar_dragArea() { return ORV::AccessPointerVar<CArea>(m_handle, s_dragArea); }
-CArea* CORVDataGrid::MemberVar_fixColAreaTemp() { return ORV::AccessPointerVar<CArea>(m_handle, s_fixColAreaTemp); }
-CArea* CORVDataGrid::MemberVar_fixColUnitAreaTemp() {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_fixColUnitAreaTemp);
-}
-CArea* CORVDataGrid::MemberVar_contentAreaTemp() { return ORV::AccessPointerVar<CArea>(m_handle, s_contentAreaTemp); }
-CArea* CORVDataGrid::MemberVar_fixHeaderAreaTemp() {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_fixHeaderAreaTemp);
-}
-CArea* CORVDataGrid::MemberVar_headerAreaTemp() { return ORV::AccessPointerVar<CArea>(m_handle, s_headerAreaTemp); }
-CArea* CORVDataGrid::MemberVar_groupRowAreaTemp() { return ORV::AccessPointerVar<CArea>(m_handle, s_groupRowAreaTemp); }
-
-int CORVDataGrid::IntVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-bool CORVDataGrid::BoolVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
-void CORVDataGrid::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
-int CORVDataGrid::PropInt(const char* name) { return GetPropValue(StrWrapper(name)).AsInt(); }
-bool CORVDataGrid::PropBool(const char* name) { return GetPropValue(StrWrapper(name)).AsBool(); }
-std::string CORVDataGrid::PropText(const char* name) { return GetPropValue(StrWrapper(name)).AsString().ToStdString(); }
-
 // ---- the area tree ----
 
 int CORVDataGrid::ChildCount(const CArea& parent) { return parent.GetChildAreaCount(m_handle); }
@@ -263,7 +117,7 @@ int CORVDataGrid::ColumnType(int column) { return HeaderType(Child(Header(), col
 
 // The header comes from the live child list (or is empty): its id is looked up as it is.
 int CORVDataGrid::HeaderType(const CArea& header) {
-    const grid::TypeInfo* info = MemberVar_vecTypeInfo()->LastOfLive(header.GetJSObject());
+    const grid::TypeInfo* info = s_vecTypeInfo.Get(*this)->LastOfLive(header.GetJSObject());
     return info ? info->type : -1;
 }
 
@@ -339,7 +193,7 @@ void CORVDataGrid::KeepColumnTexts() {
 CArea CORVDataGrid::Cell(int row, int column) { return Child(Child(Content(), row), column); }
 
 CArea CORVDataGrid::RowHeaderOf(const CArea& row) {
-    const grid::FixRowInfo* info = MemberVar_vecFixRowInfo()->Last(row.GetJSObject());
+    const grid::FixRowInfo* info = s_vecFixRowInfo.Get(*this)->Last(row.GetJSObject());
     return info ? info->rowHeader : CArea();
 }
 
@@ -350,7 +204,7 @@ CArea CORVDataGrid::CellTemplate(int type) {
 
 void CORVDataGrid::AddCell(CArea& row, int column, int type, double width) {
     CArea cellTemplate = CellTemplate(type);
-    AddCellFrom(cellTemplate, row, column, width, *MemberVar_vecCustomCtrl());
+    AddCellFrom(cellTemplate, row, column, width, *s_vecCustomCtrl.Get(*this));
 }
 
 void CORVDataGrid::AddCellFrom(CArea& cellTemplate, CArea& row, int column, double width,
@@ -364,7 +218,7 @@ void CORVDataGrid::AddCellFrom(CArea& cellTemplate, CArea& row, int column, doub
 }
 
 void CORVDataGrid::DropFromSelection(const CArea& row) {
-    ORV::ORVArray& selected = *MemberVar_SelRows();
+    ORV::ORVArray& selected = *s_selRows.Get(*this);
     const CORVValue key(row.GetJSObject());
     for (int at = selected.find(key); at >= 0; at = selected.find(key)) selected.erase(at);
 }

@@ -180,49 +180,11 @@ public:
     static ORV::MemberVarList& MemberVars();
 
 private:
-    static int s_totalWidth, s_selColIndex, s_dragLimitWidth, s_downPositionX, s_oldWidth, s_sortColIndex,
-        s_verOffset, s_horOffset, s_docHeight, s_ctrlHeight, s_showHScrollBar, s_showVScrollBar,
-        s_scrollBarAutoHide, s_hScrollBarShowMark, s_vScrollBarShowMark, s_columnCanDrag, s_dragMove,
-        s_positiveSort, s_multiSel, s_clickArea, s_vecCustomCtrl, s_vecFixRowInfo, s_vecTypeInfo,
-        s_vecGroupIndexInfo, s_vecComboInfo, s_vecGroupInfo, s_vecGroupItemInfo, s_popupList, s_editCtrl,
-        s_vScrollBar, s_hScrollBar, s_comboItems, s_groups, s_selRows, s_clickedArea, s_dragArea,
-        s_fixColAreaTemp, s_fixColUnitAreaTemp, s_contentAreaTemp, s_fixHeaderAreaTemp, s_headerAreaTemp,
-        s_groupRowAreaTemp;
-
-    // ---- member variables ----
-    std::vector<ORV::CCtrlBase>* MemberVar_vecCustomCtrl();
-    grid::RecordList<grid::FixRowInfo>* MemberVar_vecFixRowInfo();
-    grid::RecordList<grid::TypeInfo>* MemberVar_vecTypeInfo();
-    grid::RecordList<grid::GroupIndexInfo>* MemberVar_vecGroupIndexInfo();
-    grid::RecordList<grid::ComboInfo>* MemberVar_vecComboInfo();
-    grid::RecordList<grid::GroupInfo>* MemberVar_vecGroupInfo();
-    grid::RecordList<grid::GroupItemInfo>* MemberVar_vecGroupItemInfo();
-    ORV::CCtrlBase* MemberVar_editCtrl();
-    ORV::CCtrlBase* MemberVar_popupList();
-    ORV::CCtrlBase* MemberVar_vScrollBar();
-    ORV::CCtrlBase* MemberVar_hScrollBar();
-    ORV::ORVArray* MemberVar_ComboItems();
-    ORV::ORVArray* MemberVar_SelRows();
-    ORV::CArea* MemberVar_clickedArea();
-    ORV::CArea* MemberVar_dragArea();
-    ORV::CArea* MemberVar_fixColAreaTemp();
-    ORV::CArea* MemberVar_fixColUnitAreaTemp();
-    ORV::CArea* MemberVar_contentAreaTemp();
-    ORV::CArea* MemberVar_fixHeaderAreaTemp();
-    ORV::CArea* MemberVar_headerAreaTemp();
-    ORV::CArea* MemberVar_groupRowAreaTemp();
-
-    int IntVar(int index);
-    bool BoolVar(int index);
-    void SetVar(int index, const CORVValue& value);
-    int PropInt(const char* name);
-    bool PropBool(const char* name);
-    std::string PropText(const char* name);
-
     // ---- the area tree ----
-    ORV::CArea& Header() { return *MemberVar_headerAreaTemp(); }
-    ORV::CArea& FixCol() { return *MemberVar_fixColAreaTemp(); }
-    ORV::CArea& Content() { return *MemberVar_contentAreaTemp(); }
+    // (Defined in DataGridDetail.h, beside the variables they read.)
+    inline ORV::CArea& Header();
+    inline ORV::CArea& FixCol();
+    inline ORV::CArea& Content();
     int ChildCount(const ORV::CArea& parent);
     ORV::CArea Child(const ORV::CArea& parent, int index);
     int IndexInParent(const ORV::CArea& area);

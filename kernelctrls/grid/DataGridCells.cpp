@@ -112,7 +112,7 @@ void CORVDataGrid::SetRowBgColor(int row, const ORV::Color& color) {
 }
 
 void CORVDataGrid::SetHeaderBgDrawColor(bool drawColor) { ORV::AreaOf(*this, "header").SetDrawColor(m_handle, drawColor); }
-void CORVDataGrid::SetBgDrawColor(bool drawColor) { SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true); }
+void CORVDataGrid::SetBgDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
 bool CORVDataGrid::IsBgDrawColor() { return PropBool("bDrawColor"); }
 
 void CORVDataGrid::SetBgImgByState(Enum<ORV::UISTATE> state, const StrWrapper& path) {
@@ -124,7 +124,7 @@ void CORVDataGrid::SetBgColorByState(Enum<ORV::UISTATE> state, const ORV::Color&
 }
 
 void CORVDataGrid::SetScrollBarAutoHide(bool autoHide) {
-    SetVar(s_scrollBarAutoHide, CORVValue(autoHide));
+    s_scrollBarAutoHide.Set(*this, autoHide);
     ReSize(false);
 }
 
@@ -136,7 +136,7 @@ void CORVDataGrid::SetItemText(int row, int column, const StrWrapper& text, cons
     const int type = ColumnType(column);
     ORV::CTextGraphic graphic = CellTextOfType(cell, type);
     if (graphic.GetJSObject().IsNull()) return;
-    if (type == kComboColumn) MemberVar_vecComboInfo()->Append({cell, entries.ToStdString()});
+    if (type == kComboColumn) s_vecComboInfo.Get(*this)->Append({cell, entries.ToStdString()});
     graphic.SetText(m_handle, text);
     // Nobody listening, no copies of the place and the text to make.
     if (ORV::HasCustomEventListeners(*GetCtrlBase(), kCellTextEvent)) RaiseCellEvent(kCellTextEvent, {row, column}, text.ToStdString());
@@ -149,7 +149,7 @@ StrWrapper CORVDataGrid::GetItemText(int row, int column) {
 }
 
 std::pair<int, int> CORVDataGrid::ClickedCell() {
-    CArea cell = *MemberVar_clickedArea();
+    CArea cell = *s_clickedArea.Get(*this);
     if (cell.GetJSObject().IsNull()) return {-1, -1};
     // A combo button stands for the combo cell that holds it.
     if (SameText(NameOf(cell), StrWrapper("ComboxButton"))) cell = cell.GetParentArea(m_handle);
@@ -183,7 +183,7 @@ bool CORVDataGrid::CheckExist(int row, int column, const StrWrapper& text) {
 
 // A negative position is ignored; one past the end pads the list with empty entries.
 void CORVDataGrid::SetCustomCol(int column, ORV::CCtrlBase control) {
-    std::vector<ORV::CCtrlBase>& custom = *MemberVar_vecCustomCtrl();
+    std::vector<ORV::CCtrlBase>& custom = *s_vecCustomCtrl.Get(*this);
     // A position is an insertion point of the list or a column of the grid (the list is padded up
     // to it); any other is refused, so that no value can grow the list without bound.
     const size_t limit = std::max(custom.size(), static_cast<size_t>(ChildCount(Header())));

@@ -56,10 +56,10 @@ void CORVDataGrid::RaiseCellEvent(int event, std::pair<int, int> place, const st
 }
 
 void CORVDataGrid::UnitItemMouseDoubleClick(CArea cell, int, int) {
-    ORV::CCtrlBase* editor = MemberVar_editCtrl();
+    ORV::CCtrlBase* editor = s_editCtrl.Get(*this);
     if (editor->GetJSObject().IsNull()) return;
-    SetColItemsSelect(IntVar(s_selColIndex), false);
-    *MemberVar_clickedArea() = cell;
+    SetColItemsSelect(s_selColIndex.Get(*this), false);
+    *s_clickedArea.Get(*this) = cell;
     const ORV::Rect c = cell.GetRect(cell.GetJSObject());
     const ORV::Rect g = GetRect();
     const int dx = c.left - g.left, dy = c.top - g.top;
@@ -87,8 +87,8 @@ void CORVDataGrid::UnitItemMouseDoubleClick(CArea cell, int, int) {
 
 void CORVDataGrid::SetUnitText() {
     if (g_writingBack) return;
-    ORV::CCtrlBase* editor = MemberVar_editCtrl();
-    const CArea cell = *MemberVar_clickedArea();
+    ORV::CCtrlBase* editor = s_editCtrl.Get(*this);
+    const CArea cell = *s_clickedArea.Get(*this);
     if (editor->GetJSObject().IsNull() || !IsTextCell(cell)) return;
     std::string text;
     ORV::WithSibling<CORVEditCtrl>(editor->GetJSObject(),
@@ -101,34 +101,34 @@ void CORVDataGrid::SetUnitText() {
 }
 
 void CORVDataGrid::WriteBackOpenEdit() {
-    ORV::CCtrlBase* editor = MemberVar_editCtrl();
+    ORV::CCtrlBase* editor = s_editCtrl.Get(*this);
     if (!editor->GetJSObject().IsNull() && editor->IsVisible()) SetUnitText();
 }
 
 void CORVDataGrid::ComboBtnUp(CArea button) {
-    SetColItemsSelect(IntVar(s_selColIndex), false);
+    SetColItemsSelect(s_selColIndex.Get(*this), false);
     const CArea cell = button.GetParentArea(m_handle);
-    ORV::ORVArray& items = *MemberVar_ComboItems();
+    ORV::ORVArray& items = *s_comboItems.Get(*this);
     items.clear();
     if (!cell.GetJSObject().IsNull())
-        for (const grid::ComboInfo* info : MemberVar_vecComboInfo()->All(cell.GetJSObject()))
+        for (const grid::ComboInfo* info : s_vecComboInfo.Get(*this)->All(cell.GetJSObject()))
             items.push_back(CORVValue(info->items.c_str()));
     showPopulist(button);
 }
 
 void CORVDataGrid::showPopulist(CArea button) {
     const StrWrapper name("popupList");
-    ORV::CCtrlBase* popup = MemberVar_popupList();
+    ORV::CCtrlBase* popup = s_popupList.Get(*this);
     *popup = ORV::CJsCppAPIs::CreatePopListFor(name, 1, m_handle);
     const ORV::ORVJSObject popupHandle = popup->GetJSObject();
     ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& list) {
         list.SetPopupListName(name);
         list.SetPopupListID(1);
-        list.UpdateItems(*MemberVar_ComboItems());
+        list.UpdateItems(*s_comboItems.Get(*this));
         ORV::CCtrlBase(popupHandle)
             .SetEventHandle(CORVPopupList::kChoiceEvent, GetCtrlBase()->GetFunctionHandle(StrWrapper("setText")), true,
                             CORVValue(m_handle));
-        *MemberVar_clickedArea() = button;
+        *s_clickedArea.Get(*this) = button;
         const CArea cell = button.GetParentArea(m_handle);
         const ORV::Rect c = cell.GetRect(cell.GetJSObject());
         const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
@@ -143,7 +143,7 @@ void CORVDataGrid::showPopulist(CArea button) {
 // Only a combo button in "clickedArea" names a combo cell: anything else there is left alone.
 void CORVDataGrid::setText(ORV::CCtrlBase, const ORV::ORVArray& values) {
     if (values.GetCount() < 2) return;
-    const CArea button = *MemberVar_clickedArea();
+    const CArea button = *s_clickedArea.Get(*this);
     if (!SameText(NameOf(button), StrWrapper("ComboxButton"))) return;
     const CArea cell = button.GetParentArea(m_handle);
     if (CellPlace(cell).first < 0) return;

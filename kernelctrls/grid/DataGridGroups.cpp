@@ -26,26 +26,26 @@ using namespace grid::detail;
 
 CORVDataGridGroupItem* CORVDataGrid::InsertGroup(int index, const StrWrapper& text, bool resize) {
     const int n = ChildCount(FixCol());
-    CArea header = MemberVar_fixColUnitAreaTemp()->Clone(m_handle, text, FixCol(), true, n);
+    CArea header = s_fixColUnitAreaTemp.Get(*this)->Clone(m_handle, text, FixCol(), true, n);
     // No row header, no group: an object of no control hands out no group handle, which no flat
     // function frees.
     if (header.GetJSObject().IsNull()) return nullptr;
-    MemberVar_vecTypeInfo()->Append({header, kGroupRow});
-    MemberVar_vecGroupIndexInfo()->Append({header, index});
+    s_vecTypeInfo.Get(*this)->Append({header, kGroupRow});
+    s_vecGroupIndexInfo.Get(*this)->Append({header, index});
     TextOf(header, "normal").SetText(m_handle, text);
     TextOf(header, "selected").SetText(m_handle, text);
     header.GetArea(m_handle, StrWrapper("RadioIcon")).SetVisible(m_handle, true);
 
-    CArea groupRow = MemberVar_groupRowAreaTemp()->Clone(m_handle, text, Content(), false, n);
-    SetWidthValue(groupRow, IntVar(s_totalWidth));
+    CArea groupRow = s_groupRowAreaTemp.Get(*this)->Clone(m_handle, text, Content(), false, n);
+    SetWidthValue(groupRow, ORV::Truncated(s_totalWidth.Get(*this)));
     const int columns = ChildCount(Header());
     for (int j = 0; j < columns; ++j) {
         CArea column = Child(Header(), j);
         AddCell(groupRow, j, kGroupRow, WidthValue(column));
     }
-    MemberVar_vecFixRowInfo()->Append({groupRow, header});
+    s_vecFixRowInfo.Get(*this)->Append({groupRow, header});
     if (resize) ReSize(false);
-    MemberVar_vecGroupInfo()->Append({groupRow, true, n, header});
+    s_vecGroupInfo.Get(*this)->Append({groupRow, true, n, header});
     auto* group = new CORVDataGridGroupItem(groupRow);
     SetNeedDraw(true);
     ReDraw();
@@ -63,8 +63,8 @@ bool CORVDataGrid::InsertGroupScript(int index, const StrWrapper& text, bool res
 CArea CORVDataGrid::InsertGroupItem(CORVDataGridGroupItem* group, int position, const StrWrapper& text, bool resize) {
     if (!group || group->GetJSObject().IsNull()) return CArea();
     // Only a group row of this grid takes items.
-    if (!MemberVar_vecGroupInfo()->Last(group->GetJSObject())) return CArea();
-    grid::GroupItemInfo* info = MemberVar_vecGroupItemInfo()->Last(group->GetJSObject());
+    if (!s_vecGroupInfo.Get(*this)->Last(group->GetJSObject())) return CArea();
+    grid::GroupItemInfo* info = s_vecGroupItemInfo.Get(*this)->Last(group->GetJSObject());
     const ORV::ORVArray* items = info ? info->items.AsArray() : nullptr;
     const int n = items ? items->GetCount() : -1;
     if (position < n) return CArea();
@@ -84,7 +84,7 @@ CArea CORVDataGrid::InsertGroupItem(CORVDataGridGroupItem* group, int position, 
     else {
         grid::GroupItemInfo record{*group, CORVValue(ORV::ORVArray())};
         record.items.AsArray()->push_back(CORVValue(row.GetJSObject()));
-        MemberVar_vecGroupItemInfo()->Append(std::move(record));
+        s_vecGroupItemInfo.Get(*this)->Append(std::move(record));
     }
     if (resize) ReSize(false);
     ReDraw();
@@ -93,11 +93,11 @@ CArea CORVDataGrid::InsertGroupItem(CORVDataGridGroupItem* group, int position, 
 
 void CORVDataGrid::ExpandGroup(CArea& groupRow) {
     bool visible = true;
-    if (grid::GroupInfo* info = MemberVar_vecGroupInfo()->Last(groupRow.GetJSObject())) {
+    if (grid::GroupInfo* info = s_vecGroupInfo.Get(*this)->Last(groupRow.GetJSObject())) {
         info->expanded = !info->expanded;
         visible = info->expanded;
     }
-    if (grid::GroupItemInfo* items = MemberVar_vecGroupItemInfo()->Last(groupRow.GetJSObject())) {
+    if (grid::GroupItemInfo* items = s_vecGroupItemInfo.Get(*this)->Last(groupRow.GetJSObject())) {
         const ORV::ORVArray& rows = *items->items.AsArray();
         for (int k = 0; k < rows.GetCount(); ++k) {
             CArea row(rows[k]);
@@ -112,10 +112,10 @@ void CORVDataGrid::ExpandGroupScript(CArea groupRow) { ExpandGroup(groupRow); }
 
 CArea CORVDataGrid::GetGroupByIndex(int index) {
     // Groups are found through their row headers' records: walk those, not every content row.
-    grid::RecordList<grid::GroupInfo>& groups = *MemberVar_vecGroupInfo();
+    grid::RecordList<grid::GroupInfo>& groups = *s_vecGroupInfo.Get(*this);
     for (grid::GroupInfo& group : groups.Records()) {
-        const grid::GroupIndexInfo* named = MemberVar_vecGroupIndexInfo()->Last(group.groupHeader.GetJSObject());
-        const grid::TypeInfo* kind = MemberVar_vecTypeInfo()->Last(group.groupHeader.GetJSObject());
+        const grid::GroupIndexInfo* named = s_vecGroupIndexInfo.Get(*this)->Last(group.groupHeader.GetJSObject());
+        const grid::TypeInfo* kind = s_vecTypeInfo.Get(*this)->Last(group.groupHeader.GetJSObject());
         if (!named || named->groupIndex != index || !kind || kind->type != kGroupRow) continue;
         if (IndexInParent(group.groupRow) < 0 || RowHeaderOf(group.groupRow).GetJSObject() != group.groupHeader.GetJSObject())
             continue;
@@ -123,7 +123,7 @@ CArea CORVDataGrid::GetGroupByIndex(int index) {
         CArea best = group.groupRow;
         int bestAt = IndexInParent(best);
         for (grid::GroupInfo& other : groups.Records()) {
-            const grid::GroupIndexInfo* n2 = MemberVar_vecGroupIndexInfo()->Last(other.groupHeader.GetJSObject());
+            const grid::GroupIndexInfo* n2 = s_vecGroupIndexInfo.Get(*this)->Last(other.groupHeader.GetJSObject());
             const int at = IndexInParent(other.groupRow);
             if (n2 && n2->groupIndex == index && at >= 0 && at < bestAt) {
                 best = other.groupRow;
@@ -141,7 +141,7 @@ void CORVDataGrid::RemoveGroupByIndex(int index) {
     CArea group = GetGroupByIndex(index);
     if (group.GetJSObject().IsNull()) return;
     // The items are read before the group row goes (a gone area's handle reads as null).
-    const grid::GroupItemInfo* items = MemberVar_vecGroupItemInfo()->Last(group.GetJSObject());
+    const grid::GroupItemInfo* items = s_vecGroupItemInfo.Get(*this)->Last(group.GetJSObject());
     const ORV::ORVArray rows = items ? *items->items.AsArray() : ORV::ORVArray();
     TakeOutRow(group);
     for (int k = 0; k < rows.GetCount(); ++k) {
@@ -150,7 +150,7 @@ void CORVDataGrid::RemoveGroupByIndex(int index) {
     }
     if (ChildCount(FixCol()) == 0) {
         Header().DeleteAllAreas(m_handle, kNamed);
-        SetVar(s_totalWidth, CORVValue(0));
+        s_totalWidth.Set(*this, 0.0);
     }
     ReSize(false);
     ReDraw();
@@ -158,7 +158,7 @@ void CORVDataGrid::RemoveGroupByIndex(int index) {
 
 void CORVDataGrid::RemoveGroupItemByIndex(CORVDataGridGroupItem* group, int position) {
     if (!group) return;
-    grid::GroupItemInfo* info = MemberVar_vecGroupItemInfo()->Last(group->GetJSObject());
+    grid::GroupItemInfo* info = s_vecGroupItemInfo.Get(*this)->Last(group->GetJSObject());
     if (!info) return;
     const ORV::ORVArray& rows = *info->items.AsArray();
     if (position < 0 || position >= rows.GetCount()) return;
@@ -168,23 +168,23 @@ void CORVDataGrid::RemoveGroupItemByIndex(CORVDataGridGroupItem* group, int posi
 
 void CORVDataGrid::RemoveAllGroupItem() {
     std::vector<int> indexes;
-    for (grid::GroupInfo& group : MemberVar_vecGroupInfo()->Records())
-        if (const grid::GroupIndexInfo* named = MemberVar_vecGroupIndexInfo()->Last(group.groupHeader.GetJSObject()))
+    for (grid::GroupInfo& group : s_vecGroupInfo.Get(*this)->Records())
+        if (const grid::GroupIndexInfo* named = s_vecGroupIndexInfo.Get(*this)->Last(group.groupHeader.GetJSObject()))
             indexes.push_back(named->groupIndex);
     for (int index : indexes) RemoveGroupByIndex(index);
 }
 
 // The group is the one whose row header was clicked; 146 still tells the caller's index.
 void CORVDataGrid::rowGroupMouseUp(CArea area, int, int) {
-    const grid::TypeInfo* kind = MemberVar_vecTypeInfo()->Last(area.GetJSObject());
+    const grid::TypeInfo* kind = s_vecTypeInfo.Get(*this)->Last(area.GetJSObject());
     if (!kind || kind->type != kGroupRow) return;
-    const grid::GroupIndexInfo* named = MemberVar_vecGroupIndexInfo()->Last(area.GetJSObject());
+    const grid::GroupIndexInfo* named = s_vecGroupIndexInfo.Get(*this)->Last(area.GetJSObject());
     const int index = named ? named->groupIndex : -1;
-    grid::GroupInfo* group = MemberVar_vecGroupInfo()->Last(area.GetJSObject(), 1);
+    grid::GroupInfo* group = s_vecGroupInfo.Get(*this)->Last(area.GetJSObject(), 1);
     if (!group) return;
     CArea groupRow = group->groupRow;
     ExpandGroup(groupRow);
-    group = MemberVar_vecGroupInfo()->Last(area.GetJSObject(), 1);
+    group = s_vecGroupInfo.Get(*this)->Last(area.GetJSObject(), 1);
     SelectRadio(area, !group->expanded);
     DispatchCustomEvent(kGroupClickEvent, static_cast<uint64_t>(static_cast<int64_t>(index)), kUnused, kUnused, kUnused);
 }

@@ -29,8 +29,9 @@ using namespace grid::detail;
 // An index with no row changes nothing.
 void CORVDataGrid::SetRowItemsSelect(int row, bool select) {
     if (row < 0 || row >= ChildCount(Content())) return;
-    const StrWrapper cellStyle(PropText(select ? "rowSelectedFont" : "unitItemText"));
-    const StrWrapper headerStyle(PropText("fixColText"));
+    // The grid takes its property texts up to a first NUL.
+    const StrWrapper cellStyle(PropText(select ? "rowSelectedFont" : "unitItemText").ToStdString());
+    const StrWrapper headerStyle(PropText("fixColText").ToStdString());
     CArea line = Child(Content(), row);
     CArea header = RowHeaderOf(line);
     const int state = select ? kSelected : kNormal;
@@ -43,9 +44,9 @@ void CORVDataGrid::SetRowItemsSelect(int row, bool select) {
     const int cells = ChildCount(line);
     for (int j = 0; j < cells; ++j) Restyle(CellTextOf(Child(line, j)), cellStyle);
     Restyle(TextOf(header, select ? "selected" : "normal"), headerStyle);
-    ORV::ORVArray& selected = *MemberVar_SelRows();
+    ORV::ORVArray& selected = *s_selRows.Get(*this);
     if (select) {
-        if (!BoolVar(s_multiSel)) selected.clear();
+        if (!s_multiSel.Get(*this)) selected.clear();
         selected.push_back(CORVValue(line.GetJSObject()));
     } else {
         DropFromSelection(line);
@@ -53,7 +54,7 @@ void CORVDataGrid::SetRowItemsSelect(int row, bool select) {
 }
 
 void CORVDataGrid::SetColItemsSelect(int column, bool select) {
-    const StrWrapper picture(PropText(select ? "colSelectBack" : "itemNorImage"));
+    const StrWrapper picture(PropText(select ? "colSelectBack" : "itemNorImage").ToStdString());
     const int rows = ChildCount(Content());
     for (int i = 0; i < rows; ++i) {
         CArea cell = Child(Child(Content(), i), column);
@@ -63,7 +64,7 @@ void CORVDataGrid::SetColItemsSelect(int column, bool select) {
                                      ? Graphic(cell.GetArea(m_handle, StrWrapper("ComboxValue")), "bgImg", "normal")
                                      : own);
         image.SetPicturePath(m_handle, picture);
-        if (!select) SetVar(s_selColIndex, CORVValue(-1));
+        if (!select) s_selColIndex.Set(*this, -1);
     }
     ReDraw();
 }
@@ -75,30 +76,30 @@ void CORVDataGrid::SelectRadio(CArea rowHeader, bool select) {
     ReDraw();
 }
 
-ORV::ORVArray CORVDataGrid::GetCurSelRows() { return *MemberVar_SelRows(); }
+ORV::ORVArray CORVDataGrid::GetCurSelRows() { return *s_selRows.Get(*this); }
 
 int CORVDataGrid::GetCurSelRowIndex() {
-    const ORV::ORVArray& selected = *MemberVar_SelRows();
+    const ORV::ORVArray& selected = *s_selRows.Get(*this);
     if (selected.empty()) return -1;
     const ORV::ORVJSObject first = selected[0].AsObject();
     if (first.IsNull()) return -1;
     return IndexInParent(CArea(CORVValue(first)));
 }
 
-void CORVDataGrid::SetMultiSel(bool multiSel) { SetVar(s_multiSel, CORVValue(multiSel)); }
+void CORVDataGrid::SetMultiSel(bool multiSel) { s_multiSel.Set(*this, multiSel); }
 
 void CORVDataGrid::RowMouseDown(CArea row, int, int) {
-    SetColItemsSelect(IntVar(s_selColIndex), false);
+    SetColItemsSelect(s_selColIndex.Get(*this), false);
     const int index = IndexInParent(row);
-    if (BoolVar(s_multiSel) && MemberVar_SelRows()->find(CORVValue(row.GetJSObject())) >= 0) return;
+    if (s_multiSel.Get(*this) && s_selRows.Get(*this)->find(CORVValue(row.GetJSObject())) >= 0) return;
     DispatchCustomEvent(kRowMouseDownEvent, static_cast<uint64_t>(static_cast<int64_t>(index)), kUnused, kUnused, kUnused);
 }
 
 void CORVDataGrid::ItemMouseDown(CArea cell, int, int) {
     CArea header = RowHeaderOf(cell.GetParentArea(m_handle));
-    const grid::TypeInfo* kind = MemberVar_vecTypeInfo()->Last(header.GetJSObject());
+    const grid::TypeInfo* kind = s_vecTypeInfo.Get(*this)->Last(header.GetJSObject());
     const int type = kind ? kind->type : 0;
-    const grid::GroupIndexInfo* named = MemberVar_vecGroupIndexInfo()->Last(header.GetJSObject());
+    const grid::GroupIndexInfo* named = s_vecGroupIndexInfo.Get(*this)->Last(header.GetJSObject());
     const int groupIndex = named ? named->groupIndex : -1;
     const int column = IndexInParent(cell);
     const std::string text = TextString(CellTextOf(cell));
@@ -111,15 +112,15 @@ void CORVDataGrid::ItemMouseDown(CArea cell, int, int) {
 // Icons have no kind records, so a click on one finds nothing to do.
 void CORVDataGrid::radioIconMouseUp(CArea, int, int) {}
 
-void CORVDataGrid::BgMouseUp(CArea, int, int) { SetColItemsSelect(IntVar(s_selColIndex), false); }
+void CORVDataGrid::BgMouseUp(CArea, int, int) { SetColItemsSelect(s_selColIndex.Get(*this), false); }
 
 void CORVDataGrid::HeaderUnitMouseRDown(CArea header, int, int) {
-    ORV::CCtrlBase* editor = MemberVar_editCtrl();
+    ORV::CCtrlBase* editor = s_editCtrl.Get(*this);
     if (!editor->GetJSObject().IsNull() && editor->IsVisible()) editor->SetVisible(false);
-    const int selected = IntVar(s_selColIndex);
+    const int selected = s_selColIndex.Get(*this);
     if (selected != -1) SetColItemsSelect(selected, false);
     const int column = IndexInParent(header);
-    SetVar(s_selColIndex, CORVValue(column));
+    s_selColIndex.Set(*this, column);
     SetColItemsSelect(column, true);
 }
 
@@ -135,7 +136,7 @@ bool InRightBand(const ORV::Rect& r, int x) { return x >= r.right - kEdgeBand &&
 
 }  // namespace
 
-void CORVDataGrid::SetSortColByIndex(int column) { SetVar(s_sortColIndex, CORVValue(column)); }
+void CORVDataGrid::SetSortColByIndex(int column) { s_sortColIndex.Set(*this, column); }
 
 int CORVDataGrid::CompareBytes(const StrWrapper& first, const StrWrapper& second) {
     const size_t a = first.GetLength(), b = second.GetLength();
@@ -149,7 +150,7 @@ int CORVDataGrid::CompareBytes(const StrWrapper& first, const StrWrapper& second
 int CORVDataGrid::Compare(const StrWrapper& first, const StrWrapper& second) { return CompareBytes(first, second); }
 
 int CORVDataGrid::sortFun(CArea first, CArea second) {
-    const int column = IntVar(s_sortColIndex);
+    const int column = s_sortColIndex.Get(*this);
     const int type = std::max(ColumnType(column), kTextColumn);
     const auto key = [&](const CArea& row) -> StrWrapper {
         if (column < 0 || row.GetJSObject().IsNull() || type > kComboColumn) return StrWrapper("");
@@ -157,7 +158,7 @@ int CORVDataGrid::sortFun(CArea first, CArea second) {
         return StrWrapper(TextString(text));
     };
     const int result = CompareBytes(key(first), key(second));
-    return BoolVar(s_positiveSort) ? result : -result;
+    return s_positiveSort.Get(*this) ? result : -result;
 }
 
 std::vector<ORV::ORVJSObject> CORVDataGrid::ChildList(const CArea& parent) {
@@ -213,7 +214,7 @@ std::vector<size_t> CORVDataGrid::SortedOrder(const std::vector<ORV::ORVJSObject
         const int order = a.head != b.head ? (a.head < b.head ? -1 : 1) : keys[a.row].compare(keys[b.row]);
         return ascending ? order < 0 : order > 0;
     };
-    grid::RecordList<grid::GroupInfo>& groups = *MemberVar_vecGroupInfo();
+    grid::RecordList<grid::GroupInfo>& groups = *s_vecGroupInfo.Get(*this);
     size_t start = 0;
     for (size_t i = 0; i <= rows.size(); ++i) {
         // The rows come from a live child list: their records are looked up by id alone.
@@ -240,7 +241,7 @@ bool IsIdentity(const std::vector<size_t>& order) {
 // place is the one the row's record names.
 bool CORVDataGrid::HeadersLevelWith(const std::vector<ORV::ORVJSObject>& rows, const std::vector<ORV::ORVJSObject>& headers) {
     if (rows.size() != headers.size()) return false;
-    grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
+    grid::RecordList<grid::FixRowInfo>& records = *s_vecFixRowInfo.Get(*this);
     for (size_t i = 0; i < rows.size(); ++i) {
         const grid::FixRowInfo* info = records.LastOfLive(rows[i]);
         if (!info || info->rowHeader.GetJSObject().GetId() != headers[i].GetId()) return false;
@@ -321,7 +322,7 @@ void CORVDataGrid::fixColSortByContent() {
     std::vector<char> placed(slots.size(), 0);
     std::vector<ORV::ORVJSObject> order;
     order.reserve(headers.size());
-    grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
+    grid::RecordList<grid::FixRowInfo>& records = *s_vecFixRowInfo.Get(*this);
     for (const ORV::ORVJSObject& row : rows) {
         const grid::FixRowInfo* info = records.LastOfLive(row);
         if (!info) continue;
@@ -344,28 +345,28 @@ void CORVDataGrid::SortColumn() { fixColSortByContent(); }
 void CORVDataGrid::HeaderUnitMouseDown(CArea header, int x, int) {
     const ORV::Rect r = header.GetRect(header.GetJSObject());
     const bool left = InLeftBand(r, x), right = InRightBand(r, x);
-    if (left || right) SetVar(s_dragMove, CORVValue(true));
-    CArea* drag = MemberVar_dragArea();
+    if (left || right) s_dragMove.Set(*this, true);
+    CArea* drag = s_dragArea.Get(*this);
     if (right) *drag = header;
     if (left) {
         const int index = IndexInParent(header);
         *drag = index >= 1 && index < ChildCount(Header()) ? Child(Header(), index - 1) : CArea();
     }
     if (drag->GetJSObject().IsNull()) return;
-    SetVar(s_downPositionX, CORVValue(x));
-    SetVar(s_oldWidth, CORVValue(ORV::Truncated(WidthValue(*drag))));
+    s_downPositionX.Set(*this, x);
+    s_oldWidth.Set(*this, ORV::Truncated(WidthValue(*drag)));
     SetCaptureArea(header);
 }
 
 void CORVDataGrid::HeaderUnitMouseMove(CArea header, int x, int) {
-    if (!BoolVar(s_columnCanDrag)) return;
+    if (!s_columnCanDrag.Get(*this)) return;
     const ORV::Rect r = header.GetRect(header.GetJSObject());
     SetCurCursor(StrWrapper(InLeftBand(r, x) || InRightBand(r, x) ? "SizeWE" : "Arrow"));
-    CArea* drag = MemberVar_dragArea();
-    if (drag->GetJSObject().IsNull() || !BoolVar(s_dragMove)) return;
+    CArea* drag = s_dragArea.Get(*this);
+    if (drag->GetJSObject().IsNull() || !s_dragMove.Get(*this)) return;
     // The travel is added in 64 bits and held to the int range: a skin may give any width.
-    const int dragged = ORV::ClampedToInt(int64_t{IntVar(s_oldWidth)} + x - IntVar(s_downPositionX));
-    const int width = std::max(dragged, IntVar(s_dragLimitWidth));
+    const int dragged = ORV::ClampedToInt(int64_t{s_oldWidth.Get(*this)} + x - s_downPositionX.Get(*this));
+    const int width = std::max(dragged, s_dragLimitWidth.Get(*this));
     SetWidthValue(*drag, width);
     Header().ReSize(m_handle);
     Content().ReSize(m_handle);
@@ -373,18 +374,18 @@ void CORVDataGrid::HeaderUnitMouseMove(CArea header, int x, int) {
 }
 
 void CORVDataGrid::HeaderUnitMouseUp(CArea header, int, int) {
-    const int column = IntVar(s_sortColIndex);
-    if (!BoolVar(s_dragMove) && column >= 0 && IndexInParent(header) == column) {
-        const bool ascending = BoolVar(s_positiveSort);
+    const int column = s_sortColIndex.Get(*this);
+    if (!s_dragMove.Get(*this) && column >= 0 && IndexInParent(header) == column) {
+        const bool ascending = s_positiveSort.Get(*this);
         CArea arrow = header.GetArea(m_handle, StrWrapper("sortArrow"));
         arrow.SetVisible(m_handle, true);
-        ORV::CImageGraphic(Graphic(arrow, "sortImg", "normal"))
-            .SetPicturePath(m_handle, StrWrapper(PropText(ascending ? "positiveSortImage" : "reverseSortImage")));
+        const StrWrapper picture(PropText(ascending ? "positiveSortImage" : "reverseSortImage").ToStdString());
+        ORV::CImageGraphic(Graphic(arrow, "sortImg", "normal")).SetPicturePath(m_handle, picture);
         WriteBackOpenEdit();
         SortRowsAndHeaders(column, ascending);
-        SetVar(s_positiveSort, CORVValue(!ascending));
+        s_positiveSort.Set(*this, !ascending);
     }
-    SetVar(s_dragMove, CORVValue(false));
+    s_dragMove.Set(*this, false);
     SetNeedDraw(true);
     ReSize(false);
     ReDraw();

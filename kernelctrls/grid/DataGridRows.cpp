@@ -27,8 +27,8 @@ using namespace grid::detail;
 CArea CORVDataGrid::InsertRow(int index, const StrWrapper& name, bool showRadio) {
     const int rows = ChildCount(FixCol());
     if (index > rows) index = rows;
-    CArea header = MemberVar_fixColUnitAreaTemp()->Clone(m_handle, name, FixCol(), true, index);
-    MemberVar_vecTypeInfo()->Append({header, kTextColumn});
+    CArea header = s_fixColUnitAreaTemp.Get(*this)->Clone(m_handle, name, FixCol(), true, index);
+    s_vecTypeInfo.Get(*this)->Append({header, kTextColumn});
     const EngineNames& names = Names();
     TextOf(header, names.normal).SetText(m_handle, name);
     TextOf(header, names.selected).SetText(m_handle, name);
@@ -38,15 +38,15 @@ CArea CORVDataGrid::InsertRow(int index, const StrWrapper& name, bool showRadio)
     radio.SetVisible(m_handle, showRadio);
 
     CArea row = GetArea(names.row, kNamed).Clone(m_handle, name, Content(), false, index);
-    MemberVar_vecFixRowInfo()->Append({row, header});
-    SetWidthValue(row, IntVar(s_totalWidth));
+    s_vecFixRowInfo.Get(*this)->Append({row, header});
+    SetWidthValue(row, ORV::Truncated(s_totalWidth.Get(*this)));
     // Each kind's template and the custom columns are looked up once for the row.
     CArea textTemplate = CellTemplate(kTextColumn);
     CArea comboTemplate;
-    std::vector<ORV::CCtrlBase>& custom = *MemberVar_vecCustomCtrl();
+    std::vector<ORV::CCtrlBase>& custom = *s_vecCustomCtrl.Get(*this);
     // The headers and their kinds are reached once for the row, not once per cell.
     CArea& headers = Header();
-    grid::RecordList<grid::TypeInfo>& types = *MemberVar_vecTypeInfo();
+    grid::RecordList<grid::TypeInfo>& types = *s_vecTypeInfo.Get(*this);
     const int columns = ChildCount(headers);
     for (int j = 0; j < columns; ++j) {
         CArea column = Child(headers, j);
@@ -66,12 +66,12 @@ CArea CORVDataGrid::InsertColumn(int index, const StrWrapper& name, int width, i
     const int columns = ChildCount(Header());
     if (index > columns) index = columns;
     CArea header = Header().GetArea(m_handle, StrWrapper("headerUnit")).Clone(m_handle, name, Header(), true, index);
-    MemberVar_vecTypeInfo()->Append({header, type});
+    s_vecTypeInfo.Get(*this)->Append({header, type});
     TextOf(header, "normal").SetText(m_handle, name);
     if (width != -1) SetWidthValue(header, width);
     const double headerWidth = WidthValue(header);
-    SetVar(s_totalWidth, CORVValue(ORV::ReadMemberVar(m_handle, s_totalWidth).AsDouble() + headerWidth));
-    const int total = IntVar(s_totalWidth);
+    s_totalWidth.Set(*this, s_totalWidth.Get(*this) + headerWidth);
+    const int total = ORV::Truncated(s_totalWidth.Get(*this));
     const int at = IndexInParent(header);
     const int rows = ChildCount(Content());
     for (int i = 0; i < rows; ++i) {
@@ -96,8 +96,8 @@ void CORVDataGrid::DeleteColumnByIndex(int column) {
         CArea cell = Child(Child(Content(), 0), column);
         if (!cell.GetJSObject().IsNull()) width = WidthValue(cell);
     }
-    SetVar(s_totalWidth, CORVValue(ORV::ReadMemberVar(m_handle, s_totalWidth).AsDouble() - width));
-    const int total = IntVar(s_totalWidth);
+    s_totalWidth.Set(*this, s_totalWidth.Get(*this) - width);
+    const int total = ORV::Truncated(s_totalWidth.Get(*this));
     Header().DeleteAreaByIndex(m_handle, column, kByIndex);
     const int rows = ChildCount(Content());
     for (int i = 0; i < rows; ++i) {
@@ -130,7 +130,7 @@ void CORVDataGrid::DeleteRowByIndex(int row) {
 
 // Rows are matched through their records, read before the headers of that name go.
 void CORVDataGrid::DeleteRowByName(const StrWrapper& name) {
-    grid::RecordList<grid::FixRowInfo>& records = *MemberVar_vecFixRowInfo();
+    grid::RecordList<grid::FixRowInfo>& records = *s_vecFixRowInfo.Get(*this);
     std::vector<CArea> doomed;
     const int rows = ChildCount(Content());
     for (int i = 0; i < rows; ++i) {
@@ -196,8 +196,8 @@ void CORVDataGrid::SetColumnWidth(int column, int width) {
         if (!cell.GetJSObject().IsNull()) old = WidthValue(cell);
     }
     SetWidthValue(header, width);
-    SetVar(s_totalWidth, CORVValue(ORV::ReadMemberVar(m_handle, s_totalWidth).AsDouble() + (width - old)));
-    const int total = IntVar(s_totalWidth);
+    s_totalWidth.Set(*this, s_totalWidth.Get(*this) + (width - old));
+    const int total = ORV::Truncated(s_totalWidth.Get(*this));
     for (int i = 0; i < rows; ++i) {
         CArea row = Child(Content(), i);
         CArea cell = Child(row, column);
@@ -227,13 +227,13 @@ void CORVDataGrid::SetFixHeaderHeight(int height) {
     ReSize(false);
 }
 
-void CORVDataGrid::ShowHorLine(bool show) { SetPropValue(StrWrapper("bShowHorLine"), CORVValue(show), true); }
-void CORVDataGrid::ShowVerLine(bool show) { SetPropValue(StrWrapper("bShowVerLine"), CORVValue(show), true); }
-void CORVDataGrid::SetHorLineColor(const StrWrapper& color) { SetPropValue(StrWrapper("sHorLineColor"), CORVValue(color), true); }
-void CORVDataGrid::SetVerLineColor(const StrWrapper& color) { SetPropValue(StrWrapper("sVerLineColor"), CORVValue(color), true); }
-void CORVDataGrid::SetColumnCanDrag(bool canDrag) { SetVar(s_columnCanDrag, CORVValue(canDrag)); }
-void CORVDataGrid::ShowHorScrollBar(bool show) { SetVar(s_showHScrollBar, CORVValue(show)); }
-void CORVDataGrid::ShowVerScrollBar(bool show) { SetVar(s_showVScrollBar, CORVValue(show)); }
+void CORVDataGrid::ShowHorLine(bool show) { SetProp("bShowHorLine", show); }
+void CORVDataGrid::ShowVerLine(bool show) { SetProp("bShowVerLine", show); }
+void CORVDataGrid::SetHorLineColor(const StrWrapper& color) { SetProp("sHorLineColor", color); }
+void CORVDataGrid::SetVerLineColor(const StrWrapper& color) { SetProp("sVerLineColor", color); }
+void CORVDataGrid::SetColumnCanDrag(bool canDrag) { s_columnCanDrag.Set(*this, canDrag); }
+void CORVDataGrid::ShowHorScrollBar(bool show) { s_showHScrollBar.Set(*this, show); }
+void CORVDataGrid::ShowVerScrollBar(bool show) { s_showVScrollBar.Set(*this, show); }
 
 void CORVDataGrid::ScrollToRowByIndex(int row) {
     // A row the grid does not have would scroll into blank space: it does nothing.

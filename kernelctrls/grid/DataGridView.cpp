@@ -25,7 +25,7 @@ using namespace grid::detail;
 // ---- scrolling, drawing, creation ----
 
 void CORVDataGrid::SetHorOffset(int offset) {
-    SetVar(s_horOffset, CORVValue(offset));
+    s_horOffset.Set(*this, offset);
     for (const char* name : {"header", "content"}) {
         CArea area = GetArea(StrWrapper(name), kNamed);
         area.SetHorOffset(m_handle, offset);
@@ -34,7 +34,7 @@ void CORVDataGrid::SetHorOffset(int offset) {
 }
 
 void CORVDataGrid::SetVerOffset(int offset) {
-    SetVar(s_verOffset, CORVValue(offset));
+    s_verOffset.Set(*this, offset);
     for (const char* name : {"fixCol", "content"}) {
         CArea area = GetArea(StrWrapper(name), kNamed);
         area.SetVerOffset(m_handle, offset);
@@ -43,24 +43,24 @@ void CORVDataGrid::SetVerOffset(int offset) {
 }
 
 void CORVDataGrid::onFinishCreate(CArea) {
-    *MemberVar_fixColAreaTemp() = GetArea(StrWrapper("fixCol"), kNamed);
-    *MemberVar_contentAreaTemp() = GetArea(StrWrapper("content"), kNamed);
-    *MemberVar_fixHeaderAreaTemp() = GetArea(StrWrapper("fixHeader"), kNamed);
-    *MemberVar_headerAreaTemp() = GetArea(StrWrapper("header"), kNamed);
-    *MemberVar_groupRowAreaTemp() = GetArea(StrWrapper("groupRow"), kNamed);
-    *MemberVar_fixColUnitAreaTemp() = FixCol().GetArea(m_handle, StrWrapper("fixColUnit"));
+    *s_fixColAreaTemp.Get(*this) = GetArea(StrWrapper("fixCol"), kNamed);
+    *s_contentAreaTemp.Get(*this) = GetArea(StrWrapper("content"), kNamed);
+    *s_fixHeaderAreaTemp.Get(*this) = GetArea(StrWrapper("fixHeader"), kNamed);
+    *s_headerAreaTemp.Get(*this) = GetArea(StrWrapper("header"), kNamed);
+    *s_groupRowAreaTemp.Get(*this) = GetArea(StrWrapper("groupRow"), kNamed);
+    *s_fixColUnitAreaTemp.Get(*this) = FixCol().GetArea(m_handle, StrWrapper("fixColUnit"));
 
-    const std::string editorName = PropText("editControlName");
+    const std::string editorName = PropText("editControlName").ToStdString();
     if (!editorName.empty()) {
-        *MemberVar_editCtrl() = GetControlBaseByName(StrWrapper(editorName));
-        if (!MemberVar_editCtrl()->GetJSObject().IsNull()) MemberVar_editCtrl()->SetVisible(false);
+        *s_editCtrl.Get(*this) = GetControlBaseByName(StrWrapper(editorName));
+        if (!s_editCtrl.Get(*this)->GetJSObject().IsNull()) s_editCtrl.Get(*this)->SetVisible(false);
     }
-    *MemberVar_hScrollBar() = Content().GetHorScrollBar(m_handle);
-    *MemberVar_vScrollBar() = Content().GetVerScrollBar(m_handle);
+    *s_hScrollBar.Get(*this) = Content().GetHorScrollBar(m_handle);
+    *s_vScrollBar.Get(*this) = Content().GetVerScrollBar(m_handle);
 
     ORV::CCtrlBase self(m_handle);
     const CORVValue target(m_handle);
-    ORV::CCtrlBase* bar = MemberVar_vScrollBar();
+    ORV::CCtrlBase* bar = s_vScrollBar.Get(*this);
     if (!bar->GetJSObject().IsNull())
         bar->SetEventHandle(CORVScrollBar::kScrolledEvent, self.GetFunctionHandle(StrWrapper("OnVScrollDrag")), true, target);
     self.SetEventHandle(149, self.GetFunctionHandle(StrWrapper("VerScrollEvent")), true, target);
@@ -72,24 +72,24 @@ void CORVDataGrid::WheelScript(int, int, int delta) { wheelEvent(delta); }
 
 // The wheel moves the content 30 px a notch, counting every row as "fixHeaderHeight" high.
 void CORVDataGrid::wheelEvent(int delta) {
-    ORV::CCtrlBase* bar = MemberVar_vScrollBar();
+    ORV::CCtrlBase* bar = s_vScrollBar.Get(*this);
     if (bar->GetJSObject().IsNull()) return;
     const int docHeight = ORV::ClampedToInt(int64_t{PropInt("fixHeaderHeight")} * ChildCount(Content()));
     const int ctrlHeight = Content().GetRect(Content().GetJSObject()).GetHeight();
-    SetVar(s_docHeight, CORVValue(docHeight));
-    SetVar(s_ctrlHeight, CORVValue(ctrlHeight));
+    s_docHeight.Set(*this, docHeight);
+    s_ctrlHeight.Set(*this, ctrlHeight);
     if (docHeight < ctrlHeight) return;
     // In 64 bits: the offset a host set may lie anywhere in the 32-bit range.
-    const int64_t stepped = int64_t{IntVar(s_verOffset)} + (delta > 0 ? kWheelStep : -kWheelStep);
+    const int64_t stepped = int64_t{s_verOffset.Get(*this)} + (delta > 0 ? kWheelStep : -kWheelStep);
     const int offset = ORV::ClampedToInt(std::max<int64_t>(std::min<int64_t>(stepped, 0), int64_t{ctrlHeight} - docHeight));
-    SetVar(s_verOffset, CORVValue(offset));
+    s_verOffset.Set(*this, offset);
     Content().SetVerScroll(m_handle, offset);
     ORV::WithSibling<CORVScrollBar>(bar->GetJSObject(), [&](CORVScrollBar& scrollBar) { scrollBar.SetScrollPos(offset); });
 }
 
 void CORVDataGrid::OnVScrollDrag(ORV::CCtrlBase, const ORV::ORVArray& values) {
     if (values.GetCount() < 2) return;
-    SetVar(s_verOffset, CORVValue(-values[1].AsInt()));
+    s_verOffset.Set(*this, -values[1].AsInt());
 }
 
 void CORVDataGrid::VerScrollEvent(ORV::CCtrlBase, const ORV::ORVArray& values) {
@@ -109,7 +109,7 @@ void CORVDataGrid::BgMouseMoveScript(CArea, int x, int y) { BgMouseMove(x, y); }
 void CORVDataGrid::BgMouseMove(int x, int y) {
     const int columns = ChildCount(Header());
     if (columns == 0) return;
-    if (BoolVar(s_columnCanDrag)) {
+    if (s_columnCanDrag.Get(*this)) {
         const ORV::Rect first = Child(Header(), 0).GetRect(Child(Header(), 0).GetJSObject());
         CArea lastColumn = Child(Header(), columns - 1);
         const ORV::Rect last = lastColumn.GetRect(lastColumn.GetJSObject());
@@ -119,17 +119,17 @@ void CORVDataGrid::BgMouseMove(int x, int y) {
         if (x < first.right - margin || x > last.right + margin || y < strip.top || y > strip.bottom)
             SetCurCursor(StrWrapper("Arrow"));
     }
-    if (!BoolVar(s_scrollBarAutoHide)) return;
-    ORV::CCtrlBase* vBar = MemberVar_vScrollBar();
-    ORV::CCtrlBase* hBar = MemberVar_hScrollBar();
+    if (!s_scrollBarAutoHide.Get(*this)) return;
+    ORV::CCtrlBase* vBar = s_vScrollBar.Get(*this);
+    ORV::CCtrlBase* hBar = s_hScrollBar.Get(*this);
     const auto inside = [&](const ORV::CCtrlBase& bar) {
         const ORV::Rect r = bar.GetRect(bar.GetJSObject());
         return x > r.left && x < r.right && y > r.top && y < r.bottom;
     };
     const auto contentRect = [&]() { return Content().GetRectObject(Content().GetJSObject()); };
-    if (!vBar->GetJSObject().IsNull() && BoolVar(s_showVScrollBar)) {
+    if (!vBar->GetJSObject().IsNull() && s_showVScrollBar.Get(*this)) {
         if (inside(*vBar)) {
-            SetVar(s_vScrollBarShowMark, CORVValue(true));
+            s_vScrollBarShowMark.Set(*this, true);
             vBar->SetVisible(true);
             vBar->ReSize(false);
             if (!hBar->GetJSObject().IsNull()) {
@@ -140,20 +140,20 @@ void CORVDataGrid::BgMouseMove(int x, int y) {
             }
         } else {
             vBar->SetVisible(false);
-            SetVar(s_vScrollBarShowMark, CORVValue(false));
+            s_vScrollBarShowMark.Set(*this, false);
             vBar->ReSize(false);
             if (ORV::Rect* rect = contentRect()) rect->SetWidth(Header().GetRect(Header().GetJSObject()).GetWidth());
         }
     }
-    if (!hBar->GetJSObject().IsNull() && BoolVar(s_showHScrollBar)) {
+    if (!hBar->GetJSObject().IsNull() && s_showHScrollBar.Get(*this)) {
         if (inside(*hBar)) {
-            SetVar(s_hScrollBarShowMark, CORVValue(true));
+            s_hScrollBarShowMark.Set(*this, true);
             hBar->SetVisible(true);
             if (CRelativeLayout* hLayout = hBar->GetLayout()) hLayout->SetWidthValue(GetWidth());
             hBar->ReSize(false);
         } else {
             hBar->SetVisible(false);
-            SetVar(s_hScrollBarShowMark, CORVValue(false));
+            s_hScrollBarShowMark.Set(*this, false);
             hBar->ReSize(false);
             if (ORV::Rect* rect = contentRect()) rect->SetHeight(FixCol().GetRect(FixCol().GetJSObject()).GetHeight());
         }
@@ -164,9 +164,10 @@ void CORVDataGrid::CustomDrawFun(ORV::CRender surface, CArea) {
     const bool verLines = PropBool("bShowVerLine");
     const bool horLines = PropBool("bShowHorLine");
     const bool border = PropBool("bShowBorderLine");
-    const StrWrapper verColor(PropText("sVerLineColor"));
-    const StrWrapper horColor(PropText("sHorLineColor"));
-    const StrWrapper borderColor(PropText("sBorderLineColor"));
+    // (Colour texts up to a first NUL, as the grid takes its property texts.)
+    const StrWrapper verColor(PropText("sVerLineColor").ToStdString());
+    const StrWrapper horColor(PropText("sHorLineColor").ToStdString());
+    const StrWrapper borderColor(PropText("sBorderLineColor").ToStdString());
     const auto rectOf = [&](const CArea& area) { return area.GetRect(area.GetJSObject()); };
     const ORV::Rect corner = ORV::AreaOf(*this, "fixHeader").GetRect(ORV::AreaOf(*this, "fixHeader").GetJSObject());
     const ORV::Rect fixCol = rectOf(FixCol());
@@ -203,8 +204,8 @@ void CORVDataGrid::CustomDrawFun(ORV::CRender surface, CArea) {
 
 void CORVDataGrid::CreateDemoData() {
     ORV::AreaOf(*this, "background").SetMouseState(m_handle, false);
-    SetPropValue(StrWrapper("sHorLineColor"), CORVValue("0xffdbdee7"), true);
-    SetPropValue(StrWrapper("sVerLineColor"), CORVValue("0xffdbdee7"), true);
+    SetProp("sHorLineColor", "0xffdbdee7");
+    SetProp("sVerLineColor", "0xffdbdee7");
     const ORV::Color grey(255, 250, 250, 250);
     const ORV::Color white(255, 255, 255, 255);
     SetHeaderBgDrawColor(true);

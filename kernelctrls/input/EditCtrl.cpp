@@ -12,13 +12,16 @@
 
 using ORV::StrWrapper;
 
-int CORVEditCtrl::s_ctrlFocus = -1;
-int CORVEditCtrl::s_readOnly = -1;
+namespace {
+
+ORV::MemberVar<bool> s_ctrlFocus, s_readOnly;
+
+}  // namespace
 
 ORV::MemberVarList& CORVEditCtrl::MemberVars() {
     static ORV::MemberVarList vars{
-        {"CtrlFocus", &s_ctrlFocus, CORVValue(false)},
-        {"ReadOnly", &s_readOnly, CORVValue(false)},
+        {"CtrlFocus", s_ctrlFocus, false},
+        {"ReadOnly", s_readOnly, false},
     };
     return vars;
 }
@@ -33,8 +36,6 @@ const ORV::ScriptTable<CORVEditCtrl> s_editCtrlScripts{
     ORV_KC_EDITCTRL_METHODS(ORV_KC_SCRIPT)
     {"SetFocusImgGraVisible", ORV::script<&CORVEditCtrl::UpdateFocusImage>},
 };
-
-StrWrapper Text(const char* s) { return StrWrapper(s); }
 
 }  // namespace
 
@@ -56,7 +57,6 @@ ORV_KC_EDITLOOKS_METHODS(ORV_KC_FORWARD)
 ORV::CImageGraphic CORVEditCtrl::Picture(const char* name) {
     return ORV::GraphicOf<ORV::CImageGraphic>(*this, "Background", name, ORV::UISTATE_NORMAL);
 }
-bool CORVEditCtrl::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
 
 void CORVEditCtrl::RaiseEvent(int event) {
     DispatchCustomEvent(event, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue);
@@ -65,12 +65,12 @@ void CORVEditCtrl::RaiseEvent(int event) {
 // ---- modes ----
 
 void CORVEditCtrl::SetIsNum(bool isNum) {
-    SetPropValue(Text("bIsNum"), CORVValue(isNum), true);
+    SetProp("bIsNum", isNum);
     Edit().SetIsNum(m_handle, isNum);
     SetNeedDraw(true);
     ReDraw();
 }
-bool CORVEditCtrl::IsNum() { return GetPropValue(Text("bIsNum")).AsBool(); }
+bool CORVEditCtrl::IsNum() { return PropBool("bIsNum"); }
 
 void CORVEditCtrl::SetCtrlFocus() {
     ORV::CJsCppAPIs::SetFocus(m_handle, true);
@@ -79,31 +79,31 @@ void CORVEditCtrl::SetCtrlFocus() {
 
 // While the control is disabled the graphic stays read-only; enabling it applies what is kept.
 void CORVEditCtrl::SetReadOnly(bool readOnly) {
-    ORV::WriteMemberVar(m_handle, s_readOnly, CORVValue(readOnly));
-    if (!GetPropValue(Text("bDisable")).AsBool()) Edit().SetReadOnly(m_handle, readOnly);
+    s_readOnly.Set(*this, readOnly);
+    if (!PropBool("bDisable")) Edit().SetReadOnly(m_handle, readOnly);
 }
 bool CORVEditCtrl::IsReadOnly() { return Edit().IsReadOnly(m_handle); }
 
 void CORVEditCtrl::SetUsePassWordMode(bool password) {
-    SetPropValue(Text("bPassword"), CORVValue(password), true);
+    SetProp("bPassword", password);
     Edit().SetPassword(m_handle, password);
     ReDraw();
 }
-bool CORVEditCtrl::IsUsePassWordMode() { return GetPropValue(Text("bPassword")).AsBool(); }
+bool CORVEditCtrl::IsUsePassWordMode() { return PropBool("bPassword"); }
 
 void CORVEditCtrl::SetEncryptChar(const StrWrapper& mask) {
-    SetPropValue(Text("strEncryptChar"), CORVValue(mask), true);
+    SetProp("strEncryptChar", mask);
     Edit().SetEncryptChar(m_handle, mask);
     ReDraw();
 }
-StrWrapper CORVEditCtrl::GetEncryptChar() { return GetPropValue(Text("strEncryptChar")).AsString(); }
+StrWrapper CORVEditCtrl::GetEncryptChar() { return PropText("strEncryptChar"); }
 
 void CORVEditCtrl::SetLimitLen(int limit) {
-    SetPropValue(Text("nLimitLen"), CORVValue(limit), true);
+    SetProp("nLimitLen", limit);
     Edit().SetLimitLen(m_handle, limit);
     ReDraw();
 }
-int CORVEditCtrl::GetLimitLen() { return GetPropValue(Text("nLimitLen")).AsInt(); }
+int CORVEditCtrl::GetLimitLen() { return PropInt("nLimitLen"); }
 
 // ---- per-state looks ----
 
@@ -115,28 +115,28 @@ StrWrapper CORVEditCtrl::GetText() { return ORV::CJsCppAPIs::GetEditText(Edit().
 
 // ---- background picture and colour mode ----
 
-void CORVEditCtrl::SetPicturePath(const StrWrapper& path) { SetPropValue(Text("normalBg"), CORVValue(path), true); }
-StrWrapper CORVEditCtrl::GetPicturePath() { return GetPropValue(Text("normalBg")).AsString(); }
+void CORVEditCtrl::SetPicturePath(const StrWrapper& path) { SetProp("normalBg", path); }
+StrWrapper CORVEditCtrl::GetPicturePath() { return PropText("normalBg"); }
 void CORVEditCtrl::SetSourceTarget(const StrWrapper& source) {
-    SetPropValue(Text("sourceTarget"), CORVValue(source), true);
+    SetProp("sourceTarget", source);
 }
-StrWrapper CORVEditCtrl::GetSourceTarget() { return GetPropValue(Text("sourceTarget")).AsString(); }
-void CORVEditCtrl::SetNineSplit(const StrWrapper& nine) { SetPropValue(Text("normalNine"), CORVValue(nine), true); }
-StrWrapper CORVEditCtrl::GetNineSplit() { return GetPropValue(Text("normalNine")).AsString(); }
-void CORVEditCtrl::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
-bool CORVEditCtrl::IsDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
+StrWrapper CORVEditCtrl::GetSourceTarget() { return PropText("sourceTarget"); }
+void CORVEditCtrl::SetNineSplit(const StrWrapper& nine) { SetProp("normalNine", nine); }
+StrWrapper CORVEditCtrl::GetNineSplit() { return PropText("normalNine"); }
+void CORVEditCtrl::SetDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
+bool CORVEditCtrl::IsDrawColor() { return PropBool("bDrawColor"); }
 
 void CORVEditCtrl::FinishCreate() {
     UpdateFocusImage(false, true);
-    const StrWrapper tooltip = GetPropValue(Text("ToolTip")).AsString();
+    const StrWrapper tooltip = PropText("ToolTip");
     if (!tooltip.IsEmpty()) SetTooltip(tooltip);
 }
 
 // ---- focus pictures, disabling, text styles ----
 
 void CORVEditCtrl::UpdateFocusImage(bool focus, bool store) {
-    if (store) ORV::WriteMemberVar(m_handle, s_ctrlFocus, CORVValue(focus));
-    const bool focused = Flag(s_ctrlFocus);
+    if (store) s_ctrlFocus.Set(*this, focus);
+    const bool focused = s_ctrlFocus.Get(*this);
     Picture("bgImg").SetVisible(m_handle, !focused);
     Picture("hotBgImg").SetVisible(m_handle, false);
     Picture("focusBgImg").SetVisible(m_handle, focused);
@@ -144,7 +144,7 @@ void CORVEditCtrl::UpdateFocusImage(bool focus, bool store) {
 
 void CORVEditCtrl::OnMouseMoveOut(ORV::CArea, int x, int y) {
     if (!GetRect().PtInRect(x, y, true)) {
-        const bool focused = Flag(s_ctrlFocus);
+        const bool focused = s_ctrlFocus.Get(*this);
         Picture("hotBgImg").SetVisible(m_handle, false);
         Picture("bgImg").SetVisible(m_handle, !focused);
         Picture("focusBgImg").SetVisible(m_handle, focused);
@@ -155,10 +155,10 @@ void CORVEditCtrl::OnMouseMoveOut(ORV::CArea, int x, int y) {
 void CORVEditCtrl::SetDisable(bool disabled) {
     ORV::CEditGraphic edit = Edit();
     if (edit.GetJSObject().IsNull()) return;
-    edit.SetReadOnly(m_handle, disabled || Flag(s_readOnly));
-    const StrWrapper normal = GetPropValue(Text("normalBg")).AsString();
-    Picture("focusBgImg").SetPicturePath(m_handle, disabled ? normal : GetPropValue(Text("focusBgImg")).AsString());
-    Picture("hotBgImg").SetPicturePath(m_handle, disabled ? normal : GetPropValue(Text("hotBgImg")).AsString());
+    edit.SetReadOnly(m_handle, disabled || s_readOnly.Get(*this));
+    const StrWrapper normal = PropText("normalBg");
+    Picture("focusBgImg").SetPicturePath(m_handle, disabled ? normal : PropText("focusBgImg"));
+    Picture("hotBgImg").SetPicturePath(m_handle, disabled ? normal : PropText("hotBgImg"));
 }
 
 // Fields are cut by position, so an empty field leaves its attribute as it is instead of moving

@@ -90,9 +90,6 @@ public:
     virtual ~CORVEditCtrl();
 
 private:
-    static int s_ctrlFocus, s_readOnly;
-
     ORV::CImageGraphic Picture(const char* name);
-    bool Flag(int index);
     void RaiseEvent(int event);
 };

@@ -72,20 +72,20 @@ public:
 
     // ---- default text (mirrored in "bShowDefaultText" and the class's default-text property) ----
     void SetShowDefaultText(bool show) {
-        this->SetPropValue(ORV::StrWrapper("bShowDefaultText"), CORVValue(show), true);
+        this->SetProp("bShowDefaultText", show);
         Edit().SetShowDefaultText(Handle(), show);
         this->ReDraw();
     }
-    bool IsShowDefaultText() { return this->GetPropValue(ORV::StrWrapper("bShowDefaultText")).AsBool(); }
+    bool IsShowDefaultText() { return this->PropBool("bShowDefaultText"); }
     // Shows the default text and makes it text.
     void SetDefaultText(const ORV::StrWrapper& text) {
         SetShowDefaultText(true);
-        this->SetPropValue(ORV::StrWrapper(T::kDefaultTextProperty), CORVValue(text), true);
+        this->SetProp(T::kDefaultTextProperty, text);
         Edit().SetDefaultText(Handle(), text);
         this->ReDraw();
     }
     // The default-text property: the template's style string until SetDefaultText.
-    ORV::StrWrapper GetDefaultText() { return this->GetPropValue(ORV::StrWrapper(T::kDefaultTextProperty)).AsString(); }
+    ORV::StrWrapper GetDefaultText() { return this->PropText(T::kDefaultTextProperty); }
 
 protected:
     const ORV::ORVJSObject& Handle() const { return this->m_handle; }

@@ -13,22 +13,21 @@
 using ORV::StrWrapper;
 
 ORV::MemberVarList& CORVHScrollBar::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"DocWidth", &s_docLength, CORVValue(-1)},
-        {"VisibleWidth", &s_visibleLength, CORVValue(-1)},
-        {"TimerID", &s_timerId, CORVValue(3110)},
-        {"TotalTime", &s_totalTime, CORVValue(400)},
-        {"ThumbWidth", &s_thumbLength, CORVValue(60)},
-        {"LeftBtnWidth", &s_nearButton, CORVValue(17)},
-        {"RightBtnWidth", &s_farButton, CORVValue(17)},
-        {"MiddleX", &s_middle, CORVValue(-1)},
-        {"Inside", &s_inside, CORVValue(false)},
-        {"LeftBtnVisible", &s_nearVisible, CORVValue(true)},
-        {"RightBtnVisible", &s_farVisible, CORVValue(true)},
-        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"DocWidth", s_docLength, -1},
+        {"VisibleWidth", s_visibleLength, -1},
+        {"TimerID", s_timerId, 3110},
+        {"TotalTime", s_totalTime, 400},
+        {"ThumbWidth", s_thumbLength, 60},
+        {"LeftBtnWidth", s_nearButton, 17},
+        {"RightBtnWidth", s_farButton, 17},
+        {"MiddleX", s_middle, -1},
+        {"Inside", s_inside, false},
+        {"LeftBtnVisible", s_nearVisible, true},
+        {"RightBtnVisible", s_farVisible, true},
+        {"ThumbArea", s_thumbArea},
+        {"OwnerArea", s_ownerArea},
+        {"OwnerCtrl", s_ownerCtrl},
     };
     return vars;
 }
@@ -77,29 +76,29 @@ ORV::Rect* CORVHScrollBar::AreaRectObject(const char* area) {
 // ---- refresh ----
 
 void CORVHScrollBar::GetScrollBarInfos() {
-    *MemberVar_ThumbArea() = ORV::AreaOf(*this, "Thumb");
-    SetVar(s_thumbLength, AreaRectOf("Thumb").GetWidth());
-    const CORVValue leftVisible = GetPropValue(StrWrapper("bLeftBtnVisible"));
-    const CORVValue rightVisible = GetPropValue(StrWrapper("bRightBtnVisible"));
-    ORV::WriteMemberVar(m_handle, s_nearVisible, leftVisible);
-    ORV::WriteMemberVar(m_handle, s_farVisible, rightVisible);
-    SetVar(s_nearButton, leftVisible.AsBool() ? AreaRectOf("ButtonLeft").GetWidth() : 0);
-    SetVar(s_farButton, rightVisible.AsBool() ? AreaRectOf("ButtonRight").GetWidth() : 0);
+    *s_thumbArea.Get(*this) = ORV::AreaOf(*this, "Thumb");
+    s_thumbLength.Set(*this, AreaRectOf("Thumb").GetWidth());
+    const bool leftVisible = PropBool("bLeftBtnVisible");
+    const bool rightVisible = PropBool("bRightBtnVisible");
+    s_nearVisible.Set(*this, leftVisible);
+    s_farVisible.Set(*this, rightVisible);
+    s_nearButton.Set(*this, leftVisible ? AreaRectOf("ButtonLeft").GetWidth() : 0);
+    s_farButton.Set(*this, rightVisible ? AreaRectOf("ButtonRight").GetWidth() : 0);
 }
 
 // ---- lengths and position ----
 
 // Sized first, then placed as SetScrollPos places it (see the vertical bar).
 void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
-    if (!ORV::scroll::ShowForContent(*this, *MemberVar_OwnerArea(), IsInsideCtrl(), false, GetRect().GetHeight(),
+    if (!ORV::scroll::ShowForContent(*this, *s_ownerArea.Get(*this), IsInsideCtrl(), false, GetRect().GetHeight(),
                                      docWidth, visibleWidth))
         return;
 
     GetScrollBarInfos();
-    SetVar(s_docLength, docWidth);
-    SetVar(s_visibleLength, visibleWidth);
-    const int leftW = Var(s_nearButton);
-    const double track = double(GetRect().GetWidth()) - Var(s_farButton) - leftW;
+    s_docLength.Set(*this, docWidth);
+    s_visibleLength.Set(*this, visibleWidth);
+    const int leftW = s_nearButton.Get(*this);
+    const double track = double(GetRect().GetWidth()) - s_farButton.Get(*this) - leftW;
     const int length = ORV::scroll::ThumbLength(track, docWidth, visibleWidth);
     if (CRelativeLayout* layout = ThumbLayout()) {
         layout->SetHorValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docWidth, visibleWidth, leftW));
@@ -112,20 +111,20 @@ void CORVHScrollBar::SetScrollInfo(int docWidth, int visibleWidth, int pos) {
 
 void CORVHScrollBar::SetScrollPos(int pos) {
     GetScrollBarInfos();
-    const int leftW = Var(s_nearButton);
-    const double run = double(GetRect().GetWidth()) - Var(s_thumbLength) - Var(s_farButton) - leftW;
-    if (Var(s_docLength) == Var(s_visibleLength)) return;  // no range: the thumb stays, nothing is raised
-    const int offset = ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docLength), Var(s_visibleLength), leftW);
+    const int leftW = s_nearButton.Get(*this);
+    const double run = double(GetRect().GetWidth()) - s_thumbLength.Get(*this) - s_farButton.Get(*this) - leftW;
+    if (s_docLength.Get(*this) == s_visibleLength.Get(*this)) return;  // no range: the thumb stays, nothing is raised
+    const int offset = ORV::scroll::ThumbOffsetFor(pos, run, s_docLength.Get(*this), s_visibleLength.Get(*this), leftW);
     SetThumbOffset(offset);
     ReSize(false);
     ReDraw();
     RaiseThumbEvent(offset);
 }
 
-void CORVHScrollBar::SetDocWidth(int width) { SetVar(s_docLength, width); }
-int CORVHScrollBar::GetDocWidth() { return Var(s_docLength); }
-void CORVHScrollBar::SetVisibleWidth(int width) { SetVar(s_visibleLength, width); }
-int CORVHScrollBar::GetVisibleWidth() { return Var(s_visibleLength); }
+void CORVHScrollBar::SetDocWidth(int width) { s_docLength.Set(*this, width); }
+int CORVHScrollBar::GetDocWidth() { return s_docLength.Get(*this); }
+void CORVHScrollBar::SetVisibleWidth(int width) { s_visibleLength.Set(*this, width); }
+int CORVHScrollBar::GetVisibleWidth() { return s_visibleLength.Get(*this); }
 
 // ---- thumb and buttons ----
 
@@ -178,8 +177,8 @@ void CORVHScrollBar::hButtonRightMouseDown(ORV::CArea, int, int) {
 double CORVHScrollBar::StepDelta(bool byThumb, int step) {
     if (byThumb) return step;
     const int width = GetRect().GetWidth();
-    const int doc = Var(s_docLength);
-    const double run = double(width) - Var(s_thumbLength) - Var(s_farButton) - Var(s_nearButton);
+    const int doc = s_docLength.Get(*this);
+    const double run = double(width) - s_thumbLength.Get(*this) - s_farButton.Get(*this) - s_nearButton.Get(*this);
     const double denominator = doc > width ? double(doc) - width : run;
     if (denominator == 0) return 0;
     const double delta = run * step / denominator;
@@ -192,9 +191,9 @@ double CORVHScrollBar::StepDelta(bool byThumb, int step) {
 void CORVHScrollBar::OnScrollLeftTimer(bool byThumb) {
     GetScrollBarInfos();
     const ORV::Rect thumb = AreaRectOf("Thumb");
-    const int leftW = Var(s_nearButton);
+    const int leftW = s_nearButton.Get(*this);
     const int64_t leftEnd = int64_t{GetRect().GetLeft()} + leftW;
-    const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const int step = byThumb ? thumb.GetWidth() : PropInt("iStep");
     const double delta = StepDelta(byThumb, step);
     if (int64_t{thumb.GetLeft()} > leftEnd) {
         if (thumb.GetLeft() - leftEnd < step) {
@@ -204,7 +203,7 @@ void CORVHScrollBar::OnScrollLeftTimer(bool byThumb) {
         } else {
             SetThumbOffset(std::max(leftW, ORV::Truncated(ThumbOffset() - delta)));
         }
-        MemberVar_ThumbArea()->ReSize(m_handle);
+        s_thumbArea.Get(*this)->ReSize(m_handle);
         SetNeedDraw(true);
         ReDraw();
     }
@@ -215,9 +214,9 @@ void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
     GetScrollBarInfos();
     const ORV::Rect bar = GetRect();
     const ORV::Rect thumb = AreaRectOf("Thumb");
-    const int64_t rightStart = int64_t{bar.GetRight()} - Var(s_farButton);
-    const int lastOffset = ORV::ClampedToInt(rightStart - bar.GetLeft() - Var(s_thumbLength));
-    const int step = byThumb ? thumb.GetWidth() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const int64_t rightStart = int64_t{bar.GetRight()} - s_farButton.Get(*this);
+    const int lastOffset = ORV::ClampedToInt(rightStart - bar.GetLeft() - s_thumbLength.Get(*this));
+    const int step = byThumb ? thumb.GetWidth() : PropInt("iStep");
     const double delta = StepDelta(byThumb, step);
     if (int64_t{thumb.GetRight()} < rightStart) {
         if (rightStart - thumb.GetRight() < step)
@@ -233,7 +232,7 @@ void CORVHScrollBar::OnScrollRightTimer(bool byThumb) {
 void CORVHScrollBar::hBackMouseDown(ORV::CArea, int x, int) { PressTrack(x); }
 
 void CORVHScrollBar::OnScrollMiddleTimer() {
-    const int middleX = Var(s_middle);
+    const int middleX = s_middle.Get(*this);
     GetScrollBarInfos();
     const ORV::Rect thumb = AreaRectOf("Thumb");
     if (middleX < thumb.GetLeft())
@@ -248,11 +247,11 @@ void CORVHScrollBar::OnScrollMiddleTimer() {
 void CORVHScrollBar::hResize(ORV::CArea area) {
     GetScrollBarInfos();
     const ORV::Rect bg = AreaRectOf("Background");
-    const bool leftVisible = ORV::ReadMemberVar(m_handle, s_nearVisible).AsBool();
-    const bool rightVisible = ORV::ReadMemberVar(m_handle, s_farVisible).AsBool();
+    const bool leftVisible = s_nearVisible.Get(*this);
+    const bool rightVisible = s_farVisible.Get(*this);
     // In 64 bits: a bar placed at the edge of the 32-bit range keeps limits within it.
-    const int min = ORV::ClampedToInt(int64_t{bg.GetLeft()} + (leftVisible ? Var(s_nearButton) : 0));
-    const int max = ORV::ClampedToInt(int64_t{bg.GetRight()} - (rightVisible ? Var(s_farButton) : 0) -
+    const int min = ORV::ClampedToInt(int64_t{bg.GetLeft()} + (leftVisible ? s_nearButton.Get(*this) : 0));
+    const int max = ORV::ClampedToInt(int64_t{bg.GetRight()} - (rightVisible ? s_farButton.Get(*this) : 0) -
                                       AreaRectOf("Thumb").GetWidth());
     area.SetLimitHorDragMove(m_handle, min, max);
 }
@@ -267,11 +266,11 @@ void CORVHScrollBar::HandleScroll(const ORV::CCtrlBase& sender, const ORV::ORVAr
     if (values.GetCount() < 2) return;
     GetScrollBarInfos();
     const int w = values[1].AsInt();
-    const int leftW = Var(s_nearButton);
-    const double run = double(GetRect().GetWidth()) - Var(s_thumbLength) - Var(s_farButton) - leftW;
-    const double range = double(Var(s_docLength)) - Var(s_visibleLength);
+    const int leftW = s_nearButton.Get(*this);
+    const double run = double(GetRect().GetWidth()) - s_thumbLength.Get(*this) - s_farButton.Get(*this) - leftW;
+    const double range = double(s_docLength.Get(*this)) - s_visibleLength.Get(*this);
     const double x = ORV::scroll::ContentOffset(double(w) - leftW, run, range);  // in double: w can be at the int limit
-    ORV::CArea* owner = MemberVar_OwnerArea();
+    ORV::CArea* owner = s_ownerArea.Get(*this);
     if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, false, ORV::Truncated(-x));
     ORV::CCtrlBase(sender).DispatchCustomEvent(kScrolledEvent, ORV::scroll::EventWord(ORV::Truncated(x)),
                                                ORV::scroll::kUnused, ORV::scroll::kUnused, ORV::scroll::kUnused);

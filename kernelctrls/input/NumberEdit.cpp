@@ -12,13 +12,16 @@
 
 using ORV::StrWrapper;
 
-int CORVNumberEdit::s_maxValue = -1;
-int CORVNumberEdit::s_minValue = -1;
+namespace {
+
+ORV::MemberVar<int> s_maxValue, s_minValue;
+
+}  // namespace
 
 ORV::MemberVarList& CORVNumberEdit::MemberVars() {
     static ORV::MemberVarList vars{
-        {"MaxValue", &s_maxValue, CORVValue(kNoLimit)},
-        {"MinValue", &s_minValue, CORVValue(kNoLimit)},
+        {"MaxValue", s_maxValue, kNoLimit},
+        {"MinValue", s_minValue, kNoLimit},
     };
     return vars;
 }
@@ -33,8 +36,6 @@ const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{
     ORV_KC_NUMBEREDIT_METHODS(ORV_KC_SCRIPT)
     {"editLoseFocusEvent", ORV::script<&CORVNumberEdit::editReturn>},
 };
-
-StrWrapper Text(const char* s) { return StrWrapper(s); }
 
 }  // namespace
 
@@ -62,12 +63,12 @@ void CORVNumberEdit::RaiseEvent(int event) {
 
 // ---- looks ----
 
-void CORVNumberEdit::SetDrawColor(bool drawColor) { SetPropValue(Text("bDrawColor"), CORVValue(drawColor), true); }
-bool CORVNumberEdit::GetDrawColor() { return GetPropValue(Text("bDrawColor")).AsBool(); }
+void CORVNumberEdit::SetDrawColor(bool drawColor) { SetProp("bDrawColor", drawColor); }
+bool CORVNumberEdit::GetDrawColor() { return PropBool("bDrawColor"); }
 // ---- pictures ----
 
-void CORVNumberEdit::SetPicturePath(const StrWrapper& path) { SetPropValue(Text("normalBg"), CORVValue(path), true); }
-StrWrapper CORVNumberEdit::GetPicturePath() { return GetPropValue(Text("normalBg")).AsString(); }
+void CORVNumberEdit::SetPicturePath(const StrWrapper& path) { SetProp("normalBg", path); }
+StrWrapper CORVNumberEdit::GetPicturePath() { return PropText("normalBg"); }
 
 void CORVNumberEdit::SetButtonPicture(const char* area, const char* graphic, int state, const StrWrapper& path) {
     ORV::CImageGraphic picture = ORV::GraphicOf<ORV::CImageGraphic>(*this, area, graphic, state);
@@ -85,12 +86,12 @@ void CORVNumberEdit::SetUpBtnImage(Enum<ORV::UISTATE> state, const StrWrapper& p
 // ---- value and limits ----
 
 void CORVNumberEdit::SetMaxValue(int value) {
-    ORV::WriteMemberVar(m_handle, s_maxValue, CORVValue(value));
+    s_maxValue.Set(*this, value);
     Edit().SetUpperLimit(m_handle, value);
     ReDraw();
 }
 void CORVNumberEdit::SetMinValue(int value) {
-    ORV::WriteMemberVar(m_handle, s_minValue, CORVValue(value));
+    s_minValue.Set(*this, value);
     Edit().SetLowerLimit(m_handle, value);
     ReDraw();
 }
@@ -105,19 +106,19 @@ void CORVNumberEdit::SetLimit(int lower, int upper) {
 }
 
 void CORVNumberEdit::ClampToLimits() {
-    SetLimit(ORV::ReadMemberVar(m_handle, s_minValue).AsInt(), ORV::ReadMemberVar(m_handle, s_maxValue).AsInt());
+    SetLimit(s_minValue.Get(*this), s_maxValue.Get(*this));
 }
 
 // Without a limit the step stops at the end of the 32-bit range instead of overflowing.
 void CORVNumberEdit::StepUp() {
     const int v = Value();
-    const int max = ORV::ReadMemberVar(m_handle, s_maxValue).AsInt();
+    const int max = s_maxValue.Get(*this);
     WriteValue(max == kNoLimit || v < max ? (v == INT_MAX ? v : v + 1) : max);
     RaiseEvent(kValueEvent);
 }
 void CORVNumberEdit::StepDown() {
     const int v = Value();
-    const int min = ORV::ReadMemberVar(m_handle, s_minValue).AsInt();
+    const int min = s_minValue.Get(*this);
     WriteValue(min == kNoLimit || v > min ? (v == INT_MIN ? v : v - 1) : min);
     RaiseEvent(kValueEvent);
 }
@@ -129,14 +130,14 @@ void CORVNumberEdit::StepDown() {
 void CORVNumberEdit::ApplyTextStyle(const StrWrapper& style, const char* family, const char* size, const char* red,
                                     const char* green, const char* blue) {
     const std::vector<std::string> fields = ORV::SplitTextStyle(style.ToStdString());
-    if (fields.size() >= 2) SetPropValue(Text(family), CORVValue(StrWrapper(fields[1])), true);
-    if (fields.size() >= 3) SetPropValue(Text(size), CORVValue(ORV::ReadIntPrefix(fields[2])), true);
+    if (fields.size() >= 2) SetProp(family, StrWrapper(fields[1]));
+    if (fields.size() >= 3) SetProp(size, ORV::ReadIntPrefix(fields[2]));
     if (fields.size() >= 4) {
         // "0xAARRGGBB": the alpha digits are not read; a short colour reads its missing pairs as 0.
         const std::string& colour = fields[3];
-        SetPropValue(Text(red), CORVValue(ORV::ReadHexPair(colour, 4)), true);
-        SetPropValue(Text(green), CORVValue(ORV::ReadHexPair(colour, 6)), true);
-        SetPropValue(Text(blue), CORVValue(ORV::ReadHexPair(colour, 8)), true);
+        SetProp(red, ORV::ReadHexPair(colour, 4));
+        SetProp(green, ORV::ReadHexPair(colour, 6));
+        SetProp(blue, ORV::ReadHexPair(colour, 8));
     }
 }
 void CORVNumberEdit::SetTextInfo(const StrWrapper& style) {
@@ -182,8 +183,8 @@ void CORVNumberEdit::killFocusEvent() {
 }
 
 void CORVNumberEdit::bgFinishCreate(ORV::CArea) {
-    ORV::WriteMemberVar(m_handle, s_maxValue, GetPropValue(Text("iMaxValue")));
-    ORV::WriteMemberVar(m_handle, s_minValue, GetPropValue(Text("iMinValue")));
+    s_maxValue.Set(*this, PropInt("iMaxValue"));
+    s_minValue.Set(*this, PropInt("iMinValue"));
 }
 
 // ---- flat functions ----

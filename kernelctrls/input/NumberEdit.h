@@ -80,8 +80,6 @@ public:
     virtual ~CORVNumberEdit();
 
 private:
-    static int s_maxValue, s_minValue;
-
     int Value();
     void WriteValue(int value);
     void ClampToLimits();

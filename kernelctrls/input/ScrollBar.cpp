@@ -12,30 +12,34 @@
 
 using ORV::StrWrapper;
 
-int CORVScrollBar::s_thumbRect = -1;
-int CORVScrollBar::s_backArea = -1;
+namespace {
 
-// "ThumbRect" points at the thumb area's own rectangle, which the engine owns: no deleter, and no
-// copier, so a clone starts without one and its first refresh points it at its own thumb.
+// The variables of the vertical bar alone (the others are CORVScrollBarBase's). "ThumbRect"
+// points at the thumb area's own rectangle, which the engine owns: no deleter, and no copier, so
+// a clone starts without one and its first refresh points it at its own thumb.
+ORV::MemberVar<ORV::Rect*> s_thumbRect;
+ORV::MemberVar<ORV::CArea> s_backArea;
+
+}  // namespace
+
 ORV::MemberVarList& CORVScrollBar::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"DocHeight", &s_docLength, CORVValue(-1)},
-        {"VisibleHeight", &s_visibleLength, CORVValue(-1)},
-        {"TimerID", &s_timerId, CORVValue(3110)},
-        {"TotalTime", &s_totalTime, CORVValue(400)},
-        {"ThumbHeight", &s_thumbLength, CORVValue(60)},
-        {"UpBtnHeight", &s_nearButton, CORVValue(17)},
-        {"DownBtnHeight", &s_farButton, CORVValue(17)},
-        {"MiddleY", &s_middle, CORVValue(-1)},
-        {"ThumbRect", &s_thumbRect, none},
-        {"Inside", &s_inside, CORVValue(false)},
-        {"UpBtnVisible", &s_nearVisible, CORVValue(true)},
-        {"DownBtnVisible", &s_farVisible, CORVValue(true)},
-        {"ThumbArea", &s_thumbArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"BackArea", &s_backArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"OwnerArea", &s_ownerArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"OwnerCtrl", &s_ownerCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"DocHeight", s_docLength, -1},
+        {"VisibleHeight", s_visibleLength, -1},
+        {"TimerID", s_timerId, 3110},
+        {"TotalTime", s_totalTime, 400},
+        {"ThumbHeight", s_thumbLength, 60},
+        {"UpBtnHeight", s_nearButton, 17},
+        {"DownBtnHeight", s_farButton, 17},
+        {"MiddleY", s_middle, -1},
+        {"ThumbRect", s_thumbRect},
+        {"Inside", s_inside, false},
+        {"UpBtnVisible", s_nearVisible, true},
+        {"DownBtnVisible", s_farVisible, true},
+        {"ThumbArea", s_thumbArea},
+        {"BackArea", s_backArea},
+        {"OwnerArea", s_ownerArea},
+        {"OwnerCtrl", s_ownerCtrl},
     };
     return vars;
 }
@@ -73,16 +77,16 @@ ORV::CCtrlBase* CORVScrollBar::MemberVar_OwnerCtrl() { return CORVScrollBarBase:
 // ---- member variables ----
 
 ORV::CArea* CORVScrollBar::MemberVar_BackArea(bool create) {
-    return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_backArea, create);
+    return create ? s_backArea.Get(*this) : s_backArea.Find(*this);
 }
-void CORVScrollBar::WriteDocHeight(int height) { SetVar(s_docLength, height); }
-void CORVScrollBar::WriteVisibleHeight(int height) { SetVar(s_visibleLength, height); }
+void CORVScrollBar::WriteDocHeight(int height) { s_docLength.Set(*this, height); }
+void CORVScrollBar::WriteVisibleHeight(int height) { s_visibleLength.Set(*this, height); }
 
 ORV::Rect* CORVScrollBar::ThumbRect() {
-    auto* rect = static_cast<ORV::Rect*>(ORV::ReadMemberVar(m_handle, s_thumbRect).AsPtr());
+    auto* rect = s_thumbRect.Get(*this);
     if (!rect) {
         GetScrollBarInfos();
-        rect = static_cast<ORV::Rect*>(ORV::ReadMemberVar(m_handle, s_thumbRect).AsPtr());
+        rect = s_thumbRect.Get(*this);
     }
     static ORV::Rect scratch;
     if (!rect) scratch = ORV::Rect();
@@ -93,21 +97,21 @@ ORV::Rect* CORVScrollBar::ThumbRect() {
 
 void CORVScrollBar::GetScrollBarInfos() {
     // Bound once; a clone's name its own copies of the areas from the start.
-    ORV::CArea* back = MemberVar_BackArea(true);
+    ORV::CArea* back = s_backArea.Get(*this);
     if (back->GetJSObject().IsNull()) *back = ORV::AreaOf(*this, "Background");
-    ORV::CArea* thumb = MemberVar_ThumbArea();
+    ORV::CArea* thumb = s_thumbArea.Get(*this);
     if (thumb->GetJSObject().IsNull()) *thumb = ORV::AreaOf(*this, "Thumb");
 
     ORV::Rect* rect = thumb->GetRectObject(thumb->GetJSObject());
-    ORV::WriteMemberVar(m_handle, s_thumbRect, CORVValue(static_cast<void*>(rect)));
-    SetVar(s_thumbLength, rect ? rect->GetHeight() : 0);
+    s_thumbRect.Set(*this, rect);
+    s_thumbLength.Set(*this, rect ? rect->GetHeight() : 0);
 
-    const bool upVisible = GetPropValue(StrWrapper("bUpBtnVisible")).AsBool();
-    ORV::WriteMemberVar(m_handle, s_nearVisible, CORVValue(upVisible));
-    SetVar(s_nearButton, upVisible ? GetPropValue(StrWrapper("buttonUpHeight")).AsInt() : 0);
-    const bool downVisible = GetPropValue(StrWrapper("bDownBtnVisible")).AsBool();
-    ORV::WriteMemberVar(m_handle, s_farVisible, CORVValue(downVisible));
-    SetVar(s_farButton, downVisible ? AreaRectOf("ButtonDown").GetHeight() : 0);
+    const bool upVisible = PropBool("bUpBtnVisible");
+    s_nearVisible.Set(*this, upVisible);
+    s_nearButton.Set(*this, upVisible ? PropInt("buttonUpHeight") : 0);
+    const bool downVisible = PropBool("bDownBtnVisible");
+    s_farVisible.Set(*this, downVisible);
+    s_farButton.Set(*this, downVisible ? AreaRectOf("ButtonDown").GetHeight() : 0);
 }
 
 // ---- lengths and position ----
@@ -115,15 +119,15 @@ void CORVScrollBar::GetScrollBarInfos() {
 // The thumb is sized first and then placed as SetScrollPos places it, so that the place agrees
 // with what a later drag, step or owner's SetScrollPos computes, whatever the thumb's length.
 void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
-    if (!ORV::scroll::ShowForContent(*this, *MemberVar_OwnerArea(), IsInsideCtrl(), true, GetRect().GetWidth(),
+    if (!ORV::scroll::ShowForContent(*this, *s_ownerArea.Get(*this), IsInsideCtrl(), true, GetRect().GetWidth(),
                                      docHeight, visibleHeight))
         return;
 
-    SetVar(s_docLength, docHeight);
-    SetVar(s_visibleLength, visibleHeight);
+    s_docLength.Set(*this, docHeight);
+    s_visibleLength.Set(*this, visibleHeight);
     GetScrollBarInfos();
-    const int upH = Var(s_nearButton);
-    const double track = double(GetRect().GetHeight()) - Var(s_farButton) - upH;
+    const int upH = s_nearButton.Get(*this);
+    const double track = double(GetRect().GetHeight()) - s_farButton.Get(*this) - upH;
     const int length = ORV::scroll::ThumbLength(track, docHeight, visibleHeight);
     if (CRelativeLayout* layout = ThumbLayout()) {
         layout->SetVerValue(ORV::scroll::ThumbOffsetFor(pos, track - length, docHeight, visibleHeight, upH));
@@ -136,17 +140,17 @@ void CORVScrollBar::SetScrollInfo(int docHeight, int visibleHeight, int pos) {
 void CORVScrollBar::SetScrollPos(int pos) {
     const int height = GetRect().GetHeight();
     GetScrollBarInfos();
-    const int upH = Var(s_nearButton);
-    const double run = double(height) - Var(s_thumbLength) - Var(s_farButton) - upH;
-    SetThumbOffset(ORV::scroll::ThumbOffsetFor(pos, run, Var(s_docLength), Var(s_visibleLength), upH));
+    const int upH = s_nearButton.Get(*this);
+    const double run = double(height) - s_thumbLength.Get(*this) - s_farButton.Get(*this) - upH;
+    SetThumbOffset(ORV::scroll::ThumbOffsetFor(pos, run, s_docLength.Get(*this), s_visibleLength.Get(*this), upH));
     ReSize(false);
     ReDraw();
 }
 
-void CORVScrollBar::SetDocHeight(int height) { SetVar(s_docLength, height); }
-int CORVScrollBar::GetDocHeight() { return Var(s_docLength); }
-void CORVScrollBar::SetVisibleHeight(int height) { SetVar(s_visibleLength, height); }
-int CORVScrollBar::GetVisibleHeight() { return Var(s_visibleLength); }
+void CORVScrollBar::SetDocHeight(int height) { s_docLength.Set(*this, height); }
+int CORVScrollBar::GetDocHeight() { return s_docLength.Get(*this); }
+void CORVScrollBar::SetVisibleHeight(int height) { s_visibleLength.Set(*this, height); }
+int CORVScrollBar::GetVisibleHeight() { return s_visibleLength.Get(*this); }
 
 // ---- thumb and buttons ----
 
@@ -159,17 +163,17 @@ void CORVScrollBar::SetThumbHeight(int height) { ThumbRect()->SetHeight(height);
 
 int CORVScrollBar::GetUpButtonX() { return AreaRectOf("ButtonUp").GetX(); }
 int CORVScrollBar::GetUpButtonY() { return AreaRectOf("ButtonUp").GetY(); }
-int CORVScrollBar::GetUpButtonWidth() { return GetPropValue(StrWrapper("buttonUpWidth")).AsInt(); }
-int CORVScrollBar::GetUpButtonHeight() { return GetPropValue(StrWrapper("buttonUpHeight")).AsInt(); }
-void CORVScrollBar::SetUpButtonWidth(int width) { SetPropValue(StrWrapper("buttonUpWidth"), CORVValue(width), true); }
-void CORVScrollBar::SetUpButtonHeight(int height) { SetPropValue(StrWrapper("buttonUpHeight"), CORVValue(height), true); }
+int CORVScrollBar::GetUpButtonWidth() { return PropInt("buttonUpWidth"); }
+int CORVScrollBar::GetUpButtonHeight() { return PropInt("buttonUpHeight"); }
+void CORVScrollBar::SetUpButtonWidth(int width) { SetProp("buttonUpWidth", width); }
+void CORVScrollBar::SetUpButtonHeight(int height) { SetProp("buttonUpHeight", height); }
 int CORVScrollBar::GetDownButtonX() { return AreaRectOf("ButtonDown").GetX(); }
 int CORVScrollBar::GetDownButtonY() { return AreaRectOf("ButtonDown").GetY(); }
-int CORVScrollBar::GetDownButtonWidth() { return GetPropValue(StrWrapper("buttonDownWidth")).AsInt(); }
-int CORVScrollBar::GetDownButtonHeight() { return GetPropValue(StrWrapper("buttonDownHeight")).AsInt(); }
-void CORVScrollBar::SetDownButtonWidth(int width) { SetPropValue(StrWrapper("buttonDownWidth"), CORVValue(width), true); }
+int CORVScrollBar::GetDownButtonWidth() { return PropInt("buttonDownWidth"); }
+int CORVScrollBar::GetDownButtonHeight() { return PropInt("buttonDownHeight"); }
+void CORVScrollBar::SetDownButtonWidth(int width) { SetProp("buttonDownWidth", width); }
 void CORVScrollBar::SetDownButtonHeight(int height) {
-    SetPropValue(StrWrapper("buttonDownHeight"), CORVValue(height), true);
+    SetProp("buttonDownHeight", height);
 }
 
 // ---- appearance of the buttons ----
@@ -203,9 +207,9 @@ void CORVScrollBar::vButtonDownMouseDown(ORV::CArea, int, int) {
 // ends and the steps are computed in 64 bits and the offsets held to the int range.
 void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
     const ORV::Rect* thumb = ThumbRect();
-    const int upLen = Var(s_nearButton);
+    const int upLen = s_nearButton.Get(*this);
     const int64_t upBottom = int64_t{GetRect().GetTop()} + upLen;
-    const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const int step = byThumb ? thumb->GetHeight() : PropInt("iStep");
     const int64_t thumbTop = thumb->GetTop();
     if (thumbTop > upBottom) {
         if (thumbTop - upBottom < step) {
@@ -215,7 +219,7 @@ void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
         } else {
             SetThumbOffset(ORV::ClampedToInt(int64_t{ThumbOffset()} - step));
         }
-        MemberVar_ThumbArea()->ReSize(m_handle);
+        s_thumbArea.Get(*this)->ReSize(m_handle);
         SetNeedDraw(true);
         ReDraw();
     }
@@ -225,8 +229,8 @@ void CORVScrollBar::OnScrollUpTimer(bool byThumb) {
 void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
     const ORV::Rect bar = GetRect();
     const ORV::Rect* thumb = ThumbRect();
-    const int64_t downTop = int64_t{bar.GetBottom()} - Var(s_farButton);
-    const int step = byThumb ? thumb->GetHeight() : GetPropValue(StrWrapper("iStep")).AsInt();
+    const int64_t downTop = int64_t{bar.GetBottom()} - s_farButton.Get(*this);
+    const int step = byThumb ? thumb->GetHeight() : PropInt("iStep");
     const int64_t thumbBottom = thumb->GetBottom();
     if (thumbBottom < downTop) {
         if (downTop - thumbBottom < step) {
@@ -234,7 +238,7 @@ void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
             ReSize(false);
         } else {
             SetThumbOffset(ORV::ClampedToInt(int64_t{ThumbOffset()} + step));
-            MemberVar_ThumbArea()->ReSize(m_handle);
+            s_thumbArea.Get(*this)->ReSize(m_handle);
         }
         ReDraw();
     }
@@ -244,7 +248,7 @@ void CORVScrollBar::OnScrollDownTimer(bool byThumb) {
 void CORVScrollBar::vBackMouseDown(ORV::CArea, int, int y) { PressTrack(y); }
 
 void CORVScrollBar::OnScrollMiddleTimer() {
-    const int middleY = Var(s_middle);
+    const int middleY = s_middle.Get(*this);
     GetScrollBarInfos();
     const ORV::Rect* thumb = ThumbRect();
     if (middleY < thumb->GetTop())
@@ -257,14 +261,14 @@ void CORVScrollBar::OnScrollMiddleTimer() {
 // ---- thumb limits and creation ----
 
 void CORVScrollBar::vResize(ORV::CArea area) {
-    if (MemberVar_BackArea(true)->GetJSObject().IsNull()) GetScrollBarInfos();
-    const ORV::CArea* back = MemberVar_BackArea(true);
+    if (s_backArea.Get(*this)->GetJSObject().IsNull()) GetScrollBarInfos();
+    const ORV::CArea* back = s_backArea.Get(*this);
     const ORV::Rect bg = back->GetRect(back->GetJSObject());
-    const bool upVisible = ORV::ReadMemberVar(m_handle, s_nearVisible).AsBool();
-    const bool downVisible = ORV::ReadMemberVar(m_handle, s_farVisible).AsBool();
+    const bool upVisible = s_nearVisible.Get(*this);
+    const bool downVisible = s_farVisible.Get(*this);
     // In 64 bits: a bar placed at the edge of the 32-bit range keeps limits within it.
-    const int min = ORV::ClampedToInt(int64_t{bg.GetTop()} + (upVisible ? Var(s_nearButton) : 0));
-    const int max = ORV::ClampedToInt(int64_t{bg.GetBottom()} - (downVisible ? Var(s_farButton) : 0) -
+    const int min = ORV::ClampedToInt(int64_t{bg.GetTop()} + (upVisible ? s_nearButton.Get(*this) : 0));
+    const int max = ORV::ClampedToInt(int64_t{bg.GetBottom()} - (downVisible ? s_farButton.Get(*this) : 0) -
                                       ThumbRect()->GetHeight());
     area.SetLimitVerDragMove(m_handle, min, max);
 }
@@ -285,11 +289,11 @@ void CORVScrollBar::HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values) {
     const int w = values[1].AsInt();
     const int height = sender.GetRect(sender.GetJSObject()).GetHeight();
     if (height <= 0) return;
-    const int upH = Var(s_nearButton);
-    const double run = double(height) - Var(s_thumbLength) - Var(s_farButton) - upH;
-    const double range = double(Var(s_docLength)) - Var(s_visibleLength);
+    const int upH = s_nearButton.Get(*this);
+    const double run = double(height) - s_thumbLength.Get(*this) - s_farButton.Get(*this) - upH;
+    const double range = double(s_docLength.Get(*this)) - s_visibleLength.Get(*this);
     const double x = ORV::scroll::ContentOffset(double(w) - upH, run, range);  // in double: w can be at the int limit
-    ORV::CArea* owner = MemberVar_OwnerArea();
+    ORV::CArea* owner = s_ownerArea.Get(*this);
     if (!owner->GetJSObject().IsNull()) ORV::scroll::ScrollOwner(*owner, true, ORV::Truncated(-x));
     sender.DispatchCustomEvent(kScrolledEvent, ORV::scroll::EventWord(ORV::Truncated(x)), ORV::scroll::kUnused,
                                ORV::scroll::kUnused, ORV::scroll::kUnused);

@@ -59,9 +59,6 @@ public:
     virtual ~CORVScrollBar();
 
 private:
-    // The variables of the vertical bar alone (the others are CORVScrollBarBase's).
-    static int s_thumbRect, s_backArea;
-
     // The thumb's rectangle object, after a refresh when none is recorded yet (never null: a
     // scratch rectangle stands in when the bar has no thumb).
     ORV::Rect* ThumbRect();

@@ -11,25 +11,16 @@ using ORV::StrWrapper;
 // ---- member variables and geometry ----
 
 template <class T>
-int CORVScrollBarBase<T>::Var(int index) {
-    return ORV::ReadMemberVar(this->m_handle, index).AsInt();
-}
-template <class T>
-void CORVScrollBarBase<T>::SetVar(int index, int value) {
-    ORV::WriteMemberVar(this->m_handle, index, CORVValue(value));
-}
-
-template <class T>
 ORV::CArea* CORVScrollBarBase<T>::MemberVar_ThumbArea() {
-    return ORV::AccessPointerVar<ORV::CArea>(this->m_handle, s_thumbArea);
+    return s_thumbArea.Get(*this);
 }
 template <class T>
 ORV::CArea* CORVScrollBarBase<T>::MemberVar_OwnerArea() {
-    return ORV::AccessPointerVar<ORV::CArea>(this->m_handle, s_ownerArea);
+    return s_ownerArea.Get(*this);
 }
 template <class T>
 ORV::CCtrlBase* CORVScrollBarBase<T>::MemberVar_OwnerCtrl() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(this->m_handle, s_ownerCtrl);
+    return s_ownerCtrl.Get(*this);
 }
 
 template <class T>
@@ -40,7 +31,7 @@ ORV::Rect CORVScrollBarBase<T>::AreaRectOf(const char* area) {
 
 template <class T>
 CRelativeLayout* CORVScrollBarBase<T>::ThumbLayout(bool create) {
-    return MemberVar_ThumbArea()->GetLayout(this->m_handle, create);
+    return s_thumbArea.Get(*this)->GetLayout(this->m_handle, create);
 }
 
 template <class T>
@@ -70,38 +61,38 @@ void CORVScrollBarBase<T>::RaiseThumbEvent(int offset) {
 
 template <class T>
 void CORVScrollBarBase<T>::SetOwnerArea(const ORV::CArea& area) {
-    *MemberVar_OwnerArea() = area;
+    *s_ownerArea.Get(*this) = area;
 }
 template <class T>
 ORV::CArea& CORVScrollBarBase<T>::GetOwnerArea() {
-    return *MemberVar_OwnerArea();
+    return *s_ownerArea.Get(*this);
 }
 template <class T>
 void CORVScrollBarBase<T>::SetOwnerCtrl(const ORV::CCtrlBase& control) {
-    *MemberVar_OwnerCtrl() = control;
+    *s_ownerCtrl.Get(*this) = control;
 }
 template <class T>
 ORV::CCtrlBase* CORVScrollBarBase<T>::GetOwnerCtrl() {
-    return MemberVar_OwnerCtrl();
+    return s_ownerCtrl.Get(*this);
 }
 template <class T>
 void CORVScrollBarBase<T>::SetInsideCtrl(bool inside) {
-    ORV::WriteMemberVar(this->m_handle, s_inside, CORVValue(inside));
+    s_inside.Set(*this, inside);
 }
 template <class T>
 bool CORVScrollBarBase<T>::IsInsideCtrl() {
-    return ORV::ReadMemberVar(this->m_handle, s_inside).AsBool();
+    return s_inside.Get(*this);
 }
 
 // ---- appearance ----
 
 template <class T>
 void CORVScrollBarBase<T>::SetBgDrawImgMode(bool imageMode) {
-    this->SetPropValue(StrWrapper("bDrawColor"), CORVValue(!imageMode), true);
+    this->SetProp("bDrawColor", !imageMode);
 }
 template <class T>
 bool CORVScrollBarBase<T>::IsBgDrawImgMode() {
-    return !this->GetPropValue(StrWrapper("bDrawColor")).AsBool();
+    return !this->PropBool("bDrawColor");
 }
 template <class T>
 void CORVScrollBarBase<T>::SetBgColor(const ORV::Color& color) {
@@ -129,7 +120,7 @@ void CORVScrollBarBase<T>::SetThumbImgSrcNine(Enum<ORV::UISTATE> state, const St
 
 template <class T>
 void CORVScrollBarBase<T>::StartRepeat(const char* function, bool withArgument) {
-    ORV::scroll::StartRepeat(*this, function, Var(s_totalTime), Var(s_timerId), withArgument);
+    ORV::scroll::StartRepeat(*this, function, s_totalTime.Get(*this), s_timerId.Get(*this), withArgument);
 }
 
 template <class T>
@@ -142,34 +133,34 @@ void CORVScrollBarBase<T>::PressButton(void (T::*step)(bool), const char* functi
 // The button lengths are those in use before the refresh; the track runs between the buttons.
 template <class T>
 void CORVScrollBarBase<T>::PressTrack(int at) {
-    const int nearLength = Var(s_nearButton);
-    const int farLength = Var(s_farButton);
+    const int nearLength = s_nearButton.Get(*this);
+    const int farLength = s_farButton.Get(*this);
     const ORV::Rect bar = this->GetRect();
     Self().GetScrollBarInfos();
-    ORV::CCtrlBase* owner = MemberVar_OwnerCtrl();
+    ORV::CCtrlBase* owner = s_ownerCtrl.Get(*this);
     if (!owner->GetJSObject().IsNull()) owner->SetDragMoving(true);
-    if (MemberVar_ThumbArea()->GetStartDrag(this->m_handle)) return;
+    if (s_thumbArea.Get(*this)->GetStartDrag(this->m_handle)) return;
     const int start = T::kVertical ? bar.GetTop() : bar.GetLeft();
     const int end = T::kVertical ? bar.GetBottom() : bar.GetRight();
     if (at < start + nearLength || at > end - farLength) return;
-    SetVar(s_middle, at);
+    s_middle.Set(*this, at);
     Self().OnScrollMiddleTimer();
     StartRepeat("OnScrollMiddleTimer", false);
 }
 
 template <class T>
 void CORVScrollBarBase<T>::mouseUp(int x, int y) {
-    ORV::scroll::EndPress(*this, Var(s_timerId), *MemberVar_OwnerCtrl(), x, y);
+    ORV::scroll::EndPress(*this, s_timerId.Get(*this), *s_ownerCtrl.Get(*this), x, y);
 }
 
 template <class T>
 void CORVScrollBarBase<T>::OnLButtonDown(int, int) {
-    if (MemberVar_ThumbArea()->GetStartDrag(this->m_handle)) m_dragOffset = ThumbOffset();
+    if (s_thumbArea.Get(*this)->GetStartDrag(this->m_handle)) m_dragOffset = ThumbOffset();
 }
 
 template <class T>
 void CORVScrollBarBase<T>::OnMouseMove(int, int) {
-    if (!MemberVar_ThumbArea()->GetStartDrag(this->m_handle)) return;
+    if (!s_thumbArea.Get(*this)->GetStartDrag(this->m_handle)) return;
     const int offset = ThumbOffset();
     if (offset == m_dragOffset) return;
     m_dragOffset = offset;

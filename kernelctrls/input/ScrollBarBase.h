@@ -157,13 +157,13 @@ public:
     ORV::CCtrlBase* MemberVar_OwnerCtrl();
 
 protected:
-    // Indexes of the member variables both bars have, set when the bar's table registers.
-    static inline int s_docLength = -1, s_visibleLength = -1, s_timerId = -1, s_totalTime = -1, s_thumbLength = -1,
-                      s_nearButton = -1, s_farButton = -1, s_middle = -1, s_inside = -1, s_nearVisible = -1,
-                      s_farVisible = -1, s_thumbArea = -1, s_ownerArea = -1, s_ownerCtrl = -1;
+    // The member variables both bars have, in each bar's table under its own names.
+    static inline ORV::MemberVar<int> s_docLength, s_visibleLength, s_timerId, s_totalTime, s_thumbLength,
+        s_nearButton, s_farButton, s_middle;
+    static inline ORV::MemberVar<bool> s_inside, s_nearVisible, s_farVisible;
+    static inline ORV::MemberVar<ORV::CArea> s_thumbArea, s_ownerArea;
+    static inline ORV::MemberVar<ORV::CCtrlBase> s_ownerCtrl;
 
-    int Var(int index);
-    void SetVar(int index, int value);
     ORV::Rect AreaRectOf(const char* area);
     CRelativeLayout* ThumbLayout(bool create = true);
     // The thumb's offset: the layout value along the bar's axis, from the bar's start.

@@ -14,26 +14,23 @@
 
 using ORV::StrWrapper;
 
-int CORVScrollContainer::s_docHeight = -1;
-int CORVScrollContainer::s_docWidth = -1;
-int CORVScrollContainer::s_ctrlHeight = -1;
-int CORVScrollContainer::s_ctrlWidth = -1;
-int CORVScrollContainer::s_vertOffset = -1;
-int CORVScrollContainer::s_containerForm = -1;
-int CORVScrollContainer::s_vScrollBar = -1;
-int CORVScrollContainer::s_hScrollBar = -1;
+namespace {
+
+ORV::MemberVar<int> s_docHeight, s_docWidth, s_ctrlHeight, s_ctrlWidth, s_vertOffset;
+ORV::MemberVar<ORV::CCtrlBase> s_containerForm, s_vScrollBar, s_hScrollBar;
+
+}  // namespace
 
 ORV::MemberVarList& CORVScrollContainer::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"DocHeight", &s_docHeight, CORVValue(0)},
-        {"DocWidth", &s_docWidth, CORVValue(0)},
-        {"CtrlHeight", &s_ctrlHeight, CORVValue(0)},
-        {"CtrlWidth", &s_ctrlWidth, CORVValue(0)},
-        {"VertOffset", &s_vertOffset, CORVValue(0)},
-        {"containerForm", &s_containerForm, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vScrollBar", &s_vScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"DocHeight", s_docHeight, 0},
+        {"DocWidth", s_docWidth, 0},
+        {"CtrlHeight", s_ctrlHeight, 0},
+        {"CtrlWidth", s_ctrlWidth, 0},
+        {"VertOffset", s_vertOffset, 0},
+        {"containerForm", s_containerForm},
+        {"vScrollBar", s_vScrollBar},
+        {"hScrollBar", s_hScrollBar},
     };
     return vars;
 }
@@ -83,17 +80,15 @@ int CORVScrollContainer::GetPreStyleType() { return 6; }
 
 // ---- member variables ----
 
-int CORVScrollContainer::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVScrollContainer::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
 
 ORV::CCtrlBase* CORVScrollContainer::MemberVar_ContainerForm() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_containerForm);
+    return s_containerForm.Get(*this);
 }
 ORV::CCtrlBase* CORVScrollContainer::MemberVar_VScrollBar() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_vScrollBar);
+    return s_vScrollBar.Get(*this);
 }
 ORV::CCtrlBase* CORVScrollContainer::MemberVar_HScrollBar() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_hScrollBar);
+    return s_hScrollBar.Get(*this);
 }
 
 // ---- binding ----
@@ -104,25 +99,25 @@ void CORVScrollContainer::BindByName(const char* property, ORV::CCtrlBase* wrapp
 }
 
 void CORVScrollContainer::SetContainerForm(const StrWrapper& name) {
-    BindByName("ContainerForm", MemberVar_ContainerForm(), name);
+    BindByName("ContainerForm", s_containerForm.Get(*this), name);
 }
 void CORVScrollContainer::SetVScrollBarName(const StrWrapper& name) {
-    BindByName("VScrollBarName", MemberVar_VScrollBar(), name);
+    BindByName("VScrollBarName", s_vScrollBar.Get(*this), name);
 }
 void CORVScrollContainer::SetHScrollBarName(const StrWrapper& name) {
-    BindByName("HScrollBarName", MemberVar_HScrollBar(), name);
+    BindByName("HScrollBarName", s_hScrollBar.Get(*this), name);
 }
 
 // ---- creation ----
 
 void CORVScrollContainer::OnFinishCreate() {
-    ORV::CCtrlBase* form = MemberVar_ContainerForm();
-    *form = GetCtrlBase()->GetControlBaseByName(GetPropValue(StrWrapper("ContainerForm")).AsString());
+    ORV::CCtrlBase* form = s_containerForm.Get(*this);
+    *form = GetCtrlBase()->GetControlBaseByName(PropText("ContainerForm"));
     const bool formFound = ORV::CallControl(form->GetJSObject(), [&](IORVCtrlPlugIn& control) {
         control.ReSize(false);
         const ORV::Rect doc = control.GetRect();
-        SetVar(s_docHeight, doc.GetHeight());
-        SetVar(s_docWidth, doc.GetWidth());
+        s_docHeight.Set(*this, doc.GetHeight());
+        s_docWidth.Set(*this, doc.GetWidth());
         // At the container's top-left corner, not scrolled.
         if (CRelativeLayout* layout = control.GetLayout()) {
             layout->SetHorValue(0);
@@ -131,13 +126,13 @@ void CORVScrollContainer::OnFinishCreate() {
     });
     if (!formFound) return;
     const ORV::Rect own = GetRect();
-    SetVar(s_ctrlHeight, own.GetHeight());
-    SetVar(s_ctrlWidth, own.GetWidth());
+    s_ctrlHeight.Set(*this, own.GetHeight());
+    s_ctrlWidth.Set(*this, own.GetWidth());
 
-    const StrWrapper vName = GetPropValue(StrWrapper("VScrollBarName")).AsString();
-    if (vName.GetLength() != 0) *MemberVar_VScrollBar() = GetCtrlBase()->GetControlBaseByName(vName);
-    const StrWrapper hName = GetPropValue(StrWrapper("HScrollBarName")).AsString();
-    if (hName.GetLength() != 0) *MemberVar_HScrollBar() = GetCtrlBase()->GetControlBaseByName(hName);
+    const StrWrapper vName = PropText("VScrollBarName");
+    if (vName.GetLength() != 0) *s_vScrollBar.Get(*this) = GetCtrlBase()->GetControlBaseByName(vName);
+    const StrWrapper hName = PropText("HScrollBarName");
+    if (hName.GetLength() != 0) *s_hScrollBar.Get(*this) = GetCtrlBase()->GetControlBaseByName(hName);
     SetUpVerBar();
     SetUpHorBar();
 }
@@ -150,48 +145,48 @@ void CORVScrollContainer::Subscribe(IORVCtrlPlugIn& bar, int event, const char* 
 // Where both bars are needed, each is shortened by the other's thickness so that they do not
 // overlap in the corner, and its visible length with it.
 void CORVScrollContainer::SetUpVerBar() {
-    const bool wide = Var(s_docWidth) > Var(s_ctrlWidth);
+    const bool wide = s_docWidth.Get(*this) > s_ctrlWidth.Get(*this);
     int corner = 0;
     if (wide)
-        CallBar<CORVHScrollBar>(*MemberVar_HScrollBar(), [&](CORVHScrollBar& bar) {
+        CallBar<CORVHScrollBar>(*s_hScrollBar.Get(*this), [&](CORVHScrollBar& bar) {
             if (CRelativeLayout* layout = bar.GetLayout()) corner = ORV::Truncated(layout->GetHeightValue());
         });
     // A skin may give the other bar any thickness: the difference is held to the int range.
-    const int visible = ORV::ClampedToInt(int64_t(Var(s_ctrlHeight)) - corner);
-    CallBar<CORVScrollBar>(*MemberVar_VScrollBar(), [&](CORVScrollBar& bar) {
+    const int visible = ORV::ClampedToInt(int64_t(s_ctrlHeight.Get(*this)) - corner);
+    CallBar<CORVScrollBar>(*s_vScrollBar.Get(*this), [&](CORVScrollBar& bar) {
         bar.SetVisible(true);
         CRelativeLayout* layout = bar.GetLayout();
         PinLayout(layout, CRelativeLayout::ALIGN_FAR, CRelativeLayout::ALIGN_NEAR);
         if (layout) layout->SetHeightValue(visible);
-        *bar.MemberVar_OwnerCtrl() = ORV::CCtrlBase(m_handle);
+        bar.SetOwnerCtrl(ORV::CCtrlBase(m_handle));
         bar.ReSize(false);
         bar.ReDraw();
         Subscribe(bar, CORVScrollBar::kScrolledEvent, "OnVScrollDrag");
-        bar.SetScrollInfo(Var(s_docHeight), visible, 0);
+        bar.SetScrollInfo(s_docHeight.Get(*this), visible, 0);
     });
 }
 
 void CORVScrollContainer::SetUpHorBar() {
-    const bool tall = Var(s_docHeight) > Var(s_ctrlHeight);
+    const bool tall = s_docHeight.Get(*this) > s_ctrlHeight.Get(*this);
     int corner = 0;
     if (tall)
-        CallBar<CORVScrollBar>(*MemberVar_VScrollBar(), [&](CORVScrollBar& bar) { corner = bar.GetRect().GetWidth(); });
-    const int visible = ORV::ClampedToInt(int64_t(Var(s_ctrlWidth)) - corner);
-    CallBar<CORVHScrollBar>(*MemberVar_HScrollBar(), [&](CORVHScrollBar& bar) {
+        CallBar<CORVScrollBar>(*s_vScrollBar.Get(*this), [&](CORVScrollBar& bar) { corner = bar.GetRect().GetWidth(); });
+    const int visible = ORV::ClampedToInt(int64_t(s_ctrlWidth.Get(*this)) - corner);
+    CallBar<CORVHScrollBar>(*s_hScrollBar.Get(*this), [&](CORVHScrollBar& bar) {
         bar.SetVisible(true);
         CRelativeLayout* layout = bar.GetLayout();
         PinLayout(layout, CRelativeLayout::ALIGN_NEAR, CRelativeLayout::ALIGN_FAR);
         if (layout) layout->SetWidthValue(visible);
-        *bar.MemberVar_OwnerCtrl() = ORV::CCtrlBase(m_handle);
+        bar.SetOwnerCtrl(ORV::CCtrlBase(m_handle));
         Subscribe(bar, CORVHScrollBar::kScrolledEvent, "OnHScrollDrag");
-        bar.SetScrollInfo(Var(s_docWidth), visible, 0);
+        bar.SetScrollInfo(s_docWidth.Get(*this), visible, 0);
     });
 }
 
 // ---- scrolling ----
 
 void CORVScrollContainer::MoveForm(bool vertical, int value) {
-    ORV::CallControl(MemberVar_ContainerForm()->GetJSObject(), [&](IORVCtrlPlugIn& control) {
+    ORV::CallControl(s_containerForm.Get(*this)->GetJSObject(), [&](IORVCtrlPlugIn& control) {
         if (CRelativeLayout* layout = control.GetLayout()) {
             if (vertical)
                 layout->SetVerValue(value);
@@ -206,20 +201,20 @@ void CORVScrollContainer::MoveForm(bool vertical, int value) {
 // Delta above 0 scrolls toward the top. A missing horizontal bar adds nothing to the range and a
 // missing vertical bar is not moved.
 void CORVScrollContainer::OnWheelEvent(ORV::CArea, int, int delta) {
-    const int docHeight = Var(s_docHeight), ctrlHeight = Var(s_ctrlHeight);
+    const int docHeight = s_docHeight.Get(*this), ctrlHeight = s_ctrlHeight.Get(*this);
     if (docHeight < ctrlHeight) return;
     int64_t range = int64_t(docHeight) - ctrlHeight;
-    if (Var(s_docWidth) > Var(s_ctrlWidth))
-        CallBar<CORVHScrollBar>(*MemberVar_HScrollBar(), [&](CORVHScrollBar& bar) {
+    if (s_docWidth.Get(*this) > s_ctrlWidth.Get(*this))
+        CallBar<CORVHScrollBar>(*s_hScrollBar.Get(*this), [&](CORVHScrollBar& bar) {
             if (CRelativeLayout* layout = bar.GetLayout()) range += ORV::Truncated(layout->GetHeightValue());
         });
-    const int64_t offset = Var(s_vertOffset);
+    const int64_t offset = s_vertOffset.Get(*this);
     const int64_t target = delta > 0 ? std::min<int64_t>(offset + kWheelStep, 0)
                                      : std::max<int64_t>(offset - kWheelStep, -range);
     const int t = int(std::clamp<int64_t>(target, std::numeric_limits<int>::min(), 0));
-    SetVar(s_vertOffset, t);
+    s_vertOffset.Set(*this, t);
     MoveForm(true, t);
-    CallBar<CORVScrollBar>(*MemberVar_VScrollBar(), [&](CORVScrollBar& bar) { bar.SetScrollPos(t); });
+    CallBar<CORVScrollBar>(*s_vScrollBar.Get(*this), [&](CORVScrollBar& bar) { bar.SetScrollPos(t); });
     DispatchCustomEvent(kWheelEvent, ORV::scroll::EventWord(t), ORV::scroll::kUnused, ORV::scroll::kUnused,
                         ORV::scroll::kUnused);
 }
@@ -228,7 +223,7 @@ void CORVScrollContainer::OnWheelEvent(ORV::CArea, int, int delta) {
 void CORVScrollContainer::OnVScrollDrag(ORV::CCtrlBase, ORV::ORVArray values) {
     if (values.GetCount() < 2) return;
     const int displacement = Negated(values[1].AsInt());
-    SetVar(s_vertOffset, displacement);
+    s_vertOffset.Set(*this, displacement);
     MoveForm(true, displacement);
     DispatchCustomEvent(kVerDragEvent, ORV::scroll::EventWord(displacement), ORV::scroll::kUnused,
                         ORV::scroll::kUnused, ORV::scroll::kUnused);
@@ -241,9 +236,9 @@ void CORVScrollContainer::OnHScrollDrag(ORV::CCtrlBase, ORV::ORVArray values) {
 
 void CORVScrollContainer::SetContainerFormVerOffset(int offset) {
     const int displacement = Negated(offset);
-    SetVar(s_vertOffset, displacement);
+    s_vertOffset.Set(*this, displacement);
     MoveForm(true, displacement);
-    CallBar<CORVScrollBar>(*MemberVar_VScrollBar(), [&](CORVScrollBar& bar) { bar.SetScrollPos(displacement); });
+    CallBar<CORVScrollBar>(*s_vScrollBar.Get(*this), [&](CORVScrollBar& bar) { bar.SetScrollPos(displacement); });
 }
 
 // ---- flat functions ----

@@ -55,11 +55,6 @@ public:
     virtual ~CORVScrollContainer();
 
 private:
-    static int s_docHeight, s_docWidth, s_ctrlHeight, s_ctrlWidth, s_vertOffset, s_containerForm, s_vScrollBar,
-        s_hScrollBar;
-
-    int Var(int index);
-    void SetVar(int index, int value);
     void BindByName(const char* property, ORV::CCtrlBase* wrapper, const ORV::StrWrapper& name);
     // Moves the form's layout (vertically or horizontally) to value, then lays it out and draws it.
     void MoveForm(bool vertical, int value);

@@ -16,10 +16,10 @@ using ORV::slider::ValueAt;
 
 ORV::MemberVarList& CORVSliderBar::MemberVars() {
     static ORV::MemberVarList vars{
-        {"StartValue", &s_startValue, CORVValue(0)},
-        {"EndValue", &s_endValue, CORVValue(100)},
-        {"Gap", &s_gap, CORVValue(15)},
-        {"MouseDown", &s_mouseDown, CORVValue(false)},
+        {"StartValue", s_startValue, 0},
+        {"EndValue", s_endValue, 100},
+        {"Gap", s_gap, 15},
+        {"MouseDown", s_mouseDown, false},
     };
     return vars;
 }
@@ -35,8 +35,6 @@ const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{
     {"ReSize", ORV::script<&CORVSliderBar::ReSizeAndPlace>},
     {"OnFinishCreate", ORV::CallOnFinishCreate},
 };
-
-StrWrapper Text(const char* s) { return StrWrapper(s); }
 
 }  // namespace
 
@@ -62,9 +60,9 @@ void CORVSliderBar::SetSliderOffset(int offset, bool layOut) {
 }
 
 void CORVSliderBar::OnFinishCreate() {
-    SetVar(s_startValue, CORVValue(GetPropValue(Text("iStartValue")).AsInt()));
-    SetVar(s_endValue, CORVValue(GetPropValue(Text("iEndValue")).AsInt()));
-    SetVar(s_gap, CORVValue(GetPropValue(Text("iGap")).AsInt()));
+    s_startValue.Set(*this, PropInt("iStartValue"));
+    s_endValue.Set(*this, PropInt("iEndValue"));
+    s_gap.Set(*this, PropInt("iGap"));
 }
 
 // ---- pictures and colours ----
@@ -78,13 +76,13 @@ void CORVSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color& c
 
 // ---- sizes and levels ----
 
-void CORVSliderBar::SetSlotHeight(int height) { SetPropValue(Text("iSlotHeight"), CORVValue(height), true); }
-int CORVSliderBar::GetSlotHeight() { return GetPropValue(Text("iSlotHeight")).AsInt(); }
-void CORVSliderBar::SetSliderWidth(int width) { SetPropValue(Text("iSliderWidth"), CORVValue(width), true); }
-int CORVSliderBar::GetSliderWidth() { return GetPropValue(Text("iSliderWidth")).AsInt(); }
+void CORVSliderBar::SetSlotHeight(int height) { SetProp("iSlotHeight", height); }
+int CORVSliderBar::GetSlotHeight() { return PropInt("iSlotHeight"); }
+void CORVSliderBar::SetSliderWidth(int width) { SetProp("iSliderWidth", width); }
+int CORVSliderBar::GetSliderWidth() { return PropInt("iSliderWidth"); }
 
 void CORVSliderBar::SetGap(int gap) {
-    SetVar(s_gap, CORVValue(gap));
+    s_gap.Set(*this, gap);
     if (CRelativeLayout* slot = ORV::AreaOf(*this, "SlideSlot").GetLayout(m_handle, true)) {
         slot->SetHorValue(gap);
         slot->SetWidthValue(gap);
@@ -95,16 +93,16 @@ void CORVSliderBar::SetGap(int gap) {
 // The slider's centre lands on the value's proportional point of the slot; a range without span
 // puts it at the slot's start.
 void CORVSliderBar::SetCurPos(int value) {
-    const int a = Var(s_startValue), b = Var(s_endValue);
+    const int a = s_startValue.Get(*this), b = s_endValue.Get(*this);
     if (value < a) value = a;
     if (value > b) value = b;
-    SetPropValue(Text("iCurPos"), CORVValue(value), true);
+    SetProp("iCurPos", value);
     const int w = AreaRectOf("SlideSlot").GetWidth();
     const int s = AreaRectOf("Slider").GetWidth();
-    SetSliderOffset(ORV::slider::Clamped(int64_t{Var(s_gap)} + PixelOf(value, a, b, w) - s / 2), false);
+    SetSliderOffset(ORV::slider::Clamped(int64_t{s_gap.Get(*this)} + PixelOf(value, a, b, w) - s / 2), false);
     ReDraw();
 }
-int CORVSliderBar::GetCurPos() { return GetPropValue(Text("iCurPos")).AsInt(); }
+int CORVSliderBar::GetCurPos() { return PropInt("iCurPos"); }
 
 // ---- template script functions ----
 
@@ -115,7 +113,7 @@ void CORVSliderBar::ReSizeAndPlace() {
 
 void CORVSliderBar::CurPos() {
     const int v = GetCurPos();
-    const int a = Var(s_startValue), b = Var(s_endValue), g = Var(s_gap);
+    const int a = s_startValue.Get(*this), b = s_endValue.Get(*this), g = s_gap.Get(*this);
     const int w = AreaRectOf("SlideSlot").GetWidth();
     const int s = AreaRectOf("Slider").GetWidth();
     int64_t pixel = PixelOf(v, a, b, w);
@@ -125,14 +123,14 @@ void CORVSliderBar::CurPos() {
 }
 
 void CORVSliderBar::MoveToCurrent(ORV::CArea area, int x, int) {
-    const int a = Var(s_startValue), b = Var(s_endValue), g = Var(s_gap);
+    const int a = s_startValue.Get(*this), b = s_endValue.Get(*this), g = s_gap.Get(*this);
     const ORV::Rect slot = area.GetRect(area.GetJSObject());
     const int s = AreaRectOf("Slider").GetWidth();
     const int64_t travel = int64_t(x) - slot.GetLeft();
     const int v = ValueAt(travel, a, b, slot.GetWidth());
     SetSliderOffset(ORV::slider::Clamped(travel + g - s / 2), true);
     if (v == GetCurPos()) return;
-    SetPropValue(Text("iCurPos"), CORVValue(v), true);
+    SetProp("iCurPos", v);
     ORV::AreaOf(*this, "Foreground").ReSize(m_handle);
     RaiseValue(v);
 }
@@ -142,12 +140,12 @@ void CORVSliderBar::SliderMouseDown(ORV::CArea area, int, int) {
     const int s = area.GetRect(area.GetJSObject()).GetWidth();
     area.SetLimitHorDragMove(m_handle, ORV::ClampedToInt(int64_t{slot.GetLeft()} - s / 2),
                              ORV::ClampedToInt(int64_t{slot.GetRight()} - s / 2));
-    SetVar(s_mouseDown, CORVValue(true));
+    s_mouseDown.Set(*this, true);
 }
 
 void CORVSliderBar::SliderMouseMove(ORV::CArea, int x, int) {
-    if (ORV::ReadMemberVar(m_handle, s_mouseDown).AsBool()) {
-        const int a = Var(s_startValue), b = Var(s_endValue);
+    if (s_mouseDown.Get(*this)) {
+        const int a = s_startValue.Get(*this), b = s_endValue.Get(*this);
         const ORV::Rect slot = AreaRectOf("SlideSlot");
         int v;
         if (x <= slot.GetLeft())
@@ -156,7 +154,7 @@ void CORVSliderBar::SliderMouseMove(ORV::CArea, int x, int) {
             v = b;
         else
             v = ValueAt(int64_t(x) - slot.GetLeft(), a, b, slot.GetWidth());
-        SetPropValue(Text("iCurPos"), CORVValue(v), true);
+        SetProp("iCurPos", v);
         ORV::AreaOf(*this, "Foreground").ReSize(m_handle);
         RaiseValue(v);
     }

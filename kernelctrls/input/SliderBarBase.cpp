@@ -11,15 +11,6 @@ using ORV::StrWrapper;
 // ---- member variables, areas, events ----
 
 template <class T>
-int CORVSliderBarBase<T>::Var(int index) {
-    return ORV::ReadMemberVar(this->m_handle, index).AsInt();
-}
-template <class T>
-void CORVSliderBarBase<T>::SetVar(int index, const CORVValue& value) {
-    ORV::WriteMemberVar(this->m_handle, index, value);
-}
-
-template <class T>
 ORV::Rect CORVSliderBarBase<T>::AreaRectOf(const char* area) {
     const ORV::CArea found = ORV::AreaOf(*this, area);
     return found.GetRect(found.GetJSObject());
@@ -33,7 +24,7 @@ void CORVSliderBarBase<T>::RaiseValue(int value) {
 
 template <class T>
 void CORVSliderBarBase<T>::EndDrag() {
-    SetVar(s_mouseDown, CORVValue(false));
+    s_mouseDown.Set(*this, false);
 }
 
 // ---- pictures and colours ----
@@ -44,7 +35,7 @@ void CORVSliderBarBase<T>::SetBackgroundImage(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetBackgroundImage() {
-    return ORV::slider::PropertyText(*this, T::kNames.backImage);
+    return this->PropText(T::kNames.backImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetSlotImage(const StrWrapper& path) {
@@ -52,7 +43,7 @@ void CORVSliderBarBase<T>::SetSlotImage(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetSlotImage() {
-    return ORV::slider::PropertyText(*this, T::kNames.slotImage);
+    return this->PropText(T::kNames.slotImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadImg(const StrWrapper& path) {
@@ -60,7 +51,7 @@ void CORVSliderBarBase<T>::SetDownloadImg(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetDownloadImg() {
-    return ORV::slider::PropertyText(*this, T::kNames.downloadImage);
+    return this->PropText(T::kNames.downloadImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetForeImage(const StrWrapper& path) {
@@ -68,7 +59,7 @@ void CORVSliderBarBase<T>::SetForeImage(const StrWrapper& path) {
 }
 template <class T>
 StrWrapper CORVSliderBarBase<T>::GetForeImage() {
-    return ORV::slider::PropertyText(*this, T::kNames.foreImage);
+    return this->PropText(T::kNames.foreImage);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetSliderImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
@@ -80,11 +71,11 @@ StrWrapper CORVSliderBarBase<T>::GetSliderImage(Enum<ORV::UISTATE> state) {
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDrawColor(bool drawColor) {
-    this->SetPropValue(StrWrapper(T::kNames.drawColor), CORVValue(drawColor), true);
+    this->SetProp(T::kNames.drawColor, drawColor);
 }
 template <class T>
 bool CORVSliderBarBase<T>::GetDrawColor() {
-    return this->GetPropValue(StrWrapper(T::kNames.drawColor)).AsBool();
+    return this->PropBool(T::kNames.drawColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetBackgroundColor(const ORV::Color& color) {
@@ -92,7 +83,7 @@ void CORVSliderBarBase<T>::SetBackgroundColor(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetBackgroundColor() {
-    return ORV::slider::PropertyColor(*this, T::kNames.backColor);
+    return this->PropColor(T::kNames.backColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetSlotColour(const ORV::Color& color) {
@@ -100,7 +91,7 @@ void CORVSliderBarBase<T>::SetSlotColour(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::SlotColour() {
-    return ORV::slider::PropertyColor(*this, T::kNames.slotColor);
+    return this->PropColor(T::kNames.slotColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadColor(const ORV::Color& color) {
@@ -108,7 +99,7 @@ void CORVSliderBarBase<T>::SetDownloadColor(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetDownloadColor() {
-    return ORV::slider::PropertyColor(*this, T::kNames.downloadColor);
+    return this->PropColor(T::kNames.downloadColor);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetPassColor(const ORV::Color& color) {
@@ -116,7 +107,7 @@ void CORVSliderBarBase<T>::SetPassColor(const ORV::Color& color) {
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetPassColor() {
-    return ORV::slider::PropertyColor(*this, T::kNames.passColor);
+    return this->PropColor(T::kNames.passColor);
 }
 template <class T>
 ORV::Color CORVSliderBarBase<T>::GetSliderColor(Enum<ORV::UISTATE> state) {
@@ -127,40 +118,40 @@ ORV::Color CORVSliderBarBase<T>::GetSliderColor(Enum<ORV::UISTATE> state) {
 
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadVisible(bool visible) {
-    this->SetPropValue(StrWrapper(T::kNames.downloadVisible), CORVValue(visible), true);
+    this->SetProp(T::kNames.downloadVisible, visible);
 }
 template <class T>
 bool CORVSliderBarBase<T>::GetDownloadVisible() {
-    return this->GetPropValue(StrWrapper(T::kNames.downloadVisible)).AsBool();
+    return this->PropBool(T::kNames.downloadVisible);
 }
 template <class T>
 bool CORVSliderBarBase<T>::GetPassVisible() {
-    return this->GetPropValue(StrWrapper(T::kNames.passVisible)).AsBool();
+    return this->PropBool(T::kNames.passVisible);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetGap() {
-    return Var(s_gap);
+    return s_gap.Get(*this);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetDownloadCurPos(int percent) {
-    this->SetPropValue(StrWrapper(T::kNames.downloadPos), CORVValue(percent), true);
+    this->SetProp(T::kNames.downloadPos, percent);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetDownloadCurPos() {
-    return this->GetPropValue(StrWrapper(T::kNames.downloadPos)).AsInt();
+    return this->PropInt(T::kNames.downloadPos);
 }
 template <class T>
 void CORVSliderBarBase<T>::SetRange(int start, int end) {
-    SetVar(s_startValue, CORVValue(start));
-    SetVar(s_endValue, CORVValue(end));
+    s_startValue.Set(*this, start);
+    s_endValue.Set(*this, end);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetMinRange() {
-    return Var(s_startValue);
+    return s_startValue.Get(*this);
 }
 template <class T>
 int CORVSliderBarBase<T>::GetMaxRange() {
-    return Var(s_endValue);
+    return s_endValue.Get(*this);
 }
 
 template class CORVSliderBarBase<CORVSliderBar>;

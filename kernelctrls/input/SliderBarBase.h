@@ -138,11 +138,10 @@ public:
     int GetMaxRange();
 
 protected:
-    // Indexes of the member variables both sliders have, set when the slider's table registers.
-    static inline int s_startValue = -1, s_endValue = -1, s_gap = -1, s_mouseDown = -1;
+    // The member variables both sliders have, in each slider's table.
+    static inline ORV::MemberVar<int> s_startValue, s_endValue, s_gap;
+    static inline ORV::MemberVar<bool> s_mouseDown;
 
-    int Var(int index);
-    void SetVar(int index, const CORVValue& value);
     ORV::Rect AreaRectOf(const char* area);
     // The slot's colour (each slider names its setter its own way).
     void SetSlotColour(const ORV::Color& color);

@@ -4,6 +4,7 @@
 // area is switched to it, and the slider's own graphics per UI state. Each slider passes its own
 // area and property names.
 #include "frame/CtrlAccess.h"
+#include "orv/CORVCtrl.h"
 #include "orv/CtrlPlugIn.h"
 #include "orv/Objects.h"
 
@@ -12,18 +13,12 @@ namespace ORV::slider {
 // The area draws its picture, whose path goes to the property (redrawn).
 inline void SetAreaPicture(IORVCtrlPlugIn& slider, const char* area, const char* property, const StrWrapper& path) {
     AreaOf(slider, area).SetDrawColor(*slider.GetJSObject(), false);
-    slider.SetPropValue(StrWrapper(property), CORVValue(path), true);
+    SetProp(slider, property, path);
 }
 // The area draws its colour, which goes to the property (redrawn).
 inline void SetAreaColor(IORVCtrlPlugIn& slider, const char* area, const char* property, const Color& color) {
     AreaOf(slider, area).SetDrawColor(*slider.GetJSObject(), true);
-    slider.SetPropValue(StrWrapper(property), CORVValue(color), true);
-}
-inline StrWrapper PropertyText(IORVCtrlPlugIn& slider, const char* property) {
-    return slider.GetPropValue(StrWrapper(property)).AsString();
-}
-inline Color PropertyColor(IORVCtrlPlugIn& slider, const char* property) {
-    return slider.GetPropValue(StrWrapper(property)).AsColor();
+    SetProp(slider, property, color);
 }
 
 // The slider's picture ("SliderImage") and colour ("SliderColor") in one UI state.

@@ -13,44 +13,34 @@
 
 using ORV::StrWrapper;
 
-int CORVSplitterBar::s_mousePos = -1;
-int CORVSplitterBar::s_splitterPosVal = -1;
-int CORVSplitterBar::s_upHeightValue = -1;
-int CORVSplitterBar::s_upVerValue = -1;
-int CORVSplitterBar::s_downHeightValue = -1;
-int CORVSplitterBar::s_downVerValue = -1;
-int CORVSplitterBar::s_leftWidthValue = -1;
-int CORVSplitterBar::s_leftHorValue = -1;
-int CORVSplitterBar::s_rightWidthValue = -1;
-int CORVSplitterBar::s_rightHorValue = -1;
-int CORVSplitterBar::s_minUpValue = -1;
-int CORVSplitterBar::s_minDownValue = -1;
-int CORVSplitterBar::s_buttonDown = -1;
-int CORVSplitterBar::s_dragVertical = -1;
-int CORVSplitterBar::s_parentCtrl = -1;
-int CORVSplitterBar::s_ctrlUp = -1;
-int CORVSplitterBar::s_ctrlDown = -1;
+namespace {
+
+ORV::MemberVar<int> s_mousePos, s_splitterPosVal, s_upHeightValue, s_upVerValue, s_downHeightValue, s_downVerValue,
+    s_leftWidthValue, s_leftHorValue, s_rightWidthValue, s_rightHorValue, s_minUpValue, s_minDownValue;
+ORV::MemberVar<bool> s_buttonDown, s_dragVertical;
+ORV::MemberVar<ORV::CCtrlBase> s_parentCtrl, s_ctrlUp, s_ctrlDown;
+
+}  // namespace
 
 ORV::MemberVarList& CORVSplitterBar::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"MousePos", &s_mousePos, CORVValue(0)},
-        {"SplitterPosVal", &s_splitterPosVal, CORVValue(0)},
-        {"UpHeightValue", &s_upHeightValue, CORVValue(0)},
-        {"UpVerValue", &s_upVerValue, CORVValue(0)},
-        {"DownHeightValue", &s_downHeightValue, CORVValue(0)},
-        {"DownVerValue", &s_downVerValue, CORVValue(0)},
-        {"LeftWidthValue", &s_leftWidthValue, CORVValue(0)},
-        {"LeftHorValue", &s_leftHorValue, CORVValue(0)},
-        {"RightWidthValue", &s_rightWidthValue, CORVValue(0)},
-        {"RightHorValue", &s_rightHorValue, CORVValue(0)},
-        {"MinUpValue", &s_minUpValue, CORVValue(50)},
-        {"MinDownValue", &s_minDownValue, CORVValue(50)},
-        {"ButtonDown", &s_buttonDown, CORVValue(false)},
-        {"DragVertical", &s_dragVertical, CORVValue(false)},
-        {"parentCtrl", &s_parentCtrl, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"ctrlUp", &s_ctrlUp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"ctrlDown", &s_ctrlDown, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"MousePos", s_mousePos, 0},
+        {"SplitterPosVal", s_splitterPosVal, 0},
+        {"UpHeightValue", s_upHeightValue, 0},
+        {"UpVerValue", s_upVerValue, 0},
+        {"DownHeightValue", s_downHeightValue, 0},
+        {"DownVerValue", s_downVerValue, 0},
+        {"LeftWidthValue", s_leftWidthValue, 0},
+        {"LeftHorValue", s_leftHorValue, 0},
+        {"RightWidthValue", s_rightWidthValue, 0},
+        {"RightHorValue", s_rightHorValue, 0},
+        {"MinUpValue", s_minUpValue, 50},
+        {"MinDownValue", s_minDownValue, 50},
+        {"ButtonDown", s_buttonDown, false},
+        {"DragVertical", s_dragVertical, false},
+        {"parentCtrl", s_parentCtrl},
+        {"ctrlUp", s_ctrlUp},
+        {"ctrlDown", s_ctrlDown},
     };
     return vars;
 }
@@ -160,55 +150,51 @@ StrWrapper CORVSplitterBar::GetTypeName() { return StrWrapper("ORVSplitterBar");
 
 // ---- member variables ----
 
-int CORVSplitterBar::Var(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVSplitterBar::SetVar(int index, int value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
-bool CORVSplitterBar::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
-void CORVSplitterBar::SetFlag(int index, bool value) { ORV::WriteMemberVar(m_handle, index, CORVValue(value)); }
 
 ORV::CCtrlBase* CORVSplitterBar::MemberVar_ParentCtrl() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_parentCtrl);
+    return s_parentCtrl.Get(*this);
 }
 ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlUp() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlUp);
+    return s_ctrlUp.Get(*this);
 }
 ORV::CCtrlBase* CORVSplitterBar::MemberVar_CtrlDown() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_ctrlDown);
+    return s_ctrlDown.Get(*this);
 }
 
 // ---- neighbours and limits ----
 
 ORV::CCtrlBase CORVSplitterBar::ParentChild(const StrWrapper& name) {
     ORV::CCtrlBase child;
-    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(),
+    ORV::CallControl(s_parentCtrl.Get(*this)->GetJSObject(),
                      [&](IORVCtrlPlugIn& parent) { child = parent.GetChildByName(name); });
     return child;
 }
 
 bool CORVSplitterBar::NeighboursPresent() {
-    return !MemberVar_ParentCtrl()->GetJSObject().IsNull() && !MemberVar_CtrlUp()->GetJSObject().IsNull() &&
-           !MemberVar_CtrlDown()->GetJSObject().IsNull();
+    return !s_parentCtrl.Get(*this)->GetJSObject().IsNull() && !s_ctrlUp.Get(*this)->GetJSObject().IsNull() &&
+           !s_ctrlDown.Get(*this)->GetJSObject().IsNull();
 }
 
 void CORVSplitterBar::SetUpFormName(const StrWrapper& name) {
-    *MemberVar_ParentCtrl() = GetParent();
-    *MemberVar_CtrlUp() = ParentChild(name);
+    *s_parentCtrl.Get(*this) = GetParent();
+    *s_ctrlUp.Get(*this) = ParentChild(name);
 }
 
 void CORVSplitterBar::SetDownFormName(const StrWrapper& name) {
-    *MemberVar_ParentCtrl() = GetParent();
-    *MemberVar_CtrlDown() = ParentChild(name);
+    *s_parentCtrl.Get(*this) = GetParent();
+    *s_ctrlDown.Get(*this) = ParentChild(name);
 }
 
-void CORVSplitterBar::SetUpMin(int min) { SetVar(s_minUpValue, min); }
-int CORVSplitterBar::GetUpMin() { return Var(s_minUpValue); }
-void CORVSplitterBar::SetDownMin(int min) { SetVar(s_minDownValue, min); }
-int CORVSplitterBar::GetDownMin() { return Var(s_minDownValue); }
+void CORVSplitterBar::SetUpMin(int min) { s_minUpValue.Set(*this, min); }
+int CORVSplitterBar::GetUpMin() { return s_minUpValue.Get(*this); }
+void CORVSplitterBar::SetDownMin(int min) { s_minDownValue.Set(*this, min); }
+int CORVSplitterBar::GetDownMin() { return s_minDownValue.Get(*this); }
 
 void CORVSplitterBar::SetVerticalDrag(bool vertical) {
-    SetFlag(s_dragVertical, vertical);
-    SetPropValue(StrWrapper("moveDir"), CORVValue(vertical ? "Vertical" : "Horizontal"), true);
+    s_dragVertical.Set(*this, vertical);
+    SetProp("moveDir", vertical ? "Vertical" : "Horizontal");
 }
-bool CORVSplitterBar::GetVerticalDrag() { return Flag(s_dragVertical); }
+bool CORVSplitterBar::GetVerticalDrag() { return s_dragVertical.Get(*this); }
 
 void CORVSplitterBar::SetCtrlWidth(int width) {
     if (CRelativeLayout* layout = GetLayout()) layout->SetWidthValue(width);
@@ -220,9 +206,9 @@ void CORVSplitterBar::SetCtrlHeight(int height) {
 // ---- appearance ----
 
 void CORVSplitterBar::SetBgDrawColor(bool drawColor) {
-    SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true);
+    SetProp("bDrawColor", drawColor);
 }
-bool CORVSplitterBar::GetBgDrawColor() { return GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
+bool CORVSplitterBar::GetBgDrawColor() { return PropBool("bDrawColor"); }
 void CORVSplitterBar::SetBgImage(Enum<ORV::UISTATE> state, const StrWrapper& path) {
     ORV::GraphicOf<ORV::CImageGraphic>(*this, "BgArea", "bgImg", state).SetPicturePath(m_handle, path);
 }
@@ -233,14 +219,14 @@ void CORVSplitterBar::SetBgColor(Enum<ORV::UISTATE> state, const ORV::Color& col
 // ---- template events ----
 
 void CORVSplitterBar::onBgFinishCreate(ORV::CArea) {
-    SetVar(s_minUpValue, GetPropValue(StrWrapper("iUpMin")).AsInt());
-    SetVar(s_minDownValue, GetPropValue(StrWrapper("iDownMin")).AsInt());
-    *MemberVar_ParentCtrl() = GetParent();
-    *MemberVar_CtrlUp() = ParentChild(GetPropValue(StrWrapper("sUpFormName")).AsString());
-    *MemberVar_CtrlDown() = ParentChild(GetPropValue(StrWrapper("sDownFormName")).AsString());
-    const std::string direction = GetPropValue(StrWrapper("moveDir")).AsString().ToStdString();
-    if (direction == "Horizontal") SetFlag(s_dragVertical, false);
-    if (direction == "Vertical") SetFlag(s_dragVertical, true);
+    s_minUpValue.Set(*this, PropInt("iUpMin"));
+    s_minDownValue.Set(*this, PropInt("iDownMin"));
+    *s_parentCtrl.Get(*this) = GetParent();
+    *s_ctrlUp.Get(*this) = ParentChild(PropText("sUpFormName"));
+    *s_ctrlDown.Get(*this) = ParentChild(PropText("sDownFormName"));
+    const std::string direction = PropText("moveDir").ToStdString();
+    if (direction == "Horizontal") s_dragVertical.Set(*this, false);
+    if (direction == "Vertical") s_dragVertical.Set(*this, true);
 }
 
 void CORVSplitterBar::mouseMoveOutEvent(ORV::CArea, int, int) { SetCurCursor(StrWrapper("Arrow")); }
@@ -253,25 +239,26 @@ void CORVSplitterBar::SetResizeCursor() { SetCurCursor(StrWrapper(GetVerticalDra
 void CORVSplitterBar::OnLButtonDown(int x, int y) {
     if (!NeighboursPresent()) return;
     ORV::CJsCppAPIs::SetCapture(m_handle, false);
-    SetFlag(s_buttonDown, true);
+    s_buttonDown.Set(*this, true);
     const bool vertical = GetVerticalDrag();
-    SetVar(s_mousePos, vertical ? y : x);
+    s_mousePos.Set(*this, vertical ? y : x);
     if (CRelativeLayout* own = GetLayout())
-        SetVar(s_splitterPosVal, ORV::Truncated(vertical ? own->GetVerValue() : own->GetHorValue()));
-    const auto record = [&](ORV::CCtrlBase* neighbour, int sizeVar, int posVar) {
+        s_splitterPosVal.Set(*this, ORV::Truncated(vertical ? own->GetVerValue() : own->GetHorValue()));
+    const auto record = [&](ORV::CCtrlBase* neighbour, const ORV::MemberVar<int>& sizeVar,
+                            const ORV::MemberVar<int>& posVar) {
         ORV::CallControl(neighbour->GetJSObject(), [&](IORVCtrlPlugIn& control) {
             CRelativeLayout* layout = control.GetLayout();
             if (!layout) return;
-            SetVar(sizeVar, ORV::Truncated(vertical ? layout->GetHeightValue() : layout->GetWidthValue()));
-            SetVar(posVar, ORV::Truncated(vertical ? layout->GetVerValue() : layout->GetHorValue()));
+            sizeVar.Set(*this, ORV::Truncated(vertical ? layout->GetHeightValue() : layout->GetWidthValue()));
+            posVar.Set(*this, ORV::Truncated(vertical ? layout->GetVerValue() : layout->GetHorValue()));
         });
     };
     if (vertical) {
-        record(MemberVar_CtrlUp(), s_upHeightValue, s_upVerValue);
-        record(MemberVar_CtrlDown(), s_downHeightValue, s_downVerValue);
+        record(s_ctrlUp.Get(*this), s_upHeightValue, s_upVerValue);
+        record(s_ctrlDown.Get(*this), s_downHeightValue, s_downVerValue);
     } else {
-        record(MemberVar_CtrlUp(), s_leftWidthValue, s_leftHorValue);
-        record(MemberVar_CtrlDown(), s_rightWidthValue, s_rightHorValue);
+        record(s_ctrlUp.Get(*this), s_leftWidthValue, s_leftHorValue);
+        record(s_ctrlDown.Get(*this), s_rightWidthValue, s_rightHorValue);
     }
 }
 
@@ -280,14 +267,15 @@ void CORVSplitterBar::OnLButtonDown(int x, int y) {
 // neighbours are laid out for it.
 void CORVSplitterBar::OnMouseMove(int x, int y) {
     SetResizeCursor();
-    if (!Flag(s_buttonDown) || !NeighboursPresent()) return;
+    if (!s_buttonDown.Get(*this) || !NeighboursPresent()) return;
     ORV::AreaOf(*this, "BgArea").SetCurUIState(m_handle, kDraggedState);
 
     const bool vertical = GetVerticalDrag();
     int64_t parent = 0;
-    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(),
+    ORV::CallControl(s_parentCtrl.Get(*this)->GetJSObject(),
                      [&](IORVCtrlPlugIn& control) { parent = vertical ? control.GetHeight() : control.GetWidth(); });
-    const auto neighbourAt = [&](ORV::CCtrlBase* control, int sizeVar, int posVar, int grow, int& max) {
+    const auto neighbourAt = [&](ORV::CCtrlBase* control, const ORV::MemberVar<int>& sizeVar,
+                                 const ORV::MemberVar<int>& posVar, int grow, int& max) {
         CRelativeLayout* layout = nullptr;
         ORV::CallControl(control->GetJSObject(), [&](IORVCtrlPlugIn& c) {
             layout = c.GetLayout();
@@ -295,37 +283,37 @@ void CORVSplitterBar::OnMouseMove(int x, int y) {
         });
         const Axis axis{layout, vertical};
         const SizeForm form = layout ? FormOf(axis.Align(), axis.SpaceType(), int(parent)) : SizeForm::None;
-        return Neighbour{axis, form, Var(posVar), Var(sizeVar), grow, parent};
+        return Neighbour{axis, form, posVar.Get(*this), sizeVar.Get(*this), grow, parent};
     };
     int maxUp = 0, maxDown = 0;
-    const Neighbour up = vertical ? neighbourAt(MemberVar_CtrlUp(), s_upHeightValue, s_upVerValue, +1, maxUp)
-                                  : neighbourAt(MemberVar_CtrlUp(), s_leftWidthValue, s_leftHorValue, +1, maxUp);
+    const Neighbour up = vertical ? neighbourAt(s_ctrlUp.Get(*this), s_upHeightValue, s_upVerValue, +1, maxUp)
+                                  : neighbourAt(s_ctrlUp.Get(*this), s_leftWidthValue, s_leftHorValue, +1, maxUp);
     const Neighbour down = vertical
-                               ? neighbourAt(MemberVar_CtrlDown(), s_downHeightValue, s_downVerValue, -1, maxDown)
-                               : neighbourAt(MemberVar_CtrlDown(), s_rightWidthValue, s_rightHorValue, -1, maxDown);
+                               ? neighbourAt(s_ctrlDown.Get(*this), s_downHeightValue, s_downVerValue, -1, maxDown)
+                               : neighbourAt(s_ctrlDown.Get(*this), s_rightWidthValue, s_rightHorValue, -1, maxDown);
 
-    int64_t travel = int64_t(vertical ? y : x) - Var(s_mousePos);
-    travel = up.Limit(travel, Var(s_minUpValue), maxUp);
-    travel = down.Limit(travel, Var(s_minDownValue), maxDown);
+    int64_t travel = int64_t(vertical ? y : x) - s_mousePos.Get(*this);
+    travel = up.Limit(travel, s_minUpValue.Get(*this), maxUp);
+    travel = down.Limit(travel, s_minDownValue.Get(*this), maxDown);
 
     // The bar follows the mouse whatever its alignment: its value counts from the far edge only
     // when it is far-aligned.
     if (CRelativeLayout* own = GetLayout()) {
         const Axis axis{own, vertical};
-        const int64_t pos = Var(s_splitterPosVal);
+        const int64_t pos = s_splitterPosVal.Get(*this);
         axis.SetPos(ClampToInt(axis.Align() == CRelativeLayout::ALIGN_FAR ? pos - travel : pos + travel));
     }
     up.Move(travel);
     down.Move(travel);
 
-    for (ORV::CCtrlBase* neighbour : {MemberVar_CtrlUp(), MemberVar_CtrlDown()})
+    for (ORV::CCtrlBase* neighbour : {s_ctrlUp.Get(*this), s_ctrlDown.Get(*this)})
         ORV::CallControl(neighbour->GetJSObject(), [](IORVCtrlPlugIn& control) {
             control.ReSize(false);
             control.ReDraw();
         });
     ReSize(false);
     ReDraw();
-    ORV::CallControl(MemberVar_ParentCtrl()->GetJSObject(), [](IORVCtrlPlugIn& control) { control.ReSize(false); });
+    ORV::CallControl(s_parentCtrl.Get(*this)->GetJSObject(), [](IORVCtrlPlugIn& control) { control.ReSize(false); });
     DispatchCustomEvent(kMovedEvent, ORV::scroll::kUnused, ORV::scroll::kUnused, ORV::scroll::kUnused,
                         ORV::scroll::kUnused);
 }
@@ -334,8 +322,8 @@ void CORVSplitterBar::OnLButtonUp(int, int) {
     SetCurCursor(StrWrapper("Arrow"));
     ORV::CJsCppAPIs::ReleaseCapture(m_handle, false);
     SetCurCursor(StrWrapper("Arrow"));
-    if (Flag(s_buttonDown)) ORV::AreaOf(*this, "BgArea").SetCurUIState(m_handle, kMouseState);
-    SetFlag(s_buttonDown, false);
+    if (s_buttonDown.Get(*this)) ORV::AreaOf(*this, "BgArea").SetCurUIState(m_handle, kMouseState);
+    s_buttonDown.Set(*this, false);
 }
 
 // ---- flat functions ----

@@ -65,14 +65,6 @@ public:
     virtual ~CORVSplitterBar();
 
 private:
-    static int s_mousePos, s_splitterPosVal, s_upHeightValue, s_upVerValue, s_downHeightValue, s_downVerValue,
-        s_leftWidthValue, s_leftHorValue, s_rightWidthValue, s_rightHorValue, s_minUpValue, s_minDownValue,
-        s_buttonDown, s_dragVertical, s_parentCtrl, s_ctrlUp, s_ctrlDown;
-
-    int Var(int index);
-    void SetVar(int index, int value);
-    bool Flag(int index);
-    void SetFlag(int index, bool value);
     // The parent's child of that name, unbound when the parent or the child is not there.
     ORV::CCtrlBase ParentChild(const ORV::StrWrapper& name);
     // The parent and both neighbours name live controls.

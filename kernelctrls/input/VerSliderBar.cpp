@@ -12,15 +12,20 @@
 
 using ORV::StrWrapper;
 
-int CORVVerSliderBar::s_curPos = -1;
+namespace {
+
+// The upright slider's own variable (the others are CORVSliderBarBase's).
+ORV::MemberVar<double> s_curPos;
+
+}  // namespace
 
 ORV::MemberVarList& CORVVerSliderBar::MemberVars() {
     static ORV::MemberVarList vars{
-        {"StartValue", &s_startValue, CORVValue(0)},
-        {"EndValue", &s_endValue, CORVValue(100)},
-        {"CurPos", &s_curPos, CORVValue(50.0)},
-        {"Gap", &s_gap, CORVValue(15)},
-        {"MouseDown", &s_mouseDown, CORVValue(false)},
+        {"StartValue", s_startValue, 0},
+        {"EndValue", s_endValue, 100},
+        {"CurPos", s_curPos, 50.0},
+        {"Gap", s_gap, 15},
+        {"MouseDown", s_mouseDown, false},
     };
     return vars;
 }
@@ -36,8 +41,6 @@ const ORV::ScriptTable<CORVVerSliderBar> s_verSliderBarScripts{
     {"OnFinishCreate", ORV::CallOnFinishCreate},
     {"ReSize", ORV::script<&CORVVerSliderBar::ReSizeAndPlace>},
 };
-
-StrWrapper Text(const char* s) { return StrWrapper(s); }
 
 }  // namespace
 
@@ -67,10 +70,10 @@ void CORVVerSliderBar::SetLayoutValues(const char* name, double verValue, double
 }
 
 void CORVVerSliderBar::OnFinishCreate() {
-    SetVar(s_startValue, CORVValue(GetPropValue(Text("iVerStartValue")).AsInt()));
-    SetVar(s_endValue, CORVValue(GetPropValue(Text("iVerEndValue")).AsInt()));
-    SetVar(s_curPos, CORVValue(GetPropValue(Text("iVerCurPos")).AsDouble()));
-    SetVar(s_gap, CORVValue(GetPropValue(Text("iVerGap")).AsInt()));
+    s_startValue.Set(*this, PropInt("iVerStartValue"));
+    s_endValue.Set(*this, PropInt("iVerEndValue"));
+    s_curPos.Set(*this, PropDouble("iVerCurPos"));
+    s_gap.Set(*this, PropInt("iVerGap"));
 }
 
 // ---- pictures and colours ----
@@ -83,13 +86,13 @@ void CORVVerSliderBar::SetSliderColor(Enum<ORV::UISTATE> state, const ORV::Color
 
 // ---- sizes and levels ----
 
-void CORVVerSliderBar::SetSlotWidth(int width) { SetPropValue(Text("iVerSlotWidth"), CORVValue(width), true); }
-int CORVVerSliderBar::GetSlotWidth() { return GetPropValue(Text("iVerSlotWidth")).AsInt(); }
-void CORVVerSliderBar::SetSliderHeight(int height) { SetPropValue(Text("iVerSliderHeight"), CORVValue(height), true); }
-int CORVVerSliderBar::GetSliderHeight() { return GetPropValue(Text("iVerSliderHeight")).AsInt(); }
-void CORVVerSliderBar::SetGap(int gap) { SetVar(s_gap, CORVValue(gap)); }
-void CORVVerSliderBar::SetCurPos(double value) { SetVar(s_curPos, CORVValue(value)); }
-double CORVVerSliderBar::GetCurPos() { return ORV::ReadMemberVar(m_handle, s_curPos).AsDouble(); }
+void CORVVerSliderBar::SetSlotWidth(int width) { SetProp("iVerSlotWidth", width); }
+int CORVVerSliderBar::GetSlotWidth() { return PropInt("iVerSlotWidth"); }
+void CORVVerSliderBar::SetSliderHeight(int height) { SetProp("iVerSliderHeight", height); }
+int CORVVerSliderBar::GetSliderHeight() { return PropInt("iVerSliderHeight"); }
+void CORVVerSliderBar::SetGap(int gap) { s_gap.Set(*this, gap); }
+void CORVVerSliderBar::SetCurPos(double value) { s_curPos.Set(*this, value); }
+double CORVVerSliderBar::GetCurPos() { return s_curPos.Get(*this); }
 
 // ---- template script functions ----
 
@@ -102,7 +105,7 @@ void CORVVerSliderBar::ReSizeAndPlace() {
 // range's start: the slider at the slot's bottom and no fill.
 void CORVVerSliderBar::VerCurPos() {
     const double c = GetCurPos();
-    const int a = Var(s_startValue), b = Var(s_endValue), g = Var(s_gap);
+    const int a = s_startValue.Get(*this), b = s_endValue.Get(*this), g = s_gap.Get(*this);
     SetLayoutValues("VerSlideSlot", g, g, true, true);
     const int h = AreaRectOf("VerSlideSlot").GetHeight();
     const int s = AreaRectOf("VerSlider").GetHeight();
@@ -119,7 +122,7 @@ void CORVVerSliderBar::VerCurPos() {
 
 // The click's value, from the slot's bottom (the range's start) up; an empty slot gives the start.
 void CORVVerSliderBar::VerMoveToCurrent(ORV::CArea area, int, int y) {
-    const int g = Var(s_gap), a = Var(s_startValue), b = Var(s_endValue);
+    const int g = s_gap.Get(*this), a = s_startValue.Get(*this), b = s_endValue.Get(*this);
     const ORV::Rect slot = area.GetRect(area.GetJSObject());
     const int s = AreaRectOf("VerSlider").GetHeight();
     SetLayoutValues("VerSlider", double(g) + y - slot.GetTop() - s / 2, 0, true, false);
@@ -128,18 +131,18 @@ void CORVVerSliderBar::VerMoveToCurrent(ORV::CArea area, int, int y) {
 }
 
 void CORVVerSliderBar::VerSliderMouseDown(ORV::CArea area, int, int) {
-    const int g = Var(s_gap);
+    const int g = s_gap.Get(*this);
     const int s = area.GetRect(area.GetJSObject()).GetHeight();
     const ORV::Rect control = GetRect();
     // In 64 bits: the gap is whatever a host set.
     area.SetLimitVerDragMove(m_handle, ORV::ClampedToInt(int64_t{control.GetTop()} + g - s / 2),
                              ORV::ClampedToInt(int64_t{control.GetBottom()} - s / 2 - g));
-    SetVar(s_mouseDown, CORVValue(true));
+    s_mouseDown.Set(*this, true);
 }
 
 void CORVVerSliderBar::VerSliderMouseMove(ORV::CArea, int, int y) {
-    if (!ORV::ReadMemberVar(m_handle, s_mouseDown).AsBool()) return;
-    const int a = Var(s_startValue), b = Var(s_endValue);
+    if (!s_mouseDown.Get(*this)) return;
+    const int a = s_startValue.Get(*this), b = s_endValue.Get(*this);
     const ORV::Rect slot = AreaRectOf("VerSlideSlot");
     int fill, v;
     if (y >= slot.GetBottom()) {

@@ -42,8 +42,5 @@ public:
     virtual ~CORVVerSliderBar();
 
 private:
-    // The upright slider's own variable (the others are CORVSliderBarBase's).
-    static int s_curPos;
-
     void SetLayoutValues(const char* area, double verValue, double heightValue, bool setVer, bool setHeight);
 };

@@ -13,78 +13,59 @@
 
 using ORV::StrWrapper;
 
-int CORVComboBox::s_id = -1;
-int CORVComboBox::s_itemHeight = -1;
-int CORVComboBox::s_noScrollMaxCount = -1;
-int CORVComboBox::s_imageWidth = -1;
-int CORVComboBox::s_imageHeight = -1;
-int CORVComboBox::s_popupFontSize = -1;
-int CORVComboBox::s_popupFontHorValue = -1;
-int CORVComboBox::s_scrollDownBtnWidth = -1;
-int CORVComboBox::s_scrollDownBtnHeight = -1;
-int CORVComboBox::s_scrollUpBtnWidth = -1;
-int CORVComboBox::s_scrollUpBtnHeight = -1;
-int CORVComboBox::s_scrollThumbWidth = -1;
-int CORVComboBox::s_scrollThumbHeight = -1;
-int CORVComboBox::s_popupVisible = -1;
-int CORVComboBox::s_textItem = -1;
-int CORVComboBox::s_colorItem = -1;
-int CORVComboBox::s_imageItem = -1;
-int CORVComboBox::s_popupItemDrawColor = -1;
-int CORVComboBox::s_popupBackDrawColor = -1;
-int CORVComboBox::s_popupFontColor = -1;
-int CORVComboBox::s_popupItemColor = -1;
-int CORVComboBox::s_popupBgColor = -1;
-int CORVComboBox::s_popupBgImg = -1;
-int CORVComboBox::s_scrollBgImgPath = -1;
-int CORVComboBox::s_scrollBgImgSrc = -1;
-int CORVComboBox::s_scrollBgImgNineData = -1;
-int CORVComboBox::s_popupFontHorAlign = -1;
-int CORVComboBox::s_popupList = -1;
-int CORVComboBox::s_popupItemColors = -1;
-int CORVComboBox::s_thumbImages = -1;
-int CORVComboBox::s_upBtnImages = -1;
-int CORVComboBox::s_downBtnImages = -1;
-int CORVComboBox::s_items = -1;
-int CORVComboBox::s_itemsStamp = -1;
+namespace {
+
+ORV::MemberVar<int> s_id, s_itemHeight, s_noScrollMaxCount, s_imageWidth, s_imageHeight, s_popupFontSize,
+    s_popupFontHorValue, s_scrollDownBtnWidth, s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight,
+    s_scrollThumbWidth, s_scrollThumbHeight;
+ORV::MemberVar<bool> s_popupVisible, s_textItem, s_colorItem, s_imageItem, s_popupItemDrawColor, s_popupBackDrawColor;
+ORV::MemberVar<ORV::Color> s_popupFontColor, s_popupItemColor, s_popupBgColor;
+ORV::MemberVar<ORV::StrWrapper> s_popupBgImg, s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData;
+ORV::MemberVar<int> s_popupFontHorAlign;
+ORV::MemberVar<ORV::CCtrlBase> s_popupList;
+ORV::MemberVar<StateColorList> s_popupItemColors;
+ORV::MemberVar<ScrollImageList> s_thumbImages, s_upBtnImages, s_downBtnImages;
+ORV::MemberVar<ComboItemList> s_items;
+ORV::MemberVar<int64_t> s_itemsStamp;
+
+}  // namespace
 
 ORV::MemberVarList& CORVComboBox::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"Id", &s_id, CORVValue(1)},
-        {"ItemHeight", &s_itemHeight, CORVValue(-1)},
-        {"NoScrollMaxCount", &s_noScrollMaxCount, CORVValue(-1)},
-        {"ImageWidth", &s_imageWidth, CORVValue(-1)},
-        {"ImageHeight", &s_imageHeight, CORVValue(-1)},
-        {"PopupFontSize", &s_popupFontSize, CORVValue(12)},
-        {"PopupFontHorValue", &s_popupFontHorValue, CORVValue(0)},
-        {"ScrollDownBtnWidth", &s_scrollDownBtnWidth, CORVValue(-1)},
-        {"ScrollDownBtnHeight", &s_scrollDownBtnHeight, CORVValue(-1)},
-        {"ScrollUpBtnWidth", &s_scrollUpBtnWidth, CORVValue(-1)},
-        {"ScrollUpBtnHeight", &s_scrollUpBtnHeight, CORVValue(-1)},
-        {"ScrollThumbWidth", &s_scrollThumbWidth, CORVValue(-1)},
-        {"ScrollThumbHeight", &s_scrollThumbHeight, CORVValue(-1)},
-        {"PopupVisible", &s_popupVisible, CORVValue(false)},
-        {"TextItem", &s_textItem, CORVValue(false)},
-        {"ColorItem", &s_colorItem, CORVValue(false)},
-        {"ImageItem", &s_imageItem, CORVValue(false)},
-        {"PopupItemDrawColor", &s_popupItemDrawColor, CORVValue(false)},
-        {"PopupBackDrawColor", &s_popupBackDrawColor, CORVValue(false)},
-        {"PopupFontColor", &s_popupFontColor, CORVValue(ORV::Color(0, 0, 0, 255))},
-        {"PopupItemColor", &s_popupItemColor, CORVValue(ORV::Color(StrWrapper("")))},
-        {"PopupBgColor", &s_popupBgColor, CORVValue(ORV::Color(255, 255, 255, 255))},
-        {"PopupBgImg", &s_popupBgImg, CORVValue("")},
-        {"ScrollBgImgPath", &s_scrollBgImgPath, CORVValue("")},
-        {"ScrollBgImgSrc", &s_scrollBgImgSrc, CORVValue("")},
-        {"ScrollBgImgNineData", &s_scrollBgImgNineData, CORVValue("")},
-        {"PopupFontHorAlign", &s_popupFontHorAlign, CORVValue(0)},
-        {"popupList", &s_popupList, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"popupItemColor", &s_popupItemColors, none, ORV::DeleteColorListVarValue, ORV::CopyColorListVarValue},
-        {"vecThumbImg", &s_thumbImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
-        {"vecUpBtnImg", &s_upBtnImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
-        {"vecDownBtnImg", &s_downBtnImages, none, ORV::DeleteScrollImageListVarValue, ORV::CopyScrollImageListVarValue},
-        {"vecItems", &s_items, none, ORV::DeleteComboItemListVarValue, ORV::CopyComboItemListVarValue},
-        {"itemsStamp", &s_itemsStamp, CORVValue(0)},
+        {"Id", s_id, 1},
+        {"ItemHeight", s_itemHeight, -1},
+        {"NoScrollMaxCount", s_noScrollMaxCount, -1},
+        {"ImageWidth", s_imageWidth, -1},
+        {"ImageHeight", s_imageHeight, -1},
+        {"PopupFontSize", s_popupFontSize, 12},
+        {"PopupFontHorValue", s_popupFontHorValue, 0},
+        {"ScrollDownBtnWidth", s_scrollDownBtnWidth, -1},
+        {"ScrollDownBtnHeight", s_scrollDownBtnHeight, -1},
+        {"ScrollUpBtnWidth", s_scrollUpBtnWidth, -1},
+        {"ScrollUpBtnHeight", s_scrollUpBtnHeight, -1},
+        {"ScrollThumbWidth", s_scrollThumbWidth, -1},
+        {"ScrollThumbHeight", s_scrollThumbHeight, -1},
+        {"PopupVisible", s_popupVisible, false},
+        {"TextItem", s_textItem, false},
+        {"ColorItem", s_colorItem, false},
+        {"ImageItem", s_imageItem, false},
+        {"PopupItemDrawColor", s_popupItemDrawColor, false},
+        {"PopupBackDrawColor", s_popupBackDrawColor, false},
+        {"PopupFontColor", s_popupFontColor, ORV::Color(0, 0, 0, 255)},
+        {"PopupItemColor", s_popupItemColor, ORV::Color(StrWrapper(""))},
+        {"PopupBgColor", s_popupBgColor, ORV::Color(255, 255, 255, 255)},
+        {"PopupBgImg", s_popupBgImg, ""},
+        {"ScrollBgImgPath", s_scrollBgImgPath, ""},
+        {"ScrollBgImgSrc", s_scrollBgImgSrc, ""},
+        {"ScrollBgImgNineData", s_scrollBgImgNineData, ""},
+        {"PopupFontHorAlign", s_popupFontHorAlign, 0},
+        {"popupList", s_popupList},
+        {"popupItemColor", s_popupItemColors},
+        {"vecThumbImg", s_thumbImages},
+        {"vecUpBtnImg", s_upBtnImages},
+        {"vecDownBtnImg", s_downBtnImages},
+        {"vecItems", s_items},
+        {"itemsStamp", s_itemsStamp, 0},
     };
     return vars;
 }
@@ -130,35 +111,31 @@ int CORVComboBox::GetPreStyleType() { return 14; }
 
 // ---- member variables ----
 
-CORVValue CORVComboBox::Var(int index) { return ORV::ReadMemberVar(m_handle, index); }
-void CORVComboBox::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
 
 // Whoever takes the list to write may change it: the popup's fill of it is out of date.
 ComboItemList* CORVComboBox::MemberVar_Items() {
     NoteItemsChanged();
-    return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items);
+    return s_items.Get(*this);
 }
 
 void CORVComboBox::NoteItemsChanged() {
-    SetVar(s_itemsStamp, CORVValue(static_cast<long>(Var(s_itemsStamp).AsInt64() + 1)));
+    s_itemsStamp.Set(*this, s_itemsStamp.Get(*this) + 1);
 }
 StateColorList* CORVComboBox::MemberVar_PopupItemColors() {
-    return ORV::AccessPointerVar<StateColorList>(m_handle, s_popupItemColors);
+    return s_popupItemColors.Get(*this);
 }
 ScrollImageList* CORVComboBox::MemberVar_ThumbImages() {
-    return ORV::AccessPointerVar<ScrollImageList>(m_handle, s_thumbImages);
+    return s_thumbImages.Get(*this);
 }
 ScrollImageList* CORVComboBox::MemberVar_UpBtnImages() {
-    return ORV::AccessPointerVar<ScrollImageList>(m_handle, s_upBtnImages);
+    return s_upBtnImages.Get(*this);
 }
 ScrollImageList* CORVComboBox::MemberVar_DownBtnImages() {
-    return ORV::AccessPointerVar<ScrollImageList>(m_handle, s_downBtnImages);
+    return s_downBtnImages.Get(*this);
 }
 ORV::CCtrlBase* CORVComboBox::MemberVar_PopupList() {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_popupList);
+    return s_popupList.Get(*this);
 }
-
-ComboItemList* CORVComboBox::ExistingItems() { return ORV::AccessPointerVar<ComboItemList>(m_handle, s_items, false); }
 
 void CORVComboBox::Raise(int event, const StrWrapper& text, int64_t index) {
     ORV::ORVArray values;
@@ -170,7 +147,7 @@ void CORVComboBox::Raise(int event, const StrWrapper& text, int64_t index) {
 // ---- items ----
 
 void CORVComboBox::InsertItems(const ORV::ORVArray& values) {
-    SetVar(s_textItem, CORVValue(true));
+    s_textItem.Set(*this, true);
     ComboItemList& items = *MemberVar_Items();
     items.clear();
     items.reserve(static_cast<size_t>(std::max(values.GetCount(), 0)));
@@ -185,48 +162,48 @@ void InsertAt(ComboItemList& items, int index, ComboBoxItem item) {
 }  // namespace
 
 void CORVComboBox::InsertItem(int index, const StrWrapper& text, const StrWrapper& data) {
-    SetVar(s_textItem, CORVValue(true));
+    s_textItem.Set(*this, true);
     InsertAt(*MemberVar_Items(), index, {Std(text), ORV::Color(), "", Std(data)});
 }
 
 void CORVComboBox::InsertColorItem(int index, const ORV::Color& color, const StrWrapper& data) {
-    SetVar(s_colorItem, CORVValue(true));
+    s_colorItem.Set(*this, true);
     InsertAt(*MemberVar_Items(), index, {"", color, "", Std(data)});
 }
 
 void CORVComboBox::InsertImageItem(int index, const StrWrapper& image, const StrWrapper& data) {
-    SetVar(s_imageItem, CORVValue(true));
+    s_imageItem.Set(*this, true);
     InsertAt(*MemberVar_Items(), index, {"", ORV::Color(), Std(image), Std(data)});
 }
 
 void CORVComboBox::AppendItem(const StrWrapper& text, const StrWrapper& data) {
-    SetVar(s_textItem, CORVValue(true));
+    s_textItem.Set(*this, true);
     MemberVar_Items()->push_back({Std(text), ORV::Color(), "", Std(data)});
 }
 
 void CORVComboBox::RemoveAllItems() {
     NoteItemsChanged();
-    if (ComboItemList* items = ExistingItems()) items->clear();
+    if (ComboItemList* items = s_items.Find(*this)) items->clear();
 }
 
 void CORVComboBox::RemoveSelectedItems() {
     NoteItemsChanged();
-    ComboItemList* items = ExistingItems();
+    ComboItemList* items = s_items.Find(*this);
     if (!items) return;
     auto removeIf = [&](auto equal) { std::erase_if(*items, equal); };
-    if (Var(s_textItem).AsBool()) {
+    if (s_textItem.Get(*this)) {
         const std::string shown = Std(GetSelectedText());
         if (!shown.empty()) {
             removeIf([&](const ComboBoxItem& item) { return item.text == shown; });
             SetSelectedText(Text(items->empty() ? std::string() : items->front().text));
         }
     }
-    if (Var(s_colorItem).AsBool()) {
+    if (s_colorItem.Get(*this)) {
         const ORV::Color shown = GetSelectedColor();
         removeIf([&](const ComboBoxItem& item) { return item.color == shown; });
         if (!items->empty()) SetSelectedColor(items->front().color);
     }
-    if (Var(s_imageItem).AsBool()) {
+    if (s_imageItem.Get(*this)) {
         const std::string shown = Std(GetSelectedImage());
         if (!shown.empty()) {
             removeIf([&](const ComboBoxItem& item) { return item.image == shown; });
@@ -236,7 +213,7 @@ void CORVComboBox::RemoveSelectedItems() {
 }
 
 uint64_t CORVComboBox::GetPopupCount() {
-    const ComboItemList* items = ExistingItems();
+    const ComboItemList* items = s_items.Find(*this);
     return items ? items->size() : 0;
 }
 
@@ -246,7 +223,7 @@ void CORVComboBox::SetItemData(int index, const StrWrapper& data) {
 }
 
 StrWrapper CORVComboBox::GetItemData(int index) {
-    const ComboItemList* items = ExistingItems();
+    const ComboItemList* items = s_items.Find(*this);
     if (!items || index < 0 || static_cast<size_t>(index) >= items->size()) return StrWrapper("");
     return Text((*items)[index].data);
 }
@@ -273,35 +250,35 @@ StrWrapper CORVComboBox::GetSelectedImage() {
 }
 
 void CORVComboBox::SetSelectItem(int index) {
-    const ComboItemList* items = ExistingItems();
+    const ComboItemList* items = s_items.Find(*this);
     if (!items || index < 0 || static_cast<size_t>(index) >= items->size()) return;
     const ComboBoxItem item = (*items)[index];
-    if (Var(s_textItem).AsBool())
+    if (s_textItem.Get(*this))
         SetSelectedText(Text(item.text));
-    else if (Var(s_colorItem).AsBool())
+    else if (s_colorItem.Get(*this))
         SetSelectedColor(item.color);
-    else if (Var(s_imageItem).AsBool())
+    else if (s_imageItem.Get(*this))
         SetSelectedImage(Text(item.image));
     Raise(kChosenEvent, Text(item.data), index);
 }
 
 uint64_t CORVComboBox::GetSelectItem() {
-    const ComboItemList* items = ExistingItems();
+    const ComboItemList* items = s_items.Find(*this);
     if (!items) return kNone;
     auto lastWhere = [&](auto equal) {
         for (size_t k = items->size(); k-- > 0;)
             if (equal((*items)[k])) return static_cast<uint64_t>(k);
         return kNone;
     };
-    if (Var(s_textItem).AsBool()) {
+    if (s_textItem.Get(*this)) {
         const std::string shown = Std(GetSelectedText());
         return lastWhere([&](const ComboBoxItem& item) { return item.text == shown; });
     }
-    if (Var(s_colorItem).AsBool()) {
+    if (s_colorItem.Get(*this)) {
         const ORV::Color shown = GetSelectedColor();
         return lastWhere([&](const ComboBoxItem& item) { return item.color == shown; });
     }
-    if (Var(s_imageItem).AsBool()) {
+    if (s_imageItem.Get(*this)) {
         const std::string shown = Std(GetSelectedImage());
         return lastWhere([&](const ComboBoxItem& item) { return item.image == shown; });
     }
@@ -314,7 +291,7 @@ uint64_t CORVComboBox::GetSelectItem() {
 // (a handler of 96 may change the list), so a long list is read once and copied not at all.
 template <class Matches>
 void CORVComboBox::RaiseChosen(const StrWrapper& chosen, Matches matches) {
-    const ComboItemList* list = ExistingItems();
+    const ComboItemList* list = s_items.Find(*this);
     if (!list) return;
     std::vector<std::pair<size_t, std::string>> found;  // position, data
     for (size_t k = 0; k < list->size(); ++k)
@@ -327,7 +304,7 @@ void CORVComboBox::RaiseChosen(const StrWrapper& chosen, Matches matches) {
 void CORVComboBox::SetComboText(ORV::CCtrlBase, const ORV::ORVArray& values) {
     if (values.GetCount() < 2) return;
     const StrWrapper text = values[1].AsString();
-    SetPropValue(StrWrapper("sText"), CORVValue(text), true);
+    SetProp("sText", text);
     ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
     ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL).SetVisible(m_handle, false);
     const std::string wanted = Std(text);
@@ -338,7 +315,7 @@ void CORVComboBox::SetComboText(ORV::CCtrlBase, const ORV::ORVArray& values) {
 void CORVComboBox::SetComboColor(ORV::CCtrlBase, const ORV::ORVArray& values) {
     if (values.GetCount() < 2) return;
     const ORV::Color color = values[1].AsColor();
-    SetPropValue(StrWrapper("sColor"), CORVValue(color), true);
+    SetProp("sColor", color);
     ORV::GraphicOf<ORV::CRectangleGraphic>(*this, "Color", "itemColor", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
     RaiseChosen(color.ToString(), [&](const ComboBoxItem& item) { return item.color == color; });
 }
@@ -346,7 +323,7 @@ void CORVComboBox::SetComboColor(ORV::CCtrlBase, const ORV::ORVArray& values) {
 void CORVComboBox::SetComboImage(ORV::CCtrlBase, const ORV::ORVArray& values) {
     if (values.GetCount() < 2) return;
     const StrWrapper path = values[1].AsString();
-    SetPropValue(StrWrapper("sImagePath"), CORVValue(path), true);
+    SetProp("sImagePath", path);
     ORV::GraphicOf<ORV::CImageGraphic>(*this, "Image", "itemImage", ORV::UISTATE_NORMAL).SetVisible(m_handle, true);
     const std::string wanted = Std(path);
     RaiseChosen(path, [&](const ComboBoxItem& item) { return item.image == wanted; });
@@ -355,12 +332,12 @@ void CORVComboBox::SetComboImage(ORV::CCtrlBase, const ORV::ORVArray& values) {
 // ---- edit mode ----
 
 bool CORVComboBox::EditModeOn() {
-    return Var(s_textItem).AsBool() && GetPropValue(StrWrapper("bEditVisible")).AsBool();
+    return s_textItem.Get(*this) && PropBool("bEditVisible");
 }
 
 void CORVComboBox::SetUseEditMode(bool on) {
-    SetPropValue(StrWrapper("bEditVisible"), CORVValue(on), true);
-    SetPropValue(StrWrapper("bTextVisible"), CORVValue(!on), true);
+    SetProp("bEditVisible", on);
+    SetProp("bTextVisible", !on);
 }
 
 void CORVComboBox::TextMouseDown(ORV::CArea area, int, int) {
@@ -370,14 +347,14 @@ void CORVComboBox::TextMouseDown(ORV::CArea area, int, int) {
         edit.SetVisible(m_handle, true);
         edit.SetFocus(m_handle);
     }
-    if (!GetPropValue(StrWrapper("bOnlyBtnPop")).AsBool()) ShowPopuList(area);
+    if (!PropBool("bOnlyBtnPop")) ShowPopuList(area);
 }
 
 // The edit starts from the shown text: the text field of "sText", which holds a packed text
 // style until a choice or an edit replaces it by a bare text.
 void CORVComboBox::EditGotFocusEvent() {
     if (!EditModeOn()) return;
-    const std::string shown = ORV::FirstField(Std(GetPropValue(StrWrapper("sText")).AsString()), ";");
+    const std::string shown = ORV::FirstField(Std(PropText("sText")), ";");
     ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL).SetText(m_handle, Text(shown));
 }
 
@@ -387,7 +364,7 @@ void CORVComboBox::ApplyEditText() {
     edit.SetVisible(m_handle, false);
     const StrWrapper text = edit.GetText(m_handle);
     ORV::GraphicOf<ORV::CTextGraphic>(*this, "Text", "SelText", ORV::UISTATE_NORMAL).SetText(m_handle, text);
-    SetPropValue(StrWrapper("sText"), CORVValue(text), true);
+    SetProp("sText", text);
 }
 
 // Only an edit that is showing ends: hiding the edit (at Enter, or at a choice) takes its focus,
@@ -396,13 +373,13 @@ void CORVComboBox::EditLoseFocusEvent() {
     if (!EditModeOn()) return;
     if (!ORV::GraphicOf<ORV::CEditGraphic>(*this, "Text", "SelEdit", ORV::UISTATE_NORMAL).IsVisible(m_handle)) return;
     ApplyEditText();
-    Raise(kEditLeftEvent, GetPropValue(StrWrapper("sText")).AsString());
+    Raise(kEditLeftEvent, PropText("sText"));
 }
 
 void CORVComboBox::EditReturn() {
     if (!EditModeOn()) return;
     ApplyEditText();
-    Raise(kEditReturnEvent, GetPropValue(StrWrapper("sText")).AsString());
+    Raise(kEditReturnEvent, PropText("sText"));
 }
 
 // ---- creation ----
@@ -432,34 +409,34 @@ void CORVComboBox::CreateDemoData() {
 // ---- the popup ----
 
 void CORVComboBox::ShowPopuList(ORV::CArea) {
-    const StrWrapper name = GetPropValue(StrWrapper("sPopListName")).AsString();
-    const int id = Var(s_id).AsInt();
-    ORV::CCtrlBase* held = MemberVar_PopupList();
+    const StrWrapper name = PropText("sPopListName");
+    const int id = s_id.Get(*this);
+    ORV::CCtrlBase* held = s_popupList.Get(*this);
     *held = ORV::CJsCppAPIs::CreatePopListFor(name, id, m_handle);
     const ORV::ORVJSObject popupHandle = held->GetJSObject();
     ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
         popup.SetPopupListName(name);
         popup.SetPopupListID(id);
-        if (const int height = Var(s_itemHeight).AsInt(); height != -1) popup.SetItemHeight(height);
+        if (const int height = s_itemHeight.Get(*this); height != -1) popup.SetItemHeight(height);
 
         const char* handler = nullptr;
         int kind = 0;
-        if (Var(s_textItem).AsBool()) {
+        if (s_textItem.Get(*this)) {
             popup.SetTextItem();
             handler = "SetComboText";
             kind = 1;
-        } else if (Var(s_colorItem).AsBool()) {
+        } else if (s_colorItem.Get(*this)) {
             popup.SetColorItem();
             handler = "SetComboColor";
             kind = 2;
-        } else if (Var(s_imageItem).AsBool()) {
+        } else if (s_imageItem.Get(*this)) {
             popup.SetImageItem();
             handler = "SetComboImage";
             kind = 3;
         }
         // The popup keeps the values it was given and makes rows only for those in view; while
         // it still holds this combo box's items as they are, a reopening only scrolls it back.
-        const PopupFill fill{m_handle, static_cast<uint64_t>(Var(s_itemsStamp).AsInt64()), kind};
+        const PopupFill fill{m_handle, static_cast<uint64_t>(s_itemsStamp.Get(*this)), kind};
         if (popup.HoldsFill(fill))
             popup.ScrollToTop();
         else
@@ -478,22 +455,22 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
         const int x = window[0].AsInt() + r.left;
         const int y = window[1].AsInt() + r.top + r.GetHeight();
         uint64_t height = popup.GetPreferenceHeight();
-        if (!GetPropValue(StrWrapper("AutoSizePopupHeight")).AsBool())
-            height = GetPropValue(StrWrapper("PopupHeight")).AsUInt64();
-        if (const int count = Var(s_noScrollMaxCount).AsInt(); count != -1) {
+        if (!PropBool("AutoSizePopupHeight"))
+            height = PropUInt64("PopupHeight");
+        if (const int count = s_noScrollMaxCount.Get(*this); count != -1) {
             popup.SetNoScrollMaxCount(count);
             height = popup.GetPreferenceNoScrollHeight();
         }
-        const int width = GetPropValue(StrWrapper("AutoSizePopupWidth")).AsBool()
+        const int width = PropBool("AutoSizePopupWidth")
                               ? r.GetWidth()
-                              : GetPropValue(StrWrapper("PopupWidth")).AsInt();
+                              : PropInt("PopupWidth");
         ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, x, y, width, static_cast<int>(height), id);
-        SetVar(s_popupVisible, CORVValue(true));
+        s_popupVisible.Set(*this, true);
 
         const ORV::CCtrlBase bar = popup.GetVerScrollBar();
         ORV::WithSibling<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
             look.ApplyTo(scrollBar);
-            SetVar(s_popupVisible, CORVValue(true));
+            s_popupVisible.Set(*this, true);
         });
     });
 }
@@ -502,7 +479,7 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
 // no kind.
 std::vector<CORVValue> CORVComboBox::PopupValues(int kind) {
     std::vector<CORVValue> values;
-    const ComboItemList* items = ExistingItems();
+    const ComboItemList* items = s_items.Find(*this);
     if (!items || kind == 0) return values;
     values.reserve(items->size());
     for (const ComboBoxItem& item : *items) {
@@ -518,121 +495,122 @@ std::vector<CORVValue> CORVComboBox::PopupValues(int kind) {
 
 PopupLook CORVComboBox::Look() {
     PopupLook look;
-    look.fontColor = Var(s_popupFontColor).AsColor();
-    look.fontSize = Var(s_popupFontSize).AsInt();
-    look.fontHorAlign = Var(s_popupFontHorAlign).AsInt();
-    look.fontHorOffset = Var(s_popupFontHorValue).AsInt();
-    look.itemDrawColor = Var(s_popupItemDrawColor).AsBool();
-    look.itemColors = *MemberVar_PopupItemColors();
-    look.bgDrawColor = Var(s_popupBackDrawColor).AsBool();
-    look.bgColor = Var(s_popupBgColor).AsColor();
-    look.bgImage = Var(s_popupBgImg).AsString();
-    look.imageWidth = Var(s_imageWidth).AsInt();
-    look.imageHeight = Var(s_imageHeight).AsInt();
-    look.scrollBgPath = Var(s_scrollBgImgPath).AsString();
-    look.scrollBgSource = Var(s_scrollBgImgSrc).AsString();
-    look.scrollBgNine = Var(s_scrollBgImgNineData).AsString();
-    look.thumbImages = *MemberVar_ThumbImages();
-    look.upButtonImages = *MemberVar_UpBtnImages();
-    look.downButtonImages = *MemberVar_DownBtnImages();
-    look.downButtonWidth = Var(s_scrollDownBtnWidth).AsInt();
-    look.downButtonHeight = Var(s_scrollDownBtnHeight).AsInt();
-    look.upButtonWidth = Var(s_scrollUpBtnWidth).AsInt();
-    look.upButtonHeight = Var(s_scrollUpBtnHeight).AsInt();
-    look.thumbWidth = Var(s_scrollThumbWidth).AsInt();
-    look.thumbHeight = Var(s_scrollThumbHeight).AsInt();
+    look.fontColor = s_popupFontColor.Get(*this);
+    look.fontSize = s_popupFontSize.Get(*this);
+    look.fontHorAlign = s_popupFontHorAlign.Get(*this);
+    look.fontHorOffset = s_popupFontHorValue.Get(*this);
+    look.itemDrawColor = s_popupItemDrawColor.Get(*this);
+    look.itemColors = *s_popupItemColors.Get(*this);
+    look.bgDrawColor = s_popupBackDrawColor.Get(*this);
+    look.bgColor = s_popupBgColor.Get(*this);
+    look.bgImage = s_popupBgImg.Get(*this);
+    look.imageWidth = s_imageWidth.Get(*this);
+    look.imageHeight = s_imageHeight.Get(*this);
+    look.scrollBgPath = s_scrollBgImgPath.Get(*this);
+    look.scrollBgSource = s_scrollBgImgSrc.Get(*this);
+    look.scrollBgNine = s_scrollBgImgNineData.Get(*this);
+    look.thumbImages = *s_thumbImages.Get(*this);
+    look.upButtonImages = *s_upBtnImages.Get(*this);
+    look.downButtonImages = *s_downBtnImages.Get(*this);
+    look.downButtonWidth = s_scrollDownBtnWidth.Get(*this);
+    look.downButtonHeight = s_scrollDownBtnHeight.Get(*this);
+    look.upButtonWidth = s_scrollUpBtnWidth.Get(*this);
+    look.upButtonHeight = s_scrollUpBtnHeight.Get(*this);
+    look.thumbWidth = s_scrollThumbWidth.Get(*this);
+    look.thumbHeight = s_scrollThumbHeight.Get(*this);
     return look;
 }
 
 void CORVComboBox::PopUpBtnMouseUp(ORV::CArea area, int, int) { ShowPopuList(area); }
 
 void CORVComboBox::killFocusEvent() {
-    const ORV::ORVJSObject popupHandle = MemberVar_PopupList()->GetJSObject();
-    const int id = Var(s_id).AsInt();
+    const ORV::ORVJSObject popupHandle = s_popupList.Get(*this)->GetJSObject();
+    const int id = s_id.Get(*this);
     ORV::WithSibling<CORVPopupList>(popupHandle, [&](CORVPopupList& popup) {
         ORV::CJsCppAPIs::HidePopupList(popupHandle, popup.GetName(), id);
     });
 }
 
 void CORVComboBox::SetPopListName(const StrWrapper& name) {
-    SetPropValue(StrWrapper("sPopListName"), CORVValue(name), true);
+    SetProp("sPopListName", name);
 }
-void CORVComboBox::SetPopuListVisible(bool visible) { SetVar(s_popupVisible, CORVValue(visible)); }
-void CORVComboBox::SetNoScrollMaxCount(int count) { SetVar(s_noScrollMaxCount, CORVValue(count)); }
+void CORVComboBox::SetPopuListVisible(bool visible) { s_popupVisible.Set(*this, visible); }
+void CORVComboBox::SetNoScrollMaxCount(int count) { s_noScrollMaxCount.Set(*this, count); }
 uint64_t CORVComboBox::GetNoScrollMaxCount() {
-    return static_cast<uint64_t>(static_cast<int64_t>(Var(s_noScrollMaxCount).AsInt()));
+    return static_cast<uint64_t>(static_cast<int64_t>(s_noScrollMaxCount.Get(*this)));
 }
 
 void CORVComboBox::SetItemHeight(int height) {
-    SetVar(s_itemHeight, CORVValue(height));
-    ORV::WithSibling<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
+    s_itemHeight.Set(*this, height);
+    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(),
                               [&](CORVPopupList& popup) { popup.SetItemHeight(height); });
 }
 
 void CORVComboBox::SetItemGap(int gap) {
-    ORV::WithSibling<CORVPopupList>(MemberVar_PopupList()->GetJSObject(), [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
+    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(),
+                                    [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
 }
 
 uint64_t CORVComboBox::GetItemGap() {
     int64_t gap = 0;
-    ORV::WithSibling<CORVPopupList>(MemberVar_PopupList()->GetJSObject(),
+    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(),
                               [&](CORVPopupList& popup) { gap = popup.GetItemGap(); });
     return static_cast<uint64_t>(gap);
 }
 
-void CORVComboBox::SetPopupFontColor(const ORV::Color& color) { SetVar(s_popupFontColor, CORVValue(color)); }
-void CORVComboBox::SetPopupFontSize(int size) { SetVar(s_popupFontSize, CORVValue(size)); }
+void CORVComboBox::SetPopupFontColor(const ORV::Color& color) { s_popupFontColor.Set(*this, color); }
+void CORVComboBox::SetPopupFontSize(int size) { s_popupFontSize.Set(*this, size); }
 void CORVComboBox::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) {
-    SetVar(s_popupFontHorAlign, CORVValue(static_cast<int>(align)));
+    s_popupFontHorAlign.Set(*this, static_cast<int>(align));
 }
-void CORVComboBox::SetPopupFontHorValue(int value) { SetVar(s_popupFontHorValue, CORVValue(value)); }
-void CORVComboBox::SetItemDrawColor(bool drawColor) { SetVar(s_popupItemDrawColor, CORVValue(drawColor)); }
+void CORVComboBox::SetPopupFontHorValue(int value) { s_popupFontHorValue.Set(*this, value); }
+void CORVComboBox::SetItemDrawColor(bool drawColor) { s_popupItemDrawColor.Set(*this, drawColor); }
 void CORVComboBox::SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
-    StoreAtState(*MemberVar_PopupItemColors(), state, std::optional<ORV::Color>(color));
+    StoreAtState(*s_popupItemColors.Get(*this), state, std::optional<ORV::Color>(color));
 }
-void CORVComboBox::SetPopupBgDrawColor(bool drawColor) { SetVar(s_popupBackDrawColor, CORVValue(drawColor)); }
-void CORVComboBox::SetPopupBgColor(const ORV::Color& color) { SetVar(s_popupBgColor, CORVValue(color)); }
-void CORVComboBox::SetPopupBgImg(const StrWrapper& picture) { SetVar(s_popupBgImg, CORVValue(picture)); }
+void CORVComboBox::SetPopupBgDrawColor(bool drawColor) { s_popupBackDrawColor.Set(*this, drawColor); }
+void CORVComboBox::SetPopupBgColor(const ORV::Color& color) { s_popupBgColor.Set(*this, color); }
+void CORVComboBox::SetPopupBgImg(const StrWrapper& picture) { s_popupBgImg.Set(*this, picture); }
 void CORVComboBox::SetImageItemSize(int height, int width) {
-    SetVar(s_imageHeight, CORVValue(height));
-    SetVar(s_imageWidth, CORVValue(width));
+    s_imageHeight.Set(*this, height);
+    s_imageWidth.Set(*this, width);
 }
 void CORVComboBox::SetPopupAutoSize(bool width, bool height) {
-    SetPropValue(StrWrapper("AutoSizePopupWidth"), CORVValue(width), true);
-    SetPropValue(StrWrapper("AutoSizePopupHeight"), CORVValue(height), true);
+    SetProp("AutoSizePopupWidth", width);
+    SetProp("AutoSizePopupHeight", height);
 }
 void CORVComboBox::SetPopupSize(int height, int width) {
-    SetPropValue(StrWrapper("PopupHeight"), CORVValue(height), true);
-    SetPropValue(StrWrapper("PopupWidth"), CORVValue(width), true);
+    SetProp("PopupHeight", height);
+    SetProp("PopupWidth", width);
 }
-void CORVComboBox::SetScrollBgImgPath(const StrWrapper& path) { SetVar(s_scrollBgImgPath, CORVValue(path)); }
+void CORVComboBox::SetScrollBgImgPath(const StrWrapper& path) { s_scrollBgImgPath.Set(*this, path); }
 void CORVComboBox::SetScrollBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
-    SetVar(s_scrollBgImgSrc, CORVValue(source));
-    SetVar(s_scrollBgImgNineData, CORVValue(nine));
+    s_scrollBgImgSrc.Set(*this, source);
+    s_scrollBgImgNineData.Set(*this, nine);
 }
 void CORVComboBox::SetScrollThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
                                          const StrWrapper& nine) {
-    StoreAtState(*MemberVar_ThumbImages(), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+    StoreAtState(*s_thumbImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
 }
 void CORVComboBox::SetScrollUpBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
                                          const StrWrapper& nine) {
-    StoreAtState(*MemberVar_UpBtnImages(), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+    StoreAtState(*s_upBtnImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
 }
 void CORVComboBox::SetScrollDownBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
                                            const StrWrapper& nine) {
-    StoreAtState(*MemberVar_DownBtnImages(), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+    StoreAtState(*s_downBtnImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
 }
 void CORVComboBox::SetScrollThumbSize(int width, int height) {
-    SetVar(s_scrollThumbWidth, CORVValue(width));
-    SetVar(s_scrollThumbHeight, CORVValue(height));
+    s_scrollThumbWidth.Set(*this, width);
+    s_scrollThumbHeight.Set(*this, height);
 }
 void CORVComboBox::SetScrollUpBtnSize(int width, int height) {
-    SetVar(s_scrollUpBtnWidth, CORVValue(width));
-    SetVar(s_scrollUpBtnHeight, CORVValue(height));
+    s_scrollUpBtnWidth.Set(*this, width);
+    s_scrollUpBtnHeight.Set(*this, height);
 }
 void CORVComboBox::SetScrollDownBtnSize(int width, int height) {
-    SetVar(s_scrollDownBtnWidth, CORVValue(width));
-    SetVar(s_scrollDownBtnHeight, CORVValue(height));
+    s_scrollDownBtnWidth.Set(*this, width);
+    s_scrollDownBtnHeight.Set(*this, height);
 }
 
 // ---- appearance ----
@@ -653,7 +631,7 @@ void CORVComboBox::SetBgBorderColor(Enum<ORV::UISTATE> state, const ORV::Color& 
         layout->SetHorValue(size);
         layout->SetVerValue(size);
     }
-    SetPropValue(StrWrapper("iBottomHeight"), CORVValue(size), true);
+    SetProp("iBottomHeight", size);
 }
 
 void CORVComboBox::SetBgBorderSize(Enum<ORV::UISTATE> state, int size) {
@@ -704,15 +682,15 @@ void CORVComboBox::SetEditFontColor(const ORV::Color& color) { EditOf(*this, m_h
 void CORVComboBox::SetEditFontSize(int size) { EditOf(*this, m_handle).SetFocusFontSize(m_handle, size); }
 
 void CORVComboBox::SetBtnWidth(int width) {
-    SetPropValue(StrWrapper("iPopBtnWidth"), CORVValue(width), true);
-    SetPropValue(StrWrapper("iImageHorValue"), CORVValue(-(width / 2)), true);
+    SetProp("iPopBtnWidth", width);
+    SetProp("iImageHorValue", -(width / 2));
 }
 void CORVComboBox::SetImageItemHorValue(int value) {
-    SetPropValue(StrWrapper("iImageHorValue"), CORVValue(value), true);
+    SetProp("iImageHorValue", value);
 }
 void CORVComboBox::SetShowImageSize(int height, int width) {
-    SetPropValue(StrWrapper("iImageWidth"), CORVValue(width), true);
-    SetPropValue(StrWrapper("iImageHeight"), CORVValue(height), true);
+    SetProp("iImageWidth", width);
+    SetProp("iImageHeight", height);
 }
 
 // ---- flat functions ----

@@ -34,23 +34,6 @@ inline void RemapHandles(ComboBoxItem&, ORV::CloneMap&) {}
 
 using ComboItemList = std::vector<ComboBoxItem>;
 
-namespace ORV {
-inline bool DeleteComboItemListVarValue(void* object, bool isArray) { return DeleteVarValue<ComboItemList>(object, isArray); }
-inline bool DeleteColorListVarValue(void* object, bool isArray) { return DeleteVarValue<StateColorList>(object, isArray); }
-inline bool DeleteScrollImageListVarValue(void* object, bool isArray) {
-    return DeleteVarValue<ScrollImageList>(object, isArray);
-}
-inline void* CopyComboItemListVarValue(const void* object, CloneMap& map) {
-    return CopyVarValue<ComboItemList>(object, map);
-}
-inline void* CopyColorListVarValue(const void* object, CloneMap& map) {
-    return CopyVarValue<StateColorList>(object, map);
-}
-inline void* CopyScrollImageListVarValue(const void* object, CloneMap& map) {
-    return CopyVarValue<ScrollImageList>(object, map);
-}
-}  // namespace ORV
-
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
 #define ORV_KC_COMBOBOX_METHODS(M)                                                                              \
@@ -190,17 +173,6 @@ public:
     virtual ~CORVComboBox();
 
 private:
-    static int s_id, s_itemHeight, s_noScrollMaxCount, s_imageWidth, s_imageHeight, s_popupFontSize,
-        s_popupFontHorValue, s_scrollDownBtnWidth, s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight,
-        s_scrollThumbWidth, s_scrollThumbHeight, s_popupVisible, s_textItem, s_colorItem, s_imageItem,
-        s_popupItemDrawColor, s_popupBackDrawColor, s_popupFontColor, s_popupItemColor, s_popupBgColor, s_popupBgImg,
-        s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData, s_popupFontHorAlign, s_popupList,
-        s_popupItemColors, s_thumbImages, s_upBtnImages, s_downBtnImages, s_items, s_itemsStamp;
-
-    CORVValue Var(int index);
-    void SetVar(int index, const CORVValue& value);
-    // The item list when there is one (made by nothing).
-    ComboItemList* ExistingItems();
     // The items changed (or may have): "itemsStamp" counts on, so a popup that holds them filled
     // from before is filled again at the next opening.
     void NoteItemsChanged();

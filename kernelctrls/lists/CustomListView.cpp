@@ -21,16 +21,6 @@ constexpr int kSelected = 3;
 
 uint64_t Word(int value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); }
 
-bool DeleteAreaVector(void* object, bool isArray) { return ORV::DeleteVarValue<std::vector<ORV::CArea>>(object, isArray); }
-bool DeleteGroupVector(void* object, bool isArray) {
-    return ORV::DeleteVarValue<std::vector<tagCusListGroupInfo>>(object, isArray);
-}
-void* CopyAreaVector(const void* object, ORV::CloneMap& map) {
-    return ORV::CopyVarValue<std::vector<ORV::CArea>>(object, map);
-}
-void* CopyGroupVector(const void* object, ORV::CloneMap& map) {
-    return ORV::CopyVarValue<std::vector<tagCusListGroupInfo>>(object, map);
-}
 // A clone's entries: records of its own (freed with it, as the source's are), naming the clone's
 // copies of the entries' areas.
 void* CopyEntriesVarValue(const void* object, ORV::CloneMap& map) {
@@ -43,55 +33,45 @@ void* CopyEntriesVarValue(const void* object, ORV::CloneMap& map) {
 
 }  // namespace
 
-int CORVCustomListView::s_groupTemp = -1;
-int CORVCustomListView::s_itemTemp = -1;
-int CORVCustomListView::s_vecGroupArea = -1;
-int CORVCustomListView::s_vecGroupInfo = -1;
-int CORVCustomListView::s_selectedIndex = -1;
-int CORVCustomListView::s_selectedId = -1;
-int CORVCustomListView::s_groupWidth = -1;
-int CORVCustomListView::s_groupHeight = -1;
-int CORVCustomListView::s_itemWidth = -1;
-int CORVCustomListView::s_itemHeight = -1;
-int CORVCustomListView::s_hasGroup = -1;
-int CORVCustomListView::s_drawGridLine = -1;
-int CORVCustomListView::s_drawGridHorLine = -1;
-int CORVCustomListView::s_drawGridVerLine = -1;
-int CORVCustomListView::s_gridHorLineColor = -1;
-int CORVCustomListView::s_gridVerLineColor = -1;
-int CORVCustomListView::s_bindCtrls = -1;
-int CORVCustomListView::s_allItems = -1;
-int CORVCustomListView::s_bgArea = -1;
-int CORVCustomListView::s_itemAreaTemp = -1;
-int CORVCustomListView::s_lineItemWidth = -1;
+namespace {
+
+ORV::MemberVar<ORV::CCtrlBase> s_groupTemp, s_itemTemp;
+ORV::MemberVar<std::vector<ORV::CArea>> s_vecGroupArea;
+ORV::MemberVar<std::vector<tagCusListGroupInfo>> s_vecGroupInfo;
+ORV::MemberVar<int> s_selectedIndex, s_selectedId, s_groupWidth, s_groupHeight, s_itemWidth, s_itemHeight;
+ORV::MemberVar<bool> s_hasGroup, s_drawGridLine, s_drawGridHorLine, s_drawGridVerLine;
+ORV::MemberVar<ORV::Color> s_gridHorLineColor, s_gridVerLineColor;
+ORV::MemberVar<ORV::ORVArray> s_bindCtrls, s_allItems;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_itemAreaTemp;
+ORV::MemberVar<ORV::ORVArray> s_lineItemWidth;
+
+}  // namespace
 
 // "AllItems" holds record addresses the view makes and frees itself; its deleter frees the
 // array only.
 ORV::MemberVarList& CORVCustomListView::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
-    const CORVValue red(ORV::Color(0xffff0000u));
     static ORV::MemberVarList vars{
-        {"GroupTemp", &s_groupTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"ItemTemp", &s_itemTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vecGroupArea", &s_vecGroupArea, none, DeleteAreaVector, CopyAreaVector},
-        {"vecGroupInfo", &s_vecGroupInfo, none, DeleteGroupVector, CopyGroupVector},
-        {"SelectedIndex", &s_selectedIndex, CORVValue(-1)},
-        {"SelectedId", &s_selectedId, CORVValue(-1)},
-        {"GroupWidth", &s_groupWidth, CORVValue(60)},
-        {"GroupHeight", &s_groupHeight, CORVValue(40)},
-        {"ItemWidth", &s_itemWidth, CORVValue(60)},
-        {"ItemHeight", &s_itemHeight, CORVValue(40)},
-        {"HasGroup", &s_hasGroup, CORVValue(false)},
-        {"DrawGridLine", &s_drawGridLine, CORVValue(false)},
-        {"DrawGridHorLine", &s_drawGridHorLine, CORVValue(false)},
-        {"DrawGridVerLine", &s_drawGridVerLine, CORVValue(false)},
-        {"GridHorLineColor", &s_gridHorLineColor, red},
-        {"GridVerLineColor", &s_gridVerLineColor, red},
-        {"BindCtrls", &s_bindCtrls, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
-        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>, CopyEntriesVarValue},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"LineItemWidth", &s_lineItemWidth, none, ORV::DeleteVarValue<ORV::ORVArray>, ORV::CopyVarValue<ORV::ORVArray>},
+        {"GroupTemp", s_groupTemp},
+        {"ItemTemp", s_itemTemp},
+        {"vecGroupArea", s_vecGroupArea},
+        {"vecGroupInfo", s_vecGroupInfo},
+        {"SelectedIndex", s_selectedIndex, -1},
+        {"SelectedId", s_selectedId, -1},
+        {"GroupWidth", s_groupWidth, 60},
+        {"GroupHeight", s_groupHeight, 40},
+        {"ItemWidth", s_itemWidth, 60},
+        {"ItemHeight", s_itemHeight, 40},
+        {"HasGroup", s_hasGroup, false},
+        {"DrawGridLine", s_drawGridLine, false},
+        {"DrawGridHorLine", s_drawGridHorLine, false},
+        {"DrawGridVerLine", s_drawGridVerLine, false},
+        {"GridHorLineColor", s_gridHorLineColor, ORV::Color(0xffff0000u)},
+        {"GridVerLineColor", s_gridVerLineColor, ORV::Color(0xffff0000u)},
+        {"BindCtrls", s_bindCtrls},
+        {"AllItems", s_allItems, CopyEntriesVarValue},
+        {"bgArea", s_bgArea},
+        {"itemAreaTemp", s_itemAreaTemp},
+        {"LineItemWidth", s_lineItemWidth},
     };
     return vars;
 }
@@ -122,33 +102,15 @@ StrWrapper CORVCustomListView::GetTypeName() { return StrWrapper("ORVCustomListV
 
 // ---- member variables ----
 
-int CORVCustomListView::IntVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-void CORVCustomListView::SetVar(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
-ORV::CCtrlBase* CORVCustomListView::GroupTemp() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_groupTemp); }
-ORV::CCtrlBase* CORVCustomListView::ItemTemp() { return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_itemTemp); }
-std::vector<ORV::CArea>* CORVCustomListView::SelectedAreas() {
-    return ORV::AccessPointerVar<std::vector<ORV::CArea>>(m_handle, s_vecGroupArea);
-}
-std::vector<tagCusListGroupInfo>* CORVCustomListView::Groups() {
-    return ORV::AccessPointerVar<std::vector<tagCusListGroupInfo>>(m_handle, s_vecGroupInfo);
-}
-ORV::ORVArray* CORVCustomListView::BindCtrls() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_bindCtrls); }
-ORV::ORVArray* CORVCustomListView::AllItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems); }
-ORV::ORVArray* CORVCustomListView::LineItemWidth() {
-    return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_lineItemWidth);
-}
-ORV::CArea* CORVCustomListView::BgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
-ORV::CArea* CORVCustomListView::ItemAreaTemp() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp); }
-
 // ---- lifecycle ----
 
 void CORVCustomListView::Destroy(tagInstance*) {
     // Every instance's records are its own: a clone has copies of its source's.
-    if (ORV::ORVArray* items = ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems, false)) {
+    if (ORV::ORVArray* items = s_allItems.Find(*this)) {
         for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
         items->clear();
     }
-    BindCtrls()->clear();
+    s_bindCtrls.Get(*this)->clear();
 }
 
 void CORVCustomListView::HideTemplate(const ORV::CCtrlBase& control) {
@@ -161,17 +123,17 @@ void CORVCustomListView::FindTemplate(ORV::CCtrlBase* slot, const StrWrapper& na
 }
 
 void CORVCustomListView::OnFinishCreate() {
-    *BgArea() = GetArea(StrWrapper("Background"), kAreaChild);
-    *ItemAreaTemp() = GetArea(StrWrapper("CustomListArea"), kAreaTemplate);
-    SetVar(s_groupWidth, GetPropValue(StrWrapper("iGroupWidth")));
-    SetVar(s_groupHeight, GetPropValue(StrWrapper("iGroupHeight")));
-    SetVar(s_itemWidth, GetPropValue(StrWrapper("iItemWidth")));
-    SetVar(s_itemHeight, GetPropValue(StrWrapper("iItemHeight")));
-    SetVar(s_hasGroup, CORVValue(GetPropValue(StrWrapper("bHasGroup")).AsBool()));
-    const StrWrapper group = GetPropValue(StrWrapper("groupTemp")).AsString();
-    const StrWrapper item = GetPropValue(StrWrapper("itemTemp")).AsString();
-    if (group.GetLength() > 0) FindTemplate(GroupTemp(), group);
-    if (item.GetLength() > 0) FindTemplate(ItemTemp(), item);
+    *s_bgArea.Get(*this) = GetArea(StrWrapper("Background"), kAreaChild);
+    *s_itemAreaTemp.Get(*this) = GetArea(StrWrapper("CustomListArea"), kAreaTemplate);
+    s_groupWidth.Set(*this, PropInt("iGroupWidth"));
+    s_groupHeight.Set(*this, PropInt("iGroupHeight"));
+    s_itemWidth.Set(*this, PropInt("iItemWidth"));
+    s_itemHeight.Set(*this, PropInt("iItemHeight"));
+    s_hasGroup.Set(*this, PropBool("bHasGroup"));
+    const StrWrapper group = PropText("groupTemp");
+    const StrWrapper item = PropText("itemTemp");
+    if (group.GetLength() > 0) FindTemplate(s_groupTemp.Get(*this), group);
+    if (item.GetLength() > 0) FindTemplate(s_itemTemp.Get(*this), item);
     if (!ORV::CORVRes::IsTestState()) return;
     const ORV::CArea g1 = InsertGroup(0, group, true);
     InsertGroupItem(g1, 1, item, true);
@@ -182,12 +144,12 @@ void CORVCustomListView::OnFinishCreate() {
 // ---- entries ----
 
 CORVCusListItem* CORVCustomListView::EntryAt(int index) {
-    ORV::ORVArray* items = AllItems();
+    ORV::ORVArray* items = s_allItems.Get(*this);
     if (index < 0 || index >= items->GetCount()) return nullptr;
     return static_cast<CORVCusListItem*>((*items)[index].AsPtr());
 }
 
-int CORVCustomListView::EntryCount() { return AllItems()->GetCount(); }
+int CORVCustomListView::EntryCount() { return s_allItems.Get(*this)->GetCount(); }
 
 int CORVCustomListView::PositionOf(const ORV::CArea& area) { return area.GetAreaIndexInParent(m_handle, kAreaItems); }
 
@@ -209,7 +171,8 @@ ORV::CArea CORVCustomListView::AddEntry(int position, const StrWrapper& name, in
                                         ORV::CCtrlBase* templateCtrl, bool nameCtrl) {
     const int count = EntryCount();
     if (position < 0 || position > count) position = count;
-    ORV::CArea area = ItemAreaTemp()->Clone(m_handle, name, ORV::CArea(*BgArea()), false, position);
+    ORV::CArea area =
+        s_itemAreaTemp.Get(*this)->Clone(m_handle, name, ORV::CArea(*s_bgArea.Get(*this)), false, position);
     // No area, no entry: an object of no control (or of one that is gone) keeps nothing, since
     // its variables are scratch values that nothing frees.
     if (area.GetJSObject().IsNull()) return ORV::CArea();
@@ -220,7 +183,7 @@ ORV::CArea CORVCustomListView::AddEntry(int position, const StrWrapper& name, in
     auto* record = new CORVCusListItem(ORV::CArea(area));
     record->id = position;
     record->isGroup = isGroup;
-    AllItems()->insert(position, CORVValue(static_cast<void*>(record)));
+    s_allItems.Get(*this)->insert(position, CORVValue(static_cast<void*>(record)));
 
     // One slot per entry, so the slots stay in step with the entries.
     CORVValue bound;
@@ -232,13 +195,13 @@ ORV::CArea CORVCustomListView::AddEntry(int position, const StrWrapper& name, in
         area.SetBindCtrl(m_handle, ORV::CObjectBase(clone.GetJSObject()));
         bound = CORVValue(clone.GetJSObject());
     }
-    BindCtrls()->insert(position, bound);
+    s_bindCtrls.Get(*this)->insert(position, bound);
     return area;
 }
 
 ORV::CArea CORVCustomListView::InsertGroup(int index, const StrWrapper& name, bool resize) {
-    if (!ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool()) return ORV::CArea();
-    std::vector<tagCusListGroupInfo>* groups = Groups();
+    if (!s_hasGroup.Get(*this)) return ORV::CArea();
+    std::vector<tagCusListGroupInfo>* groups = s_vecGroupInfo.Get(*this);
     const int n = static_cast<int>(groups->size());
     const int c = EntryCount();
     int position = c, slot = n;
@@ -249,17 +212,18 @@ ORV::CArea CORVCustomListView::InsertGroup(int index, const StrWrapper& name, bo
         position = PositionOf((*groups)[index].area);
         slot = index;
     }
-    ORV::CArea area = AddEntry(position, name, IntVar(s_groupWidth), IntVar(s_groupHeight), true, GroupTemp(), false);
+    ORV::CArea area = AddEntry(position, name, s_groupWidth.Get(*this), s_groupHeight.Get(*this), true,
+                               s_groupTemp.Get(*this), false);
     tagCusListGroupInfo info;
     info.area = ORV::CArea(area);
-    Groups()->insert(Groups()->begin() + slot, info);
+    s_vecGroupInfo.Get(*this)->insert(s_vecGroupInfo.Get(*this)->begin() + slot, info);
     if (resize) ReSize(false);
     return area;
 }
 
 ORV::CArea CORVCustomListView::InsertGroupItem(ORV::CArea group, int index, const StrWrapper& name, bool resize) {
-    if (!ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool() || group.GetJSObject().IsNull()) return ORV::CArea();
-    std::vector<tagCusListGroupInfo>* groups = Groups();
+    if (!s_hasGroup.Get(*this) || group.GetJSObject().IsNull()) return ORV::CArea();
+    std::vector<tagCusListGroupInfo>* groups = s_vecGroupInfo.Get(*this);
     const int c = EntryCount();
     auto found = std::find_if(groups->begin(), groups->end(), [&](const tagCusListGroupInfo& info) {
         return info.area.GetJSObject() == group.GetJSObject();
@@ -274,14 +238,16 @@ ORV::CArea CORVCustomListView::InsertGroupItem(ORV::CArea group, int index, cons
         position = e + 1;
     else if (index >= 0 && index <= d)
         position = e + 1 + index;
-    ORV::CArea area = AddEntry(position, name, IntVar(s_itemWidth), IntVar(s_itemHeight), false, ItemTemp(), false);
+    ORV::CArea area = AddEntry(position, name, s_itemWidth.Get(*this), s_itemHeight.Get(*this), false,
+                               s_itemTemp.Get(*this), false);
     if (resize) ReSize(false);
     return area;
 }
 
 ORV::CArea CORVCustomListView::InsertItem(int index, const StrWrapper& name, bool resize) {
-    if (ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool()) return ORV::CArea();
-    ORV::CArea area = AddEntry(index, name, IntVar(s_itemWidth), IntVar(s_itemHeight), false, ItemTemp(), true);
+    if (s_hasGroup.Get(*this)) return ORV::CArea();
+    ORV::CArea area = AddEntry(index, name, s_itemWidth.Get(*this), s_itemHeight.Get(*this), false,
+                               s_itemTemp.Get(*this), true);
     if (resize) ReSize(false);
     return area;
 }
@@ -303,8 +269,8 @@ ORV::CArea CORVCustomListView::GetItemById(int id) {
 }
 
 int CORVCustomListView::GetItemCount() { return EntryCount(); }
-const ORV::ORVArray& CORVCustomListView::GetAllItem() { return *AllItems(); }
-const ORV::ORVArray& CORVCustomListView::GetAllBindCtrls() { return *BindCtrls(); }
+const ORV::ORVArray& CORVCustomListView::GetAllItem() { return *s_allItems.Get(*this); }
+const ORV::ORVArray& CORVCustomListView::GetAllBindCtrls() { return *s_bindCtrls.Get(*this); }
 
 ORV::CCtrlBase CORVCustomListView::GetBindCtrlByIndex(int index) {
     CORVCusListItem* entry = EntryAt(index);
@@ -316,24 +282,24 @@ ORV::CCtrlBase CORVCustomListView::GetBindCtrlByIndex(int index) {
 void CORVCustomListView::RemoveEntry(int index) {
     CORVCusListItem* entry = EntryAt(index);
     if (!entry) return;
-    const int selected = IntVar(s_selectedIndex);
+    const int selected = s_selectedIndex.Get(*this);
     if (index == selected)
         ClearSelection();
     else if (index < selected)
-        SetVar(s_selectedIndex, CORVValue(selected - 1));
+        s_selectedIndex.Set(*this, selected - 1);
     if (!entry->isGroup) {
         // The item belongs to the nearest group before it.
         for (int i = index - 1; i >= 0; --i) {
             if (!EntryAt(i)->isGroup) continue;
-            for (tagCusListGroupInfo& info : *Groups())
+            for (tagCusListGroupInfo& info : *s_vecGroupInfo.Get(*this))
                 if (info.area.GetJSObject() == EntryAt(i)->area.GetJSObject() && info.itemCount > 0) --info.itemCount;
             break;
         }
     }
-    BgArea()->DeleteAreaByIndex(m_handle, index, kAreaItems);
+    s_bgArea.Get(*this)->DeleteAreaByIndex(m_handle, index, kAreaItems);
     delete entry;
-    AllItems()->splice(index, 1);
-    ORV::ORVArray* bound = BindCtrls();
+    s_allItems.Get(*this)->splice(index, 1);
+    ORV::ORVArray* bound = s_bindCtrls.Get(*this);
     if (index < bound->GetCount()) {
         ORV::CCtrlBase((*bound)[index].AsObject()).SetVisible(false);
         bound->splice(index, 1);
@@ -342,18 +308,18 @@ void CORVCustomListView::RemoveEntry(int index) {
 
 void CORVCustomListView::RemoveEntries(int first, int count) {
     if (count <= 0) return;
-    const int selected = IntVar(s_selectedIndex);
+    const int selected = s_selectedIndex.Get(*this);
     if (selected >= first && selected < first + count)
         ClearSelection();
     else if (selected >= first + count)
-        SetVar(s_selectedIndex, CORVValue(selected - count));
-    ORV::ORVArray* bound = BindCtrls();
+        s_selectedIndex.Set(*this, selected - count);
+    ORV::ORVArray* bound = s_bindCtrls.Get(*this);
     for (int i = first; i < first + count; ++i) {
-        BgArea()->DeleteAreaByIndex(m_handle, first, kAreaItems);
+        s_bgArea.Get(*this)->DeleteAreaByIndex(m_handle, first, kAreaItems);
         delete EntryAt(i);
         if (i < bound->GetCount()) ORV::CCtrlBase((*bound)[i].AsObject()).SetVisible(false);
     }
-    AllItems()->splice(first, count);
+    s_allItems.Get(*this)->splice(first, count);
     bound->splice(first, count);
 }
 
@@ -361,7 +327,7 @@ void CORVCustomListView::RemoveItemByIndex(int index) {
     CORVCusListItem* entry = EntryAt(index);
     if (!entry) return;
     if (entry->isGroup) {
-        std::vector<tagCusListGroupInfo>* groups = Groups();
+        std::vector<tagCusListGroupInfo>* groups = s_vecGroupInfo.Get(*this);
         auto found = std::find_if(groups->begin(), groups->end(), [&](const tagCusListGroupInfo& info) {
             return info.area.GetJSObject() == entry->area.GetJSObject();
         });
@@ -378,14 +344,14 @@ void CORVCustomListView::RemoveItemByIndex(int index) {
     ReSize(false);
 }
 
-void CORVCustomListView::RemoveSelectItem() { RemoveItemByIndex(IntVar(s_selectedIndex)); }
+void CORVCustomListView::RemoveSelectItem() { RemoveItemByIndex(s_selectedIndex.Get(*this)); }
 
 // The clones among the background's children go; its template, and any other area listed there,
 // stays. When every listed child is a clone (the entries are all the view lists) they go in one
 // step; otherwise each clone goes by its position, from the last, so that no position moves
 // before it is used and nothing copies the list.
 void CORVCustomListView::RemoveClones() {
-    ORV::CArea* bg = BgArea();
+    ORV::CArea* bg = s_bgArea.Get(*this);
     const int count = bg->GetChildAreaCount(m_handle);
     std::vector<int> kept;
     for (int i = 0; i < count; ++i)
@@ -397,13 +363,13 @@ void CORVCustomListView::RemoveClones() {
 
 void CORVCustomListView::RemoveAll() {
     RemoveClones();
-    ORV::ORVArray* items = AllItems();
+    ORV::ORVArray* items = s_allItems.Get(*this);
     for (int i = 0; i < items->GetCount(); ++i) delete static_cast<CORVCusListItem*>((*items)[i].AsPtr());
     items->clear();
-    ORV::ORVArray* bound = BindCtrls();
+    ORV::ORVArray* bound = s_bindCtrls.Get(*this);
     for (int i = 0; i < bound->GetCount(); ++i) ORV::CCtrlBase((*bound)[i].AsObject()).SetVisible(false);
     bound->clear();
-    Groups()->clear();
+    s_vecGroupInfo.Get(*this)->clear();
     ClearSelection();
     ReDraw();
     ReSize(false);
@@ -412,19 +378,19 @@ void CORVCustomListView::RemoveAll() {
 // ---- selection ----
 
 void CORVCustomListView::ClearSelection() {
-    SelectedAreas()->clear();
-    SetVar(s_selectedIndex, CORVValue(-1));
-    SetVar(s_selectedId, CORVValue(-1));
+    s_vecGroupArea.Get(*this)->clear();
+    s_selectedIndex.Set(*this, -1);
+    s_selectedId.Set(*this, -1);
 }
 
-int CORVCustomListView::GetSelectedItemIndex() { return IntVar(s_selectedIndex); }
-int CORVCustomListView::GetSelectedItemId() { return IntVar(s_selectedId); }
-ORV::CArea CORVCustomListView::GetSelectedItemArea() { return GetItemByIndex(IntVar(s_selectedIndex)); }
-CORVCusListItem* CORVCustomListView::GetSelectedItem() { return EntryAt(IntVar(s_selectedIndex)); }
+int CORVCustomListView::GetSelectedItemIndex() { return s_selectedIndex.Get(*this); }
+int CORVCustomListView::GetSelectedItemId() { return s_selectedId.Get(*this); }
+ORV::CArea CORVCustomListView::GetSelectedItemArea() { return GetItemByIndex(s_selectedIndex.Get(*this)); }
+CORVCusListItem* CORVCustomListView::GetSelectedItem() { return EntryAt(s_selectedIndex.Get(*this)); }
 bool CORVCustomListView::HasSelectedItem() { return GetSelectedItem() != nullptr; }
 
 void CORVCustomListView::SelectItem(ORV::CArea area) {
-    std::vector<ORV::CArea>* previous = SelectedAreas();
+    std::vector<ORV::CArea>* previous = s_vecGroupArea.Get(*this);
     for (ORV::CArea& old : *previous) {
         old.SetMouseState(m_handle, true);
         old.SetCurUIState(m_handle, kNormal);
@@ -434,13 +400,13 @@ void CORVCustomListView::SelectItem(ORV::CArea area) {
     area.SetMouseState(m_handle, false);
     previous->emplace_back(area);
     const int position = PositionOf(area);
-    SetVar(s_selectedIndex, CORVValue(position));
+    s_selectedIndex.Set(*this, position);
     const int count = EntryCount();
     for (int i = 0; i < count; ++i) {
         CORVCusListItem* entry = EntryAt(i);
         if (entry->area.GetJSObject() != area.GetJSObject()) continue;
-        SetVar(s_selectedId, CORVValue(entry->id));
-        const bool groups = ORV::ReadMemberVar(m_handle, s_hasGroup).AsBool();
+        s_selectedId.Set(*this, entry->id);
+        const bool groups = s_hasGroup.Get(*this);
         DispatchCustomEvent(groups ? kGroupSelectedEvent : kItemSelectedEvent, Word(position), Word(entry->id),
                             kUnused, kUnused);
         break;
@@ -458,10 +424,10 @@ void CORVCustomListView::SetSelectItemById(int id) { SelectItem(GetItemById(id))
 
 // ---- sizes and templates ----
 
-void CORVCustomListView::SetGroupTempHeight(int height) { SetVar(s_groupHeight, CORVValue(height)); }
-void CORVCustomListView::SetGroupTempWidth(int width) { SetVar(s_groupWidth, CORVValue(width)); }
-void CORVCustomListView::SetItemTempHeight(int height) { SetVar(s_itemHeight, CORVValue(height)); }
-void CORVCustomListView::SetItemTempWidth(int width) { SetVar(s_itemWidth, CORVValue(width)); }
+void CORVCustomListView::SetGroupTempHeight(int height) { s_groupHeight.Set(*this, height); }
+void CORVCustomListView::SetGroupTempWidth(int width) { s_groupWidth.Set(*this, width); }
+void CORVCustomListView::SetItemTempHeight(int height) { s_itemHeight.Set(*this, height); }
+void CORVCustomListView::SetItemTempWidth(int width) { s_itemWidth.Set(*this, width); }
 
 void CORVCustomListView::SetItemWidth(ORV::CArea area, int width) {
     if (CRelativeLayout* layout = area.GetLayout(m_handle, true)) layout->SetWidthValue(width);
@@ -472,31 +438,31 @@ void CORVCustomListView::SetItemHeight(ORV::CArea area, int height) {
 }
 
 void CORVCustomListView::SetGroupTemp(const StrWrapper& name) {
-    SetPropValue(StrWrapper("groupTemp"), CORVValue(name), true);
-    if (name.GetLength() > 0) FindTemplate(GroupTemp(), name);
+    SetProp("groupTemp", name);
+    if (name.GetLength() > 0) FindTemplate(s_groupTemp.Get(*this), name);
 }
 
 void CORVCustomListView::SetItemTemp(const StrWrapper& name) {
-    SetPropValue(StrWrapper("itemTemp"), CORVValue(name), true);
-    if (name.GetLength() > 0) FindTemplate(ItemTemp(), name);
+    SetProp("itemTemp", name);
+    if (name.GetLength() > 0) FindTemplate(s_itemTemp.Get(*this), name);
 }
 
 // ---- grid lines and looks ----
 
-void CORVCustomListView::SetDrawGridLine(bool draw) { SetVar(s_drawGridLine, CORVValue(draw)); }
+void CORVCustomListView::SetDrawGridLine(bool draw) { s_drawGridLine.Set(*this, draw); }
 
 void CORVCustomListView::SetDrawGridHorLineAndColor(bool draw, const ORV::Color& color) {
-    SetVar(s_drawGridHorLine, CORVValue(draw));
-    SetVar(s_gridHorLineColor, CORVValue(color));
+    s_drawGridHorLine.Set(*this, draw);
+    s_gridHorLineColor.Set(*this, color);
 }
 
 void CORVCustomListView::SetDrawGridVerLineAndColor(bool draw, const ORV::Color& color) {
-    SetVar(s_drawGridVerLine, CORVValue(draw));
-    SetVar(s_gridVerLineColor, CORVValue(color));
+    s_drawGridVerLine.Set(*this, draw);
+    s_gridVerLineColor.Set(*this, color);
 }
 
 void CORVCustomListView::SetGridWidthArray(const ORV::ORVArray& widths) {
-    ORV::ORVArray* stored = LineItemWidth();
+    ORV::ORVArray* stored = s_lineItemWidth.Get(*this);
     stored->clear();
     *stored = widths;
 }
@@ -504,7 +470,7 @@ void CORVCustomListView::SetGridWidthArray(const ORV::ORVArray& widths) {
 void CORVCustomListView::SetItemBgColorByIndex(int index, Enum<ORV::UISTATE> state, const ORV::Color& color) {
     CORVCusListItem* entry = EntryAt(index);
     if (!entry) return;
-    SetPropValue(StrWrapper("bDrawTempColor"), CORVValue(true), true);
+    SetProp("bDrawTempColor", true);
     ORV::CRectangleGraphic graphic(entry->area.GetGraphicByStateAndName(
         m_handle, StrWrapper("bgColor"), GetUIStateNameByNumber(state.value), StrWrapper("DefaultValue")));
     graphic.SetColor(m_handle, color);
@@ -513,24 +479,24 @@ void CORVCustomListView::SetItemBgColorByIndex(int index, Enum<ORV::UISTATE> sta
 void CORVCustomListView::SetItemBgImageByIndex(int index, Enum<ORV::UISTATE> state, const StrWrapper& path) {
     CORVCusListItem* entry = EntryAt(index);
     if (!entry) return;
-    SetPropValue(StrWrapper("bDrawTempColor"), CORVValue(false), true);
+    SetProp("bDrawTempColor", false);
     ORV::CImageGraphic graphic(entry->area.GetGraphicByStateAndName(
         m_handle, StrWrapper("bgImg"), GetUIStateNameByNumber(state.value), StrWrapper("DefaultValue")));
     graphic.SetPicturePath(m_handle, path);
 }
 
 void CORVCustomListView::DrawLines(ORV::CRender render, ORV::CArea area) {
-    if (!ORV::ReadMemberVar(m_handle, s_drawGridLine).AsBool()) return;
+    if (!s_drawGridLine.Get(*this)) return;
     const ORV::Rect r = area.GetRect(area.GetJSObject());
     const int controlTop = GetRect().GetTop();
-    if (ORV::ReadMemberVar(m_handle, s_drawGridHorLine).AsBool() && r.top != controlTop) {
-        const ORV::Color color = ORV::ReadMemberVar(m_handle, s_gridHorLineColor).AsColor();
+    if (s_drawGridHorLine.Get(*this) && r.top != controlTop) {
+        const ORV::Color color = s_gridHorLineColor.Get(*this);
         render.DrawLineWithColor(r.left, r.top, r.right, r.top, color, 1, 0);
         render.DrawLineWithColor(r.left, r.bottom, r.right, r.bottom, color, 1, 0);
     }
-    if (ORV::ReadMemberVar(m_handle, s_drawGridVerLine).AsBool()) {
-        const ORV::Color color = ORV::ReadMemberVar(m_handle, s_gridVerLineColor).AsColor();
-        const ORV::ORVArray* widths = LineItemWidth();
+    if (s_drawGridVerLine.Get(*this)) {
+        const ORV::Color color = s_gridVerLineColor.Get(*this);
+        const ORV::ORVArray* widths = s_lineItemWidth.Get(*this);
         // In 64 bits: the widths a host gives may sum past the 32-bit range.
         int64_t x = 0;
         for (int i = 0; i + 1 < widths->GetCount(); ++i) {

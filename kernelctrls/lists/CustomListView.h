@@ -110,22 +110,6 @@ public:
     virtual ~CORVCustomListView();
 
 private:
-    static int s_groupTemp, s_itemTemp, s_vecGroupArea, s_vecGroupInfo, s_selectedIndex, s_selectedId, s_groupWidth,
-        s_groupHeight, s_itemWidth, s_itemHeight, s_hasGroup, s_drawGridLine, s_drawGridHorLine, s_drawGridVerLine,
-        s_gridHorLineColor, s_gridVerLineColor, s_bindCtrls, s_allItems, s_bgArea, s_itemAreaTemp, s_lineItemWidth;
-
-    int IntVar(int index);
-    void SetVar(int index, const CORVValue& value);
-    ORV::CCtrlBase* GroupTemp();
-    ORV::CCtrlBase* ItemTemp();
-    std::vector<ORV::CArea>* SelectedAreas();
-    std::vector<tagCusListGroupInfo>* Groups();
-    ORV::ORVArray* BindCtrls();
-    ORV::ORVArray* AllItems();
-    ORV::ORVArray* LineItemWidth();
-    ORV::CArea* BgArea();
-    ORV::CArea* ItemAreaTemp();
-
     CORVCusListItem* EntryAt(int index);
     int EntryCount();
     int PositionOf(const ORV::CArea& area);

@@ -153,15 +153,6 @@ void CORVListItem::SetCheckBoxImage(const StrWrapper& valueState, const StrWrapp
 
 // ---- member variables and script functions ----
 
-int CORVList::s_selectedId = -1;
-int CORVList::s_selectedIndex = -1;
-int CORVList::s_cancel = -1;
-int CORVList::s_allItems = -1;
-int CORVList::s_curSelectItems = -1;
-int CORVList::s_multiSelectIds = -1;
-int CORVList::s_bgArea = -1;
-int CORVList::s_itemAreaTemp = -1;
-
 namespace {
 
 // A clone's items: a record of its own (kept in the pool like every record) for each of the
@@ -175,22 +166,24 @@ void* CopyItemsVarValue(const void* object, ORV::CloneMap& map) {
     });
 }
 
+ORV::MemberVar<int> s_selectedId, s_selectedIndex;
+ORV::MemberVar<bool> s_cancel;
+ORV::MemberVar<ORV::ORVArray> s_allItems, s_curSelectItems, s_multiSelectIds;
+ORV::MemberVar<ORV::CArea> s_bgArea, s_itemAreaTemp;
+
 }  // namespace
 
 // The arrays hold record addresses (or ids); their deleters free the arrays, never the records.
 ORV::MemberVarList& CORVList::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"SelectedId", &s_selectedId, CORVValue(-1)},
-        {"SelectdeIndex", &s_selectedIndex, CORVValue(-1)},
-        {"Cancel", &s_cancel, CORVValue(false)},
-        {"AllItems", &s_allItems, none, ORV::DeleteVarValue<ORV::ORVArray>, CopyItemsVarValue},
-        {"CurSelectItems", &s_curSelectItems, none, ORV::DeleteVarValue<ORV::ORVArray>,
-         ORV::CopyVarValue<ORV::ORVArray>},
-        {"MultiSelectIds", &s_multiSelectIds, none, ORV::DeleteVarValue<ORV::ORVArray>,
-         ORV::CopyVarValue<ORV::ORVArray>},
-        {"bgArea", &s_bgArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
+        {"SelectedId", s_selectedId, -1},
+        {"SelectdeIndex", s_selectedIndex, -1},
+        {"Cancel", s_cancel, false},
+        {"AllItems", s_allItems, CopyItemsVarValue},
+        {"CurSelectItems", s_curSelectItems},
+        {"MultiSelectIds", s_multiSelectIds},
+        {"bgArea", s_bgArea},
+        {"itemAreaTemp", s_itemAreaTemp},
     };
     return vars;
 }
@@ -224,15 +217,9 @@ CORVList::~CORVList() = default;
 StrWrapper CORVList::GetTypeName() { return StrWrapper("ORVList"); }
 int CORVList::GetPreStyleType() { return 12; }
 
-ORV::ORVArray* CORVList::AllItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems); }
-ORV::ORVArray* CORVList::CurSelectItems() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_curSelectItems); }
-ORV::ORVArray* CORVList::MultiSelectIds() { return ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_multiSelectIds); }
-ORV::CArea* CORVList::BgArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_bgArea); }
-ORV::CArea* CORVList::ItemAreaTemp() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp); }
-
 void CORVList::OnFinishCreate() {
-    *ItemAreaTemp() = GetArea(StrWrapper("item"), kAreaTemplate);
-    *BgArea() = GetArea(StrWrapper("BackgroundList"), kAreaChild);
+    *s_itemAreaTemp.Get(*this) = GetArea(StrWrapper("item"), kAreaTemplate);
+    *s_bgArea.Get(*this) = GetArea(StrWrapper("BackgroundList"), kAreaChild);
     if (!ORV::CORVRes::IsTestState()) return;
     const char* demo[][3] = {{"item1", "aa"}, {"item2", "bb"}, {"item3", "cc"}, {"item4", "dd"}, {"item5", "ee"}};
     for (int i = 0; i < 5; ++i) AppendItem(i + 1, StrWrapper(demo[i][0]), StrWrapper(demo[i][1]));
@@ -242,7 +229,7 @@ void CORVList::OnFinishCreate() {
 
 // Items are read through the array's const side, which checks for no copy to make.
 CORVListItem* CORVList::ItemAt(int index) {
-    const ORV::ORVArray& items = *AllItems();
+    const ORV::ORVArray& items = *s_allItems.Get(*this);
     if (index < 0 || index >= items.GetCount()) return nullptr;
     return static_cast<CORVListItem*>(items[index].AsPtr());
 }
@@ -256,9 +243,9 @@ int CORVList::IndexOfId(int id) {
 
 CORVListItem* CORVList::AddItem(int position, int id, const StrWrapper& text, const StrWrapper& data,
                                 const StrWrapper* icon) {
-    ORV::ORVArray* items = AllItems();
+    ORV::ORVArray* items = s_allItems.Get(*this);
     if (position < 0 || position > items->GetCount()) position = -1;
-    const ORV::CArea clone = ItemAreaTemp()->Clone(m_handle, text, *BgArea(), true, position);
+    const ORV::CArea clone = s_itemAreaTemp.Get(*this)->Clone(m_handle, text, *s_bgArea.Get(*this), true, position);
     CORVListItem& item = Records().Make(clone);
     item.owner = m_handle;
     item.id = id;
@@ -302,13 +289,13 @@ CORVListItem* CORVList::InsertItem(int index, int id, const StrWrapper& text, co
 void CORVList::RemoveAt(int index) {
     CORVListItem* item = ItemAt(index);
     if (!item) return;
-    BgArea()->DeleteAreaByIndex(m_handle, index, kAreaItems);
-    AllItems()->erase(index);
-    ORV::ORVArray* selected = CurSelectItems();
+    s_bgArea.Get(*this)->DeleteAreaByIndex(m_handle, index, kAreaItems);
+    s_allItems.Get(*this)->erase(index);
+    ORV::ORVArray* selected = s_curSelectItems.Get(*this);
     const int at = selected->find(CORVValue(static_cast<void*>(item)));
     if (at >= 0) {
         selected->splice(at, 1);
-        ORV::ORVArray* ids = MultiSelectIds();
+        ORV::ORVArray* ids = s_multiSelectIds.Get(*this);
         const int idAt = ids->find(CORVValue(item->id));
         if (idAt >= 0) ids->splice(idAt, 1);
     }
@@ -319,18 +306,18 @@ void CORVList::RemoveItemById(int id) { RemoveAt(IndexOfId(id)); }
 void CORVList::RemoveItemByIndex(int index) { RemoveAt(index); }
 
 void CORVList::RemoveAll() {
-    BgArea()->DeleteAllAreas(m_handle, kAreaAll);
+    s_bgArea.Get(*this)->DeleteAllAreas(m_handle, kAreaAll);
     // Records handed out stay valid and inert until reused: no area, not selected (one empty
     // wrapper for all).
-    ORV::ORVArray* items = AllItems();
+    ORV::ORVArray* items = s_allItems.Get(*this);
     const ORV::ORVArray& listed = *items;
     const ORV::CArea none;
     for (int i = 0, count = listed.GetCount(); i < count; ++i)
         RetireRecord(*static_cast<CORVListItem*>(listed[i].AsPtr()), none);
     items->clear();
-    CurSelectItems()->clear();
-    MultiSelectIds()->clear();
-    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(-1));
+    s_curSelectItems.Get(*this)->clear();
+    s_multiSelectIds.Get(*this)->clear();
+    s_selectedId.Set(*this, -1);
     ReSize(false);
     ReDraw();
 }
@@ -339,7 +326,7 @@ void CORVList::RemoveAll() {
 // and the next list of as many items made new ones in fresh memory. The records stay valid and
 // inert, as RemoveAll leaves them. An instance that never made its items array has none.
 void CORVList::Destroy(tagInstance*) {
-    ORV::ORVArray* items = ORV::AccessPointerVar<ORV::ORVArray>(m_handle, s_allItems, false);
+    ORV::ORVArray* items = s_allItems.Find(*this);
     if (!items) return;
     const ORV::CArea none;
     for (int i = 0, count = items->GetCount(); i < count; ++i)
@@ -347,8 +334,8 @@ void CORVList::Destroy(tagInstance*) {
     items->clear();
 }
 
-const ORV::ORVArray& CORVList::GetAllItems() { return *AllItems(); }
-int CORVList::GetItemsCount() { return AllItems()->GetCount(); }
+const ORV::ORVArray& CORVList::GetAllItems() { return *s_allItems.Get(*this); }
+int CORVList::GetItemsCount() { return s_allItems.Get(*this)->GetCount(); }
 CORVListItem* CORVList::GetItemById(int id) { return ItemAt(IndexOfId(id)); }
 
 CORVListItem* CORVList::GetItemByText(const StrWrapper& text) {
@@ -447,10 +434,10 @@ void ShowSelected(CORVListItem* item, bool selected) {
 // A record and its id are listed once however often the item is selected again, so one
 // deselection takes it out of the selection.
 void CORVList::SelectItem(CORVListItem* item, bool scroll) {
-    ORV::ORVArray* selected = CurSelectItems();
-    ORV::ORVArray* ids = MultiSelectIds();
+    ORV::ORVArray* selected = s_curSelectItems.Get(*this);
+    ORV::ORVArray* ids = s_multiSelectIds.Get(*this);
     const CORVValue address(static_cast<void*>(item));
-    if (!GetPropValue(StrWrapper("bMultiSelect")).AsBool() && !selected->empty()) {
+    if (!PropBool("bMultiSelect") && !selected->empty()) {
         for (int i = 0; i < selected->GetCount(); ++i) {
             auto* other = static_cast<CORVListItem*>((*selected)[i].AsPtr());
             if (other == item) continue;
@@ -479,7 +466,7 @@ void CORVList::SelectItem(CORVListItem* item, bool scroll) {
 // Back to the top first, so the item's top is read unscrolled; then the displacement that puts
 // it at the control's vertical centre, kept within [visible - content, 0].
 void CORVList::ScrollToItem(CORVListItem* item) {
-    ORV::CArea* bg = BgArea();
+    ORV::CArea* bg = s_bgArea.Get(*this);
     bg->SetVerOffset(m_handle, 0);
     bg->SetVerScroll(m_handle, 0);
     const int centre = GetRect().GetCenterY();
@@ -503,8 +490,8 @@ void CORVList::ClickItem(const ORV::CArea& area, bool alwaysToggle, int event) {
     for (int i = 0; i < count && !item; ++i)
         if (ItemAt(i)->area.GetJSObject() == area.GetJSObject()) item = ItemAt(i);
     if (!item) return;
-    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(item->id));
-    const bool cancel = ORV::ReadMemberVar(m_handle, s_cancel).AsBool();
+    s_selectedId.Set(*this, item->id);
+    const bool cancel = s_cancel.Get(*this);
     item->selected = (alwaysToggle || cancel) ? !item->selected : true;
     SelectItem(item, false);
     DispatchCustomEvent(event, IdWord(item->id), kUnused, kUnused, kUnused);
@@ -517,7 +504,7 @@ bool CORVList::SetSelectItemByText(const StrWrapper& text, bool) {
     CORVListItem* item = GetItemByText(text);
     if (!item) return false;
     item->selected = true;
-    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(item->id));
+    s_selectedId.Set(*this, item->id);
     DispatchCustomEvent(kSelectedEvent, IdWord(item->id), kUnused, kUnused, kUnused);
     SelectItem(item, true);
     return true;
@@ -528,7 +515,7 @@ void CORVList::SetSelectItemById(int id) {
     for (int i = 0; i < count; ++i) {
         CORVListItem* item = ItemAt(i);
         if (item->id != id) continue;
-        ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(id));
+        s_selectedId.Set(*this, id);
         item->selected = true;
         SelectItem(item, false);
     }
@@ -537,13 +524,13 @@ void CORVList::SetSelectItemById(int id) {
 void CORVList::SetSelectItemByIndex(int index) {
     CORVListItem* item = ItemAt(index);
     if (!item) return;
-    ORV::WriteMemberVar(m_handle, s_selectedIndex, CORVValue(index));
+    s_selectedIndex.Set(*this, index);
     item->selected = true;
     SelectItem(item, false);
 }
 
 void CORVList::UnSelectItems() {
-    ORV::WriteMemberVar(m_handle, s_selectedId, CORVValue(-1));
+    s_selectedId.Set(*this, -1);
     const int count = GetItemsCount();
     for (int i = 0; i < count; ++i) {
         CORVListItem* item = ItemAt(i);
@@ -555,12 +542,12 @@ void CORVList::UnSelectItems() {
     if (CORVListItem* first = ItemAt(0)) ScrollToItem(first);
 }
 
-int CORVList::GetSelectedItemID() { return ORV::ReadMemberVar(m_handle, s_selectedId).AsInt(); }
+int CORVList::GetSelectedItemID() { return s_selectedId.Get(*this); }
 StrWrapper CORVList::GetSelectedItemText() { return GetItemTextById(GetSelectedItemID()); }
-const ORV::ORVArray& CORVList::GetSelectedItems() { return *CurSelectItems(); }
-const ORV::ORVArray& CORVList::GetMultiSelectIDs() { return *MultiSelectIds(); }
-void CORVList::ClearMultiSelectIDs() { MultiSelectIds()->clear(); }
-void CORVList::SetCancelSelect(bool cancel) { ORV::WriteMemberVar(m_handle, s_cancel, CORVValue(cancel)); }
+const ORV::ORVArray& CORVList::GetSelectedItems() { return *s_curSelectItems.Get(*this); }
+const ORV::ORVArray& CORVList::GetMultiSelectIDs() { return *s_multiSelectIds.Get(*this); }
+void CORVList::ClearMultiSelectIDs() { s_multiSelectIds.Get(*this)->clear(); }
+void CORVList::SetCancelSelect(bool cancel) { s_cancel.Set(*this, cancel); }
 
 // ---- check boxes ----
 
@@ -631,7 +618,7 @@ StrWrapper CORVList::GetCheckBoxStateById(int id) {
 void CORVList::SetCheckBoxImage(CORVListItem* item, Enum<ORV::VALUESTATE> valueState, Enum<ORV::UISTATE> uiState,
                                 const StrWrapper& path) {
     // The address is only compared with this list's records, so a foreign one is never read.
-    if (AllItems()->find(CORVValue(static_cast<void*>(item))) < 0) return;
+    if (s_allItems.Get(*this)->find(CORVValue(static_cast<void*>(item))) < 0) return;
     item->SetCheckBoxImage(GetValueStateNameByNumber(valueState.value), GetUIStateNameByNumber(uiState.value), path);
 }
 
@@ -647,7 +634,7 @@ void CORVList::CheckBoxMouseUp(ORV::CArea area, int, int) {
         text = item->GetText().ToStdString();
         break;
     }
-    const bool threeState = GetPropValue(StrWrapper("bIsThreeState")).AsBool();
+    const bool threeState = PropBool("bIsThreeState");
     const std::string state = area.GetCurAreaValueState(m_handle).ToStdString();
     if (threeState) {
         const char* next = state == "HalfChecked" ? "Unchecked"
@@ -677,59 +664,53 @@ void CORVList::CheckBoxMouseUp(ORV::CArea area, int, int) {
 // ---- appearance ----
 
 void CORVList::SetIntProp(const char* name, int value, bool resize) {
-    SetPropValue(StrWrapper(name), CORVValue(value), true);
+    SetProp(name, value);
     if (resize) ReSize(false);
 }
 
-namespace {
-bool BoolProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsBool(); }
-int IntProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsInt(); }
-StrWrapper TextProp(CORVList& list, const char* name) { return list.GetPropValue(StrWrapper(name)).AsString(); }
-}  // namespace
-
-void CORVList::SetIconVisible(bool visible) { SetPropValue(StrWrapper("bHasIcon"), CORVValue(visible), true); }
-bool CORVList::IsIconVisible() { return BoolProp(*this, "bHasIcon"); }
+void CORVList::SetIconVisible(bool visible) { SetProp("bHasIcon", visible); }
+bool CORVList::IsIconVisible() { return PropBool("bHasIcon"); }
 void CORVList::SetItemIconSize(int width, int height) {
     SetIntProp("iIconWidth", width, false);
     SetIntProp("iIconHeight", height, true);
 }
-int CORVList::GetItemIconWidth() { return IntProp(*this, "iIconWidth"); }
-int CORVList::GetItemIconHeight() { return IntProp(*this, "iIconHeight"); }
+int CORVList::GetItemIconWidth() { return PropInt("iIconWidth"); }
+int CORVList::GetItemIconHeight() { return PropInt("iIconHeight"); }
 void CORVList::SetItemIconOffset(int x, int y) {
     SetIntProp("iIconHorValue", x, false);
     SetIntProp("iIconVerValue", y, true);
 }
-int CORVList::GetItemIconOffsetX() { return IntProp(*this, "iIconHorValue"); }
-int CORVList::GetItemIconOffsetY() { return IntProp(*this, "iIconVerValue"); }
+int CORVList::GetItemIconOffsetX() { return PropInt("iIconHorValue"); }
+int CORVList::GetItemIconOffsetY() { return PropInt("iIconVerValue"); }
 void CORVList::SetTextHorValue(int value) { SetIntProp("iTextHorValue", value, true); }
-int CORVList::GetTextHorValue() { return IntProp(*this, "iTextHorValue"); }
+int CORVList::GetTextHorValue() { return PropInt("iTextHorValue"); }
 void CORVList::SetItemInnerGap(int gap) { SetIntProp("itemInnerGap", gap, true); }
-int CORVList::GetItemInnerGap() { return IntProp(*this, "itemInnerGap"); }
+int CORVList::GetItemInnerGap() { return PropInt("itemInnerGap"); }
 void CORVList::SetItemHeight(int height) { SetIntProp("iItemHeight", height, true); }
-int CORVList::GetItemHeight() { return IntProp(*this, "iItemHeight"); }
-void CORVList::SetMultiSelect(bool multi) { SetPropValue(StrWrapper("bMultiSelect"), CORVValue(multi), true); }
-bool CORVList::IsMultiSelect() { return BoolProp(*this, "bMultiSelect"); }
-void CORVList::SetBgDrawColorMode(bool drawColor) { SetPropValue(StrWrapper("bDraw"), CORVValue(drawColor), true); }
-bool CORVList::IsBgDrawColorMode() { return BoolProp(*this, "bDraw"); }
+int CORVList::GetItemHeight() { return PropInt("iItemHeight"); }
+void CORVList::SetMultiSelect(bool multi) { SetProp("bMultiSelect", multi); }
+bool CORVList::IsMultiSelect() { return PropBool("bMultiSelect"); }
+void CORVList::SetBgDrawColorMode(bool drawColor) { SetProp("bDraw", drawColor); }
+bool CORVList::IsBgDrawColorMode() { return PropBool("bDraw"); }
 void CORVList::SetItemBgDrawColorMode(bool drawColor) {
-    SetPropValue(StrWrapper("itemBgDraw"), CORVValue(drawColor), true);
+    SetProp("itemBgDraw", drawColor);
 }
-bool CORVList::IsItemBgDrawColorMode() { return BoolProp(*this, "itemBgDraw"); }
+bool CORVList::IsItemBgDrawColorMode() { return PropBool("itemBgDraw"); }
 void CORVList::SetBackColor(const StrWrapper& color) {
-    SetPropValue(StrWrapper("sBgColor"), CORVValue(color), true);
+    SetProp("sBgColor", color);
     ReDraw();
 }
-StrWrapper CORVList::GetBackColor() { return TextProp(*this, "sBgColor"); }
+StrWrapper CORVList::GetBackColor() { return PropText("sBgColor"); }
 void CORVList::SetBackImage(const StrWrapper& path) {
-    SetPropValue(StrWrapper("sBgImage"), CORVValue(path), true);
+    SetProp("sBgImage", path);
     ReDraw();
 }
-StrWrapper CORVList::GetBackImage() { return TextProp(*this, "sBgImage"); }
+StrWrapper CORVList::GetBackImage() { return PropText("sBgImage"); }
 
 template <class Change>
 void CORVList::RestyleItems(const StrWrapper* childArea, Change change) {
     std::vector<ORV::CArea> areas;
-    areas.emplace_back(*ItemAreaTemp());
+    areas.emplace_back(*s_itemAreaTemp.Get(*this));
     const int count = GetItemsCount();
     for (int i = 0; i < count; ++i) areas.emplace_back(ItemAt(i)->area);
     for (ORV::CArea& area : areas) {
@@ -739,7 +720,7 @@ void CORVList::RestyleItems(const StrWrapper* childArea, Change change) {
 }
 
 void CORVList::SetFontSize(int size) {
-    SetPropValue(StrWrapper("iFontSize"), CORVValue(size), true);
+    SetProp("iFontSize", size);
     RestyleItems(&Names().text, [&](const ORV::CArea& text) {
         const ItemNames& names = Names();
         for (const StrWrapper* state : names.textStates) {
@@ -749,10 +730,10 @@ void CORVList::SetFontSize(int size) {
         }
     });
 }
-int CORVList::GetFontSize() { return IntProp(*this, "iFontSize"); }
+int CORVList::GetFontSize() { return PropInt("iFontSize"); }
 
 void CORVList::SetFontColor(const StrWrapper& color) {
-    SetPropValue(StrWrapper("sFontColor"), CORVValue(color), true);
+    SetProp("sFontColor", color);
     RestyleItems(&Names().text, [&](const ORV::CArea& text) {
         const ItemNames& names = Names();
         for (const StrWrapper* state : names.textStates) {
@@ -762,7 +743,7 @@ void CORVList::SetFontColor(const StrWrapper& color) {
         }
     });
 }
-StrWrapper CORVList::GetFontColor() { return TextProp(*this, "sFontColor"); }
+StrWrapper CORVList::GetFontColor() { return PropText("sFontColor"); }
 
 void CORVList::SetItemBgColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     const StrWrapper stateName = GetUIStateNameByNumber(state.value), name("itemColor");

@@ -173,15 +173,6 @@ public:
     virtual ~CORVList();
 
 private:
-    static int s_selectedId, s_selectedIndex, s_cancel, s_allItems, s_curSelectItems, s_multiSelectIds, s_bgArea,
-        s_itemAreaTemp;
-
-    ORV::ORVArray* AllItems();
-    ORV::ORVArray* CurSelectItems();
-    ORV::ORVArray* MultiSelectIds();
-    ORV::CArea* BgArea();
-    ORV::CArea* ItemAreaTemp();
-
     CORVListItem* ItemAt(int index);
     int IndexOfId(int id);
     // Applies the item's selected flag to its areas and to the selection lists.

@@ -13,32 +13,31 @@
 using ORV::StrWrapper;
 using AreaList = std::vector<ORV::CArea>;
 
-int CORVPopupList::s_id = -1;
-int CORVPopupList::s_name = -1;
-int CORVPopupList::s_itemGap = -1;
-int CORVPopupList::s_textItem = -1;
-int CORVPopupList::s_colorItem = -1;
-int CORVPopupList::s_imageItem = -1;
-int CORVPopupList::s_itemAreas = -1;
-int CORVPopupList::s_cloneAreas = -1;
-int CORVPopupList::s_listArea = -1;
-int CORVPopupList::s_itemAreaTemp = -1;
-int CORVPopupList::s_rowsShown = -1;
+namespace {
+
+ORV::MemberVar<int> s_id;
+ORV::MemberVar<ORV::StrWrapper> s_name;
+ORV::MemberVar<int> s_itemGap;
+ORV::MemberVar<bool> s_textItem, s_colorItem, s_imageItem;
+ORV::MemberVar<AreaList> s_itemAreas, s_cloneAreas;
+ORV::MemberVar<ORV::CArea> s_listArea, s_itemAreaTemp;
+ORV::MemberVar<PopupRowsShown> s_rowsShown;
+
+}  // namespace
 
 ORV::MemberVarList& CORVPopupList::MemberVars() {
-    const CORVValue none(static_cast<void*>(nullptr));
     static ORV::MemberVarList vars{
-        {"ID", &s_id, CORVValue(-1)},
-        {"Name", &s_name, CORVValue("")},
-        {"ItemGap", &s_itemGap, CORVValue(0)},
-        {"TextItem", &s_textItem, CORVValue(true)},
-        {"ColorItem", &s_colorItem, CORVValue(false)},
-        {"ImageItem", &s_imageItem, CORVValue(false)},
-        {"vecItemAreas", &s_itemAreas, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
-        {"vecCloneAreas", &s_cloneAreas, none, ORV::DeleteAreaVectorVarValue, ORV::CopyAreaVectorVarValue},
-        {"listArea", &s_listArea, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"itemAreaTemp", &s_itemAreaTemp, none, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"rowsShown", &s_rowsShown, none, ORV::DeleteVarValue<PopupRowsShown>, CopyPopupRowsShownVarValue},
+        {"ID", s_id, -1},
+        {"Name", s_name, ""},
+        {"ItemGap", s_itemGap, 0},
+        {"TextItem", s_textItem, true},
+        {"ColorItem", s_colorItem, false},
+        {"ImageItem", s_imageItem, false},
+        {"vecItemAreas", s_itemAreas},
+        {"vecCloneAreas", s_cloneAreas},
+        {"listArea", s_listArea},
+        {"itemAreaTemp", s_itemAreaTemp},
+        {"rowsShown", s_rowsShown, CopyPopupRowsShownVarValue},
     };
     return vars;
 }
@@ -81,14 +80,14 @@ void CORVPopupList::OnFinishCreate() {
 
 // ---- member variables ----
 
-AreaList* CORVPopupList::MemberVar_ItemAreas() { return ORV::AccessPointerVar<AreaList>(m_handle, s_itemAreas); }
-AreaList* CORVPopupList::MemberVar_CloneAreas() { return ORV::AccessPointerVar<AreaList>(m_handle, s_cloneAreas); }
-ORV::CArea* CORVPopupList::MemberVar_ListArea() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_listArea); }
+AreaList* CORVPopupList::MemberVar_ItemAreas() { return s_itemAreas.Get(*this); }
+AreaList* CORVPopupList::MemberVar_CloneAreas() { return s_cloneAreas.Get(*this); }
+ORV::CArea* CORVPopupList::MemberVar_ListArea() { return s_listArea.Get(*this); }
 ORV::CArea* CORVPopupList::MemberVar_ItemAreaTemp() {
-    return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_itemAreaTemp);
+    return s_itemAreaTemp.Get(*this);
 }
 PopupRowsShown* CORVPopupList::MemberVar_RowsShown() {
-    return ORV::AccessPointerVar<PopupRowsShown>(m_handle, s_rowsShown);
+    return s_rowsShown.Get(*this);
 }
 
 template <class Apply>
@@ -102,19 +101,17 @@ void CORVPopupList::StyleRows(const std::string& setting, const std::string& val
     shown.looks[setting] = apply;
 }
 
-bool CORVPopupList::Flag(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
-
 CORVPopupList::Kind CORVPopupList::ItemKind() {
-    if (Flag(s_textItem)) return Kind::Text;
-    if (Flag(s_colorItem)) return Kind::Color;
-    if (Flag(s_imageItem)) return Kind::Image;
+    if (s_textItem.Get(*this)) return Kind::Text;
+    if (s_colorItem.Get(*this)) return Kind::Color;
+    if (s_imageItem.Get(*this)) return Kind::Image;
     return Kind::None;
 }
 
 void CORVPopupList::SetKind(Kind kind) {
-    ORV::WriteMemberVar(m_handle, s_textItem, CORVValue(kind == Kind::Text));
-    ORV::WriteMemberVar(m_handle, s_colorItem, CORVValue(kind == Kind::Color));
-    ORV::WriteMemberVar(m_handle, s_imageItem, CORVValue(kind == Kind::Image));
+    s_textItem.Set(*this, kind == Kind::Text);
+    s_colorItem.Set(*this, kind == Kind::Color);
+    s_imageItem.Set(*this, kind == Kind::Image);
 }
 
 ORV::CTextGraphic CORVPopupList::RowText(const ORV::CArea& row) {
@@ -124,10 +121,10 @@ ORV::CTextGraphic CORVPopupList::RowText(const ORV::CArea& row) {
 // ---- background ----
 
 void CORVPopupList::SetBGDrawColorMode(bool drawColor) {
-    SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true);
+    SetProp("bDrawColor", drawColor);
 }
-bool CORVPopupList::IsBGDrawImgMode() { return !GetPropValue(StrWrapper("bDrawColor")).AsBool(); }
-void CORVPopupList::SetBGImgAttr(const StrWrapper& picture) { SetPropValue(StrWrapper("sBgImg"), CORVValue(picture), true); }
+bool CORVPopupList::IsBGDrawImgMode() { return !PropBool("bDrawColor"); }
+void CORVPopupList::SetBGImgAttr(const StrWrapper& picture) { SetProp("sBgImg", picture); }
 
 void CORVPopupList::SetBackGroundColor(const ORV::Color& color) {
     SetBGDrawColorMode(true);
@@ -198,14 +195,14 @@ void CORVPopupList::SetImageItemSize(int height, int width) {
     });
 }
 
-void CORVPopupList::SetItemHeight(int height) { SetPropValue(StrWrapper("iRowHeight"), CORVValue(height), true); }
+void CORVPopupList::SetItemHeight(int height) { SetProp("iRowHeight", height); }
 
 // ---- sizes ----
 
 // The gap is counted between the visible rows only, so no visible row gives the bare inset of
 // 2 whatever the gap (a gap above 2 must not turn the height negative).
 uint64_t CORVPopupList::PreferredHeight(uint64_t limit) {
-    const uint64_t h = static_cast<uint32_t>(GetPropValue(StrWrapper("iRowHeight")).AsUInt64());
+    const uint64_t h = static_cast<uint32_t>(PropUInt64("iRowHeight"));
     // After a fill the visible rows are the first ones it filled (it hid the others).
     const PopupRowsShown& shown = *MemberVar_RowsShown();
     // Filled on demand, every value counts as a visible row, made or not.
@@ -217,16 +214,16 @@ uint64_t CORVPopupList::PreferredHeight(uint64_t limit) {
             if (row.IsVisible(m_handle)) ++visible;
     }
     if (static_cast<uint64_t>(visible) > limit) return h * limit + 2;
-    const int64_t gap = ORV::ReadMemberVar(m_handle, s_itemGap).AsInt();
+    const int64_t gap = s_itemGap.Get(*this);
     return static_cast<uint64_t>(static_cast<int64_t>(h) * visible + gap * std::max<int64_t>(visible - 1, 0) + 2);
 }
 
 uint64_t CORVPopupList::GetPreferenceHeight() { return PreferredHeight(kMaxSizedRows); }
 uint64_t CORVPopupList::GetPreferenceNoScrollHeight() {
-    return PreferredHeight(static_cast<uint32_t>(GetPropValue(StrWrapper("noScrollCount")).AsUInt64()));
+    return PreferredHeight(static_cast<uint32_t>(PropUInt64("noScrollCount")));
 }
 void CORVPopupList::SetNoScrollMaxCount(int count) {
-    SetPropValue(StrWrapper("noScrollCount"), CORVValue(count), true);
+    SetProp("noScrollCount", count);
 }
 
 // ---- items ----
@@ -241,10 +238,10 @@ void CORVPopupList::RemoveAllItems() {
 void CORVPopupList::SetColorItem() { SetKind(Kind::Color); }
 void CORVPopupList::SetTextItem() { SetKind(Kind::Text); }
 void CORVPopupList::SetImageItem() { SetKind(Kind::Image); }
-void CORVPopupList::SetItemGap(int gap) { ORV::WriteMemberVar(m_handle, s_itemGap, CORVValue(gap)); }
-int CORVPopupList::GetItemGap() { return ORV::ReadMemberVar(m_handle, s_itemGap).AsInt(); }
-void CORVPopupList::SetPopupListName(StrWrapper name) { ORV::WriteMemberVar(m_handle, s_name, CORVValue(name)); }
-void CORVPopupList::SetPopupListID(int id) { ORV::WriteMemberVar(m_handle, s_id, CORVValue(id)); }
+void CORVPopupList::SetItemGap(int gap) { s_itemGap.Set(*this, gap); }
+int CORVPopupList::GetItemGap() { return s_itemGap.Get(*this); }
+void CORVPopupList::SetPopupListName(StrWrapper name) { s_name.Set(*this, name); }
+void CORVPopupList::SetPopupListID(int id) { s_id.Set(*this, id); }
 
 ORV::CCtrlBase CORVPopupList::GetVerScrollBar() { return GetFirstControlBaseByType(StrWrapper("ORVScrollBar")); }
 
@@ -379,8 +376,8 @@ void CORVPopupList::StopOnDemand() {
 void CORVPopupList::itemMouseUp(ORV::CArea row, int, int) {
     const Kind kind = ItemKind();
     if (kind == Kind::None) return;
-    const StrWrapper name = ORV::ReadMemberVar(m_handle, s_name).AsString();
-    const int id = ORV::ReadMemberVar(m_handle, s_id).AsInt();
+    const StrWrapper name = s_name.Get(*this);
+    const int id = s_id.Get(*this);
     ORV::ORVArray values;
     if (kind == Kind::Text)
         values.push_back(CORVValue(RowText(row).GetText(m_handle)));

@@ -141,13 +141,9 @@ public:
     virtual ~CORVPopupList();
 
 private:
-    static int s_id, s_name, s_itemGap, s_textItem, s_colorItem, s_imageItem, s_itemAreas, s_cloneAreas, s_listArea,
-        s_itemAreaTemp, s_rowsShown;
-
     enum class Kind { None, Text, Color, Image };
     Kind ItemKind();
     void SetKind(Kind kind);
-    bool Flag(int index);
     // Rows x h + gaps + 2 for at most limit visible rows.
     uint64_t PreferredHeight(uint64_t limit);
     // The text graphic of a row.

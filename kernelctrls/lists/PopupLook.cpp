@@ -16,9 +16,9 @@ void PopupLook::ApplyTo(CORVPopupList& list) const {
     for (size_t state = 0; state < itemColors.size(); ++state)
         if (itemColors[state]) list.SetItemColor(static_cast<int>(state), *itemColors[state]);
     // The background colour turns colour drawing on: the mode goes first.
-    list.SetPropValue(StrWrapper("bDrawColor"), CORVValue(bgDrawColor), true);
+    list.SetProp("bDrawColor", bgDrawColor);
     list.SetBackGroundColor(bgColor);
-    if (!bgImage.IsEmpty()) list.SetPropValue(StrWrapper("sBgImg"), CORVValue(bgImage), true);
+    if (!bgImage.IsEmpty()) list.SetProp("sBgImg", bgImage);
     if (imageWidth != -1 && imageHeight != -1) list.SetImageItemSize(imageHeight, imageWidth);
 }
 
@@ -50,7 +50,7 @@ void PopupLook::ApplyTo(CORVScrollBar& bar) const {
         {upButtonHeight, "buttonUpHeight"},
     };
     for (const auto& [value, property] : sizes)
-        if (value != -1) bar.SetPropValue(StrWrapper(property), CORVValue(value), true);
+        if (value != -1) bar.SetProp(property, value);
     if (thumbWidth != -1) bar.SetThumbWidth(thumbWidth);
     if (thumbHeight != -1) bar.SetThumbHeight(thumbHeight);
     bar.ReSize(false);

@@ -2,9 +2,6 @@
 // and the flat functions of the list and its cells.
 #include "lists/TextList.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -22,120 +19,56 @@ using ORV::CArea;
 using namespace textlist::detail;
 using ORV::StrWrapper;
 
-int CORVTextList::s_index = -1;
-int CORVTextList::s_selectIndex = -1;
-int CORVTextList::s_lockedColCount = -1;
-int CORVTextList::s_hScrollIndex2 = -1;
-int CORVTextList::s_downPositionX = -1;
-int CORVTextList::s_dragLimitWidth = -1;
-int CORVTextList::s_oldWidth = -1;
-int CORVTextList::s_horPos = -1;
-int CORVTextList::s_scrollIndex = -1;
-int CORVTextList::s_sortColIndex = -1;
-int CORVTextList::s_totalGroupWidth = -1;
-int CORVTextList::s_fontSize = -1;
-int CORVTextList::s_totalHeaderWidth = -1;
-int CORVTextList::s_dragHeaderWidthIndex = -1;
-int CORVTextList::s_totalRowHeight = -1;
-int CORVTextList::s_headerHeight = -1;
-int CORVTextList::s_rowHeight = -1;
-int CORVTextList::s_rcRect = -1;
-int CORVTextList::s_contentRect = -1;
-int CORVTextList::s_rowBgRect = -1;
-int CORVTextList::s_textHorType = -1;
-int CORVTextList::s_textVerType = -1;
-int CORVTextList::s_dealColor = -1;
-int CORVTextList::s_totalColor = -1;
-int CORVTextList::s_splitColor = -1;
-int CORVTextList::s_fontColor = -1;
-int CORVTextList::s_selRectColor = -1;
-int CORVTextList::s_selRectImg = -1;
-int CORVTextList::s_canDrag = -1;
-int CORVTextList::s_autoHideScroll = -1;
-int CORVTextList::s_dragMove = -1;
-int CORVTextList::s_lDown = -1;
-int CORVTextList::s_positiveSort = -1;
-int CORVTextList::s_drawColor = -1;
-int CORVTextList::s_contentDrawColor = -1;
-int CORVTextList::s_dragHeaderArea = -1;
-int CORVTextList::s_dragArea = -1;
-int CORVTextList::s_areaHeaderTemplate = -1;
-int CORVTextList::s_areaHeaderUnitTemplate = -1;
-int CORVTextList::s_areaContentTemplate = -1;
-int CORVTextList::s_areaHeaderGroupTemplate = -1;
-int CORVTextList::s_vScrollBar = -1;
-int CORVTextList::s_hScrollBar = -1;
-int CORVTextList::s_vecHeaderWidth = -1;
-int CORVTextList::s_vecRow = -1;
-int CORVTextList::s_vecGroupArea = -1;
-int CORVTextList::s_vecHeaderArea = -1;
-int CORVTextList::s_fonty = -1;
-
-namespace {
-
-const CORVValue kNone(static_cast<void*>(nullptr));
-
-// The 48 variables and their names, for reading and writing by name.
-struct NamedVar {
-    const char* name;
-    int* index;
-};
-
-}  // namespace
-
 ORV::MemberVarList& CORVTextList::MemberVars() {
     static ORV::MemberVarList vars{
-        {"Index", &s_index, CORVValue(0)},
-        {"SelectIndex", &s_selectIndex, CORVValue(-1)},
-        {"LockedColCount", &s_lockedColCount, CORVValue(0)},
-        {"HScrollIndex2", &s_hScrollIndex2, CORVValue(0.0)},
-        {"DownPositionX", &s_downPositionX, CORVValue(0)},
-        {"DragLimitWidth", &s_dragLimitWidth, CORVValue(50)},
-        {"OldWidth", &s_oldWidth, CORVValue(0)},
-        {"HorPos", &s_horPos, CORVValue(0)},
-        {"ScrollIndex", &s_scrollIndex, CORVValue(0.0)},
-        {"SortColIndex", &s_sortColIndex, CORVValue(-1)},
-        {"TotalGroupWidth", &s_totalGroupWidth, CORVValue(0)},
-        {"FontSize", &s_fontSize, CORVValue(2)},
-        {"TotalHeaderWidth", &s_totalHeaderWidth, CORVValue(0)},
-        {"dragHeaderWidthIndex", &s_dragHeaderWidthIndex, CORVValue(-1)},
-        {"TotalRowHeight", &s_totalRowHeight, CORVValue(0)},
-        {"HeaderHeight", &s_headerHeight, CORVValue(40)},
-        {"RowHeight", &s_rowHeight, CORVValue(20)},
-        {"rcRect", &s_rcRect, CORVValue(ORV::Rect(0, 0, 100, 20))},
-        {"ContentRect", &s_contentRect, CORVValue(ORV::Rect(0, 0, 0, 0))},
-        {"RowBgRect", &s_rowBgRect, CORVValue(ORV::Rect(0, 0, 0, 0))},
-        {"TextHorType", &s_textHorType, CORVValue(1)},
-        {"TextVerType", &s_textVerType, CORVValue(1)},
-        {"DealColor", &s_dealColor, CORVValue(ORV::Color(0, 255, 0, 255))},
-        {"TotalColor", &s_totalColor, CORVValue(ORV::Color(255, 255, 0, 255))},
-        {"SplitColor", &s_splitColor, CORVValue(ORV::Color(45, 79, 154, 255))},
-        {"FontColor", &s_fontColor, CORVValue(ORV::Color(255, 255, 255, 255))},
-        {"SelRectColor", &s_selRectColor, CORVValue(ORV::Color(250, 223, 38, 255))},
-        {"SelRectImg", &s_selRectImg, CORVValue("")},
-        {"CanDrag", &s_canDrag, CORVValue(false)},
-        {"AutoHideScroll", &s_autoHideScroll, CORVValue(false)},
-        {"DragMove", &s_dragMove, CORVValue(true)},
-        {"LDown", &s_lDown, CORVValue(false)},
-        {"PositiveSort", &s_positiveSort, CORVValue(false)},
-        {"DrawColor", &s_drawColor, CORVValue(true)},
-        {"ContentDrawColor", &s_contentDrawColor, CORVValue(true)},
-        {"dragHeaderArea", &s_dragHeaderArea, kNone, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"dragArea", &s_dragArea, kNone, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"areaHeaderTemplate", &s_areaHeaderTemplate, kNone, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"areaHeaderUnitTemplate", &s_areaHeaderUnitTemplate, kNone, ORV::DeleteObjectVarValue,
-         ORV::CopyObjectVarValue},
-        {"areaContentTemplate", &s_areaContentTemplate, kNone, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"areaHeaderGroupTemplate", &s_areaHeaderGroupTemplate, kNone, ORV::DeleteObjectVarValue,
-         ORV::CopyObjectVarValue},
-        {"vScrollBar", &s_vScrollBar, kNone, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"hScrollBar", &s_hScrollBar, kNone, ORV::DeleteObjectVarValue, ORV::CopyObjectVarValue},
-        {"vecHeaderWidth", &s_vecHeaderWidth, kNone, ORV::DeleteVarValue<std::vector<int64_t>>,
-         ORV::CopyVarValue<std::vector<int64_t>>},
-        {"vecRow", &s_vecRow, kNone, DeleteRowListVarValue, CopyRowListVarValue},
-        {"vecGroupArea", &s_vecGroupArea, kNone, DeleteGroupListVarValue, CopyOwnedRecords<tagHeaderGroup>},
-        {"vecHeaderArea", &s_vecHeaderArea, kNone, DeleteColumnListVarValue, CopyOwnedRecords<tagHeaderItem>},
-        {"Fonty", &s_fonty, kNone, ORV::DeleteVarValue<ORV::ORVFont>, ORV::CopyVarValue<ORV::ORVFont>},
+        {"Index", s_index, 0},
+        {"SelectIndex", s_selectIndex, -1},
+        {"LockedColCount", s_lockedColCount, 0},
+        {"HScrollIndex2", s_hScrollIndex2, 0.0},
+        {"DownPositionX", s_downPositionX, 0},
+        {"DragLimitWidth", s_dragLimitWidth, 50},
+        {"OldWidth", s_oldWidth, 0},
+        {"HorPos", s_horPos, 0},
+        {"ScrollIndex", s_scrollIndex, 0.0},
+        {"SortColIndex", s_sortColIndex, -1},
+        {"TotalGroupWidth", s_totalGroupWidth, 0},
+        {"FontSize", s_fontSize, 2},
+        {"TotalHeaderWidth", s_totalHeaderWidth, 0},
+        {"dragHeaderWidthIndex", s_dragHeaderWidthIndex, -1},
+        {"TotalRowHeight", s_totalRowHeight, 0},
+        {"HeaderHeight", s_headerHeight, 40},
+        {"RowHeight", s_rowHeight, 20},
+        {"rcRect", s_rcRect, ORV::Rect(0, 0, 100, 20)},
+        {"ContentRect", s_contentRect, ORV::Rect(0, 0, 0, 0)},
+        {"RowBgRect", s_rowBgRect, ORV::Rect(0, 0, 0, 0)},
+        {"TextHorType", s_textHorType, 1},
+        {"TextVerType", s_textVerType, 1},
+        {"DealColor", s_dealColor, ORV::Color(0, 255, 0, 255)},
+        {"TotalColor", s_totalColor, ORV::Color(255, 255, 0, 255)},
+        {"SplitColor", s_splitColor, ORV::Color(45, 79, 154, 255)},
+        {"FontColor", s_fontColor, ORV::Color(255, 255, 255, 255)},
+        {"SelRectColor", s_selRectColor, ORV::Color(250, 223, 38, 255)},
+        {"SelRectImg", s_selRectImg, ""},
+        {"CanDrag", s_canDrag, false},
+        {"AutoHideScroll", s_autoHideScroll, false},
+        {"DragMove", s_dragMove, true},
+        {"LDown", s_lDown, false},
+        {"PositiveSort", s_positiveSort, false},
+        {"DrawColor", s_drawColor, true},
+        {"ContentDrawColor", s_contentDrawColor, true},
+        {"dragHeaderArea", s_dragHeaderArea},
+        {"dragArea", s_dragArea},
+        {"areaHeaderTemplate", s_areaHeaderTemplate},
+        {"areaHeaderUnitTemplate", s_areaHeaderUnitTemplate},
+        {"areaContentTemplate", s_areaContentTemplate},
+        {"areaHeaderGroupTemplate", s_areaHeaderGroupTemplate},
+        {"vScrollBar", s_vScrollBar},
+        {"hScrollBar", s_hScrollBar},
+        {"vecHeaderWidth", s_vecHeaderWidth},
+        {"vecRow", s_vecRow},
+        {"vecGroupArea", s_vecGroupArea, CopyOwnedRecords<tagHeaderGroup>},
+        {"vecHeaderArea", s_vecHeaderArea, CopyOwnedRecords<tagHeaderItem>},
+        {"Fonty", s_fonty},
     };
     return vars;
 }
@@ -145,7 +78,6 @@ ORV::MemberVarList& CORVTextList::MemberVars() {
 namespace {
 
 const ORV::MemberVarList& s_textListVars = CORVTextList::MemberVars();
-
 
 using TL = CORVTextList;
 
@@ -169,124 +101,86 @@ StrWrapper CORVTextList::GetTypeName() { return StrWrapper("ORVTextList"); }
 
 // ---- member variables ----
 
-int CORVTextList::Int(int index) { return ORV::ReadMemberVar(m_handle, index).AsInt(); }
-// The list's double variables are its scroll offsets, which a script may set to any number: they
-// read as pixels within the 32-bit range (negated, still within it), NaN as 0.
-double CORVTextList::Double(int index) {
-    const double value = ORV::ReadMemberVar(m_handle, index).AsDouble();
-    return std::isnan(value) ? 0.0 : std::clamp(value, double{-INT32_MAX}, double{INT32_MAX});
-}
-bool CORVTextList::Bool(int index) { return ORV::ReadMemberVar(m_handle, index).AsBool(); }
-void CORVTextList::Set(int index, const CORVValue& value) { ORV::WriteMemberVar(m_handle, index, value); }
-ORV::Color CORVTextList::ColorVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsColor(); }
-ORV::Rect CORVTextList::RectVar(int index) { return ORV::ReadMemberVar(m_handle, index).AsRect(); }
-
-int* CORVTextList::PlainVarIndex(const char* name) {
-    static const NamedVar kNamedVars[] = {
-    {"Index", &s_index}, {"SelectIndex", &s_selectIndex}, {"LockedColCount", &s_lockedColCount},
-    {"HScrollIndex2", &s_hScrollIndex2}, {"DownPositionX", &s_downPositionX},
-    {"DragLimitWidth", &s_dragLimitWidth}, {"OldWidth", &s_oldWidth}, {"HorPos", &s_horPos},
-    {"ScrollIndex", &s_scrollIndex}, {"SortColIndex", &s_sortColIndex},
-    {"TotalGroupWidth", &s_totalGroupWidth}, {"FontSize", &s_fontSize},
-    {"TotalHeaderWidth", &s_totalHeaderWidth}, {"dragHeaderWidthIndex", &s_dragHeaderWidthIndex},
-    {"TotalRowHeight", &s_totalRowHeight}, {"HeaderHeight", &s_headerHeight},
-    {"RowHeight", &s_rowHeight}, {"rcRect", &s_rcRect}, {"ContentRect", &s_contentRect},
-    {"RowBgRect", &s_rowBgRect}, {"TextHorType", &s_textHorType}, {"TextVerType", &s_textVerType},
-    {"DealColor", &s_dealColor}, {"TotalColor", &s_totalColor}, {"SplitColor", &s_splitColor},
-    {"FontColor", &s_fontColor}, {"SelRectColor", &s_selRectColor}, {"SelRectImg", &s_selRectImg},
-    {"CanDrag", &s_canDrag}, {"AutoHideScroll", &s_autoHideScroll}, {"DragMove", &s_dragMove},
-    {"LDown", &s_lDown}, {"PositiveSort", &s_positiveSort}, {"DrawColor", &s_drawColor},
-    {"ContentDrawColor", &s_contentDrawColor},
-};
-    for (const NamedVar& var : kNamedVars)
-        if (std::string(var.name) == name) return var.index;
-    return nullptr;
-}
-
+// A name the table gives a plain variable reads and writes that variable as it stands; any other
+// name reads as empty and writes nothing.
 void CORVTextList::WriteVar(const char* name, const CORVValue& value) {
-    if (int* index = PlainVarIndex(name)) Set(*index, value);
+    if (const int index = MemberVars().PlainIndexOf(name); index >= 0) ORV::WriteMemberVar(m_handle, index, value);
 }
 CORVValue CORVTextList::ReadVar(const char* name) {
-    int* index = PlainVarIndex(name);
-    return index ? ORV::ReadMemberVar(m_handle, *index) : CORVValue();
+    const int index = MemberVars().PlainIndexOf(name);
+    return index >= 0 ? ORV::ReadMemberVar(m_handle, index) : CORVValue();
 }
 
 CArea* CORVTextList::MemberVar_dragHeaderArea(bool create) {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_dragHeaderArea, create);
+    return create ? s_dragHeaderArea.Get(*this) : s_dragHeaderArea.Find(*this);
 }
-CArea* CORVTextList::MemberVar_dragArea() { return ORV::AccessPointerVar<CArea>(m_handle, s_dragArea); }
+CArea* CORVTextList::MemberVar_dragArea() { return s_dragArea.Get(*this); }
 CArea* CORVTextList::MemberVar_areaHeaderTemplate(bool create) {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_areaHeaderTemplate, create);
+    return create ? s_areaHeaderTemplate.Get(*this) : s_areaHeaderTemplate.Find(*this);
 }
 CArea* CORVTextList::MemberVar_areaHeaderUnitTemplate(bool create) {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_areaHeaderUnitTemplate, create);
+    return create ? s_areaHeaderUnitTemplate.Get(*this) : s_areaHeaderUnitTemplate.Find(*this);
 }
 CArea* CORVTextList::MemberVar_areaContentTemplate(bool create) {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_areaContentTemplate, create);
+    return create ? s_areaContentTemplate.Get(*this) : s_areaContentTemplate.Find(*this);
 }
 CArea* CORVTextList::MemberVar_areaHeaderGroupTemplate(bool create) {
-    return ORV::AccessPointerVar<CArea>(m_handle, s_areaHeaderGroupTemplate, create);
+    return create ? s_areaHeaderGroupTemplate.Get(*this) : s_areaHeaderGroupTemplate.Find(*this);
 }
 ORV::CCtrlBase* CORVTextList::MemberVar_vScrollBar(bool create) {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_vScrollBar, create);
+    return create ? s_vScrollBar.Get(*this) : s_vScrollBar.Find(*this);
 }
 ORV::CCtrlBase* CORVTextList::MemberVar_hScrollBar(bool create) {
-    return ORV::AccessPointerVar<ORV::CCtrlBase>(m_handle, s_hScrollBar, create);
+    return create ? s_hScrollBar.Get(*this) : s_hScrollBar.Find(*this);
 }
 std::vector<int64_t>* CORVTextList::MemberVar_vecHeaderWidth(bool create) {
-    return ORV::AccessPointerVar<std::vector<int64_t>>(m_handle, s_vecHeaderWidth, create);
+    return create ? s_vecHeaderWidth.Get(*this) : s_vecHeaderWidth.Find(*this);
 }
-TextRowList* CORVTextList::MemberVar_vecRow(bool create) {
-    return ORV::AccessPointerVar<TextRowList>(m_handle, s_vecRow, create);
-}
+TextRowList* CORVTextList::MemberVar_vecRow(bool create) { return create ? s_vecRow.Get(*this) : s_vecRow.Find(*this); }
 GroupList* CORVTextList::MemberVar_vecGroupArea(bool create) {
-    return ORV::AccessPointerVar<GroupList>(m_handle, s_vecGroupArea, create);
+    return create ? s_vecGroupArea.Get(*this) : s_vecGroupArea.Find(*this);
 }
 ColumnList* CORVTextList::MemberVar_vecHeaderArea(bool create) {
-    return ORV::AccessPointerVar<ColumnList>(m_handle, s_vecHeaderArea, create);
+    return create ? s_vecHeaderArea.Get(*this) : s_vecHeaderArea.Find(*this);
 }
-ORV::ORVFont* CORVTextList::MemberVar_Fonty(bool create) {
-    return ORV::AccessPointerVar<ORV::ORVFont>(m_handle, s_fonty, create);
-}
+ORV::ORVFont* CORVTextList::MemberVar_Fonty(bool create) { return create ? s_fonty.Get(*this) : s_fonty.Find(*this); }
 
 // ---- creation ----
 
 void CORVTextList::finishCreate(CArea) {
-    const struct {
-        const char* prop;
-        int* var;
-    } copies[] = {{"iHeaderHeight", &s_headerHeight}, {"iRowHeight", &s_rowHeight},
-                  {"FontColor", &s_fontColor},         {"FontSize", &s_fontSize},
-                  {"bDrawColor", &s_drawColor},        {"bContentDrawColor", &s_contentDrawColor},
-                  {"sSelRectColor", &s_selRectColor},  {"sSelRectImage", &s_selRectImg}};
-    for (const auto& copy : copies) Set(*copy.var, GetPropValue(StrWrapper(copy.prop)));
+    s_headerHeight.Set(*this, PropInt("iHeaderHeight"));
+    s_rowHeight.Set(*this, PropInt("iRowHeight"));
     // Colour properties arrive as texts; the painter reads colours.
-    Set(s_fontColor, CORVValue(ORV::ReadMemberVar(m_handle, s_fontColor).AsColor()));
-    Set(s_selRectColor, CORVValue(ORV::ReadMemberVar(m_handle, s_selRectColor).AsColor()));
+    s_fontColor.Set(*this, PropColor("FontColor"));
+    s_fontSize.Set(*this, PropInt("FontSize"));
+    s_drawColor.Set(*this, PropBool("bDrawColor"));
+    s_contentDrawColor.Set(*this, PropBool("bContentDrawColor"));
+    s_selRectColor.Set(*this, PropColor("sSelRectColor"));
+    s_selRectImg.Set(*this, PropText("sSelRectImage"));
 
-    ORV::ORVFont* font = MemberVar_Fonty();
+    ORV::ORVFont* font = s_fonty.Get(*this);
     font->SetTo(StrWrapper("宋体"), 14, 150, 150, 150, 255, false, false, false, true, 1, 1);
-    font->SetFontSize(Int(s_fontSize));
-    font->SetFontColor(ColorVar(s_fontColor));
-    font->SetHorAlign(Int(s_textHorType));
-    font->SetVerAlign(Int(s_textVerType));
+    font->SetFontSize(s_fontSize.Get(*this));
+    font->SetFontColor(s_fontColor.Get(*this));
+    font->SetHorAlign(s_textHorType.Get(*this));
+    font->SetVerAlign(s_textVerType.Get(*this));
 
-    *MemberVar_areaHeaderTemplate() = GetArea(StrWrapper("header"), 6);
-    *MemberVar_areaHeaderUnitTemplate() = GetArea(StrWrapper("headerUnit"), 6);
-    *MemberVar_areaContentTemplate() = GetArea(StrWrapper("content"), 6);
-    *MemberVar_areaHeaderGroupTemplate() = GetArea(StrWrapper("headerGroup"), 6);
+    *s_areaHeaderTemplate.Get(*this) = GetArea(StrWrapper("header"), 6);
+    *s_areaHeaderUnitTemplate.Get(*this) = GetArea(StrWrapper("headerUnit"), 6);
+    *s_areaContentTemplate.Get(*this) = GetArea(StrWrapper("content"), 6);
+    *s_areaHeaderGroupTemplate.Get(*this) = GetArea(StrWrapper("headerGroup"), 6);
 
     ORV::CCtrlBase* self = GetCtrlBase();
     if (!self) return;
-    *MemberVar_vScrollBar() = self->GetFirstControlBaseByType(StrWrapper("ORVScrollBar"));
-    *MemberVar_hScrollBar() = self->GetFirstControlBaseByType(StrWrapper("ORVHScrollBar"));
+    *s_vScrollBar.Get(*this) = self->GetFirstControlBaseByType(StrWrapper("ORVScrollBar"));
+    *s_hScrollBar.Get(*this) = self->GetFirstControlBaseByType(StrWrapper("ORVHScrollBar"));
     const ORV::CCtrlBase me(m_handle);
-    if (ORV::CCtrlBase* bar = MemberVar_vScrollBar(); Bound(bar)) {
+    if (ORV::CCtrlBase* bar = s_vScrollBar.Get(*this); Bound(bar)) {
         bar->SetEventHandle(CORVScrollBar::kScrolledEvent, self->GetFunctionHandle(StrWrapper("ScrollEvent")), true,
                             CORVValue(m_handle));
         WithBar<CORVScrollBar>(bar, [&](CORVScrollBar& object) { object.SetOwnerCtrl(me); });
     }
-    if (ORV::CCtrlBase* bar = MemberVar_hScrollBar(); Bound(bar)) {
+    if (ORV::CCtrlBase* bar = s_hScrollBar.Get(*this); Bound(bar)) {
         bar->SetEventHandle(CORVHScrollBar::kScrolledEvent, self->GetFunctionHandle(StrWrapper("HScrollEvent")), true,
                             CORVValue(m_handle));
         WithBar<CORVHScrollBar>(bar, [&](CORVHScrollBar& object) { object.SetOwnerCtrl(me); });
@@ -298,8 +192,8 @@ void CORVTextList::CallOnMouseOut(int x, int y) { OnMouseOut(x, y); }
 void CORVTextList::CallOnMouseMove(int x, int y) { OnMouseMove(x, y); }
 
 void CORVTextList::CreateDemoData() {
-    SetPropValue(StrWrapper("headerItemColor"), CORVValue("0x00ff0000"), true);
-    SetPropValue(StrWrapper("headerColor"), CORVValue("0xff00ff00"), true);
+    SetProp("headerItemColor", "0x00ff0000");
+    SetProp("headerColor", "0xff00ff00");
     SetTextAlignType(0, 1);
     for (int i = 0; i < 7; ++i) InsertColumn(StrWrapper("Header" + std::to_string(i)), 100);
     AppendRows(20);
@@ -310,7 +204,7 @@ void CORVTextList::CreateDemoData() {
 
 void CORVTextList::SetData(const StrWrapper&) {
     tagRow& row = AppendRow();
-    const size_t count = MemberVar_vecHeaderWidth()->size();
+    const size_t count = s_vecHeaderWidth.Get(*this)->size();
     for (size_t i = 0; i + 1 < count && i < row.cells.size(); ++i) {
         const int v = 10 * std::rand();
         const int value = std::rand() == 0 ? -v - 102 : v + 102;

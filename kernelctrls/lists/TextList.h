@@ -156,14 +156,6 @@ public:
     virtual ~CORVTextList();
 
 private:
-    static int* PlainVarIndex(const char* name);
-    int Int(int index);
-    double Double(int index);
-    bool Bool(int index);
-    void Set(int index, const CORVValue& value);
-    ORV::Color ColorVar(int index);
-    ORV::Rect RectVar(int index);
-
     const ORV::ORVJSObject& H() const { return m_handle; }
     int ColumnPosition(uint64_t column);
     ORV::CArea* ColumnArea(uint64_t column);
@@ -185,13 +177,4 @@ private:
     void EraseCellsAt(size_t position);
     void EraseColumnAt(size_t position);
     void DeleteColumnArea(tagHeaderItem& record);
-
-    static int s_index, s_selectIndex, s_lockedColCount, s_hScrollIndex2, s_downPositionX, s_dragLimitWidth,
-        s_oldWidth, s_horPos, s_scrollIndex, s_sortColIndex, s_totalGroupWidth, s_fontSize, s_totalHeaderWidth,
-        s_dragHeaderWidthIndex, s_totalRowHeight, s_headerHeight, s_rowHeight, s_rcRect, s_contentRect,
-        s_rowBgRect, s_textHorType, s_textVerType, s_dealColor, s_totalColor, s_splitColor, s_fontColor,
-        s_selRectColor, s_selRectImg, s_canDrag, s_autoHideScroll, s_dragMove, s_lDown, s_positiveSort,
-        s_drawColor, s_contentDrawColor, s_dragHeaderArea, s_dragArea, s_areaHeaderTemplate,
-        s_areaHeaderUnitTemplate, s_areaContentTemplate, s_areaHeaderGroupTemplate, s_vScrollBar, s_hScrollBar,
-        s_vecHeaderWidth, s_vecRow, s_vecGroupArea, s_vecHeaderArea, s_fonty;
 };

@@ -31,8 +31,8 @@ int64_t s_groupIdCounter = 0;
 // ---- columns ----
 
 void CORVTextList::InsertColumn(const StrWrapper& title, int width) {
-    CArea* header = MemberVar_areaHeaderTemplate();
-    CArea* unit = MemberVar_areaHeaderUnitTemplate();
+    CArea* header = s_areaHeaderTemplate.Get(*this);
+    CArea* unit = s_areaHeaderUnitTemplate.Get(*this);
     if (!Bound(header) || !Bound(unit)) return;
     CArea column = unit->Clone(m_handle, title, *header, false, -1);
     if (column.GetJSObject().IsNull()) return;
@@ -46,16 +46,16 @@ void CORVTextList::InsertColumn(const StrWrapper& title, int width) {
         layout->SetWidthValue(width);
         layout->SetVerValue(0);
     }
-    MemberVar_vecHeaderArea()->items.push_back(record);
-    MemberVar_vecHeaderWidth()->push_back(width);
+    s_vecHeaderArea.Get(*this)->items.push_back(record);
+    s_vecHeaderWidth.Get(*this)->push_back(width);
     UpdateTotals();
 }
 
 void CORVTextList::InsertColumnByIndex(uint64_t position, const StrWrapper& title, int width) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     if (position > columns->Count()) return;
-    CArea* header = MemberVar_areaHeaderTemplate();
-    CArea* unit = MemberVar_areaHeaderUnitTemplate();
+    CArea* header = s_areaHeaderTemplate.Get(*this);
+    CArea* unit = s_areaHeaderUnitTemplate.Get(*this);
     if (!Bound(header) || !Bound(unit)) return;
     CArea column = unit->Clone(m_handle, title, *header, false, static_cast<int>(position));
     if (column.GetJSObject().IsNull()) return;
@@ -66,8 +66,8 @@ void CORVTextList::InsertColumnByIndex(uint64_t position, const StrWrapper& titl
     ORV::CTextGraphic(record->area.GetGraphicByStateAndName(m_handle, StrWrapper("text"), StrWrapper("normal"),
                                                             StrWrapper("DefaultValue")))
         .SetText(m_handle, title);
-    const uint32_t fontSize = static_cast<uint32_t>(Int(s_fontSize));
-    if (TextRowList* rows = MemberVar_vecRow(false)) {
+    const uint32_t fontSize = static_cast<uint32_t>(s_fontSize.Get(*this));
+    if (TextRowList* rows = s_vecRow.Find(*this)) {
         for (size_t r = 0; r < rows->Count(); ++r) {
             std::vector<CCellData>& cells = rows->Row(r)->cells;
             if (position > cells.size()) continue;
@@ -80,7 +80,7 @@ void CORVTextList::InsertColumnByIndex(uint64_t position, const StrWrapper& titl
             cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(position), cell);
         }
     }
-    std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
+    std::vector<int64_t>* widths = s_vecHeaderWidth.Get(*this);
     widths->insert(widths->begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(position, widths->size())), width);
     SetWidthOf(record->area, width);
     UpdateTotals();
@@ -89,7 +89,7 @@ void CORVTextList::InsertColumnByIndex(uint64_t position, const StrWrapper& titl
 }
 
 void CORVTextList::RemoveColumnByIndex(uint64_t position) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     if (position >= columns->Count()) return;
     DeleteColumnArea(*columns->items[position]);
     EraseColumnAt(position);
@@ -105,21 +105,21 @@ void CORVTextList::DeleteColumnArea(tagHeaderItem& record) {
     if (tagHeaderGroup* group = GroupHolding(&record)) {
         SetWidthOf(group->area, WidthOf(group->area) - WidthOf(record.area));
         group->area.DeleteAreaByIndex(m_handle, place, 3);
-    } else if (CArea* header = MemberVar_areaHeaderTemplate(); Bound(header)) {
+    } else if (CArea* header = s_areaHeaderTemplate.Get(*this); Bound(header)) {
         header->DeleteAreaByIndex(m_handle, place, 3);
     }
 }
 
-int CORVTextList::GetColumnCount() { return static_cast<int>(MemberVar_vecHeaderArea()->Count()); }
+int CORVTextList::GetColumnCount() { return static_cast<int>(s_vecHeaderArea.Get(*this)->Count()); }
 
 // A column that no record names reads 0 past the record count and -1 below it.
 int CORVTextList::GetColumnWidth(uint64_t column) {
     if (CArea* area = ColumnArea(column)) return ORV::Truncated(WidthOf(*area));
-    return column >= MemberVar_vecHeaderArea()->Count() ? 0 : -1;
+    return column >= s_vecHeaderArea.Get(*this)->Count() ? 0 : -1;
 }
 
 void CORVTextList::SetColumnWidth(uint64_t column, uint64_t width) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     const int p = ColumnPosition(column);
     if (p < 0) return;
     CArea& area = columns->items[p]->area;
@@ -129,7 +129,7 @@ void CORVTextList::SetColumnWidth(uint64_t column, uint64_t width) {
         if (CRelativeLayout* layout = next->area.GetLayout(m_handle, true))
             layout->SetHorValue((own ? own->GetHorValue() : 0) + static_cast<double>(width));
     }
-    std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
+    std::vector<int64_t>* widths = s_vecHeaderWidth.Get(*this);
     if (column < widths->size()) (*widths)[column] = static_cast<int64_t>(width);
     UpdateTotals();
     ReSize();
@@ -143,9 +143,9 @@ int CORVTextList::GetOldIndex(uint64_t column) { return ColumnPosition(column); 
 // same place, its area and the cells under it (lookups, removal and hiding agree after any
 // number of exchanges). A group's width follows the shown widths of its columns.
 void CORVTextList::SwitchCol(uint64_t a, uint64_t b) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     if (a >= columns->Count() || b >= columns->Count() || a == b) return;
-    if (TextRowList* rows = MemberVar_vecRow(false))
+    if (TextRowList* rows = s_vecRow.Find(*this))
         for (size_t r = 0; r < rows->Count(); ++r) {
             std::vector<CCellData>& cells = rows->Row(r)->cells;
             if (a < cells.size() && b < cells.size()) std::swap(cells[a], cells[b]);
@@ -168,7 +168,7 @@ void CORVTextList::SwitchCol(uint64_t a, uint64_t b) {
         SetWidthOf(group->area, WidthOf(group->area) + shownWidthB - shownWidthA);
     if (tagHeaderGroup* group = GroupHolding(columnB))
         SetWidthOf(group->area, WidthOf(group->area) + shownWidthA - shownWidthB);
-    std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
+    std::vector<int64_t>* widths = s_vecHeaderWidth.Get(*this);
     if (a < widths->size() && b < widths->size()) std::swap((*widths)[a], (*widths)[b]);
     const StrWrapper normal("normal"), state("DefaultValue");
     ORV::CTextGraphic textA(areaA.GetGraphicByStateAndName(m_handle, StrWrapper("text"), normal, state));
@@ -192,17 +192,17 @@ void CORVTextList::SwitchCol(uint64_t a, uint64_t b) {
 }
 
 void CORVTextList::SetColumnVisibleByIndex(uint64_t column, bool visible) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     const int p = ColumnPosition(column);
     if (p < 0) return;
     tagHeaderItem* record = columns->items[p];
     if (record->area.IsVisible(m_handle) == visible) return;
     record->area.SetVisible(m_handle, visible);
-    if (TextRowList* rows = MemberVar_vecRow(false))
+    if (TextRowList* rows = s_vecRow.Find(*this))
         for (size_t r = 0; r < rows->Count(); ++r)
             if (CCellData* cell = GetCell(r, static_cast<uint64_t>(p))) cell->visible = visible;
     const double width = WidthOf(record->area);
-    if (GroupList* groups = MemberVar_vecGroupArea(false))
+    if (GroupList* groups = s_vecGroupArea.Find(*this))
         for (tagHeaderGroup* group : groups->items)
             for (tagHeaderItem* member : group->columns)
                 if (member->area.GetJSObject() == record->area.GetJSObject()) {
@@ -213,9 +213,9 @@ void CORVTextList::SetColumnVisibleByIndex(uint64_t column, bool visible) {
 }
 
 void CORVTextList::SetLockedColCount(uint64_t count) {
-    Set(s_canDrag, CORVValue(false));
-    Set(s_lockedColCount, CORVValue(static_cast<int>(count)));
-    CArea* header = MemberVar_areaHeaderTemplate();
+    s_canDrag.Set(*this, false);
+    s_lockedColCount.Set(*this, static_cast<int>(count));
+    CArea* header = s_areaHeaderTemplate.Get(*this);
     if (!Bound(header)) return;
     if (count == 0) {
         header->SetLayoutType(m_handle, StrWrapper("horizontal"));
@@ -227,28 +227,28 @@ void CORVTextList::SetLockedColCount(uint64_t count) {
         header->GetChildAreaByIndex(m_handle, i, 3).SetTopLayerDraw(m_handle, true);
 }
 
-void CORVTextList::SetCanDrag(bool canDrag) { Set(s_canDrag, CORVValue(canDrag)); }
+void CORVTextList::SetCanDrag(bool canDrag) { s_canDrag.Set(*this, canDrag); }
 
 void CORVTextList::SetHeaderHeight(uint64_t height) {
     const int value = static_cast<int>(height);
-    SetPropValue(StrWrapper("iHeaderHeight"), CORVValue(value), true);
-    Set(s_headerHeight, CORVValue(value));
-    if (CArea* header = MemberVar_areaHeaderTemplate(); Bound(header))
+    SetProp("iHeaderHeight", value);
+    s_headerHeight.Set(*this, value);
+    if (CArea* header = s_areaHeaderTemplate.Get(*this); Bound(header))
         if (CRelativeLayout* layout = header->GetLayout(m_handle, true)) layout->SetHeightValue(value);
-    if (ORV::CCtrlBase* bar = MemberVar_vScrollBar(false); Bound(bar)) {
+    if (ORV::CCtrlBase* bar = s_vScrollBar.Find(*this); Bound(bar)) {
         SetScrollBarPos(0);
         if (CRelativeLayout* layout = bar->GetLayout()) layout->SetVerValue(value);
     }
 }
 
 void CORVTextList::SetHeaderBgImage(const StrWrapper& path) {
-    SetPropValue(StrWrapper("sHeaderImage"), CORVValue(path), true);
+    SetProp("sHeaderImage", path);
 }
 void CORVTextList::SetHeaderBgColor(const StrWrapper& color) {
-    SetPropValue(StrWrapper("headerColor"), CORVValue(color), true);
+    SetProp("headerColor", color);
 }
 void CORVTextList::SetHeaderItemBgColor(const StrWrapper& color) {
-    SetPropValue(StrWrapper("headerItemColor"), CORVValue(color), true);
+    SetProp("headerItemColor", color);
 }
 
 void CORVTextList::SetHeaderItemBgImage(uint64_t column, const StrWrapper& path) {
@@ -288,8 +288,8 @@ void CORVTextList::SetHeaderItemBgColorByIndex(uint64_t column, const ORV::Color
 // ---- column groups ----
 
 CArea CORVTextList::InsertGroup(const StrWrapper& title, uint64_t width) {
-    CArea* header = MemberVar_areaHeaderTemplate();
-    CArea* groupTemplate = MemberVar_areaHeaderGroupTemplate();
+    CArea* header = s_areaHeaderTemplate.Get(*this);
+    CArea* groupTemplate = s_areaHeaderGroupTemplate.Get(*this);
     if (!Bound(header) || !Bound(groupTemplate)) return CArea();
     CArea area = groupTemplate->Clone(m_handle, title, *header, false, -1);
     if (area.GetJSObject().IsNull()) return CArea();
@@ -299,17 +299,17 @@ CArea CORVTextList::InsertGroup(const StrWrapper& title, uint64_t width) {
     auto* group = new tagHeaderGroup;
     group->id = s_groupIdCounter++;
     group->area = area;
-    MemberVar_vecGroupArea()->items.push_back(group);
+    s_vecGroupArea.Get(*this)->items.push_back(group);
     SetWidthOf(group->area, static_cast<double>(width));
     UpdateTotals();
     return CArea(group->area);
 }
 
 void CORVTextList::InsertGroupColumn(CArea groupArea, const StrWrapper& title, uint64_t width) {
-    Set(s_canDrag, CORVValue(false));
-    Set(s_dragMove, CORVValue(false));
+    s_canDrag.Set(*this, false);
+    s_dragMove.Set(*this, false);
     tagHeaderGroup* group = GroupOf(groupArea);
-    CArea* unit = MemberVar_areaHeaderUnitTemplate();
+    CArea* unit = s_areaHeaderUnitTemplate.Get(*this);
     if (!group || !Bound(unit)) return;
     CArea column = unit->Clone(m_handle, title, group->area, false, -1);
     if (column.GetJSObject().IsNull()) return;
@@ -318,26 +318,26 @@ void CORVTextList::InsertGroupColumn(CArea groupArea, const StrWrapper& title, u
         .SetText(m_handle, title);
     auto* record = new tagHeaderItem;
     record->inGroup = true;
-    record->index = Int(s_index);
+    record->index = s_index.Get(*this);
     record->area = column;
     SetWidthOf(record->area, static_cast<double>(width));
     group->columns.push_back(record);
     int64_t sum = 0;
     for (tagHeaderItem* member : group->columns) sum += ORV::Truncated(WidthOf(member->area));
     SetWidthOf(group->area, ClampToInt(sum));
-    MemberVar_vecHeaderArea()->items.push_back(record);
-    Set(s_index, CORVValue(Int(s_index) + 1));
-    MemberVar_vecHeaderWidth()->push_back(static_cast<int64_t>(width));
+    s_vecHeaderArea.Get(*this)->items.push_back(record);
+    s_index.Set(*this, s_index.Get(*this) + 1);
+    s_vecHeaderWidth.Get(*this)->push_back(static_cast<int64_t>(width));
     UpdateTotals();
 }
 
 void CORVTextList::SetGroupColumnWidth(uint64_t position, uint64_t width) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     if (position >= columns->Count()) return;
     tagHeaderItem* record = columns->items[position];
     const double old = WidthOf(record->area);
     SetWidthOf(record->area, static_cast<double>(width));
-    std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
+    std::vector<int64_t>* widths = s_vecHeaderWidth.Get(*this);
     if (position < widths->size()) (*widths)[position] = static_cast<int64_t>(width);
     if (tagHeaderGroup* group = GroupHolding(record))
         SetWidthOf(group->area, WidthOf(group->area) - old + static_cast<double>(width));
@@ -345,7 +345,7 @@ void CORVTextList::SetGroupColumnWidth(uint64_t position, uint64_t width) {
 }
 
 void CORVTextList::SetGroupBgImage(uint64_t group, const StrWrapper& path) {
-    GroupList* groups = MemberVar_vecGroupArea(false);
+    GroupList* groups = s_vecGroupArea.Find(*this);
     tagHeaderGroup* found = groups ? groups->At(group) : nullptr;
     if (!found) return;
     ORV::CImageGraphic(found->area.GetGraphicByStateAndName(m_handle, StrWrapper("image"), StrWrapper("normal"),
@@ -357,22 +357,22 @@ void CORVTextList::SetGroupVisible(CArea groupArea, bool visible) {
     tagHeaderGroup* group = GroupOf(groupArea);
     if (!group) return;
     group->area.SetVisible(m_handle, visible);
-    if (TextRowList* rows = MemberVar_vecRow(false))
+    if (TextRowList* rows = s_vecRow.Find(*this))
         for (size_t position : PositionsOf(*group))
             for (size_t r = 0; r < rows->Count(); ++r) {
                 std::vector<CCellData>& cells = rows->Row(r)->cells;
                 if (position < cells.size()) cells[position].visible = visible;
             }
     UpdateTotals();
-    WithBar<CORVHScrollBar>(MemberVar_hScrollBar(false), [&](CORVHScrollBar& bar) {
-        bar.SetScrollInfo(Int(s_totalGroupWidth), GetRect().GetWidth(), 0);
+    WithBar<CORVHScrollBar>(s_hScrollBar.Find(*this), [&](CORVHScrollBar& bar) {
+        bar.SetScrollInfo(s_totalGroupWidth.Get(*this), GetRect().GetWidth(), 0);
     });
-    CArea* header = MemberVar_areaHeaderTemplate();
-    if (Int(s_lockedColCount) == 0 && Bound(header)) {
+    CArea* header = s_areaHeaderTemplate.Get(*this);
+    if (s_lockedColCount.Get(*this) == 0 && Bound(header)) {
         if (CRelativeLayout* layout = header->GetLayout(m_handle, true)) layout->SetHorValue(0);
         header->ReSize(m_handle);
     }
-    Set(s_hScrollIndex2, CORVValue(0.0));
+    s_hScrollIndex2.Set(*this, 0.0);
     ReDraw();
 }
 
@@ -380,7 +380,7 @@ void CORVTextList::SetGroupVisible(CArea groupArea, bool visible) {
 // (all found by the columns' places in the header list, which the cells share whatever plain
 // columns come before) and its own header area.
 void CORVTextList::RemoveGroupByIndex(uint64_t id) {
-    GroupList* groups = MemberVar_vecGroupArea(false);
+    GroupList* groups = s_vecGroupArea.Find(*this);
     if (!groups) return;
     const auto found = std::find_if(groups->items.begin(), groups->items.end(), [&](const tagHeaderGroup* group) {
         return group->id >= 0 && static_cast<uint64_t>(group->id) == id;
@@ -391,19 +391,19 @@ void CORVTextList::RemoveGroupByIndex(uint64_t id) {
         EraseCellsAt(position);
         EraseColumnAt(position);
     }
-    CArea* header = MemberVar_areaHeaderTemplate();
+    CArea* header = s_areaHeaderTemplate.Get(*this);
     const int place = group->area.GetAreaIndexInParent(m_handle, 3);
     if (Bound(header) && place >= 0) header->DeleteAreaByIndex(m_handle, place, 3);
     groups->items.erase(std::find(groups->items.begin(), groups->items.end(), group));
     delete group;
     UpdateTotals();
-    WithBar<CORVHScrollBar>(MemberVar_hScrollBar(false), [&](CORVHScrollBar& bar) {
-        bar.SetScrollInfo(Int(s_totalGroupWidth), GetRect().GetWidth(), 0);
+    WithBar<CORVHScrollBar>(s_hScrollBar.Find(*this), [&](CORVHScrollBar& bar) {
+        bar.SetScrollInfo(s_totalGroupWidth.Get(*this), GetRect().GetWidth(), 0);
     });
 }
 
 void CORVTextList::RemoveGroupColumnByIndex(uint64_t column) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
     const int p = ColumnPosition(column);
     if (p < 0) return;
     tagHeaderItem* record = columns->items[p];

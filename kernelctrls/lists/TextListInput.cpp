@@ -34,32 +34,32 @@ int HitRow(const TextRowList* rows, int64_t y) {
 }  // namespace
 
 void CORVTextList::bgMouseUp(CArea area, int, int y) {
-    const int t = ORV::Truncated(area.GetRect(area.GetJSObject()).GetTop() - Double(s_scrollIndex));
-    const TextRowList* rows = MemberVar_vecRow(false);
+    const int t = ORV::Truncated(area.GetRect(area.GetJSObject()).GetTop() - Pixels(s_scrollIndex.Get(*this)));
+    const TextRowList* rows = s_vecRow.Find(*this);
     const int hit = HitRow(rows, int64_t(y) - t);
-    Set(s_selectIndex, CORVValue(hit));
+    s_selectIndex.Set(*this, hit);
     if (hit < 0) return;
-    ORV::Rect rowBg = RectVar(s_rowBgRect);
+    ORV::Rect rowBg = s_rowBgRect.Get(*this);
     rowBg.SetRect(rowBg.GetLeft(), rowBg.GetTop(), rowBg.GetWidth(), rows->Row(hit)->height);
-    Set(s_rowBgRect, CORVValue(rowBg));
+    s_rowBgRect.Set(*this, rowBg);
     DispatchCustomEvent(kRowClickEvent, static_cast<uint64_t>(int64_t(hit)), 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF);
 }
 
 void CORVTextList::bgMouseDbClick(CArea area, int, int y) {
-    const int t = ORV::Truncated(area.GetRect(area.GetJSObject()).GetTop() - Double(s_scrollIndex));
-    const TextRowList* rows = MemberVar_vecRow(false);
+    const int t = ORV::Truncated(area.GetRect(area.GetJSObject()).GetTop() - Pixels(s_scrollIndex.Get(*this)));
+    const TextRowList* rows = s_vecRow.Find(*this);
     const int hit = HitRow(rows, int64_t(y) - t);
-    Set(s_selectIndex, CORVValue(hit));
+    s_selectIndex.Set(*this, hit);
     if (hit < 0) return;
-    ORV::Rect rowBg = RectVar(s_rowBgRect);
+    ORV::Rect rowBg = s_rowBgRect.Get(*this);
     rowBg.SetRect(rowBg.GetLeft(), rowBg.GetTop(), rowBg.GetWidth(), rows->Row(hit)->height);
-    Set(s_rowBgRect, CORVValue(rowBg));
+    s_rowBgRect.Set(*this, rowBg);
     DispatchCustomEvent(kRowDoubleClickEvent, static_cast<uint64_t>(int64_t(hit)), 0xFFFFFFFF, 0xFFFFFFFF,
                         0xFFFFFFFF);
 }
 
 void CORVTextList::OnMouseOut(int x, int y) {
-    if (Bool(s_autoHideScroll) && !GetRect().PtInRect(x, y, true)) HideScroll();
+    if (s_autoHideScroll.Get(*this) && !GetRect().PtInRect(x, y, true)) HideScroll();
 }
 
 void CORVTextList::scrollMouseMoveOut(int x, int y) {
@@ -77,66 +77,67 @@ void CORVTextList::HideScrollBar() {
     ORV::CJsCppAPIs::ClearInterval(m_handle, kHideTimer);
 }
 
-void CORVTextList::ResetVerScroll() { Set(s_scrollIndex, CORVValue(0.0)); }
-void CORVTextList::ResetHorScroll() { Set(s_hScrollIndex2, CORVValue(0.0)); }
+void CORVTextList::ResetVerScroll() { s_scrollIndex.Set(*this, 0.0); }
+void CORVTextList::ResetHorScroll() { s_hScrollIndex2.Set(*this, 0.0); }
 
 void CORVTextList::OnMouseMove(int x, int y) {
-    if (Bool(s_dragMove)) {
-        CArea* dragArea = MemberVar_dragArea();
-        CArea* dragHeader = MemberVar_dragHeaderArea();
+    if (s_dragMove.Get(*this)) {
+        CArea* dragArea = s_dragArea.Get(*this);
+        CArea* dragHeader = s_dragHeaderArea.Get(*this);
         if (Bound(dragArea)) {
-            const int i = Int(s_dragHeaderWidthIndex);
-            if (i == -1 || i < Int(s_lockedColCount)) return;
-            const int width = std::max(Int(s_dragLimitWidth), Int(s_oldWidth) + x - Int(s_downPositionX));
+            const int i = s_dragHeaderWidthIndex.Get(*this);
+            if (i == -1 || i < s_lockedColCount.Get(*this)) return;
+            const int width =
+                std::max(s_dragLimitWidth.Get(*this), s_oldWidth.Get(*this) + x - s_downPositionX.Get(*this));
             SetWidthOf(*dragArea, width);
-            std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
+            std::vector<int64_t>* widths = s_vecHeaderWidth.Get(*this);
             if (i >= 0 && static_cast<size_t>(i) < widths->size()) (*widths)[i] = width;
             UpdateTotals();
             ReSize();
             ReDrawImmediately();
         } else if (Bound(dragHeader)) {
             if (CRelativeLayout* layout = dragHeader->GetLayout(m_handle, true))
-                layout->SetHorValue(x + Int(s_horPos) - Int(s_downPositionX));
+                layout->SetHorValue(x + s_horPos.Get(*this) - s_downPositionX.Get(*this));
             ReSize();
             ReDrawImmediately();
         }
     }
-    if (!Bool(s_autoHideScroll)) return;
-    for (ORV::CCtrlBase* bar : {MemberVar_vScrollBar(false), MemberVar_hScrollBar(false)})
+    if (!s_autoHideScroll.Get(*this)) return;
+    for (ORV::CCtrlBase* bar : {s_vScrollBar.Find(*this), s_hScrollBar.Find(*this)})
         if (Bound(bar) && bar->GetRect(bar->GetJSObject()).PtInRect(x, y, true)) bar->SetVisible(true);
 }
 
 // ---- header drag ----
 
 void CORVTextList::HeaderUnitMouseDown(CArea area, int x, int) {
-    if (!Bool(s_canDrag)) return;
-    Set(s_lDown, CORVValue(true));
-    *MemberVar_dragHeaderArea() = CArea();
-    *MemberVar_dragArea() = CArea();
+    if (!s_canDrag.Get(*this)) return;
+    s_lDown.Set(*this, true);
+    *s_dragHeaderArea.Get(*this) = CArea();
+    *s_dragArea.Get(*this) = CArea();
     const int p = area.GetAreaIndexInParent(m_handle, 3);
     const ORV::Rect rect = area.GetRect(area.GetJSObject());
     const int l = rect.GetLeft(), r = rect.GetRight();
     const bool leftEdge = l <= x && x <= l + kEdge;
     const bool rightEdge = r - kEdge <= x && x <= r;
-    if (leftEdge || rightEdge) Set(s_dragMove, CORVValue(true));
+    if (leftEdge || rightEdge) s_dragMove.Set(*this, true);
     if (rightEdge) {
-        *MemberVar_dragArea() = area;
-        Set(s_dragHeaderWidthIndex, CORVValue(p));
+        *s_dragArea.Get(*this) = area;
+        s_dragHeaderWidthIndex.Set(*this, p);
     } else if (!leftEdge) {
-        *MemberVar_dragHeaderArea() = area;
+        *s_dragHeaderArea.Get(*this) = area;
     } else {
         CArea parent = area.GetParentArea(m_handle);
         const int count = parent.GetChildAreaCount(m_handle);
-        *MemberVar_dragArea() = (p > 0 && p < count) ? parent.GetChildAreaByIndex(m_handle, p - 1, 3) : CArea();
-        Set(s_dragHeaderWidthIndex, CORVValue(p - 1));
+        *s_dragArea.Get(*this) = (p > 0 && p < count) ? parent.GetChildAreaByIndex(m_handle, p - 1, 3) : CArea();
+        s_dragHeaderWidthIndex.Set(*this, p - 1);
     }
-    Set(s_downPositionX, CORVValue(x));
-    if (CArea* dragArea = MemberVar_dragArea(); Bound(dragArea))
-        Set(s_oldWidth, CORVValue(ORV::Truncated(WidthOf(*dragArea))));
+    s_downPositionX.Set(*this, x);
+    if (CArea* dragArea = s_dragArea.Get(*this); Bound(dragArea))
+        s_oldWidth.Set(*this, ORV::Truncated(WidthOf(*dragArea)));
 }
 
 void CORVTextList::HeaderUnitMouseMove(CArea area, int x, int) {
-    if (!Bool(s_canDrag)) return;
+    if (!s_canDrag.Get(*this)) return;
     const ORV::Rect rect = area.GetRect(area.GetJSObject());
     const int l = rect.GetLeft(), r = rect.GetRight();
     if ((l <= x && x <= l + kEdge) || (r - kEdge <= x && x <= r)) {
@@ -144,26 +145,26 @@ void CORVTextList::HeaderUnitMouseMove(CArea area, int x, int) {
         return;
     }
     SetCurCursor(StrWrapper("Arrow"));
-    if (!Bool(s_dragMove) && Bool(s_lDown) && std::abs(x - Int(s_downPositionX)) > kMoveSlop) {
-        Set(s_dragMove, CORVValue(true));
-        CArea* dragged = MemberVar_dragHeaderArea();
+    if (!s_dragMove.Get(*this) && s_lDown.Get(*this) && std::abs(x - s_downPositionX.Get(*this)) > kMoveSlop) {
+        s_dragMove.Set(*this, true);
+        CArea* dragged = s_dragHeaderArea.Get(*this);
         CRelativeLayout* layout = Bound(dragged) ? dragged->GetLayout(m_handle, true) : nullptr;
-        Set(s_horPos, CORVValue(layout ? ORV::Truncated(layout->GetHorValue()) : 0));
-        if (CArea* header = MemberVar_areaHeaderTemplate(); Bound(header))
+        s_horPos.Set(*this, layout ? ORV::Truncated(layout->GetHorValue()) : 0);
+        if (CArea* header = s_areaHeaderTemplate.Get(*this); Bound(header))
             header->SetLayoutType(m_handle, StrWrapper(""));
     }
 }
 
 void CORVTextList::mouseUp(int x, int y) {
-    if (!Bool(s_dragMove) && !Bool(s_lDown)) {
+    if (!s_dragMove.Get(*this) && !s_lDown.Get(*this)) {
         if (ORV::CCtrlBase* self = GetCtrlBase()) self->mouseUp(x, y);
         return;
     }
     SetCurCursor(StrWrapper("Arrow"));
-    Set(s_dragMove, CORVValue(false));
-    Set(s_lDown, CORVValue(false));
-    CArea* dragged = MemberVar_dragHeaderArea();
-    CArea* header = MemberVar_areaHeaderTemplate();
+    s_dragMove.Set(*this, false);
+    s_lDown.Set(*this, false);
+    CArea* dragged = s_dragHeaderArea.Get(*this);
+    CArea* header = s_areaHeaderTemplate.Get(*this);
     if (Bound(dragged) && Bound(header)) {
         const auto centre = [&](CArea& area) {
             CRelativeLayout* layout = area.GetLayout(m_handle, true);
@@ -188,22 +189,22 @@ void CORVTextList::mouseUp(int x, int y) {
         header->SetLayoutType(m_handle, StrWrapper("horizontal"));
         header->ReSize(m_handle);
     }
-    *MemberVar_dragArea() = CArea();
-    *MemberVar_dragHeaderArea() = CArea();
+    *s_dragArea.Get(*this) = CArea();
+    *s_dragHeaderArea.Get(*this) = CArea();
 }
 
 void CORVTextList::HeaderUnitMouseUp(CArea area, int, int) {
-    if (!Bool(s_dragMove) && area.GetAreaIndexInParent(m_handle, 3) == Int(s_sortColIndex)) {
+    if (!s_dragMove.Get(*this) && area.GetAreaIndexInParent(m_handle, 3) == s_sortColIndex.Get(*this)) {
         CArea arrow = area.GetArea(m_handle, StrWrapper("sortArrow"));
         arrow.SetVisible(m_handle, true);
-        const bool positive = Bool(s_positiveSort);
-        const CORVValue path = GetPropValue(StrWrapper(positive ? "positiveSortImage" : "reverseSortImage"));
+        const bool positive = s_positiveSort.Get(*this);
+        const StrWrapper path = PropText(positive ? "positiveSortImage" : "reverseSortImage");
         ORV::CImageGraphic(arrow.GetGraphicByStateAndName(m_handle, StrWrapper("sortImg"), StrWrapper("normal"),
                                                           StrWrapper("DefaultValue")))
-            .SetPicturePath(m_handle, path.AsString());
-        Set(s_positiveSort, CORVValue(!positive));
+            .SetPicturePath(m_handle, path);
+        s_positiveSort.Set(*this, !positive);
     }
-    Set(s_dragMove, CORVValue(false));
+    s_dragMove.Set(*this, false);
     area.ReSize(m_handle);
     ReDraw();
 }

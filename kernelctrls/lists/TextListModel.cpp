@@ -32,7 +32,7 @@ void CORVTextList::SetWidthOf(CArea& area, double width) {
 }
 
 int CORVTextList::ColumnPosition(uint64_t column) {
-    const ColumnList* columns = MemberVar_vecHeaderArea(false);
+    const ColumnList* columns = s_vecHeaderArea.Find(*this);
     if (!columns) return -1;
     for (size_t i = 0; i < columns->Count(); ++i)
         if (columns->items[i]->index >= 0 && static_cast<uint64_t>(columns->items[i]->index) == column)
@@ -42,19 +42,19 @@ int CORVTextList::ColumnPosition(uint64_t column) {
 
 CArea* CORVTextList::ColumnArea(uint64_t column) {
     const int p = ColumnPosition(column);
-    return p < 0 ? nullptr : &MemberVar_vecHeaderArea()->items[p]->area;
+    return p < 0 ? nullptr : &s_vecHeaderArea.Get(*this)->items[p]->area;
 }
 
 tagHeaderGroup* CORVTextList::GroupOf(const CArea& area) {
     if (area.GetJSObject().IsNull()) return nullptr;
-    if (GroupList* groups = MemberVar_vecGroupArea(false))
+    if (GroupList* groups = s_vecGroupArea.Find(*this))
         for (tagHeaderGroup* group : groups->items)
             if (group->area.GetJSObject() == area.GetJSObject()) return group;
     return nullptr;
 }
 
 tagHeaderGroup* CORVTextList::GroupHolding(const tagHeaderItem* column) {
-    if (GroupList* groups = MemberVar_vecGroupArea(false))
+    if (GroupList* groups = s_vecGroupArea.Find(*this))
         for (tagHeaderGroup* group : groups->items)
             if (std::find(group->columns.begin(), group->columns.end(), column) != group->columns.end()) return group;
     return nullptr;
@@ -62,7 +62,7 @@ tagHeaderGroup* CORVTextList::GroupHolding(const tagHeaderItem* column) {
 
 // The places of the group's columns in the header list, from the last to the first.
 std::vector<size_t> CORVTextList::PositionsOf(const tagHeaderGroup& group) {
-    const std::vector<tagHeaderItem*>& columns = MemberVar_vecHeaderArea()->items;
+    const std::vector<tagHeaderItem*>& columns = s_vecHeaderArea.Get(*this)->items;
     std::vector<size_t> positions;
     for (size_t k = 0; k < columns.size(); ++k)
         if (std::find(group.columns.begin(), group.columns.end(), columns[k]) != group.columns.end())
@@ -72,14 +72,14 @@ std::vector<size_t> CORVTextList::PositionsOf(const tagHeaderGroup& group) {
 }
 
 int64_t CORVTextList::GetGroupId(uint64_t position) {
-    GroupList* groups = MemberVar_vecGroupArea(false);
+    GroupList* groups = s_vecGroupArea.Find(*this);
     const tagHeaderGroup* group = groups ? groups->At(position) : nullptr;
     return group ? group->id : -1;
 }
 
 bool CORVTextList::IsOwnGroupHandle(const void* address) {
     if (!address) return false;
-    if (GroupList* groups = MemberVar_vecGroupArea(false))
+    if (GroupList* groups = s_vecGroupArea.Find(*this))
         for (tagHeaderGroup* group : groups->items)
             if (ORV::CObjectBase().GetHandleObject(group->area.GetJSObject()) == address) return true;
     return false;
@@ -88,8 +88,8 @@ bool CORVTextList::IsOwnGroupHandle(const void* address) {
 // The painted width of the columns that show: a column shows while its area does and, for a
 // group column, while its group does.
 int CORVTextList::ColumnsWidth() {
-    const ColumnList* columns = MemberVar_vecHeaderArea(false);
-    const std::vector<int64_t>* widths = MemberVar_vecHeaderWidth(false);
+    const ColumnList* columns = s_vecHeaderArea.Find(*this);
+    const std::vector<int64_t>* widths = s_vecHeaderWidth.Find(*this);
     if (!columns || !widths) return 0;
     int64_t sum = 0;
     for (size_t k = 0; k < columns->Count() && k < widths->size(); ++k) {
@@ -106,50 +106,51 @@ int CORVTextList::ColumnsWidth() {
 
 int CORVTextList::GroupsWidth() {
     int64_t sum = 0;
-    if (GroupList* groups = MemberVar_vecGroupArea(false))
+    if (GroupList* groups = s_vecGroupArea.Find(*this))
         for (tagHeaderGroup* group : groups->items)
             if (group->area.IsVisible(m_handle)) sum += ORV::Truncated(WidthOf(group->area));
     return ClampToInt(sum);
 }
 
 void CORVTextList::UpdateTotals() {
-    const TextRowList* rows = MemberVar_vecRow(false);
+    const TextRowList* rows = s_vecRow.Find(*this);
     const int rowsHeight = rows ? ClampToInt(rows->TotalHeight()) : 0;
     const int columnsWidth = ColumnsWidth();
     const int groupsWidth = GroupsWidth();
-    const bool changed = Int(s_totalRowHeight) != rowsHeight || Int(s_totalHeaderWidth) != columnsWidth ||
-                         Int(s_totalGroupWidth) != groupsWidth;
-    Set(s_totalRowHeight, CORVValue(rowsHeight));
-    Set(s_totalHeaderWidth, CORVValue(columnsWidth));
-    Set(s_totalGroupWidth, CORVValue(groupsWidth));
+    const bool changed = s_totalRowHeight.Get(*this) != rowsHeight || s_totalHeaderWidth.Get(*this) != columnsWidth ||
+                         s_totalGroupWidth.Get(*this) != groupsWidth;
+    s_totalRowHeight.Set(*this, rowsHeight);
+    s_totalHeaderWidth.Set(*this, columnsWidth);
+    s_totalGroupWidth.Set(*this, groupsWidth);
     // Once laid out, the bars follow the content at once.
-    if (changed && RectVar(s_contentRect).GetHeight() > 0) UpdateBars();
+    if (changed && s_contentRect.Get(*this).GetHeight() > 0) UpdateBars();
 }
 
 // Steps 3 and 4 of the layout: the bars' documents, visible lengths and positions. Bars that
 // hide themselves keep the visibility they had.
 void CORVTextList::UpdateBars() {
-    const ORV::Rect content = RectVar(s_contentRect);
-    ORV::CCtrlBase* vBar = MemberVar_vScrollBar(false);
-    ORV::CCtrlBase* hBar = MemberVar_hScrollBar(false);
-    const bool autoHide = Bool(s_autoHideScroll);
+    const ORV::Rect content = s_contentRect.Get(*this);
+    ORV::CCtrlBase* vBar = s_vScrollBar.Find(*this);
+    ORV::CCtrlBase* hBar = s_hScrollBar.Find(*this);
+    const bool autoHide = s_autoHideScroll.Get(*this);
     if (Bound(vBar)) {
         int h = 0;
         if (Bound(hBar))
             if (CRelativeLayout* layout = hBar->GetLayout()) h = ORV::Truncated(layout->GetHeightValue());
         const bool shown = vBar->IsVisible();
         WithBar<CORVScrollBar>(vBar, [&](CORVScrollBar& bar) {
-            bar.SetScrollInfo(Int(s_totalRowHeight), ORV::ClampedToInt(int64_t{content.GetHeight()} - h),
-                              -ORV::Truncated(Double(s_scrollIndex)));
+            bar.SetScrollInfo(s_totalRowHeight.Get(*this), ORV::ClampedToInt(int64_t{content.GetHeight()} - h),
+                              -ORV::Truncated(Pixels(s_scrollIndex.Get(*this))));
         });
         if (autoHide && !shown) vBar->SetVisible(false);
     }
     if (Bound(hBar)) {
-        const GroupList* groups = MemberVar_vecGroupArea(false);
-        const int document = groups && groups->Count() > 0 ? Int(s_totalGroupWidth) : Int(s_totalHeaderWidth);
+        const GroupList* groups = s_vecGroupArea.Find(*this);
+        const int document =
+            groups && groups->Count() > 0 ? s_totalGroupWidth.Get(*this) : s_totalHeaderWidth.Get(*this);
         const bool shown = hBar->IsVisible();
         WithBar<CORVHScrollBar>(hBar, [&](CORVHScrollBar& bar) {
-            bar.SetScrollInfo(document, content.GetWidth(), -ORV::Truncated(Double(s_hScrollIndex2)));
+            bar.SetScrollInfo(document, content.GetWidth(), -ORV::Truncated(Pixels(s_hScrollIndex2.Get(*this))));
         });
         if (autoHide && !shown) hBar->SetVisible(false);
     }
@@ -157,9 +158,9 @@ void CORVTextList::UpdateBars() {
 
 // Locked columns stay at their place, the others move left by offset.
 void CORVTextList::PlaceHeaderColumns(double offset) {
-    CArea* header = MemberVar_areaHeaderTemplate(false);
+    CArea* header = s_areaHeaderTemplate.Find(*this);
     if (!Bound(header)) return;
-    const int locked = Int(s_lockedColCount);
+    const int locked = s_lockedColCount.Get(*this);
     const int count = header->GetChildAreaCount(m_handle);
     double sum = 0;
     for (int i = 0; i < count; ++i) {
@@ -173,11 +174,11 @@ void CORVTextList::PlaceHeaderColumns(double offset) {
 }
 
 tagRow CORVTextList::MakeRow() {
-    CArea* header = MemberVar_areaHeaderTemplate();
-    const size_t n = MemberVar_vecHeaderArea()->Count();
-    const uint32_t fontSize = static_cast<uint32_t>(Int(s_fontSize));
+    CArea* header = s_areaHeaderTemplate.Get(*this);
+    const size_t n = s_vecHeaderArea.Get(*this)->Count();
+    const uint32_t fontSize = static_cast<uint32_t>(s_fontSize.Get(*this));
     tagRow row;
-    row.height = std::max(0, Int(s_rowHeight));
+    row.height = std::max(0, s_rowHeight.Get(*this));
     row.cells.resize(n);
     for (size_t j = 0; j < n; ++j) {
         CCellData& cell = row.cells[j];
@@ -189,16 +190,16 @@ tagRow CORVTextList::MakeRow() {
 }
 
 void CORVTextList::ShowBars(bool visible) {
-    if (ORV::CCtrlBase* bar = MemberVar_vScrollBar(false); Bound(bar)) bar->SetVisible(visible);
-    if (ORV::CCtrlBase* bar = MemberVar_hScrollBar(false); Bound(bar)) bar->SetVisible(visible);
+    if (ORV::CCtrlBase* bar = s_vScrollBar.Find(*this); Bound(bar)) bar->SetVisible(visible);
+    if (ORV::CCtrlBase* bar = s_hScrollBar.Find(*this); Bound(bar)) bar->SetVisible(visible);
 }
 
 void CORVTextList::SetScrollBarPos(int pos) {
-    WithBar<CORVScrollBar>(MemberVar_vScrollBar(false), [&](CORVScrollBar& bar) { bar.SetScrollPos(pos); });
+    WithBar<CORVScrollBar>(s_vScrollBar.Find(*this), [&](CORVScrollBar& bar) { bar.SetScrollPos(pos); });
 }
 
 void CORVTextList::EraseCellsAt(size_t position) {
-    TextRowList* rows = MemberVar_vecRow(false);
+    TextRowList* rows = s_vecRow.Find(*this);
     if (!rows) return;
     for (size_t r = 0; r < rows->Count(); ++r) {
         std::vector<CCellData>& cells = rows->Row(r)->cells;
@@ -208,13 +209,13 @@ void CORVTextList::EraseCellsAt(size_t position) {
 
 // Takes the record and the width at position out of their lists and frees the record.
 void CORVTextList::EraseColumnAt(size_t position) {
-    ColumnList* columns = MemberVar_vecHeaderArea();
-    std::vector<int64_t>* widths = MemberVar_vecHeaderWidth();
+    ColumnList* columns = s_vecHeaderArea.Get(*this);
+    std::vector<int64_t>* widths = s_vecHeaderWidth.Get(*this);
     if (position < widths->size()) widths->erase(widths->begin() + static_cast<std::ptrdiff_t>(position));
     if (position < columns->Count()) {
         tagHeaderItem* column = columns->items[position];
         columns->items.erase(columns->items.begin() + static_cast<std::ptrdiff_t>(position));
-        if (GroupList* groups = MemberVar_vecGroupArea(false))
+        if (GroupList* groups = s_vecGroupArea.Find(*this))
             for (tagHeaderGroup* group : groups->items)
                 std::erase(group->columns, column);
         delete column;
@@ -223,25 +224,25 @@ void CORVTextList::EraseColumnAt(size_t position) {
 
 // ---- rows and cells ----
 
-int CORVTextList::GetRowCount() { return static_cast<int>(MemberVar_vecRow()->Count()); }
-int CORVTextList::GetSelectedIndex() { return Int(s_selectIndex); }
+int CORVTextList::GetRowCount() { return static_cast<int>(s_vecRow.Get(*this)->Count()); }
+int CORVTextList::GetSelectedIndex() { return s_selectIndex.Get(*this); }
 
 CCellData* CORVTextList::GetCell(uint64_t row, uint64_t position) {
-    const TextRowList* rows = MemberVar_vecRow(false);
+    const TextRowList* rows = s_vecRow.Find(*this);
     tagRow* found = rows ? rows->Row(row) : nullptr;
     if (!found || position >= found->cells.size()) return nullptr;
     return &found->cells[position];
 }
 
 tagRow& CORVTextList::AppendRow() {
-    TextRowList* rows = MemberVar_vecRow();
+    TextRowList* rows = s_vecRow.Get(*this);
     tagRow& row = rows->Append(MakeRow());
     UpdateTotals();
     return row;
 }
 
 void CORVTextList::AppendRows(uint64_t count) {
-    TextRowList* rows = MemberVar_vecRow();
+    TextRowList* rows = s_vecRow.Get(*this);
     // A count that would take the list past kMaxRows is refused before anything is allocated.
     if (count > kMaxRows - std::min<uint64_t>(rows->Count(), kMaxRows)) return;
     const tagRow model = MakeRow();
@@ -251,48 +252,48 @@ void CORVTextList::AppendRows(uint64_t count) {
 }
 
 void CORVTextList::RemoveItemByIndex(uint64_t row) {
-    TextRowList* rows = MemberVar_vecRow();
+    TextRowList* rows = s_vecRow.Get(*this);
     if (row >= rows->Count()) return;
     rows->Remove(row);
-    const int selected = Int(s_selectIndex);
+    const int selected = s_selectIndex.Get(*this);
     if (selected >= 0 && static_cast<uint64_t>(selected) == row)
-        Set(s_selectIndex, CORVValue(-1));
+        s_selectIndex.Set(*this, -1);
     else if (selected >= 0 && static_cast<uint64_t>(selected) > row)
-        Set(s_selectIndex, CORVValue(selected - 1));
+        s_selectIndex.Set(*this, selected - 1);
     UpdateTotals();
     ReSize();
     ReDraw();
 }
 
 void CORVTextList::RemoveAllItems() {
-    MemberVar_vecRow()->Clear();
-    MemberVar_vecGroupArea()->Clear();
-    Set(s_selectIndex, CORVValue(-1));
+    s_vecRow.Get(*this)->Clear();
+    s_vecGroupArea.Get(*this)->Clear();
+    s_selectIndex.Set(*this, -1);
     UpdateTotals();
     ReSize();
     ReDraw();
 }
 
 void CORVTextList::SwapRow(uint64_t a, uint64_t b) {
-    TextRowList* rows = MemberVar_vecRow();
+    TextRowList* rows = s_vecRow.Get(*this);
     if (a >= rows->Count() || b >= rows->Count()) return;
     rows->Swap(a, b);
-    const int selected = Int(s_selectIndex);
+    const int selected = s_selectIndex.Get(*this);
     if (selected >= 0 && static_cast<uint64_t>(selected) == a)
-        Set(s_selectIndex, CORVValue(static_cast<int>(b)));
+        s_selectIndex.Set(*this, static_cast<int>(b));
     else if (selected >= 0 && static_cast<uint64_t>(selected) == b)
-        Set(s_selectIndex, CORVValue(static_cast<int>(a)));
+        s_selectIndex.Set(*this, static_cast<int>(a));
     ReDraw();
 }
 
 void CORVTextList::SetRowHeight(uint64_t height) {
-    MemberVar_vecRow()->SetAllHeights(ClampHeight(height));
+    s_vecRow.Get(*this)->SetAllHeights(ClampHeight(height));
     UpdateTotals();
     ReDraw();
 }
 
 void CORVTextList::SetRowHeightByIndex(uint64_t row, uint64_t height) {
-    TextRowList* rows = MemberVar_vecRow();
+    TextRowList* rows = s_vecRow.Get(*this);
     if (row >= rows->Count()) return;
     rows->SetHeight(row, ClampHeight(height));
     UpdateTotals();
@@ -321,7 +322,7 @@ void CORVTextList::SetCellFontSize(uint64_t row, uint64_t position, uint64_t siz
 }
 
 int CORVTextList::GetNewIndexByOldIndex(uint64_t row, uint64_t key) {
-    const TextRowList* rows = MemberVar_vecRow(false);
+    const TextRowList* rows = s_vecRow.Find(*this);
     const tagRow* found = rows ? rows->Row(row) : nullptr;
     if (!found) return -1;
     for (size_t i = 0; i < found->cells.size(); ++i)

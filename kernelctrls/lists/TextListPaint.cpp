@@ -25,70 +25,70 @@ using namespace textlist::detail;
 
 void CORVTextList::SetFontSize(uint64_t size) {
     const int value = static_cast<int>(size);
-    SetPropValue(StrWrapper("FontSize"), CORVValue(value), true);
-    Set(s_fontSize, CORVValue(value));
+    SetProp("FontSize", value);
+    s_fontSize.Set(*this, value);
 }
 void CORVTextList::SetTextAlignType(int horAlign, int verAlign) {
-    Set(s_textHorType, CORVValue(horAlign));
-    Set(s_textVerType, CORVValue(verAlign));
+    s_textHorType.Set(*this, horAlign);
+    s_textVerType.Set(*this, verAlign);
 }
 void CORVTextList::SetBgColor(const StrWrapper& color) {
-    SetPropValue(StrWrapper("contentColor"), CORVValue(color), true);
+    SetProp("contentColor", color);
     ReDraw();
 }
-void CORVTextList::SetBgImage(const StrWrapper& path) { SetPropValue(StrWrapper("sBgImage"), CORVValue(path), true); }
+void CORVTextList::SetBgImage(const StrWrapper& path) { SetProp("sBgImage", path); }
 void CORVTextList::SetBgDrawColor(bool drawColor) {
-    SetPropValue(StrWrapper("bDrawColor"), CORVValue(drawColor), true);
+    SetProp("bDrawColor", drawColor);
 }
 void CORVTextList::SetContentBgImage(const StrWrapper& path) {
-    SetPropValue(StrWrapper("sContentBgImage"), CORVValue(path), true);
+    SetProp("sContentBgImage", path);
 }
 void CORVTextList::SetSelectColor(const ORV::Color& color) {
-    SetPropValue(StrWrapper("sSelRectColor"), CORVValue(color.ToString()), true);
-    Set(s_selRectColor, CORVValue(color));
+    SetProp("sSelRectColor", color.ToString());
+    s_selRectColor.Set(*this, color);
 }
 void CORVTextList::SetSelectImage(const StrWrapper& path) {
-    SetPropValue(StrWrapper("sSelRectImage"), CORVValue(path), true);
-    Set(s_selRectImg, CORVValue(path));
+    SetProp("sSelRectImage", path);
+    s_selRectImg.Set(*this, path);
 }
-void CORVTextList::SetDealColor(const ORV::Color& color) { Set(s_dealColor, CORVValue(color)); }
-void CORVTextList::SetTotalColor(const ORV::Color& color) { Set(s_totalColor, CORVValue(color)); }
-void CORVTextList::SetSplitLineColor(const ORV::Color& color) { Set(s_splitColor, CORVValue(color)); }
-void CORVTextList::SetScrollAutoHide(bool autoHide) { Set(s_autoHideScroll, CORVValue(autoHide)); }
+void CORVTextList::SetDealColor(const ORV::Color& color) { s_dealColor.Set(*this, color); }
+void CORVTextList::SetTotalColor(const ORV::Color& color) { s_totalColor.Set(*this, color); }
+void CORVTextList::SetSplitLineColor(const ORV::Color& color) { s_splitColor.Set(*this, color); }
+void CORVTextList::SetScrollAutoHide(bool autoHide) { s_autoHideScroll.Set(*this, autoHide); }
 
 // ---- painting ----
 
 void CORVTextList::drawGraphics(ORV::CRender render, CArea) {
     render.SaveState();
-    ORV::ORVFont* font = MemberVar_Fonty(false);
-    const TextRowList* rows = MemberVar_vecRow(false);
-    const std::vector<int64_t>* widthList = MemberVar_vecHeaderWidth(false);
+    ORV::ORVFont* font = s_fonty.Find(*this);
+    const TextRowList* rows = s_vecRow.Find(*this);
+    const std::vector<int64_t>* widthList = s_vecHeaderWidth.Find(*this);
     if (!font || !rows || !widthList) {
         render.RestoreState();
         return;
     }
     const int savedHor = font->GetHorAlign();
     const int savedVer = font->GetVerAlign();
-    const int baseSize = Int(s_fontSize);
-    const ORV::Color baseColor = ColorVar(s_fontColor);
+    const int baseSize = s_fontSize.Get(*this);
+    const ORV::Color baseColor = s_fontColor.Get(*this);
     bool sizeChanged = false, colorChanged = false, horChanged = false, verChanged = false;
     bool firstVisibleRow = true;
     std::vector<int> lines;
 
     std::vector<int> w(widthList->size());
     for (size_t k = 0; k < w.size(); ++k) w[k] = static_cast<int32_t>((*widthList)[k] & 0xffffffff);
-    const ORV::Rect rc = RectVar(s_contentRect);
-    const double scroll = Double(s_scrollIndex);
-    const double hScroll = Double(s_hScrollIndex2);
-    const int selected = Int(s_selectIndex);
-    const size_t locked = static_cast<size_t>(std::max(0, Int(s_lockedColCount)));
-    const bool drawColor = Bool(s_drawColor);
-    const bool contentDrawColor = Bool(s_contentDrawColor);
-    const ORV::Color selColor = ColorVar(s_selRectColor);
-    const StrWrapper selImage = ORV::ReadMemberVar(m_handle, s_selRectImg).AsString();
-    const ORV::Rect rowBg = RectVar(s_rowBgRect);
-    const ORV::Color totalColor = ColorVar(s_totalColor);
-    const ORV::Color dealColor = ColorVar(s_dealColor);
+    const ORV::Rect rc = s_contentRect.Get(*this);
+    const double scroll = Pixels(s_scrollIndex.Get(*this));
+    const double hScroll = Pixels(s_hScrollIndex2.Get(*this));
+    const int selected = s_selectIndex.Get(*this);
+    const size_t locked = static_cast<size_t>(std::max(0, s_lockedColCount.Get(*this)));
+    const bool drawColor = s_drawColor.Get(*this);
+    const bool contentDrawColor = s_contentDrawColor.Get(*this);
+    const ORV::Color selColor = s_selRectColor.Get(*this);
+    const StrWrapper selImage = s_selRectImg.Get(*this);
+    const ORV::Rect rowBg = s_rowBgRect.Get(*this);
+    const ORV::Color totalColor = s_totalColor.Get(*this);
+    const ORV::Color dealColor = s_dealColor.Get(*this);
 
     // Only the rows that can reach the content are visited: from the first that ends at or
     // below the scrolled top (one pixel early, for the truncation of the offset).
@@ -182,7 +182,7 @@ void CORVTextList::drawGraphics(ORV::CRender render, CArea) {
     }
     render.SetClipRect(rc);
     for (const int line : lines)
-        render.DrawLineWithColor(line, rc.GetTop(), line, rc.GetBottom(), ColorVar(s_splitColor), 1, 0);
+        render.DrawLineWithColor(line, rc.GetTop(), line, rc.GetBottom(), s_splitColor.Get(*this), 1, 0);
     // The next paint starts from the control's own font.
     font->SetFontSize(baseSize);
     font->SetFontColor(baseColor);
@@ -195,33 +195,33 @@ void CORVTextList::drawGraphics(ORV::CRender render, CArea) {
 
 void CORVTextList::ReSize() {
     if (ORV::CCtrlBase* self = GetCtrlBase()) self->ReSize(true);
-    CArea* content = MemberVar_areaContentTemplate();
+    CArea* content = s_areaContentTemplate.Get(*this);
     const ORV::Rect contentRect = content->GetRect(content->GetJSObject());
-    Set(s_contentRect, CORVValue(contentRect));
-    ORV::Rect rowBg = RectVar(s_rowBgRect);
+    s_contentRect.Set(*this, contentRect);
+    ORV::Rect rowBg = s_rowBgRect.Get(*this);
     rowBg.SetRect(contentRect.GetLeft(), rowBg.GetTop(), contentRect.GetWidth(), rowBg.GetHeight());
-    Set(s_rowBgRect, CORVValue(rowBg));
-    const bool autoHide = Bool(s_autoHideScroll);
-    Set(s_autoHideScroll, CORVValue(false));  // the layout hides the bars itself below
+    s_rowBgRect.Set(*this, rowBg);
+    const bool autoHide = s_autoHideScroll.Get(*this);
+    s_autoHideScroll.Set(*this, false);  // the layout hides the bars itself below
     UpdateBars();
-    Set(s_autoHideScroll, CORVValue(autoHide));
+    s_autoHideScroll.Set(*this, autoHide);
     if (autoHide) {
-        if (ORV::CCtrlBase* bar = MemberVar_hScrollBar(false); Bound(bar)) bar->SetVisible(false);
-        if (ORV::CCtrlBase* bar = MemberVar_vScrollBar(false); Bound(bar)) bar->SetVisible(false);
+        if (ORV::CCtrlBase* bar = s_hScrollBar.Find(*this); Bound(bar)) bar->SetVisible(false);
+        if (ORV::CCtrlBase* bar = s_vScrollBar.Find(*this); Bound(bar)) bar->SetVisible(false);
     }
-    if (Int(s_lockedColCount) != 0) PlaceHeaderColumns(Double(s_hScrollIndex2));
+    if (s_lockedColCount.Get(*this) != 0) PlaceHeaderColumns(Pixels(s_hScrollIndex2.Get(*this)));
     CArea background = GetArea(StrWrapper("Background"), 6);
     background.ReSize(m_handle);
 }
 
 void CORVTextList::wheelEvent(int, int, int delta) {
-    const double step = Int(s_rowHeight);
-    const double pos = Double(s_scrollIndex) + (delta < 0 ? step : -step);
-    const TextRowList* rows = MemberVar_vecRow(false);
-    const double max = double(rows ? rows->TotalHeight() : 0) - RectVar(s_contentRect).GetHeight();
-    Set(s_scrollIndex, CORVValue(max <= 0 ? 0.0 : std::min(max, std::max(0.0, pos))));
-    SetScrollBarPos(-ORV::Truncated(Double(s_scrollIndex)));
-    if (Bool(s_autoHideScroll)) {
+    const double step = s_rowHeight.Get(*this);
+    const double pos = Pixels(s_scrollIndex.Get(*this)) + (delta < 0 ? step : -step);
+    const TextRowList* rows = s_vecRow.Find(*this);
+    const double max = double(rows ? rows->TotalHeight() : 0) - s_contentRect.Get(*this).GetHeight();
+    s_scrollIndex.Set(*this, max <= 0 ? 0.0 : std::min(max, std::max(0.0, pos)));
+    SetScrollBarPos(-ORV::Truncated(Pixels(s_scrollIndex.Get(*this))));
+    if (s_autoHideScroll.Get(*this)) {
         ShowBars(true);
         ORV::CJsCppAPIs::ClearInterval(m_handle, kHideTimer);
         if (ORV::CCtrlBase* self = GetCtrlBase())
@@ -233,16 +233,16 @@ void CORVTextList::wheelEvent(int, int, int delta) {
 
 void CORVTextList::ScrollEvent(ORV::CCtrlBase, ORV::ORVArray values) {
     if (values.GetCount() < 2) return;
-    Set(s_scrollIndex, CORVValue(values[1].AsDouble()));
+    s_scrollIndex.Set(*this, values[1].AsDouble());
     ReDraw();
 }
 
 void CORVTextList::HScrollEvent(ORV::CCtrlBase, ORV::ORVArray values) {
     if (values.GetCount() < 2) return;
     const double x = values[1].AsDouble();
-    Set(s_hScrollIndex2, CORVValue(x));
-    CArea* header = MemberVar_areaHeaderTemplate();
-    if (Int(s_lockedColCount) != 0) {
+    s_hScrollIndex2.Set(*this, x);
+    CArea* header = s_areaHeaderTemplate.Get(*this);
+    if (s_lockedColCount.Get(*this) != 0) {
         PlaceHeaderColumns(x);
     } else if (CRelativeLayout* layout = header->GetLayout(m_handle, true)) {
         layout->SetHorValue(-x);

@@ -104,15 +104,6 @@ size_t TextRowList::FirstEndingAtOrBelow(int64_t y) const {
     return m_rows.size();
 }
 
-// ---- deleters ----
-
-bool DeleteRowListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<TextRowList>(object, isArray); }
-bool DeleteColumnListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<ColumnList>(object, isArray); }
-bool DeleteGroupListVarValue(void* object, bool isArray) { return ORV::DeleteVarValue<GroupList>(object, isArray); }
-void* CopyRowListVarValue(const void* object, ORV::CloneMap& map) {
-    return ORV::CopyVarValue<TextRowList>(object, map);
-}
-
 // ---- clones ----
 
 void RemapHandles(CCellData& cell, ORV::CloneMap& map) { ORV::RemapHandles(cell.area.handle, map); }

@@ -252,9 +252,3 @@ void* CopyOwnedRecords(const void* object, ORV::CloneMap& map) {
     }
     return copy;
 }
-
-// Member-variable deleters of the three lists.
-bool DeleteRowListVarValue(void* object, bool isArray);
-bool DeleteColumnListVarValue(void* object, bool isArray);
-bool DeleteGroupListVarValue(void* object, bool isArray);
-void* CopyRowListVarValue(const void* object, ORV::CloneMap& map);

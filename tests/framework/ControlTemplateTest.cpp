@@ -1,6 +1,9 @@
 // The control template class: its own defaults, the handle stack and forwarding to the engine.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "TestControls.h"
 #include "orvengine/Inspect.h"
 
@@ -89,6 +92,34 @@ TEST_F(ControlTemplateTest, ForwardsStateToTheEngineControl) {
     EXPECT_EQ(host.GetPropValue(S("Title")).AsString().ToStdString(), "hello");
     EXPECT_TRUE(host.GetPropValue(S("Missing")).IsNull());
     EXPECT_EQ(host.GetType().ToStdString(), "Test");
+}
+
+// The typed reads give a property in the form asked for, and the empty value of the form for a
+// property the control does not have; SetProp writes as a script does.
+TEST_F(ControlTemplateTest, TypedPropertyReads) {
+    PlainCtrl object;
+    ScopedControl handle(&object, "props");
+    object.SetProp("Flag", true);
+    object.SetProp("Count", -12);
+    object.SetProp("Ratio", 2.5);
+    object.SetProp("Title", "标题");
+    object.SetProp("Shade", ORV::Color(1, 2, 3, 4));
+    object.SetProp("Big", CORVValue(static_cast<long>(int64_t{1} << 40)));
+    EXPECT_TRUE(object.PropBool("Flag"));
+    EXPECT_EQ(object.PropInt("Count"), -12);
+    EXPECT_EQ(object.PropDouble("Ratio"), 2.5);
+    EXPECT_EQ(object.PropInt("Ratio"), 2);
+    EXPECT_EQ(object.PropText("Title").ToStdString(), "标题");
+    EXPECT_EQ(object.PropColor("Shade"), ORV::Color(1, 2, 3, 4));
+    EXPECT_EQ(object.PropUInt64("Big"), uint64_t{1} << 40);
+    EXPECT_EQ(object.PropInt("Big"), INT_MAX);
+    EXPECT_EQ(object.GetPropValue(S("Count")).AsInt(), -12) << "the same property a host reads";
+
+    EXPECT_FALSE(object.PropBool("Missing"));
+    EXPECT_EQ(object.PropInt("Missing"), 0);
+    EXPECT_EQ(object.PropUInt64("Missing"), 0u);
+    EXPECT_EQ(object.PropDouble("Missing"), 0.0);
+    EXPECT_TRUE(object.PropText("Missing").IsEmpty());
 }
 
 TEST_F(ControlTemplateTest, SizeLimitsAreSetWidthFirst) {
