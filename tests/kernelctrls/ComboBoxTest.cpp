@@ -268,21 +268,24 @@ TEST_F(ComboBoxTest, AnotherComboBoxsPopupShowsOnlyItsOwnLook) {
     EXPECT_EQ(other.GetSelectedText().ToStdString(), "item1");
 }
 
-// The gap is the combo box's own setting: set before any popup is held, it sizes the popup at
-// each opening, also after another combo box's opening had the shared popup made anew for that
-// one (which shows the template's gap), and GetItemGap reads it all along. (The rows' spacing
-// follows the popup's "iItemGap" property, which the gap leaves alone: the gap shows in the
-// height.)
-TEST_F(ComboBoxTest, TheItemGapSurvivesAnotherComboBoxsOpening) {
+// The gap and the row height are the combo box's own settings: set before any popup is held,
+// they size the popup at each opening, also after another combo box's opening had the shared
+// popup made anew for that one (which shows the template's), and GetItemGap reads the gap all
+// along. (The rows' spacing follows the popup's "iItemGap" property, which the gap leaves alone:
+// the gap shows in the height.)
+TEST_F(ComboBoxTest, TheGapAndRowHeightSurviveAnotherComboBoxsOpening) {
     const ORV::ORVJSObject otherHandle = AddCombo("other", 150, 20);
     CORVComboBox other{ORV::CCtrlBase(otherHandle)};
     combo.InsertItems(probetest::ValueProbe::Values({"one", "two", "three"}));
     other.InsertItems(probetest::ValueProbe::Values({"red", "green", "blue"}));
-    // The popup's height and gap at an opening by that combo box.
+    combo.SetItemHeight(30);
+    // The popup's height, row height and gap at an opening by that combo box.
     const auto open = [&](const ORV::ORVJSObject& opener) {
         window.ClickArea(opener, "PopupBtn");
         EXPECT_TRUE(Popup().shown);
-        const std::pair shown(Popup().screenRect.GetHeight(), PopupObject().GetItemGap());
+        CORVPopupList list = PopupObject();
+        const std::tuple shown(Popup().screenRect.GetHeight(), list.GetPropValue(StrWrapper("iRowHeight")).AsInt(),
+                               list.GetItemGap());
         orvengine::InjectMouseDown(window.handle, 390, 290);  // hides it
         orvengine::InjectMouseUp(window.handle, 390, 290);
         return shown;
@@ -291,9 +294,9 @@ TEST_F(ComboBoxTest, TheItemGapSurvivesAnotherComboBoxsOpening) {
         SCOPED_TRACE("gap " + std::to_string(gap));
         combo.SetItemGap(gap);
         EXPECT_EQ(combo.GetItemGap(), static_cast<uint64_t>(int64_t{gap}));
-        const std::pair own(3 * 25 + 2 * gap + 2, gap);
+        const std::tuple own(3 * 30 + 2 * gap + 2, 30, gap);
         EXPECT_EQ(open(handle), own);
-        EXPECT_EQ(open(otherHandle), std::pair(3 * 25 + 2, 0));
+        EXPECT_EQ(open(otherHandle), std::tuple(3 * 25 + 2, 25, 0));
         EXPECT_EQ(open(handle), own);
         EXPECT_EQ(combo.GetItemGap(), static_cast<uint64_t>(int64_t{gap}));
         EXPECT_EQ(other.GetItemGap(), 0u);
