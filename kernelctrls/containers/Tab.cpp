@@ -18,17 +18,14 @@ using ScrollImages = ScrollImageList;
 
 namespace {
 
-ORV::MemberVar<int> s_selectedId, s_downX, s_downY, s_popupFontSize, s_popupFontHorValue, s_scrollDownBtnWidth,
-    s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight, s_scrollThumbWidth, s_popupFontHorAlign;
+ORV::MemberVar<int> s_selectedId, s_downX, s_downY, s_popupFontSize, s_popupFontHorValue;
 ORV::MemberVar<ORV::Rect> s_tabRect;
-ORV::MemberVar<ORV::Color> s_popupFontColor, s_popupBgColor;
-ORV::MemberVar<ORV::StrWrapper> s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData;
-ORV::MemberVar<bool> s_btnMoreClicked, s_popupBgDrawColor, s_popupItemDrawColor;
+ORV::MemberVar<bool> s_btnMoreClicked;
 ORV::MemberVar<ORV::ORVArray> s_popupItemColor, s_tabItems, s_index, s_itemIndex;
 ORV::MemberVar<ORV::CArea> s_selectedItem, s_bgArea, s_itemAreaTemp;
 ORV::MemberVar<ORV::CCtrlBase> s_popupList;
 ORV::MemberVar<AreaInfos> s_areaInfo;
-ORV::MemberVar<ScrollImages> s_thumbImg, s_upBtnImg, s_downBtnImg;
+PopupLookVars s_look;  // the part of the popup's look that the combo box keeps alike
 
 }  // namespace
 
@@ -39,21 +36,21 @@ ORV::MemberVarList& CORVTab::MemberVars() {
         {"DownY", s_downY, -1},
         {"PopupFontSize", s_popupFontSize, 12},
         {"PopupFontHorValue", s_popupFontHorValue, 0},
-        {"ScrollDownBtnWidth", s_scrollDownBtnWidth, -1},
-        {"ScrollDownBtnHeight", s_scrollDownBtnHeight, -1},
-        {"ScrollUpBtnWidth", s_scrollUpBtnWidth, -1},
-        {"ScrollUpBtnHeight", s_scrollUpBtnHeight, -1},
-        {"ScrollThumbWidth", s_scrollThumbWidth, -1},
-        {"PopupFontHorAlign", s_popupFontHorAlign, 0},
+        {"ScrollDownBtnWidth", s_look.downButtonWidth, -1},
+        {"ScrollDownBtnHeight", s_look.downButtonHeight, -1},
+        {"ScrollUpBtnWidth", s_look.upButtonWidth, -1},
+        {"ScrollUpBtnHeight", s_look.upButtonHeight, -1},
+        {"ScrollThumbWidth", s_look.thumbWidth, -1},
+        {"PopupFontHorAlign", s_look.fontHorAlign, 0},
         {"TabRect", s_tabRect, ORV::Rect(0, 0, 0, 0)},
-        {"PopupFontColor", s_popupFontColor, ORV::Color(0, 0, 0, 255)},
-        {"PopupBgColor", s_popupBgColor, ORV::Color(StrWrapper(""))},
-        {"ScrollBgImgPath", s_scrollBgImgPath, ""},
-        {"ScrollBgImgSrc", s_scrollBgImgSrc, ""},
-        {"ScrollBgImgNineData", s_scrollBgImgNineData, ""},
+        {"PopupFontColor", s_look.fontColor, ORV::Color(0, 0, 0, 255)},
+        {"PopupBgColor", s_look.bgColor, ORV::Color(StrWrapper(""))},
+        {"ScrollBgImgPath", s_look.scrollBgPath, ""},
+        {"ScrollBgImgSrc", s_look.scrollBgSource, ""},
+        {"ScrollBgImgNineData", s_look.scrollBgNine, ""},
         {"btnMoreClicked", s_btnMoreClicked, false},
-        {"PopupBgDrawColor", s_popupBgDrawColor, false},
-        {"PopupItemDrawColor", s_popupItemDrawColor, false},
+        {"PopupBgDrawColor", s_look.bgDrawColor, false},
+        {"PopupItemDrawColor", s_look.itemDrawColor, false},
         {"PopupItemColor", s_popupItemColor},
         {"TabItems", s_tabItems},
         {"Index", s_index},
@@ -63,9 +60,9 @@ ORV::MemberVarList& CORVTab::MemberVars() {
         {"itemAreaTemp", s_itemAreaTemp},
         {"popupList", s_popupList},
         {"vecAreaInfo", s_areaInfo},
-        {"vecThumbImg", s_thumbImg},
-        {"vecUpBtnImg", s_upBtnImg},
-        {"vecDownBtnImg", s_downBtnImg},
+        {"vecThumbImg", s_look.thumbImages},
+        {"vecUpBtnImg", s_look.upButtonImages},
+        {"vecDownBtnImg", s_look.downButtonImages},
     };
     return vars;
 }
@@ -123,9 +120,9 @@ ORV::CArea* CORVTab::MemberVar_bgArea() { return s_bgArea.Get(*this); }
 ORV::CArea* CORVTab::MemberVar_itemAreaTemp() { return s_itemAreaTemp.Get(*this); }
 ORV::CCtrlBase* CORVTab::MemberVar_popupList() { return s_popupList.Get(*this); }
 AreaInfos* CORVTab::MemberVar_vecAreaInfo() { return s_areaInfo.Get(*this); }
-ScrollImages* CORVTab::MemberVar_vecThumbImg() { return s_thumbImg.Get(*this); }
-ScrollImages* CORVTab::MemberVar_vecUpBtnImg() { return s_upBtnImg.Get(*this); }
-ScrollImages* CORVTab::MemberVar_vecDownBtnImg() { return s_downBtnImg.Get(*this); }
+ScrollImages* CORVTab::MemberVar_vecThumbImg() { return s_look.thumbImages.Get(*this); }
+ScrollImages* CORVTab::MemberVar_vecUpBtnImg() { return s_look.upButtonImages.Get(*this); }
+ScrollImages* CORVTab::MemberVar_vecDownBtnImg() { return s_look.downButtonImages.Get(*this); }
 
 // ---- items: lookup ----
 
@@ -491,27 +488,27 @@ void CORVTab::onFinishCreate(ORV::CArea) {
 
 // ---- popup style ----
 
-void CORVTab::SetPopupBgDrawColor(bool drawColor) { s_popupBgDrawColor.Set(*this, drawColor); }
+void CORVTab::SetPopupBgDrawColor(bool drawColor) { s_look.bgDrawColor.Set(*this, drawColor); }
 void CORVTab::SetPopupFontSize(int size) { s_popupFontSize.Set(*this, size); }
-void CORVTab::SetPopupFontColor(const ORV::Color& color) { s_popupFontColor.Set(*this, color); }
-void CORVTab::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) { s_popupFontHorAlign.Set(*this, int(align)); }
+void CORVTab::SetPopupFontColor(const ORV::Color& color) { s_look.fontColor.Set(*this, color); }
+void CORVTab::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) { s_look.fontHorAlign.Set(*this, int(align)); }
 void CORVTab::SetPopupFontHorValue(int offset) { s_popupFontHorValue.Set(*this, offset); }
-void CORVTab::SetPopupItemDrawColor(bool drawColor) { s_popupItemDrawColor.Set(*this, drawColor); }
-void CORVTab::SetPopupBgColor(const ORV::Color& color) { s_popupBgColor.Set(*this, color); }
-void CORVTab::SetScrollBgImgPath(const StrWrapper& path) { s_scrollBgImgPath.Set(*this, path); }
+void CORVTab::SetPopupItemDrawColor(bool drawColor) { s_look.itemDrawColor.Set(*this, drawColor); }
+void CORVTab::SetPopupBgColor(const ORV::Color& color) { s_look.bgColor.Set(*this, color); }
+void CORVTab::SetScrollBgImgPath(const StrWrapper& path) { s_look.scrollBgPath.Set(*this, path); }
 void CORVTab::SetScrollBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
-    s_scrollBgImgSrc.Set(*this, source);
-    s_scrollBgImgNineData.Set(*this, nine);
+    s_look.scrollBgSource.Set(*this, source);
+    s_look.scrollBgNine.Set(*this, nine);
 }
 void CORVTab::SetScrollDownBtnSize(int width, int height) {
-    s_scrollDownBtnWidth.Set(*this, width);
-    s_scrollDownBtnHeight.Set(*this, height);
+    s_look.downButtonWidth.Set(*this, width);
+    s_look.downButtonHeight.Set(*this, height);
 }
 void CORVTab::SetScrollUpBtnSize(int width, int height) {
-    s_scrollUpBtnWidth.Set(*this, width);
-    s_scrollUpBtnHeight.Set(*this, height);
+    s_look.upButtonWidth.Set(*this, width);
+    s_look.upButtonHeight.Set(*this, height);
 }
-void CORVTab::SetScrollThumbWidth(int width) { s_scrollThumbWidth.Set(*this, width); }
+void CORVTab::SetScrollThumbWidth(int width) { s_look.thumbWidth.Set(*this, width); }
 
 // The state chooses the entry (element s for UI state s, replacing what it held); the entries
 // in between stay unset and are skipped when the popup is styled.
@@ -535,15 +532,15 @@ void CORVTab::SetScrollImage(const ORV::MemberVar<ScrollImages>& var, int state,
 }
 void CORVTab::SetScrollThumbImgPath(int state, const StrWrapper& path, const StrWrapper& source,
                                     const StrWrapper& nine) {
-    SetScrollImage(s_thumbImg, state, path, source, nine);
+    SetScrollImage(s_look.thumbImages, state, path, source, nine);
 }
 void CORVTab::SetScrollUpBtnImgPath(int state, const StrWrapper& path, const StrWrapper& source,
                                     const StrWrapper& nine) {
-    SetScrollImage(s_upBtnImg, state, path, source, nine);
+    SetScrollImage(s_look.upButtonImages, state, path, source, nine);
 }
 void CORVTab::SetScrollDownBtnImgPath(int state, const StrWrapper& path, const StrWrapper& source,
                                       const StrWrapper& nine) {
-    SetScrollImage(s_downBtnImg, state, path, source, nine);
+    SetScrollImage(s_look.downButtonImages, state, path, source, nine);
 }
 
 // ---- the more button's popup ----
@@ -552,29 +549,15 @@ void CORVTab::BtnMoreMouseMoveOut(ORV::CArea, int, int) {
     if (s_btnMoreClicked.Get(*this)) s_btnMoreClicked.Set(*this, false);
 }
 
+// The shared part, and what the tab control keeps its own way: the font size and offset (-1
+// keeps the popup's) and the row colours (an array of colour texts, unset entries null).
 PopupLook CORVTab::Look() {
-    PopupLook look;
-    look.fontColor = s_popupFontColor.Get(*this);
+    PopupLook look = s_look.Read(*this);
     if (const int size = s_popupFontSize.Get(*this); size != -1) look.fontSize = size;
-    look.fontHorAlign = s_popupFontHorAlign.Get(*this);
     if (const int offset = s_popupFontHorValue.Get(*this); offset != -1) look.fontHorOffset = offset;
-    look.itemDrawColor = s_popupItemDrawColor.Get(*this);
     const ORV::ORVArray& colors = *s_popupItemColor.Get(*this);
     for (int i = 0; i < colors.GetCount(); ++i)
         look.itemColors.push_back(colors[i].IsNull() ? std::nullopt : std::optional(colors[i].AsColor()));
-    look.bgDrawColor = s_popupBgDrawColor.Get(*this);
-    look.bgColor = s_popupBgColor.Get(*this);
-    look.scrollBgPath = s_scrollBgImgPath.Get(*this);
-    look.scrollBgSource = s_scrollBgImgSrc.Get(*this);
-    look.scrollBgNine = s_scrollBgImgNineData.Get(*this);
-    look.thumbImages = *s_thumbImg.Get(*this);
-    look.upButtonImages = *s_upBtnImg.Get(*this);
-    look.downButtonImages = *s_downBtnImg.Get(*this);
-    look.downButtonWidth = s_scrollDownBtnWidth.Get(*this);
-    look.downButtonHeight = s_scrollDownBtnHeight.Get(*this);
-    look.upButtonWidth = s_scrollUpBtnWidth.Get(*this);
-    look.upButtonHeight = s_scrollUpBtnHeight.Get(*this);
-    look.thumbWidth = s_scrollThumbWidth.Get(*this);
     return look;
 }
 

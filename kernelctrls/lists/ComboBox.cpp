@@ -16,17 +16,15 @@ using ORV::StrWrapper;
 namespace {
 
 ORV::MemberVar<int> s_id, s_itemHeight, s_noScrollMaxCount, s_imageWidth, s_imageHeight, s_popupFontSize,
-    s_popupFontHorValue, s_scrollDownBtnWidth, s_scrollDownBtnHeight, s_scrollUpBtnWidth, s_scrollUpBtnHeight,
-    s_scrollThumbWidth, s_scrollThumbHeight;
-ORV::MemberVar<bool> s_popupVisible, s_textItem, s_colorItem, s_imageItem, s_popupItemDrawColor, s_popupBackDrawColor;
-ORV::MemberVar<ORV::Color> s_popupFontColor, s_popupItemColor, s_popupBgColor;
-ORV::MemberVar<ORV::StrWrapper> s_popupBgImg, s_scrollBgImgPath, s_scrollBgImgSrc, s_scrollBgImgNineData;
-ORV::MemberVar<int> s_popupFontHorAlign;
+    s_popupFontHorValue, s_scrollThumbHeight, s_itemGap;
+ORV::MemberVar<bool> s_popupVisible, s_textItem, s_colorItem, s_imageItem;
+ORV::MemberVar<ORV::Color> s_popupItemColor;
+ORV::MemberVar<ORV::StrWrapper> s_popupBgImg;
 ORV::MemberVar<ORV::CCtrlBase> s_popupList;
 ORV::MemberVar<StateColorList> s_popupItemColors;
-ORV::MemberVar<ScrollImageList> s_thumbImages, s_upBtnImages, s_downBtnImages;
 ORV::MemberVar<ComboItemList> s_items;
 ORV::MemberVar<int64_t> s_itemsStamp;
+PopupLookVars s_look;  // the part of the popup's look that the tab control keeps alike
 
 }  // namespace
 
@@ -39,33 +37,34 @@ ORV::MemberVarList& CORVComboBox::MemberVars() {
         {"ImageHeight", s_imageHeight, -1},
         {"PopupFontSize", s_popupFontSize, 12},
         {"PopupFontHorValue", s_popupFontHorValue, 0},
-        {"ScrollDownBtnWidth", s_scrollDownBtnWidth, -1},
-        {"ScrollDownBtnHeight", s_scrollDownBtnHeight, -1},
-        {"ScrollUpBtnWidth", s_scrollUpBtnWidth, -1},
-        {"ScrollUpBtnHeight", s_scrollUpBtnHeight, -1},
-        {"ScrollThumbWidth", s_scrollThumbWidth, -1},
+        {"ScrollDownBtnWidth", s_look.downButtonWidth, -1},
+        {"ScrollDownBtnHeight", s_look.downButtonHeight, -1},
+        {"ScrollUpBtnWidth", s_look.upButtonWidth, -1},
+        {"ScrollUpBtnHeight", s_look.upButtonHeight, -1},
+        {"ScrollThumbWidth", s_look.thumbWidth, -1},
         {"ScrollThumbHeight", s_scrollThumbHeight, -1},
         {"PopupVisible", s_popupVisible, false},
         {"TextItem", s_textItem, false},
         {"ColorItem", s_colorItem, false},
         {"ImageItem", s_imageItem, false},
-        {"PopupItemDrawColor", s_popupItemDrawColor, false},
-        {"PopupBackDrawColor", s_popupBackDrawColor, false},
-        {"PopupFontColor", s_popupFontColor, ORV::Color(0, 0, 0, 255)},
+        {"PopupItemDrawColor", s_look.itemDrawColor, false},
+        {"PopupBackDrawColor", s_look.bgDrawColor, false},
+        {"PopupFontColor", s_look.fontColor, ORV::Color(0, 0, 0, 255)},
         {"PopupItemColor", s_popupItemColor, ORV::Color(StrWrapper(""))},
-        {"PopupBgColor", s_popupBgColor, ORV::Color(255, 255, 255, 255)},
+        {"PopupBgColor", s_look.bgColor, ORV::Color(255, 255, 255, 255)},
         {"PopupBgImg", s_popupBgImg, ""},
-        {"ScrollBgImgPath", s_scrollBgImgPath, ""},
-        {"ScrollBgImgSrc", s_scrollBgImgSrc, ""},
-        {"ScrollBgImgNineData", s_scrollBgImgNineData, ""},
-        {"PopupFontHorAlign", s_popupFontHorAlign, 0},
+        {"ScrollBgImgPath", s_look.scrollBgPath, ""},
+        {"ScrollBgImgSrc", s_look.scrollBgSource, ""},
+        {"ScrollBgImgNineData", s_look.scrollBgNine, ""},
+        {"PopupFontHorAlign", s_look.fontHorAlign, 0},
         {"popupList", s_popupList},
         {"popupItemColor", s_popupItemColors},
-        {"vecThumbImg", s_thumbImages},
-        {"vecUpBtnImg", s_upBtnImages},
-        {"vecDownBtnImg", s_downBtnImages},
+        {"vecThumbImg", s_look.thumbImages},
+        {"vecUpBtnImg", s_look.upButtonImages},
+        {"vecDownBtnImg", s_look.downButtonImages},
         {"vecItems", s_items},
         {"itemsStamp", s_itemsStamp, 0},
+        {"ItemGap", s_itemGap, 0},
     };
     return vars;
 }
@@ -125,13 +124,13 @@ StateColorList* CORVComboBox::MemberVar_PopupItemColors() {
     return s_popupItemColors.Get(*this);
 }
 ScrollImageList* CORVComboBox::MemberVar_ThumbImages() {
-    return s_thumbImages.Get(*this);
+    return s_look.thumbImages.Get(*this);
 }
 ScrollImageList* CORVComboBox::MemberVar_UpBtnImages() {
-    return s_upBtnImages.Get(*this);
+    return s_look.upButtonImages.Get(*this);
 }
 ScrollImageList* CORVComboBox::MemberVar_DownBtnImages() {
-    return s_downBtnImages.Get(*this);
+    return s_look.downButtonImages.Get(*this);
 }
 ORV::CCtrlBase* CORVComboBox::MemberVar_PopupList() {
     return s_popupList.Get(*this);
@@ -493,31 +492,18 @@ std::vector<CORVValue> CORVComboBox::PopupValues(int kind) {
     return values;
 }
 
+// The shared part, and what the combo box alone keeps: every text setting as it stands, the
+// background picture, the picture rows' size, the thumb's height and the gap.
 PopupLook CORVComboBox::Look() {
-    PopupLook look;
-    look.fontColor = s_popupFontColor.Get(*this);
+    PopupLook look = s_look.Read(*this);
     look.fontSize = s_popupFontSize.Get(*this);
-    look.fontHorAlign = s_popupFontHorAlign.Get(*this);
     look.fontHorOffset = s_popupFontHorValue.Get(*this);
-    look.itemDrawColor = s_popupItemDrawColor.Get(*this);
     look.itemColors = *s_popupItemColors.Get(*this);
-    look.bgDrawColor = s_popupBackDrawColor.Get(*this);
-    look.bgColor = s_popupBgColor.Get(*this);
     look.bgImage = s_popupBgImg.Get(*this);
     look.imageWidth = s_imageWidth.Get(*this);
     look.imageHeight = s_imageHeight.Get(*this);
-    look.scrollBgPath = s_scrollBgImgPath.Get(*this);
-    look.scrollBgSource = s_scrollBgImgSrc.Get(*this);
-    look.scrollBgNine = s_scrollBgImgNineData.Get(*this);
-    look.thumbImages = *s_thumbImages.Get(*this);
-    look.upButtonImages = *s_upBtnImages.Get(*this);
-    look.downButtonImages = *s_downBtnImages.Get(*this);
-    look.downButtonWidth = s_scrollDownBtnWidth.Get(*this);
-    look.downButtonHeight = s_scrollDownBtnHeight.Get(*this);
-    look.upButtonWidth = s_scrollUpBtnWidth.Get(*this);
-    look.upButtonHeight = s_scrollUpBtnHeight.Get(*this);
-    look.thumbWidth = s_scrollThumbWidth.Get(*this);
     look.thumbHeight = s_scrollThumbHeight.Get(*this);
+    look.itemGap = s_itemGap.Get(*this);
     return look;
 }
 
@@ -546,30 +532,21 @@ void CORVComboBox::SetItemHeight(int height) {
                               [&](CORVPopupList& popup) { popup.SetItemHeight(height); });
 }
 
-void CORVComboBox::SetItemGap(int gap) {
-    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(),
-                                    [&](CORVPopupList& popup) { popup.SetItemGap(gap); });
-}
+void CORVComboBox::SetItemGap(int gap) { s_itemGap.Set(*this, gap); }
+uint64_t CORVComboBox::GetItemGap() { return static_cast<uint64_t>(static_cast<int64_t>(s_itemGap.Get(*this))); }
 
-uint64_t CORVComboBox::GetItemGap() {
-    int64_t gap = 0;
-    ORV::WithSibling<CORVPopupList>(s_popupList.Get(*this)->GetJSObject(),
-                              [&](CORVPopupList& popup) { gap = popup.GetItemGap(); });
-    return static_cast<uint64_t>(gap);
-}
-
-void CORVComboBox::SetPopupFontColor(const ORV::Color& color) { s_popupFontColor.Set(*this, color); }
+void CORVComboBox::SetPopupFontColor(const ORV::Color& color) { s_look.fontColor.Set(*this, color); }
 void CORVComboBox::SetPopupFontSize(int size) { s_popupFontSize.Set(*this, size); }
 void CORVComboBox::SetPopupFontHorAlign(Enum<ORV::ALIGNTYPE> align) {
-    s_popupFontHorAlign.Set(*this, static_cast<int>(align));
+    s_look.fontHorAlign.Set(*this, static_cast<int>(align));
 }
 void CORVComboBox::SetPopupFontHorValue(int value) { s_popupFontHorValue.Set(*this, value); }
-void CORVComboBox::SetItemDrawColor(bool drawColor) { s_popupItemDrawColor.Set(*this, drawColor); }
+void CORVComboBox::SetItemDrawColor(bool drawColor) { s_look.itemDrawColor.Set(*this, drawColor); }
 void CORVComboBox::SetItemColor(Enum<ORV::UISTATE> state, const ORV::Color& color) {
     StoreAtState(*s_popupItemColors.Get(*this), state, std::optional<ORV::Color>(color));
 }
-void CORVComboBox::SetPopupBgDrawColor(bool drawColor) { s_popupBackDrawColor.Set(*this, drawColor); }
-void CORVComboBox::SetPopupBgColor(const ORV::Color& color) { s_popupBgColor.Set(*this, color); }
+void CORVComboBox::SetPopupBgDrawColor(bool drawColor) { s_look.bgDrawColor.Set(*this, drawColor); }
+void CORVComboBox::SetPopupBgColor(const ORV::Color& color) { s_look.bgColor.Set(*this, color); }
 void CORVComboBox::SetPopupBgImg(const StrWrapper& picture) { s_popupBgImg.Set(*this, picture); }
 void CORVComboBox::SetImageItemSize(int height, int width) {
     s_imageHeight.Set(*this, height);
@@ -583,34 +560,34 @@ void CORVComboBox::SetPopupSize(int height, int width) {
     SetProp("PopupHeight", height);
     SetProp("PopupWidth", width);
 }
-void CORVComboBox::SetScrollBgImgPath(const StrWrapper& path) { s_scrollBgImgPath.Set(*this, path); }
+void CORVComboBox::SetScrollBgImgPath(const StrWrapper& path) { s_look.scrollBgPath.Set(*this, path); }
 void CORVComboBox::SetScrollBgImgSrcNine(const StrWrapper& source, const StrWrapper& nine) {
-    s_scrollBgImgSrc.Set(*this, source);
-    s_scrollBgImgNineData.Set(*this, nine);
+    s_look.scrollBgSource.Set(*this, source);
+    s_look.scrollBgNine.Set(*this, nine);
 }
 void CORVComboBox::SetScrollThumbImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
                                          const StrWrapper& nine) {
-    StoreAtState(*s_thumbImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+    StoreAtState(*s_look.thumbImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
 }
 void CORVComboBox::SetScrollUpBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
                                          const StrWrapper& nine) {
-    StoreAtState(*s_upBtnImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+    StoreAtState(*s_look.upButtonImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
 }
 void CORVComboBox::SetScrollDownBtnImgPath(Enum<ORV::UISTATE> state, const StrWrapper& path, const StrWrapper& source,
                                            const StrWrapper& nine) {
-    StoreAtState(*s_downBtnImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
+    StoreAtState(*s_look.downButtonImages.Get(*this), state, std::optional(ScrollPartImage{Std(path), Std(source), Std(nine)}));
 }
 void CORVComboBox::SetScrollThumbSize(int width, int height) {
-    s_scrollThumbWidth.Set(*this, width);
+    s_look.thumbWidth.Set(*this, width);
     s_scrollThumbHeight.Set(*this, height);
 }
 void CORVComboBox::SetScrollUpBtnSize(int width, int height) {
-    s_scrollUpBtnWidth.Set(*this, width);
-    s_scrollUpBtnHeight.Set(*this, height);
+    s_look.upButtonWidth.Set(*this, width);
+    s_look.upButtonHeight.Set(*this, height);
 }
 void CORVComboBox::SetScrollDownBtnSize(int width, int height) {
-    s_scrollDownBtnWidth.Set(*this, width);
-    s_scrollDownBtnHeight.Set(*this, height);
+    s_look.downButtonWidth.Set(*this, width);
+    s_look.downButtonHeight.Set(*this, height);
 }
 
 // ---- appearance ----

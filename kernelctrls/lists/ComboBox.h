@@ -119,8 +119,9 @@ using ComboItemList = std::vector<ComboBoxItem>;
     M(SF, void, SetBgBorderSize, (Enum<ORV::UISTATE>, state), (int, size))                                      \
     M(SF, void, SetBgBorderType, (Enum<ORV::UISTATE>, state), (int, lineType))                                  \
     M(SF, void, ShowBgBorder, (bool, show))                                                                     \
+    /* The gap between the popup's rows that its height counts, kept and applied at each opening. */            \
     M(SF, void, SetItemGap, (int, gap))                                                                         \
-    /* The held popup's gap; 0 while no popup is held. */                                                       \
+    /* The gap set last; 0 until one is set. */                                                                 \
     M(SF, uint64_t, GetItemGap)                                                                                 \
     /* ---- choices from the popup (452: [event, value]) ---- */                                                \
     M(S, void, SetComboText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                          \

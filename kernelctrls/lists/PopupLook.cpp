@@ -20,6 +20,7 @@ void PopupLook::ApplyTo(CORVPopupList& list) const {
     list.SetBackGroundColor(bgColor);
     if (!bgImage.IsEmpty()) list.SetProp("sBgImg", bgImage);
     if (imageWidth != -1 && imageHeight != -1) list.SetImageItemSize(imageHeight, imageWidth);
+    if (itemGap) list.SetItemGap(*itemGap);
 }
 
 void PopupLook::ApplyTo(CORVScrollBar& bar) const {
@@ -55,4 +56,25 @@ void PopupLook::ApplyTo(CORVScrollBar& bar) const {
     if (thumbHeight != -1) bar.SetThumbHeight(thumbHeight);
     bar.ReSize(false);
     bar.ReDrawImmediately();
+}
+
+PopupLook PopupLookVars::Read(IORVCtrlPlugIn& control) const {
+    PopupLook look;
+    look.fontColor = fontColor.Get(control);
+    look.fontHorAlign = fontHorAlign.Get(control);
+    look.itemDrawColor = itemDrawColor.Get(control);
+    look.bgDrawColor = bgDrawColor.Get(control);
+    look.bgColor = bgColor.Get(control);
+    look.scrollBgPath = scrollBgPath.Get(control);
+    look.scrollBgSource = scrollBgSource.Get(control);
+    look.scrollBgNine = scrollBgNine.Get(control);
+    look.thumbImages = *thumbImages.Get(control);
+    look.upButtonImages = *upButtonImages.Get(control);
+    look.downButtonImages = *downButtonImages.Get(control);
+    look.downButtonWidth = downButtonWidth.Get(control);
+    look.downButtonHeight = downButtonHeight.Get(control);
+    look.upButtonWidth = upButtonWidth.Get(control);
+    look.upButtonHeight = upButtonHeight.Get(control);
+    look.thumbWidth = thumbWidth.Get(control);
+    return look;
 }

@@ -3,13 +3,14 @@
 // controls opening a popup (the combo box, the tab control's overflow list) fill from their own
 // member variables at each opening, and the one function that gives the look to the popup.
 //
-// The list is styled before it is shown (its rows' text size sets its preferred height), the
-// scroll bar once the shown list has laid it out: ApplyTo has one overload for each part.
+// The list is styled before it is shown (its rows' text size and gap set its preferred height),
+// the scroll bar once the shown list has laid it out: ApplyTo has one overload for each part.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "orv/CloneMap.h"
+#include "orv/MemberVars.h"
 #include "orv/StrWrapper.h"
 #include "orv/Types.h"
 
@@ -42,6 +43,7 @@ struct PopupLook {
     ORV::Color bgColor;
     ORV::StrWrapper bgImage;
     int imageWidth = -1, imageHeight = -1;  // the picture rows' picture, set when both are given
+    std::optional<int> itemGap;             // the gap between rows that the preferred heights count
 
     // ---- its scroll bar ----
     ORV::StrWrapper scrollBgPath, scrollBgSource, scrollBgNine;
@@ -52,4 +54,19 @@ struct PopupLook {
     void ApplyTo(CORVPopupList& list) const;
     // Ends with the bar laid out again and redrawn.
     void ApplyTo(CORVScrollBar& bar) const;
+};
+
+// The handles of the member variables in which every opener keeps the same part of its look,
+// named as the record's fields. Each opener has one of its own, whose handles its table registers
+// under its own names and defaults; Read fills that part of the record, and the opener the rest.
+struct PopupLookVars {
+    ORV::MemberVar<ORV::Color> fontColor, bgColor;
+    ORV::MemberVar<int> fontHorAlign;
+    ORV::MemberVar<bool> itemDrawColor, bgDrawColor;
+    ORV::MemberVar<ORV::StrWrapper> scrollBgPath, scrollBgSource, scrollBgNine;
+    ORV::MemberVar<ScrollImageList> thumbImages, upButtonImages, downButtonImages;
+    ORV::MemberVar<int> downButtonWidth, downButtonHeight, upButtonWidth, upButtonHeight, thumbWidth;
+
+    // The record with these fields as the control's variables hold them, the others empty.
+    PopupLook Read(IORVCtrlPlugIn& control) const;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -18,18 +20,50 @@ ORV::ORVJSObject MakeControl(VarCtrl& object, const char* name) {
     return orvengine::CreateTestControl(&object, "VarCtrl", name, {}, ORV::GetScriptFunctionMap<VarCtrl>);
 }
 
+// A control class whose member-variable list the case that uses it makes anew before the class's
+// first object. A list stays registered for the rest of the process once its class has an object,
+// so only a fresh one lets a case see the registration happen, whatever ran before it (another
+// case making the class, or the same case in an earlier repeat).
+template <class Self>
+class FreshListCtrl : public ORV::CORVCtrl<Self> {
+public:
+    static ORV::MemberVarList& MemberVars() { return *s_vars; }
+    static void MakeListAnew(std::initializer_list<ORV::MemberVarDef> defs) {
+        s_vars = std::make_unique<ORV::MemberVarList>(defs);
+    }
+
+private:
+    static inline std::unique_ptr<ORV::MemberVarList> s_vars;
+};
+
+// Index variables of its own, as VarCtrl has them; only the next case makes one.
+class FirstObjectCtrl : public FreshListCtrl<FirstObjectCtrl> {
+public:
+    ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("FirstObjectCtrl"); }
+    static inline int s_count = -1, s_title = -1, s_items = -1, s_area = -1;
+};
+
 TEST(MemberVarTest, IndicesStayUnsetUntilTheFirstObject) {
-    EXPECT_EQ(VarCtrl::s_count, -1);
-    EXPECT_EQ(VarCtrl::s_area, -1);
-    EXPECT_EQ(VarCtrl::MemberVars().DefinitionIndex(), -1);
-    VarCtrl first;
+    using C = FirstObjectCtrl;
+    C::MakeListAnew({
+        {"Count", &C::s_count, CORVValue(7)},
+        {"Title", &C::s_title, CORVValue("untitled")},
+        {"vecItems", &C::s_items, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<std::vector<int>>,
+         ORV::CopyVarValue<std::vector<int>>},
+        {"bgArea", &C::s_area, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteObjectVarValue,
+         ORV::CopyObjectVarValue},
+    });
+    EXPECT_EQ(C::s_count, -1);
+    EXPECT_EQ(C::s_area, -1);
+    EXPECT_EQ(C::MemberVars().DefinitionIndex(), -1);
+    C first;
     int index = first.GetMemberVarDefIndex();
     EXPECT_NE(index, -1);
-    EXPECT_EQ(VarCtrl::s_count, 0);
-    EXPECT_EQ(VarCtrl::s_title, 1);
-    EXPECT_EQ(VarCtrl::s_items, 2);
-    EXPECT_EQ(VarCtrl::s_area, 3);
-    VarCtrl second;  // registers nothing again
+    EXPECT_EQ(C::s_count, 0);
+    EXPECT_EQ(C::s_title, 1);
+    EXPECT_EQ(C::s_items, 2);
+    EXPECT_EQ(C::s_area, 3);
+    C second;  // registers nothing again
     EXPECT_EQ(second.GetMemberVarDefIndex(), index);
 }
 
@@ -299,30 +333,23 @@ TEST(MemberVarHandleTest, CloneHoldsItsOwnCopyOfEachObject) {
 }
 
 // A class whose first object only the next test makes.
-class LateCtrl : public ORV::CORVCtrl<LateCtrl> {
+class LateCtrl : public FreshListCtrl<LateCtrl> {
 public:
-    using CORVCtrl::CORVCtrl;
-    using CORVCtrl::operator=;
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("LateCtrl"); }
-    static ORV::MemberVarList& MemberVars();
 };
 
 ORV::MemberVar<int> s_lateCount;
 ORV::MemberVar<ORV::StrWrapper> s_lateTitle;
 ORV::MemberVar<std::vector<int>> s_lateItems;
 
-ORV::MemberVarList& LateCtrl::MemberVars() {
-    static ORV::MemberVarList vars{
-        {"LateCount", s_lateCount, 5},
-        {"LateTitle", s_lateTitle, "late"},
-        {"LateItems", s_lateItems},
-    };
-    return vars;
-}
-
 // Before the class's first object the handles name no variable: a read gives the empty value of
 // the type (an empty scratch object for a held one) and a write keeps nothing, on any instance.
 TEST(MemberVarHandleTest, HandleReadBeforeRegistrationGivesTheEmptyValueAndKeepsNothing) {
+    LateCtrl::MakeListAnew({
+        {"LateCount", s_lateCount, 5},
+        {"LateTitle", s_lateTitle, "late"},
+        {"LateItems", s_lateItems},
+    });
     EXPECT_EQ(s_lateCount.Index(), -1);
     EXPECT_EQ(s_lateItems.Index(), -1);
     EXPECT_EQ(LateCtrl::MemberVars().PlainIndexOf("LateCount"), -1);

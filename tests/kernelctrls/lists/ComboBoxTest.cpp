@@ -99,7 +99,7 @@ TEST_F(ComboBoxTest, FreshComboBoxHasTheTemplateItems) {
     EXPECT_EQ(orvengine::AreaRect(handle, "BgArea"), ORV::Rect(10, 20, 110, 44));
     EXPECT_EQ(combo.GetPopupCount(), 1u);  // "aComboData" "true"
     EXPECT_EQ(combo.GetItemData(0).ToStdString(), "");
-    EXPECT_EQ(combo.GetItemGap(), 0u);      // no popup held
+    EXPECT_EQ(combo.GetItemGap(), 0u);      // none set
     EXPECT_EQ(combo.GetNoScrollMaxCount(), UINT64_MAX);
 }
 
@@ -266,6 +266,41 @@ TEST_F(ComboBoxTest, AnotherComboBoxsPopupShowsOnlyItsOwnLook) {
     EXPECT_EQ(look(), std::tuple(ORV::Color(255, 255, 255, 255), 25, 15, std::string("module/images/scrollbar/v_thumb_hot.png")));
     ChooseRow(1);
     EXPECT_EQ(other.GetSelectedText().ToStdString(), "item1");
+}
+
+// The gap and the row height are the combo box's own settings: set before any popup is held,
+// they size the popup at each opening, also after another combo box's opening had the shared
+// popup made anew for that one (which shows the template's), and GetItemGap reads the gap all
+// along. (The rows' spacing follows the popup's "iItemGap" property, which the gap leaves alone:
+// the gap shows in the height.)
+TEST_F(ComboBoxTest, TheGapAndRowHeightSurviveAnotherComboBoxsOpening) {
+    const ORV::ORVJSObject otherHandle = AddCombo("other", 150, 20);
+    CORVComboBox other{ORV::CCtrlBase(otherHandle)};
+    combo.InsertItems(probetest::ValueProbe::Values({"one", "two", "three"}));
+    other.InsertItems(probetest::ValueProbe::Values({"red", "green", "blue"}));
+    combo.SetItemHeight(30);
+    // The popup's height, row height and gap at an opening by that combo box.
+    const auto open = [&](const ORV::ORVJSObject& opener) {
+        window.ClickArea(opener, "PopupBtn");
+        EXPECT_TRUE(Popup().shown);
+        CORVPopupList list = PopupObject();
+        const std::tuple shown(Popup().screenRect.GetHeight(), list.GetPropValue(StrWrapper("iRowHeight")).AsInt(),
+                               list.GetItemGap());
+        orvengine::InjectMouseDown(window.handle, 390, 290);  // hides it
+        orvengine::InjectMouseUp(window.handle, 390, 290);
+        return shown;
+    };
+    for (const int gap : {4, -3}) {
+        SCOPED_TRACE("gap " + std::to_string(gap));
+        combo.SetItemGap(gap);
+        EXPECT_EQ(combo.GetItemGap(), static_cast<uint64_t>(int64_t{gap}));
+        const std::tuple own(3 * 30 + 2 * gap + 2, 30, gap);
+        EXPECT_EQ(open(handle), own);
+        EXPECT_EQ(open(otherHandle), std::tuple(3 * 25 + 2, 25, 0));
+        EXPECT_EQ(open(handle), own);
+        EXPECT_EQ(combo.GetItemGap(), static_cast<uint64_t>(int64_t{gap}));
+        EXPECT_EQ(other.GetItemGap(), 0u);
+    }
 }
 
 // Edit mode: a press on "Text" starts the edit; Enter applies the typed text (98); leaving it

@@ -1144,6 +1144,7 @@ TEST_F(CustomDrawTest, CachedRegionsGoWhenTheirControlGoes) {
 }
 
 TEST_F(CustomDrawTest, CallsAreRecordedWhenAskedFor) {
+    orvengine::ClearRenderLog();
     orvengine::RecordRenderCalls(true);
     DrawWith([](ORV::CRender& render, ORV::CArea&) {
         render.DrawImage(Rect(0, 0, 10, 10), Rect(0, 0, 0, 0), ORV::StrWrapper("a.png"), 0);

@@ -88,6 +88,9 @@ protected:
     void TearDown() override {
         g_onKill = {};
         delete orvengine::FindWindow(handle);
+        // The cases that read what the text drawing did leave no recorded call for the next case.
+        orvengine::RecordRenderCalls(false);
+        orvengine::ClearRenderLog();
     }
 
     Control* MakeEdit(EditCtrl* object, const char* name, Rect rect, Graphic*& graphic, Control* parent = nullptr) {
