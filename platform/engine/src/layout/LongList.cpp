@@ -57,18 +57,18 @@ std::vector<ORV::ORVJSObject> ClearDirty(const Area* area, LazyFlow& lazy) {
 void DropList(Area* area) {
     LongList* list = area->Extras().longList.get();
     if (!list) return;
-    if (auto* lazy = std::get_if<LazyFlow>(&list->form)) {
-        ClearDirty(area, *lazy);
-        area->OwnExtras().longList.reset();
-        for (Area* child : area->children) child->placedGeneration = 0;
-        return;
-    }
+    LazyFlow* lazy = std::get_if<LazyFlow>(&list->form);
+    if (lazy) ClearDirty(area, *lazy);
     area->OwnExtras().longList.reset();
+    if (lazy)
+        for (Area* child : area->children) child->placedGeneration = 0;
 }
 
-// The area's long list takes a new form, in its first state.
+// The area's long list in a form: the one it has, else a new one in its first state (the list
+// it had before ends).
 template <class Form>
-Form& Become(Area* area) {
+Form& Keep(Area* area) {
+    if (Form* form = FormOf<Form>(*area)) return *form;
     DropList(area);
     auto& list = area->OwnExtras().longList;
     list.reset(new LongList{Form{}});
@@ -279,7 +279,7 @@ bool StartOnDemand(Area* area, const Area* child) {
     if (count < kLongFrom || (count & (count - 1)) || !CanFlowOnDemand(*area) || FormOf<VirtualRows>(*area)) return false;
     for (const Area* up = area; up; up = up->parent)
         if (!IsPlaced(*up)) return false;
-    Become<LazyFlow>(area);
+    Keep<LazyFlow>(area);
     const ORV::Rect content = ContentRect(*area);
     if (!GiveAllAdvances(area, content, child)) {
         DropLazyFlow(area);
@@ -510,8 +510,7 @@ bool LayOutOnDemand(Area* area) {
         DropLazyFlow(area);
         return false;
     }
-    if (!FormOf<LazyFlow>(*area)) Become<LazyFlow>(area);
-    LazyFlow& lazy = *FormOf<LazyFlow>(*area);
+    LazyFlow& lazy = Keep<LazyFlow>(area);
     const ORV::Rect content = ContentRect(*area);
     const int64_t width = int64_t(content.right) - content.left, height = int64_t(content.bottom) - content.top;
     // Along a line the advances follow the room along it only when a child takes a share of it;
@@ -544,25 +543,33 @@ bool LayOutOnDemand(Area* area) {
 // along the flow; shorter ones are walked.
 void NoteFlowPlaced(Area* area, const std::vector<Area*>& placed) {
     if (area->flow == FlowType::None || placed.size() < kLongFrom) return DropList(area);
+    // Each placed child's advance in one walk, each rectangle read once; the sums are kept only
+    // when no start or end went back.
     const bool vertical = area->flow != FlowType::Horizontal;
-    const auto start = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().top : a->Rect().left); };
-    const auto end = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().bottom : a->Rect().right); };
-    for (size_t i = 1; i < placed.size(); ++i)
-        if (start(placed[i]) < start(placed[i - 1]) || end(placed[i]) < end(placed[i - 1])) return DropList(area);
-    PlacedFlow& index = FormOf<PlacedFlow>(*area) ? *FormOf<PlacedFlow>(*area) : Become<PlacedFlow>(area);
-    const Origin origin = area->ContentOrigin();
-    const int64_t near = vertical ? origin.y : origin.x;
-    index.childrenVersion = area->Extras().childrenVersion;
-    index.vertical = vertical;
-    index.firstEnd = end(placed.front()) - near;
-    int64_t before = end(placed.front());
+    const ORV::Rect& first = placed.front()->Rect();
+    const int64_t firstEnd = vertical ? first.bottom : first.right;
+    int64_t start = vertical ? first.top : first.left, end = firstEnd;
+    bool ordered = true;
     area->children.SetAdvances([&](ChildList::Node& node) {
         const bool inFlow = node.first && IsPlaced(*node.area);
-        const int64_t ends = inFlow ? end(node.area) : before;
-        node.SetFlow(ends - before, INT64_MIN, inFlow);
-        before = ends;
-        return true;
+        int64_t advance = 0;
+        if (inFlow) {
+            const ORV::Rect& r = node.area->Rect();
+            const int64_t starts = vertical ? r.top : r.left, ends = vertical ? r.bottom : r.right;
+            ordered = ordered && starts >= start && ends >= end;
+            advance = ends - end;
+            start = starts;
+            end = ends;
+        }
+        node.SetFlow(advance, INT64_MIN, inFlow);
+        return ordered;
     });
+    if (!ordered) return DropList(area);
+    PlacedFlow& index = Keep<PlacedFlow>(area);
+    const Origin origin = area->ContentOrigin();
+    index.childrenVersion = area->Extras().childrenVersion;
+    index.vertical = vertical;
+    index.firstEnd = firstEnd - (vertical ? origin.y : origin.x);
 }
 
 void GiveChangedFlowAdvance(Area* child) {
@@ -645,7 +652,7 @@ bool LongListFarEdge(const Area& area, bool vertical, int64_t origin, int64_t& f
 void SetVirtualRows(Area* area, Area* rowTemplate, int64_t count, const std::string& fill) {
     if (!area) return;
     if (!FormOf<VirtualRows>(*area)) {
-        VirtualRows& rows = Become<VirtualRows>(area);
+        VirtualRows& rows = Keep<VirtualRows>(area);
         for (Area* child : area->children)
             if (!child->templateArea) rows.rows.push_back({child->handle, -1});
     }
