@@ -1,7 +1,7 @@
 #pragma once
 // Layout: places controls and their areas by their relative layouts. Every rectangle it writes
 // is in the skin window's coordinates, the space that mouse positions and drawing share.
-// The rules are described in docs/engine.md ("Layout").
+// The rules are described in README.md ("Layout"; long lists: "Long lists").
 #include <cstdint>
 #include <vector>
 

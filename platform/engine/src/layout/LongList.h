@@ -1,7 +1,7 @@
 #pragma once
 // Long lists: for an area with many children, which of them are there, where each stands along
 // the list, and which meet a rectangle (a view, a clip, a point), so that a list of 100,000 rows
-// costs what shows of it. The rules are described in docs/engine.md ("Long lists").
+// costs what shows of it. The rules are described in README.md ("Long lists").
 //
 // An area's long list (held in its AreaExtras) takes one of three forms (LongListForms.h):
 // - a long flow placed whole: the pass places every child, and the child list's sums keep where
