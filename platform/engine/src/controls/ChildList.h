@@ -16,8 +16,8 @@
 // cost O(log n) too, and a change of one entry's advance moves every entry after it at once.
 //
 // A list may hold children not made yet (an area copied from a template makes its children on
-// first use, see README.md, "At scale"): every call but the few named "Made" makes them first, so that
-// no caller needs to know.
+// first use, see README.md, "At scale"): every call but the few named "Made" makes them first,
+// so that no caller needs to know.
 #include <algorithm>
 #include <cstddef>
 #include <climits>
