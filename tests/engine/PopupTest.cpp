@@ -334,8 +334,11 @@ TEST_F(VirtualRowsTest, EveryRowInViewIsDrawnWhereverItIsListed) {
         change();
         Work();
         std::vector<int> drawn;
+        // A row made from the template is named "Row"; rows kept from an earlier fill ("Row0", ...)
+        // are spare rows that show positions too.
         for (const std::string& line : orvengine::RenderLog())
-            if (line.starts_with("Text area=Row text=row")) drawn.push_back(std::stoi(line.substr(line.rfind("row") + 3)));
+            if (const size_t text = line.find(" text=row"); line.starts_with("Text area=Row") && text != std::string::npos)
+                drawn.push_back(std::stoi(line.substr(text + 9)));
         std::sort(drawn.begin(), drawn.end());
         return drawn;
     };
