@@ -3,6 +3,8 @@
 // raising 452 with what the row shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,83 @@ TEST_F(PopupListTest, OnDemandRowsTakeTheSettingsAndUpdateItemsTakesOver) {
         EXPECT_EQ(Row(k).GetRect(Row(k).GetJSObject()).top, 1 + 25 * static_cast<int>(shown++)) << k;
         EXPECT_EQ(Row(k).GetVirtualRowIndex(ui.control), -1);
     }
+}
+
+// Filled on demand with 100,000 values, the rows that meet the view are drawn and hit whatever
+// order their reuse lists them in: wheel steps at the top of the list, in its middle and at its
+// end; a release on the first row and on the last reports their values.
+TEST_F(PopupListTest, OnDemandRowsInViewAreDrawnAndHitAtEitherEnd) {
+    constexpr int kValues = 100000;
+    std::vector<CORVValue> values;
+    for (int i = 0; i < kValues; ++i) values.emplace_back(("v" + std::to_string(i)).c_str());
+    list.ShowValuesOnDemand(std::move(values), {ui.control, 1, 1});
+    ui.Work();
+    probetest::ValueProbe probe;
+    probe.Listen(ui.control, CORVPopupList::kChoiceEvent);
+    ORV::CArea listArea = *list.MemberVar_ListArea();
+    const ORV::Rect view = listArea.GetRect(listArea.GetJSObject());
+    const auto textOf = [&](size_t k) {
+        return ORV::CTextGraphic(Sub(k, "ItemText").GetGraphicByStateAndName(ui.control, StrWrapper("textItem"), StrWrapper("normal"),
+                                                                             StrWrapper("DefaultValue")))
+            .GetText(ui.control)
+            .ToStdString();
+    };
+    // The rows shown that meet the view: their values, and where the row of a position stands.
+    const auto inView = [&] {
+        std::vector<std::string> texts;
+        for (size_t k = 0; k < list.MemberVar_CloneAreas()->size(); ++k) {
+            const ORV::Rect r = Row(k).GetRect(Row(k).GetJSObject());
+            if (Row(k).IsVisible(ui.control) && r.bottom > view.top && r.top < view.bottom) texts.push_back(textOf(k));
+        }
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    const auto rowAt = [&](int position) {
+        for (size_t k = 0; k < list.MemberVar_CloneAreas()->size(); ++k)
+            if (Row(k).IsVisible(ui.control) && Row(k).GetVirtualRowIndex(ui.control) == position) return Row(k).GetRect(Row(k).GetJSObject());
+        return ORV::Rect();
+    };
+    orvengine::RecordRenderCalls(true);
+    const auto drawnAfter = [&](const std::function<void()>& change) {
+        orvengine::ClearRenderLog();
+        change();
+        ui.Work();
+        std::vector<std::string> drawn;
+        for (const std::string& line : orvengine::RenderLog())
+            if (line.starts_with("Text area=ItemText text=")) drawn.push_back(line.substr(line.find("text=") + 5));
+        std::sort(drawn.begin(), drawn.end());
+        return drawn;
+    };
+    const int x = (view.left + view.right) / 2, y = (view.top + view.bottom) / 2;
+    const double end = -(25.0 * kValues - view.GetHeight());
+    // A change, then the frame it asks for: every row in view is drawn.
+    const auto step = [&](const std::function<void()>& change) {
+        const int before = listArea.GetVerOffset(ui.control);
+        const std::vector<std::string> drawn = drawnAfter(change);
+        if (listArea.GetVerOffset(ui.control) != before || !drawn.empty()) {
+            EXPECT_EQ(drawn, inView()) << "at " << listArea.GetVerOffset(ui.control);
+        }
+        EXPECT_GE(inView().size(), 4u);
+    };
+    for (const double at : {-25.0 * 3, -25.0 * 50000, end}) {
+        step([&] { listArea.SetVerScroll(ui.control, at); });
+        for (const int delta : {-120, -120, -120, 120, 120, 120, 120, 120})
+            step([&] { orvengine::InjectWheel(ui.window, x, y, delta); });
+    }
+    orvengine::RecordRenderCalls(false);
+
+    listArea.SetVerScroll(ui.control, end);
+    ui.Work();
+    const ORV::Rect last = rowAt(kValues - 1);
+    ui.Click((last.left + last.right) / 2, (last.top + last.bottom) / 2);
+    ASSERT_EQ(probe.seen.size(), 1u);
+    EXPECT_EQ(probe.seen[0].Text(0), "v99999");
+    listArea.SetVerScroll(ui.control, 0);
+    ui.Work();
+    const ORV::Rect first = rowAt(0);
+    ui.Click((first.left + first.right) / 2, (first.top + first.bottom) / 2);
+    ASSERT_EQ(probe.seen.size(), 2u);
+    EXPECT_EQ(probe.seen[1].Text(0), "v0");
 }
 
 // ---- the popup in use ----

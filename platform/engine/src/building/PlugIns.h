@@ -25,7 +25,7 @@ bool LoadPlugIn(const std::string& path, std::string* error);
 // or a program linked with the engine's objects): plug-ins and the font alias file sit there.
 // Empty when it cannot be told.
 std::string EngineModuleFolder();
-// Loads every .octrl file of the engine's plug-in folders (docs/engine.md), once.
+// Loads every .octrl file of the engine's plug-in folders (skins/README.md, "Where plug-ins come from"), once.
 void LoadDefaultPlugIns();
 // The registered type of that name, or null. The first plug-in that registers a name keeps it.
 const ControlType* FindType(const std::string& name);

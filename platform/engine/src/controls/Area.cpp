@@ -96,51 +96,21 @@ GraphicTable::~GraphicTable() {
 void Area::AddChild(Area* child) { InsertListed(child, -1); }
 
 // The owner's areas are to be placed again at its next layout (Control::layoutVersion); a long
-// flow placed on demand learns which of its children that concerns.
+// list learns which of its children that concerns.
 void Area::NoteChange() const {
     if (owner) ++owner->layoutVersion;
-    if (LazyFlow* lazy = FlowOnDemand()) lazy->allStale = true;  // its own settings: every child may move
-    MarkForPlacement(true);
+    NoteChangeForLongLists(*this);
 }
 
 void Area::NoteListChange(const Area* child) const {
     if (owner) ++owner->layoutVersion;
-    if (LazyFlow* lazy = FlowOnDemand()) {
-        // An area listed twice moves its first entry about: the flow is counted again.
-        if (children.size() != children.EntryCount()) lazy->allStale = true;
-    }
-    // A child that came in gets its place along a long flow at once when its layout gives it.
-    if (child && !GiveFlowAdvance(const_cast<Area*>(this), const_cast<Area*>(child)) && FlowOnDemand())
-        child->MarkForPlacement(true);
-    MarkForPlacement(false);
-}
-
-// Each long flow on the way up has the child on that way placed again. A change of this area's
-// children, or of an area below it, leaves the extent of a child of such a flow as it is (it
-// follows from its own layout): one that the flow has not placed since it came in or since the
-// flow last changed as a whole is placed when read anyway, and needs no mark (so filling the
-// rows of a list marks none).
-void Area::MarkForPlacement(bool ownSettings) const {
-    for (const Area* child = this; child->parent; child = child->parent) {
-        LazyFlow* flow = child->parent->FlowOnDemand();
-        if (!flow || child->flowDirty) continue;
-        const bool extentKept = child != this || !ownSettings;
-        if (extentKept && flow->active && child->placedGeneration != flow->generation) continue;
-        auto& self = const_cast<Area&>(*child);
-        self.flowDirty = true;
-        flow->dirty.push_back(child->handle);
-    }
+    NoteListChangeForLongLists(*this, child);
 }
 
 Origin Area::ParentOrigin() const {
     if (!parent) return owner ? Origin{owner->rect.left, owner->rect.top} : Origin{};
     Origin origin = parent->ContentOrigin();
-    // In a long flow placed on demand a child counts from its place along the flow.
-    if (InLazyFlow() && entryInParent && entryInParent->inFlow) {
-        const int64_t along = parent->children.AdvanceBefore(entryInParent);
-        if (parent->FlowOnDemand()->flow == FlowType::Horizontal) origin.x += along;
-        else origin.y += along;
-    }
+    if (InLongList()) PlaceAlongLongList(*this, origin);
     return origin;
 }
 
@@ -160,8 +130,7 @@ int32_t Clamped(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 }  // namespace
 
 const ORV::Rect& Area::Rect() const {
-    if (InLazyFlow() && placedGeneration != parent->FlowOnDemand()->generation && entryInParent && entryInParent->inFlow)
-        PlaceInFlow(const_cast<Area*>(this));  // a rectangle read settles it
+    if (InLongList()) SettleInLongList(*this);  // a rectangle read settles a row placed on demand
     const Origin origin = ParentOrigin();
     const Origin placed = placedOrigin.Get();
     const int64_t dx = origin.x - placed.x, dy = origin.y - placed.y;
@@ -183,30 +152,6 @@ void Area::SetRect(const ORV::Rect& rect) {
 void Area::PlaceAt(const ORV::Rect& rect) {
     placedRect = rect;
     placedOrigin.Set(ParentOrigin());
-}
-
-void Area::SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow) {
-    if (!parent || !entryInParent) return;
-    const Origin before = ParentOrigin();
-    parent->children.SetAdvance(entryInParent, advance, reach, inFlow);
-    // An area that leaves the flow stays where it stands (a hidden area keeps its rectangle).
-    const Origin after = ParentOrigin();
-    const Origin placed = placedOrigin.Get();
-    placedOrigin.Set({placed.x + (after.x - before.x), placed.y + (after.y - before.y)});
-}
-
-const FlowIndex* Area::Flow() const {
-    if (!m_extras) return nullptr;
-    const FlowIndex& flow = m_extras->flow;
-    return flow.version == m_extras->childrenVersion && !flow.placed.empty() ? &flow : nullptr;
-}
-
-void Area::SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical) {
-    AreaExtras& extras = OwnExtras();
-    extras.flow.version = extras.childrenVersion;
-    extras.flow.sorted = sorted;
-    extras.flow.vertical = vertical;
-    extras.flow.placed = std::move(placed);
 }
 
 const AreaExtras& Area::NoExtras() {
@@ -770,44 +715,6 @@ void ForgetNamesOf(const Area* area) {
 
 void ForgetAllNames(Control* control) {
     if (control) control->namedAreas.clear();
-}
-
-namespace {
-// The children of a flow placed on demand from the first one ending past from to the last one
-// starting before to.
-void FindLazySpan(const Area& area, int64_t from, int64_t to, FlowSpan& span) {
-    const bool horizontal = area.flow == FlowType::Horizontal;
-    const Origin origin = area.ContentOrigin();
-    // A child ends its advance's gap before the next one starts.
-    const int64_t offset = from - (horizontal ? origin.x : origin.y) + area.Gap();
-    for (const ChildList::Node* node = area.children.FirstEndingPast(offset); node; node = ChildList::NextEntry(node)) {
-        if (!node->inFlow) continue;
-        const ORV::Rect& r = node->area->Rect();
-        if ((horizontal ? r.left : r.top) >= to) break;
-        span.areas.push_back(node->area);
-    }
-}
-}  // namespace
-
-bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span) {
-    span.areas.clear();
-    if (area.FlowOnDemand() && area.FlowOnDemand()->active) {
-        const bool horizontal = area.flow == FlowType::Horizontal;
-        FindLazySpan(area, horizontal ? rect.left : rect.top, horizontal ? rect.right : rect.bottom, span);
-        return true;
-    }
-    const FlowIndex* flow = area.Flow();
-    if (!flow || !flow->sorted) return false;
-    const bool vertical = flow->vertical;
-    const int64_t from = vertical ? rect.top : rect.left, to = vertical ? rect.bottom : rect.right;
-    const auto start = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().top : a->Rect().left); };
-    const auto end = [vertical](const Area* a) { return int64_t(vertical ? a->Rect().bottom : a->Rect().right); };
-    const std::vector<Area*>& placed = flow->placed;
-    // Starts and ends never go back along the list, so both bounds are binary searches.
-    const auto firstEnding = std::partition_point(placed.begin(), placed.end(), [&](const Area* a) { return end(a) <= from; });
-    const auto firstPast = std::partition_point(firstEnding, placed.end(), [&](const Area* a) { return start(a) < to; });
-    span.areas.assign(firstEnding, firstPast);
-    return true;
 }
 
 ORV::Rect ClipOf(const Area* area) {

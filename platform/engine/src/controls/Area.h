@@ -23,6 +23,7 @@ namespace orvengine {
 
 struct Area;
 struct ClonedReferences;
+struct LazyFlow;
 struct ListedTextCache;
 struct Control;
 struct Graphic;
@@ -230,7 +231,7 @@ struct AreaInfo {
     bool topLayerDraw : 1 = false;  // drawn after the control's other areas
     bool needResize : 1 = true;
     // As a child of a long flow placed on demand: whether it waits in the flow's dirty list
-    // (never copied with the rest: see Area::CloneTree).
+    // (layout/LongList.h; never copied with the rest: see Area::CloneTree).
     bool flowDirty : 1 = false;
     FlowType flow : 2 = FlowType::None;
     // As a child: its slot in its list's ListedTextCache (UINT32_MAX until read; never copied
@@ -256,71 +257,18 @@ struct LiveChildList {
     std::vector<ORV::ORVJSObject> removed;
 };
 
-// The placed children of a flow in the order the flow placed them, kept by the layout pass so
-// that drawing, hit testing and scrolling find the children at a point by binary search. Valid
-// while the area's children are the ones it was made from (version) and only when their extents
-// along the flow never go back (sorted).
-struct FlowIndex {
-    uint64_t version = 0;
-    bool sorted = false;
-    bool vertical = true;
-    std::vector<Area*> placed;
-};
-
-// A long flow placed on demand. The pass gives every child of the flow its advance in the child
-// list (its offset along the flow plus its extent plus the gap, computed from its own layout
-// without visiting its subtree), so a child's place along the flow is the sum of the advances
-// before it: a child counts its origin from there, and a change of one child moves those after
-// it without touching them. A child is placed (with its subtree) when something reads its
-// rectangle and it has not been placed since the flow last changed as a whole (generation);
-// the children that changed since (dirty) get their advance again at the next pass.
-struct LazyFlow {
-    bool active = false;
-    bool allStale = true;  // every advance is to be computed again
-    uint32_t generation = 1;
-    FlowType flow = FlowType::None;
-    int gap = 0;
-    int64_t roomWidth = -1, roomHeight = -1;  // the content's size the advances hold for
-    // The room across changed at the last pass: the reaches are computed for reachContent when
-    // the extent across is next read.
-    bool reachStale = false;
-    // Some child's length along the flow is a share of the content's: the advances follow the
-    // room along it.
-    bool alongShare = false;
-    // Some child's place or length across the flow follows the room across it (a share, a
-    // margin, a centred or far alignment); without one a change of that room moves no child.
-    bool acrossShare = false;
-    // In rows: the least width (offset included) of a child given since the flow was last given
-    // whole (never more than the true least), which keeps every child alone in its row.
-    int64_t leastWide = INT64_MAX / 4;
-    ORV::Rect content;  // the content the advances hold for
-    ORV::Rect reachContent;
-    std::vector<ORV::ORVJSObject> dirty;
-};
-
-// Rows made on demand (CArea::SetVirtualRows): the area stands for a vertical list of count
-// rows, each as high as its template row's layout makes it, and holds areas only for the rows
-// in view (and one on either side): copies of the template, each showing the model position
-// the control's script function fill last gave it. Rows that leave the view are given other
-// positions or hidden for later, so scrolling makes no areas once the view is filled.
-struct VirtualRows {
-    ORV::ORVJSObject rowTemplate;  // an area of the same control
-    std::string fill;              // fill(row, position), a script function of the control
-    int64_t count = 0;
-    int64_t advance = 0;  // a row's height plus the gap, as the last pass placed them
-    int64_t reach = 0;    // across: how far a row reaches from the content's left edge
-    struct Row {
-        ORV::ORVJSObject area;
-        int64_t position = -1;  // -1: a spare row, hidden
-    };
-    std::vector<Row> rows;
+// An area's long list: how the children of an area with many are placed and found
+// (layout/LongList.h). Freed by the long lists' own code.
+struct LongList;
+struct LongListDeleter {
+    void operator()(LongList* list) const;
 };
 
 // What few areas hold, apart from the area's record so that the many that hold none of it (the
 // cells and rows of a list) carry one pointer instead: a bound control, the engine's scroll bars
-// and what they were last told, the flow index, the frozen table copies share, and what a list
-// keeps of its children (the texts read of them, a long flow placed on demand, rows made on
-// demand). Made on first write; an area without one reads the defaults.
+// and what they were last told, the frozen table copies share, and what a list keeps of its
+// children (the texts read of them, its long list). Made on first write; an area without one
+// reads the defaults.
 struct AreaExtras {
     // A control bound to the area (SetBindCtrl), and the scroll bars the engine made for it.
     ORV::ORVJSObject bindCtrl;
@@ -329,14 +277,12 @@ struct AreaExtras {
     int reportedVer[2] = {-1, -1};
     int reportedHor[2] = {-1, -1};
     uint64_t childrenVersion = 1;  // changes with every change of the children
-    FlowIndex flow;
     TableRef frozen;  // what copies share, while the area's graphics are unchanged
     // The children's displacement (Area::Offset): 0 at the top (left), negative when scrolled.
     int horOffset = 0;
     int verOffset = 0;
     std::unique_ptr<ListedTextCache> listedTexts;
-    std::unique_ptr<VirtualRows> virtualRows;
-    std::unique_ptr<LazyFlow> lazyFlow;
+    std::unique_ptr<LongList, LongListDeleter> longList;
 };
 
 struct Area : EngineObject, AreaInfo {
@@ -353,9 +299,6 @@ struct Area : EngineObject, AreaInfo {
     void SetRect(const ORV::Rect& rect);
     // The same for the layout itself.
     void PlaceAt(const ORV::Rect& rect);
-    // As a child of a long flow placed on demand: its advance along the flow and its reach
-    // across it (see LazyFlow).
-    void SetFlowAdvance(int64_t advance, int64_t reach, bool inFlow);
     Origin ContentOrigin() const;
     // The children's displacement along an axis (see AreaExtras): 0 at the top (left), negative
     // when scrolled.
@@ -365,9 +308,6 @@ struct Area : EngineObject, AreaInfo {
     const AreaEvents& Events() const { return settings->events; }
     int Gap() const { return settings->gap; }
     void SetEvent(const std::string& event, const std::string& function) { settings.Write().events[event] = function; }
-    // The flow index when it can be used for the current children, else null.
-    const FlowIndex* Flow() const;
-    void SetFlowIndex(std::vector<Area*> placed, bool sorted, bool vertical);
 
     // Adds child (taking it over, out of its former parent) at the end of the list.
     void AddChild(Area* child);
@@ -482,8 +422,8 @@ struct Area : EngineObject, AreaInfo {
     // trees cloned alike (a counted hold, let go with the area).
     ClonedReferences* copiedBindings = nullptr;
 
-    // The children changed: an index made of them (the flow index) no longer holds, nor the
-    // order of the texts kept of them, and what the ancestors' lists kept of this one.
+    // The children changed: what a long list knows of them no longer holds, nor the order of
+    // the texts kept of them, and what the ancestors' lists kept of this one.
     void NoteChildrenChanged() const;
     // What few areas hold (see AreaExtras): to read, or made on first use to write.
     const AreaExtras& Extras() const { return m_extras ? *m_extras : NoExtras(); }
@@ -503,15 +443,12 @@ struct Area : EngineObject, AreaInfo {
     // The list of children changed (child: the entry that came in, if any).
     void NoteListChange(const Area* child = nullptr) const;
 
-    // Set while the area's rows are made on demand (see VirtualRows; held in AreaExtras).
-    VirtualRows* RowsOnDemand() const { return m_extras ? m_extras->virtualRows.get() : nullptr; }
-    // Set while the area's children form a long flow placed on demand (see LazyFlow; held in
-    // AreaExtras).
-    LazyFlow* FlowOnDemand() const { return m_extras ? m_extras->lazyFlow.get() : nullptr; }
-    bool InLazyFlow() const {
-        const LazyFlow* flow = parent ? parent->FlowOnDemand() : nullptr;
-        return flow && flow->active;
-    }
+    // The long list the area's children form (layout/LongList.h; held in AreaExtras), or null.
+    const LongList* Flow() const { return m_extras ? m_extras->longList.get() : nullptr; }
+    // As a child: its parent holds a long list, which places it.
+    bool InLongList() const { return parent && parent->Flow(); }
+    // Set while the area's children form a long flow placed on demand (layout/LongList.cpp).
+    LazyFlow* FlowOnDemand() const;
 
 private:
     friend struct ChildSnapshot;
@@ -525,8 +462,6 @@ private:
     template <class Use>
     void ForEachBoundGraphic(Use use) const;
     Area* CopyTree(Control* control, IdMap* idMap, CopyGraphics graphics, SharedBoundList* bound) const;
-    // ownSettings: this area's own settings changed (else its children or an area below it).
-    void MarkForPlacement(bool ownSettings) const;
     Origin ParentOrigin() const;
     // The area's own table, made from the shared one (every graphic then its own) while it shares.
     GraphicTable& OwnTable();
@@ -592,14 +527,6 @@ FlowType FlowOf(const std::string& layoutType);
 bool ApplyLayoutAttr(CRelativeLayout& layout, const std::string& key, const CORVValue& value);
 // Destroys a detached area unless a wrapper owns it.
 void DestroyDetached(Area* area);
-// The placed children of a long flow that may meet rect (its span along the flow: top to bottom
-// of a vertical flow or rows, left to right of a horizontal one), in flow order, found by binary
-// search in the flow index (Area::Flow) or by offset in the child list of a flow placed on demand
-// (which places them). False when the area has neither.
-struct FlowSpan {
-    std::vector<Area*> areas;
-};
-bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span);
 // The area and every ancestor are shown: visible, not templates, attached to their control.
 bool IsShown(const Area* area);
 // The area's rectangle cut by its ancestors' (what it is drawn and hit in).

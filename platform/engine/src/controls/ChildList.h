@@ -10,14 +10,14 @@
 // the area itself (Area::entryInParent, Area::entriesInParent). Only an area listed twice costs a
 // walk of the list when its first entry goes or its template flag changes.
 //
-// Each entry also carries its advance: how far a flow of the children moves on past it (see
-// Area::lazyFlow), held with its reach across the flow to the 32-bit range. The nodes sum the advances below them, so the offset of an entry along the
-// flow, and the entry at an offset, cost O(log n) too, and a change of one entry's advance moves
-// every entry after it at once.
+// Each entry also carries its advance: how far a long list of the children moves on past it
+// (layout/LongList.h), held with its reach across the list to the 32-bit range. The nodes sum
+// the advances below them, so the offset of an entry along the list, and the entry at an offset,
+// cost O(log n) too, and a change of one entry's advance moves every entry after it at once.
 //
 // A list may hold children not made yet (an area copied from a template makes its children on
-// first use, see docs/engine.md): every call but the few named "Made" makes them first, so that
-// no caller needs to know.
+// first use, see README.md, "At scale"): every call but the few named "Made" makes them first,
+// so that no caller needs to know.
 #include <algorithm>
 #include <cstddef>
 #include <climits>
@@ -185,8 +185,9 @@ public:
     // The farthest reach across the flow (INT64_MIN for none).
     int64_t MaxReach() const;
     void SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFlow);
-    // Gives every entry, in order, its advance, reach and inFlow by advanceOf(node), in O(n);
-    // stops, and returns false, when advanceOf returns false.
+    // Gives every entry made, in order, its advance, reach and inFlow by advanceOf(node), in
+    // O(n) (children still waiting stay unmade); stops, and returns false, when advanceOf
+    // returns false.
     template <class AdvanceOf>
     bool SetAdvances(AdvanceOf advanceOf);
     // Gives every entry in the flow, in order, its reach by reachOf(node), in O(n); the
@@ -291,7 +292,6 @@ void ChildList::EraseListedEach(int first, int last, Gone gone) {
 // tree is visited once and nothing is gathered on the way.
 template <class AdvanceOf>
 bool ChildList::SetAdvances(AdvanceOf advanceOf) {
-    Ensure();
     return GiveAdvances(m_root, advanceOf);
 }
 

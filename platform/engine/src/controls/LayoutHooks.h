@@ -1,13 +1,14 @@
 #pragma once
-// What the model asks of layout (implemented in layout/Pending.cpp and layout/Layout.cpp): a
+// What the model asks of layout (implemented in layout/Pending.cpp and layout/LongList.cpp): a
 // control or area changed in a way that moves its areas, so its layout is to run again; whether
-// one waits; and a row of a long flow placed when its rectangle is read.
+// one waits; and what the long lists are told and asked.
 #include "orv/Handle.h"
 
 namespace orvengine {
 
 struct Area;
 struct Control;
+struct Origin;
 
 // Notes that the control's subtree (areasOnly: only its areas and the controls attached to them)
 // is to be laid out again. A control outside any window, or one that holds a live rectangle
@@ -22,16 +23,16 @@ void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea);
 // A pending layout will place the control's areas: its own or an ancestor's whole subtree.
 bool LayoutPending(const Control* control);
 
-// A child came into area's list: when area's children form a long flow placed on demand (or
-// have just grown into one), the child gets its advance along the flow now. False when the next
-// pass is to give it.
-bool GiveFlowAdvance(Area* area, Area* child);
-// A layout value of child changed: a child of such a flow not placed since it came in gets its
-// advance again now rather than at the next pass.
-void GiveChangedFlowAdvance(Area* child);
-
-// Places a child of a long flow placed on demand (Area::lazyFlow) with its subtree where the flow
-// puts it now: what a read of its rectangle does when the flow has not placed it yet.
-void PlaceInFlow(Area* child);
+// Long lists (layout/LongList.h). What the model tells them: an area's own settings changed (it
+// is placed again at the next layout); its list of children changed (child: the entry that came
+// in, if any). Each reaches the area's own long list and those of the lists above it.
+void NoteChangeForLongLists(const Area& area);
+void NoteListChangeForLongLists(const Area& area, const Area* child);
+// What the model asks of the long list of a child's parent: when the child's rectangle is read,
+// a flow placed on demand places it if it has not since the flow last changed; the origin the
+// child counts its place from (its parent's content origin) moves along such a flow by the
+// advances before it.
+void SettleInLongList(const Area& child);
+void PlaceAlongLongList(const Area& child, Origin& origin);
 
 }  // namespace orvengine

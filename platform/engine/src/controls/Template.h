@@ -41,7 +41,7 @@ private:
 struct PropertyDef {
     std::string name;
     std::string type;     // the template's type text
-    int dataType = 0;     // data-type code (docs/engine.md)
+    int dataType = 0;     // data-type code (interface/README.md, "Values")
     CORVValue defaultValue;  // converted to the type
     std::string setFun;
     std::unique_ptr<DesignField> field;

@@ -15,6 +15,7 @@
 #include "Control.h"
 #include "Graphic.h"
 #include "Images.h"
+#include "LongList.h"
 #include "Recycled.h"
 #include "Skin.h"
 #include "Text.h"
@@ -291,21 +292,16 @@ private:
         m_onTopLayer = wasOnTop;
     }
 
-    // The children in the clip. Children laid out one after another (a flow) are in order along
-    // it, so the walk stops once a child starts past the clip; a long list costs what shows (only
-    // the children before that point are even listed for the walk).
+    // The children in the clip: those a long list finds, else the children in order up to the
+    // first that the walk may end at, so a long list costs what shows (only the children before
+    // that point are even listed for the walk).
     void DrawChildren(const Area& area) {
         if (FlowSpan span; FindFlowSpan(area, m_clip, span)) {
             const Handles children(span.areas, 0, span.areas.size());
             for (const ORV::ORVJSObject& child : children) DrawArea(child);
             return;
         }
-        const bool vertical = area.flow == FlowType::Vertical || area.flow == FlowType::BothSide;
-        const bool horizontal = area.flow == FlowType::Horizontal;
-        auto pastClip = [&](const Area* child) {
-            if (!child || !child->visible || child->templateArea || area.Gap() < 0) return false;
-            return (vertical && child->Rect().top >= m_clip.bottom) || (horizontal && child->Rect().left >= m_clip.right);
-        };
+        auto pastClip = [&](const Area* child) { return WalkEndsAt(area, child, m_clip); };
         const Handles children(area.children, pastClip);
         for (const ORV::ORVJSObject& child : children) {
             if (pastClip(FindArea(child))) break;  // a draw function may have moved it

@@ -1,6 +1,6 @@
 #pragma once
 // Hyperlinks of text graphics: a click on a text graphic whose "hyperlink" and "useShellExecute"
-// are set opens its "URL" through the shell. The rule is described in docs/engine.md ("Input and
+// are set opens its "URL" through the shell. The rule is described in README.md ("Input and
 // timers").
 #include "orv/Handle.h"
 

@@ -14,6 +14,7 @@
 #include "Events.h"
 #include "Graphic.h"
 #include "Hyperlinks.h"
+#include "LongList.h"
 #include "Pending.h"
 #include "WindowHooks.h"
 #include "Scrolling.h"
@@ -132,8 +133,8 @@ bool PassesInput(const Area& area) { return !area.mouseState && area.Events().em
 template <class Areas>
 Area* DeepestAreaAt(const Areas& areas, int x, int y, bool topLevel = false);
 
-// The deepest area under the point among area's children: in a long flow only the children the
-// point's place along it meets (binary search), else all of them.
+// The deepest area under the point among area's children: in a long list only the children the
+// point's place along it meets (as the list finds them), else all of them.
 Area* DeepestChildAt(const Area& area, int x, int y) {
     FlowSpan span;
     const ORV::Rect point(x, y, x == INT32_MAX ? x : x + 1, y == INT32_MAX ? y : y + 1);
@@ -413,17 +414,14 @@ void RefreshArea(Area* area, const Inherited& parent, const PointerSets& sets, b
     RefreshChildren(*area, {state, hot, pressed}, sets, disabled, changed);
 }
 
-// A long flow refreshes the children in view (found by binary search) and those the pointer is
-// on or left; the others take their states when they come into view.
+// A long list refreshes the children in view (as it finds them) and those the pointer is on or
+// left; the others take their states when they come into view.
 void RefreshChildren(const Area& area, const Inherited& inherited, const PointerSets& sets, bool disabled, bool& changed) {
-    FlowSpan span;
-    if (area.Flow() || area.FlowOnDemand()) {
-        if (FindFlowSpan(area, ClipOf(&area), span)) {
-            for (Area* child : span.areas) RefreshArea(child, inherited, sets, disabled, changed);
-            for (const Area* pointed : sets.pointerAreas)
-                if (pointed->parent == &area) RefreshArea(const_cast<Area*>(pointed), inherited, sets, disabled, changed);
-            return;
-        }
+    if (FlowSpan span; FindFlowSpanInView(area, span)) {
+        for (Area* child : span.areas) RefreshArea(child, inherited, sets, disabled, changed);
+        for (const Area* pointed : sets.pointerAreas)
+            if (pointed->parent == &area) RefreshArea(const_cast<Area*>(pointed), inherited, sets, disabled, changed);
+        return;
     }
     for (Area* child : area.children) RefreshArea(child, inherited, sets, disabled, changed);
 }

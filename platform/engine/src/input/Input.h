@@ -2,7 +2,7 @@
 // Mouse and keyboard input of skin windows: hit testing, the UI states that the mouse gives
 // areas, area events, control notifications, host handlers, capture, focus, cursor, tooltip and
 // drag-move. Everything runs synchronously on the calling thread. The rules are described in
-// docs/engine.md ("Input and timers").
+// README.md ("Input and timers").
 #include <string>
 #include <vector>
 

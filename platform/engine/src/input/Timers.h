@@ -2,7 +2,7 @@
 // The engine clock and the timers that controls set with SetInterval. The clock is a count of
 // milliseconds that starts at 0 and moves only when asked: tests advance it by hand, the
 // per-message work of a real run advances it from real time. Timers run on the calling thread,
-// in the order they fall due. The rules are described in docs/engine.md ("Input and timers").
+// in the order they fall due. The rules are described in README.md ("Input and timers").
 #include <cstddef>
 #include <cstdint>
 

@@ -11,8 +11,8 @@
 #include "Scrolling.h"
 #include "Skin.h"
 #include "WrapperAccess.h"
+#include "LongList.h"
 #include "Pending.h"
-#include "VirtualRows.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
 

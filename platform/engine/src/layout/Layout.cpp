@@ -1,101 +1,22 @@
-// Layout of controls and areas by their relative layouts.
-//
-// Numbers: a layout's values are doubles. Each direction is computed in doubles; a size is
-// truncated toward zero to whole pixels first, the position is then computed with that whole
-// size and truncated toward zero too. Every result is clamped to the 32-bit range; NaN values
-// count as 0 and negative sizes as 0, so no input overflows or divides by zero.
+// Layout of controls and areas by their relative layouts (the arithmetic: Geometry.h; the
+// children of long lists: LongList.h).
 #include "Layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <string>
 #include <utility>
 
 #include "Area.h"
 #include "Control.h"
+#include "Geometry.h"
+#include "LongList.h"
 #include "Recycled.h"
 #include "Scrolling.h"
-#include "VirtualRows.h"
 #include "Skin.h"
 
 namespace orvengine {
 
 namespace {
-
-int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-// Whole pixels toward zero, clamped to 32 bits; NaN gives 0.
-int32_t ToPixel(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int32_t>(std::clamp(std::trunc(v), -2147483648.0, 2147483647.0));
-}
-
-double Finite(double v) { return std::isnan(v) ? 0 : v; }
-
-// One direction of a relative layout.
-struct Axis {
-    int align;      // CRelativeLayout::ALIGN_*
-    int spaceType;  // CRelativeLayout::SPACE_*
-    double offset;  // horValue / verValue
-    double size;    // widthValue / heightValue
-    bool operator==(const Axis&) const = default;
-};
-
-Axis HorizontalAxis(const CRelativeLayout& layout) {
-    return {layout.GetHorAlign(), layout.GetHorSpaceType(), Finite(layout.GetHorValue()),
-            Finite(layout.GetWidthValue())};
-}
-Axis VerticalAxis(const CRelativeLayout& layout) {
-    return {layout.GetVerAlign(), layout.GetVerSpaceType(), Finite(layout.GetVerValue()),
-            Finite(layout.GetHeightValue())};
-}
-
-// The room one direction offers a child: the parent's span and, in a flow's direction, the
-// place the flow has reached (the child's offset counts from there, not from its alignment).
-struct Room {
-    double start = 0;   // the parent's near edge
-    double length = 0;  // the parent's extent, never negative
-    bool inFlow = false;
-    double flowStart = 0;
-};
-
-Room HorizontalRoom(const ORV::Rect& r) {
-    return {double(r.left), double(std::max<int64_t>(int64_t(r.right) - r.left, 0))};
-}
-Room VerticalRoom(const ORV::Rect& r) {
-    return {double(r.top), double(std::max<int64_t>(int64_t(r.bottom) - r.top, 0))};
-}
-Room InFlow(Room room, double flowStart) {
-    room.inFlow = true;
-    room.flowStart = flowStart;
-    return room;
-}
-
-// The size in whole pixels, never negative. Both margin kinds leave `size` pixels free at one
-// edge and `offset` pixels at the other; in a flow the far margin counts from the child's start.
-int32_t Length(const Axis& axis, const Room& room) {
-    double length = axis.size;
-    switch (axis.spaceType) {
-        case CRelativeLayout::SPACE_PERCENT: length = room.length * axis.size / 100; break;
-        case CRelativeLayout::SPACE_FAR:
-        case CRelativeLayout::SPACE_LEFTWIDTH:
-            length = room.inFlow ? room.start + room.length - axis.size - (room.flowStart + axis.offset)
-                                 : room.length - axis.size - axis.offset;
-            break;
-        default: break;
-    }
-    return std::max(ToPixel(length), 0);
-}
-
-int32_t Start(const Axis& axis, const Room& room, int32_t length) {
-    if (room.inFlow) return ToPixel(room.flowStart + axis.offset);
-    switch (axis.align) {
-        case CRelativeLayout::ALIGN_CENTER: return ToPixel(room.start + room.length / 2 - length / 2.0 + axis.offset);
-        case CRelativeLayout::ALIGN_FAR: return ToPixel(room.start + room.length - length - axis.offset);
-        default: return ToPixel(room.start + axis.offset);
-    }
-}
 
 // A control's own width (height) by its layout's fixed value.
 int32_t LayoutWidth(const Control& control) {
@@ -111,16 +32,12 @@ int32_t Limit(int32_t length, int minimum, int maximum) {
     return length;
 }
 
-ORV::Rect MakeRect(int32_t left, int32_t width, int32_t top, int32_t height) {
-    return ORV::Rect(left, top, Clamp32(int64_t(left) + width), Clamp32(int64_t(top) + height));
-}
-
 ORV::Rect Shift(const ORV::Rect& r, int64_t dx, int64_t dy) {
     return ORV::Rect(Clamp32(r.left + dx), Clamp32(r.top + dy), Clamp32(r.right + dx), Clamp32(r.bottom + dy));
 }
 
-// The room an area gives its children: its rectangle less the scroll bars that show, moved
-// by its displacement.
+}  // namespace
+
 ORV::Rect ContentRect(const Area& area) {
     ORV::Rect room = area.Rect();
     if (area.Extras().verBar.GetId() || area.Extras().horBar.GetId()) {
@@ -129,6 +46,8 @@ ORV::Rect ContentRect(const Area& area) {
     }
     return Shift(room, area.Offset(false), area.Offset(true));
 }
+
+namespace {
 
 // What a control attached to an area (bound to it, or its scroll bar) takes: the area's
 // rectangle, or the bar's strip along its right (bottom) edge at the bar's own width (height).
@@ -155,10 +74,6 @@ Area* AttachedArea(const Control& control) {
 
 // A visible child control placed by the flow of its parent's first top-level area.
 bool FlowsInParent(const Control& control);
-
-// Hidden areas and templates are neither laid out nor take space.
-bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
-
 
 bool FlowsInParent(const Control& control) {
     if (!control.parent || !control.visible || AttachedArea(control)) return false;
@@ -218,7 +133,7 @@ void Flow(FlowType flow, const std::vector<Item*>& items, const ORV::Rect& conte
 
 // One layout pass: remembers every rectangle before, so that it can tell afterwards which
 // changed however often the pass placed an area.
-class Pass {
+class Pass final : public PassAtWork {
 public:
     void RecordControl(Control* control) {
         m_controls->emplace_back(control, control->rect);
@@ -345,11 +260,13 @@ private:
         if (area->Extras().verBar.GetId() || area->Extras().horBar.GetId()) m_scrollAreas->push_back(area->handle);
     }
 
+    // The children of a long list are placed as its form has them (LongList.h); others, and the
+    // flows a long list leaves to the pass, are placed whole.
     void LayoutChildren(Area* area) {
-        if (area->RowsOnDemand()) return PlaceVirtualRows(area);
+        if (LayOutRowsMade(area, *this)) return;
         const ChildList::Shown shown = area->children.MakeShown();
         if (shown.empty()) return;
-        if (!area->children.Pending() && LayOutOnDemand(area)) return area->SetFlowIndex({}, false, true);
+        if (!area->children.Pending() && LayOutOnDemand(area)) return;
         Recycled<Area*> placed;
         for (Area* child : shown)
             if (IsPlaced(*child)) placed->push_back(child);
@@ -357,364 +274,17 @@ private:
             PlaceArea(child, x, y);
             return child->Rect();
         });
-        IndexFlow(area, *placed);
-    }
-
-    // A long flow whose children's extents follow from their own layouts is placed on demand
-    // (see LazyFlow): the pass gives the children that changed their advances, and a child is
-    // placed when its rectangle is read. False, and the flow is to be placed as it is, for any
-    // other area.
-    static bool LayOutOnDemand(Area* area) {
-        if (!CanFlowOnDemand(*area)) {
-            DropLazyFlow(area);
-            return false;
-        }
-        if (!area->FlowOnDemand()) area->OwnExtras().lazyFlow = std::make_unique<LazyFlow>();
-        LazyFlow& lazy = *area->FlowOnDemand();
-        const ORV::Rect content = ContentRect(*area);
-        const int64_t width = int64_t(content.right) - content.left, height = int64_t(content.bottom) - content.top;
-        // Along a line the advances follow the room along it only when a child takes a share of
-        // it; across it only the reaches change (scroll bars that appear narrow the room both
-        // ways). Rows depend on both.
-        const bool horizontal = area->flow == FlowType::Horizontal;
-        const bool alongChanged = (horizontal ? lazy.roomWidth != width : lazy.roomHeight != height) && lazy.alongShare;
-        const bool acrossChanged = horizontal ? lazy.roomHeight != height : lazy.roomWidth != width;
-        // Children whose place across follows from their own layout alone stay where they are
-        // (in rows, as long as each still stands alone in its row).
-        const bool acrossHolds = !lazy.acrossShare && (area->flow != FlowType::BothSide || 2 * lazy.leastWide + area->Gap() > width);
-        // A rectangle written through a live pointer is noticed by no one: such a control's
-        // flows are placed again whole.
-        const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->Gap() || alongChanged ||
-                           (acrossChanged && area->flow == FlowType::BothSide && !acrossHolds) || area->owner->holdsRectPointer;
-        if (!whole && acrossChanged) {
-            if (acrossHolds) ++lazy.generation;  // placed again when read; no advance or reach moves
-            else ReachesToCome(lazy, content);
-        }
-        const bool done = whole ? GiveAllAdvances(area, content) : GiveChangedAdvances(area, content);
-        if (!done) {
-            DropLazyFlow(area);
-            return false;
-        }
-        KeepRoom(area, content);
-        return true;
-    }
-
-    // What the flow's advances now hold for.
-    static void KeepRoom(Area* area, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->FlowOnDemand();
-        lazy.flow = area->flow;
-        lazy.gap = area->Gap();
-        lazy.roomWidth = int64_t(content.right) - content.left;
-        lazy.roomHeight = int64_t(content.bottom) - content.top;
-        lazy.content = content;
+        NoteFlowPlaced(area, *placed);
     }
 
 public:
-    // A child that came into the list of area gets its advance at once when the area's flow is
-    // placed on demand (against the content the flow's advances hold for), so the pass after a
-    // fill visits no child of it; a flow that has just grown long enough starts here, in the
-    // content its area stands in now. False when the next pass is to give it (or place the flow).
-    static bool TakeChild(Area* area, Area* child) {
-        if (!area->FlowOnDemand() && !StartOnDemand(area, child)) return false;
-        LazyFlow& lazy = *area->FlowOnDemand();
-        if (!lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->Gap() || !CanFlowOnDemand(*area) ||
-            child->parent != area || !child->entryInParent)
-            return false;
-        Extent extent;
-        const bool inFlow = IsPlaced(*child);
-        if (inFlow && !ExtentInFlow(*area, *child, lazy.content, extent)) return false;
-        if (inFlow) NoteShape(area, HorizontalAxis(*child->layout), VerticalAxis(*child->layout), lazy.content);
-        child->SetFlowAdvance(extent.advance, extent.reach, inFlow);
-        child->placedGeneration = 0;
-        return true;
-    }
-
-    // A child of a long flow placed on demand that the flow has not placed since it came in
-    // had a layout value changed: it gets its advance again now, and leaves the flow's dirty
-    // list when it is its last entry (a row set up right after it was listed).
-    static void TakeChangedChild(Area* child) {
-        if (!child->InLazyFlow() || !child->flowDirty) return;
-        LazyFlow& lazy = *child->parent->FlowOnDemand();
-        if (child->placedGeneration == lazy.generation || lazy.dirty.empty() || lazy.dirty.back() != child->handle) return;
-        if (!TakeChild(child->parent, child)) return;
-        lazy.dirty.pop_back();
-        child->flowDirty = false;
-    }
-
-private:
-    // A flow that an insertion makes long enough to be placed on demand, in an area that shows
-    // (one that a pass places): every child but the one that came in gets its advance now. Tried
-    // at each doubling of the list (a row still being set up may keep its flow from it), so an
-    // insertion costs O(1) amortised.
-    static bool StartOnDemand(Area* area, const Area* child) {
-        constexpr size_t kOnDemandFrom = 32;
-        const size_t count = area->children.size();
-        if (count < kOnDemandFrom || (count & (count - 1)) || !CanFlowOnDemand(*area) || area->RowsOnDemand()) return false;
-        for (const Area* up = area; up; up = up->parent)
-            if (!IsPlaced(*up)) return false;
-        area->OwnExtras().lazyFlow = std::make_unique<LazyFlow>();
-        const ORV::Rect content = ContentRect(*area);
-        if (!GiveAllAdvances(area, content, child)) {
-            DropLazyFlow(area);
-            return false;
-        }
-        KeepRoom(area, content);
-        return true;
-    }
-
-    // What a child given its advance tells of the flow: whether its extent follows the room
-    // along or across the flow, and in rows how wide it is.
-    static void NoteShape(Area* area, const Axis& x, const Axis& y, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->FlowOnDemand();
-        lazy.alongShare |= TakesShareAlong(*area, x, y);
-        lazy.acrossShare |= TakesShareAcross(*area, x, y);
-        if (area->flow == FlowType::BothSide)
-            lazy.leastWide = std::min<int64_t>(lazy.leastWide, int64_t(x.offset) + Length(x, HorizontalRoom(content)));
-    }
-
-    // The flow is placed as a whole from now on; its children count from the area again. They
-    // forget the generation they were last placed in: a flow placed on demand made later counts
-    // its generations from the start again, and must not take a child the whole flow placed
-    // (counting from the area, in the room of then) for one it placed itself.
-    static void DropLazyFlow(Area* area) {
-        if (!area->FlowOnDemand()) return;
-        ClearDirty(area, *area->FlowOnDemand());
-        area->OwnExtras().lazyFlow.reset();
-        for (Area* child : area->children) child->placedGeneration = 0;
-    }
-
-    // Takes the flow's dirty list (its children's marks cleared; one that went elsewhere keeps
-    // the mark its new parent gave it).
-    static std::vector<ORV::ORVJSObject> ClearDirty(const Area* area, LazyFlow& lazy) {
-        std::vector<ORV::ORVJSObject> dirty = std::move(lazy.dirty);
-        lazy.dirty.clear();
-        for (const ORV::ORVJSObject& handle : dirty)
-            if (Area* child = FindArea(handle); child && child->parent == area) child->flowDirty = false;
-        return dirty;
-    }
-
-    static bool CanFlowOnDemand(const Area& area) {
-        constexpr size_t kOnDemandFrom = 32;
-        return area.flow != FlowType::None && !area.autoResize && area.Gap() >= 0 && area.children.size() >= kOnDemandFrom;
-    }
-
-    // Every child's advance (O(n), no subtree visited); every child is placed again on demand.
-    // Rows of one list mostly share their layout values: a child with the same values as the one
-    // before takes its extent.
-    static bool GiveAllAdvances(Area* area, const ORV::Rect& content, const Area* except = nullptr) {
-        LazyFlow& lazy = *area->FlowOnDemand();
-        lazy.active = false;  // while the advances are given, the children count from the area
-        lazy.reachStale = false;
-        lazy.alongShare = false;
-        lazy.acrossShare = false;
-        lazy.leastWide = INT64_MAX / 4;
-        ClearDirty(area, lazy);
-        struct {
-            bool valid = false;
-            Axis x{}, y{};
-            Extent extent;
-        } last;
-        const bool given = area->children.SetAdvances([&](ChildList::Node& node) {
-            Extent extent;
-            const bool inFlow = node.first && node.area != except && IsPlaced(*node.area);
-            if (inFlow) {
-                const Area& child = *node.area;
-                if (!SizedByOwnLayout(child)) return false;
-                const Axis x = HorizontalAxis(*child.layout), y = VerticalAxis(*child.layout);
-                if (!last.valid || !(last.x == x && last.y == y)) {
-                    if (!ExtentOfAxes(*area, x, y, content, last.extent)) return false;
-                    NoteShape(area, x, y, content);
-                    last.valid = true;
-                    last.x = x;
-                    last.y = y;
-                }
-                extent = last.extent;
-            }
-            node.SetFlow(extent.advance, extent.reach, inFlow);
-            return true;
-        });
-        if (!given) return false;
-        ++lazy.generation;
-        lazy.allStale = false;
-        lazy.active = true;
-        return true;
-    }
-
-    // Only the room across a line changed: the advances hold, every child is placed again on
-    // demand, and the reaches are computed for this content when the extent across is read.
-    static void ReachesToCome(LazyFlow& lazy, const ORV::Rect& content) {
-        lazy.reachStale = true;
-        lazy.reachContent = content;
-        ++lazy.generation;
-    }
-
-public:
-    // The reaches of a flow whose room across changed, for the content of that pass.
-    static void GiveReaches(Area* area) {
-        LazyFlow& lazy = *area->FlowOnDemand();
-        lazy.reachStale = false;
-        struct {
-            bool valid = false;
-            Axis x{}, y{};
-            int64_t reach = INT64_MIN;
-        } last;
-        area->children.SetReaches([&](const ChildList::Node& node) {
-            const Axis x = HorizontalAxis(*node.area->layout), y = VerticalAxis(*node.area->layout);
-            if (!last.valid || !(last.x == x && last.y == y)) {
-                last = {true, x, y, ReachOfAxes(*area, x, y, lazy.reachContent)};
-            }
-            return last.reach;
-        });
-    }
-
-private:
-
-    // The advances of the children that changed since the last pass; they are placed again on
-    // demand, the others move with the sums.
-    static bool GiveChangedAdvances(Area* area, const ORV::Rect& content) {
-        LazyFlow& lazy = *area->FlowOnDemand();
-        for (const ORV::ORVJSObject& handle : ClearDirty(area, lazy)) {
-            Area* child = FindArea(handle);
-            if (!child || child->parent != area || !child->entryInParent) continue;
-            Extent extent;
-            const bool inFlow = IsPlaced(*child);
-            if (inFlow && !ExtentInFlow(*area, *child, content, extent)) return false;
-            if (inFlow) NoteShape(area, HorizontalAxis(*child->layout), VerticalAxis(*child->layout), content);
-            child->SetFlowAdvance(extent.advance, extent.reach, inFlow);
-            child->placedGeneration = 0;
-        }
-        return true;
-    }
-
-    // How far a child moves its flow on: its offset, its extent and the gap along the flow,
-    // when they follow from its own layout alone (whole offsets, sizes fixed or a share of the
-    // content, no fitting to its own children) and, in rows, when every child stands alone in
-    // its row; false for any other child. A child with scroll bars or a "resize" event is placed
-    // by the pass, as are the children of its flow.
-    struct Extent {
-        int64_t advance = 0;
-        int64_t reach = INT64_MIN;  // the far edge across the flow, from the content's near edge
-    };
-    static bool ExtentInFlow(const Area& area, const Area& child, const ORV::Rect& content, Extent& extent) {
-        return SizedByOwnLayout(child) &&
-               ExtentOfAxes(area, HorizontalAxis(*child.layout), VerticalAxis(*child.layout), content, extent);
-    }
-    // Whether the child's length along the flow is a share of the content's.
-    static bool TakesShareAlong(const Area& area, const Axis& x, const Axis& y) {
-        return (area.flow == FlowType::Horizontal ? x : y).spaceType == CRelativeLayout::SPACE_PERCENT;
-    }
-    // Whether the child's place or length across the flow follows the content's length across it
-    // (in rows a child starts at the content's near edge whatever its alignment).
-    static bool TakesShareAcross(const Area& area, const Axis& x, const Axis& y) {
-        const Axis& across = area.flow == FlowType::Horizontal ? y : x;
-        const bool aligned = area.flow == FlowType::BothSide || across.align == CRelativeLayout::ALIGN_NEAR;
-        return across.spaceType != CRelativeLayout::SPACE_FASTNESS || !aligned;
-    }
-    static bool SizedByOwnLayout(const Area& child) {
-        static const std::string kResizeEvent = "resize";
-        return !(child.autoResize || child.Extras().verBar.GetId() || child.Extras().horBar.GetId() || child.Events().count(kResizeEvent));
-    }
-    static bool ExtentOfAxes(const Area& area, const Axis& x, const Axis& y, const ORV::Rect& content, Extent& extent) {
-        const auto fixed = [](const Axis& axis) {
-            const bool sized = axis.spaceType == CRelativeLayout::SPACE_FASTNESS || axis.spaceType == CRelativeLayout::SPACE_PERCENT;
-            return sized && axis.offset >= 0 && axis.offset == std::trunc(axis.offset) && axis.offset < 1e9;
-        };
-        const bool horizontal = area.flow == FlowType::Horizontal;
-        const Axis& along = horizontal ? x : y;
-        if (!fixed(along)) return false;
-        const int32_t length = horizontal ? Length(x, HorizontalRoom(content)) : Length(y, VerticalRoom(content));
-        if (area.flow == FlowType::BothSide) {
-            // Two children side by side never fit: each starts a row of its own.
-            if (!fixed(x)) return false;
-            const int64_t wide = int64_t(x.offset) + Length(x, HorizontalRoom(content));
-            if (2 * wide + area.Gap() <= int64_t(content.right) - content.left) return false;
-        }
-        extent.advance = int64_t(along.offset) + length + area.Gap();
-        extent.reach = ReachOfAxes(area, x, y, content);
-        return true;
-    }
-    // Across the flow the child follows its own alignment in the content (in rows: it starts at
-    // the content's near edge).
-    static int64_t ReachOfAxes(const Area& area, const Axis& x, const Axis& y, const ORV::Rect& content) {
-        if (area.flow == FlowType::BothSide) {
-            const int32_t width = Length(x, HorizontalRoom(content));
-            return int64_t(MakeRect(ToPixel(content.left + x.offset), width, 0, 0).right) - content.left;
-        }
-        if (area.flow == FlowType::Horizontal) {
-            const int32_t height = Length(y, VerticalRoom(content));
-            return int64_t(MakeRect(0, 0, Start(y, VerticalRoom(content), height), height).bottom) - content.top;
-        }
-        const int32_t width = Length(x, HorizontalRoom(content));
-        return int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
-    }
-
-    // Rows made on demand (see VirtualRows): the rows' advance and reach from the template
-    // row's layout, then each row made, at its position's place.
-    void PlaceVirtualRows(Area* area) {
-        DropLazyFlow(area);
-        area->SetFlowIndex({}, false, true);
-        m_virtualAreas->push_back(area->handle);
-        VirtualRows& rows = *area->RowsOnDemand();
-        const ORV::Rect content = ContentRect(*area);
-        rows.advance = rows.reach = 0;
-        if (const Area* row = FindArea(rows.rowTemplate); row && row->layout) {
-            const Axis x = HorizontalAxis(*row->layout), y = VerticalAxis(*row->layout);
-            const int64_t advance = int64_t(ToPixel(y.offset)) + Length(y, VerticalRoom(content)) + area->Gap();
-            rows.advance = std::clamp<int64_t>(advance, 0, INT32_MAX);
-            const int32_t width = Length(x, HorizontalRoom(content));
-            rows.reach = int64_t(MakeRect(Start(x, HorizontalRoom(content), width), width, 0, 0).right) - content.left;
-        }
-        for (const VirtualRows::Row& made : rows.rows) {
-            Area* child = FindArea(made.area);
-            if (child && child->parent == area && made.position >= 0 && IsPlaced(*child)) PlaceVirtualRow(child, made.position);
-        }
-    }
-
-public:
-    // A row made on demand, at its position's place in its area.
-    void PlaceVirtualRow(Area* row, int64_t position) {
-        const Area* area = row->parent;
-        const ORV::Rect content = ContentRect(*area);
-        const double start = double(content.top) + double(position) * double(area->RowsOnDemand()->advance);
-        PlaceArea(row, HorizontalRoom(content), InFlow(VerticalRoom(content), start));
-    }
-
+    // What a long list asks of the pass.
+    void Place(Area* child, const Room& x, const Room& y) override { PlaceArea(child, x, y); }
+    void RefreshRowsAfter(Area* area) override { m_virtualAreas->push_back(area->handle); }
     // The areas with rows made on demand that the pass placed.
     const std::vector<ORV::ORVJSObject>& VirtualAreas() const { return *m_virtualAreas; }
 
-    // A child of a long flow placed on demand, where the flow puts it now.
-    void PlaceInFlow(Area* child) {
-        Area* area = child->parent;
-        child->placedGeneration = area->FlowOnDemand()->generation;  // first: reads below see it placed
-        const ORV::Rect content = ContentRect(*area);
-        const double start = double((area->flow == FlowType::Horizontal ? content.left : content.top) +
-                                    area->children.AdvanceBefore(child->entryInParent));
-        switch (area->flow) {
-            case FlowType::Horizontal: PlaceArea(child, InFlow(HorizontalRoom(content), start), VerticalRoom(content)); break;
-            case FlowType::BothSide:
-                PlaceArea(child, InFlow(HorizontalRoom(content), content.left), InFlow(VerticalRoom(content), start));
-                break;
-            default: PlaceArea(child, HorizontalRoom(content), InFlow(VerticalRoom(content), start)); break;
-        }
-    }
-
 private:
-    // A long flow of children gets its flow index (see FlowIndex); shorter ones are walked.
-    static void IndexFlow(Area* area, const std::vector<Area*>& placed) {
-        constexpr size_t kIndexedFrom = 32;
-        // Rows of a both-side flow are searched downwards (they are sorted when each row's
-        // children end where the next row's start, as when every child fills its row).
-        if (area->flow == FlowType::None || placed.size() < kIndexedFrom) return area->SetFlowIndex({}, false, true);
-        const bool vertical = area->flow != FlowType::Horizontal;
-        bool sorted = true;
-        for (size_t i = 1; i < placed.size() && sorted; ++i) {
-            const ORV::Rect& a = placed[i - 1]->Rect();
-            const ORV::Rect& b = placed[i]->Rect();
-            sorted = vertical ? a.top <= b.top && a.bottom <= b.bottom : a.left <= b.left && a.right <= b.right;
-        }
-        area->SetFlowIndex(sorted ? placed : std::vector<Area*>{}, sorted, vertical);
-    }
-
     // The area takes the extent of its placed children (from its content's near edge to their
     // farthest edge) in the flow's direction, in both directions without a flow, and in height
     // for rows; it keeps its alignment (in a flow, its start) and its children move with it.
@@ -836,28 +406,9 @@ void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes) {
     FinishPass(pass, changes);
 }
 
-void PlaceInFlow(Area* child) {
-    if (!child || !child->InLazyFlow() || !child->entryInParent) return;
+void PlaceApart(Area* area, const Room& x, const Room& y) {
     Pass pass;
-    pass.PlaceInFlow(child);
-    pass.Report(nullptr);  // where the next pass compares it from
-}
-
-bool GiveFlowAdvance(Area* area, Area* child) { return area && child && Pass::TakeChild(area, child); }
-
-void GiveChangedFlowAdvance(Area* child) {
-    if (child) Pass::TakeChangedChild(child);
-}
-
-int64_t FlowMaxReach(const Area* area) {
-    if (area->FlowOnDemand() && area->FlowOnDemand()->reachStale) Pass::GiveReaches(const_cast<Area*>(area));
-    return area->children.MaxReach();
-}
-
-void PlaceVirtualRow(Area* row, int64_t position) {
-    if (!row || !row->parent || !row->parent->RowsOnDemand()) return;
-    Pass pass;
-    pass.PlaceVirtualRow(row, position);
+    pass.Place(area, x, y);
     pass.Report(nullptr);  // where the next pass compares it from
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Layout: places controls and their areas by their relative layouts. Every rectangle it writes
 // is in the skin window's coordinates, the space that mouse positions and drawing share.
-// The rules are described in docs/engine.md ("Layout").
+// The rules are described in README.md ("Layout"; long lists: "Long lists").
 #include <cstdint>
 #include <vector>
 
 #include "LayoutHooks.h"
+#include "LongList.h"
 #include "orv/Handle.h"
 #include "orv/Types.h"
 
@@ -13,6 +14,7 @@ namespace orvengine {
 
 struct Control;
 struct Area;
+struct Room;
 struct SkinWindow;
 
 // What one layout pass changed. Handles rather than pointers: a "resize" handler run for one
@@ -50,8 +52,9 @@ void MoveContent(Area* area, int dx, int dy, LayoutChanges* changes);
 void LayoutAreas(Control* control);
 void LayoutAreas(Control* control, LayoutChanges* changes);
 
-// The farthest reach across a long flow placed on demand (see LazyFlow), from its content's near
-// edge; INT64_MIN for none. Reaches left for later by the pass are computed here.
-int64_t FlowMaxReach(const Area* area);
+// Places one area with its subtree in the room given, apart from any pass (a row of a long list
+// placed when it is read or filled): it is reported to no one, and the next pass compares it from
+// where it stands then.
+void PlaceApart(Area* area, const Room& x, const Room& y);
 
 }  // namespace orvengine

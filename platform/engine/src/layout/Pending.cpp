@@ -7,6 +7,7 @@
 #include "Resize.h"
 #include "Control.h"
 #include "Layout.h"
+#include "LongList.h"
 #include "Skin.h"
 
 namespace orvengine {

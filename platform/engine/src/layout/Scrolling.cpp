@@ -8,16 +8,15 @@
 #include "Resize.h"
 #include "Control.h"
 #include "Events.h"
+#include "Geometry.h"
 #include "Layout.h"
+#include "LongList.h"
 #include "Pending.h"
 #include "Skin.h"
-#include "VirtualRows.h"
 
 namespace orvengine {
 
 namespace {
-
-bool IsPlaced(const Area& area) { return area.visible && !area.templateArea; }
 
 void RaiseScrolled(Control* control, bool vertical, int value) {
     const auto word = static_cast<uint64_t>(static_cast<int64_t>(value));  // sign-extended
@@ -42,23 +41,9 @@ ScrollExtent ExtentOf(const Area* area, bool vertical) {
     const ORV::Rect& r = area->Rect();
     const int64_t origin = int64_t(vertical ? r.top : r.left) + area->Offset(vertical);
     int64_t far = origin;
-    const FlowIndex* flow = area->Flow();
-    if (const VirtualRows* rows = area->RowsOnDemand()) {
-        // Every row counts, made or not: the last one ends where the advances end, less its gap.
-        if (rows->count > 0)
-            far = std::max<int64_t>(far, origin + (vertical ? rows->count * rows->advance - area->Gap() : rows->reach));
-    } else if (area->FlowOnDemand() && area->FlowOnDemand()->active) {
-        // Ends never go back along such a flow: the last child ends where the advances end, less
-        // the gap after it; across it the child list keeps the farthest reach.
-        if ((area->flow == FlowType::Horizontal) != vertical) far = std::max<int64_t>(far, origin + area->children.TotalAdvance() - area->Gap());
-        else if (const int64_t reach = FlowMaxReach(area); reach != INT64_MIN) far = std::max<int64_t>(far, origin + reach);
-    } else if (flow && flow->sorted && flow->vertical == vertical) {
-        const ORV::Rect& last = flow->placed.back()->Rect();  // ends never go back along a flow
-        far = std::max<int64_t>(far, vertical ? last.bottom : last.right);
-    } else {
+    if (!LongListFarEdge(*area, vertical, origin, far))
         for (const Area* child : area->children)
             if (IsPlaced(*child)) far = std::max<int64_t>(far, vertical ? child->Rect().bottom : child->Rect().right);
-    }
     extent.content = static_cast<int>(std::clamp<int64_t>(far - origin, 0, INT32_MAX));
     int visible = vertical ? r.GetHeight() : r.GetWidth();
     if (const Control* other = ShownBar(area, !vertical)) visible -= vertical ? other->rect.GetHeight() : other->rect.GetWidth();

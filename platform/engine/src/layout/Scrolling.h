@@ -1,7 +1,7 @@
 #pragma once
 // Scrolling of areas: the children's displacement, the events that report its changes, and the
 // scroll bars the engine makes for areas with "useScrollBar". The rules are described in
-// docs/engine.md ("Scrolling and the engine's scroll bars").
+// README.md ("Scrolling and the engine's scroll bars").
 #include <vector>
 
 #include "orv/Handle.h"

@@ -2,7 +2,7 @@
 // The native window that a skin window draws into: the parent handed to
 // IORVResource::CreateSkinWindow (SkinWindow::nativeParent). The skin window takes the native
 // window's client size, gets its mouse and keyboard input, and shows each frame in it.
-// docs/engine.md ("Native windows") gives the rules.
+// README.md ("Skin windows in native windows") gives the rules.
 #include "WindowHooks.h"
 #include "orv/Handle.h"
 
@@ -25,7 +25,7 @@ void WindowWork(SkinWindow* window);
 // that is gone, has no native window or no frame.
 void PresentNativeWindow(const ORV::ORVJSObject& window);
 
-// The scripted run of the environment settings ORV_AUTORUN_* (docs/engine.md): one check per turn
+// The scripted run of the environment settings ORV_AUTORUN_* (README.md, "Scripted runs"): one check per turn
 // of the message loop; nothing when they are not set.
 void RunNativeAutorun();
 

@@ -2,7 +2,7 @@
 // Popup windows: a control of the registered type "ORVPopupList" in a window of its own, handed
 // out by (name, id), shown on the screen above every window and hidden when the user presses
 // elsewhere or the application loses activation. On a display a shown popup is a borderless
-// top-level native window of its own. Described in docs/engine.md ("Popups").
+// top-level native window of its own. Described in README.md ("Popups").
 #include <string>
 
 #include "DestroyHooks.h"

@@ -51,7 +51,7 @@ struct EngineObject {
     bool snapshotSource : 1 = false;
     // Room the record has anyway (it would be padding before the handle): an area that is a child
     // of a long flow placed on demand keeps there the flow's generation it was last placed in
-    // (see LazyFlow); other kinds leave it 0.
+    // (see LazyFlow, layout/LongListForms.h); other kinds leave it 0.
     uint32_t placedGeneration = 0;
     ORV::ORVJSObject handle;  // the object's own handle
 };

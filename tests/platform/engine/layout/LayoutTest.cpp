@@ -997,6 +997,98 @@ TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
     EXPECT_EQ(first->ListedAt(3)->Rect(), Rect(0, 33, 20, 43));
 }
 
+// A long flow placed whole (each row fits itself to its cell, so the pass places every row): the
+// rows a clip meets, found by where the rows end, the extent along the flow and the hits agree
+// with the rows' own rectangles through random insertions, removals, cells that grow and shrink,
+// rows hidden and shown, rows listed twice, templates among them, scrolling and a changed room.
+// (Rows of a both-side flow are as high as each other, so several share a row in order.)
+TEST_P(LongFlowTest, AFlowPlacedWholeFindsItsRowsByWhereTheyEnd) {
+    std::mt19937 random(1221);
+    auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    const bool rowsShareLines = GetParam() == FlowType::BothSide;
+    container = Container(GetParam(), kGap);
+    auto cellSide = [&](bool across) {
+        const bool fixed = rowsShareLines && !across;
+        return Side{Left, 2, Fastness, double(fixed ? 12 : 4 + pick(40))};
+    };
+    auto addRow = [&](int index) {
+        auto* row = new Area(host, "row");
+        row->autoResize = true;
+        const Side offset{Left, double(rowsShareLines ? 0 : pick(4)), Fastness, 0};
+        Apply(row->layout.Write(row->handle), Horizontal() ? offset : Side{}, Horizontal() ? Side{} : offset);
+        container->InsertListed(row, index);
+        ChildArea(row, "cell", cellSide(!Horizontal()), cellSide(Horizontal()));
+    };
+    for (int i = 0; i < 60; ++i) addRow(i);
+    const bool vertical = !Horizontal();
+    Rect where(10, 20, 310, 420);
+    for (int step = 0; step < 300 && !HasFatalFailure(); ++step) {
+        const int kind = pick(100), listed = container->ListedCount();
+        if (kind < 30) {
+            addRow(pick(listed + 1));
+        } else if (kind < 50 && listed > 40) {
+            Area* gone = container->RemoveListedAt(pick(listed));
+            if (gone && !gone->parent) orvengine::DestroyDetached(gone);
+        } else if (kind < 65) {
+            Area* row = container->ListedAt(pick(listed));
+            Area* cell = row->ListedAt(0);
+            Apply(cell->layout.Write(cell->handle), cellSide(!Horizontal()), cellSide(Horizontal()));
+            cell->NoteChange();
+        } else if (kind < 80) {
+            container->ListedAt(pick(listed))->SetInfoAttr("visible", CORVValue(pick(2) == 0));
+        } else if (kind < 90) {
+            container->SetOffset(vertical, -pick(400));
+        } else if (kind < 93) {
+            container->InsertListed(container->ListedAt(pick(listed)), pick(listed + 1));  // a second entry
+        } else if (kind < 96) {
+            auto* pattern = new Area(host, "pattern");
+            pattern->templateArea = true;
+            container->InsertListed(pattern, pick(listed + 1));
+        } else {
+            where = Rect(10, 20, 310 + pick(40), 420 + pick(40));
+        }
+        Run(where);
+        SCOPED_TRACE("step " + std::to_string(step));
+        std::vector<Area*> shown;
+        bool ordered = true;
+        int64_t farEnd = INT64_MIN;
+        for (Area* child : container->children) {
+            if (!child->visible || child->templateArea) continue;
+            const Rect& r = child->Rect();
+            if (!shown.empty()) {
+                const Rect& before = shown.back()->Rect();
+                ordered = ordered && (vertical ? r.top >= before.top && r.bottom >= before.bottom
+                                               : r.left >= before.left && r.right >= before.right);
+            }
+            shown.push_back(child);
+            farEnd = std::max<int64_t>(farEnd, vertical ? r.bottom : r.right);
+        }
+        const Rect& box = container->Rect();
+        const int64_t origin = vertical ? int64_t(box.top) + container->Offset(true) : int64_t(box.left) + container->Offset(false);
+        EXPECT_EQ(orvengine::ExtentOf(container, vertical).content, std::max<int64_t>(farEnd - origin, 0));
+        for (int probe = 0; probe < 4; ++probe) {
+            const int from = pick(1000) - 200, to = from + pick(200);
+            std::vector<Area*> want;
+            for (Area* child : shown) {
+                const Rect& r = child->Rect();
+                if ((vertical ? r.bottom : r.right) > from && (vertical ? r.top : r.left) < to) want.push_back(child);
+            }
+            orvengine::FlowSpan span;
+            const bool found = orvengine::FindFlowSpan(*container, vertical ? Rect(0, from, 1, to) : Rect(from, 0, to, 1), span);
+            ASSERT_EQ(found, shown.size() >= 32 && ordered) << shown.size() << " rows shown";
+            if (found) {
+                EXPECT_EQ(span.areas, want) << from << ".." << to;
+            }
+        }
+        for (Area* child : shown) {
+            const Rect& r = child->Rect();
+            if (!r.IsEmpty() && box.PtInRect(r.left, r.top)) {
+                ASSERT_EQ(orvengine::AreaAt(host, r.left, r.top), child);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Flows, LongFlowTest,
                          ::testing::Values(FlowType::Vertical, FlowType::Horizontal, FlowType::BothSide),
                          [](const auto& info) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "LogEntries.h"
@@ -351,6 +352,65 @@ TEST_F(VirtualRowsTest, RandomScrollsAndCountsAgreeWithTheModel) {
         Work();
         EXPECT_EQ(ShownPositions(), ExpectedPositions(count));
     }
+}
+
+// Rows made on demand are drawn wherever they are listed: a scroll step gives the rows that left
+// the view the positions that came into it, so the rows stand in the list out of their order.
+// Every row that meets the view is drawn, and no other, at the start of a long list, in its
+// middle and at its end, the wheel turning either way.
+TEST_F(VirtualRowsTest, EveryRowInViewIsDrawnWhereverItIsListed) {
+    constexpr int kRows = 100000;
+    CProbePopupList(popup).FillOnDemand(kRows);
+    Work();
+    orvengine::RecordRenderCalls(true);
+    const auto drawnAfter = [&](const std::function<void()>& change) {
+        orvengine::ClearRenderLog();
+        change();
+        Work();
+        std::vector<int> drawn;
+        // A row made from the template is named "Row"; rows kept from an earlier fill ("Row0", ...)
+        // are spare rows that show positions too.
+        for (const std::string& line : orvengine::RenderLog())
+            if (const size_t text = line.find(" text=row"); line.starts_with("Text area=Row") && text != std::string::npos)
+                drawn.push_back(std::stoi(line.substr(text + 9)));
+        std::sort(drawn.begin(), drawn.end());
+        return drawn;
+    };
+    const auto inView = [&] {
+        const int top = -list.GetVerOffset(Owner());
+        std::vector<int> positions;
+        for (int k = top / 20; k < kRows && k * 20 < top + 77; ++k) positions.push_back(k);
+        return positions;
+    };
+    // Whether the rows shown stand in the list out of the order of their positions.
+    const auto listedOutOfOrder = [&] {
+        int last = -1;
+        for (int k = 0; k < list.GetChildAreaCount(Owner()); ++k) {
+            const int position = list.GetChildAreaByIndex(Owner(), k).GetVirtualRowIndex(Owner());
+            if (position < 0) continue;
+            if (position < last) return true;
+            last = position;
+        }
+        return false;
+    };
+    // A change, then the frame it asks for: every row in view is drawn.
+    bool sawOutOfOrder = false;
+    const auto step = [&](const std::function<void()>& change) {
+        const int before = list.GetVerOffset(Owner());
+        const std::vector<int> drawn = drawnAfter(change);
+        if (list.GetVerOffset(Owner()) != before || !drawn.empty()) {
+            EXPECT_EQ(drawn, inView()) << "at " << list.GetVerOffset(Owner());
+        }
+        EXPECT_EQ(ShownPositions(), ExpectedPositions(kRows));
+        sawOutOfOrder = sawOutOfOrder || listedOutOfOrder();
+    };
+    for (const double at : {-20.0 * 3, -20.0 * 50000, -(20.0 * kRows - 77)}) {
+        step([&] { list.SetVerScroll(Owner(), at); });
+        for (const int delta : {-120, -120, -120, 120, 120, 120, 120, 120})
+            step([&] { orvengine::InjectWheel(window, 30, 60, delta); });
+    }
+    EXPECT_TRUE(sawOutOfOrder);
+    orvengine::RecordRenderCalls(false);
 }
 
 // ---- native window commands ----
