@@ -81,32 +81,33 @@ const ORV::ScriptTable<CORVWEQWindow> s_windowScripts{
 
 }  // namespace
 
-int CORVWEQWindow::s_weqCtrlNameVar = -1;
-int CORVWEQWindow::s_shouldResizeVar = -1;
-int CORVWEQWindow::s_windowIdVar = -1;
-int CORVWEQWindow::s_windowPtrVar = -1;
-int CORVWEQWindow::s_oldRectVar = -1;
-int CORVWEQWindow::s_finishedVar = -1;
-int CORVWEQWindow::s_resizeVar = -1;
-int CORVWEQWindow::s_ctrlTypesVar = -1;
-int CORVWEQWindow::s_drawColorVar = -1;
+namespace {
+
+ORV::MemberVar<StrWrapper> s_weqCtrlName;
+ORV::MemberVar<bool> s_shouldResize, s_finished, s_resize, s_drawColor;
+ORV::MemberVar<int> s_windowId;
+ORV::MemberVar<void*> s_windowPtr;  // the library's window, which the library owns
+ORV::MemberVar<ORV::Rect> s_oldRect;
+ORV::MemberVar<std::vector<StrWrapper>> s_ctrlTypes;
+
+}  // namespace
 
 // "WEQCtrlName" comes first: browser-drawn classes register their "CtrlName" first as well, so
 // the two share one index (see ElementNameSlot).
-ORV::MemberVarList CORVWEQWindow::s_vars{
-    {"WEQCtrlName", &s_weqCtrlNameVar, CORVValue("")},
-    {"ShouldResize", &s_shouldResizeVar, CORVValue(false)},
-    {"WEQWindowId", &s_windowIdVar, CORVValue(-1)},
-    {"WEQWindowPtr", &s_windowPtrVar, CORVValue(static_cast<void*>(nullptr))},
-    {"OldRect", &s_oldRectVar, CORVValue(ORV::Rect(0, 0, 0, 0))},
-    {"WEQFinished", &s_finishedVar, CORVValue(false)},
-    {"WEQResize", &s_resizeVar, CORVValue(false)},
-    {"vecCtrlTypes", &s_ctrlTypesVar, CORVValue(static_cast<void*>(nullptr)),
-     ORV::DeleteVarValue<std::vector<StrWrapper>>, ORV::CopyVarValue<std::vector<StrWrapper>>},
-    {"DrawColor", &s_drawColorVar, CORVValue(true)},
-};
-
-ORV::MemberVarList& CORVWEQWindow::MemberVars() { return s_vars; }
+ORV::MemberVarList& CORVWEQWindow::MemberVars() {
+    static ORV::MemberVarList vars{
+        {"WEQCtrlName", s_weqCtrlName, StrWrapper("")},
+        {"ShouldResize", s_shouldResize, false},
+        {"WEQWindowId", s_windowId, -1},
+        {"WEQWindowPtr", s_windowPtr, nullptr},
+        {"OldRect", s_oldRect, ORV::Rect(0, 0, 0, 0)},
+        {"WEQFinished", s_finished, false},
+        {"WEQResize", s_resize, false},
+        {"vecCtrlTypes", s_ctrlTypes},
+        {"DrawColor", s_drawColor, true},
+    };
+    return vars;
+}
 
 namespace {
 
@@ -135,9 +136,9 @@ StrWrapper CORVWEQWindow::GetTypeName() { return StrWrapper("ORVWEQWindow"); }
 
 // ---- member variables ----
 
-int CORVWEQWindow::WindowId() { return ORV::ReadMemberVar(m_handle, s_windowIdVar).AsInt(); }
+int CORVWEQWindow::WindowId() { return s_windowId.Get(m_handle); }
 
-void CORVWEQWindow::SetWindowId(int id) { ORV::WriteMemberVar(m_handle, s_windowIdVar, CORVValue(id)); }
+void CORVWEQWindow::SetWindowId(int id) { s_windowId.Set(m_handle, id); }
 
 // The window's id, taking a new one when it has none yet (the first element added or the
 // window's own creation, whichever comes first).
@@ -151,22 +152,21 @@ int CORVWEQWindow::TakeWindowId() {
 }
 
 WEQWindow CORVWEQWindow::WindowPtr() {
-    return static_cast<WEQWindow>(ORV::ReadMemberVar(m_handle, s_windowPtrVar).AsPtr());
+    return static_cast<WEQWindow>(s_windowPtr.Get(m_handle));
 }
 
 int CORVWEQWindow::GetWEQWindowID() { return WindowId(); }
 
 std::vector<StrWrapper>* CORVWEQWindow::GetCtrlTypeList() {
-    return ORV::AccessPointerVar<std::vector<StrWrapper>>(m_handle, s_ctrlTypesVar);
+    return s_ctrlTypes.Get(m_handle);
 }
 
 void CORVWEQWindow::SetWEQCtrlName(ORV::ORVJSObject* handle, const StrWrapper& name) {
-    if (handle && ElementNameSlot(*handle, s_weqCtrlNameVar))
-        ORV::WriteMemberVar(*handle, s_weqCtrlNameVar, CORVValue(name));
+    if (handle && ElementNameSlot(*handle, s_weqCtrlName.Index())) s_weqCtrlName.Set(*handle, name);
 }
 
 StrWrapper CORVWEQWindow::GetWEQCtrlName(ORV::ORVJSObject* handle) {
-    const CORVValueEx* slot = handle ? ElementNameSlot(*handle, s_weqCtrlNameVar) : nullptr;
+    const CORVValueEx* slot = handle ? ElementNameSlot(*handle, s_weqCtrlName.Index()) : nullptr;
     return slot ? slot->AsString() : StrWrapper("");
 }
 
@@ -188,7 +188,7 @@ void CORVWEQWindow::RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWi
 }
 
 void CORVWEQWindow::OnFinishCreate() {
-    if (ORV::ReadMemberVar(m_handle, s_finishedVar).AsBool()) return;
+    if (s_finished.Get(m_handle)) return;
     ORV::CORVWindow skinWindow = GetORVWindow();
     ORV::CORVWindowBase* base = skinWindow.GetWindowBase();
     void* nativeWindow = base ? base->GetHWND() : nullptr;
@@ -199,9 +199,9 @@ void CORVWEQWindow::OnFinishCreate() {
 
     const CWEQRect rect(WEQ_Rect_Create(0, 0, kInitialWindowSide, kInitialWindowSide));
     CreateWEQWidget(id, rect.Get(), nativeWindow, true, false, 0, true);
-    ORV::WriteMemberVar(m_handle, s_shouldResizeVar, CORVValue(true));
+    s_shouldResize.Set(m_handle, true);
     WEQWindow window = GetWEQWindowFromId(id);
-    ORV::WriteMemberVar(m_handle, s_windowPtrVar, CORVValue(static_cast<void*>(window)));
+    s_windowPtr.Set(m_handle, static_cast<void*>(window));
 
     ORV::CArea background = GetArea(StrWrapper(kBackground), ORV::AREA_CTRL);
     const ORV::CWormholeGraphic graphic(background.GetGraphicByStateAndName(
@@ -209,7 +209,7 @@ void CORVWEQWindow::OnFinishCreate() {
     ORV::ORVJSObject& target = PaintTargets()[id];
     target = graphic.GetJSObject();
     SetWEQWindowUserData(window, &target);
-    ORV::WriteMemberVar(m_handle, s_finishedVar, CORVValue(true));
+    s_finished.Set(m_handle, true);
 
     SetDrawColor(graphic.IsBackDrawColor(m_handle));
     const ORV::Color* color = graphic.GetBgColor(m_handle);
@@ -219,13 +219,13 @@ void CORVWEQWindow::OnFinishCreate() {
 }
 
 void CORVWEQWindow::OnBgResized(ORV::CArea) {
-    const ORV::Rect oldRect = ORV::ReadMemberVar(m_handle, s_oldRectVar).AsRect();
+    const ORV::Rect oldRect = s_oldRect.Get(m_handle);
     const ORV::Rect rect = GetRect();
-    const bool shouldResize = ORV::ReadMemberVar(m_handle, s_shouldResizeVar).AsBool();
+    const bool shouldResize = s_shouldResize.Get(m_handle);
     if (rect == oldRect && !shouldResize) return;
-    if (shouldResize) ORV::WriteMemberVar(m_handle, s_shouldResizeVar, CORVValue(false));
+    if (shouldResize) s_shouldResize.Set(m_handle, false);
     const bool sizeChanged = rect.GetWidth() != oldRect.GetWidth() || rect.GetHeight() != oldRect.GetHeight();
-    ORV::WriteMemberVar(m_handle, s_oldRectVar, CORVValue(rect));
+    s_oldRect.Set(m_handle, rect);
     if (WEQWindow window = WindowPtr()) {
         MoveWEQWindow(window, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
         // A move alone gives no new bitmap: show the one there is at the new place now.
@@ -309,7 +309,7 @@ void CORVWEQWindow::SetDrawColor(bool drawColor) {
     const int id = WindowId();
     if (id == -1) return;
     BackgroundGraphic().SetBackDrawColor(m_handle, drawColor);
-    ORV::WriteMemberVar(m_handle, s_drawColorVar, CORVValue(drawColor));
+    s_drawColor.Set(m_handle, drawColor);
     SetWEQWindowDrawColor(id, drawColor);
 }
 

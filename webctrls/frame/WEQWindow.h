@@ -87,17 +87,6 @@ private:
     WEQWindow WindowPtr();
     ORV::CWormholeGraphic BackgroundGraphic();
     void RegisterWindowProc(ORV::CORVWindowBase* base, void* nativeWindow, int windowId);
-
-    static ORV::MemberVarList s_vars;
-    static int s_weqCtrlNameVar;
-    static int s_shouldResizeVar;
-    static int s_windowIdVar;
-    static int s_windowPtrVar;
-    static int s_oldRectVar;
-    static int s_finishedVar;
-    static int s_resizeVar;
-    static int s_ctrlTypesVar;
-    static int s_drawColorVar;
 };
 
 // The paint callback of the browser library: hands the window's bitmap to the "bk" graphic of
