@@ -201,39 +201,46 @@ protected:
     }
 
     // The member variables of an instance, by its engine handle.
+    // A host's value is stored as it comes, whatever its kind, as hosts have always been able to.
     static void SetCtrlName_(ORV::ORVJSObject* handle, const CORVValue& value) {
-        Write(handle, Registered().ctrlNameVar, value);
+        Write(handle, Registered().ctrlName.Index(), value);
     }
     static void SetWEQWindowId_(ORV::ORVJSObject* handle, const CORVValue& value) {
-        Write(handle, Registered().windowIdVar, value);
+        Write(handle, Registered().windowId.Index(), value);
     }
     static void SetFusionChild_(ORV::ORVJSObject* handle, const CORVValue& value) {
-        Write(handle, Registered().fusionChildVar, value);
+        Write(handle, Registered().fusionChild.Index(), value);
     }
     static ORV::StrWrapper GetCtrlName_(ORV::ORVJSObject* handle) { return s_CtrlName(handle).AsString(); }
     static int GetWEQWindowId_(ORV::ORVJSObject* handle) {
         const CORVValue& id = s_WEQWindowId(handle);
         return id.IsNull() ? -1 : id.AsInt();
     }
-    static bool IsFusionChild_(ORV::ORVJSObject* handle) { return Stored(handle, Registered().fusionChildVar).AsBool(); }
+    static bool IsFusionChild_(ORV::ORVJSObject* handle) {
+        return Stored(handle, Registered().fusionChild.Index()).AsBool();
+    }
     // The stored value itself; a null value when the handle names no such instance.
-    static const CORVValue& s_CtrlName(ORV::ORVJSObject* handle) { return Stored(handle, Registered().ctrlNameVar); }
+    static const CORVValue& s_CtrlName(ORV::ORVJSObject* handle) {
+        return Stored(handle, Registered().ctrlName.Index());
+    }
     static const CORVValue& s_WEQWindowId(ORV::ORVJSObject* handle) {
-        return Stored(handle, Registered().windowIdVar);
+        return Stored(handle, Registered().windowId.Index());
     }
 
 private:
     // The class's registration: the three member variables of every browser-drawn class, whose
     // indices the engine fills in when the class's first object registers the list. Defined once,
-    // in the plug-in that defines T (WEQControlDefinition.h), and created when it loads.
+    // in the plug-in that defines T (WEQControlDefinition.h), and created when it loads. Their
+    // values are read and written by index: a host may have stored any kind of value (above), and
+    // a handle that names no instance of the class reads as a null value.
     struct Registration {
-        int ctrlNameVar = -1;
-        int windowIdVar = -1;
-        int fusionChildVar = -1;
+        ORV::MemberVar<ORV::StrWrapper> ctrlName;
+        ORV::MemberVar<int> windowId;
+        ORV::MemberVar<bool> fusionChild;
         ORV::MemberVarList vars{
-            {"CtrlName", &ctrlNameVar, CORVValue("")},
-            {"WEQWindowId", &windowIdVar, CORVValue(-1)},
-            {"FusionChild", &fusionChildVar, CORVValue(false)},
+            {"CtrlName", ctrlName, ORV::StrWrapper("")},
+            {"WEQWindowId", windowId, -1},
+            {"FusionChild", fusionChild, false},
         };
     };
     static Registration& Registered();
