@@ -51,19 +51,6 @@ size_t DecodeUtf8(std::string_view text, size_t i, int32_t& codePoint) {
     return length;
 }
 
-void AppendCodePoint(std::u16string& out, int32_t codePoint) {
-    if (codePoint >= 0x10000) {
-        codePoint -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (codePoint >> 10));
-        out += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
-    } else {
-        out += static_cast<char16_t>(codePoint);
-    }
-}
-
-bool IsLead(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsTrail(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -84,22 +71,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
         if (codePoint < 0)
             out += kReplacement;
         else
-            AppendCodePoint(out, codePoint);
-    }
-    return out;
-}
-
-std::string Utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (IsLead(unit) && i + 1 < text.size() && IsTrail(text[i + 1])) {
-            win::AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else {
-            win::AppendUtf8(out, unit);  // an unpaired surrogate is written as U+FFFD
-        }
+            win::AppendUtf16(out, static_cast<char32_t>(codePoint));
     }
     return out;
 }
@@ -128,7 +100,7 @@ std::u16string Cesu8ToUtf16(std::string_view text) {
         int32_t value = length == 1 ? lead : lead & (0xFF >> (length + 1));
         for (size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         if (value > 0x10FFFF) value = kReplacement;
-        AppendCodePoint(out, value);
+        win::AppendUtf16(out, static_cast<char32_t>(value));
         i += length;
     }
     return out;

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "win/Utf8.h"
+
 namespace weq {
 
 // Each ill-formed subsequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
-// Unpaired surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
+// Unpaired surrogates become U+FFFD (the stand-ins' one encoder).
+using win::Utf16ToUtf8;
 
 std::string Utf16ToCesu8(std::u16string_view text);
 // Also takes 4-byte UTF-8 sequences (as a surrogate pair); a byte that starts no sequence

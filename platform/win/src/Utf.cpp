@@ -7,6 +7,8 @@ namespace {
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsLeadSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsTrailSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // The bytes of any value up to U+10FFFF, a surrogate as its three-byte sequence.
 void AppendSequence(std::string& out, char32_t c) {
@@ -51,7 +53,7 @@ size_t DecodeUtf8(std::string_view text, size_t i, char32_t& c) {
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
         c = (c << 6) | (byte(i + k) & 0x3F);
     }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    if (c < minimum || c > 0x10FFFF || IsSurrogate(c)) return 0;
     return length;
 }
 
@@ -74,7 +76,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (IsLeadSurrogate(c) && i + 1 < text.size() && IsTrailSurrogate(text[i + 1])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
         }
         AppendUtf8(out, c);  // an unpaired surrogate is written as U+FFFD

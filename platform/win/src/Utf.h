@@ -8,14 +8,11 @@
 
 namespace win {
 
-// An unpaired surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
 // A byte that is not part of well-formed UTF-8 becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 // The length of the well-formed UTF-8 sequence at text[i] (setting c to its code point); 0 when
 // the byte there does not start one.
 size_t DecodeUtf8(std::string_view text, size_t i, char32_t& c);
-void AppendUtf16(std::u16string& out, char32_t c);
 // A NUL-terminated UTF-16 text, empty for null.
 std::u16string_view View(const char16_t* text);
 
