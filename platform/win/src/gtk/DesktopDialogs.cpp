@@ -30,6 +30,7 @@ constexpr guint kWakeMilliseconds = 5;
 constexpr int kChooserWidth = 800;
 constexpr int kChooserHeight = 560;
 constexpr int kScreenMargin = 40;
+constexpr int kMessageBoxMinWidth = 280;
 // A turn of GLib handles at most this many sources, so that the tick always comes.
 constexpr int kMaxDispatchesPerTurn = 64;
 
@@ -381,6 +382,9 @@ ORV_DESKTOP_EXPORT int orv_desktop_message_box(const OrvDesktopMessageRequest* r
                                                "%s", request->text ? request->text : "");
     if (!dialog) return -1;
     gtk_window_set_title(GTK_WINDOW(dialog), request->title ? request->title : "");
+    // A short text makes a box narrower than a window manager's title bar needs to show the title
+    // beside its buttons: the box is at least this wide, so the title stays readable.
+    gtk_widget_set_size_request(dialog, kMessageBoxMinWidth, -1);
     for (int i = 0; i < request->buttonCount; ++i)
         gtk_dialog_add_button(GTK_DIALOG(dialog), Mnemonic(request->buttons[i].label).c_str(), request->buttons[i].id);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), request->returnId);
