@@ -585,10 +585,9 @@ void CORVTab::BtnMoreClick(ORV::CArea, int x, int y) {
         int64_t left = x;
         if (window.GetCount() >= 4 && int64_t(x) + kPopupWidth > int64_t(window[2].AsInt()) - window[0].AsInt())
             left = int64_t(x) - kPopupWidth;
-        const auto screen = [](int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+        const ORV::Point at = PopupScreenPoint(window, left, y);
         const int height = static_cast<int>(std::min<uint64_t>(list.GetPreferenceHeight(), INT32_MAX));
-        ORV::CJsCppAPIs::ShowPopList(popup, kPopupName, screen(left + window[0].AsInt()),
-                                     screen(int64_t(y) + window[1].AsInt()), kPopupWidth, height, kPopupId);
+        ORV::CJsCppAPIs::ShowPopList(popup, kPopupName, at.x, at.y, kPopupWidth, height, kPopupId);
 
         const ORV::CCtrlBase bar = list.GetVerScrollBar();
         ORV::CallSiblingOfType<CORVScrollBar>(bar.GetJSObject(), "ORVScrollBar",

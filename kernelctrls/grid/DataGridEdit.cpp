@@ -131,12 +131,10 @@ void CORVDataGrid::showPopulist(CArea button) {
         *s_clickedArea.Get(*this) = button;
         const CArea cell = button.GetParentArea(m_handle);
         const ORV::Rect c = cell.GetRect(cell.GetJSObject());
-        const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
-        const int wx = window.GetCount() > 1 ? window[0].AsInt() : 0;
-        const int wy = window.GetCount() > 1 ? window[1].AsInt() : 0;
+        const ORV::Point at =
+            PopupScreenPoint(ORV::CJsCppAPIs::GetWindowRect(m_handle), c.left, int64_t(c.top) + c.GetHeight());
         const int height = static_cast<int>(std::min<uint64_t>(list.GetPreferenceHeight(), INT32_MAX));
-        ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, wx + c.left, wy + c.top + c.GetHeight(), c.GetWidth(),
-                                     height, 1);
+        ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, at.x, at.y, c.GetWidth(), height, 1);
     });
 }
 

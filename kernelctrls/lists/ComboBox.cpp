@@ -450,9 +450,8 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
 
         const ORV::CArea bg = GetArea(StrWrapper("BgArea"), ORV::AREA_CTRL);
         const ORV::Rect r = bg.GetRect(bg.GetJSObject());
-        const ORV::ORVArray window = ORV::CJsCppAPIs::GetWindowRect(m_handle);
-        const int x = window[0].AsInt() + r.left;
-        const int y = window[1].AsInt() + r.top + r.GetHeight();
+        const ORV::Point at =
+            PopupScreenPoint(ORV::CJsCppAPIs::GetWindowRect(m_handle), r.left, int64_t(r.top) + r.GetHeight());
         uint64_t height = popup.GetPreferenceHeight();
         if (!PropBool("AutoSizePopupHeight"))
             height = PropUInt64("PopupHeight");
@@ -463,14 +462,11 @@ void CORVComboBox::ShowPopuList(ORV::CArea) {
         const int width = PropBool("AutoSizePopupWidth")
                               ? r.GetWidth()
                               : PropInt("PopupWidth");
-        ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, x, y, width, static_cast<int>(height), id);
+        ORV::CJsCppAPIs::ShowPopList(ORV::CCtrlBase(popupHandle), name, at.x, at.y, width, static_cast<int>(height), id);
         s_popupVisible.Set(*this, true);
 
         const ORV::CCtrlBase bar = popup.GetVerScrollBar();
-        ORV::WithSibling<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) {
-            look.ApplyTo(scrollBar);
-            s_popupVisible.Set(*this, true);
-        });
+        ORV::WithSibling<CORVScrollBar>(bar.GetJSObject(), [&](CORVScrollBar& scrollBar) { look.ApplyTo(scrollBar); });
     });
 }
 

@@ -401,3 +401,9 @@ ORV_FLAT_NEW_DELETE(PopupList, CORVPopupList)
 ORV_KC_POPUPLIST_METHODS(ORV_KC_FLAT)
 #undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS
+
+ORV::Point PopupScreenPoint(const ORV::ORVArray& windowRect, int64_t x, int64_t y) {
+    const bool placed = windowRect.GetCount() >= 2;
+    const int64_t left = placed ? windowRect[0].AsInt() : 0, top = placed ? windowRect[1].AsInt() : 0;
+    return ORV::Point(ORV::ClampedToInt(left + x), ORV::ClampedToInt(top + y));
+}

@@ -158,3 +158,8 @@ private:
     // Rows made on demand end: the rows made stay, and the next fill goes over all of them.
     void StopOnDemand();
 };
+
+// The screen point of (x, y) in a window whose rectangle on the screen CJsCppAPIs::GetWindowRect
+// gave (its origin 0, 0 when the array holds none): added in 64 bits and held within the 32-bit
+// range, so that an opener's popup place never overflows, wherever the window lies.
+ORV::Point PopupScreenPoint(const ORV::ORVArray& windowRect, int64_t x, int64_t y);

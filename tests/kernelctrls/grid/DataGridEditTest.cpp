@@ -225,6 +225,16 @@ TEST_F(DataGridComboTest, TheButtonOffersTheCellsEntriesUnderTheCell) {
     EXPECT_EQ(Offered(), (std::vector<std::string>{"c"}));
 }
 
+// A window near the end of the 32-bit screen range: the popup opens at the range's end, not
+// wrapped to its far negative end.
+TEST_F(DataGridComboTest, APopupOfAWindowAtTheScreenRangesEndStaysThere) {
+    orvengine::SetScreenOrigin(ui.window, INT32_MAX - 1000, INT32_MAX - 10);
+    ClickButton(1);
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect.left, INT32_MAX - 1000 + RectOf(Cell(1, 4)).left);
+    EXPECT_EQ(Popup().screenRect.top, INT32_MAX);
+}
+
 TEST_F(DataGridComboTest, ChoosingAnEntryWritesItAndRaisesNothing) {
     ClickButton(1);
     Choose("b");

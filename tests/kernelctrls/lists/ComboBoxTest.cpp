@@ -130,6 +130,16 @@ TEST_F(ComboBoxTest, ChoosingInThePopupReportsEveryEqualItem) {
 // with FALSE to every window when the keyboard focus leaves the process), a shown list closes;
 // becoming active again opens none. The message reaches the engine through any native window
 // that shows a skin window.
+// A window near the end of the 32-bit screen range: the popup's place below "BgArea" is held at
+// the range's end (it wrapped to the far negative end, -2^31 + 13).
+TEST_F(ComboBoxTest, APopupOfAWindowAtTheScreenRangesEndStaysThere) {
+    orvengine::SetScreenOrigin(window.handle, INT32_MAX - 100, INT32_MAX - 30);
+    window.ClickArea(handle, "PopupBtn");
+    ASSERT_TRUE(Popup().shown);
+    EXPECT_EQ(Popup().screenRect.left, INT32_MAX - 90);
+    EXPECT_EQ(Popup().screenRect.top, INT32_MAX);
+}
+
 TEST_F(ComboBoxTest, TheListClosesWhenTheApplicationLosesActivation) {
     const testing_support::TempFolder folder;
     const std::string skinFile = (folder.Path() / "activation.orv").string();
