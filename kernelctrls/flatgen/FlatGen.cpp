@@ -204,7 +204,7 @@ const char* const kPrologue = R"header(/* OrvelleKernelCtrls.h: the flat functio
  *
  * The declarations below are written from the classes' method lists by kernelctrls/flatgen (the
  * build target kernel_flat_header rewrites this file, and kernel_flat_header_test fails while it
- * differs): one section per control, in the plug-in's registration order, holding
+ * differs): one section per control, in the order the header has always had, holding
  * ORVKC_OBJECT(its class), its _New and _Delete and one line per flat function. */
 #ifndef ORVELLE_KERNEL_CTRLS_H
 #define ORVELLE_KERNEL_CTRLS_H

@@ -22,7 +22,7 @@
 //   };
 //
 //   // Button.cpp
-//   #include "frame/MethodList.h"
+//   #include "frame/Flat.h"
 //   #define ORV_KC_CLASS CORVButton
 //   const ORV::ScriptTable<CORVButton> s_buttonScripts{ORV_KC_BUTTON_METHODS(ORV_KC_SCRIPT)};
 //   ... the methods' definitions, written as usual ...
@@ -45,7 +45,8 @@
 //   SF   both
 //   SO, SFO  the same for a method that overrides a virtual method of the base (declared override)
 //   SL   a script function that is the plug-in's own: not exported (ORVKERNEL_LOCAL)
-//   X    a flat function whose body is written by hand (the class has no method of that name)
+//   X    a flat function whose body is written by hand (it does more than call the method of its
+//        name, or the class has none)
 //   SX   a script function, and a flat function of its name whose body is written by hand
 // The list's order is the order of the class's declarations and of the public header's.
 //

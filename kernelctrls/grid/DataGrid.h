@@ -101,7 +101,8 @@ public:
     M(SF, void, SetColItemsSelect, (int, column), (bool, select))                                            \
     M(SF, void, SetRowItemsSelect, (int, row), (bool, select))                                               \
     M(SF, void, SetMultiSel, (bool, multiSel))                                                               \
-    M(X, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))                    \
+    /* -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first. */          \
+    M(SX, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))                   \
     /* Puts the row headers into the order of the content rows. */                                           \
     M(SF, void, fixColSortByContent)                                                                         \
     M(SF, void, SetSortColByIndex, (int, column))                                                            \
@@ -119,8 +120,6 @@ public:
     /* Three-way comparison of two content rows by their texts in "SortColIndex", reversed when */           \
     /* "PositiveSort" is false. */                                                                           \
     M(S, int, sortFun, (ORV::CArea, first), (ORV::CArea, second))                                            \
-    /* -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first. */          \
-    M(S, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))                    \
     M(S, void, SortColumn)                                                                                   \
     M(S, void, HeaderUnitMouseDown, (ORV::CArea, header), (int, x), (int, y))                                \
     M(S, void, HeaderUnitMouseMove, (ORV::CArea, header), (int, x), (int, y))                                \
