@@ -430,7 +430,6 @@ void ChildList::Refresh(Area* area) {
 }
 
 int64_t ChildList::AdvanceBefore(const Node* node) const {
-    Ensure();
     int64_t before = AdvanceOf(node->left);
     for (; node->up; node = node->up)
         if (node == node->up->right) before += AdvanceOf(node->up->left) + int64_t(node->up->advance);
@@ -438,12 +437,10 @@ int64_t ChildList::AdvanceBefore(const Node* node) const {
 }
 
 int64_t ChildList::TotalAdvance() const {
-    Ensure();
     return AdvanceOf(m_root);
 }
 
 int64_t ChildList::MaxReach() const {
-    Ensure();
     const int32_t reach = ReachOf(m_root);
     return reach == kNoReach ? INT64_MIN : reach;
 }
@@ -457,7 +454,6 @@ void ChildList::SetAdvance(Node* node, int64_t advance, int64_t reach, bool inFl
 }
 
 ChildList::Node* ChildList::FirstEndingPast(int64_t offset) const {
-    Ensure();
     Node* node = m_root;
     int64_t before = 0;
     while (node) {

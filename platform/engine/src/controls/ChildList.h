@@ -16,8 +16,9 @@
 // cost O(log n) too, and a change of one entry's advance moves every entry after it at once.
 //
 // A list may hold children not made yet (an area copied from a template makes its children on
-// first use, see README.md, "At scale"): every call but the few named "Made" makes them first,
-// so that no caller needs to know.
+// first use, see README.md, "At scale"): every call but the few named "Made" and the advance
+// queries makes them first, so that no caller needs to know. The advance queries read the entries
+// made: a child still waiting has none, and takes no place until it is made.
 #include <algorithm>
 #include <cstddef>
 #include <climits>
@@ -179,7 +180,8 @@ public:
     }
     static void (*s_makeShown)(const ChildList& list);
 
-    // Advances along a flow. The sum of the advances of the entries before node.
+    // Advances along a flow, over the entries made (children still waiting stay unmade). The sum
+    // of the advances of the entries before node.
     int64_t AdvanceBefore(const Node* node) const;
     int64_t TotalAdvance() const;
     // The farthest reach across the flow (INT64_MIN for none).

@@ -114,15 +114,15 @@ protected:
     }
 
     // A copy as CArea::Clone makes one (children made on first use).
-    Area* Lazy(const char* name) {
-        const ORV::CArea copy = Wrapper(*source).Clone(control->handle, StrWrapper(name), Wrapper(*list), true, -1);
+    Area* Lazy(const char* name, const Area* from = nullptr) {
+        const ORV::CArea copy = Wrapper(from ? *from : *source).Clone(control->handle, StrWrapper(name), Wrapper(*list), true, -1);
         return orvengine::FindArea(copy.GetJSObject());
     }
     // A copy made whole, listed the same way.
-    Area* Whole(const char* name) {
+    Area* Whole(const char* name, const Area* from = nullptr) {
         orvengine::IdMap ids;
         orvengine::SharedBoundList bound;
-        Area* copy = source->CloneTree(control, &ids, Area::CopyGraphics::Shared, &bound);
+        Area* copy = (from ? from : source)->CloneTree(control, &ids, Area::CopyGraphics::Shared, &bound);
         copy->attached = false;
         copy->name = name;
         copy->templateArea = false;
@@ -220,6 +220,29 @@ TEST_F(LazyChildrenTest, AChildMadeOnFirstUseReadsAsOneMadeAtOnce) {
 // A write through one copy's child reaches neither the template nor another copy, whether that
 // copy's child was made before the write or after it; a write through the template reaches only
 // copies made later, even those whose children wait.
+// A copied row with more children than make a long list, placed whole: finding its children in
+// view (drawing, hit tests) and its far edge read the ends of the children made, and leave its
+// hidden child waiting as a short row does.
+TEST_F(LazyChildrenTest, ALongCopiedRowLeavesItsHiddenChildWaiting) {
+    Area* wide = Top("wide", 100, 10);
+    wide->templateArea = true;
+    wide->flow = orvengine::FlowType::Horizontal;
+    Child(wide, "box", 2, 2)->visible = false;
+    for (int i = 0; i < 36; ++i) Fill(Child(wide, ("cell" + std::to_string(i)).c_str(), 2, 8), "0xff00ff00");
+    Whole("warmWide", wide);  // the template's frozen graphics are made with the first copy
+    Area* row = Lazy("wideCopy", wide);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->children.Pending());
+    const uint64_t rowId = row->handle.GetId();
+    orvengine::LayoutWindow(window);
+    orvengine::RenderWindow(window);
+    const Area* hit = orvengine::AreaAt(control, row->Rect().left + 3, row->Rect().top + 4);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "cell1");
+    EXPECT_NE(ObjectTable::Instance().ReservedFor(rowId + 1), nullptr) << "the hidden box";
+    EXPECT_EQ(ObjectTable::Instance().ReservedFor(rowId + 2), nullptr) << "the first cell";
+}
+
 TEST_F(LazyChildrenTest, WritesReachOnlyTheirOwnCopy) {
     Lazy("first");  // the template's frozen graphics are made with the first copy
     Area* a = Lazy("a");
