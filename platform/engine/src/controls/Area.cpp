@@ -146,6 +146,7 @@ const ORV::Rect& Area::Rect() const {
 
 void Area::SetRect(const ORV::Rect& rect) {
     NoteChange();  // a rectangle set from outside lasts until the next layout that places it
+    NoteRectSetForLongLists(*this);
     PlaceAt(rect);
 }
 

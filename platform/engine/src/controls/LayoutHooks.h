@@ -28,6 +28,9 @@ bool LayoutPending(const Control* control);
 // in, if any). Each reaches the area's own long list and those of the lists above it.
 void NoteChangeForLongLists(const Area& area);
 void NoteListChangeForLongLists(const Area& area, const Area* child);
+// A rectangle was set on area from outside (not by a layout pass), so the ends its parent's flow
+// placed whole keeps no longer hold.
+void NoteRectSetForLongLists(const Area& area);
 // What the model asks of the long list of a child's parent: when the child's rectangle is read,
 // a flow placed on demand places it if it has not since the flow last changed; the origin the
 // child counts its place from (its parent's content origin) moves along such a flow by the

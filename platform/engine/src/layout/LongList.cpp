@@ -475,6 +475,12 @@ void NoteChangeForLongLists(const Area& area) {
     MarkForPlacement(area, true);
 }
 
+// The ends a flow placed whole keeps were read at its pass: until the next one, its children are
+// walked, so that a child placed from outside (a drag moving it) is found where it now is.
+void NoteRectSetForLongLists(const Area& area) {
+    if (area.parent && FormOf<PlacedFlow>(*area.parent)) DropList(area.parent);
+}
+
 void NoteListChangeForLongLists(const Area& area, const Area* child) {
     LazyFlow* lazy = FormOf<LazyFlow>(area);
     // An area listed twice moves its first entry about: the flow is counted again.

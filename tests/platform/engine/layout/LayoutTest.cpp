@@ -1089,6 +1089,28 @@ TEST_P(LongFlowTest, AFlowPlacedWholeFindsItsRowsByWhereTheyEnd) {
     }
 }
 
+// A rectangle set on a row of a flow placed whole (as a drag moves one) counts at once, before
+// the next pass: a clip just past where the row ended meets it.
+TEST_F(LayoutTest, ARowsRectangleSetFromOutsideCountsBeforeTheNextPass) {
+    Area* container = Container(FlowType::Vertical, 2);
+    for (int i = 0; i < 40; ++i) {
+        auto* row = new Area(host, "row");
+        row->autoResize = true;
+        container->InsertListed(row, i);
+        ChildArea(row, "cell", {Left, 0, Fastness, 50}, {Top, 0, Fastness, 10});
+    }
+    Run(Rect(0, 0, 200, 300));
+    Area* row = container->ListedAt(1);
+    const Rect before = row->Rect();
+    row->SetRect(Rect(before.left, before.top, before.right, before.bottom + 15));
+    orvengine::FlowSpan span;
+    const bool found = orvengine::FindFlowSpan(*container, Rect(0, before.bottom, 1, before.bottom + 1), span);
+    if (found) {
+        EXPECT_NE(std::find(span.areas.begin(), span.areas.end(), row), span.areas.end());
+    }
+    EXPECT_EQ(orvengine::AreaAt(host, 5, before.bottom), row);  // in the gap below the row's old end
+}
+
 INSTANTIATE_TEST_SUITE_P(Flows, LongFlowTest,
                          ::testing::Values(FlowType::Vertical, FlowType::Horizontal, FlowType::BothSide),
                          [](const auto& info) {
