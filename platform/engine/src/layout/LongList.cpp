@@ -422,9 +422,9 @@ std::vector<Filling> AssignRows(Area* area) {
         Show(made, true);
         filling.push_back({made->handle, position});
     }
-    for (size_t k : std::vector<size_t>(spare.begin() + static_cast<std::ptrdiff_t>(nextSpare), spare.end())) {
-        rows.rows[k].position = -1;
-        if (Area* row = FindArea(rows.rows[k].area)) Show(row, false);
+    for (size_t i = nextSpare; i < spare.size(); ++i) {
+        rows.rows[spare[i]].position = -1;
+        if (Area* row = FindArea(rows.rows[spare[i]].area)) Show(row, false);
     }
     return filling;
 }

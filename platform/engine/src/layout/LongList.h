@@ -11,10 +11,9 @@
 // - rows made on demand (CArea::SetVirtualRows): areas only for the rows in view, made from a
 //   template row and filled by the control.
 // Layout asks which children it is to place (LayOutRowsMade, LayOutOnDemand, NoteFlowPlaced);
-// drawing, hit
-// testing, the refresh of UI states and the area wrapper ask which children meet a rectangle
-// (FindFlowSpan); scrolling asks how far the list reaches (LongListFarEdge). The model tells the
-// list of changes and asks where a child stands through controls/LayoutHooks.h.
+// drawing, hit testing, the refresh of UI states and the area wrapper ask which children meet a
+// rectangle (FindFlowSpan); scrolling asks how far the list reaches (LongListFarEdge). The model
+// tells the list of changes and asks where a child stands through controls/LayoutHooks.h.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,7 +36,8 @@ struct FlowSpan {
 // of a vertical flow or of rows, left to right of a horizontal one), in list order, found by
 // offset in the child list's sums (a flow placed on demand places them). False when the area's
 // children are to be walked: it holds no long list to search (short lists, rows made on demand,
-// which are only the rows in view).
+// which are only the rows in view, a flow placed whole whose children changed since its pass or
+// had a rectangle set from outside).
 bool FindFlowSpan(const Area& area, const ORV::Rect& rect, FlowSpan& span);
 // The same for what of the area shows (its rectangle cut by its ancestors').
 bool FindFlowSpanInView(const Area& area, FlowSpan& span);

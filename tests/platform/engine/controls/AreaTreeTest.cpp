@@ -147,7 +147,7 @@ TEST_F(AreaTreeTest, AClonesReferenceFollowsItsProperty) {
 
 // Clones inserted anywhere and rows deleted anywhere, against a vector of names: after each
 // change the count, every row by position, each row's position in its parent, its rectangle and
-// the rows a rectangle meets are those of the vector (the list is long enough for its flow index).
+// the rows a rectangle meets are those of the vector (the list is long enough to be a long list).
 TEST_F(AreaTreeTest, RandomInsertionsAndDeletionsKeepPositionsAndRectangles) {
     AddRows(120);
     Names expected;

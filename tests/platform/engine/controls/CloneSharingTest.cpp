@@ -500,7 +500,7 @@ TEST_F(CloneSharingTest, CopiesOfTemplatesCopiedInTurnShareTheirTemplatesReferen
 
 namespace {
 
-// What few areas hold (a bound control, scroll bars, a flow index, the frozen table for copies)
+// What few areas hold (a bound control, scroll bars, a long list, the frozen table for copies)
 // sits apart from the area's record: the clones of a list's row carry none of it, an area that
 // takes a bound control holds it alone, and a clone of that area starts without it.
 TEST_F(CloneSharingTest, ClonesCarryNoneOfWhatFewAreasHold) {
