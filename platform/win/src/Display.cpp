@@ -153,14 +153,14 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     if (!window) return;
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-        PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        QueueSystemMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         if (window->frame.presentCount > 0) PresentNative(*window);
         InvalidateRect(hwnd, nullptr, FALSE);
         break;
     case SDL_WINDOWEVENT_LEAVE:
-        PostMessageW(hwnd, WM_MOUSELEAVE, 0, 0);
+        QueueSystemMessage(hwnd, WM_MOUSELEAVE, 0, 0);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:  // by the user or the desktop
         if (window->state != State::Minimized) {
@@ -194,17 +194,17 @@ void HandleEvent(const SDL_Event& event) {
         HandleWindowEvent(event.window);
         break;
     case SDL_MOUSEMOTION:
-        PostMessageW(WindowOfEvent(event.motion.windowID), WM_MOUSEMOVE, MouseKeys(event.motion.state),
-                     MAKELPARAM(event.motion.x, event.motion.y));
+        QueueSystemMessage(WindowOfEvent(event.motion.windowID), WM_MOUSEMOVE, MouseKeys(event.motion.state),
+                           MAKELPARAM(event.motion.x, event.motion.y));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         const UINT message = ButtonMessage(event.button.button, down, down && event.button.clicks == 2);
         if (message)
-            PostMessageW(WindowOfEvent(event.button.windowID), message,
-                         MouseKeys(sdlTable.SDL_GetMouseState(nullptr, nullptr)),
-                         MAKELPARAM(event.button.x, event.button.y));
+            QueueSystemMessage(WindowOfEvent(event.button.windowID), message,
+                               MouseKeys(sdlTable.SDL_GetMouseState(nullptr, nullptr)),
+                               MAKELPARAM(event.button.x, event.button.y));
         break;
     }
     case SDL_MOUSEWHEEL: {
@@ -213,8 +213,8 @@ void HandleEvent(const SDL_Event& event) {
         int screenX = 0, screenY = 0;
         sdlTable.SDL_GetGlobalMouseState(&screenX, &screenY);
         const WPARAM delta = static_cast<WPARAM>(static_cast<uint16_t>(static_cast<int16_t>(y * WHEEL_DELTA))) << 16;
-        PostMessageW(hwnd, WM_MOUSEWHEEL, delta | MouseKeys(sdlTable.SDL_GetMouseState(nullptr, nullptr)),
-                     MAKELPARAM(screenX, screenY));
+        QueueSystemMessage(hwnd, WM_MOUSEWHEEL, delta | MouseKeys(sdlTable.SDL_GetMouseState(nullptr, nullptr)),
+                           MAKELPARAM(screenX, screenY));
         break;
     }
     case SDL_KEYDOWN:
@@ -223,19 +223,19 @@ void HandleEvent(const SDL_Event& event) {
         const WPARAM key = VirtualKey(event.key.keysym.sym);
         const bool down = event.type == SDL_KEYDOWN;
         if (down && key == VK_F1 + 3 && (event.key.keysym.mod & KMOD_ALT)) {  // Alt+F4
-            PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            QueueSystemMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
         }
         if (!key) break;
         // Repeat count 1; bit 30 for a repeated key, bits 30 and 31 for a release.
         const LPARAM flags = !down ? static_cast<LPARAM>(0xC0000001u) : event.key.repeat ? 0x40000001 : 1;
-        PostMessageW(hwnd, down ? WM_KEYDOWN : WM_KEYUP, key, flags);
-        if (down && ControlCharacter(key)) PostMessageW(hwnd, WM_CHAR, ControlCharacter(key), 1);
+        QueueSystemMessage(hwnd, down ? WM_KEYDOWN : WM_KEYUP, key, flags);
+        if (down && ControlCharacter(key)) QueueSystemMessage(hwnd, WM_CHAR, ControlCharacter(key), 1);
         break;
     }
     case SDL_TEXTINPUT: {
         HWND hwnd = WindowOfEvent(event.text.windowID);
-        for (char16_t unit : Utf8ToUtf16(event.text.text)) PostMessageW(hwnd, WM_CHAR, unit, 1);
+        for (char16_t unit : Utf8ToUtf16(event.text.text)) QueueSystemMessage(hwnd, WM_CHAR, unit, 1);
         break;
     }
     default:
@@ -261,7 +261,7 @@ void FollowActivation() {
     if (nowActive == active) return;
     active = nowActive;
     for (const std::shared_ptr<WindowRecord>& each : AllWindowRecords())
-        PostMessageW(each->handle, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+        QueueSystemMessage(each->handle, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
 }
 
 }  // namespace

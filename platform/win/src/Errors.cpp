@@ -39,6 +39,7 @@ constexpr ErrorText kErrorTexts[] = {
     {ERROR_FILE_TOO_LARGE, u"文件大小超出允许的限制，无法保存。"},
     {ERROR_DIRECTORY, u"目录名称无效。"},
     {ERROR_CANCELLED, u"操作已被用户取消。"},
+    {ERROR_NOT_ENOUGH_QUOTA, u"配额不足，无法处理此命令。"},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Windows and the message queue. Window handles are values from 0x10000 on, 16 apart, never
 // reused. One queue serves the user-interface thread; PostMessageW may come from any thread.
 // WM_PAINT and WM_QUIT are not queued: like Windows, the queue makes them when nothing else
-// waits.
+// waits. Posted messages have Windows' quota, so that a poster in a loop cannot grow the queue
+// without bound; the input the system queues has none.
 #include "Windows.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr auto kIdleInterval = std::chrono::milliseconds(10);
 constexpr auto kDisplayPollInterval = std::chrono::milliseconds(2);
 constexpr int kIconSize = 32;
 constexpr int kMaxPictureSide = 32768;
+// Windows' default USERPostMessageLimit: the posted messages that one thread's queue holds.
+constexpr size_t kPostedMessageLimit = 10000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -37,10 +40,16 @@ WindowTable& Table() {
     return table;
 }
 
+struct QueuedMessage {
+    MSG msg;
+    bool posted;  // by PostMessageW, so counted against the quota
+};
+
 struct MessageQueue {
     std::mutex mutex;
     std::condition_variable arrived;
-    std::deque<MSG> messages;
+    std::deque<QueuedMessage> messages;
+    size_t posted = 0;  // the queued messages that PostMessageW posted
     bool quit = false;
     int quitCode = 0;
     int lastQuitCode = 0;  // of the WM_QUIT last taken
@@ -82,10 +91,13 @@ bool TakeMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
     {
         std::lock_guard lock(queue.mutex);
         auto it = std::find_if(queue.messages.begin(), queue.messages.end(),
-                               [&](const MSG& m) { return Matches(m, hwnd, filterMin, filterMax); });
+                               [&](const QueuedMessage& m) { return Matches(m.msg, hwnd, filterMin, filterMax); });
         if (it != queue.messages.end()) {
-            msg = *it;
-            if (remove) queue.messages.erase(it);
+            msg = it->msg;
+            if (remove) {
+                queue.posted -= it->posted;
+                queue.messages.erase(it);
+            }
             return true;
         }
         if (queue.quit && Matches(MakeMessage(nullptr, WM_QUIT, 0, 0), nullptr, filterMin, filterMax)) {
@@ -108,10 +120,35 @@ bool TakeMessage(MSG& msg, HWND hwnd, UINT filterMin, UINT filterMax, bool remov
     return false;
 }
 
+// The window's messages go; its posted ones give their room in the quota back.
 void DropMessagesOf(HWND hwnd) {
     MessageQueue& queue = Queue();
     std::lock_guard lock(queue.mutex);
-    std::erase_if(queue.messages, [&](const MSG& m) { return m.hwnd == hwnd; });
+    const auto ofWindow = [&](const QueuedMessage& m) { return m.msg.hwnd == hwnd; };
+    queue.posted -= static_cast<size_t>(std::count_if(queue.messages.begin(), queue.messages.end(),
+                                                      [&](const QueuedMessage& m) { return ofWindow(m) && m.posted; }));
+    std::erase_if(queue.messages, ofWindow);
+}
+
+// Queues a message for a window (null: for the thread). A posted one is refused while the queue
+// holds its quota of posted messages.
+BOOL Enqueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool posted) {
+    if (hwnd && !FindWindowRecord(hwnd)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    MessageQueue& queue = Queue();
+    {
+        std::lock_guard lock(queue.mutex);
+        if (posted && queue.posted >= kPostedMessageLimit) {
+            SetLastError(ERROR_NOT_ENOUGH_QUOTA);
+            return FALSE;
+        }
+        queue.messages.push_back({MakeMessage(hwnd, message, wParam, lParam), posted});
+        queue.posted += posted;
+    }
+    queue.arrived.notify_all();
+    return TRUE;
 }
 
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -236,17 +273,11 @@ LRESULT DispatchMessageW(const MSG* msg) {
 }
 
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (hwnd && !FindWindowRecord(hwnd)) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    MessageQueue& queue = Queue();
-    {
-        std::lock_guard lock(queue.mutex);
-        queue.messages.push_back(MakeMessage(hwnd, message, wParam, lParam));
-    }
-    queue.arrived.notify_all();
-    return TRUE;
+    return Enqueue(hwnd, message, wParam, lParam, true);
+}
+
+BOOL QueueSystemMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Enqueue(hwnd, message, wParam, lParam, false);
 }
 
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -553,7 +584,7 @@ std::vector<MenuItem> SystemMenu(HWND hwnd) {
     return window ? window->systemMenu : std::vector<MenuItem>();
 }
 
-void ChooseSystemMenuItem(HWND hwnd, uintptr_t id) { PostMessageW(hwnd, WM_SYSCOMMAND, id, 0); }
+void ChooseSystemMenuItem(HWND hwnd, uintptr_t id) { QueueSystemMessage(hwnd, WM_SYSCOMMAND, id, 0); }
 
 HICON WindowIcon(HWND hwnd, bool big) {
     std::shared_ptr<WindowRecord> window = FindWindowRecord(hwnd);
@@ -565,10 +596,12 @@ Frame LastFrame(HWND hwnd) {
     return window ? window->frame : Frame();
 }
 
-void InjectMouseMove(HWND hwnd, int x, int y, WPARAM keys) { PostMessageW(hwnd, WM_MOUSEMOVE, keys, MAKELPARAM(x, y)); }
+void InjectMouseMove(HWND hwnd, int x, int y, WPARAM keys) {
+    QueueSystemMessage(hwnd, WM_MOUSEMOVE, keys, MAKELPARAM(x, y));
+}
 
 void InjectMouseButton(HWND hwnd, UINT message, int x, int y, WPARAM keys) {
-    PostMessageW(hwnd, message, keys, MAKELPARAM(x, y));
+    QueueSystemMessage(hwnd, message, keys, MAKELPARAM(x, y));
 }
 
 void InjectClick(HWND hwnd, int x, int y) {
@@ -582,16 +615,16 @@ void InjectWheel(HWND hwnd, int delta, int x, int y) {
     RECT place{0, 0, 0, 0};
     GetWindowRect(hwnd, &place);
     const WPARAM wParam = static_cast<WPARAM>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16;
-    PostMessageW(hwnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(place.left + x, place.top + y));
+    QueueSystemMessage(hwnd, WM_MOUSEWHEEL, wParam, MAKELPARAM(place.left + x, place.top + y));
 }
 
 void InjectKey(HWND hwnd, WPARAM virtualKey, bool down) {
     const LPARAM flags = down ? 1 : static_cast<LPARAM>(0xC0000001u);  // repeat count 1; released
-    PostMessageW(hwnd, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, flags);
+    QueueSystemMessage(hwnd, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, flags);
 }
 
 void InjectText(HWND hwnd, std::u16string_view text) {
-    for (char16_t unit : text) PostMessageW(hwnd, WM_CHAR, unit, 1);
+    for (char16_t unit : text) QueueSystemMessage(hwnd, WM_CHAR, unit, 1);
 }
 
 }  // namespace automation

@@ -65,6 +65,11 @@ void TellSize(HWND hwnd);
 RECT WorkArea();
 // The exit code of the last WM_QUIT that GetMessageW returned.
 int LastQuitCode();
+// Queues a message that the system makes, as PostMessageW does but outside its quota: the
+// display's input and close requests, the application's activation, and the automation
+// interface's input. On Windows input comes through a queue of its own, so a program that has
+// filled its quota still takes the user's input.
+BOOL QueueSystemMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---- the display backend (Display.cpp); only used when DisplayInUse() ----
 bool DisplayInUse();

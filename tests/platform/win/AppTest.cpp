@@ -1,17 +1,19 @@
 // The application layer: the modal loop and its per-message pump, PreTranslateMessage, show
 // states, the window's input handler and pictures, the system menu and a standard dialog,
 // message boxes with the application's title, and the common dialogs, all answered through the
-// automation interface.
+// automation interface; the posted-message quota.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "win/App.h"
 #include "win/Automation.h"
 #include "win/Dialogs.h"
+#include "win/Error.h"
 #include "win/Path.h"
 
 namespace {
@@ -550,6 +552,54 @@ TEST(QueueTest, TheQueueTicksWhenIdleAndRefusesGoneWindows) {
     EXPECT_FALSE(win::PeekMessageW(&msg, nullptr, 0, 0, win::PM_REMOVE));
     EXPECT_FALSE(win::ShowWindow(nullptr, win::SW_SHOW));
     EXPECT_EQ(automation::GetShowState(nullptr), ShowState::NoWindow);
+}
+
+// The queue holds at most 10,000 posted messages, as Windows' default quota has it: thread
+// messages and every window's count together. Taking one out, or destroying a window with its
+// messages, makes room again; WM_QUIT, WM_PAINT and injected input are never refused.
+TEST(QueueTest, PostingStopsAtTheQuotaUntilMessagesAreTaken) {
+    constexpr int kQuota = 10000;
+    const auto makeWindow = [] {
+        return win::CreateWindowExW(0, nullptr, u"", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    };
+    const win::HWND first = makeWindow();
+    const win::HWND second = makeWindow();
+    const win::HWND targets[] = {nullptr, first, second};
+    const auto refused = [](win::HWND target) {
+        win::SetLastError(win::ERROR_SUCCESS);
+        return !win::PostMessageW(target, WM_TEST_STEP, 0, 0) && win::GetLastError() == win::ERROR_NOT_ENOUGH_QUOTA;
+    };
+    for (int i = 0; i < kQuota; ++i) ASSERT_TRUE(win::PostMessageW(targets[i % 3], WM_TEST_STEP, i, 0)) << i;
+    for (win::HWND target : targets) EXPECT_TRUE(refused(target)) << target;
+    char16_t text[64];
+    const win::DWORD flags = win::FORMAT_MESSAGE_FROM_SYSTEM | win::FORMAT_MESSAGE_IGNORE_INSERTS;
+    ASSERT_GT(win::FormatMessageW(flags, nullptr, win::ERROR_NOT_ENOUGH_QUOTA, 0, text, 64, nullptr), 0u);
+    EXPECT_EQ(std::u16string(text), u"配额不足，无法处理此命令。\r\n");
+
+    win::PostQuitMessage(4);
+    EXPECT_TRUE(win::InvalidateRect(first, nullptr, win::FALSE));
+    automation::InjectKey(first, win::VK_SPACE, true);
+
+    win::MSG msg;
+    ASSERT_TRUE(win::PeekMessageW(&msg, second, 0, 0, win::PM_REMOVE));
+    EXPECT_EQ(msg.wParam, 2u);  // the second window's first
+    EXPECT_TRUE(win::PostMessageW(first, WM_TEST_END, 0, 0));
+    EXPECT_TRUE(refused(nullptr));
+
+    EXPECT_TRUE(win::DestroyWindow(second));  // its other 3,332 go
+    for (int i = 0; i < kQuota / 3 - 1; ++i) ASSERT_TRUE(win::PostMessageW(nullptr, WM_TEST_STEP, i, 0)) << i;
+    EXPECT_TRUE(refused(first));
+
+    std::map<win::UINT, int> taken;
+    while (win::PeekMessageW(&msg, nullptr, 0, 0, win::PM_REMOVE)) ++taken[msg.message];
+    EXPECT_EQ(taken, (std::map<win::UINT, int>{{WM_TEST_STEP, kQuota - 1},
+                                               {WM_TEST_END, 1},
+                                               {win::WM_KEYDOWN, 1},
+                                               {win::WM_QUIT, 1},
+                                               {win::WM_PAINT, 1}}));
+    EXPECT_TRUE(win::PostMessageW(first, WM_TEST_STEP, 0, 0));
+    EXPECT_TRUE(win::DestroyWindow(first));
+    EXPECT_FALSE(win::PeekMessageW(&msg, nullptr, 0, 0, win::PM_REMOVE));
 }
 
 TEST(OffscreenTest, WithoutADisplayEverythingRunsOffscreen) {

@@ -160,7 +160,12 @@ ORV_EXPORT BOOL TranslateMessage(const MSG* msg);
 // Hands the message to its window: first the window's input handler (SetWindowInputHandler),
 // then the window's own handling. 0 for a message of no window.
 ORV_EXPORT LRESULT DispatchMessageW(const MSG* msg);
-// Queues a message; FALSE for a window that does not exist (null is allowed: a thread message).
+// Queues a message; FALSE for a window that does not exist (ERROR_INVALID_HANDLE; null is
+// allowed: a thread message). As on Windows (its default USERPostMessageLimit), the queue holds
+// at most 10,000 posted messages, of every window and of the thread together: while it holds them
+// a post fails with ERROR_NOT_ENOUGH_QUOTA, and each message taken out (or dropped with its
+// window) makes room for one. WM_QUIT and WM_PAINT are made by the queue and are not counted, nor
+// is the input that the display and the automation interface queue.
 ORV_EXPORT BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Hands the message to the window at once, on the calling thread, as DispatchMessageW does.
 ORV_EXPORT LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
