@@ -264,9 +264,10 @@ void CPaintDC::DrawIcon(int, int, HICON) {}
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_parent(parent) {}
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate dialogTemplate = TemplateOf(m_templateId);
     m_ending = false;
     m_result = IDCANCEL;
+    if (!AdmitPrompt(automation::DialogKind::Dialog)) return m_result;
+    const DialogTemplate dialogTemplate = TemplateOf(m_templateId);
     if (!CreateTopLevel(dialogTemplate.caption.c_str(), dialogTemplate.style, DialogPlace(dialogTemplate))) return -1;
     SendMessage(WM_INITDIALOG, 0, 0);
     if (!dialogTemplate.items.empty()) {

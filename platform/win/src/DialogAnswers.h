@@ -1,7 +1,7 @@
 #pragma once
 // The one way every message box and dialog gets its answer: a queued automation answer, else
 // the display's box (message boxes and standard dialogs only), else the cancel answer; each
-// one recorded.
+// one recorded. Before all of that, the prompt scopes' check.
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,5 +22,11 @@ struct BoxRequest {
 };
 // Shows a message box or standard dialog; returns the id chosen.
 int AskBox(const BoxRequest& request);
+
+// The check that every message box and dialog passes once, before it takes an answer or is
+// shown: whether the calling thread's innermost prompt scope (win/Prompts.h) allows it. Counts
+// it as shown or refused in every scope on the thread's stack, and records a refused one for the
+// automation interface. true outside every scope.
+bool AdmitPrompt(automation::DialogKind kind);
 
 }  // namespace win

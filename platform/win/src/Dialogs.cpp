@@ -211,12 +211,12 @@ int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     request.caption = caption && *caption ? std::u16string(caption) : std::u16string(View(AfxGetAppName()));
     request.buttons = MessageBoxButtons(type, request.cancelId);
     request.returnId = DefaultButton(type, request.buttons);
-    return AskBox(request);
+    return AdmitPrompt(DialogKind::MessageBox) ? AskBox(request) : request.cancelId;
 }
 
 BOOL ChooseColorW(CHOOSECOLORW* choose) {
     t_commonDialogError = 0;
-    if (!choose) return FALSE;
+    if (!choose || !AdmitPrompt(DialogKind::ColorDialog)) return FALSE;
     ShownDialog shown = Shown(DialogKind::ColorDialog, choose->hwndOwner);
     shown.flags = choose->Flags;
     shown.initialColor = (choose->Flags & CC_RGBINIT) ? choose->rgbResult : 0;
@@ -288,7 +288,7 @@ Choice ChooseFileName(const OPENFILENAMEW& open, bool save, ShownDialog& shown, 
 // The file dialogs' common part: the answer the Windows way into the structure.
 BOOL AskFileName(OPENFILENAMEW* open, bool save) {
     t_commonDialogError = 0;
-    if (!open) return FALSE;
+    if (!open || !AdmitPrompt(DialogKind::FileDialog)) return FALSE;
     ShownDialog shown = Shown(DialogKind::FileDialog, open->hwndOwner);
     shown.flags = open->Flags;
     shown.caption = View(open->lpstrTitle);
@@ -333,7 +333,7 @@ BOOL GetSaveFileNameW(OPENFILENAMEW* save) { return AskFileName(save, true); }
 DWORD CommDlgExtendedError() { return t_commonDialogError; }
 
 PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* browse) {
-    if (!browse) return nullptr;
+    if (!browse || !AdmitPrompt(DialogKind::FolderBrowser)) return nullptr;
     ShownDialog shown = Shown(DialogKind::FolderBrowser, browse->hwndOwner);
     shown.caption = View(browse->lpszTitle);
     shown.flags = browse->ulFlags;

@@ -1,13 +1,15 @@
 // The application layer: the modal loop and its per-message pump, PreTranslateMessage, show
 // states, the window's input handler and pictures, the system menu and a standard dialog,
 // message boxes with the application's title, and the common dialogs, all answered through the
-// automation interface; the posted-message quota.
+// automation interface; the prompt scopes that refuse them, and the posted-message quota.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "win/App.h"
@@ -15,6 +17,7 @@
 #include "win/Dialogs.h"
 #include "win/Error.h"
 #include "win/Path.h"
+#include "win/Prompts.h"
 
 namespace {
 
@@ -541,6 +544,226 @@ TEST_F(AppTest, TheProgramRunsThroughTheApplicationObject) {
     LoggingApp running;
     win::PostQuitMessage(7);
     EXPECT_EQ(win::AfxWinMain(0, nullptr), 7);
+}
+
+// ---- prompt scopes ----
+
+constexpr win::UINT kStandardDialog = 120;  // a template with items
+constexpr win::UINT kPlainDialog = 121;     // no template: a window of its own with a modal loop
+
+int g_dialogWindowsMade = 0;
+
+// A dialog that counts the windows made for it and ends as soon as it is made (with IDOK); a
+// standard dialog's answer then comes as a message box's does.
+class SelfEndingDialog : public win::CDialogEx {
+public:
+    using win::CDialogEx::CDialogEx;
+
+protected:
+    int OnCreate(win::LPCREATESTRUCT create) override {
+        ++g_dialogWindowsMade;
+        return win::CDialogEx::OnCreate(create);
+    }
+    win::BOOL OnInitDialog() override {
+        EndDialog(win::IDOK);
+        return win::TRUE;
+    }
+};
+
+// One way of asking for a box or dialog.
+struct Prompt {
+    const char* name;
+    DialogKind kind;
+    std::function<void()> answer;  // queues the answer it takes (none for a dialog that loops)
+    std::function<int()> ask;      // asks, and gives the result
+    int answered;                  // the result with the queued answer
+    int refused;                   // the result when a scope refuses it
+    bool recorded;                 // in ShownDialogs when it is shown
+};
+
+int AskFileName(bool save) {
+    char16_t path[win::MAX_PATH] = u"";
+    win::OPENFILENAMEW open{};
+    open.lStructSize = sizeof open;
+    open.lpstrFile = path;
+    open.nMaxFile = win::MAX_PATH;
+    return save ? win::GetSaveFileNameW(&open) : win::GetOpenFileNameW(&open);
+}
+
+int AskColor() {
+    win::CHOOSECOLORW choose{};
+    choose.lStructSize = sizeof choose;
+    return win::ChooseColorW(&choose);
+}
+
+int AskFolder() {
+    win::BROWSEINFOW browse{};
+    win::PIDLIST_ABSOLUTE item = win::SHBrowseForFolderW(&browse);
+    const bool chosen = item != nullptr;
+    win::CoTaskMemFree(item);
+    return chosen ? win::TRUE : win::FALSE;
+}
+
+int AskBox(win::UINT type) { return win::MessageBoxW(nullptr, u"是否保存？", u"Tarnby", type); }
+
+std::vector<Prompt> Prompts() {
+    const auto box = [](int button) { return [button] { automation::AnswerNextMessageBox(button); }; };
+    const auto file = [] { automation::AnswerNextFileDialog(u"/tmp/场景/车.gltf"); };
+    const auto color = [] { automation::AnswerNextColorDialog(win::RGB(1, 2, 3)); };
+    return {
+        {"MessageBoxW MB_OK", DialogKind::MessageBox, box(win::IDOK), [] { return AskBox(win::MB_OK); },
+         win::IDOK, win::IDOK, true},
+        {"MessageBoxW MB_OKCANCEL", DialogKind::MessageBox, box(win::IDOK),
+         [] { return AskBox(win::MB_OKCANCEL); }, win::IDOK, win::IDCANCEL, true},
+        {"MessageBoxW MB_YESNO", DialogKind::MessageBox, box(win::IDYES), [] { return AskBox(win::MB_YESNO); },
+         win::IDYES, win::IDNO, true},
+        {"MessageBoxW MB_YESNOCANCEL", DialogKind::MessageBox, box(win::IDNO),
+         [] { return AskBox(win::MB_YESNOCANCEL); }, win::IDNO, win::IDCANCEL, true},
+        {"AfxMessageBox", DialogKind::MessageBox, box(win::IDYES),
+         [] { return win::AfxMessageBox(u"是否新建", win::MB_YESNO); }, win::IDYES, win::IDNO, true},
+        {"ChooseColorW", DialogKind::ColorDialog, color, AskColor, win::TRUE, win::FALSE, true},
+        {"GetOpenFileNameW", DialogKind::FileDialog, file, [] { return AskFileName(false); }, win::TRUE, win::FALSE,
+         true},
+        {"GetSaveFileNameW", DialogKind::FileDialog, file, [] { return AskFileName(true); }, win::TRUE, win::FALSE,
+         true},
+        {"SHBrowseForFolderW", DialogKind::FolderBrowser, [] { automation::AnswerNextFolderBrowser(u"/tmp"); },
+         AskFolder, win::TRUE, win::FALSE, true},
+        {"CColorDialog::DoModal", DialogKind::ColorDialog, color,
+         [] { return static_cast<int>(win::CColorDialog().DoModal()); }, win::IDOK, win::IDCANCEL, true},
+        {"CFileDialog::DoModal", DialogKind::FileDialog, file,
+         [] { return static_cast<int>(win::CFileDialog(win::TRUE).DoModal()); }, win::IDOK, win::IDCANCEL, true},
+        {"CDialog::DoModal of a standard dialog", DialogKind::Dialog, [] { automation::AnswerNextDialog(win::IDYES); },
+         [] { return static_cast<int>(SelfEndingDialog(kStandardDialog).DoModal()); }, win::IDYES, win::IDCANCEL,
+         true},
+        {"CDialog::DoModal of a dialog with its own loop", DialogKind::Dialog, nullptr,
+         [] { return static_cast<int>(SelfEndingDialog(kPlainDialog).DoModal()); }, win::IDOK, win::IDCANCEL, false},
+    };
+}
+
+class PromptTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        automation::ClearRefusedDialogs();
+        win::RegisterDialogTemplate(kStandardDialog, {u"导出", 170, 62, win::WS_POPUP | win::WS_CAPTION,
+                                                      {{win::DialogItem::Static, u"是否导出场景？", -1},
+                                                       {win::DialogItem::Button, u"是(Y)", win::IDYES},
+                                                       {win::DialogItem::Button, u"否(N)", win::IDNO}}});
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        automation::ClearRefusedDialogs();
+    }
+
+    // Clears the records and answers, and leaves an error for the common dialogs to reset.
+    static void StartCase() {
+        automation::AnswerNextFileDialog(u"C:\\tmp\\a-long-name.html");
+        char16_t small[4] = u"";
+        win::OPENFILENAMEW open{};
+        open.lStructSize = sizeof open;
+        open.lpstrFile = small;
+        open.nMaxFile = 4;
+        win::GetOpenFileNameW(&open);
+        ASSERT_EQ(win::CommDlgExtendedError(), win::FNERR_BUFFERTOOSMALL);
+        automation::ClearAnswers();
+        automation::ClearShownDialogs();
+        automation::ClearRefusedDialogs();
+    }
+};
+
+// Inside a refusing scope nothing is shown: each prompt gives its answer without a chooser, its
+// queued answer stays for the next one, and only the refusal is recorded. Outside the scope the
+// same prompt takes that answer as before.
+TEST_F(PromptTest, ARefusingScopeRefusesEveryPromptAndLeavesItsAnswer) {
+    for (const Prompt& prompt : Prompts()) {
+        SCOPED_TRACE(prompt.name);
+        StartCase();
+        if (prompt.answer) prompt.answer();
+        const size_t pending = automation::PendingAnswers(prompt.kind);
+        const int windowsMade = g_dialogWindowsMade;
+        {
+            win::PromptScope refusing(false);
+            EXPECT_EQ(prompt.ask(), prompt.refused);
+            EXPECT_EQ(refusing.Refused(), 1);
+            EXPECT_EQ(refusing.Shown(), 0);
+        }
+        if (prompt.kind == DialogKind::ColorDialog || prompt.kind == DialogKind::FileDialog) {
+            EXPECT_EQ(win::CommDlgExtendedError(), 0u);
+        }
+        EXPECT_EQ(automation::PendingAnswers(prompt.kind), pending);
+        EXPECT_TRUE(automation::ShownDialogs().empty());
+        EXPECT_EQ(automation::RefusedDialogs(), std::vector<DialogKind>{prompt.kind});
+        EXPECT_EQ(g_dialogWindowsMade, windowsMade) << "a refused dialog makes no window";
+
+        EXPECT_EQ(prompt.ask(), prompt.answered);
+        EXPECT_EQ(automation::PendingAnswers(prompt.kind), 0u);
+        EXPECT_EQ(automation::ShownDialogs().size(), prompt.recorded ? 1u : 0u);
+        EXPECT_EQ(automation::RefusedDialogs().size(), 1u);
+    }
+}
+
+// Inside an allowing scope every prompt goes on as outside any scope, and counts as shown:
+// answered from the queue, or cancelled for want of a display.
+TEST_F(PromptTest, AnAllowingScopeShowsEveryPromptAndCountsIt) {
+    for (const Prompt& prompt : Prompts()) {
+        SCOPED_TRACE(prompt.name);
+        StartCase();
+        if (prompt.answer) prompt.answer();
+        win::PromptScope allowing(true);
+        EXPECT_EQ(prompt.ask(), prompt.answered);
+        EXPECT_EQ(automation::PendingAnswers(prompt.kind), 0u);
+        prompt.ask();  // unanswered
+        EXPECT_EQ(allowing.Shown(), 2);
+        EXPECT_EQ(allowing.Refused(), 0);
+        EXPECT_EQ(automation::ShownDialogs().size(), prompt.recorded ? 2u : 0u);
+        EXPECT_TRUE(automation::RefusedDialogs().empty());
+    }
+}
+
+// The innermost scope decides; every scope counts each prompt asked while it is on the stack,
+// those that scopes within it decided too.
+TEST_F(PromptTest, TheInnermostScopeDecidesAndEveryScopeCounts) {
+    struct Case {
+        bool outer;
+        bool inner;
+    };
+    const Case cases[] = {{true, false}, {false, true}, {true, true}, {false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "outer " << c.outer << ", inner " << c.inner);
+        StartCase();
+        for (int i = 0; i < 3; ++i) automation::AnswerNextMessageBox(win::IDYES);  // taken only when shown
+        win::PromptScope outer(c.outer);
+        {
+            win::PromptScope inner(c.inner);
+            EXPECT_EQ(AskBox(win::MB_YESNO), c.inner ? win::IDYES : win::IDNO);
+            EXPECT_EQ(AskBox(win::MB_YESNO), c.inner ? win::IDYES : win::IDNO);
+            EXPECT_EQ(inner.Shown(), c.inner ? 2 : 0);
+            EXPECT_EQ(inner.Refused(), c.inner ? 0 : 2);
+        }
+        EXPECT_EQ(AskBox(win::MB_YESNO), c.outer ? win::IDYES : win::IDNO);
+        const int shown = (c.inner ? 2 : 0) + (c.outer ? 1 : 0);
+        EXPECT_EQ(outer.Shown(), shown);
+        EXPECT_EQ(outer.Refused(), 3 - shown);
+        EXPECT_EQ(automation::ShownDialogs().size(), static_cast<size_t>(shown));
+        EXPECT_EQ(automation::RefusedDialogs().size(), static_cast<size_t>(3 - shown));
+        EXPECT_EQ(automation::PendingAnswers(DialogKind::MessageBox), static_cast<size_t>(3 - shown));
+    }
+}
+
+// A scope holds for the thread that made it: a box that another thread asks for meanwhile is
+// shown as outside every scope, and counted by none.
+TEST_F(PromptTest, AScopeHoldsForItsOwnThreadOnly) {
+    win::PromptScope refusing(false);
+    automation::AnswerNextMessageBox(win::IDYES);
+    int elsewhere = 0;
+    std::thread([&] { elsewhere = AskBox(win::MB_YESNO); }).join();
+    EXPECT_EQ(elsewhere, win::IDYES);
+    EXPECT_EQ(refusing.Shown(), 0);
+    EXPECT_EQ(refusing.Refused(), 0);
+    EXPECT_EQ(automation::ShownDialogs().size(), 1u);
+    EXPECT_EQ(AskBox(win::MB_YESNO), win::IDNO);
+    EXPECT_EQ(refusing.Refused(), 1);
+    EXPECT_EQ(automation::RefusedDialogs(), std::vector<DialogKind>{DialogKind::MessageBox});
 }
 
 TEST(QueueTest, TheQueueTicksWhenIdleAndRefusesGoneWindows) {

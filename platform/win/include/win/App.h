@@ -161,7 +161,8 @@ public:
     // the modal loop: the application object's PumpMessage for every message until EndDialog
     // (or WM_QUIT: -1, and WM_QUIT is posted again). Then destroys the window and returns
     // EndDialog's result. A standard dialog (its template has items) is answered instead of
-    // looping.
+    // looping. A prompt scope that refuses dialogs (win/Prompts.h) has IDCANCEL at once, and no
+    // window is made.
     virtual INT_PTR DoModal();
     void EndDialog(int result);
 

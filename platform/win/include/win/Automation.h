@@ -1,8 +1,8 @@
 #pragma once
 // The Windows stand-in's automation interface, for tests only (the system's code never uses it):
-// answers for the next message boxes and dialogs and a record of each one shown, what shell
-// execution opened, the windows' show states, system menus and last presented pictures, input
-// injected as the display would deliver it, and a request to end the running modal loop.
+// answers for the next message boxes and dialogs and a record of each one shown or refused, what
+// shell execution opened, the windows' show states, system menus and last presented pictures,
+// input injected as the display would deliver it, and a request to end the running modal loop.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,6 +76,10 @@ struct ShownDialog {
 // Every box and dialog shown in the process, oldest first.
 ORV_EXPORT std::vector<ShownDialog> ShownDialogs();
 ORV_EXPORT void ClearShownDialogs();
+// Every box and dialog that a prompt scope refused (win/Prompts.h), oldest first: none of them
+// is in ShownDialogs.
+ORV_EXPORT std::vector<DialogKind> RefusedDialogs();
+ORV_EXPORT void ClearRefusedDialogs();
 
 // ---- windows ----
 enum class ShowState { NoWindow, Hidden, Normal, Maximized, Minimized };

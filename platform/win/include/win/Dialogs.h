@@ -3,7 +3,8 @@
 // semantics (docs/win.md, "Message boxes and dialogs"). With a display a message box is a real
 // box (SDL's) and the common dialogs are the desktop's own (GTK's choosers, loaded then). A queued
 // answer of win/Automation.h comes first, display or not; without a display and without an
-// answer a box or dialog gives its cancel answer. Each one is recorded.
+// answer a box or dialog gives its cancel answer. Each one is recorded. Before all of that, the
+// calling thread's prompt scopes (win/Prompts.h) may refuse it.
 #include <cstdint>
 
 #include "orv/Export.h"
