@@ -21,6 +21,7 @@
 #include "frame/WEQHost.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
+#include "weq/Inspect.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ std::string TypeOf(const TemplateOutline& outline, const uint8_t* data, size_t s
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     orvengine::EchoReports(false);
+    weq::inspect::RunPagesOnThreads(true);  // in this process, where the sanitizers see the pages
     InitWEQ();
     const std::filesystem::path bin = std::filesystem::absolute((*argv)[0]).parent_path();
     for (const char* plugIn : {"OrvelleKernelCtrls.octrl", "OrvelleWEQCtrls.octrl"})

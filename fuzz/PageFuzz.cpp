@@ -369,6 +369,7 @@ void LearnSeedScripts() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    weq::inspect::RunPagesOnThreads(true);  // in this process, where the sanitizers see the pages
     InitializeWEQ(nullptr, nullptr);
     weq::inspect::SetScriptGate(Gate);
     LearnSeedScripts();

@@ -109,6 +109,7 @@ void ModelNames(std::string_view json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    weq::inspect::RunPagesOnThreads(true);  // in this process, where the sanitizers see the pages
     InitializeWEQ(nullptr, nullptr);
     return 0;
 }

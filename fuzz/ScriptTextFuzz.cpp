@@ -34,7 +34,10 @@ std::string Expected(const std::string& text) {
 }
 
 int Page() {
-    static const int id = NewWEQWindowID();
+    static const int id = [] {
+        weq::inspect::RunPagesOnThreads(true);  // in this process, where the sanitizers see the page
+        return NewWEQWindowID();
+    }();
     return id;
 }
 

@@ -16,6 +16,7 @@
 #include "frame/WEQHost.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
+#include "weq/Inspect.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ std::vector<std::string> FormNames(const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     orvengine::EchoReports(false);
+    weq::inspect::RunPagesOnThreads(true);  // in this process, where the sanitizers see the pages
     InitWEQ();  // the browser window control needs the browser library
     return 0;
 }

@@ -182,7 +182,8 @@ TEST_F(WeqLimitsTest, ExecuteJavaScriptIsStoppedWaitingOrNotAndEachLaterCallIsBo
     for (bool wait : {true, false}) {
         SCOPED_TRACE(wait);
         WEQValue value = WEQ_Value_CreateString("untouched");
-        EXPECT_FALSE(ExecuteJavaScript(m_id, "while (true) {}", wait, &value));
+        // Without waiting the call returns once the script is queued: true; the stop is the error line.
+        EXPECT_EQ(ExecuteJavaScript(m_id, "while (true) {}", wait, &value), !wait);
         EXPECT_EQ(WEQ_Value_GetType(value), wait ? WEQ_VALUE_NULL : WEQ_VALUE_STRING);
         WEQ_Value_DeleteValue(value);
         EXPECT_EQ(Errors().back(), "ExecuteJavaScript: " + kStopped);

@@ -37,14 +37,17 @@ struct LibraryState {
     std::string ctrlDir, imageDir;
     std::vector<int> windowIds;
     size_t clientHandlers = 0;  // client handlers of native windows (GetWindowProc)
-    size_t pages = 0;           // script heaps alive: the windows' pages, and replaced ones still running
+    size_t pages = 0;           // page processes alive: the windows' pages, and replaced ones still waited on
     int scriptTimeLimitMs = 0;  // SetWEQScriptTimeLimit
     uint64_t scriptHeapLimit = 0;  // SetWEQScriptHeapLimit, in bytes
+    uint64_t pageMemoryLimit = 0;  // SetPageMemoryLimit
+    bool pagesOnThreads = false;   // RunPagesOnThreads
 };
 WEQ_API LibraryState Library();
 // Shuts the library down and clears its settings (folders, subprocess path, web security, the
-// script limits back to their defaults), the script log and the handle diagnostics: a clean
-// start for the next test. Handles stay; the script gate stays too.
+// script limits and the page memory limit back to their defaults), the script log and the handle
+// diagnostics: a clean start for the next test; pages on threads have ended when it returns (it
+// waits up to 5 s for them). Handles stay; the script gate and where pages run stay too.
 WEQ_API void Reset();
 
 // ---- the script gate ----
@@ -56,6 +59,25 @@ WEQ_API void Reset();
 // script run. RunScript is not gated.
 using ScriptGate = bool (*)(const std::string& script);
 WEQ_API void SetScriptGate(ScriptGate gate);
+
+// ---- page processes ----
+// Each page runs in a process of its own, started from the subprocess program. A tool that loads
+// pages by the thousand in one process (a fuzz target, whose sanitizers must see the page's code)
+// runs them on threads of this process instead: pages loaded from then on run there. A page on a
+// thread that the hang monitor gives up on cannot be ended; its thread ends when its script
+// returns, so such a tool gates its scripts (SetScriptGate).
+WEQ_API void RunPagesOnThreads(bool onThreads);
+// What serves a page on a thread: socket is the page's end of its channel (closed by the runner
+// when it is done), bitmaps the window's shared bitmap memory (null when it could not be mapped).
+// A tool that plays a page process itself (a fuzz target of what the library reads from its
+// pages) sets one: pages loaded from then on run on threads, served by it. Null (the default)
+// serves them with the library's own page server.
+using PageRunner = void (*)(int socket, uint8_t* bitmaps);
+WEQ_API void RunPagesWith(PageRunner runner);
+// The memory a page process may take beyond what it holds at its start, for pages started from
+// then on (512 MiB by default). Past it the page ends with "out of memory". Not kept in a sanitizer
+// build, whose shadow memory no page could live within.
+WEQ_API void SetPageMemoryLimit(uint64_t bytes);
 
 // ---- the script log ----
 // Every ExecuteJavaScript call as the library received it, whether or not it ran.
@@ -102,9 +124,15 @@ struct WindowState {
     size_t canvasOps = 0;
     bool hasBitmap = false;
     int callbackCount = 0;  // registered page callbacks
-    bool hung = false;      // a script of the page was stopped at the time limit
+    bool hung = false;      // a script of the page was stopped at the time limit, or its process is gone
     uint64_t scriptHeapBytes = 0;  // what the page's script heap holds
+    int pageProcess = 0;    // the page's process id (0 on a thread, or when none started)
+    // Why the page's process is gone: "" while it runs, "time limit", "crashed", "out of memory",
+    // "cannot start", "broken" (it sent what no page sends).
+    std::string pageEnd;
+    bool notice = false;    // the window shows the notice of a stopped page over its last picture
 };
+// The page is asked first for what it holds: it has taken every call made before.
 WEQ_API WindowState Window(int id);
 // A pixel of the window's bitmap as 0xAARRGGBB (premultiplied); 0 outside it or without one.
 WEQ_API uint32_t Pixel(int id, int x, int y);

@@ -3,6 +3,18 @@
 // engine, named elements inside those pages, scripts with results, page-to-application
 // callbacks, and value, array, rectangle and layout handles. docs/weq.md gives the contract.
 //
+// Pages: every page runs in a process of its own (the subprocess program), watched by a hang
+// monitor. A call that waits for its page waits at most the script time limit and a margin; a
+// page that has not answered by then, or that crashes or runs out of memory, is ended, and its
+// window shows a notice over its last picture until another page is loaded. No call waits for a
+// page beyond that, whatever the page does.
+//
+// Pages: every page runs in a process of its own (the subprocess program), watched by a hang
+// monitor. A call that waits for its page waits at most the script time limit and a margin; a
+// page that has not answered by then, or that crashes or runs out of memory, is ended, and its
+// window shows a notice over its last picture until another page is loaded. A call never waits
+// for a page beyond that, whatever the page does.
+//
 // Threads: every function except the handle functions (WEQ_Value_*, WEQ_Array_*, WEQ_Rect_*,
 // WEQ_Layout_*) is called on one thread, the user-interface thread; callbacks run on it.
 // The handle functions may be called from any thread.
@@ -77,13 +89,15 @@ struct WEQBmpData {
 extern "C" {
 
 // ---- start and stop ----
-WEQ_API void SetSubprocessPath(const char* path);  // UTF-8; kept, no subprocess is needed
+// The program that runs the pages (UTF-8): a path relative to the library's folder, or absolute;
+// a ".exe" at its end is dropped when only the name without it exists. "" is "weq_subprocess".
+WEQ_API void SetSubprocessPath(const char* path);
 WEQ_API void SetDisableWebSecurity(bool disable);
 WEQ_API bool IsInitializedWEQ();
 // Starts the library; true (also when it runs already). Both arguments are reserved (0).
 WEQ_API bool InitializeWEQ(void* instance, void* settings);
-// One pass of the library's work: due page timers, then bitmaps and paint callbacks. The
-// argument is reserved (0).
+// One pass of the library's work: each page's due timers, then its bitmap (the pages side by side,
+// each waited for as long as any answer), then the paint callbacks. The argument is reserved (0).
 WEQ_API void WEQDoMessageLoopWork(int reserved);
 // Closes every window; handles stay valid. A second call does nothing.
 WEQ_API void ShutdownWEQ();
@@ -124,9 +138,11 @@ WEQ_API bool Reload(int id);   // the same as Refresh
 WEQ_API bool SetWEQPackageFiles(int id, const char* path);  // code page (or a file:// URL); a package folder
 WEQ_API void SetWEQCtrlDir(const char* path);    // UTF-8; the control-page folder
 WEQ_API void SetWEQImageDir(const char* path);   // UTF-8; the image folder
-// Runs a script (UTF-8) in the window's page before returning. With wait, *value (a value
-// handle; 0 makes a new one) receives the result; a failed script leaves null. Without wait
-// *value is not touched. False when the script failed or the id is unknown.
+// Runs a script (UTF-8) in the window's page. With wait, it has run before this returns, and
+// *value (a value handle; 0 makes a new one) receives the result; a failed script leaves null;
+// false when the script failed. Without wait, the script is queued for the page, after every call
+// before it, and *value is not touched; true once it is queued (a failure is the window's error
+// line). False for an unknown id, or a page that is gone.
 WEQ_API bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value);
 // Registers the function for callback number event of the window (replacing an earlier one; a
 // null function removes it).

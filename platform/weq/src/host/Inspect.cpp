@@ -20,6 +20,30 @@ Rect ToRect(WEQRect handle) {
     return {fields.left, fields.top, fields.right, fields.bottom};
 }
 
+// Asks the window's page one text-argument question: its answer, or nothing without a window or
+// an answer.
+std::optional<std::string> AskPage(int id, protocol::ToPage kind, const std::string& argument) {
+    weq::Window* window = Lib().Find(id);
+    if (!window) return std::nullopt;
+    const std::shared_ptr<PageProcess> page = window->page;
+    wire::Writer request = PageProcess::Request(kind);
+    request.Bytes(argument);
+    return page->Ask(request);
+}
+
+const char* PageEndName(PageEnd end) {
+    switch (end) {
+        case PageEnd::None: return "";
+        case PageEnd::TimeLimit: return "time limit";
+        case PageEnd::Crashed: return "crashed";
+        case PageEnd::OutOfMemory: return "out of memory";
+        case PageEnd::CannotStart: return "cannot start";
+        case PageEnd::Broken: return "broken";
+        case PageEnd::Closed: return "closed";
+    }
+    return "";
+}
+
 }  // namespace
 
 HandleCounts Handles() {
@@ -41,25 +65,43 @@ LibraryState Library() {
     state.imageDir = library.imageDir;
     for (const auto& [id, window] : library.windows) state.windowIds.push_back(id);
     state.clientHandlers = library.handlers.size();
-    state.pages = Page::LiveCount();
-    state.scriptTimeLimitMs = Limits().timeMs;
-    state.scriptHeapLimit = Limits().heapBytes;
+    state.pages = PageProcess::LiveCount();
+    state.scriptTimeLimitMs = library.limits.timeMs;
+    state.scriptHeapLimit = library.limits.heapBytes;
+    state.pageMemoryLimit = library.pageMemoryLimit;
+    state.pagesOnThreads = library.pagesOnThreads;
     return state;
 }
 
 void Reset() {
     weq::Library& library = Lib();
     library.Shutdown();
+    // Pages on threads end once their channels have closed: gone before the next start.
+    PageProcess::WaitForPageThreads(5000);
     library.subprocessPath.clear();
     library.webSecurityDisabled = false;
     library.ctrlDir.clear();
     library.imageDir.clear();
-    Limits() = ScriptLimits();
+    library.limits = ScriptLimits();
+    library.pageMemoryLimit = kDefaultPageMemoryBytes;
     ClearScriptCalls();
     weq::ResetHandleDiagnostics();
 }
 
-void SetScriptGate(ScriptGate gate) { Page::SetGate(gate); }
+void SetScriptGate(ScriptGate gate) {
+    Lib().gate = gate;
+    Lib().TellPages([](weq::Library& library, PageProcess& page) {
+        wire::Writer message = PageProcess::Request(protocol::ToPage::Gate);
+        message.Bool(library.gate != nullptr);
+        page.Send(message);
+    });
+}
+
+void RunPagesOnThreads(bool onThreads) { Lib().pagesOnThreads = onThreads; }
+
+void RunPagesWith(PageRunner runner) { Lib().pageRunner = runner; }
+
+void SetPageMemoryLimit(uint64_t bytes) { Lib().pageMemoryLimit = bytes; }
 
 std::vector<ScriptCall> ScriptCalls() {
     std::vector<ScriptCall> calls;
@@ -77,8 +119,11 @@ void ClearScriptCalls() {
 
 WindowState Window(int id) {
     WindowState state;
-    const weq::Window* window = Lib().Find(id);
+    weq::Window* window = Lib().Find(id);
     if (!window) return state;
+    // What the page holds, after it has taken everything asked of it before.
+    const PageState page = Lib().Sync(*window);
+    if ((window = Lib().Find(id)) == nullptr) return state;
     state.exists = true;
     state.widget = window->widget;
     state.native = window->native;
@@ -97,7 +142,7 @@ WindowState Window(int id) {
     state.bgAlpha = window->bgAlpha;
     state.drawColor = window->drawColor;
     state.bgImagePath = window->bgImagePath;
-    state.bgImageLoaded = window->bgImage != nullptr;
+    state.bgImageLoaded = page.bgImageLoaded;
     state.userData = window->userData;
     state.url = window->url;
     state.pagePath = window->pagePath;
@@ -106,11 +151,14 @@ WindowState Window(int id) {
     state.errors = window->errors;
     state.console = window->console;
     state.paintCount = window->paintCount;
-    state.canvasOps = window->canvas.size();
+    state.canvasOps = page.canvasOps;
     state.hasBitmap = window->hasBitmap;
     state.callbackCount = static_cast<int>(window->callbacks.size());
-    state.hung = window->page->Hung();
-    state.scriptHeapBytes = window->page->HeapBytes();
+    state.hung = page.hung;
+    state.scriptHeapBytes = page.heapBytes;
+    state.pageProcess = window->page->ProcessId();
+    state.pageEnd = PageEndName(window->page->End());
+    state.notice = window->Stopped();
     return state;
 }
 
@@ -118,14 +166,16 @@ uint32_t Pixel(int id, int x, int y) {
     const weq::Window* window = Lib().Find(id);
     if (!window || !window->hasBitmap || x < 0 || y < 0 || x >= window->memDC.width || y >= window->memDC.height)
         return 0;
-    const uint8_t* p = window->pixels.data() + static_cast<size_t>(y) * window->memDC.stride + x * 4;
+    const uint8_t* p = window->memDC.bits + static_cast<size_t>(y) * window->memDC.stride + x * 4;
     return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
 }
 
 std::vector<Element> Elements(int id) {
     std::vector<Element> out;
-    const weq::Window* window = Lib().Find(id);
+    weq::Window* window = Lib().Find(id);
     if (!window) return out;
+    Lib().Sync(*window);  // the elements' objects as the page built them
+    if ((window = Lib().Find(id)) == nullptr) return out;
     for (const weq::Element& element : window->elements) {
         out.push_back({element.name, element.type, element.parent, ToLayout(element.layout), ToRect(element.rect),
                        element.hasRect, Utf16ToUtf8(element.propsScript), element.hasPropsScript, element.engineName,
@@ -135,38 +185,58 @@ std::vector<Element> Elements(int id) {
 }
 
 std::optional<std::vector<RecordedCall>> RecordedCalls(int id, const std::string& name) {
-    weq::Window* window = Lib().Find(id);
-    if (!window) return std::nullopt;
-    std::shared_ptr<Page> page = window->page;
-    const auto calls = page->RecordedCalls(name);
-    if (!calls) return std::nullopt;
-    std::vector<RecordedCall> out;
-    for (const weq::RecordedCall& call : *calls) out.push_back({call.method, call.argsJson});
-    return out;
+    const std::optional<std::string> answer = AskPage(id, protocol::ToPage::RecordedCalls, name);
+    if (!answer) return std::nullopt;
+    wire::Reader in(*answer);
+    if (!in.Bool()) return std::nullopt;
+    std::vector<RecordedCall> calls;
+    for (uint32_t i = 0, n = in.U32(); i < n && in.Ok(); ++i) {
+        RecordedCall call;
+        call.method = in.Bytes();
+        call.argsJson = in.Bytes();
+        calls.push_back(std::move(call));
+    }
+    return calls;
 }
 
 std::vector<std::pair<std::string, std::string>> Style(int id, const std::string& elementId) {
-    const weq::Window* window = Lib().Find(id);
-    if (!window) return {};
-    auto record = window->styles.find(elementId);
-    return record == window->styles.end() ? StyleRecord() : record->second;
+    std::vector<std::pair<std::string, std::string>> style;
+    const std::optional<std::string> answer = AskPage(id, protocol::ToPage::Style, elementId);
+    if (!answer) return style;
+    wire::Reader in(*answer);
+    for (uint32_t i = 0, n = in.U32(); i < n && in.Ok(); ++i) {
+        std::string property = in.Bytes();
+        style.emplace_back(std::move(property), in.Bytes());
+    }
+    return style;
 }
 
 ScriptResult RunScript(int id, const std::string& script) {
     ScriptResult result;
-    weq::Window* window = Lib().Find(id);
-    if (!window) {
+    if (!Lib().Find(id)) {
         result.error = "no window " + std::to_string(id);
         return result;
     }
-    std::shared_ptr<Page> page = window->page;
-    result.ok = page->Evaluate(Utf8ToUtf16(script), result.type, result.text, result.error);
+    const std::optional<std::string> answer = AskPage(id, protocol::ToPage::Evaluate, script);
+    if (!answer) {
+        result.error = "the page process is gone";
+        return result;
+    }
+    wire::Reader in(*answer);
+    result.ok = in.Bool();
+    result.type = in.Bytes();
+    result.text = in.Bytes();
+    result.error = in.Bytes();
     return result;
 }
 
 void CollectPageGarbage() {
-    for (auto& [id, window] : Lib().windows)
-        if (window && window->page) window->page->CollectGarbage();
+    std::vector<std::shared_ptr<PageProcess>> pages;
+    for (auto& [id, window] : Lib().windows) pages.push_back(window->page);
+    for (const std::shared_ptr<PageProcess>& page : pages) {
+        wire::Writer collect = PageProcess::Request(protocol::ToPage::CollectGarbage);
+        page->Ask(collect);
+    }
 }
 
 HandlerState Handler(WEQNativeWindow native) {

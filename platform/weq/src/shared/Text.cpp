@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <cctype>
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +77,12 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     return out;
 }
 
+bool IsAscii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 std::string Utf16ToCesu8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 3);
@@ -143,6 +150,20 @@ std::string ToLinuxPath(std::string path) {
     }
     return win::ToLinuxPath(Utf8ToUtf16(path));
 }
+
+bool HasScheme(const std::string& text, std::string& scheme) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos || colon < 2) return false;
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = text[i];
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    scheme = text.substr(0, colon);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return true;
+}
+
+std::string StripQuery(const std::string& text) { return text.substr(0, text.find_first_of("?#")); }
 
 std::string SizeText(uint64_t bytes) {
     const uint64_t mib = uint64_t(1) << 20;

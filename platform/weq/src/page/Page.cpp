@@ -28,16 +28,6 @@ void Fatal(void*, const char* message) {
     std::abort();
 }
 
-Page::Gate& ScriptGate() {
-    static Page::Gate gate = nullptr;  // set and read on the user-interface thread only
-    return gate;
-}
-
-size_t& LivePages() {
-    static size_t count = 0;  // pages are made and destroyed on the user-interface thread only
-    return count;
-}
-
 // Pushes the prelude's compiled function. The prelude is compiled once per process and kept as
 // bytecode, which each new page's heap loads: compiling it costs more than the rest of a page's
 // start, and every page runs the same text.
@@ -63,12 +53,11 @@ bool IsInt32(double number) {
 
 }  // namespace
 
-Page::Page(int windowId, PageHost& host)
-    : m_windowId(windowId),
-      m_host(host),
+Page::Page(PageHost& host, const ScriptLimits& limits)
+    : m_host(host),
+      m_guard(limits),
       m_ctx(duk_create_heap(ScriptGuard::Alloc, ScriptGuard::Realloc, ScriptGuard::Free, &m_guard, Fatal)) {
     if (!m_ctx) Fatal(nullptr, "cannot create a heap");
-    ++LivePages();
     duk_push_global_stash(m_ctx);
     duk_push_pointer(m_ctx, this);
     duk_put_prop_string(m_ctx, -2, kPageKey);
@@ -76,18 +65,18 @@ Page::Page(int windowId, PageHost& host)
     InstallGlobals();
 }
 
-Page::~Page() {
-    {
-        // Finalizers of the page's objects run here: bounded as any of its scripts.
-        const ScriptGuard::Entry entry(m_guard);
-        duk_destroy_heap(m_ctx);
-    }
-    --LivePages();
+void Page::Prepare() {
+    duk_context* ctx = duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal);
+    if (!ctx) Fatal(nullptr, "cannot create a heap");
+    PushPrelude(ctx);
+    duk_destroy_heap(ctx);
 }
 
-size_t Page::LiveCount() { return LivePages(); }
-
-void Page::SetGate(Gate gate) { ScriptGate() = gate; }
+Page::~Page() {
+    // Finalizers of the page's objects run here: bounded as any of its scripts.
+    const ScriptGuard::Entry entry(m_guard);
+    duk_destroy_heap(m_ctx);
+}
 
 Page* Page::From(duk_context* ctx) {
     duk_push_global_stash(ctx);
@@ -153,19 +142,19 @@ bool Page::CompileAndRun(std::u16string_view source, const std::string& fileName
 
 std::string Page::ErrorText(int index) {
     // A stopped script's error is the stop, whatever the page made of it on its way out.
-    if (m_guard.Expired()) return StoppedMessage();
+    if (m_guard.Expired()) return StoppedMessage(m_guard.Limits());
     duk_safe_to_stacktrace(m_ctx, index);
     duk_size_t length = 0;
     const char* text = duk_get_lstring(m_ctx, index, &length);
     std::string out = Cesu8ToUtf8(std::string_view(text ? text : "", text ? length : 0));
     if (out.size() > kMaxErrorLength) out.resize(kMaxErrorLength);
-    if (m_guard.MetHeapLimit()) out.insert(std::min(out.find('\n'), out.size()), HeapLimitNote());
+    if (m_guard.MetHeapLimit()) out.insert(std::min(out.find('\n'), out.size()), HeapLimitNote(m_guard.Limits()));
     return out;
 }
 
 bool Page::Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error) {
     if (result) *result = Var::Null();
-    if (ScriptGate() && !ScriptGate()(Utf16ToUtf8(source))) {
+    if (!m_host.MayRun(source)) {
         if (error) *error = kRefusedByGate;
         return false;
     }
@@ -180,7 +169,8 @@ bool Page::Run(std::u16string_view source, const std::string& fileName, Var* res
         return true;
     }
     const bool ok = CallHelper("snapshot", 1, error);
-    if (ok) *result = ReadVar(-1, 0);
+    size_t budget = kMaxVarItems;
+    if (ok) *result = ReadVar(-1, 0, budget);
     duk_pop(m_ctx);
     return ok;
 }
@@ -232,6 +222,15 @@ void Page::RunTimers() {
     const ScriptGuard::Entry entry(m_guard);
     CallPageHelper("runTimers", 0, "timer");
     duk_pop(m_ctx);
+}
+
+int Page::NextTimerDelay() {
+    if (Hung()) return -1;
+    const ScriptGuard::Entry entry(m_guard);
+    int delay = -1;
+    if (CallHelper("nextTimer", 0, nullptr)) delay = duk_get_int_default(m_ctx, -1, -1);
+    duk_pop(m_ctx);
+    return delay;
 }
 
 bool Page::DispatchMouse(const std::string& type, int x, int y, int button, int delta) {
@@ -288,7 +287,7 @@ bool Page::Evaluate(std::u16string_view source, std::string& type, std::string& 
 
 // ---- values across the boundary ----
 
-Var Page::ReadVar(int index, int depth) {
+Var Page::ReadVar(int index, int depth, size_t& budget) {
     index = duk_normalize_index(m_ctx, index);
     switch (duk_get_type(m_ctx, index)) {
         case DUK_TYPE_BOOLEAN: return Var::Bool(duk_get_boolean(m_ctx, index));
@@ -304,12 +303,14 @@ Var Page::ReadVar(int index, int depth) {
         }
         case DUK_TYPE_OBJECT: {
             if (!duk_is_array(m_ctx, index) || depth >= kMaxDepth) return Var::Null();
+            // A value holds at most kMaxVarItems elements in all: a longer array is cut there.
             std::vector<Var> items;
-            const duk_size_t count = duk_get_length(m_ctx, index);
+            const size_t count = std::min<size_t>(duk_get_length(m_ctx, index), budget);
+            budget -= count;
             items.reserve(count);
-            for (duk_size_t i = 0; i < count; ++i) {
+            for (size_t i = 0; i < count; ++i) {
                 duk_get_prop_index(m_ctx, index, static_cast<duk_uarridx_t>(i));
-                items.push_back(ReadVar(-1, depth + 1));
+                items.push_back(ReadVar(-1, depth + 1, budget));
                 duk_pop(m_ctx);
             }
             return Var::Array(std::move(items));
@@ -350,6 +351,8 @@ std::string Page::ReadText(int index) {
     if (!duk_is_string(m_ctx, index) || duk_is_symbol(m_ctx, index)) return "";
     duk_size_t length = 0;
     const char* text = duk_get_lstring(m_ctx, index, &length);
+    // As many characters as bytes: ASCII, the same in UTF-8 (the engine keeps the count).
+    if (duk_get_length(m_ctx, index) == length) return std::string(text, length);
     return Cesu8ToUtf8(std::string_view(text, length));
 }
 
@@ -376,7 +379,8 @@ int Page::NativeCallback(duk_context* ctx) {
     Page* page = From(ctx);
     const ScriptGuard::Refusable library(page->m_guard, false);
     const int event = duk_get_int(ctx, 0);
-    Var args = page->ReadVar(1, 0);
+    size_t budget = kMaxVarItems;
+    Var args = page->ReadVar(1, 0, budget);
     Var answer;
     {
         // The host may take its time (a dialog): not the script's.

@@ -3,34 +3,28 @@
 // data: Duktape takes the heap's memory through the guard's allocation functions, which count
 // it and refuse what would pass the heap limit, and asks the guard now and then, while bytecode
 // runs, whether to stop (DuktapeBuild.c), which it answers from the time the library's entry
-// into the heap has run. Used on the user-interface thread only.
+// into the heap has run. Used on the page's own thread only.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Limits.h"
+
 namespace weq {
 
-// The library's settings, for every page (those alive included).
-struct ScriptLimits {
-    static constexpr int kDefaultTimeMs = 5000;
-    static constexpr uint64_t kDefaultHeapBytes = uint64_t(256) << 20;
-    static constexpr uint64_t kMinHeapBytes = uint64_t(1) << 20;  // what a page's globals need, and more
-    int timeMs = kDefaultTimeMs;
-    uint64_t heapBytes = kDefaultHeapBytes;
-};
-ScriptLimits& Limits();
 
 // The error of a script that was stopped, with the limit it passed.
-std::string StoppedMessage();
+std::string StoppedMessage(const ScriptLimits& limits);
 // What is added to the error of a script that met the heap limit (Duktape's own error then
 // says only "alloc failed", or, when even its error could not be made, "error in error handling").
-std::string HeapLimitNote();
+std::string HeapLimitNote(const ScriptLimits& limits);
 
 class ScriptGuard {
 public:
-    ScriptGuard() = default;
+    // The limits are read at each check, so that a change reaches a page at once.
+    explicit ScriptGuard(const ScriptLimits& limits) : m_limits(limits) {}
     ScriptGuard(const ScriptGuard&) = delete;
     ScriptGuard& operator=(const ScriptGuard&) = delete;
 
@@ -89,6 +83,7 @@ public:
     bool TimedOut() const { return m_timedOut; }
     // Bytes the heap holds now.
     uint64_t Bytes() const { return m_bytes; }
+    const ScriptLimits& Limits() const { return m_limits; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -103,6 +98,7 @@ private:
     };
     bool MayGrow(size_t oldSize, size_t newSize);
 
+    const ScriptLimits& m_limits;
     std::vector<Frame> m_frames;
     std::vector<bool> m_refusable;
     bool m_timedOut = false;

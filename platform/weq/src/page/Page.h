@@ -4,11 +4,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "Handles.h"
 #include "ScriptGuard.h"
+#include "Var.h"
 
 struct duk_hthread;
 typedef struct duk_hthread duk_context;
@@ -38,6 +39,8 @@ public:
     // size, family).
     virtual void Draw(const Page& page, const std::string& operation, const std::vector<double>& numbers,
                       const std::vector<std::string>& texts) = 0;
+    // Whether a script of the page may run (the host's script gate).
+    virtual bool MayRun(std::u16string_view script) = 0;
 
 protected:
     ~PageHost() = default;
@@ -50,20 +53,15 @@ struct RecordedCall {
 
 class Page {
 public:
-    Page(int windowId, PageHost& host);
+    Page(PageHost& host, const ScriptLimits& limits);
     ~Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
-    int WindowId() const { return m_windowId; }
-    // Pages (script heaps) alive in the process: those of windows, and replaced or closed ones
-    // whose script is still running.
-    static size_t LiveCount();
-    // The script gate of every page (null: every script runs): it is asked with a script's text
-    // (UTF-8) before the script runs.
-    using Gate = bool (*)(const std::string& script);
-    static void SetGate(Gate gate);
     static constexpr const char* kRefusedByGate = "refused by the script gate";
+    // Compiles what every page runs first, so that the pages of a process made after this (forked
+    // from it) start without compiling it.
+    static void Prepare();
 
     // A script of the page ran longer than the time limit and was stopped: the page is hung. It
     // runs no timer, ready function or event handler any more, until it is replaced; what the
@@ -73,7 +71,7 @@ public:
     uint64_t HeapBytes() const { return m_guard.Bytes(); }
 
     // Runs source as global eval code. result (when given) receives the completion value; error
-    // the message of a failure. A script that the gate refuses fails without running.
+    // the message of a failure. A script that the host's gate refuses fails without running.
     bool Run(std::u16string_view source, const std::string& fileName, Var* result, std::string* error);
 
     // Builds the element's global object: from the type's control page (loaded once per page
@@ -88,6 +86,8 @@ public:
     // The page's scripts have run: queued ready functions run now.
     void MarkLoaded();
     void RunTimers();
+    // Milliseconds until the page's first timer is due, or -1 without one (or once it is hung).
+    int NextTimerDelay();
     // Calls window["on" + type](event) when the page defines it; true when it did.
     bool DispatchMouse(const std::string& type, int x, int y, int button, int delta);
 
@@ -107,7 +107,8 @@ private:
     // errors the prelude reports itself; a failure that reaches here is recorded as where: error.
     bool CallPageHelper(const char* name, int argumentCount, const std::string& where);
     std::string ErrorText(int index);
-    Var ReadVar(int index, int depth);
+    // budget: the elements the value may still hold (kMaxVarItems in all).
+    Var ReadVar(int index, int depth, size_t& budget);
     void PushVar(const Var& value, int depth);
     void PushText(const std::string& utf8);
     std::string ReadText(int index);  // a string argument as UTF-8 ("" otherwise)
@@ -121,7 +122,6 @@ private:
     static int NativePost(duk_context* ctx);
     static int NativeDraw(duk_context* ctx);
 
-    int m_windowId;
     PageHost& m_host;
     ScriptGuard m_guard;  // the heap's user data: made before the heap, gone after it
     duk_context* m_ctx;

@@ -19,8 +19,14 @@ std::string Utf16ToCesu8(std::u16string_view text);
 // Also takes 4-byte UTF-8 sequences (as a surrogate pair); a byte that starts no sequence
 // becomes U+FFFD.
 std::u16string Cesu8ToUtf16(std::string_view text);
-inline std::string Cesu8ToUtf8(std::string_view text) { return Utf16ToUtf8(Cesu8ToUtf16(text)); }
-inline std::string Utf8ToCesu8(std::string_view text) { return Utf16ToCesu8(Utf8ToUtf16(text)); }
+// ASCII text is the same in all three: copied as it is (a page's long texts mostly are).
+bool IsAscii(std::string_view text);
+inline std::string Cesu8ToUtf8(std::string_view text) {
+    return IsAscii(text) ? std::string(text) : Utf16ToUtf8(Cesu8ToUtf16(text));
+}
+inline std::string Utf8ToCesu8(std::string_view text) {
+    return IsAscii(text) ? std::string(text) : Utf16ToCesu8(Utf8ToUtf16(text));
+}
 
 // Narrow text in the runtime locale's code page; false when the code page rejects it (null reads
 // as empty). Never read any other way: text that is not valid in the code page is refused.
@@ -35,6 +41,12 @@ std::u16string FromUtf8(const char* text);
 std::string ToLinuxPath(std::string path);
 // Percent-decoding of %XX (other text unchanged).
 std::string PercentDecode(std::string_view text);
+
+// A URL's scheme in lower case ("http", "file", ...), but never a drive letter ("C:"); false
+// when the text has none.
+bool HasScheme(const std::string& text, std::string& scheme);
+// The text before a query or fragment ("?" or "#").
+std::string StripQuery(const std::string& text);
 
 // A size for messages: "64 MiB" when it is whole MiB, else "1000 bytes".
 std::string SizeText(uint64_t bytes);

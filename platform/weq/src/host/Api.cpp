@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "Files.h"
@@ -9,12 +10,15 @@
 #include "Library.h"
 #include "Text.h"
 
+using weq::protocol::ToPage;
+
 using namespace weq;
 
 namespace {
 
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSide = weq::protocol::kMaxSide;
 constexpr uint32_t kDestroyMessage = 0x0002;  // WM_DESTROY
+constexpr uint32_t kKeyDownMessage = 0x0100;  // WM_KEYDOWN
 
 // Rectangle arithmetic: in 64 bits, the result clamped to the int range, so that rectangles that
 // span the whole range neither overflow nor wrap.
@@ -39,6 +43,26 @@ void SetWindowRect(Window& window, int x, int y, int width, int height) {
     WriteRect(window.rectHandle, {x, y, Sum(x, window.width), Sum(y, window.height)}, "window rectangle");
 }
 
+// The page's view of the window's size.
+void TellSize(Window& window) {
+    wire::Writer size = PageProcess::Request(ToPage::Size);
+    size.Bool(window.widget).I32(window.width).I32(window.height);
+    window.page->Send(size);
+    if (window.Stopped()) window.noticeDirty = true;  // its notice follows the size
+}
+
+void TellBackground(Window& window) {
+    wire::Writer background = PageProcess::Request(ToPage::Background);
+    background.U8(window.bgRed).U8(window.bgGreen).U8(window.bgBlue).F64(window.bgAlpha).Bool(window.drawColor);
+    window.page->Send(background);
+}
+
+// What an element's record holds, as the window's budget counts it.
+size_t RecordBytes(const Element& element) {
+    return element.name.size() + element.type.size() + element.parent.size() +
+           element.propsScript.size() * sizeof(char16_t);
+}
+
 // Mouse messages as page events: type and button.
 bool MouseEvent(uint32_t message, std::string& type, int& button) {
     switch (message) {
@@ -56,7 +80,8 @@ bool MouseEvent(uint32_t message, std::string& type, int& button) {
 }
 
 // The window procedure of every native window: mouse messages go to the topmost browser window
-// of that native window under the pointer (client coordinates in lParam, as Windows packs them).
+// of that native window under the pointer (client coordinates in lParam, as Windows packs them);
+// a key down is the user's gesture in the page last pressed in.
 // WM_DESTROY closes the browser windows created in the native window, as a browser's child
 // window goes with its parent.
 intptr_t WindowProcedure(WEQNativeWindow native, uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -68,6 +93,11 @@ intptr_t WindowProcedure(WEQNativeWindow native, uint32_t message, uintptr_t wPa
     auto handler = library.handlers.find(native);
     if (handler == library.handlers.end()) return 0;
     ++handler->second->messages;
+    // A key goes to the page that the user last pressed a button in: the user's gesture in it.
+    if (message == kKeyDownMessage) {
+        if (Window* focused = library.Find(handler->second->focusWindow)) library.Activate(*focused);
+        return 0;
+    }
     std::string type;
     int button = 0;
     if (!MouseEvent(message, type, button)) return 0;
@@ -78,8 +108,8 @@ intptr_t WindowProcedure(WEQNativeWindow native, uint32_t message, uintptr_t wPa
         Window& window = *it->second;
         if (!window.widget || window.native != native) continue;
         if (x < window.x || y < window.y || x >= window.x + window.width || y >= window.y + window.height) continue;
-        std::shared_ptr<Page> page = window.page;
-        return page->DispatchMouse(type, x - window.x, y - window.y, button, delta) ? 1 : 0;
+        if (type == "mousedown") handler->second->focusWindow = window.id;
+        return library.Mouse(window, type, x - window.x, y - window.y, button, delta) ? 1 : 0;
     }
     return 0;
 }
@@ -95,35 +125,14 @@ void SetDisableWebSecurity(bool disable) { Lib().webSecurityDisabled = disable; 
 bool IsInitializedWEQ() { return Lib().initialized; }
 
 bool InitializeWEQ(void*, void*) {
-    Lib().initialized = true;
+    Library& library = Lib();
+    library.initialized = true;
+    // The template of the page processes starts now, beside the application's own start.
+    if (!library.pagesOnThreads && !library.pageRunner) library.Spawner();
     return true;
 }
 
-void WEQDoMessageLoopWork(int) {
-    Library& library = Lib();
-    std::vector<int> ids;
-    for (const auto& [id, window] : library.windows) ids.push_back(id);
-    for (int id : ids) {
-        if (Window* window = library.Find(id)) {
-            std::shared_ptr<Page> page = window->page;
-            page->RunTimers();
-        }
-    }
-    for (int id : ids) {
-        Window* window = library.Find(id);
-        if (!window || !window->widget) continue;
-        if (window->dirty) {
-            window->dirty = false;
-            if (ComposeBitmap(*window)) window->pendingPaint = true;
-        }
-        if (!window->pendingPaint) continue;
-        auto handler = library.handlers.find(window->native);
-        if (handler == library.handlers.end() || !handler->second->paint) continue;
-        window->pendingPaint = false;
-        ++window->paintCount;
-        handler->second->paint(window);
-    }
-}
+void WEQDoMessageLoopWork(int) { Lib().DoWork(); }
 
 void ShutdownWEQ() { Lib().Shutdown(); }
 
@@ -147,7 +156,8 @@ bool CreateWEQWidget(int id, WEQRect rect, WEQNativeWindow parent, bool offscree
     window->transparent = transparent;
     SetWindowRect(*window, fields.left, fields.top, Difference(fields.right, fields.left),
                   Difference(fields.bottom, fields.top));
-    window->dirty = true;
+    TellSize(*window);
+    Lib().TellPosts(*window, false);
     return true;
 }
 
@@ -157,7 +167,7 @@ bool MoveWEQWindow(WEQWindow handle, int x, int y, int width, int height) {
     const bool resized = std::clamp(width, 0, kMaxSide) != window->width ||
                          std::clamp(height, 0, kMaxSide) != window->height;
     SetWindowRect(*window, x, y, width, height);
-    if (resized) window->dirty = true;
+    if (resized) TellSize(*window);
     return true;
 }
 
@@ -170,6 +180,9 @@ bool SetWEQWindowTitle(int id, const char* title) {
     Window* window = Lib().Find(id);
     if (!window) return false;
     window->title = Utf8(title);
+    wire::Writer message = PageProcess::Request(ToPage::Title);
+    message.Bytes(window->title);
+    window->page->Send(message);
     return true;
 }
 
@@ -180,7 +193,7 @@ bool SetWEQWindowBgColor(int id, uint8_t red, uint8_t green, uint8_t blue, float
     window->bgGreen = green;
     window->bgBlue = blue;
     window->bgAlpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
-    window->dirty = true;
+    TellBackground(*window);
     return true;
 }
 
@@ -194,18 +207,21 @@ bool SetWEQWindowBgImage(int id, const char* path) {
         if (IsRegularFile(underImages)) file = underImages;
     }
     window->bgImagePath = file;
-    window->dirty = true;
-    std::string refusal;
-    if (LoadBackgroundImage(*window, refusal)) return true;
-    library.AddError(id, "SetWEQWindowBgImage: cannot read the PNG " + file + (refusal.empty() ? "" : " (" + refusal + ")"));
-    return false;
+    // The page reads and decodes the picture, in its own memory.
+    wire::Writer image = PageProcess::Request(ToPage::BackgroundImage);
+    image.Bytes(file);
+    const std::shared_ptr<PageProcess> page = window->page;
+    const std::optional<std::string> answer = page->Ask(image);
+    if (!answer) return false;
+    wire::Reader in(*answer);
+    return in.Bool();
 }
 
 bool SetWEQWindowDrawColor(int id, bool drawColor) {
     Window* window = Lib().Find(id);
     if (!window) return false;
     window->drawColor = drawColor;
-    window->dirty = true;
+    TellBackground(*window);
     return true;
 }
 
@@ -242,7 +258,7 @@ const WEQBmpData* GetWEQWindowBmpData(WEQWindow handle) {
 
 uint8_t* GetWEQWindowBmpBits(WEQWindow handle) {
     Window* window = Lib().Find(handle);
-    return window && window->hasBitmap ? window->pixels.data() : nullptr;
+    return window && window->hasBitmap ? window->memDC.bits : nullptr;
 }
 
 int GetWEQWindowBmpWidth(WEQWindow handle) {
@@ -262,7 +278,7 @@ bool LoadURL(int id, const char* url) {
     std::u16string text;
     if (!CodePageToUtf16(url, text)) {
         // Refused rather than read another way: the page stays as it is.
-        if (Lib().Find(id)) Lib().AddError(id, "LoadURL: the URL is not valid in the code page");
+        if (Window* window = Lib().Find(id)) Lib().AddError(*window, "LoadURL: the URL is not valid in the code page");
         return false;
     }
     return Lib().Load(id, Utf16ToUtf8(text));
@@ -282,7 +298,7 @@ bool SetWEQPackageFiles(int id, const char* path) {
     if (!window || !path) return false;
     std::u16string text;
     if (!CodePageToUtf16(path, text)) {
-        Lib().AddError(id, "SetWEQPackageFiles: the path is not valid in the code page");
+        Lib().AddError(*window, "SetWEQPackageFiles: the path is not valid in the code page");
         return false;
     }
     const std::string folder = ToLinuxPath(Utf16ToUtf8(text));
@@ -293,15 +309,23 @@ bool SetWEQPackageFiles(int id, const char* path) {
 
 void SetWEQCtrlDir(const char* path) { Lib().ctrlDir = Utf8(path); }
 
+void TellLimits(Library& library, PageProcess& page) {
+    wire::Writer limits = PageProcess::Request(ToPage::Limits);
+    limits.I32(library.limits.timeMs).U64(library.limits.heapBytes);
+    page.Send(limits);
+}
+
 bool SetWEQScriptTimeLimit(int milliseconds) {
     if (milliseconds < 1) return false;
-    Limits().timeMs = milliseconds;
+    Lib().limits.timeMs = milliseconds;
+    Lib().TellPages(TellLimits);
     return true;
 }
 
 bool SetWEQScriptHeapLimit(uint64_t bytes) {
     if (bytes < ScriptLimits::kMinHeapBytes) return false;
-    Limits().heapBytes = bytes;
+    Lib().limits.heapBytes = bytes;
+    Lib().TellPages(TellLimits);
     return true;
 }
 void SetWEQImageDir(const char* path) { Lib().imageDir = Utf8(path); }
@@ -312,11 +336,26 @@ bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value) {
     Window* window = library.Find(id);
     Var result;
     bool ok = false;
-    if (window && script) {
-        std::shared_ptr<Page> page = window->page;
-        std::string error;
-        ok = page->Run(FromUtf8(script), "script", wait ? &result : nullptr, &error);
-        if (!ok) library.AddError(id, "ExecuteJavaScript: " + error);
+    if (window && script && std::strlen(script) > kMaxSourceBytes) {
+        library.AddError(*window, "ExecuteJavaScript: the script is larger than " + SizeText(kMaxSourceBytes));
+    } else if (window && script) {
+        // Without waiting, the script is queued: it runs in the page's turn, before anything asked
+        // of the page after it.
+        wire::Writer run = PageProcess::Request(ToPage::Run);
+        run.Bytes(script).Bool(wait);
+        const std::shared_ptr<PageProcess> page = window->page;
+        if (!wait) {
+            page->Send(run);
+            ok = page->Alive();
+        } else if (const std::optional<std::string> answer = page->Ask(run)) {
+            wire::Reader in(*answer);
+            ok = in.Bool();
+            result = in.Value();
+            if (!in.Ok()) {
+                ok = false;
+                result = Var::Null();
+            }
+        }
     }
     if (wait && value) {
         if (*value == 0)
@@ -344,6 +383,11 @@ int AddWEQCtrl(int id, const char* type, const char* parentName, WEQLayout layou
     Window* window = library.Find(id);
     const std::string typeName = Utf8(type);
     if (!window || !IsIdentifier(typeName)) return -1;
+    const std::string parent = Utf8(parentName);
+    if (window->elementBytes + 2 * typeName.size() + parent.size() + 16 > kMaxElementBytes) {
+        library.AddError(*window, "AddWEQCtrl: the window's element records are full (" + SizeText(kMaxElementBytes) + ")");
+        return -1;
+    }
     Element element;
     int number = window->lastNumber[typeName];
     do {
@@ -351,17 +395,16 @@ int AddWEQCtrl(int id, const char* type, const char* parentName, WEQLayout layou
     } while (window->FindElement(element.name));
     window->lastNumber[typeName] = number;
     element.type = typeName;
-    element.parent = Utf8(parentName);
+    element.parent = parent;
     LayoutFields fields;
     ReadLayout(layout, fields, "AddWEQCtrl");
     element.layout = NewLayout(fields, Owner::Library);
     element.rect = NewRect({}, Owner::Library);
-    const std::string name = element.name;
+    window->elementBytes += RecordBytes(element);
+    wire::Writer add = PageProcess::Request(ToPage::AddElement);
+    protocol::WriteElements(add, {library.Spec(element)});
     window->elements.push_back(std::move(element));
-
-    std::shared_ptr<Page> page = window->page;
-    const std::string object = page->CreateElementObject(name, typeName, Utf8(parentName), library.CtrlPagePath(typeName));
-    if (Element* added = FindElement(id, name.c_str())) added->object = object;
+    window->page->Send(add);
     return number;
 }
 
@@ -370,12 +413,13 @@ bool RemoveWEQCtrl(int id, const char* name) {
     Element* element = FindElement(id, name);
     if (!element) return false;
     const std::string elementName = element->name;
+    window->elementBytes -= RecordBytes(*element);
     ReleaseLibraryHandle(element->layout);
     ReleaseLibraryHandle(element->rect);
     window->elements.erase(window->elements.begin() + (element - window->elements.data()));
-    window->styles.erase(elementName);
-    std::shared_ptr<Page> page = window->page;
-    page->RemoveElementObject(elementName);
+    wire::Writer remove = PageProcess::Request(ToPage::RemoveElement);
+    remove.Bytes(elementName);
+    window->page->Send(remove);
     return true;
 }
 
@@ -420,30 +464,44 @@ bool ResizeWEQCtrlByName(WEQWindow handle, const char* name) {
     ReadRect(element->rect, rect, "ResizeWEQCtrlByName");
     if (const Element* parent = window->FindElement(element->parent); parent && parent->hasRect)
         ReadRect(parent->rect, origin, "ResizeWEQCtrlByName");
-    auto px = [](int value) { return std::to_string(value) + "px"; };
-    library.SetStyle(*window, element->name, "left", px(Difference(rect.left, origin.left)));
-    library.SetStyle(*window, element->name, "top", px(Difference(rect.top, origin.top)));
-    library.SetStyle(*window, element->name, "width", px(Difference(rect.right, rect.left)));
-    library.SetStyle(*window, element->name, "height", px(Difference(rect.bottom, rect.top)));
+    const std::pair<const char*, int> styles[] = {{"left", Difference(rect.left, origin.left)},
+                                                   {"top", Difference(rect.top, origin.top)},
+                                                   {"width", Difference(rect.right, rect.left)},
+                                                   {"height", Difference(rect.bottom, rect.top)}};
+    for (const auto& [property, value] : styles) {
+        wire::Writer style = PageProcess::Request(ToPage::SetStyle);
+        style.Bytes(element->name).Bytes(property).Bytes(std::to_string(value) + "px");
+        window->page->Send(style);
+    }
     return true;
 }
 
 bool SetCtrlPropsByName(int id, const char* name, const char* script) {
+    Window* window = Lib().Find(id);
     Element* element = FindElement(id, name);
     if (!element) return false;
-    element->propsScript = FromUtf8(script);
+    std::u16string text = FromUtf8(script);
+    const size_t before = RecordBytes(*element), after = before + (text.size() - element->propsScript.size()) * 2;
+    if (after > before && window->elementBytes - before + after > kMaxElementBytes) {
+        Lib().AddError(*window, "SetCtrlPropsByName: the window's element records are full (" +
+                                    SizeText(kMaxElementBytes) + ")");
+        return false;
+    }
+    window->elementBytes = window->elementBytes - before + after;
+    element->propsScript = std::move(text);
     element->hasPropsScript = true;
     return true;
 }
 
 bool ExcuteCtrlPropsByName(int id, const char* name) {
     Element* element = FindElement(id, name);
-    return element && Lib().RunStoredScript(id, element->name);
+    return element && Lib().RunStoredScript(*Lib().Find(id), *element);
 }
 
 bool ReloadWEQCtrls(int id) {
-    if (!Lib().Find(id)) return false;
-    Lib().RebuildElements(id);
+    Window* window = Lib().Find(id);
+    if (!window) return false;
+    Lib().RebuildElements(*window);
     return true;
 }
 

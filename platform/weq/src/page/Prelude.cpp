@@ -190,6 +190,13 @@ const char* const kPrelude = R"JS((function (global, N) {
             for (i = 0; i < queue.length; i++) whenReady(queue[i]);
         },
         runTimers: runTimers,
+        // Milliseconds until the first timer is due (0 when one is due now), or -1 without one.
+        nextTimer: function () {
+            if (!timers.length) return -1;
+            var first = timers[0].due, i;
+            for (i = 1; i < timers.length; i++) if (timers[i].due < first) first = timers[i].due;
+            return Math.max(0, first - Date.now());
+        },
         dispatch: function (type, x, y, button, delta) {
             var handler = global['on' + type];
             if (typeof handler !== 'function') return false;

@@ -5,26 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Var.h"
 #include "weq/weq.h"
 
 namespace weq {
-
-// A value as a tree, apart from handles: what scripts produce and read.
-struct Var {
-    WEQValueType type = WEQ_VALUE_NULL;
-    bool boolean = false;
-    int32_t integer = 0;
-    double number = 0;
-    std::u16string text;
-    std::vector<Var> items;
-
-    static Var Null() { return {}; }
-    static Var Bool(bool value);
-    static Var Int(int32_t value);
-    static Var Double(double value);
-    static Var String(std::u16string value);
-    static Var Array(std::vector<Var> items);
-};
 
 // Who deletes a handle: the caller that received it, or the library (getters' results).
 enum class Owner { Caller, Library };

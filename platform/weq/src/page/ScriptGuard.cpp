@@ -9,16 +9,13 @@
 
 namespace weq {
 
-ScriptLimits& Limits() {
-    static ScriptLimits limits;  // set and read on the user-interface thread only
-    return limits;
+std::string StoppedMessage(const ScriptLimits& limits) {
+    return "stopped: the script ran longer than the script time limit (" + std::to_string(limits.timeMs) + " ms)";
 }
 
-std::string StoppedMessage() {
-    return "stopped: the script ran longer than the script time limit (" + std::to_string(Limits().timeMs) + " ms)";
+std::string HeapLimitNote(const ScriptLimits& limits) {
+    return " (the script heap limit of " + SizeText(limits.heapBytes) + " was reached)";
 }
-
-std::string HeapLimitNote() { return " (the script heap limit of " + SizeText(Limits().heapBytes) + " was reached)"; }
 
 // ---- memory: plain malloc, realloc and free, each block counted by its usable size ----
 
@@ -53,7 +50,7 @@ void ScriptGuard::Free(void* udata, void* block) {
 
 bool ScriptGuard::MayGrow(size_t oldSize, size_t newSize) {
     if (newSize <= oldSize || m_refusable.empty() || !m_refusable.back()) return true;
-    const uint64_t limit = Limits().heapBytes;
+    const uint64_t limit = m_limits.heapBytes;
     if (m_bytes <= limit && newSize - oldSize <= limit - m_bytes) return true;
     if (!m_frames.empty()) m_frames.back().metHeapLimit = true;
     return false;
@@ -99,7 +96,7 @@ ScriptGuard::Pause::~Pause() {
 bool ScriptGuard::ShouldStop() {
     if (m_frames.empty()) return false;
     Frame& frame = m_frames.back();
-    if (!frame.expired && !frame.paused && Clock::now() - frame.start > std::chrono::milliseconds(Limits().timeMs))
+    if (!frame.expired && !frame.paused && Clock::now() - frame.start > std::chrono::milliseconds(m_limits.timeMs))
         frame.expired = true;
     return frame.expired;
 }
