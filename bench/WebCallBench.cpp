@@ -1,6 +1,7 @@
 // Script calls of a browser-drawn control: a typical five-argument method (a text, an int, a bool,
-// a double and an image path) from the call until the script has run in the page, and its parts
-// on their own: building the script's text, and the page running the finished script.
+// a double and an image path) from the call until the script has run in the page (in its own
+// process), and its parts on their own: building the script's text, and the page running the
+// finished script; and a method with a text result.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -75,14 +76,30 @@ std::string SeriesScript(const std::string& element, const ORV::StrWrapper& fold
     return ORV::ControlScript(call.Prefix(), element, call.Call());
 }
 
-// Calls per second: the method, from the call to the script having run in the page.
-void BM_FiveArgumentCallToThePage(benchmark::State& state) {
+// A call without a result returns once its script is queued for the page, which runs it in its
+// own process meanwhile. So that a figure covers the page's run too, such calls are timed in
+// batches, each ended by a call that waits for the page (every script queued before it has run
+// then): the time is a batch's, items per second are calls.
+constexpr int kBatch = 1000;
+
+template <class Call>
+void TimeQueuedCalls(benchmark::State& state, Call call) {
     Page& page = ThePage();
     int index = 0;
-    for (auto _ : state) page.probe->SetSeries(kName, ++index, true, 0.5, kIcon);
-    state.SetItemsProcessed(state.iterations());
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) call(page, ++index);
+        WEQValue value = WEQ_Value_CreateNull();
+        ExecuteJavaScript(page.id, "0", true, &value);
+        WEQ_Value_DeleteValue(value);
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
 }
-BENCHMARK(BM_FiveArgumentCallToThePage);
+
+// Calls per second: the method, from the call to the script having run in the page.
+void BM_FiveArgumentCallToThePage(benchmark::State& state) {
+    TimeQueuedCalls(state, [](Page& page, int index) { page.probe->SetSeries(kName, index, true, 0.5, kIcon); });
+}
+BENCHMARK(BM_FiveArgumentCallToThePage)->UseRealTime();  // the page works in its own process
 
 // Calls per second with the page's run excluded: only the script's text is built, as each call
 // builds it: the probe's element name and the image folder read for the call.
@@ -99,12 +116,10 @@ BENCHMARK(BM_FiveArgumentCallText);
 
 // The page's part alone: the finished script run in the window without waiting.
 void BM_FiveArgumentCallPageRun(benchmark::State& state) {
-    Page& page = ThePage();
-    const std::string script = SeriesScript(page.element, CORVWEQWindow::GetImageDir(), 7);
-    for (auto _ : state) ExecuteJavaScript(page.id, script.c_str(), false, nullptr);
-    state.SetItemsProcessed(state.iterations());
+    const std::string script = SeriesScript(ThePage().element, CORVWEQWindow::GetImageDir(), 7);
+    TimeQueuedCalls(state, [&script](Page& page, int) { ExecuteJavaScript(page.id, script.c_str(), false, nullptr); });
 }
-BENCHMARK(BM_FiveArgumentCallPageRun);
+BENCHMARK(BM_FiveArgumentCallPageRun)->UseRealTime();
 
 // A method with a text result: waits for the page and reads the text back.
 void BM_TextResultCall(benchmark::State& state) {

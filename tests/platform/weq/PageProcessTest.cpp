@@ -126,6 +126,17 @@ TEST_F(WeqPageProcessTest, EveryPageRunsInAProcessOfItsOwnThatEndsWithItsWindow)
     EXPECT_EQ(weq::inspect::Library().pages, 0u);
 }
 
+// Requests of the same size, call after call: each is answered (none is left waiting in the page's
+// hands while it sleeps, which would end the page at the limit).
+TEST_F(WeqPageProcessTest, WaitingCallsInARowAreEachAnswered) {
+    CWEQValue value(WEQ_Value_CreateNull());
+    WEQValue slot = value.Get();
+    int answered = 0;
+    for (int call = 0; call < 3000; ++call) answered += ExecuteJavaScript(m_id, "'abc'", true, &slot);
+    EXPECT_EQ(answered, 3000);
+    EXPECT_EQ(weq::inspect::Window(m_id).pageEnd, "");
+}
+
 // Each holds its process inside one call of the script engine's own code, which the page's time
 // check never reaches: the host ends the process. Then the page is stopped, the call answers as
 // a failed script does (false, null), and the host goes on.

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "Wire.h"
@@ -15,6 +17,9 @@ namespace weq {
 namespace {
 
 constexpr size_t kReadChunk = 64 * 1024;
+// How long a wait first looks for the peer's bytes before it sleeps: an answer usually comes
+// within it, and a sleeping process's wake-up on another core costs about as long again.
+constexpr auto kSpinTime = std::chrono::microseconds(100);
 constexpr size_t kMaxReadPerCall = 4 << 20;
 
 }  // namespace
@@ -75,6 +80,7 @@ bool Channel::Receive() {
         if (got > 0) {
             m_in.append(chunk, static_cast<size_t>(got));
             taken += static_cast<size_t>(got);
+            m_received += static_cast<uint64_t>(got);
             continue;
         }
         if (got < 0 && errno == EINTR) continue;
@@ -101,8 +107,20 @@ std::optional<Frame> Channel::Next() {
     return frame;
 }
 
+bool Channel::Spin() {
+    const auto end = std::chrono::steady_clock::now() + kSpinTime;
+    do {
+        const uint64_t had = m_received;
+        if (Unsent()) Flush();
+        if (!Receive() || m_received != had) return true;
+        sched_yield();  // on one core, the peer runs meanwhile
+    } while (std::chrono::steady_clock::now() < end);
+    return false;
+}
+
 bool Channel::Wait(int timeoutMs) {
     if (m_fd < 0) return false;
+    if (timeoutMs != 0 && Spin()) return true;
     pollfd entry{m_fd, static_cast<short>(POLLIN | (Unsent() ? POLLOUT : 0)), 0};
     int ready;
     do {

@@ -43,18 +43,22 @@ public:
 
     // Waits up to timeoutMs (negative: without bound) for bytes to read, for room to write when
     // bytes wait to be sent, or for the peer's end; then receives and flushes. True when
-    // anything happened.
+    // anything happened. It looks for bytes without sleeping for a moment first (100 µs).
     bool Wait(int timeoutMs);
     // Closes the socket now; what was not sent is dropped.
     void Close();
 
 private:
+    // Receives and flushes for a moment without sleeping: true once bytes came or the peer ended.
+    bool Spin();
+
     int m_fd;
     size_t m_maxFrameBytes;
     std::string m_out;
     size_t m_outAt = 0;
     std::string m_in;
     size_t m_inAt = 0;
+    uint64_t m_received = 0;  // bytes received in all
     bool m_ended = false;
     bool m_broken = false;
 };
