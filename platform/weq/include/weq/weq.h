@@ -6,12 +6,6 @@
 // Pages: every page runs in a process of its own (the subprocess program), watched by a hang
 // monitor. A call that waits for its page waits at most the script time limit and a margin; a
 // page that has not answered by then, or that crashes or runs out of memory, is ended, and its
-// window shows a notice over its last picture until another page is loaded. No call waits for a
-// page beyond that, whatever the page does.
-//
-// Pages: every page runs in a process of its own (the subprocess program), watched by a hang
-// monitor. A call that waits for its page waits at most the script time limit and a margin; a
-// page that has not answered by then, or that crashes or runs out of memory, is ended, and its
 // window shows a notice over its last picture until another page is loaded. A call never waits
 // for a page beyond that, whatever the page does.
 //
