@@ -301,7 +301,7 @@ TEST_F(WeqPageProcessTest, StylesStayInThePageProcessWithinTheirBudget) {
     EXPECT_EQ(Eval(m_id, "$('#e1').css('background')"), "undefined");
 }
 
-// Posted messages: a page has at most 100 waiting in the application's queue; past them its
+// Posted messages: a page has at most 16 waiting in the application's queue; past them its
 // weqPostMessage answers false until the application has taken them, so that a page posting
 // without end neither fills the queue (the whole application's, 10,000 messages) nor holds the
 // user's input back behind it for long. A message that the full queue refused waits for room.
@@ -333,7 +333,7 @@ protected:
     win::HWND m_host = nullptr;
 };
 
-TEST_F(WeqPostedMessagesTest, APagePostingWithoutEndHasAtMost100WaitingUntilTheApplicationTakesThem) {
+TEST_F(WeqPostedMessagesTest, APagePostingWithoutEndHasAtMost16WaitingUntilTheApplicationTakesThem) {
     ExecuteJavaScript(m_id,
                       "var posted = 0, refused = 0;"
                       "setInterval(function () {"
@@ -341,13 +341,13 @@ TEST_F(WeqPostedMessagesTest, APagePostingWithoutEndHasAtMost100WaitingUntilTheA
                       "}, 0);",
                       false, nullptr);
     Passes(3);
-    EXPECT_EQ(Eval(m_id, "posted"), "100");
-    EXPECT_EQ(Eval(m_id, "refused"), "2900");
-    EXPECT_EQ(TakeAll(0x401), 100u);
-    // Taken: the page posts its next hundred.
+    EXPECT_EQ(Eval(m_id, "posted"), "16");
+    EXPECT_EQ(Eval(m_id, "refused"), "2984");
+    EXPECT_EQ(TakeAll(0x401), 16u);
+    // Taken: the page posts its next 16.
     Passes(2);
-    EXPECT_EQ(Eval(m_id, "posted"), "200");
-    EXPECT_EQ(TakeAll(0x401), 100u);
+    EXPECT_EQ(Eval(m_id, "posted"), "32");
+    EXPECT_EQ(TakeAll(0x401), 16u);
     EXPECT_EQ(Errors().back(), "weqPostMessage: the application has not taken the page's earlier messages; 1025 is "
                                "not posted");
 }

@@ -67,8 +67,9 @@ constexpr size_t kMaxLineBytes = 4000;
 // Messages of one page that may wait in the application's queue (whose quota, 10,000, is the
 // whole application's): past them the page's posts are refused until the application has taken
 // them, so that a page posting without end neither fills the queue nor holds the user's input
-// back for long.
-constexpr uint64_t kMaxPostsWaiting = 100;
+// back for long: the application takes one message a turn of its loop, and input queued behind
+// the page's messages waits for them.
+constexpr uint64_t kMaxPostsWaiting = 16;
 
 // An element as the host sends it with a page load or a rebuild of the elements.
 struct ElementSpec {
