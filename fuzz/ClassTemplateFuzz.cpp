@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../tests/support/TempFolder.h"
+#include "Repeat.h"
 #include "frame/WEQHost.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
@@ -170,7 +171,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
+    const auto [data, size] = fuzz::Expanded(input, inputSize);  // Repeat.h: large inputs
     const std::string text(reinterpret_cast<const char*>(data), size);
     const TemplateOutline outline(text);
     const std::string type = TypeOf(outline, data, size);

@@ -566,6 +566,22 @@ void DestroySomeControl(State& s) {
     orvengine::DestroyTestControl(control);  // its objects and handles stay: gone ones
 }
 
+// A host lays a control out anew: at the step's point, in a size the input gives (the charts'
+// plots and axes have room only in a control larger than its template's).
+void PlaceSomeControl(State& s, int x, int y) {
+    const size_t type = s.in.Byte() % g_typeCount;
+    const uint8_t which = s.in.Byte();
+    const int width = s.in.Byte() * 400 / 256, height = s.in.Byte() * 300 / 256;
+    if (s.controls[type].empty()) return;
+    const ORV::ORVJSObject& control = s.controls[type][which % s.controls[type].size()];
+    if (g_trace) std::fprintf(stderr, "[place a %s at %d,%d, %d x %d]\n", TypeName(type), x, y, width, height);
+    ORV::CCtrlBase placed(control);
+    placed.SetX(x);
+    placed.SetY(y);
+    placed.SetWidth(width);
+    placed.SetHeight(height);
+}
+
 void Step(State& s) {
     const uint8_t op = s.in.Byte();
     const int x = s.in.Byte() * 400 / 256, y = s.in.Byte() * 300 / 256;
@@ -584,7 +600,7 @@ void Step(State& s) {
         orvengine::InjectMouseDown(s.window, x, y);
         orvengine::InjectMouseMove(s.window, x + op % 9 - 4, y + op % 7 - 3);
         orvengine::InjectMouseUp(s.window, x, y);
-    } else if (op < 204) {
+    } else if (op < 202) {
         // A drag to a point the input gives, in four moves: splitters, scroll thumbs, column
         // dividers, chart points.
         const int toX = s.in.Byte() * 400 / 256, toY = s.in.Byte() * 300 / 256;
@@ -592,6 +608,22 @@ void Step(State& s) {
         orvengine::InjectMouseDown(s.window, x, y);
         for (int i = 1; i <= 4; ++i) orvengine::InjectMouseMove(s.window, x + (toX - x) * i / 4, y + (toY - y) * i / 4);
         orvengine::InjectMouseUp(s.window, toX, toY);
+    } else if (op < 203) {
+        orvengine::InjectMouseMove(s.window, x, y);
+        orvengine::InjectMouseDown(s.window, x, y, orvengine::MouseButton::Right);
+        orvengine::InjectMouseUp(s.window, x, y, orvengine::MouseButton::Right);
+    } else if (op < 204) {
+        // A drag along a path: pressed at the step's point, moved through up to 8 points the
+        // input gives, released at the last (a press and release in place with none).
+        orvengine::InjectMouseMove(s.window, x, y);
+        orvengine::InjectMouseDown(s.window, x, y);
+        int atX = x, atY = y;
+        for (int points = s.in.Byte() % 9; points > 0; --points) {
+            atX = s.in.Byte() * 400 / 256;
+            atY = s.in.Byte() * 300 / 256;
+            orvengine::InjectMouseMove(s.window, atX, atY);
+        }
+        orvengine::InjectMouseUp(s.window, atX, atY);
     } else if (op < 212) {
         orvengine::InjectMouseMove(s.window, x, y);
         orvengine::InjectWheel(s.window, x, y, (op & 1 ? 120 : -120) * (1 + op % 3));
@@ -599,18 +631,23 @@ void Step(State& s) {
         orvengine::InjectDoubleClick(s.window, x, y);
     } else if (op < 224) {
         // The arrow keys, then the keys that end or leave an edit: Enter, Escape, Tab, Delete.
+        // Enter, Escape and Tab type their own characters, as a keyboard does (an edit's return
+        // event comes from the character); the others are followed by a character typed.
         constexpr int kKeys[] = {0x25, 0x26, 0x27, 0x28, 0x0D, 0x1B, 0x09, 0x2E};
-        orvengine::InjectKeyDown(s.window, kKeys[op % 8]);
-        orvengine::InjectKeyChar(s.window, op % 2 ? '7' : 'a');
-        orvengine::InjectKeyUp(s.window, kKeys[op % 8]);
+        const int key = kKeys[op % 8];
+        orvengine::InjectKeyDown(s.window, key);
+        orvengine::InjectKeyChar(s.window, key == 0x0D || key == 0x1B || key == 0x09 ? key : op % 2 ? '7' : 'a');
+        orvengine::InjectKeyUp(s.window, key);
     } else if (op < 232) {
         // The pointer rests somewhere while time passes: tooltips and the charts' tips show.
         orvengine::InjectMouseMove(s.window, x, y);
         orvengine::AdvanceEngineClock(1 + s.in.Byte() * 10);
     } else if (op < 244) {
         Build(s, s.in.Byte() % g_typeCount);
-    } else if (op < 250) {
+    } else if (op < 248) {
         DestroySomeControl(s);
+    } else if (op < 250) {
+        PlaceSomeControl(s, x, y);
     } else {
         s.focus = s.in.Byte() % kFamilyCount;
     }
@@ -637,8 +674,12 @@ void EndInput(State& s) {
 }
 
 // The window of every input, made once: a new window would get a skin id of its own, and with
-// it its own decoded pictures. Each input starts from it as it was made (ResetTestWindow).
+// it its own decoded pictures. Each input starts from it as it was made (ResetTestWindow). An
+// input that closes it (a title form's close button) leaves the next input a new one.
 ORV::ORVJSObject g_window;
+std::string g_pictureFolder;
+
+void MakeWindow() { g_window = orvengine::CreateTestWindow(400, 300, g_pictureFolder.c_str()); }
 
 void RunInput(const uint8_t* data, size_t size) {
     State s(Bytes(data, size));
@@ -660,6 +701,7 @@ void RunInput(const uint8_t* data, size_t size) {
     }
     orvengine::RunWindowWork(s.window);
     EndInput(s);
+    if (orvengine::WindowRoot(g_window).IsNull()) MakeWindow();
 }
 
 }  // namespace
@@ -672,7 +714,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
         std::fprintf(stderr, "fuzz_flat: %s\n", orvengine::LastError().c_str());
         std::abort();
     }
-    g_window = orvengine::CreateTestWindow(400, 300, (bin / "fuzz-pictures").c_str());
+    g_pictureFolder = (bin / "fuzz-pictures").string();
+    MakeWindow();
     for (const std::string& type : orvengine::RegisteredTypes()) {
         if (!type.starts_with("ORV")) std::abort();  // the control names drop the prefix
         if (std::none_of(std::begin(kFamilies), std::end(kFamilies), [&](const Family& f) { return type == f.type; }))

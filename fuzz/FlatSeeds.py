@@ -37,6 +37,11 @@ for name in registered:
     type_index.setdefault(name, len(type_index))
 
 
+class Handle:  # an engine handle argument: the input's handles in the order seen (controls built first)
+    def __init__(self, index):
+        self.index = index
+
+
 def x_byte(x):  # the step's x byte: x = byte * 400 / 256
     return max(0, min(255, -(-x * 256 // 400)))
 
@@ -83,6 +88,8 @@ class Program:
             self.bytes += bytes([255, 168, len(data)]) + data  # any bytes, exactly this long
         elif kind in ('ORVOutStrRecord*', 'ORVArrayRecord*'):
             self.bytes.append(255)
+        elif kind in ('ORVEngineHandle*', 'const ORVEngineHandle*') and isinstance(value, Handle):
+            self.bytes += bytes([100, value.index])  # the handle seen so far of that number
         elif kind in ('ORVEngineHandle*', 'const ORVEngineHandle*', 'CORVListItem*', 'CORVDataGridGroupItem*'):
             self.bytes.append(0)  # null
         else:
@@ -100,6 +107,16 @@ class Program:
     def drag(self, x, y, to_x, to_y):
         self.step(200, x, y, x_byte(to_x), y_byte(to_y))
 
+    def right_click(self, x, y):
+        self.step(202, x, y)
+
+    def path(self, x, y, *points):  # pressed at x, y, moved through the points, released at the last
+        assert len(points) <= 8
+        self.step(203, x, y, len(points), *[b for px, py in points for b in (x_byte(px), y_byte(py))])
+
+    def place(self, type_name, x, y, width, height, which=0):  # a control of the type laid out anew
+        self.step(248, x, y, type_index[type_name], which, x_byte(width), y_byte(height))
+
     def wheel(self, x, y, up=False):
         self.step(205 if up else 204, x, y)
 
@@ -112,9 +129,9 @@ class Program:
     def hover(self, x, y, ms):
         self.step(224, x, y, max(0, min(255, (ms - 1) // 10)))
 
-    def write(self, name):
+    def write(self, name, kind='gesture'):
         assert self.steps <= 96, name
-        with open(os.path.join(folder, 'gesture-' + name + '.bin'), 'wb') as out:
+        with open(os.path.join(folder, kind + '-' + name + '.bin'), 'wb') as out:
             out.write(self.bytes)
 
 
@@ -279,5 +296,173 @@ def zoom_chart():
     p.write('ZoomBrokenLine')
 
 
-for make in (data_grid, tab, text_list, splitter_and_container, form, line_chart, zoom_chart):
+# ---- input seeds: each enters input handlers that the gestures above leave (the check
+# fuzz_flat_handlers names them; its --areas prints where their areas lie in a control alone) ----
+
+def buttons():  # a check box and a radio box (0,0-100,30): hovered over icon and text, clicked
+    p = Program('Checkbox')
+    p.call('Checkbox_SetText', 'check')
+    p.work()
+    p.click(50, 15)
+    p.step(250, 0, 0, family_index['Radiobox'])
+    p.call('Radiobox_SetText', 0, 'radio')
+    p.work()
+    for x, y in ((7, 14), (60, 15), (7, 14), (60, 15), (200, 200)):
+        p.hover(x, y, 1)
+    p.click(50, 15)
+    p.write('Buttons', 'input')
+
+
+def edits():  # an edit (0,0-100,50), a number edit (0,0-100,100) and a combo box (0,0-100,20)
+    p = Program('EditCtrl')
+    p.call('EditCtrl_SetText', 'text')
+    p.work()
+    p.hover(50, 25, 1)
+    p.hover(200, 200, 1)
+    p.click(50, 25)
+    p.key('enter')
+    p.click(200, 200)
+    p.step(250, 0, 0, family_index['NumberEdit'])
+    p.call('NumberEdit_SetText', '5')
+    p.work()
+    for x, y in ((90, 25), (90, 75)):
+        p.click(x, y)
+    p.wheel(40, 50)
+    p.wheel(40, 50, up=True)
+    p.click(40, 50)
+    p.key('enter')
+    p.click(300, 250)
+    p.write('Edits', 'input')
+    p = Program('ComboBox')
+    p.call('ComboBox_SetUseEditMode', 1)
+    for i in range(3):
+        p.call('ComboBox_AppendItem', 'item %d' % i, 'd%d' % i)
+    p.work()
+    p.click(40, 10)
+    p.key('enter')
+    p.click(300, 250)
+    p.click(90, 10)
+    p.work()
+    p.click(40, 30)  # the popup's first item, below the box
+    p.work()
+    p.click(40, 10)
+    p.step(216 + 1)
+    p.click(300, 250)
+    p.write('ComboBox', 'input')
+
+
+def sliders():  # the slider (slot 15,30-85,39, slider 0,25-12,44) and the vertical one
+    p = Program('SliderBar')
+    p.call('SliderBar_SetRange', 0, 100)
+    p.work()
+    p.path(6, 34, (20, 34), (40, 36), (70, 34))
+    p.click(50, 34)
+    p.path(60, 34, (30, 34), (0, 34))
+    p.step(250, 0, 0, family_index['VerSliderBar'])
+    p.call('VerSliderBar_SetRange', 0, 100)
+    p.work()
+    p.path(50, 6, (50, 20), (50, 40), (50, 55))
+    p.click(50, 40)
+    p.path(50, 50, (50, 30), (50, 2))
+    p.write('Sliders', 'input')
+
+
+def scroll_bars():  # bars laid out to fit the window; the form scrolled by the bars it names
+    p = Program('ScrollBar')
+    p.call('ScrollBar_SetScrollInfo', 1000, 100, 0)
+    p.place('ScrollBar', 0, 0, 15, 250)
+    p.work()
+    for y in (8, 242, 242, 8, 120):
+        p.click(7, y)
+        p.work()
+    p.step(250, 0, 0, family_index['HScrollBar'])
+    p.call('HScrollBar_SetScrollInfo', 1000, 100, 0)
+    p.place('HScrollBar', 20, 260, 300, 15)
+    p.work()
+    for x in (28, 312, 312, 28, 150):
+        p.click(x, 267)
+        p.work()
+    p.write('ScrollBars', 'input')
+    p = Program('Form')
+    p.call('Form_SetBackColor', 0xff808080)  # the form's control: handle 0
+    p.build('ScrollBar')                       # handle 1
+    p.build('HScrollBar')                      # handle 2
+    p.call('Form_SetScrollBar', Handle(1), Handle(2))
+    p.place('Form', 0, 0, 200, 150)
+    p.step(250, 0, 0, family_index['ScrollBar'])
+    p.call('ScrollBar_SetScrollInfo', 1000, 100, 0)
+    p.place('ScrollBar', 300, 0, 15, 250)
+    p.step(250, 0, 0, family_index['HScrollBar'])
+    p.call('HScrollBar_SetScrollInfo', 1000, 100, 0)
+    p.place('HScrollBar', 0, 270, 250, 15)
+    p.work()
+    for x, y in ((307, 242), (307, 120), (307, 8), (242, 277), (120, 277), (8, 277)):
+        p.click(x, y)
+        p.work()
+    p.write('FormScroll', 'input')
+
+
+def lists():  # a list of items, a text list with rows, a custom list view: clicked, right-clicked
+    p = Program('List')
+    for i in range(4):
+        p.call('List_AppendItem', i, 'item %d' % i, 'd')
+    p.work()
+    for y in range(5, 200, 12):
+        p.click(60, y)
+        p.right_click(60, y)
+    p.write('List', 'input')
+    p = Program('TextList')
+    for i in range(2):
+        p.call('TextList_InsertColumn', 'col %d' % i, 50)
+    for i in range(6):
+        p.call('TextList_AppendRow')
+    p.work()
+    for y in (45, 52, 60, 67):
+        p.click(30, y)
+        p.double_click(30, y)
+        p.wheel(30, y)
+    p.step(250, 0, 0, family_index['CustomListView'])
+    for i in range(4):
+        p.call('CustomListView_AppendItem', 'item %d' % i, 1)
+    p.work()
+    for y in range(10, 200, 15):
+        p.click(40, y)
+        p.double_click(40, y)
+    p.write('Lists', 'input')
+
+
+def title_form():  # the title bar (0,0-120,25): double-clicked, its buttons; closing goes last
+    p = Program('TitleForm')
+    p.call('TitleForm_SetTitleText', 'title')
+    p.work()
+    for x in (30, 80, 80, 95, 95):
+        if x == 30:
+            p.double_click(x, 12)
+        else:
+            p.click(x, 12)
+        p.work()
+    p.click(110, 12)
+    p.write('TitleForm', 'input')
+
+
+def charts():  # both line charts laid out large: plot, axes and wheel
+    for family, name in (('DragFoldLine', 'DragFoldLine'), ('Form', 'ZoomBrokenLine')):
+        p = Program(family)
+        if family == 'DragFoldLine':
+            for slot in range(8):
+                p.call('DragFoldLine_AddData', 0, slot, float(slot * 7 % 30))
+        else:
+            p.build(name)
+        p.place(name, 0, 0, 380, 280)
+        p.work()
+        for x, y, tx, ty in ((200, 100, 150, 120), (30, 100, 30, 40), (200, 270, 100, 270), (300, 50, 320, 200),
+                             (10, 10, 60, 60), (200, 200, 100, 100)):
+            p.path(x, y, ((x + tx) // 2, (y + ty) // 2), (tx, ty))
+            p.wheel(x, y)
+            p.work()
+        p.write(name, 'input')
+
+
+for make in (data_grid, tab, text_list, splitter_and_container, form, line_chart, zoom_chart,
+             buttons, edits, sliders, scroll_bars, lists, title_form, charts):
     make()

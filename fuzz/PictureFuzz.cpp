@@ -10,6 +10,7 @@
 
 #include "../tests/support/TempFolder.h"
 #include "InputFile.h"
+#include "Repeat.h"
 #include "Images.h"
 #include "orvengine/Inspect.h"
 
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
+    const auto [data, size] = fuzz::Expanded(input, inputSize);  // Repeat.h: large inputs
     Picture().Write(data, size);
     const std::string& path = Picture().Path();
     orvengine::ClearImageCache();

@@ -13,6 +13,7 @@
 
 #include "../tests/support/TempFolder.h"
 #include "InputFile.h"
+#include "Repeat.h"
 #include "frame/WEQHost.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
+    const auto [data, size] = fuzz::Expanded(input, inputSize);  // Repeat.h: large inputs
     SkinFile().Write(data, size);
     IORVResource* skin = OpenSkin(ORV::StrWrapper(SkinFile().Path()), 0);
     if (!skin) return 0;

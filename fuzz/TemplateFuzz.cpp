@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Build.h"
+#include "Repeat.h"
 #include "Control.h"
 #include "Skin.h"
 #include "Template.h"
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
+    const auto [data, size] = fuzz::Expanded(input, inputSize);  // Repeat.h: large inputs
     const std::string text(reinterpret_cast<const char*>(data), size);
     ORV::MergeJson(ORV::StrWrapper(kSmallTemplate), ORV::StrWrapper(text));
     ORV::MergeJson(ORV::StrWrapper(text), ORV::StrWrapper(kSmallTemplate));

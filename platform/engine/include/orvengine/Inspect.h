@@ -64,6 +64,29 @@ ORV_EXPORT ORV::ORVJSObject AddControlFromTemplate(const ORV::ORVJSObject& windo
 ORV_EXPORT void ReleaseGivenTemplates();
 // Every type the loaded plug-ins register, in load order.
 ORV_EXPORT std::vector<std::string> RegisteredTypes();
+
+// ---- input handlers ----
+
+// A script function of a registered type that the engine runs for the user's input: one that the
+// type's template binds to an input event of an area (every area event but "finishCreate" and
+// "resize"), or the class's "mouseUp" or "wheelEvent", which the engine calls by name (the
+// release of a press, the wheel over an area that takes it). where: the bindings ("Area.event",
+// joined by ", ") or "by name". A function the template names but the class lacks is none.
+struct InputHandler {
+    std::string type;
+    std::string function;
+    std::string where;
+};
+// Those of every registered type, read from the types' templates and script maps, in
+// registration order and then template order.
+ORV_EXPORT std::vector<InputHandler> InputHandlers();
+// What the hook hears: a handler the engine enters (an input handler as above, or a subscribed
+// receiver of another control's custom event), and a receiver that a control subscribes (the
+// receivers are code's, not the templates': InputHandlers cannot list them).
+enum class HandlerNote { Entered, Subscribed };
+using InputHandlerHook = void (*)(HandlerNote note, const std::string& type, const std::string& function);
+// Sets the hook (null: none, the default). It runs before the function, on the dispatching thread.
+ORV_EXPORT void SetInputHandlerHook(InputHandlerHook hook);
 // The skin window that shows a control.
 ORV_EXPORT ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control);
 // Lays out and draws what changed (what the per-message work does for one window).

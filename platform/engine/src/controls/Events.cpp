@@ -83,6 +83,7 @@ void DispatchCustom(Control* control, int event, const std::array<uint64_t, 4>& 
         for (uint64_t value : values) array.push_back(CORVValue(static_cast<long>(value)));
         CORVValue args[2] = {CORVValue(sender), CORVValue(array)};
         CORVValue result;
+        NoteHandler(HandlerNote::Entered, listener, subscription.function);
         listener->WithPlugIn([&](IORVCtrlPlugIn* object) { subscription.function(object, 2, args, &result); });
     }
 }
@@ -108,6 +109,7 @@ void DispatchValues(Control* control, int event, const ORV::ORVArray& values) {
         for (int i = 0; i < values.size(); ++i) array.push_back(values[i]);
         CORVValue args[2] = {CORVValue(sender), CORVValue(array)};
         CORVValue result;
+        NoteHandler(HandlerNote::Entered, listener, subscription.function);
         listener->WithPlugIn([&](IORVCtrlPlugIn* object) { subscription.function(object, 2, args, &result); });
     }
 }
@@ -138,10 +140,29 @@ void Subscribe(Control* control, int event, const CORVValue& function, bool add,
     if (!control || !script || !FindControl(listener)) return;
     Subscription subscription{event, script, listener};
     auto& list = control->subscriptions;
-    if (add)
+    if (add) {
         AddOnce(list, subscription);
-    else
+        NoteHandler(HandlerNote::Subscribed, FindControl(listener), script);
+    } else {
         list.erase(std::remove(list.begin(), list.end(), subscription), list.end());
+    }
+}
+
+namespace {
+InputHandlerHook g_handlerHook = nullptr;
+}  // namespace
+
+void SetInputHandlerHook(InputHandlerHook hook) { g_handlerHook = hook; }
+
+void NoteHandler(HandlerNote note, Control* control, const std::string& function) {
+    if (g_handlerHook && FindScript(control, function)) g_handlerHook(note, control->typeName, function);
+}
+
+void NoteHandler(HandlerNote note, Control* control, ORV::ScriptFunction function) {
+    if (!g_handlerHook || !control || !control->scripts) return;
+    if (ORV::ScriptFunctionMap* map = control->scripts())
+        for (const auto& [name, registered] : *map)
+            if (registered == function) g_handlerHook(note, control->typeName, name);
 }
 
 }  // namespace orvengine

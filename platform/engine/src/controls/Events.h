@@ -7,6 +7,7 @@
 #include "orv/Objects.h"
 #include "orv/ScriptFunction.h"
 #include "orv/Value.h"
+#include "orvengine/Inspect.h"
 
 namespace orvengine {
 
@@ -39,5 +40,14 @@ void DropSubscriptions(Control* control);
 
 ORV::ScriptFunction FindScript(Control* control, const std::string& name);
 void Subscribe(Control* control, int event, const CORVValue& function, bool add, const CORVValue& target);
+
+// ---- the input-handler hook (Inspect.h, SetInputHandlerHook) ----
+// What the engine enters for input and control events: the script function an area event runs,
+// the release and wheel functions it calls by name, a subscribed receiver of another control's
+// event; and each receiver subscribed. Without a hook set each note is one test of a pointer.
+// The function of that name that the control's class registers (nothing when it has none).
+void NoteHandler(HandlerNote note, Control* control, const std::string& function);
+// The names the control's class registers the function under.
+void NoteHandler(HandlerNote note, Control* control, ORV::ScriptFunction function);
 
 }  // namespace orvengine

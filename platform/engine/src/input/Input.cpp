@@ -527,8 +527,10 @@ void LeftRelease(SkinWindow* window, int x, int y) {
     Notify(target.control, window, [&](IORVCtrlPlugIn* object) { object->OnLButtonUp(x, y); });
     if (!(window = FindWindow(windowHandle))) return;
     if (ran != kReleaseFunction)
-        if (Control* control = InputControl(releaseControl, window))
+        if (Control* control = InputControl(releaseControl, window)) {
+            NoteHandler(HandlerNote::Entered, control, kReleaseFunction);
             control->CallScript(kReleaseFunction, {CORVValue(x), CORVValue(y)});
+        }
     if (!(window = FindWindow(windowHandle))) return;
     if (controlClick) HostMouse(pressControl, window, ORV::MOUSE_CLICK, x, y);
     if (!(window = FindWindow(windowHandle))) return;
@@ -560,6 +562,7 @@ void DeliverWheel(Control* control, Area* area, int x, int y, int delta) {
             // else the engine scrolls an area with scroll bars itself.
             if (FindScript(control, "wheelEvent")) {
                 args[0] = CORVValue(current->handle);
+                NoteHandler(HandlerNote::Entered, control, "wheelEvent");
                 control->CallScript("wheelEvent", args);
             } else if (current->useScrollBar) {
                 WheelScroll(current, delta);
@@ -628,6 +631,7 @@ bool DeliverAreaEvent(Area* area, const std::string& event, std::vector<CORVValu
         std::string function = it->second;
         args[0] = CORVValue(area->handle);
         if (called) *called = function;
+        NoteHandler(HandlerNote::Entered, area->owner, function);
         return area->owner->CallScript(function, std::move(args));
     }
     return false;

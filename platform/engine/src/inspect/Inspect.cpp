@@ -135,6 +135,56 @@ void ReleaseGivenTemplates() { GivenTemplates().clear(); }
 
 std::vector<std::string> RegisteredTypes() { return TypeNames(); }
 
+namespace {
+
+const Json* MemberOf(const Json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// The input bindings of the areas (a template's "Area" or an area's "child") and their children,
+// in template order: function -> "Area.event" places.
+void CollectInputBindings(const Json& areas, std::vector<std::pair<std::string, std::string>>& bindings) {
+    if (!areas.is_object()) return;
+    for (auto area = areas.begin(); area != areas.end(); ++area) {
+        const Json* info = MemberOf(*area, "info");
+        if (!info) continue;
+        if (const Json* events = MemberOf(*info, "events"); events && events->is_object())
+            for (auto event = events->begin(); event != events->end(); ++event)
+                if (event->is_string() && event.key() != "finishCreate" && event.key() != "resize")
+                    bindings.emplace_back(event->get<std::string>(), area.key() + "." + event.key());
+        if (const Json* children = MemberOf(*info, "child")) CollectInputBindings(*children, bindings);
+    }
+}
+
+}  // namespace
+
+std::vector<InputHandler> InputHandlers() {
+    std::vector<InputHandler> handlers;
+    for (const std::string& name : TypeNames()) {
+        const ControlType* type = FindType(name);
+        ORV::ScriptFunctionMap* scripts = type && type->scripts ? type->scripts() : nullptr;
+        if (!scripts) continue;
+        const size_t first = handlers.size();
+        auto add = [&](const std::string& function, const std::string& where) {
+            if (!scripts->count(function)) return;
+            for (size_t i = first; i < handlers.size(); ++i)
+                if (handlers[i].function == function) {
+                    handlers[i].where += ", " + where;
+                    return;
+                }
+            handlers.push_back({name, function, where});
+        };
+        std::vector<std::pair<std::string, std::string>> bindings;
+        if (const ControlTemplate* tmpl = TemplateOf(*type); tmpl && tmpl->body)
+            if (const Json* areas = MemberOf(*tmpl->body, "Area")) CollectInputBindings(*areas, bindings);
+        for (const auto& [function, where] : bindings) add(function, where);
+        for (const char* function : {"mouseUp", "wheelEvent"}) add(function, "by name");
+    }
+    return handlers;
+}
+
 ORV::ORVJSObject WindowOf(const ORV::ORVJSObject& control) {
     SkinWindow* window = orvengine::WindowOf(FindControl(control));
     return window ? window->handle : ORV::ORVJSObject();
