@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "NameIndex.h"
+
 namespace orvengine {
 
 namespace {
@@ -60,10 +62,12 @@ struct Position {
 };
 
 // Builds the document, counting the nesting on the way. Duplicate keys behave as in the
-// library's own parse (the last value wins, at the place of the first). An object's members are
-// gathered with keys that can move, and the object is made when it closes, with room for all of
-// them: the library's object keeps const keys, so a growing object would copy every member built
-// so far, with all that it holds, at each step of its growth.
+// library's own parse (the last value wins, at the place of the first); a key is looked up among
+// its object's members read so far through a NameIndex, so that an object of n members costs
+// time linear in n. An object's members are gathered with keys that can move, and the object is
+// made when it closes, with room for all of them: the library's object keeps const keys, so a
+// growing object would copy every member built so far, with all that it holds, at each step of
+// its growth.
 class DocumentReader : public Position {
 public:
     DocumentReader(Json& document, JsonProblem& problem) : m_document(document), m_problem(problem) {}
@@ -78,10 +82,13 @@ public:
     bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
     bool key(std::string& name) {
         Open& object = m_open.back();
-        auto same = std::find_if(object.members.begin(), object.members.end(),
-                                 [&](const auto& member) { return member.first == name; });
-        if (same == object.members.end()) same = object.members.emplace(same, std::move(name), Json());
-        object.current = static_cast<size_t>(same - object.members.begin());
+        auto& members = object.members;
+        size_t same = object.names.Find(name, members.size(), [&](size_t i) -> const std::string& { return members[i].first; });
+        if (same == NameIndex::kNone) {
+            same = members.size();
+            members.emplace_back(std::move(name), Json());
+        }
+        object.current = same;
         return true;
     }
     bool start_object(size_t) { return Enter(Json::value_t::object); }
@@ -111,11 +118,13 @@ public:
 
 private:
     // An array or object not yet closed: an array's elements are in value; an object's members
-    // wait in members (current: the one whose value comes next) until it closes.
+    // wait in members (current: the one whose value comes next, names: finds a key read again)
+    // until it closes.
     struct Open {
         Json value;
         std::vector<std::pair<std::string, Json>> members;
         size_t current = 0;
+        NameIndex names;
     };
 
     bool Enter(Json::value_t kind) {
@@ -124,7 +133,7 @@ private:
                                     "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
             return false;
         }
-        m_open.push_back(Open{Json(kind), {}, 0});
+        m_open.push_back(Open{Json(kind), {}, 0, {}});
         return true;
     }
     // A value read: the document, the next element of the open array or the open object's member.

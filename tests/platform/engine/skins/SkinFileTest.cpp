@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,30 @@ TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
     EXPECT_EQ(OpenSkin(StrWrapper((folder / "absent.orv").string()), 0), nullptr);
+}
+
+// A skin object of very many members, here the properties a control is given: each property is
+// made once, at the place of its first member, with the value of its last.
+TEST_F(SkinFileTest, ObjectsOfVeryManyMembersKeepTheRuleForDuplicates) {
+    constexpr int kCount = 200000;
+    std::string props;
+    char member[64];
+    for (int i = 0; i < kCount; ++i) props.append(member, std::snprintf(member, sizeof member, "%s\"k%d\":%d", i ? "," : "", i, i));
+    for (int i = 0; i < kCount; i += 3) props.append(member, std::snprintf(member, sizeof member, ",\"k%d\":%d", i, -i));
+    const std::string path =
+        Write("many.orv", R"({"forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p", "props": {)" + props + "}}]}}}");
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper("Main"), nullptr, 0);
+    ASSERT_NE(window, nullptr);
+    ORV::CCtrlBase control = window->GetCtrlByName(StrWrapper("p"));
+    const std::vector<CORVValueEx*> all = control.GetAllProps();
+    constexpr size_t kFromTemplate = 10;  // the template's, first
+    ASSERT_EQ(all.size(), kFromTemplate + kCount);
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(all[kFromTemplate + i]->AsInt(), i % 3 ? i : -i) << "k" << i;
+    EXPECT_EQ(control.GetPropValue(StrWrapper("k199998")).AsInt(), -199998);
+    EXPECT_EQ(control.GetPropValue(StrWrapper("k199999")).AsInt(), 199999);
+    orvengine::DestroyWindow(window->GetJSObject());
 }
 
 // A form's window is drawn in memory at its size: sizes past 8192 are reported and held there.
