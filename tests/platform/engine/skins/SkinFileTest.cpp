@@ -146,6 +146,32 @@ TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
     }
 }
 
+// The places of many reports are found in one pass over the file: a form size past the limit
+// and a plug-in entry that is no file name, thousands of each, each on a line of its own.
+TEST_F(SkinFileTest, ManyReportsHaveTheirPlaces) {
+    constexpr int kCount = 20000;
+    std::string text = "{\"plugins\": [";
+    for (int i = 0; i < kCount; ++i) text += std::string(i ? "," : "") + "\n  " + std::to_string(i);
+    text += "],\n\"forms\": {";
+    for (int i = 0; i < kCount; ++i) text += std::string(i ? "," : "") + "\n\"F" + std::to_string(i) + "\": {\"width\": 9000}";
+    text += "}}";
+    const std::string path = Write("reports.orv", text);
+    testing::internal::CaptureStderr();
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->PrepareSkin(0), kCount);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    for (int i : {0, 1, kCount / 2, kCount - 1}) {
+        const std::string entry = path + ": line " + std::to_string(i + 2) + ", column 3: the plug-in entry " + std::to_string(i) +
+                                  " is not a file name";
+        EXPECT_NE(reports.find(entry), std::string::npos) << entry;
+        const std::string form = path + ": line " + std::to_string(kCount + 3 + i) + ", column " +
+                                 std::to_string(16 + std::to_string(i).size()) + ": the width of the form \"F" +
+                                 std::to_string(i) + "\" is 9000";
+        EXPECT_NE(reports.find(form), std::string::npos) << form;
+    }
+}
+
 // A file placed in a folder as another name of the same file (a copy where the file system has no
 // hard links).
 void PlaceFile(const std::filesystem::path& file, const std::filesystem::path& at) {
