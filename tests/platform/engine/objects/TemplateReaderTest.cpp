@@ -83,6 +83,11 @@ TEST(TemplateReaderTest, DocumentsReadAsTheLibraryReadsThem) {
     }
 }
 
+// Large inputs: the sanitizer tree (unoptimised and instrumented, some thirty times slower) reads
+// a quarter as many members, still far more than a search from the start of each object could
+// get through in the test's time.
+constexpr int kLargeShrink = ORV_SANITIZER_TREE ? 4 : 1;
+
 // Members "<prefix>0" to "<prefix>count-1" with their numbers as values, then every third of them
 // again with its number negated: as JSON text (written), and as the object they read as, with the
 // last value at the place of the first (read).
@@ -102,7 +107,7 @@ struct ManyMembers {
 // Objects of very many members, at more than one level, keep the rule for duplicate keys (their
 // keys are found through an index once an object grows past a few members).
 TEST(TemplateReaderTest, ObjectsOfManyMembersKeepTheRuleForDuplicates) {
-    const ManyMembers inner("i", 30000), outer("k", 200000), later("j", 20);
+    const ManyMembers inner("i", 30000 / kLargeShrink), outer("k", 200000 / kLargeShrink), later("j", 20);
     const std::string text = "{\"inner\": {" + inner.written + "}, " + outer.written + ", \"inner\": {" + later.written + "}}";
     orvengine::Json read;
     orvengine::JsonProblem problem;
@@ -155,7 +160,7 @@ TEST(TemplateReaderTest, TemplatesOfManyPropertiesAreReadAndFound) {
 // Merging: a member of both that is an object in both is merged, any other takes the later
 // value at its place, the rest are added at the end in their order; with very many members.
 TEST(TemplateReaderTest, MergesOfManyMembersKeepPlacesAndAddTheRest) {
-    constexpr int kBase = 20000, kFurther = 30000;
+    constexpr int kBase = 20000 / kLargeShrink, kFurther = 30000 / kLargeShrink;
     auto prop = [](int i, int value) {
         return "\"p" + std::to_string(i) + "\":{\"type\":\"Number\",\"value\":" + std::to_string(value) + "}";
     };

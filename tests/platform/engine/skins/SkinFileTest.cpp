@@ -26,6 +26,11 @@ using ORV::StrWrapper;
 using logtest::Contains;
 using logtest::IndexOf;
 
+// Large inputs: the sanitizer tree (unoptimised and instrumented, some thirty times slower) reads
+// a quarter as many members, still far more than a search from the start of each object could
+// get through in the test's time.
+constexpr int kLargeShrink = ORV_SANITIZER_TREE ? 4 : 1;
+
 class SkinFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,7 +109,7 @@ TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
 // A skin object of very many members, here the properties a control is given: each property is
 // made once, at the place of its first member, with the value of its last.
 TEST_F(SkinFileTest, ObjectsOfVeryManyMembersKeepTheRuleForDuplicates) {
-    constexpr int kCount = 200000;
+    constexpr int kCount = 200000 / kLargeShrink;
     std::string props;
     char member[64];
     for (int i = 0; i < kCount; ++i) props.append(member, std::snprintf(member, sizeof member, "%s\"k%d\":%d", i ? "," : "", i, i));
@@ -120,8 +125,9 @@ TEST_F(SkinFileTest, ObjectsOfVeryManyMembersKeepTheRuleForDuplicates) {
     constexpr size_t kFromTemplate = 10;  // the template's, first
     ASSERT_EQ(all.size(), kFromTemplate + kCount);
     for (int i = 0; i < kCount; ++i) ASSERT_EQ(all[kFromTemplate + i]->AsInt(), i % 3 ? i : -i) << "k" << i;
-    EXPECT_EQ(control.GetPropValue(StrWrapper("k199998")).AsInt(), -199998);
-    EXPECT_EQ(control.GetPropValue(StrWrapper("k199999")).AsInt(), 199999);
+    const int last = kCount - 1, lastThird = last / 3 * 3;
+    EXPECT_EQ(control.GetPropValue(StrWrapper("k" + std::to_string(last))).AsInt(), last % 3 ? last : -last);
+    EXPECT_EQ(control.GetPropValue(StrWrapper("k" + std::to_string(lastThird))).AsInt(), -lastThird);
     orvengine::DestroyWindow(window->GetJSObject());
 }
 
@@ -149,7 +155,7 @@ TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
 // The places of many reports are found in one pass over the file: a form size past the limit
 // and a plug-in entry that is no file name, thousands of each, each on a line of its own.
 TEST_F(SkinFileTest, ManyReportsHaveTheirPlaces) {
-    constexpr int kCount = 20000;
+    constexpr int kCount = 20000 / kLargeShrink;
     std::string text = "{\"plugins\": [";
     for (int i = 0; i < kCount; ++i) text += std::string(i ? "," : "") + "\n  " + std::to_string(i);
     text += "],\n\"forms\": {";
