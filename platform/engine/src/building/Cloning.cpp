@@ -113,6 +113,8 @@ Control* CloneTree(Control* source, Control* parent, const std::string& name, bo
     clone->tmpl = source->tmpl;
     clone->window = parent ? parent->window : source->window;
     clone->valueState = source->valueState;
+    clone->propertiesOf = source->propertiesOf;
+    clone->templateFirst = clone->properties.size() + source->templateFirst;
     for (const auto& property : source->properties) {
         clone->properties.push_back(std::make_unique<Property>(*property));
         clone->properties.back()->inSetter = false;

@@ -97,9 +97,12 @@ DesignField::DesignField(const std::string& name, const CORVValue& defaultValue,
     : CPropFieldBase(ORV::StrWrapper(name), defaultValue, dataType) {}
 
 const PropertyDef* ControlTemplate::Find(const std::string& name) const {
-    for (const auto& def : properties)
-        if (def->name == name) return def.get();
-    return nullptr;
+    const size_t at = PositionOf(name);
+    return at == NameIndex::kNone ? nullptr : properties[at].get();
+}
+
+size_t ControlTemplate::PositionOf(std::string_view name) const {
+    return propertyNames.Find(name, properties.size(), [&](size_t i) -> const std::string& { return properties[i]->name; });
 }
 
 int DataTypeOf(const std::string& type) {
@@ -372,6 +375,8 @@ void ApplyRootLayout(Control* control, const CRelativeLayout& layout) {
 namespace {
 
 void AddPropertiesAtDefaults(Control* control, const ControlTemplate& tmpl) {
+    control->propertiesOf = &tmpl;
+    control->templateFirst = control->properties.size();
     control->properties.reserve(control->properties.size() + tmpl.properties.size());
     for (const auto& def : tmpl.properties) {
         control->properties.push_back(std::make_unique<Property>());

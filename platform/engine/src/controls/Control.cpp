@@ -62,9 +62,15 @@ bool Control::Invoke(const std::string& function, CORVValue* args, size_t count,
 }
 
 Property* Control::FindProperty(const std::string& propertyName) {
-    for (auto& property : properties)
-        if (property->name == propertyName) return property.get();
-    return nullptr;
+    // The properties set by name (those before the template's run first, as they were made
+    // first), then the template's, each found through an index.
+    const size_t fromTemplate = propertiesOf ? propertiesOf->properties.size() : 0;
+    auto position = [&](size_t other) { return other < templateFirst ? other : other + fromTemplate; };
+    const size_t other = otherPropertyNames.Find(propertyName, properties.size() - fromTemplate,
+                                                 [&](size_t i) -> const std::string& { return properties[position(i)]->name; });
+    if (other != NameIndex::kNone) return properties[position(other)].get();
+    const size_t own = fromTemplate ? propertiesOf->PositionOf(propertyName) : NameIndex::kNone;
+    return own == NameIndex::kNone ? nullptr : properties[templateFirst + own].get();
 }
 
 void Control::SetProperty(const std::string& propertyName, const CORVValue& value, bool callSetter) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "NameIndex.h"
 #include "Objects.h"
 #include "PlugInObjects.h"
 #include "Pool.h"
@@ -247,6 +248,12 @@ struct Control : EngineObject, tagInstance {
 
     // The lists every control has come from the pool.
     PoolVector<std::unique_ptr<Property>> properties;
+    // The properties of the template propertiesOf, in its order, are properties[templateFirst]
+    // on (Template.cpp); the template's index finds them. The others, set by name, are found
+    // through otherPropertyNames.
+    const ControlTemplate* propertiesOf = nullptr;
+    size_t templateFirst = 0;
+    NameIndex otherPropertyNames;
     // Every control copies its template's references: their lists come from the pool.
     PoolVector<Binding> bindings;  // in the order they were made
     std::unordered_multimap<uint64_t, size_t, std::hash<uint64_t>, std::equal_to<uint64_t>,

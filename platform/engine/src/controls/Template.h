@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "JsonReader.h"
+#include "NameIndex.h"
 #include "Objects.h"
 #include "orv/Components.h"
 #include "orv/Value.h"
@@ -63,6 +65,9 @@ struct ControlTemplate {
     std::map<std::string, int> valueStates;
     std::string defaultValueState = "DefaultValue";
     const PropertyDef* Find(const std::string& name) const;
+    // The position in properties of the property of that name, or NameIndex::kNone.
+    size_t PositionOf(std::string_view name) const;
+    mutable NameIndex propertyNames;  // finds properties by name (PositionOf)
     // The area tree built once from the document, copied into every control of the type.
     mutable Control* prototype = nullptr;
     mutable size_t prototypeObjects = 0;  // objects the prototype was built of (areas, graphics, ...)

@@ -2,6 +2,7 @@
 #include "Components.h"
 #include "JsonReader.h"
 #include "MemberVars.h"
+#include "NameIndex.h"
 #include "Objects.h"
 #include "orv/Platform.h"
 
@@ -28,13 +29,23 @@ public:
 
 using orvengine::Json;
 
+// Merges the members of further into the object base: a member of both that is an object in both
+// is merged in turn, any other takes further's value at base's place, and the rest are added at
+// base's end, in further's order. base's members are found through a NameIndex, so that merging
+// costs time linear in the members of both.
 void MergeInto(Json& base, const Json& further) {
+    // The members as the list they are (the object's own operator[] takes keys).
+    Json::object_t::Container& members = base.get_ref<Json::object_t&>();
+    orvengine::NameIndex names;
+    auto nameAt = [&](size_t i) -> const std::string& { return members[i].first; };
     for (auto it = further.begin(); it != further.end(); ++it) {
-        auto existing = base.find(it.key());
-        if (existing != base.end() && existing->is_object() && it->is_object())
-            MergeInto(*existing, *it);
+        const size_t same = names.Find(it.key(), members.size(), nameAt);
+        if (same == orvengine::NameIndex::kNone)
+            members.emplace_back(it.key(), *it);
+        else if (members[same].second.is_object() && it->is_object())
+            MergeInto(members[same].second, *it);
         else
-            base[it.key()] = *it;
+            members[same].second = *it;
     }
 }
 

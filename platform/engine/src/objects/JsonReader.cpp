@@ -1,9 +1,13 @@
 #include "JsonReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "NameIndex.h"
 
 namespace orvengine {
 
@@ -60,10 +64,12 @@ struct Position {
 };
 
 // Builds the document, counting the nesting on the way. Duplicate keys behave as in the
-// library's own parse (the last value wins, at the place of the first). An object's members are
-// gathered with keys that can move, and the object is made when it closes, with room for all of
-// them: the library's object keeps const keys, so a growing object would copy every member built
-// so far, with all that it holds, at each step of its growth.
+// library's own parse (the last value wins, at the place of the first); a key is looked up among
+// its object's members read so far through a NameIndex, so that an object of n members costs
+// time linear in n. An object's members are gathered with keys that can move, and the object is
+// made when it closes, with room for all of them: the library's object keeps const keys, so a
+// growing object would copy every member built so far, with all that it holds, at each step of
+// its growth.
 class DocumentReader : public Position {
 public:
     DocumentReader(Json& document, JsonProblem& problem) : m_document(document), m_problem(problem) {}
@@ -78,10 +84,13 @@ public:
     bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
     bool key(std::string& name) {
         Open& object = m_open.back();
-        auto same = std::find_if(object.members.begin(), object.members.end(),
-                                 [&](const auto& member) { return member.first == name; });
-        if (same == object.members.end()) same = object.members.emplace(same, std::move(name), Json());
-        object.current = static_cast<size_t>(same - object.members.begin());
+        auto& members = object.members;
+        size_t same = object.names.Find(name, members.size(), [&](size_t i) -> const std::string& { return members[i].first; });
+        if (same == NameIndex::kNone) {
+            same = members.size();
+            members.emplace_back(std::move(name), Json());
+        }
+        object.current = same;
         return true;
     }
     bool start_object(size_t) { return Enter(Json::value_t::object); }
@@ -111,11 +120,13 @@ public:
 
 private:
     // An array or object not yet closed: an array's elements are in value; an object's members
-    // wait in members (current: the one whose value comes next) until it closes.
+    // wait in members (current: the one whose value comes next, names: finds a key read again)
+    // until it closes.
     struct Open {
         Json value;
         std::vector<std::pair<std::string, Json>> members;
         size_t current = 0;
+        NameIndex names;
     };
 
     bool Enter(Json::value_t kind) {
@@ -124,7 +135,7 @@ private:
                                     "arrays and objects nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
             return false;
         }
-        m_open.push_back(Open{Json(kind), {}, 0});
+        m_open.push_back(Open{Json(kind), {}, 0, {}});
         return true;
     }
     // A value read: the document, the next element of the open array or the open object's member.
@@ -145,12 +156,25 @@ private:
     int m_depth = 0;
 };
 
-// Follows the parse with the path of the value being read and notes where the value that the
-// pointer names starts.
+// Follows the parse with the path of the value being read and notes where the values that the
+// pointers name start, all in one pass: the pointers make a tree of their tokens, and each open
+// array or object knows its node in it (none when no pointer leads inside), so that a value
+// outside every pointer's path costs no more than its parse.
 class ValueLocator : public Position {
 public:
-    explicit ValueLocator(const Json::json_pointer& pointer) {
-        for (Json::json_pointer p = pointer; !p.empty(); p = p.parent_pointer()) m_target.insert(m_target.begin(), p.back());
+    explicit ValueLocator(const std::vector<Json::json_pointer>& pointers) : found(pointers.size(), 0) {
+        m_nodes.emplace_back();
+        for (size_t i = 0; i < pointers.size(); ++i) {
+            std::vector<std::string> tokens;
+            for (Json::json_pointer p = pointers[i]; !p.empty(); p = p.parent_pointer()) tokens.insert(tokens.begin(), p.back());
+            size_t node = 0;
+            for (const std::string& token : tokens) {
+                auto [child, added] = m_nodes[node].children.emplace(token, m_nodes.size());
+                if (added) m_nodes.emplace_back();
+                node = child->second;
+            }
+            m_nodes[node].targets.push_back(i);
+        }
     }
 
     bool null() { return Value(); }
@@ -161,7 +185,12 @@ public:
     bool string(std::string&) { return Value(); }
     bool binary(Json::binary_t&) { return Value(); }
     bool key(std::string& name) {
-        m_path.back().name = name;
+        Level& object = m_path.back();
+        object.member = kNoNode;
+        if (object.node != kNoNode) {
+            const auto& children = m_nodes[object.node].children;
+            if (auto child = children.find(name); child != children.end()) object.member = child->second;
+        }
         m_end = Taken();
         return true;
     }
@@ -171,33 +200,41 @@ public:
     bool end_array() { return Close(); }
     bool parse_error(size_t, const std::string&, const Exception&) { return false; }
 
-    size_t found = 0;
+    std::vector<size_t> found;  // per pointer; for a duplicate key, the last one
 
 private:
+    static constexpr size_t kNoNode = SIZE_MAX;
+    struct Node {
+        std::unordered_map<std::string, size_t> children;  // token -> node
+        std::vector<size_t> targets;                       // the pointers that end here
+    };
     struct Level {
         bool array;
-        size_t index = 0;  // of the next element, in an array
-        std::string name;  // of the member being read, in an object
+        size_t node;            // this container's node, or kNoNode
+        size_t index = 0;       // of the next element, in an array
+        size_t member = kNoNode;  // the node of the member being read, in an object
     };
+
+    // The node of the value about to start, or kNoNode.
+    size_t NodeOfNextValue() const {
+        if (m_path.empty()) return 0;
+        const Level& level = m_path.back();
+        if (!level.array) return level.member;
+        if (level.node == kNoNode) return kNoNode;
+        const auto& children = m_nodes[level.node].children;
+        auto child = children.find(std::to_string(level.index));
+        return child == children.end() ? kNoNode : child->second;
+    }
 
     // Called as a value has been taken: it started at the first byte after the previous token
     // that is no blank or separator (a number's extra byte is a blank, a separator or a bracket).
-    void NoteStart() {
+    void NoteStart(size_t node) {
+        if (node == kNoNode || m_nodes[node].targets.empty()) return;
         size_t start = m_end;
         while (start < Taken() && IsBetweenTokens(begin[start])) ++start;
-        if (OnTarget()) found = start;
+        for (size_t target : m_nodes[node].targets) found[target] = start;
     }
     static bool IsBetweenTokens(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ':'; }
-
-    bool OnTarget() const {
-        if (m_path.size() != m_target.size()) return false;
-        for (size_t i = 0; i < m_path.size(); ++i) {
-            const Level& level = m_path[i];
-            const std::string token = level.array ? std::to_string(level.index) : level.name;
-            if (token != m_target[i]) return false;
-        }
-        return true;
-    }
 
     // A value inside an array moves the array on to its next element.
     void Advance() {
@@ -205,14 +242,15 @@ private:
     }
 
     bool Value() {
-        NoteStart();
+        NoteStart(NodeOfNextValue());
         Advance();
         m_end = Taken();
         return true;
     }
     bool Open(bool array) {
-        NoteStart();
-        m_path.push_back(Level{array, 0, std::string()});
+        const size_t node = NodeOfNextValue();
+        NoteStart(node);
+        m_path.push_back(Level{array, node == kNoNode || m_nodes[node].children.empty() ? kNoNode : node});
         m_end = Taken();
         return true;
     }
@@ -223,7 +261,7 @@ private:
         return true;
     }
 
-    std::vector<std::string> m_target;
+    std::vector<Node> m_nodes;  // the pointers' tree; the document's root first
     std::vector<Level> m_path;  // the containers the parser is in, outermost first
     size_t m_end = 0;           // where the last token taken ends
 };
@@ -239,9 +277,13 @@ bool ReadJson(const std::string& text, Json& document, JsonProblem& problem) {
 }
 
 size_t OffsetOfValue(const std::string& text, const Json::json_pointer& pointer) {
-    ValueLocator locator(pointer);
+    return OffsetsOfValues(text, {pointer}).front();
+}
+
+std::vector<size_t> OffsetsOfValues(const std::string& text, const std::vector<Json::json_pointer>& pointers) {
+    ValueLocator locator(pointers);
     Parse(text, locator);
-    return locator.found;
+    return std::move(locator.found);
 }
 
 }  // namespace orvengine

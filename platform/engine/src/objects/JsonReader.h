@@ -4,6 +4,7 @@
 // it with the file, line and column; nothing that a document holds ends the process.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,5 +31,7 @@ bool ReadJson(const std::string& text, Json& document, JsonProblem& problem);
 // ReadJson accepts; for a duplicate key, that of the last one (the value that counts). 0 when
 // pointer names nothing.
 size_t OffsetOfValue(const std::string& text, const Json::json_pointer& pointer);
+// The same for each of pointers, in one pass over text.
+std::vector<size_t> OffsetsOfValues(const std::string& text, const std::vector<Json::json_pointer>& pointers);
 
 }  // namespace orvengine

@@ -201,31 +201,45 @@ std::string g_locale = "C";
 // so a few bytes of skin could otherwise ask for gigabytes.
 constexpr double kMaxFormSide = 8192;
 
-// Reports each form width or height past kMaxFormSide, with its place, and holds it there.
+// Reports each form width or height past kMaxFormSide, with its place, and holds it there. The
+// places are found in one pass over the text, however many there are.
 void LimitFormSizes(Json& document, const std::string& file, const std::string& text) {
+    struct Oversized {
+        std::string form;
+        const char* key;
+        Json* size;
+    };
+    std::vector<Oversized> oversized;
+    std::vector<Json::json_pointer> places;
     Json& forms = document["forms"];
     for (auto form = forms.begin(); form != forms.end(); ++form) {
         if (!form->is_object()) continue;
         for (const char* key : {"width", "height"}) {
             auto size = form->find(key);
             if (size == form->end() || !size->is_number() || size->get<double>() <= kMaxFormSide) continue;
-            const Json::json_pointer at = Json::json_pointer("/forms") / form.key() / key;
-            Report(file + ": " + TextPosition(text, OffsetOfValue(text, at)) + ": the " + key + " of the form \"" +
-                   form.key() + "\" is " + size->dump() + ", more than " + std::to_string(int(kMaxFormSide)) +
-                   "; " + std::to_string(int(kMaxFormSide)) + " is used");
-            *size = static_cast<int>(kMaxFormSide);
+            oversized.push_back(Oversized{form.key(), key, &*size});
+            places.push_back(Json::json_pointer("/forms") / form.key() / key);
         }
+    }
+    if (oversized.empty()) return;
+    const std::vector<std::string> positions = TextPositions(text, OffsetsOfValues(text, places));
+    for (size_t i = 0; i < oversized.size(); ++i) {
+        const Oversized& entry = oversized[i];
+        Report(file + ": " + positions[i] + ": the " + entry.key + " of the form \"" + entry.form + "\" is " +
+               entry.size->dump() + ", more than " + std::to_string(int(kMaxFormSide)) + "; " +
+               std::to_string(int(kMaxFormSide)) + " is used");
+        *entry.size = static_cast<int>(kMaxFormSide);
     }
 }
 
-// The line and column of each entry of the document's "plugins" array, for its reports.
+// The line and column of each entry of the document's "plugins" array, for its reports, found in
+// one pass over the text.
 std::vector<std::string> PlugInPlaces(const Json& document, const std::string& text) {
-    std::vector<std::string> places;
     const auto plugIns = document.find("plugins");
-    if (plugIns == document.end() || !plugIns->is_array()) return places;
-    for (size_t i = 0; i < plugIns->size(); ++i)
-        places.push_back(TextPosition(text, OffsetOfValue(text, Json::json_pointer("/plugins") / i)));
-    return places;
+    if (plugIns == document.end() || !plugIns->is_array()) return {};
+    std::vector<Json::json_pointer> entries;
+    for (size_t i = 0; i < plugIns->size(); ++i) entries.push_back(Json::json_pointer("/plugins") / i);
+    return TextPositions(text, OffsetsOfValues(text, entries));
 }
 
 }  // namespace

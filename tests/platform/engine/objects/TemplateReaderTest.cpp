@@ -1,9 +1,15 @@
-// Reading control templates: value kinds, key order, duplicate keys, bodies, references, errors.
+// Reading control templates: value kinds, key order, duplicate keys, bodies, references, errors;
+// objects and templates of many members, and the merge of templates.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "Control.h"
 #include "DecimalCommaLocale.h"
 #include "JsonReader.h"
+#include "Skin.h"
 #include "Template.h"
+#include "orv/Platform.h"
 
 namespace {
 
@@ -75,6 +81,103 @@ TEST(TemplateReaderTest, DocumentsReadAsTheLibraryReadsThem) {
         const orvengine::Json expected = orvengine::Json::parse(text);
         EXPECT_EQ(read.dump(), expected.dump());
     }
+}
+
+// Large inputs: the sanitizer tree (unoptimised and instrumented, some thirty times slower) reads
+// a quarter as many members, still far more than a search from the start of each object could
+// get through in the test's time.
+constexpr int kLargeShrink = ORV_SANITIZER_TREE ? 4 : 1;
+
+// Members "<prefix>0" to "<prefix>count-1" with their numbers as values, then every third of them
+// again with its number negated: as JSON text (written), and as the object they read as, with the
+// last value at the place of the first (read).
+struct ManyMembers {
+    ManyMembers(const char* prefix, int count) {
+        char member[64];
+        for (int i = 0; i < count; ++i) {
+            written.append(member, std::snprintf(member, sizeof member, "%s\"%s%d\":%d", i ? "," : "", prefix, i, i));
+            read.append(member, std::snprintf(member, sizeof member, "%s\"%s%d\":%d", i ? "," : "", prefix, i, i % 3 ? i : -i));
+        }
+        for (int i = 0; i < count; i += 3)
+            written.append(member, std::snprintf(member, sizeof member, ",\"%s%d\":%d", prefix, i, -i));
+    }
+    std::string written, read;
+};
+
+// Objects of very many members, at more than one level, keep the rule for duplicate keys (their
+// keys are found through an index once an object grows past a few members).
+TEST(TemplateReaderTest, ObjectsOfManyMembersKeepTheRuleForDuplicates) {
+    const ManyMembers inner("i", 30000 / kLargeShrink), outer("k", 200000 / kLargeShrink), later("j", 20);
+    const std::string text = "{\"inner\": {" + inner.written + "}, " + outer.written + ", \"inner\": {" + later.written + "}}";
+    orvengine::Json read;
+    orvengine::JsonProblem problem;
+    ASSERT_TRUE(orvengine::ReadJson(text, read, problem)) << problem.reason;
+    EXPECT_EQ(read.dump(), "{\"inner\":{" + later.read + "}," + outer.read + "}");
+    // The object that the later "inner" replaced was read by the same rule.
+    ASSERT_TRUE(orvengine::ReadJson("{" + inner.written + "}", read, problem)) << problem.reason;
+    EXPECT_EQ(read.dump(), "{" + inner.read + "}");
+}
+
+// A template of very many properties: each in its place with its last value, found by name in
+// the template and in a control built from it, its clone, and among as many properties set by
+// name besides.
+TEST(TemplateReaderTest, TemplatesOfManyPropertiesAreReadAndFound) {
+    constexpr int kCount = 10000;
+    std::string props;
+    for (int i = 0; i < kCount; ++i)
+        props += (i ? ",\"p" : "\"p") + std::to_string(i) + "\": {\"type\": \"Number\", \"value\": " + std::to_string(i) + "}";
+    for (int i = 0; i < kCount; i += 7) props += ",\"p" + std::to_string(i) + "\": {\"type\": \"Number\", \"value\": -1}";
+    auto tmpl = Parse("{\"Control\": {\"Props\": {" + props + "}}}");
+    ASSERT_TRUE(tmpl);
+    ASSERT_EQ(tmpl->properties.size(), size_t(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        const std::string name = "p" + std::to_string(i);
+        ASSERT_EQ(tmpl->properties[i]->name, name);
+        ASSERT_EQ(tmpl->properties[i]->defaultValue.AsInt(), i % 7 ? i : -1) << name;
+        ASSERT_EQ(tmpl->Find(name), tmpl->properties[i].get()) << name;
+    }
+    EXPECT_EQ(tmpl->Find("p10000"), nullptr);
+
+    orvengine::SkinWindow window;
+    window.root = orvengine::CreateControl(nullptr, "Form", "form", nullptr, nullptr);
+    window.root->window = &window;
+    orvengine::Control* control = orvengine::CreateControl(nullptr, "T", "t", window.root, nullptr);
+    orvengine::BuildFromTemplate(control, *tmpl);
+    for (int i = 0; i < kCount; ++i) control->SetProperty("extra" + std::to_string(i), CORVValue(i));
+    orvengine::Control* clone = orvengine::CloneControl(control, window.root, "clone", false);
+    for (orvengine::Control* built : {control, clone}) {
+        ASSERT_EQ(built->properties.size(), size_t(2 * kCount));
+        for (int i = 0; i < kCount; ++i) {
+            const orvengine::Property* own = built->FindProperty("p" + std::to_string(i));
+            ASSERT_TRUE(own && own->def == tmpl->properties[i].get()) << i;
+            const orvengine::Property* extra = built->FindProperty("extra" + std::to_string(i));
+            ASSERT_TRUE(extra && !extra->def && extra->value.AsInt() == i) << i;
+        }
+        EXPECT_EQ(built->FindProperty("extra" + std::to_string(kCount)), nullptr);
+    }
+}
+
+// Merging: a member of both that is an object in both is merged, any other takes the later
+// value at its place, the rest are added at the end in their order; with very many members.
+TEST(TemplateReaderTest, MergesOfManyMembersKeepPlacesAndAddTheRest) {
+    constexpr int kBase = 20000 / kLargeShrink, kFurther = 30000 / kLargeShrink;
+    auto prop = [](int i, int value) {
+        return "\"p" + std::to_string(i) + "\":{\"type\":\"Number\",\"value\":" + std::to_string(value) + "}";
+    };
+    std::string base, further, merged;
+    for (int i = 0; i < kBase; ++i) base += (i ? "," : "") + prop(i, i);
+    // Every even property again (its value merged in), the odd ones of the base replaced by
+    // numbers, and new ones.
+    for (int i = 0; i < kFurther; ++i) {
+        const std::string name = "\"p" + std::to_string(i) + "\":";
+        const bool replaced = i < kBase && i % 2;
+        const std::string member = replaced ? name + std::to_string(i) : name + "{\"value\":" + std::to_string(-i) + "}";
+        further += (i ? "," : "") + member;
+        merged += (i ? "," : "") + (i < kBase && !replaced ? prop(i, -i) : member);  // new ones bring only theirs
+    }
+    const ORV::StrWrapper result = ORV::MergeJson(ORV::StrWrapper("{\"type\":\"T\",\"Control\":{\"Props\":{" + base + "}}}"),
+                                                  ORV::StrWrapper("{\"Control\":{\"Props\":{" + further + "}},\"more\":1}"));
+    EXPECT_EQ(result.ToStdString(), "{\"type\":\"T\",\"Control\":{\"Props\":{" + merged + "}},\"more\":1}");
 }
 
 TEST(TemplateReaderTest, ModesGiveTheBodyAndValueStatesAreRead) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,11 @@ namespace {
 using ORV::StrWrapper;
 using logtest::Contains;
 using logtest::IndexOf;
+
+// Large inputs: the sanitizer tree (unoptimised and instrumented, some thirty times slower) reads
+// a quarter as many members, still far more than a search from the start of each object could
+// get through in the test's time.
+constexpr int kLargeShrink = ORV_SANITIZER_TREE ? 4 : 1;
 
 class SkinFileTest : public ::testing::Test {
 protected:
@@ -100,6 +106,31 @@ TEST_F(SkinFileTest, MalformedOrMissingFilesAreReportedWithTheirPlace) {
     EXPECT_EQ(OpenSkin(StrWrapper((folder / "absent.orv").string()), 0), nullptr);
 }
 
+// A skin object of very many members, here the properties a control is given: each property is
+// made once, at the place of its first member, with the value of its last.
+TEST_F(SkinFileTest, ObjectsOfVeryManyMembersKeepTheRuleForDuplicates) {
+    constexpr int kCount = 200000 / kLargeShrink;
+    std::string props;
+    char member[64];
+    for (int i = 0; i < kCount; ++i) props.append(member, std::snprintf(member, sizeof member, "%s\"k%d\":%d", i ? "," : "", i, i));
+    for (int i = 0; i < kCount; i += 3) props.append(member, std::snprintf(member, sizeof member, ",\"k%d\":%d", i, -i));
+    const std::string path =
+        Write("many.orv", R"({"forms": {"Main": {"controls": [{"type": "ORVProbe", "name": "p", "props": {)" + props + "}}]}}}");
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    ORV::CORVWindow* window = skin->CreateSkinWindow(StrWrapper("Main"), nullptr, 0);
+    ASSERT_NE(window, nullptr);
+    ORV::CCtrlBase control = window->GetCtrlByName(StrWrapper("p"));
+    const std::vector<CORVValueEx*> all = control.GetAllProps();
+    constexpr size_t kFromTemplate = 10;  // the template's, first
+    ASSERT_EQ(all.size(), kFromTemplate + kCount);
+    for (int i = 0; i < kCount; ++i) ASSERT_EQ(all[kFromTemplate + i]->AsInt(), i % 3 ? i : -i) << "k" << i;
+    const int last = kCount - 1, lastThird = last / 3 * 3;
+    EXPECT_EQ(control.GetPropValue(StrWrapper("k" + std::to_string(last))).AsInt(), last % 3 ? last : -last);
+    EXPECT_EQ(control.GetPropValue(StrWrapper("k" + std::to_string(lastThird))).AsInt(), -lastThird);
+    orvengine::DestroyWindow(window->GetJSObject());
+}
+
 // A form's window is drawn in memory at its size: sizes past 8192 are reported and held there.
 TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
     std::string path = Write("large.orv", "{\"forms\": {\"Main\": {\"width\": 30000,\n \"height\": 1e300},\n"
@@ -118,6 +149,32 @@ TEST_F(SkinFileTest, FormSizesPastTheLimitAreReportedAndHeldThere) {
         const ORV::CCtrlBase root(orvengine::WindowRoot(window->GetJSObject()));
         EXPECT_EQ(root.GetRect(root.GetJSObject()), size) << form;
         orvengine::DestroyWindow(window->GetJSObject());
+    }
+}
+
+// The places of many reports are found in one pass over the file: a form size past the limit
+// and a plug-in entry that is no file name, thousands of each, each on a line of its own.
+TEST_F(SkinFileTest, ManyReportsHaveTheirPlaces) {
+    constexpr int kCount = 20000 / kLargeShrink;
+    std::string text = "{\"plugins\": [";
+    for (int i = 0; i < kCount; ++i) text += std::string(i ? "," : "") + "\n  " + std::to_string(i);
+    text += "],\n\"forms\": {";
+    for (int i = 0; i < kCount; ++i) text += std::string(i ? "," : "") + "\n\"F" + std::to_string(i) + "\": {\"width\": 9000}";
+    text += "}}";
+    const std::string path = Write("reports.orv", text);
+    testing::internal::CaptureStderr();
+    IORVResource* skin = OpenSkin(StrWrapper(path), 0);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->PrepareSkin(0), kCount);
+    const std::string reports = testing::internal::GetCapturedStderr();
+    for (int i : {0, 1, kCount / 2, kCount - 1}) {
+        const std::string entry = path + ": line " + std::to_string(i + 2) + ", column 3: the plug-in entry " + std::to_string(i) +
+                                  " is not a file name";
+        EXPECT_NE(reports.find(entry), std::string::npos) << entry;
+        const std::string form = path + ": line " + std::to_string(kCount + 3 + i) + ", column " +
+                                 std::to_string(16 + std::to_string(i).size()) + ": the width of the form \"F" +
+                                 std::to_string(i) + "\" is 9000";
+        EXPECT_NE(reports.find(form), std::string::npos) << form;
     }
 }
 
