@@ -1,7 +1,7 @@
 // The application's open and export (CTarnbyDlg::OpenPage, ExportProject with its model folders
 // and folder copies) over hostile folders: the input describes a small tree of folders, files,
-// links, pipes and deep nesting in a fresh temporary folder, and the steps run over it with the
-// dialogs answered. What they may touch is checked as a property:
+// links, pipes and deep nesting in a fresh temporary folder (in /dev/shm where there is one),
+// removed after the input, and the steps run over it with the dialogs answered. What they may touch is checked as a property:
 // - open writes the work page only, and only with the tags put into the chosen page's text;
 // - export writes only inside the new export folder, and every file it writes is the copy of a
 //   file of the work folder reached through no link (the page with the editor's tags taken out),
@@ -110,7 +110,7 @@ Tree Scan(const fs::path& root) {
         } else if (S_ISLNK(info.st_mode)) {
             entry = {'l', fs::read_symlink(path, error).string()};
         }
-        tree[fs::relative(path, root).string()] = entry;
+        tree[path.lexically_relative(root).string()] = entry;  // the link's own name, not what it leads to
     }
     return tree;
 }
@@ -169,7 +169,7 @@ std::vector<std::string> NamesOf(const std::string& path) {
 class Run {
 public:
     explicit Run(CTarnbyDlg& dialog) : m_dialog(dialog) {
-        std::string pattern = (fs::temp_directory_path() / "tarnby-folders-XXXXXX").string();
+        std::string pattern = (Base() / "tarnby-folders-XXXXXX").string();
         m_root = mkdtemp(pattern.data());
         fs::create_directories(m_root / "work");
         fs::create_directories(m_root / "target");
@@ -200,6 +200,13 @@ public:
 
 private:
     static std::u16string Windows(const fs::path& path) { return win::ToWindowsPath(path.string()); }
+
+    // Open and export flush what they write to the disk (fsync), which on a disk shared with
+    // builds took seconds an input: the folders are made in memory (/dev/shm) where there is room.
+    static fs::path Base() {
+        static const fs::path base = access("/dev/shm", W_OK | X_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+        return base;
+    }
 
     // Makes the entry's parents as folders and then the entry itself; nothing through a link.
     template <class Maker>
