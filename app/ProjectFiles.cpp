@@ -132,6 +132,7 @@ constexpr char16_t kTemplateNotRead[] = u"无法读取新建工程的模板，�
 constexpr char16_t kPageNotWritten[] = u"无法保存工作页面，工作页面未改变。";
 constexpr char16_t kExportFolderNotMade[] = u"无法创建导出文件夹，未导出。";
 constexpr char16_t kNoFileSystemFolder[] = u"所选的项目不是文件系统中的文件夹，未导出。";
+constexpr char16_t kPageIsALink[] = u"工作页面是一个链接，导出不读取链接指向的文件。";
 
 }  // namespace
 
@@ -243,9 +244,13 @@ void CTarnbyDlg::ExportProject() {
     if (createFolder(images) && LeadsThroughNoLink(m_workFolder, u"images"))
         CopyFolderInto(m_workFolder + u"\\images", images, report);
 
+    // The page too is read only where no link leads: a link would put the file it names, inside
+    // the work folder or outside it, into the export.
     std::string page;
     FileError error;
-    if (!ReadWholeFile(m_pagePath, page, error)) {
+    if (!LeadsThroughNoLink(m_workFolder, u"index.html")) {
+        report.Fail(FileError{m_pagePath, kPageIsALink});
+    } else if (!ReadWholeFile(m_pagePath, page, error)) {
         report.Fail(error);
     } else {
         RemoveEditorTags(page, m_inspectorTag, m_modelPathTag);

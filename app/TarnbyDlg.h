@@ -35,6 +35,10 @@ protected:
     void OnSize(win::UINT type, int cx, int cy) override;
 
 private:
+    // The fuzz target of open and export (fuzz/ProjectFoldersFuzz.cpp) runs their steps on a
+    // dialog without a window, in folders of its own.
+    friend struct ProjectFoldersRun;
+
     using Handler = void (*)(void* context, int code, const ORV::CCtrlBase& sender);
 
     // OnCreate's steps.

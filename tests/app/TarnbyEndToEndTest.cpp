@@ -505,5 +505,26 @@ TEST_F(TarnbyRun, ExportFollowsNoLink) {
     EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"导出成功!"});
 }
 
+// A work page that is a link (here to a page outside the work folder) is not read for the export
+// either: the rest is exported, and the export says that the page was not.
+TEST_F(TarnbyRun, ExportReadsNoWorkPageThatIsALink) {
+    const fs::path outside = EmptyFolder("linked-page");
+    fs::rename(WorkFolder() / "index.html", outside / "index.html");
+    fs::create_symlink(outside / "index.html", WorkFolder() / "index.html");
+    const fs::path target = EmptyFolder("target");
+    app.Then(WaitUntilShown())
+        .Then(Do([&] { automation::AnswerNextFolderBrowser(Windows(target)); }))
+        .Then(ClickControl("ORVButton_0ut"))
+        .Then(ClickControl("ORVButton_8"));
+    app.RunApp();
+
+    const fs::path exported = target / "ExportFile";
+    EXPECT_TRUE(fs::exists(exported / "js" / "components.js"));
+    EXPECT_FALSE(fs::exists(exported / "index.html"));
+    EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"导出未完成：有 1 项未能导出。\n第一个失败的是“" +
+                                                          Windows(WorkFolder()) + u"\\index.html”：\n" +
+                                                          u"工作页面是一个链接，导出不读取链接指向的文件。"});
+}
+
 }  // namespace
 }  // namespace tarnby_test

@@ -22,6 +22,10 @@ std::optional<ProcStat> ReadProcStat(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     if (!file || !std::getline(file, line)) return std::nullopt;
+    return ParseProcStat(pid, line);
+}
+
+std::optional<ProcStat> ParseProcStat(pid_t pid, std::string_view line) {
     // "pid (comm) state ppid pgrp ...": the name may hold blanks and parentheses.
     const size_t open = line.find('(');
     const size_t close = line.rfind(')');
@@ -29,7 +33,7 @@ std::optional<ProcStat> ReadProcStat(pid_t pid) {
     ProcStat stat;
     stat.pid = pid;
     stat.comm = line.substr(open + 1, close - open - 1);
-    std::istringstream fields(line.substr(close + 1));
+    std::istringstream fields(std::string(line.substr(close + 1)));
     std::string field;
     // Fields after the name, numbered as proc(5) numbers them from 3.
     for (int number = 3; fields >> field; ++number) {
@@ -63,17 +67,22 @@ std::string ExecutableBaseName(const ProcStat& process) {
     const std::string folder = "/proc/" + std::to_string(process.pid);
     char target[4096];
     const ssize_t length = readlink((folder + "/exe").c_str(), target, sizeof target - 1);
-    if (length > 0) {
-        std::string path(target, static_cast<size_t>(length));
-        constexpr std::string_view kDeleted = " (deleted)";
-        if (path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
-        return BaseName(path);
-    }
+    if (length > 0) return ExecutableBaseNameOf(std::string_view(target, static_cast<size_t>(length)), {}, process.comm);
     // Another user's process: the first word of its command line, else the kernel's short name.
     std::ifstream cmdline(folder + "/cmdline");
     std::string first;
-    if (cmdline && std::getline(cmdline, first, '\0') && !first.empty()) return BaseName(first);
-    return process.comm;
+    if (cmdline) std::getline(cmdline, first, '\0');
+    return ExecutableBaseNameOf({}, first, process.comm);
+}
+
+std::string ExecutableBaseNameOf(std::string_view exeTarget, std::string_view cmdline, const std::string& comm) {
+    if (!exeTarget.empty()) {
+        constexpr std::string_view kDeleted = " (deleted)";
+        if (exeTarget.ends_with(kDeleted)) exeTarget.remove_suffix(kDeleted.size());
+        return BaseName(std::string(exeTarget));
+    }
+    const std::string_view first = cmdline.substr(0, cmdline.find('\0'));
+    return first.empty() ? comm : BaseName(std::string(first));
 }
 
 bool IsAlive(pid_t pid) {
