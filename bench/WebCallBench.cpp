@@ -1,7 +1,7 @@
 // Script calls of a browser-drawn control: a typical five-argument method (a text, an int, a bool,
 // a double and an image path) from the call until the script has run in the page (in its own
 // process), and its parts on their own: building the script's text, and the page running the
-// finished script; and a method with a text result.
+// finished script; a method with a text result; and a new window with a small page loaded.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -128,6 +128,25 @@ void BM_TextResultCall(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TextResultCall);
+
+// A browser window's start as the front end makes it: a new window with its widget, a small page
+// loaded into it (LoadURL returns once its scripts have run), then the window closed with its
+// native window.
+void BM_NewWindowAndLoad(benchmark::State& state) {
+    const std::filesystem::path page = ThePage().folder / "small.html";
+    std::ofstream(page) << "<html><body><script>var answer = 6 * 7;</script></body></html>";
+    int native = 0;
+    const WEQWindowProc procedure = GetWindowProc(&native, nullptr);
+    for (auto _ : state) {
+        const int id = NewWEQWindowID();
+        const CWEQRect rect(WEQ_Rect_Create(0, 0, 200, 100));
+        CreateWEQWidget(id, rect.Get(), &native, true, false, 0, true);
+        if (!LoadURL(id, page.c_str())) state.SkipWithError("the page did not load");
+        procedure(&native, 0x0002, 0, 0);  // WM_DESTROY: the window and its page go
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NewWindowAndLoad)->UseRealTime();  // the pages start in processes of their own
 
 }  // namespace
 

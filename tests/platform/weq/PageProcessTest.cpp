@@ -126,6 +126,54 @@ TEST_F(WeqPageProcessTest, EveryPageRunsInAProcessOfItsOwnThatEndsWithItsWindow)
     EXPECT_EQ(weq::inspect::Library().pages, 0u);
 }
 
+// A window starts its page (its process and script heap) at its first need. What the window is
+// told before (widget, title, background, elements) waits for that page, and a load that comes
+// first starts only the loaded page, which is built from the window's records; a mouse message
+// over a page not started yet has no handler to reach.
+TEST_F(WeqPageProcessTest, AWindowStartsItsPageAtItsFirstNeedAndALoadFirstStartsOnlyTheLoadedOne) {
+    Show();
+    ASSERT_TRUE(SetWEQWindowTitle(m_id, "Sales"));
+    ASSERT_TRUE(SetWEQWindowBgColor(m_id, 0, 0, 255, 1.0f));
+    ASSERT_TRUE(SetWEQWindowDrawColor(m_id, true));
+    ASSERT_TRUE(SetWEQWindowBgImage(m_id, ""));
+    ASSERT_EQ(AddWEQCtrl(m_id, "WEQBar", "", 0), 1);
+    ASSERT_TRUE(ReloadWEQCtrls(m_id));
+    const WEQWindowProc procedure = GetWindowProc(&g_native, nullptr);
+    EXPECT_EQ(procedure(&g_native, 0x0201, 0, 0x0005'0005), 0);  // WM_LBUTTONDOWN
+    EXPECT_EQ(weq::inspect::Library().pagesStarted, 0u);
+    EXPECT_EQ(weq::inspect::Library().pages, 0u);
+
+    ASSERT_TRUE(LoadURL(m_id, WriteFile("index.html", "<script>var seen = document.title + ' ' + innerWidth;</script>").c_str()));
+    EXPECT_EQ(weq::inspect::Library().pagesStarted, 1u);
+    EXPECT_EQ(Eval(m_id, "seen"), "Sales " + std::to_string(kWidth));
+    EXPECT_EQ(weq::inspect::Elements(m_id).at(0).object, "recorder");
+    WEQDoMessageLoopWork(0);
+    EXPECT_EQ(weq::inspect::Pixel(m_id, 1, 1), 0xFF0000FFu);
+    EXPECT_EQ(weq::inspect::Library().pagesStarted, 1u);
+}
+
+// A page that a call starts is told first what the window was told before, in its order: the
+// settings as they were last set, the elements added and removed, the styles of their places.
+TEST_F(WeqPageProcessTest, APageStartedByACallIsToldFirstWhatTheWindowWasToldBefore) {
+    Show();
+    ASSERT_TRUE(SetWEQWindowTitle(m_id, "First"));
+    ASSERT_EQ(AddWEQCtrl(m_id, "WEQBar", "", 0), 1);
+    ASSERT_EQ(AddWEQCtrl(m_id, "WEQBar", "", 0), 2);
+    const CWEQRect place(WEQ_Rect_Create(5, 6, 25, 16));
+    ASSERT_TRUE(SetWEQCtrlRect(m_id, "WEQBar1", place));
+    ASSERT_TRUE(ResizeWEQCtrlByName(GetWEQWindowFromId(m_id), "WEQBar1"));
+    ASSERT_TRUE(RemoveWEQCtrl(m_id, "WEQBar2"));
+    ASSERT_TRUE(SetWEQWindowTitle(m_id, "Second"));
+    EXPECT_EQ(weq::inspect::Library().pagesStarted, 0u);
+
+    EXPECT_EQ(Eval(m_id, "[document.title, innerWidth, typeof WEQBar1, typeof WEQBar2].join(' ')"),
+              "Second " + std::to_string(kWidth) + " object undefined");
+    EXPECT_EQ(weq::inspect::Style(m_id, "WEQBar1"),
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"left", "5px"}, {"top", "6px"}, {"width", "20px"}, {"height", "10px"}}));
+    EXPECT_EQ(weq::inspect::Library().pagesStarted, 1u);
+}
+
 // Requests of the same size, call after call: each is answered (none is left waiting in the page's
 // hands while it sleeps, which would end the page at the limit).
 TEST_F(WeqPageProcessTest, WaitingCallsInARowAreEachAnswered) {

@@ -269,14 +269,42 @@ TEST_F(WeqPageTest, TheScriptGateRefusesScriptsBeforeTheyRun) {
     for (size_t i : {0u, 3u}) EXPECT_TRUE(state.scripts[i].ran && state.scripts[i].error.empty()) << i;
     for (size_t i : {1u, 2u}) EXPECT_EQ(state.scripts[i].error, refused) << i;
     EXPECT_EQ(weq::inspect::Elements(m_id)[0].object, "recorder (" + refused + ")");
-    // The element's object was built when it was added and again for the loaded page.
+    // The window's page started at the load: the element's object was built once, in the loaded page.
     const std::string controlPage = "error: control page " + (Folder() / "ctrls/WEQLoop/WEQLoop.js").string() + ": " + refused;
-    EXPECT_EQ(state.console, (std::vector<std::string>{controlPage, controlPage}));
+    EXPECT_EQ(state.console, (std::vector<std::string>{controlPage}));
     EXPECT_EQ(state.errors,
               (std::vector<std::string>{"inline #2: " + refused, (Folder() / "loop.js").string() + ": " + refused,
                                         "properties of WEQLoop1: " + refused, "ExecuteJavaScript: " + refused}));
     // Without the gate every script runs again.
     EXPECT_EQ(Eval(m_id, "typeof WEQLoop"), "undefined");
+}
+
+// The library's own start-up script (the page globals) is kept compiled, as bytecode made from its
+// own text, outside the sanitizer tree; there every page compiles it, so that the sanitizers see
+// that work in every page. The build says which tree it is (ORV_SANITIZER_TREE), independently of
+// how the library detects the sanitizer. Pages on threads, so that the counts are this process's.
+TEST_F(WeqPageTest, TheStartScriptIsKeptCompiledOutsideTheSanitizerTreeOnly) {
+    struct OnThreads {
+        OnThreads() { weq::inspect::RunPagesOnThreads(true); }
+        ~OnThreads() { weq::inspect::RunPagesOnThreads(false); }
+    } const onThreads;
+    const weq::inspect::FixedScriptsState before = weq::inspect::FixedScripts();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Eval(NewWEQWindowID(), "typeof weqCallback"), "function") << i;
+    const weq::inspect::FixedScriptsState after = weq::inspect::FixedScripts();
+    const size_t compiled = after.compiles - before.compiles, loaded = after.loads - before.loads;
+    EXPECT_EQ(compiled + loaded, 2u) << "one start script a page";
+#if ORV_SANITIZER_TREE
+    EXPECT_FALSE(after.enabled) << "the sanitizer tree keeps no compiled script";
+    EXPECT_EQ(after.scripts, 0u);
+    EXPECT_EQ(after.bytes, 0u);
+    EXPECT_EQ(loaded, 0u);
+#else
+    EXPECT_TRUE(after.enabled);
+    EXPECT_EQ(after.scripts, 1u);
+    EXPECT_GT(after.bytes, 0u);
+    EXPECT_LE(after.compiles, 1u) << "compiled at most by the process's first page";
+    EXPECT_GE(loaded, 1u);
+#endif
 }
 
 }  // namespace

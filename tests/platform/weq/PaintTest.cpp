@@ -197,7 +197,7 @@ TEST_F(WeqPaintTest, ANativeWindowsDestroyClosesTheBrowserWindowsCreatedInIt) {
     const int other = NewWEQWindowID();
     CreateWEQWidget(other, rect.Get(), &otherNative, true, false, 0, true);
     const int noWidget = NewWEQWindowID();
-    ExecuteJavaScript(m_id, "var x = 1;", false, nullptr);
+    for (int id : {m_id, second, other, noWidget}) ExecuteJavaScript(id, "var x = 1;", false, nullptr);  // each starts its page
     ASSERT_EQ(weq::inspect::Library().pages, 4u);
 
     EXPECT_EQ(proc(&m_native, kDestroy, 0, 0), 0);

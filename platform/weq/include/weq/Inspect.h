@@ -38,6 +38,7 @@ struct LibraryState {
     std::vector<int> windowIds;
     size_t clientHandlers = 0;  // client handlers of native windows (GetWindowProc)
     size_t pages = 0;           // page processes alive: the windows' pages, and replaced ones still waited on
+    size_t pagesStarted = 0;    // page processes started since the last Reset (a window's starts at its first need)
     int scriptTimeLimitMs = 0;  // SetWEQScriptTimeLimit
     uint64_t scriptHeapLimit = 0;  // SetWEQScriptHeapLimit, in bytes
     uint64_t pageMemoryLimit = 0;  // SetPageMemoryLimit
@@ -78,6 +79,16 @@ WEQ_API void RunPagesWith(PageRunner runner);
 // then on (512 MiB by default). Past it the page ends with "out of memory". Not kept in a sanitizer
 // build, whose shadow memory no page could live within.
 WEQ_API void SetPageMemoryLimit(uint64_t bytes);
+
+// The library's own scripts that every page runs at its start, kept compiled in the process that
+// runs the pages (this one for pages on threads; the template of the page processes otherwise).
+// Off in a sanitizer build, whose pages compile them each.
+struct FixedScriptsState {
+    bool enabled = false;
+    size_t scripts = 0, bytes = 0;   // kept
+    size_t compiles = 0, loads = 0;  // in this process since it started
+};
+WEQ_API FixedScriptsState FixedScripts();
 
 // ---- the script log ----
 // Every ExecuteJavaScript call as the library received it, whether or not it ran.

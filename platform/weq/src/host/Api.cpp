@@ -47,14 +47,14 @@ void SetWindowRect(Window& window, int x, int y, int width, int height) {
 void TellSize(Window& window) {
     wire::Writer size = PageProcess::Request(ToPage::Size);
     size.Bool(window.widget).I32(window.width).I32(window.height);
-    window.page->Send(size);
+    Lib().Tell(window, size);
     if (window.Stopped()) window.noticeDirty = true;  // its notice follows the size
 }
 
 void TellBackground(Window& window) {
     wire::Writer background = PageProcess::Request(ToPage::Background);
     background.U8(window.bgRed).U8(window.bgGreen).U8(window.bgBlue).F64(window.bgAlpha).Bool(window.drawColor);
-    window.page->Send(background);
+    Lib().Tell(window, background);
 }
 
 // What an element's record holds, as the window's budget counts it.
@@ -182,7 +182,7 @@ bool SetWEQWindowTitle(int id, const char* title) {
     window->title = Utf8(title);
     wire::Writer message = PageProcess::Request(ToPage::Title);
     message.Bytes(window->title);
-    window->page->Send(message);
+    Lib().Tell(*window, message);
     return true;
 }
 
@@ -207,10 +207,11 @@ bool SetWEQWindowBgImage(int id, const char* path) {
         if (IsRegularFile(underImages)) file = underImages;
     }
     window->bgImagePath = file;
+    if (file.empty() && !window->Started()) return true;  // a page not started has no picture to drop
     // The page reads and decodes the picture, in its own memory.
     wire::Writer image = PageProcess::Request(ToPage::BackgroundImage);
     image.Bytes(file);
-    const std::shared_ptr<PageProcess> page = window->page;
+    const std::shared_ptr<PageProcess> page = library.PageFor(*window);
     const std::optional<std::string> answer = page->Ask(image);
     if (!answer) return false;
     wire::Reader in(*answer);
@@ -343,7 +344,7 @@ bool ExecuteJavaScript(int id, const char* script, bool wait, WEQValue* value) {
         // of the page after it.
         wire::Writer run = PageProcess::Request(ToPage::Run);
         run.Bytes(script).Bool(wait);
-        const std::shared_ptr<PageProcess> page = window->page;
+        const std::shared_ptr<PageProcess> page = library.PageFor(*window);
         if (!wait) {
             page->Send(run);
             ok = page->Alive();
@@ -404,7 +405,7 @@ int AddWEQCtrl(int id, const char* type, const char* parentName, WEQLayout layou
     wire::Writer add = PageProcess::Request(ToPage::AddElement);
     protocol::WriteElements(add, {library.Spec(element)});
     window->elements.push_back(std::move(element));
-    window->page->Send(add);
+    library.Tell(*window, add);
     return number;
 }
 
@@ -419,7 +420,7 @@ bool RemoveWEQCtrl(int id, const char* name) {
     window->elements.erase(window->elements.begin() + (element - window->elements.data()));
     wire::Writer remove = PageProcess::Request(ToPage::RemoveElement);
     remove.Bytes(elementName);
-    window->page->Send(remove);
+    Lib().Tell(*window, remove);
     return true;
 }
 
@@ -471,7 +472,7 @@ bool ResizeWEQCtrlByName(WEQWindow handle, const char* name) {
     for (const auto& [property, value] : styles) {
         wire::Writer style = PageProcess::Request(ToPage::SetStyle);
         style.Bytes(element->name).Bytes(property).Bytes(std::to_string(value) + "px");
-        window->page->Send(style);
+        library.Tell(*window, style);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "weq/Inspect.h"
 
+#include "FixedScripts.h"
 #include "Library.h"
 #include "Text.h"
 
@@ -25,7 +26,7 @@ Rect ToRect(WEQRect handle) {
 std::optional<std::string> AskPage(int id, protocol::ToPage kind, const std::string& argument) {
     weq::Window* window = Lib().Find(id);
     if (!window) return std::nullopt;
-    const std::shared_ptr<PageProcess> page = window->page;
+    const std::shared_ptr<PageProcess> page = Lib().PageFor(*window);
     wire::Writer request = PageProcess::Request(kind);
     request.Bytes(argument);
     return page->Ask(request);
@@ -66,6 +67,7 @@ LibraryState Library() {
     for (const auto& [id, window] : library.windows) state.windowIds.push_back(id);
     state.clientHandlers = library.handlers.size();
     state.pages = PageProcess::LiveCount();
+    state.pagesStarted = library.pagesStarted;
     state.scriptTimeLimitMs = library.limits.timeMs;
     state.scriptHeapLimit = library.limits.heapBytes;
     state.pageMemoryLimit = library.pageMemoryLimit;
@@ -84,6 +86,7 @@ void Reset() {
     library.imageDir.clear();
     library.limits = ScriptLimits();
     library.pageMemoryLimit = kDefaultPageMemoryBytes;
+    library.pagesStarted = 0;
     ClearScriptCalls();
     weq::ResetHandleDiagnostics();
 }
@@ -102,6 +105,11 @@ void RunPagesOnThreads(bool onThreads) { Lib().pagesOnThreads = onThreads; }
 void RunPagesWith(PageRunner runner) { Lib().pageRunner = runner; }
 
 void SetPageMemoryLimit(uint64_t bytes) { Lib().pageMemoryLimit = bytes; }
+
+FixedScriptsState FixedScripts() {
+    const weq::FixedScripts::Statistics kept = weq::FixedScripts::Read();
+    return {kept.enabled, kept.scripts, kept.bytes, kept.compiles, kept.loads};
+}
 
 std::vector<ScriptCall> ScriptCalls() {
     std::vector<ScriptCall> calls;
@@ -232,7 +240,8 @@ ScriptResult RunScript(int id, const std::string& script) {
 
 void CollectPageGarbage() {
     std::vector<std::shared_ptr<PageProcess>> pages;
-    for (auto& [id, window] : Lib().windows) pages.push_back(window->page);
+    for (auto& [id, window] : Lib().windows)
+        if (window->page) pages.push_back(window->page);
     for (const std::shared_ptr<PageProcess>& page : pages) {
         wire::Writer collect = PageProcess::Request(protocol::ToPage::CollectGarbage);
         page->Ask(collect);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #include "Files.h"
 #include "Holders.h"
@@ -147,41 +148,42 @@ void Library::LogScriptCall(int id, const char* script, bool wait, bool resultVa
 
 // ---- pages ----
 
-void Library::StartPage(Window& window, std::shared_ptr<PageProcess> page) {
-    window.page = std::move(page);
-    window.pageHung = false;
-    window.pageHasBitmap = false;
-    window.noticeDirty = false;
-    window.postsTaken = 0;  // counted anew by each page
-    window.postTargetTold.reset();
-    window.postLimitTold.reset();
-    PageProcess& p = *window.page;
-    if (!p.Alive()) {
-        AddError(window, EndError(p.End(), limits.timeMs));
+void Library::StartPage(Window& window) {
+    ++pagesStarted;
+    window.page = PageProcess::Start(window.id);
+    std::vector<std::string> untold = std::exchange(window.untold, {});
+    window.untoldBytes = 0;
+    PageProcess& page = *window.page;
+    if (!page.Alive()) {
+        AddError(window, EndError(page.End(), limits.timeMs));
         window.noticeDirty = true;
         return;
     }
     wire::Writer limitsMessage = PageProcess::Request(ToPage::Limits);
     limitsMessage.I32(limits.timeMs).U64(limits.heapBytes);
-    p.Send(limitsMessage);
+    page.Send(limitsMessage);
     if (gate) {
-        wire::Writer gate = PageProcess::Request(ToPage::Gate);
-        gate.Bool(true);
-        p.Send(gate);
+        wire::Writer gateMessage = PageProcess::Request(ToPage::Gate);
+        gateMessage.Bool(true);
+        page.Send(gateMessage);
     }
+    for (std::string& request : untold) page.Send(std::move(request));
+}
+
+void Library::TellWindow(Window& window) {
     wire::Writer size = PageProcess::Request(ToPage::Size);
     size.Bool(window.widget).I32(window.width).I32(window.height);
-    p.Send(size);
+    Tell(window, size);
     wire::Writer title = PageProcess::Request(ToPage::Title);
     title.Bytes(window.title);
-    p.Send(title);
+    Tell(window, title);
     wire::Writer background = PageProcess::Request(ToPage::Background);
     background.U8(window.bgRed).U8(window.bgGreen).U8(window.bgBlue).F64(window.bgAlpha).Bool(window.drawColor);
-    p.Send(background);
+    Tell(window, background);
     if (!window.bgImagePath.empty()) {
         wire::Writer image = PageProcess::Request(ToPage::BackgroundImage);
         image.Bytes(window.bgImagePath);
-        p.Send(image);
+        Tell(window, image);
     }
     TellPosts(window, true);
 }
@@ -191,8 +193,23 @@ int Library::NewWindow() {
     auto window = std::make_unique<Window>(id);
     Window& made = *window;
     windows[id] = std::move(window);
-    StartPage(made, PageProcess::Start(id));
+    TellWindow(made);  // told when its page starts
     return id;
+}
+
+std::shared_ptr<PageProcess> Library::PageFor(Window& window) {
+    if (!window.page) StartPage(window);
+    return window.page;
+}
+
+void Library::Tell(Window& window, wire::Writer& request) {
+    if (window.page) {
+        window.page->Send(request);
+        return;
+    }
+    window.untold.push_back(request.Finish());
+    window.untoldBytes += window.untold.back().size();
+    if (window.untoldBytes > kMaxUntoldBytes) StartPage(window);
 }
 
 bool Library::Load(int id, const std::string& url) {
@@ -201,13 +218,23 @@ bool Library::Load(int id, const std::string& url) {
     window->url = url;
     window->pagePath.clear();
     // What was asked of the page before is done first, and recorded: requests keep their order
-    // across pages. A stopped page is not waited for.
-    if (!window->Stopped()) {
+    // across pages. A stopped page is not waited for; one not started yet is never started: the
+    // loaded page is built from the window's records.
+    if (window->Started() && !window->Stopped()) {
         Sync(*window);
         if ((window = Find(id)) == nullptr) return false;
     }
     window->scripts.clear();
-    StartPage(*window, PageProcess::Start(id));
+    window->untold.clear();
+    window->untoldBytes = 0;
+    window->pageHung = false;
+    window->pageHasBitmap = false;
+    window->noticeDirty = false;
+    window->postsTaken = 0;  // counted anew by each page
+    window->postTargetTold.reset();
+    window->postLimitTold.reset();
+    StartPage(*window);
+    TellWindow(*window);
 
     bool ok = true;
     std::string scheme, html;
@@ -243,14 +270,14 @@ void Library::RebuildElements(Window& window) {
     for (const Element& element : window.elements) elements.push_back(Spec(element));
     wire::Writer reload = PageProcess::Request(ToPage::ReloadElements);
     protocol::WriteElements(reload, elements);
-    window.page->Send(reload);
+    Tell(window, reload);
 }
 
 bool Library::RunStoredScript(Window& window, const Element& element) {
     if (!element.hasPropsScript) return false;
     wire::Writer run = PageProcess::Request(ToPage::RunProperties);
     run.Bytes(element.name).Text16(element.propsScript);
-    const std::shared_ptr<PageProcess> page = window.page;
+    const std::shared_ptr<PageProcess> page = PageFor(window);
     const std::optional<std::string> answer = page->Ask(run);
     if (!answer) return false;
     wire::Reader in(*answer);
@@ -259,8 +286,8 @@ bool Library::RunStoredScript(Window& window, const Element& element) {
 
 PageState Library::Sync(Window& window) {
     PageState state;
+    const std::shared_ptr<PageProcess> page = PageFor(window);
     state.hung = window.Stopped();
-    const std::shared_ptr<PageProcess> page = window.page;
     wire::Writer sync = PageProcess::Request(ToPage::Sync);
     const std::optional<std::string> answer = page->Ask(sync);
     if (!answer) {
@@ -277,7 +304,7 @@ PageState Library::Sync(Window& window) {
 
 void Library::TellPages(void (*tell)(Library&, PageProcess&)) {
     for (auto& [id, window] : windows)
-        if (window->page->Alive()) tell(*this, *window->page);
+        if (window->page && window->page->Alive()) tell(*this, *window->page);
 }
 
 void Library::TellPosts(Window& window, bool force) {
@@ -290,7 +317,7 @@ void Library::TellPosts(Window& window, bool force) {
     window.postLimitTold = limit;
     wire::Writer posts = PageProcess::Request(ToPage::Posts);
     posts.Bool(target).U64(limit);
-    window.page->Send(posts);
+    Tell(window, posts);
 }
 
 void Library::CloseWindowsOf(WEQNativeWindow native) {
@@ -319,7 +346,8 @@ void Library::Activate(Window& window) { window.activation = Clock::now(); }
 bool Library::Mouse(Window& window, const std::string& type, int x, int y, int button, int delta) {
     // A press is the user's: it lets the page have one dialog opened for it, soon.
     if (type == "mousedown") Activate(window);
-    if (window.Stopped()) return false;
+    // A page not started yet has no handler of the event.
+    if (!window.Started() || window.Stopped()) return false;
     wire::Writer mouse = PageProcess::Request(ToPage::Mouse);
     mouse.Bytes(type).I32(x).I32(y).I32(button).I32(delta);
     const std::shared_ptr<PageProcess> page = window.page;
@@ -336,7 +364,9 @@ void Library::DoWork() {
     std::vector<std::shared_ptr<PageProcess>> passing;
     const Clock::time_point now = Clock::now();
     for (auto& [id, window] : windows) {
-        const std::shared_ptr<PageProcess> page = window->page;
+        // A window with a widget shows its page's picture: its page starts for it.
+        if (!window->Started() && !(window->widget && window->width > 0 && window->height > 0)) continue;
+        const std::shared_ptr<PageProcess> page = PageFor(*window);
         page->Poll();
         if (!page->Alive() || Live(*page) == nullptr) continue;
         // What the application has taken of the page's messages: the page may post more.
@@ -362,6 +392,7 @@ void Library::DoWork() {
         Window* window = Find(id);
         if (!window) continue;
         const std::shared_ptr<PageProcess> page = window->page;
+        if (!page) continue;
         if (std::optional<std::string> answer = page->TakePassAnswer()) ApplyPass(*window, *answer);
         if ((window = Find(id)) == nullptr || !window->widget) continue;
         if (window->noticeDirty) Show(*window);

@@ -26,6 +26,9 @@ struct ScriptCallRecord {
 // What a window keeps of its elements' records and stored scripts; past it an element or a
 // script is refused.
 constexpr size_t kMaxElementBytes = size_t(64) << 20;
+// What a window that has not started its page keeps of the requests for it; past it the page
+// starts and takes them.
+constexpr size_t kMaxUntoldBytes = size_t(1) << 20;
 
 // What the inspection interface reads of a page when it asks it.
 struct PageState {
@@ -47,6 +50,7 @@ public:
     bool pagesOnThreads = false;
     inspect::PageRunner pageRunner = nullptr;  // pages on threads, served by this instead
     int nextId = 1;
+    size_t pagesStarted = 0;  // since the inspection interface's last Reset
     std::map<int, std::unique_ptr<Window>> windows;
     std::map<WEQNativeWindow, std::unique_ptr<WEQClientHandlerObject>> handlers;
     // Every ExecuteJavaScript call since the last clear: the first kMaxScriptCalls kept, the
@@ -63,7 +67,15 @@ public:
     // The template process for the current subprocess setting, started when there is none.
     std::shared_ptr<PageSpawner> Spawner();
 
+    // A new window. Its page (process and script heap) starts at its first need (PageFor): a
+    // window whose first need is a load starts one page, the loaded one.
     int NewWindow();
+    // The window's page, started now when it has not started yet.
+    std::shared_ptr<PageProcess> PageFor(Window& window);
+    // Sends the window's page a request that needs no answer. A page not started yet is told it
+    // when it starts, unless a load replaces it first: what it would be told (the window's
+    // settings, elements and styles) is built from the window's records in the loaded page.
+    void Tell(Window& window, wire::Writer& request);
     // Loads a page (UTF-8 url; "" is the empty page) into the window: a new page process.
     bool Load(int id, const std::string& url);
     // Makes every element's page object anew in the window's page, then runs the stored scripts,
@@ -96,7 +108,12 @@ public:
     void TellPosts(Window& window, bool force);
 
 private:
-    void StartPage(Window& window, std::shared_ptr<PageProcess> page);
+    // Starts a page process for the window, and tells it the library's settings, then what the
+    // window's page was told before it started.
+    void StartPage(Window& window);
+    // Tells the window's page what the window is made of: its size, title, background and its
+    // share of the application's queue.
+    void TellWindow(Window& window);
     void ApplyPass(Window& window, const std::string& answer);
     void Show(Window& window);
     void Post(Window& window, int message, int wParam, int lParam);

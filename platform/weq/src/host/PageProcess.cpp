@@ -185,9 +185,9 @@ void PageProcess::Queue(std::string frame, uint32_t seq) {
     if (Alive()) m_channel.Send(std::move(frame));
 }
 
-void PageProcess::Send(wire::Writer& request) {
+void PageProcess::Send(std::string request) {
     m_askedSincePass = true;
-    if (Alive()) Queue(request.Finish(), 0);
+    if (Alive()) Queue(std::move(request), 0);
 }
 
 std::optional<std::string> PageProcess::Ask(wire::Writer& request) {

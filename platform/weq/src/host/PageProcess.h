@@ -52,7 +52,9 @@ public:
     static wire::Writer Request(protocol::ToPage kind);
     // Queues a request that needs no answer. Past the bound of what may wait unsent, it waits for
     // the page to take what waits (as long as an answer would be waited for).
-    void Send(wire::Writer& request);
+    void Send(wire::Writer& request) { Send(request.Finish()); }
+    // The same for a request finished before (Writer::Finish).
+    void Send(std::string request);
     // Sends a request and waits for its answer: the answer's fields after its number, or nothing
     // when the page has not answered (it is ended now, or was before).
     std::optional<std::string> Ask(wire::Writer& request);

@@ -1,6 +1,6 @@
 #pragma once
 // A browser window as the library keeps it: its widget, elements, callbacks and records, its page
-// (a page process), and the bitmap it shows: the page's own (in the memory shared with the page),
+// (a page process, started at its first need), and the bitmap it shows: the page's own (in the memory shared with the page),
 // or, once the page has been stopped, a copy of its last picture with a notice over it.
 #include <chrono>
 #include <map>
@@ -54,7 +54,10 @@ struct WEQWindowObject {
     WEQWindowObject& operator=(const WEQWindowObject&) = delete;
 
     int id;
+    // Null until the page starts (Library::PageFor); what it is told meanwhile waits here, in order.
     std::shared_ptr<weq::PageProcess> page;
+    std::vector<std::string> untold;
+    size_t untoldBytes = 0;
 
     // The widget: native parent, flags, place and size.
     bool widget = false;
@@ -112,8 +115,9 @@ struct WEQWindowObject {
     int paintCount = 0;
 
     weq::Element* FindElement(const std::string& name);
+    bool Started() const { return page != nullptr; }
     // Its page was stopped: at its time limit, or its process is gone.
-    bool Stopped() const { return pageHung || !page->Alive(); }
+    bool Stopped() const { return page && (pageHung || !page->Alive()); }
 };
 
 // What the library keeps for one native window: its paint callback and a count of its messages.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Files.h"
+#include "FixedScripts.h"
 #include "Prelude.h"
 #include "Text.h"
 
@@ -28,24 +29,8 @@ void Fatal(void*, const char* message) {
     std::abort();
 }
 
-// Pushes the prelude's compiled function. The prelude is compiled once per process and kept as
-// bytecode, which each new page's heap loads: compiling it costs more than the rest of a page's
-// start, and every page runs the same text.
-void PushPrelude(duk_context* ctx) {
-    static const std::string bytecode = [ctx] {
-        duk_push_string(ctx, "prelude");
-        if (duk_pcompile_string_filename(ctx, DUK_COMPILE_EVAL, kPrelude) != 0) Fatal(nullptr, duk_safe_to_string(ctx, -1));
-        duk_dump_function(ctx);
-        duk_size_t size = 0;
-        const void* data = duk_get_buffer_data(ctx, -1, &size);
-        std::string bytes(static_cast<const char*>(data), size);
-        duk_pop(ctx);
-        return bytes;
-    }();
-    void* buffer = duk_push_fixed_buffer(ctx, bytecode.size());
-    std::copy(bytecode.begin(), bytecode.end(), static_cast<char*>(buffer));
-    duk_load_function(ctx);
-}
+// The page globals' installer: the library's own text, kept compiled (FixedScripts.h).
+const FixedScript kPreludeScript{"prelude", kPrelude};
 
 bool IsInt32(double number) {
     return std::trunc(number) == number && number >= -2147483648.0 && number <= 2147483647.0;
@@ -66,9 +51,10 @@ Page::Page(PageHost& host, const ScriptLimits& limits)
 }
 
 void Page::Prepare() {
+    if (!FixedScripts::kEnabled) return;
     duk_context* ctx = duk_create_heap(nullptr, nullptr, nullptr, nullptr, Fatal);
     if (!ctx) Fatal(nullptr, "cannot create a heap");
-    PushPrelude(ctx);
+    FixedScripts::Push(ctx, kPreludeScript);
     duk_destroy_heap(ctx);
 }
 
@@ -91,7 +77,7 @@ void Page::InstallGlobals() {
         {"setStyle", NativeSetStyle, 3}, {"getStyle", NativeGetStyle, 2}, {"callback", NativeCallback, 2},
         {"log", NativeLog, 2},           {"size", NativeSize, 0},         {"title", NativeTitle, 0},
         {"draw", NativeDraw, 3},         {"post", NativePost, 3},         {nullptr, nullptr, 0}};
-    PushPrelude(m_ctx);
+    FixedScripts::Push(m_ctx, kPreludeScript);
     duk_push_global_object(m_ctx);
     if (duk_pcall_method(m_ctx, 0) != 0) Fatal(nullptr, duk_safe_to_string(m_ctx, -1));
     // [installer] -> installer(global, natives)

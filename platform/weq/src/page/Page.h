@@ -59,8 +59,8 @@ public:
     Page& operator=(const Page&) = delete;
 
     static constexpr const char* kRefusedByGate = "refused by the script gate";
-    // Compiles what every page runs first, so that the pages of a process made after this (forked
-    // from it) start without compiling it.
+    // Compiles what every page runs first and keeps it (FixedScripts.h), so that the pages of a
+    // process made after this (forked from it) start without compiling it.
     static void Prepare();
 
     // A script of the page ran longer than the time limit and was stopped: the page is hung. It
