@@ -206,6 +206,20 @@ struct DecodedPicture {
 
 std::string ErrorText(GError* error) { return error && error->message ? error->message : "no reason given"; }
 
+// Gives the loader its input a piece at a time. The GIF loader takes each block out of the front
+// of what it holds, moving the rest: given a whole file at once, it moved the file once for
+// every block (a GIF of 4,096 frames, 45 MB, took minutes; 2 s in pieces of 16 KiB, which
+// cost no more than larger ones).
+bool WriteInPieces(GdkPixbufLoader* loader, std::string_view input, GError** error) {
+    constexpr size_t kPiece = 16 * 1024;
+    for (size_t at = 0; at < input.size(); at += kPiece) {
+        const std::string_view piece = input.substr(at, kPiece);
+        if (!gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(piece.data()), piece.size(), error))
+            return false;
+    }
+    return true;
+}
+
 // Decodes a picture file's bytes: only PNG, GIF and JPEG, each by its own loader, after its header
 // was checked (PictureHeaders.h); a GIF's frames past the limit are cut before the decoder sees
 // them.
@@ -228,8 +242,7 @@ DecodedPicture DecodePicture(const std::string& bytes) {
     // decodes any pixel; a size of 0 x 0 asked for then makes it stop with an error.
     bool refused = false;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
-    const std::string_view input = checked.DecoderBytes(bytes);
-    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(input.data()), input.size(), &error);
+    bool ok = WriteInPieces(loader, checked.DecoderBytes(bytes), &error);
     std::string reason = ok ? std::string() : ErrorText(error);
     g_clear_error(&error);
     const bool closed = gdk_pixbuf_loader_close(loader, &error);  // always closed, even after a failed write
