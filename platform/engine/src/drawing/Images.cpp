@@ -220,6 +220,18 @@ bool WriteInPieces(GdkPixbufLoader* loader, std::string_view input, GError** err
     return true;
 }
 
+// Writes the input to the loader and closes it (always, even after a failed write): the
+// decoder's reason when either failed, "" otherwise.
+std::string WriteAndClose(GdkPixbufLoader* loader, std::string_view input) {
+    GError* error = nullptr;
+    std::string reason;
+    if (!WriteInPieces(loader, input, &error)) reason = ErrorText(error);
+    g_clear_error(&error);
+    if (!gdk_pixbuf_loader_close(loader, &error) && reason.empty()) reason = ErrorText(error);
+    g_clear_error(&error);
+    return reason;
+}
+
 // Decodes a picture file's bytes: only PNG, GIF and JPEG, each by its own loader, after its header
 // was checked (PictureHeaders.h); a GIF's frames past the limit are cut before the decoder sees
 // them.
@@ -242,24 +254,20 @@ DecodedPicture DecodePicture(const std::string& bytes) {
     // decodes any pixel; a size of 0 x 0 asked for then makes it stop with an error.
     bool refused = false;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
-    bool ok = WriteInPieces(loader, checked.DecoderBytes(bytes), &error);
-    std::string reason = ok ? std::string() : ErrorText(error);
-    g_clear_error(&error);
-    const bool closed = gdk_pixbuf_loader_close(loader, &error);  // always closed, even after a failed write
-    if (ok && !closed) reason = ErrorText(error);
-    g_clear_error(&error);
-    ok = ok && closed;
-    GdkPixbufAnimation* animation = ok && !refused ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
-    if (animation) {
-        result.animation.reset(GDK_PIXBUF_ANIMATION(g_object_ref(animation)));
+    std::string reason = WriteAndClose(loader, checked.DecoderBytes(bytes));
+    GdkPixbufAnimation* animation = reason.empty() && !refused ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
+    if (refused) {
+        reason = "the decoder found a size past the limits";
+    } else if (!animation && reason.empty()) {
+        reason = "the decoder gave no picture";
+    } else if (animation) {
         // A decoder that does not tell its size before decoding is held to the limits afterwards.
         const int width = gdk_pixbuf_animation_get_width(animation), height = gdk_pixbuf_animation_get_height(animation);
-        if (!WithinPictureLimits(width, height)) {
-            result.animation.reset();
+        if (WithinPictureLimits(width, height)) {
+            result.animation.reset(GDK_PIXBUF_ANIMATION(g_object_ref(animation)));
+        } else {
             reason = "the picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, past the limits";
         }
-    } else if (ok) {
-        reason = refused ? "the decoder found a size past the limits" : "the decoder gave no picture";
     }
     g_object_unref(loader);
     if (result.animation) {

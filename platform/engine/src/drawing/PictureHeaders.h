@@ -14,8 +14,8 @@ namespace orvengine {
 constexpr int kMaxPictureSide = 32767;                   // what a cairo surface can hold
 constexpr int64_t kMaxPicturePixels = 16 * 1024 * 1024;  // one picture, or a GIF's screen
 constexpr int kMaxFrames = 4096;                         // a GIF's frames given to the decoder
-// A progressive JPEG's scans: gdk-pixbuf's loader shows the picture after each scan, so a
-// picture of many scans costs its pixels once per scan.
+// A progressive JPEG's scans: each is a pass over the whole picture, so that a small file of
+// many scans would cost the picture's pixels many times over.
 constexpr int kMaxJpegScans = 64;
 
 bool WithinPictureLimits(int64_t width, int64_t height);

@@ -753,9 +753,9 @@ uint32_t FirstPixel(cairo_surface_t* surface) {
     return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
 }
 
-// The decoder is given a GIF's first 4,096 frames only (its parse of a GIF costs the square of
-// the frames: 100,000 took 84 s): what comes after them is never read, not even a frame outside
-// the screen, which would have the file refused.
+// The decoder is given a GIF's first 4,096 frames only (its parse of 100,000 took 84 s): what
+// comes after them is never read, not even a frame outside the screen, which would have the
+// file refused.
 TEST_F(RenderTest, GifFramesPastTheLimitAreCutBeforeTheyAreDecoded) {
     const std::string path = WriteBytes("frames.gif", GifOfFrames(100000, 5));  // 2.3 MB
     ASSERT_EQ(orvengine::AnimationFrameCount(path), 4096);
