@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "PictureHeaders.h"
+#include "Report.h"
 #include "orvengine/Inspect.h"
 
 namespace orvengine {
@@ -26,13 +29,11 @@ __attribute__((weak)) std::string SkinFolderOf(int) { return std::string(); }
 
 namespace {
 
-// Limits that keep a hostile or broken file from exhausting memory or time. The size limits are
-// checked against what a file declares, before its pixels are decoded: a few bytes of GIF can
-// declare a screen of 65,535 x 65,535 pixels, which the decoder would allocate and fill.
+// Limits that keep a hostile or broken file from exhausting memory or time: the file's size and
+// the frames composited from it. What a file may declare (its size, a GIF's frames) is checked
+// in PictureHeaders.h before its pixels are decoded: a few bytes can declare a picture of
+// gigabytes, which a decoder would allocate and fill.
 constexpr off_t kMaxPictureBytes = 64 * 1024 * 1024;
-constexpr int kMaxPictureSide = 32767;                     // what a cairo surface can hold
-constexpr int64_t kMaxPicturePixels = 16 * 1024 * 1024;    // one picture, or a GIF's screen
-constexpr int kMaxFrames = 4096;
 constexpr int64_t kMaxAnimationPixels = 64 * 1024 * 1024;  // all frames together
 
 struct SurfaceDeleter {
@@ -150,15 +151,23 @@ SurfacePtr SurfaceFromPixbuf(const GdkPixbuf* pixbuf) {
     return surface;
 }
 
-// The bytes of a picture file. Only a regular file is read (a FIFO or a device could keep the
-// user-interface thread waiting for ever), and only one of at most kMaxPictureBytes.
-std::optional<std::string> ReadPictureFile(const std::string& path) {
+// The bytes of a picture file, or why there are none. Only a regular file is read (a FIFO or a
+// device could keep the user-interface thread waiting for ever), and only one of at most
+// kMaxPictureBytes.
+std::optional<std::string> ReadPictureFile(const std::string& path, std::string& refusal) {
     // Not blocking: opening a FIFO that nobody writes to would wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) {
+        refusal = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
     std::optional<std::string> bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxPictureBytes) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        refusal = "is no regular file";
+    } else if (info.st_size > kMaxPictureBytes) {
+        refusal = "is larger than " + std::to_string(kMaxPictureBytes >> 20) + " MiB";
+    } else {
         std::string data(static_cast<size_t>(info.st_size), '\0');
         size_t done = 0;
         while (done < data.size()) {
@@ -174,11 +183,6 @@ std::optional<std::string> ReadPictureFile(const std::string& path) {
     return bytes;
 }
 
-bool WithinPictureLimits(int width, int height) {
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
-           static_cast<int64_t>(width) * height <= kMaxPicturePixels;
-}
-
 // The decoder tells the declared size (a GIF's logical screen) before it decodes any pixel; a
 // size of 0 x 0 asked for then makes it stop with an error.
 void CheckDeclaredSize(GdkPixbufLoader* loader, int width, int height, gpointer refused) {
@@ -192,95 +196,86 @@ struct AnimationDeleter {
 };
 using AnimationPtr = std::unique_ptr<GdkPixbufAnimation, AnimationDeleter>;
 
-void SkipSubBlocks(const std::string& data, size_t& pos) {
-    while (pos < data.size()) {
-        const size_t length = static_cast<unsigned char>(data[pos++]);
-        if (length == 0) return;
-        pos += length;
-    }
-}
-
-size_t ColorTableSize(unsigned char flags) { return flags & 0x80 ? 3u * (1u << ((flags & 7) + 1)) : 0; }
-
-int ReadLittleEndian16(const std::string& data, size_t pos) {
-    return static_cast<unsigned char>(data[pos]) | static_cast<unsigned char>(data[pos + 1]) << 8;
-}
-
-// A GIF file's images (its frames), by walking its blocks as the decoder does (passing over bytes
-// that start no block): how many, and whether each lies within the logical screen, as the format
-// requires (the decoder composites a frame outside it with a negative size). No frames for
-// anything that is no GIF.
-struct GifFrames {
-    int count = 0;
-    bool withinScreen = true;
+// A picture file's bytes as decoded: its animation (a still picture has one frame), or why it
+// is refused.
+struct DecodedPicture {
+    AnimationPtr animation;
+    int frames = 0;       // the frames given to the decoder
+    std::string refusal;  // "" when the animation was decoded
 };
 
-GifFrames ReadGifFrames(const std::string& data) {
-    GifFrames frames;
-    if (data.size() < 13 || data.compare(0, 3, "GIF") != 0) return frames;
-    const int screenWidth = ReadLittleEndian16(data, 6), screenHeight = ReadLittleEndian16(data, 8);
-    size_t pos = 13 + ColorTableSize(static_cast<unsigned char>(data[10]));
-    while (pos < data.size()) {
-        const unsigned char block = static_cast<unsigned char>(data[pos++]);
-        if (block == 0x21) {  // extension: label, then data sub-blocks
-            ++pos;
-            SkipSubBlocks(data, pos);
-        } else if (block == 0x2C) {  // image: descriptor, local colour table, code size, data
-            if (pos + 9 > data.size()) break;
-            ++frames.count;
-            const int left = ReadLittleEndian16(data, pos), top = ReadLittleEndian16(data, pos + 2);
-            const int width = ReadLittleEndian16(data, pos + 4), height = ReadLittleEndian16(data, pos + 6);
-            if (left + width > screenWidth || top + height > screenHeight) frames.withinScreen = false;
-            pos += 9 + ColorTableSize(static_cast<unsigned char>(data[pos + 8])) + 1;
-            SkipSubBlocks(data, pos);
-        } else if (block == 0x3B) {  // the trailer
-            break;
-        }
-        // Any other byte is no block: the decoder passes over it and looks for the next block,
-        // and so does this walk, so that it sees every frame the decoder will.
+std::string ErrorText(GError* error) { return error && error->message ? error->message : "no reason given"; }
 
+// Gives the loader its input a piece at a time. The GIF loader takes each block out of the front
+// of what it holds, moving the rest: given a whole file at once, it moved the file once for
+// every block (a GIF of 4,096 frames, 45 MB, took minutes; 2 s in pieces of 16 KiB, which
+// cost no more than larger ones).
+bool WriteInPieces(GdkPixbufLoader* loader, std::string_view input, GError** error) {
+    constexpr size_t kPiece = 16 * 1024;
+    for (size_t at = 0; at < input.size(); at += kPiece) {
+        const std::string_view piece = input.substr(at, kPiece);
+        if (!gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(piece.data()), piece.size(), error))
+            return false;
     }
-    return frames;
+    return true;
 }
 
-// The loader for the formats the skins use, known by their signatures, so that gdk-pixbuf need
-// not guess the type from its whole table of content types; any other bytes are left to the
-// guess (every format gdk-pixbuf reads).
-GdkPixbufLoader* LoaderFor(const std::string& bytes) {
-    static constexpr std::pair<std::string_view, const char*> kSignatures[] = {
-        {"\x89PNG\r\n\x1a\n", "png"}, {"GIF87a", "gif"}, {"GIF89a", "gif"}, {"\xff\xd8\xff", "jpeg"}};
-    for (const auto& [signature, type] : kSignatures) {
-        if (!std::string_view(bytes).starts_with(signature)) continue;
-        if (GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr)) return loader;
-        break;
-    }
-    return gdk_pixbuf_loader_new();
+// Writes the input to the loader and closes it (always, even after a failed write): the
+// decoder's reason when either failed, "" otherwise.
+std::string WriteAndClose(GdkPixbufLoader* loader, std::string_view input) {
+    GError* error = nullptr;
+    std::string reason;
+    if (!WriteInPieces(loader, input, &error)) reason = ErrorText(error);
+    g_clear_error(&error);
+    if (!gdk_pixbuf_loader_close(loader, &error) && reason.empty()) reason = ErrorText(error);
+    g_clear_error(&error);
+    return reason;
 }
 
-// Decodes a picture file's bytes (every format gdk-pixbuf reads), or null when they are no
-// picture, declare one past the limits, or are a GIF with a frame outside its screen.
-AnimationPtr DecodePicture(const std::string& bytes) {
-    if (!ReadGifFrames(bytes).withinScreen) return nullptr;
+// Decodes a picture file's bytes: only PNG, GIF and JPEG, each by its own loader, after its header
+// was checked (PictureHeaders.h); a GIF's frames past the limit are cut before the decoder sees
+// them.
+DecodedPicture DecodePicture(const std::string& bytes) {
     ++g_decodes;
-    GdkPixbufLoader* loader = LoaderFor(bytes);
+    DecodedPicture result;
+    CheckedPicture checked = CheckPicture(bytes);
+    if (!checked.loaderType) {
+        result.refusal = std::move(checked.refusal);
+        return result;
+    }
+    GError* error = nullptr;
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(checked.loaderType, &error);
+    if (!loader) {
+        result.refusal = std::string("there is no ") + checked.loaderType + " decoder (" + ErrorText(error) + ")";
+        g_clear_error(&error);
+        return result;
+    }
+    // A second line behind the header check: the decoder tells the size it found before it
+    // decodes any pixel; a size of 0 x 0 asked for then makes it stop with an error.
     bool refused = false;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(CheckDeclaredSize), &refused);
-    GError* error = nullptr;
-    bool ok = gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
-    g_clear_error(&error);
-    ok = gdk_pixbuf_loader_close(loader, &error) && ok;  // always closed, even after a failed write
-    g_clear_error(&error);
-    GdkPixbufAnimation* animation = ok && !refused ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
-    if (animation) {
-        g_object_ref(animation);
+    std::string reason = WriteAndClose(loader, checked.DecoderBytes(bytes));
+    GdkPixbufAnimation* animation = reason.empty() && !refused ? gdk_pixbuf_loader_get_animation(loader) : nullptr;
+    if (refused) {
+        reason = "the decoder found a size past the limits";
+    } else if (!animation && reason.empty()) {
+        reason = "the decoder gave no picture";
+    } else if (animation) {
         // A decoder that does not tell its size before decoding is held to the limits afterwards.
-        if (!WithinPictureLimits(gdk_pixbuf_animation_get_width(animation), gdk_pixbuf_animation_get_height(animation))) {
-            g_object_unref(animation);
-            animation = nullptr;
+        const int width = gdk_pixbuf_animation_get_width(animation), height = gdk_pixbuf_animation_get_height(animation);
+        if (WithinPictureLimits(width, height)) {
+            result.animation.reset(GDK_PIXBUF_ANIMATION(g_object_ref(animation)));
+        } else {
+            reason = "the picture is " + std::to_string(width) + " x " + std::to_string(height) + " pixels, past the limits";
         }
     }
     g_object_unref(loader);
-    return AnimationPtr(animation);
+    if (result.animation) {
+        result.frames = checked.frames;
+    } else {
+        result.refusal = std::string("cannot be decoded as ") + checked.loaderType + ": " + reason;
+    }
+    return result;
 }
 
 // How many frames of an animation to decode: every frame is composited at the animation's size,
@@ -325,7 +320,7 @@ struct DecodedFile {
     std::string path;
     FileStamp stamp{};
     AnimationPtr animation;  // null: the bytes are no picture (or past the limits)
-    int gifFrames = 0;       // the frames the bytes hold, for a GIF
+    int frames = 0;          // the frames given to the decoder
     // The still picture (an animation's first frame) as a surface, converted once for both readers:
     // a still file's picture is also its animation's only frame.
     SurfacePtr still;
@@ -346,10 +341,15 @@ DecodedFile& DecodeFile(const std::string& path, const FileStamp& stamp) {
     last.emplace();
     last->path = path;
     last->stamp = stamp;
-    if (const std::optional<std::string> bytes = ReadPictureFile(path)) {
-        last->animation = DecodePicture(*bytes);
-        last->gifFrames = ReadGifFrames(*bytes).count;
+    std::string refusal;
+    if (const std::optional<std::string> bytes = ReadPictureFile(path, refusal)) {
+        DecodedPicture decoded = DecodePicture(*bytes);
+        last->animation = std::move(decoded.animation);
+        last->frames = decoded.frames;
+        refusal = std::move(decoded.refusal);
     }
+    // Reported once: a file that failed is not decoded again until it changes.
+    if (!last->animation) ReportError(path + ": " + refusal + "; it is drawn as a missing picture");
     return *last;
 }
 
@@ -386,7 +386,7 @@ CachedAnimation ReadAnimation(DecodedFile& file) {
             result.owned.push_back(std::move(surface));
         }
     } else {
-        DecodeFrames(animation, FramesToDecode(animation, file.gifFrames), result);
+        DecodeFrames(animation, FramesToDecode(animation, file.frames), result);
     }
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Pictures: loading (every format gdk-pixbuf reads), a cache of decoded pictures keyed by resolved
-// path, animation frames, and drawing a picture with a source rectangle, nine-split margins and
-// per-part repeat.
+// Pictures: loading (PNG, GIF and JPEG files, their headers checked before they are decoded:
+// PictureHeaders.h), a cache of decoded pictures keyed by resolved path, animation frames, and
+// drawing a picture with a source rectangle, nine-split margins and per-part repeat.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,7 +22,8 @@ std::string SkinFolderOf(int skinId);
 std::string ResolveImagePath(const std::string& path, const std::string& folder);
 
 // The picture as a premultiplied ARGB32 surface owned by the cache, or null when the file is
-// missing or cannot be decoded. A file that cannot be decoded is remembered (at most 1,024 of
+// missing or cannot be decoded. A file that cannot be decoded (no PNG, GIF or JPEG, past the
+// limits, malformed) is reported with its path and the reason, and remembered (at most 1,024 of
 // them) and not read again until it changes (its size, times or inode) or ClearImageCache; a
 // missing file is looked for again every time. A picture stays cached, unchanged, until
 // ClearImageCache. A file asked for both as a picture and as an animation (below), one after the

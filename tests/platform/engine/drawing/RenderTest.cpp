@@ -6,6 +6,7 @@
 // overflow of a rectangle, offset, size or picture area at the int limits, is undefined behaviour
 // that only the sanitizer tree (UBSan, ASan) stops at.
 #include <cairo.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,6 +208,14 @@ protected:
         return WritePicture("quadrants.png", 4, 4, [](int x, int y) {
             return y < 2 ? (x < 2 ? kRed : kGreen) : (x < 2 ? kBlue : kWhite);
         });
+    }
+
+    // Writes bytes as a file of the window's folder; its path.
+    template <typename Bytes>
+    std::string WriteBytes(const std::string& name, const Bytes& bytes) {
+        const std::string path = (folder / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return path;
     }
 
     void Draw() { orvengine::RenderWindow(window); }
@@ -722,6 +731,180 @@ TEST_F(RenderTest, GifStripModeCutsThePictureByXOffset) {
         EXPECT_EQ(Pixel(0, 0), colour) << frame;
         EXPECT_EQ(Pixel(3, 3), colour) << frame;
     }
+}
+
+// ---- what a picture file may declare ----
+
+// A GIF of 1 x 1 frames, red and blue in turn, each shown 100 ms; the last one placed at
+// (lastLeft, 0) of the 1 x 1 screen.
+std::vector<unsigned char> GifOfFrames(int frames, unsigned char lastLeft = 0) {
+    std::vector<unsigned char> bytes = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0, 0, 0, 0, 0xff};
+    for (int i = 0; i < frames; ++i) {
+        const unsigned char left = i == frames - 1 ? lastLeft : 0;
+        const unsigned char pixels = i % 2 ? 0x4c : 0x44;  // colour 1 or 0
+        bytes.insert(bytes.end(), {0x21, 0xf9, 4, 0, 10, 0, 0, 0, 0x2c, left, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, pixels, 0x01, 0});
+    }
+    bytes.push_back(0x3b);
+    return bytes;
+}
+
+uint32_t FirstPixel(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+}
+
+// The decoder is given a GIF's first 4,096 frames only (its parse of 100,000 took 84 s): what
+// comes after them is never read, not even a frame outside the screen, which would have the
+// file refused.
+TEST_F(RenderTest, GifFramesPastTheLimitAreCutBeforeTheyAreDecoded) {
+    const std::string path = WriteBytes("frames.gif", GifOfFrames(100000, 5));  // 2.3 MB
+    ASSERT_EQ(orvengine::AnimationFrameCount(path), 4096);
+    EXPECT_EQ(orvengine::AnimationFrameDelay(path, 0), 100);
+    EXPECT_EQ(orvengine::AnimationFrameDelay(path, 4095), 100);
+    EXPECT_EQ(FirstPixel(orvengine::AnimationFrame(path, 4094)), kRed);
+    EXPECT_EQ(FirstPixel(orvengine::AnimationFrame(path, 4095)), kBlue);
+    ASSERT_NE(orvengine::LoadImage(path), nullptr);
+    EXPECT_EQ(FirstPixel(orvengine::LoadImage(path)), kRed);
+    // Within the limit every frame is read, and one outside the screen is refused.
+    EXPECT_EQ(orvengine::AnimationFrameCount(WriteBytes("within.gif", GifOfFrames(4096))), 4096);
+    EXPECT_EQ(orvengine::AnimationFrameCount(WriteBytes("outside.gif", GifOfFrames(4096, 5))), 0);
+    orvengine::ClearImageCache();
+}
+
+// Draws the picture that name names in the window's folder (as a skin names a picture) and
+// expects it drawn as missing, reported with its path and the reason.
+void ExpectDrawnAsMissing(SkinWindow& window, const std::string& name, const std::string& reason) {
+    SCOPED_TRACE(name);
+    Control* control = orvengine::CreateControl(nullptr, "Button", "button", window.root, nullptr);
+    auto* area = new Area(control, "picture");
+    orvengine::AttachTopArea(control, area);
+    area->SetRect(Rect(0, 0, 40, 30));
+    auto* graphic = new Graphic(area, GraphicType::Image, "g");
+    graphic->WriteImage().path = name;
+    area->StatesFor("DefaultValue").states.push_back(orvengine::UIStateGraphics{ORV::UISTATE_NORMAL, {graphic}});
+    orvengine::RenderWindow(&window);
+    EXPECT_TRUE(InkBox(window.surface).Empty());
+    const std::string report = orvengine::LastError();
+    EXPECT_NE(report.find(window.skinFolder + "/" + name + ": "), std::string::npos) << report;
+    EXPECT_NE(report.find(reason), std::string::npos) << report;
+    const std::string path = window.skinFolder + "/" + name;
+    EXPECT_EQ(orvengine::AnimationFrameCount(path), 0);
+    EXPECT_TRUE(ORV::CJsCppAPIs::GetImageWH(ORV::StrWrapper(path), 0).empty());
+    orvengine::DestroyControl(control);
+}
+
+// Only PNG, GIF and JPEG are read, known by their signatures: gdk-pixbuf's other loaders are never
+// asked (SVG filters took minutes, an XPM's declared size is allocated before it is checked).
+TEST_F(RenderTest, PicturesOfOtherFormatsAreDrawnAsMissingAndReported) {
+    const std::string svg =
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><filter id="b"><feGaussianBlur )svg"
+        R"svg(stdDeviation="9"/></filter><rect width="40" height="30" fill="red" filter="url(#b)"/></svg>)svg";
+    const std::string xpm = "/* XPM */\nstatic char *p[] = {\n\"2 2 1 1\",\n\"a c #ff0000\",\n\"aa\",\n\"aa\"};\n";
+    // 75 bytes that ask a decoder for 3.2 GB before any size check (out of memory in the sanitizer tree).
+    const std::string hugeXpm = "/* XPM */\nstatic char *p[] = {\n\"32767 32767 1 1\",\n\"a c #000000\",\n\"a\"};\n";
+    const std::vector<unsigned char> bmp = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  // 1 x 1, 24 bits
+                                            40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0,
+                                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0};
+    WriteBytes("blur.svg", svg);
+    WriteBytes("red.xpm", xpm);
+    WriteBytes("huge.xpm", hugeXpm);
+    WriteBytes("red.bmp", bmp);
+    for (const char* name : {"blur.svg", "red.xpm", "huge.xpm", "red.bmp"})
+        ExpectDrawnAsMissing(*window, name, "no PNG, GIF or JPEG");
+}
+
+// A JPEG of 4 x 4 red pixels, as gdk-pixbuf writes one.
+std::vector<unsigned char> SmallJpeg() {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, 4, 4);
+    gdk_pixbuf_fill(pixbuf, 0xff0000ff);
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    EXPECT_TRUE(gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, "jpeg", nullptr, nullptr));
+    std::vector<unsigned char> bytes(buffer, buffer + size);
+    g_free(buffer);
+    g_object_unref(pixbuf);
+    return bytes;
+}
+
+// Where a JPEG's frame header (SOF0) starts: the markers are walked by their lengths.
+size_t FrameHeaderOf(const std::vector<unsigned char>& jpeg) {
+    size_t pos = 2;
+    while (pos + 4 <= jpeg.size() && jpeg[pos + 1] != 0xc0) pos += 2 + (jpeg[pos + 2] << 8 | jpeg[pos + 3]);
+    return pos;
+}
+
+std::vector<unsigned char> Big16(uint32_t v) { return {static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)}; }
+
+// The size a PNG's header chunk (IHDR) or a JPEG's frame header declares is checked before the
+// decoder sees the file; a JPEG of more scans than the limit is refused likewise.
+TEST_F(RenderTest, DeclaredSizesPastTheLimitsAreRefusedFromTheHeader) {
+    const std::string png = WritePicture("red.png", 4, 4, [](int, int) { return kRed; });
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<unsigned char> pngBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> jpegBytes = SmallJpeg();
+    auto pngOfSize = [&](uint32_t width, uint32_t height) {
+        std::vector<unsigned char> bytes = pngBytes;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    auto jpegOfSize = [&](uint32_t width, uint32_t height) {
+        std::vector<unsigned char> bytes = jpegBytes;
+        const size_t sof = FrameHeaderOf(bytes);
+        const std::vector<unsigned char> h = Big16(height), w = Big16(width);
+        std::copy(h.begin(), h.end(), bytes.begin() + sof + 5);
+        std::copy(w.begin(), w.end(), bytes.begin() + sof + 7);
+        return bytes;
+    };
+    // A JPEG of 1 x 1 with 65 scans: a progressive picture is shown again after each one.
+    std::vector<unsigned char> manyScans = {0xff, 0xd8, 0xff, 0xc2, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0};
+    for (int i = 0; i < 65; ++i) manyScans.insert(manyScans.end(), {0xff, 0xda, 0, 8, 1, 1, 0, 0, 0, 0, 0});
+    manyScans.insert(manyScans.end(), {0xff, 0xd9});
+
+    ASSERT_GT(FrameHeaderOf(jpegBytes) + 9, 9u);
+    ASSERT_LT(FrameHeaderOf(jpegBytes) + 9, jpegBytes.size());
+    ASSERT_NE(orvengine::LoadImage(WriteBytes("plain.jpg", jpegBytes)), nullptr) << "a JPEG within the limits is read";
+    ASSERT_NE(orvengine::LoadImage(png), nullptr);
+    WriteBytes("wide.png", pngOfSize(32768, 1));
+    WriteBytes("large.png", pngOfSize(30000, 30000));
+    WriteBytes("far.png", pngOfSize(0xffffffff, 0xffffffff));
+    WriteBytes("wide.jpg", jpegOfSize(60000, 1));
+    WriteBytes("large.jpg", jpegOfSize(5000, 5000));
+    WriteBytes("scans.jpg", manyScans);
+    const std::pair<const char*, const char*> cases[] = {
+        {"wide.png", "the PNG declares 32768 x 1 pixels"},
+        {"large.png", "the PNG declares 30000 x 30000 pixels"},
+        {"far.png", "the PNG declares 4294967295 x 4294967295 pixels"},
+        {"wide.jpg", "the JPEG declares 60000 x 1 pixels"},
+        {"large.jpg", "the JPEG declares 5000 x 5000 pixels"},
+        {"scans.jpg", "the JPEG has more than 64 scans"},
+    };
+    for (const auto& [name, reason] : cases) ExpectDrawnAsMissing(*window, name, reason);
+}
+
+// A GIF's blocks are walked within the file: one that ends inside a block is refused (the walk
+// never reads past the file); one that ends between blocks without its trailer is given one.
+TEST_F(RenderTest, GifsThatEndInsideABlockAreRefused) {
+    const std::vector<unsigned char> whole = TwoFrameGif();  // the trailer at 84
+    const std::pair<size_t, const char*> cuts[] = {
+        {8, "the GIF ends inside its logical screen descriptor"},
+        {16, "the GIF ends inside its colour table"},
+        {30, "the GIF ends inside a block (at byte 19)"},  // the loop extension
+        {50, "the GIF ends inside a block (at byte 46)"},  // the first image's descriptor
+        {58, "the GIF ends inside a block (at byte 46)"},  // its data
+        {80, "the GIF ends inside a block (at byte 69)"},  // the second image's data
+        {19, "the GIF has no image"},
+    };
+    for (const auto& [size, reason] : cuts) {
+        const std::string name = "cut" + std::to_string(size) + ".gif";
+        WriteBytes(name, std::vector<unsigned char>(whole.begin(), whole.begin() + static_cast<long>(size)));
+        ExpectDrawnAsMissing(*window, name, reason);
+    }
+    const std::string untrailed = WriteBytes("untrailed.gif", std::vector<unsigned char>(whole.begin(), whole.end() - 1));
+    EXPECT_EQ(orvengine::AnimationFrameCount(untrailed), 2);
+    orvengine::ClearImageCache();
 }
 
 // ---- text graphics ----
