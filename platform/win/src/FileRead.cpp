@@ -8,22 +8,10 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "Descriptor.h"
+
 namespace win {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // "64 MiB" for whole MiB, else the bytes.
 std::string BoundText(size_t bytes) {

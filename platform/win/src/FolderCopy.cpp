@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Descriptor.h"
 #include "Errors.h"
 #include "FileBytes.h"
 #include "Utf.h"
@@ -27,21 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// An open descriptor, closed when its last holder lets it go: a folder's descriptor stays open
-// while entries of it still wait to be copied.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+// A folder's descriptor stays open while entries of it still wait to be copied.
 using SharedDescriptor = std::shared_ptr<const Descriptor>;
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -162,10 +149,10 @@ public:
                    const fs::path& sourcePath) {
         if (IsHidden(name)) return;
         struct stat info;
-        if (fstatat(sourceFolder->fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Fail(sourcePath, LastErrno());
+        if (fstatat(sourceFolder->Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return Fail(sourcePath, LastErrno());
         if (S_ISDIR(info.st_mode)) return m_pending.push_back({sourceFolder, targetFolder, name, sourcePath});
         if (!S_ISREG(info.st_mode)) return;  // links, devices, sockets, pipes: not copied
-        if (std::error_code error = CopyFileAt(sourceFolder->fd(), targetFolder->fd(), name)) Fail(sourcePath, error);
+        if (std::error_code error = CopyFileAt(sourceFolder->Get(), targetFolder->Get(), name)) Fail(sourcePath, error);
     }
 
     // The contents of an open source folder into an open target folder, however deep.
@@ -204,11 +191,11 @@ private:
     }
 
     void CopyFolder(const PendingFolder& folder) {
-        const int fd = openat(folder.sourceParent->fd(), folder.name.c_str(), kFolderFlags);
+        const int fd = openat(folder.sourceParent->Get(), folder.name.c_str(), kFolderFlags);
         if (fd < 0) return Fail(folder.sourcePath, LastErrno());  // a link swapped in: ELOOP or ENOTDIR
         const SharedDescriptor source = std::make_shared<const Descriptor>(fd);
         std::error_code error;
-        const SharedDescriptor target = MakeOwnFolderAt(folder.targetParent->fd(), folder.name, error);
+        const SharedDescriptor target = MakeOwnFolderAt(folder.targetParent->Get(), folder.name, error);
         if (!target) return Fail(folder.sourcePath, error);
         CopyEntries(source, target, folder.sourcePath);
     }
@@ -216,7 +203,7 @@ private:
     void CopyEntries(const SharedDescriptor& source, const SharedDescriptor& target, const fs::path& sourcePath) {
         std::vector<std::string> names;
         std::error_code error;
-        if (!ReadNames(source->fd(), names, error)) Fail(sourcePath, error);
+        if (!ReadNames(source->Get(), names, error)) Fail(sourcePath, error);
         for (const std::string& name : names) CopyEntry(source, target, name, sourcePath / name);
     }
 
@@ -254,7 +241,7 @@ BOOL CopyFolderW(LPCWSTR source, LPCWSTR target, CopyFolderReport* report) {
     // The folders on the way to the target are made as given; the target itself by the copy's rule.
     const SharedDescriptor targetParent = MakeGivenFolder(to.parent_path(), error);
     const SharedDescriptor targetFolder =
-        targetParent ? MakeOwnFolderAt(targetParent->fd(), to.filename().string(), error) : nullptr;
+        targetParent ? MakeOwnFolderAt(targetParent->Get(), to.filename().string(), error) : nullptr;
     if (targetFolder)
         copy.CopyContents(sourceFolder, targetFolder, from);
     else
@@ -272,7 +259,7 @@ BOOL CopyFolderEntryW(LPCWSTR sourceFolder, LPCWSTR targetFolder, LPCWSTR name, 
     const SharedDescriptor source = OpenGivenFolder(sourceRoot, error);
     struct stat info;
     if (!source) return FailWith(ERROR_PATH_NOT_FOUND);
-    if (fstatat(source->fd(), linuxName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(source->Get(), linuxName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FailWith(errno == ENOENT ? ERROR_FILE_NOT_FOUND : ErrorFromErrno(errno));
     CopyFolderReport own;
     CopyFolderReport& result = report ? *report : own;
