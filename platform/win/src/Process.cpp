@@ -25,7 +25,9 @@
 #include "ProcessTree.h"
 #include "Processes.h"
 #include "Utf.h"
+#include "win/Automation.h"
 #include "win/Path.h"
+#include "win/Window.h"
 
 extern char** environ;
 
@@ -44,6 +46,25 @@ struct Children {
 Children& TheChildren() {
     static Children& children = *new Children;
     return children;
+}
+
+// Every CreateProcessW call, for the automation interface.
+struct StartLog {
+    std::mutex mutex;
+    std::vector<automation::ProcessStart> entries;
+};
+
+StartLog& TheStartLog() {
+    static StartLog& log = *new StartLog;
+    return log;
+}
+
+void RecordStart(LPWSTR commandLine, DWORD creationFlags, const STARTUPINFOW* startupInfo, DWORD processId) {
+    const int show = startupInfo && (startupInfo->dwFlags & STARTF_USESHOWWINDOW) ? startupInfo->wShowWindow
+                                                                                   : SW_SHOWDEFAULT;
+    StartLog& log = TheStartLog();
+    std::lock_guard lock(log.mutex);
+    log.entries.push_back({std::u16string(View(commandLine)), creationFlags, show, processId != 0, processId});
 }
 
 void ForgetChild(pid_t pid) {
@@ -368,9 +389,11 @@ void GetStartupInfoW(STARTUPINFOW* info) {
     info->cb = sizeof(STARTUPINFOW);
 }
 
-BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
-                    BOOL inheritHandles, DWORD creationFlags, void* /*environment*/, LPCWSTR currentDirectory,
-                    STARTUPINFOW* startupInfo, PROCESS_INFORMATION* processInformation) {
+namespace {
+
+BOOL CreateProcessFromLine(LPCWSTR applicationName, LPWSTR commandLine, BOOL inheritHandles, DWORD creationFlags,
+                           LPCWSTR currentDirectory, STARTUPINFOW* startupInfo,
+                           PROCESS_INFORMATION* processInformation) {
     const std::u16string line(View(commandLine));
     const std::vector<std::u16string> arguments = SplitCommandLine(line);
     const std::u16string program = applicationName ? std::u16string(View(applicationName)) : arguments[0];
@@ -405,6 +428,35 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
     processInformation->dwThreadId = pid;
     return TRUE;
 }
+
+}  // namespace
+
+BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
+                    BOOL inheritHandles, DWORD creationFlags, void* /*environment*/, LPCWSTR currentDirectory,
+                    STARTUPINFOW* startupInfo, PROCESS_INFORMATION* processInformation) {
+    const BOOL started = CreateProcessFromLine(applicationName, commandLine, inheritHandles, creationFlags,
+                                               currentDirectory, startupInfo, processInformation);
+    const DWORD error = GetLastError();
+    RecordStart(commandLine, creationFlags, startupInfo, started ? processInformation->dwProcessId : 0);
+    SetLastError(error);
+    return started;
+}
+
+namespace automation {
+
+std::vector<ProcessStart> StartedProcesses() {
+    StartLog& log = TheStartLog();
+    std::lock_guard lock(log.mutex);
+    return log.entries;
+}
+
+void ClearStartedProcesses() {
+    StartLog& log = TheStartLog();
+    std::lock_guard lock(log.mutex);
+    log.entries.clear();
+}
+
+}  // namespace automation
 
 std::shared_ptr<ProcessObject> FindProcess(HANDLE handle) { return FindHandleOf<ProcessObject>(handle); }
 
