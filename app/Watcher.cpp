@@ -58,18 +58,39 @@ std::map<win::HANDLE, win::HANDLE>& WatcherJobs() {
     return jobs;
 }
 
-// A job that kills on close, holding the process; null when none could be made.
-win::HANDLE KillOnCloseJobOf(win::HANDLE process) {
+// A new job that kills on close; null when none could be made.
+win::HANDLE KillOnCloseJob() {
     win::HANDLE job = win::CreateJobObjectW(nullptr, nullptr);
     if (!job) return nullptr;
     win::JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = win::JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-    if (!win::SetInformationJobObject(job, win::JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
-        !win::AssignProcessToJobObject(job, process)) {
+    if (!win::SetInformationJobObject(job, win::JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
         win::CloseHandle(job);
         return nullptr;
     }
     return job;
+}
+
+// Starts the command processor with the parameters inside the job: started suspended, put into
+// the job, and only then let run, so that no moment exists in which the program could end and
+// leave it running outside the job. Its process handle, or null (the job then holds nothing).
+win::HANDLE StartInJob(win::HANDLE job, const std::u16string& parameters) {
+    std::u16string line = u"cmd.exe " + parameters;
+    win::STARTUPINFOW startup{};
+    win::GetStartupInfoW(&startup);
+    startup.dwFlags = win::STARTF_USESHOWWINDOW;
+    startup.wShowWindow = win::SW_HIDE;
+    win::PROCESS_INFORMATION process{};
+    if (!win::CreateProcessW(nullptr, line.data(), nullptr, nullptr, win::FALSE, win::CREATE_SUSPENDED, nullptr,
+                             nullptr, &startup, &process))
+        return nullptr;
+    const bool runs = win::AssignProcessToJobObject(job, process.hProcess) &&
+                      win::ResumeThread(process.hThread) != static_cast<win::DWORD>(-1);
+    win::CloseHandle(process.hThread);
+    if (runs) return process.hProcess;
+    win::TerminateProcess(process.hProcess, 0);
+    win::CloseHandle(process.hProcess);
+    return nullptr;
 }
 
 // The watcher's job, no longer kept; null when it has none.
@@ -89,20 +110,23 @@ std::u16string WatcherParameters(const std::u16string& workFolder) {
 }
 
 void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder) {
-    const std::u16string parameters = WatcherParameters(workFolder);
     record = {};
     record.cbSize = sizeof(win::SHELLEXECUTEINFOW);
     record.fMask = win::SEE_MASK_NOCLOSEPROCESS;
     record.hwnd = nullptr;
     record.lpVerb = nullptr;
     record.lpFile = u"cmd.exe";
-    record.lpParameters = parameters.c_str();
     record.lpDirectory = nullptr;
     record.nShow = win::SW_HIDE;
-    win::ShellExecuteExW(&record);  // a failed launch leaves hProcess null, and nothing to wait for
-    record.lpParameters = nullptr;  // the text lived for the call only
-    if (!record.hProcess) return;
-    if (win::HANDLE job = KillOnCloseJobOf(record.hProcess)) WatcherJobs()[record.hProcess] = job;
+    // The job comes first: a watcher that could not be kept in one is not started (a failed
+    // start, hProcess null, and nothing to wait for).
+    const win::HANDLE job = KillOnCloseJob();
+    if (!job) return;
+    record.hProcess = StartInJob(job, WatcherParameters(workFolder));
+    if (record.hProcess)
+        WatcherJobs()[record.hProcess] = job;
+    else
+        win::CloseHandle(job);
 }
 
 bool IsNodeExecutableName(const char16_t* exeFile) {

@@ -12,9 +12,12 @@
 std::u16string WatcherParameters(const std::u16string& workFolder);
 
 // Fills the launch record and starts the watcher, hidden; hProcess is the command processor, or
-// null when the launch failed. The command processor is put into a job that kills on close, so a
-// watcher that is not ended with EndWatcher is ended, with its tree, when the program ends in any
-// way: through exit() (as ReadWholeFile does), a signal, a kill or a crash.
+// null when the launch failed. The command processor runs in a job that kills on close, made
+// before it and holding it before it runs anything (started suspended), so a watcher that is not
+// ended with EndWatcher is ended, with its tree and the descendants that detached from it, when
+// the program ends in any way: through exit() (as ReadWholeFile does), a signal, a kill or a
+// crash, also one just after the launch. A job that cannot be made (its keeper cannot start) is a
+// failed launch: no watcher runs outside a job.
 void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
 
 // An executable name that is exactly "node.exe" (whole name, case-sensitive).

@@ -62,7 +62,7 @@ LimitedRun RunUntilStoppedThenClose(DrivenTarnbyApp& app) {
     app.Then(WaitFor([] { return ShowsThePagesDrawing() && weq::inspect::Window(editorWindowId).hung; }))
         .Then(Do([&] {
             run.page = weq::inspect::Window(editorWindowId);
-            const auto launches = automation::OpenedByShell();
+            const auto launches = WatcherLaunches();
             ASSERT_EQ(launches.size(), 1u);
             run.watcher = DescendantsOf(launches[0].processId);
             run.watcher.push_back(launches[0].processId);

@@ -69,7 +69,7 @@ TEST_F(TarnbyRun, TakesItsWorkFolderPageAndWatcherFromBesideTheExecutable) {
     app.Then(WaitUntilShown())
         .Then(Do([&] {
             page = weq::inspect::Window(editorWindowId);
-            launches = automation::OpenedByShell();
+            launches = WatcherLaunches();
         }))
         .Then(ClickControl("ORVButton_8"));
     EXPECT_EQ(app.RunApp(), 0);

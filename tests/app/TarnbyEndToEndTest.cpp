@@ -65,7 +65,7 @@ TEST_F(TarnbyRun, WithoutItsSkinItSaysSoAndOpensNoWindowAndStartsNoWatcher) {
     EXPECT_EQ(boxes[0].owner, nullptr);
     EXPECT_EQ(app.Turns(), 0) << "no dialog loop ran";
     EXPECT_TRUE(automation::Windows().empty());
-    EXPECT_TRUE(automation::OpenedByShell().empty());
+    EXPECT_TRUE(WatcherLaunches().empty());
 }
 
 TEST_F(TarnbyRun, WithoutItsFormItSaysSoAndLeavesTheWindowEmptyWithoutWatcher) {
@@ -91,7 +91,7 @@ TEST_F(TarnbyRun, WithoutItsFormItSaysSoAndLeavesTheWindowEmptyWithoutWatcher) {
     EXPECT_EQ(boxes[0].owner, window);
     EXPECT_EQ(state, ShowState::Normal) << "shown by the dialog, never maximised";
     EXPECT_TRUE(pages.empty()) << "no browser window, no page";
-    EXPECT_TRUE(automation::OpenedByShell().empty());
+    EXPECT_TRUE(WatcherLaunches().empty());
 }
 
 TEST_F(TarnbyRun, AControlThatTheFormLacksTakesNoOtherControlsHandlerAway) {
@@ -159,7 +159,7 @@ TEST_F(TarnbyRun, FindsTheWatchersNodeBeforeThePageLoadsAndItsCloseButtonEndsOnl
     pid_t ownNode = 0;
     app.Then(WaitUntilShown())
         .Then(Do([&] {
-            const auto launches = automation::OpenedByShell();
+            const auto launches = WatcherLaunches();
             ASSERT_EQ(launches.size(), 1u);
             launch = launches[0];
             watcherTree = DescendantsOf(launch.processId);

@@ -255,6 +255,7 @@ void TarnbyRun::SetUp() {
     automation::ClearAnswers();
     automation::ClearShownDialogs();
     automation::ClearOpenedByShell();
+    automation::ClearStartedProcesses();
     automation::SetScreenSize(kScreenWidth, kScreenHeight);
     // The application sees the processes of this test program only (it waits for any
     // "node.exe"), whatever else runs on the machine.
@@ -266,7 +267,7 @@ void TarnbyRun::SetUp() {
 void TarnbyRun::TearDown() {
     automation::LimitProcessSnapshots(0);
     // A watcher that a failed run left behind.
-    for (const automation::ShellExecution& launch : automation::OpenedByShell())
+    for (const automation::ShellExecution& launch : WatcherLaunches())
         if (launch.processId && IsRunning(launch.processId))
             if (win::HANDLE process = win::OpenProcess(win::PROCESS_TERMINATE, win::FALSE, launch.processId)) {
                 win::TerminateProcess(process, 1);
@@ -333,6 +334,16 @@ long long ClockMs(clockid_t clock) {
 }
 
 }  // namespace
+
+std::vector<automation::ShellExecution> WatcherLaunches() {
+    constexpr std::u16string_view kProgram = u"cmd.exe ";
+    std::vector<automation::ShellExecution> launches;
+    for (const automation::ProcessStart& start : automation::StartedProcesses())
+        if (start.commandLine.starts_with(kProgram))
+            launches.push_back({u"", u"cmd.exe", start.commandLine.substr(kProgram.size()), u"", start.show,
+                                start.succeeded, start.processId});
+    return launches;
+}
 
 std::vector<win::DWORD> DescendantsOf(win::DWORD pid) {
     const auto children = ChildrenByParent();

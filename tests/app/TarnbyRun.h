@@ -125,6 +125,12 @@ private:
 
 // ---- processes ----
 
+// The watcher's launches of this run, oldest first, as a shell execution of "cmd.exe" would tell
+// them: the program starts the command processor with CreateProcessW (suspended, to put it into
+// its job before it runs), so each is taken from the record of started processes whose command
+// line is "cmd.exe <parameters>".
+std::vector<win::automation::ShellExecution> WatcherLaunches();
+
 // The process ids whose parent links lead to pid (not pid itself), from a process snapshot.
 std::vector<win::DWORD> DescendantsOf(win::DWORD pid);
 // The process's executable name as a process snapshot gives it ("node.exe"); empty when none.

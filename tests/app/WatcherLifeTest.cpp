@@ -10,8 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,8 +58,9 @@ protected:
     }
 
     // Starts the staged program without a display; it writes its window's picture to "shown.png"
-    // once the window has been shown, and then clicks the control named, if any.
-    pid_t StartTarnby(const std::string& click) {
+    // once the window has been shown, and then clicks the control named, if any. Its standard
+    // error goes to "stderr.txt". Libraries are looked for in libraryFolder first, when given.
+    pid_t StartTarnby(const std::string& click, const fs::path& libraryFolder = {}) {
         fs::remove(Shown());
         std::vector<std::string> variables;
         for (char** variable = environ; *variable; ++variable) {
@@ -72,7 +77,8 @@ protected:
         variables.push_back(std::string("ASAN_OPTIONS=") + (sanitizer && *sanitizer ? sanitizer + std::string(":") : "") +
                             "detect_leaks=0");
         // The libraries stay beside the program that was built.
-        variables.push_back("LD_LIBRARY_PATH=" + fs::path(ORV_TARNBY_PROGRAM).parent_path().string());
+        variables.push_back("LD_LIBRARY_PATH=" + (libraryFolder.empty() ? "" : libraryFolder.string() + ":") +
+                            fs::path(ORV_TARNBY_PROGRAM).parent_path().string());
         variables.push_back("ORV_AUTORUN_SNAPSHOT=" + Shown().string());
         variables.push_back("ORV_AUTORUN_DELAY_MS=500");
         if (!click.empty()) variables.push_back("ORV_AUTORUN_CLICK=" + click);
@@ -85,6 +91,8 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, (m_stage / "skin").c_str());
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, Stage("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         pid_t pid = 0;
         const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -94,6 +102,14 @@ protected:
     }
 
     fs::path Shown() const { return m_stage / "shown.png"; }
+    fs::path Stage(const std::string& name) const { return m_stage / name; }
+
+    // Replaces the work folder's watcher by a script of the test's.
+    void WriteWatcher(const std::string& script) const {
+        const fs::path watcher = m_stage / "Tarnby" / "npm" / "orv-watcher";
+        std::ofstream(watcher, std::ios::binary | std::ios::trunc) << "#!/bin/sh\n" << script;
+        fs::permissions(watcher, fs::perms::owner_all);
+    }
 
     ProcessReaper reaper;
 
@@ -157,6 +173,85 @@ TEST_F(TarnbyWatcherLife, NoWatcherOutlivesTheProgramHoweverItEnds) {
         for (pid_t pid : started)
             if (IsRunning(pid)) ADD_FAILURE() << "still running: " << pid << " " << ExecutableName(pid);
     }
+}
+
+// The pid written in the file once it is there, else 0.
+pid_t PidIn(const fs::path& file) {
+    std::ifstream in(file);
+    pid_t pid = 0;
+    in >> pid;
+    return pid;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The program is killed by its watcher's very first action (the watcher's parent is the command
+// processor, whose parent is the program): the watcher was in its job before it ran anything, so
+// it ends with the program instead of running on.
+TEST_F(TarnbyWatcherLife, AWatcherThatKillsTheProgramAtOnceEndsWithIt) {
+    WriteWatcher("read -r stat < /proc/$PPID/stat; set -- $stat; kill -KILL $4\n"
+                 "echo $$ > \"" + Stage("watcher.pid").string() + ".new\"; mv \"" + Stage("watcher.pid").string() +
+                 ".new\" \"" + Stage("watcher.pid").string() + "\"\n"
+                 "exec sleep 60\n");
+    const pid_t tarnby = StartTarnby("");
+    ASSERT_NE(tarnby, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(tarnby, &status, 0), tarnby);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    // The watcher wrote its pid after the kill, if it lived on to do so.
+    WaitUntil([&] { return fs::exists(Stage("watcher.pid")); }, std::chrono::seconds(2));
+    if (const pid_t watcher = PidIn(Stage("watcher.pid"))) {
+        reaper.Watch(watcher);
+        EXPECT_TRUE(WaitUntil([&] { return !IsRunning(watcher); }, std::chrono::seconds(5)))
+            << "the watcher outlived the program that it killed at once";
+    }
+}
+
+// A process of the watcher that detaches (a session of its own, its parent gone) ends with the
+// program too, killed or closed.
+TEST_F(TarnbyWatcherLife, AProcessThatDetachesFromTheWatcherEndsWithTheProgram) {
+    for (int signal : {SIGKILL, 0}) {
+        SCOPED_TRACE(signal ? "SIGKILL" : "the close button");
+        fs::remove(Stage("detached.pid"));
+        WriteWatcher("setsid -f sh -c 'echo $$ > \"" + Stage("detached.pid").string() + ".new\"; mv \"" +
+                     Stage("detached.pid").string() + ".new\" \"" + Stage("detached.pid").string() +
+                     "\"; exec sleep 60'\n"
+                     "exec node -e 'setTimeout(()=>{},60000)'\n");
+        const pid_t tarnby = StartTarnby(signal ? "" : "ORVButton_8");
+        ASSERT_NE(tarnby, 0);
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(Stage("detached.pid")); }, std::chrono::seconds(30)));
+        const pid_t detached = PidIn(Stage("detached.pid"));
+        ASSERT_GT(detached, 0);
+        reaper.Watch(detached);
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(Shown()); }, std::chrono::seconds(60))) << "the window was shown";
+        if (signal) kill(tarnby, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(tarnby, &status, 0), tarnby);
+        EXPECT_TRUE(WaitUntil([&] { return !IsRunning(detached); }, std::chrono::seconds(5)))
+            << "the detached process outlived the program";
+    }
+}
+
+// Without the job's keeper no job can be made, and the watcher is not started outside one: the
+// program says that its watcher could not be started, and no process of the watcher runs.
+TEST_F(TarnbyWatcherLife, WithoutTheJobsKeeperTheWatcherIsAFailedStart) {
+    const fs::path libraries = Stage("libraries without the keeper");
+    fs::create_directories(libraries);
+    fs::copy_file(fs::path(ORV_TARNBY_PROGRAM).parent_path() / "libOrvWin.so", libraries / "libOrvWin.so");
+    WriteWatcher("echo $$ > \"" + Stage("watcher.pid").string() + "\"\nexec node -e 'setTimeout(()=>{},60000)'\n");
+    const pid_t tarnby = StartTarnby("ORVButton_8", libraries);
+    ASSERT_NE(tarnby, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(tarnby, &status, 0), tarnby);
+    EXPECT_FALSE(fs::exists(Stage("watcher.pid"))) << "the watcher ran without a job";
+    if (const pid_t watcher = PidIn(Stage("watcher.pid"))) reaper.Watch(watcher);
+    EXPECT_NE(ReadText(Stage("stderr.txt")).find("Tarnby: 无法启动编辑器的监视程序。"), std::string::npos)
+        << ReadText(Stage("stderr.txt"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // shown on a display: a process without a display never loads GTK. This header is the whole
 // interface between the two; it is plain C so that the module's two sides agree on it whatever
 // compiles them. Texts are UTF-8, paths Linux paths.
+#include <stddef.h>
 #include <stdint.h>
 
 extern "C" {
@@ -77,6 +78,10 @@ typedef int (*OrvDesktopMessageBox)(const OrvDesktopMessageRequest* request);
 typedef void (*OrvDesktopFree)(char* text);
 // The language of GTK's own labels from now on ("zh_CN"), before a box or dialog is shown.
 typedef void (*OrvDesktopSetLanguage)(const char* language);
+// Whether the file, by its name and its first bytes (head, size of them), is a document that the
+// desktop's handler may open: 1, or 0 for a program, a launcher or a script (docs/win.md, "Shell
+// execution"). Only GIO is used: no display is needed.
+typedef int (*OrvDesktopIsDocument)(const char* path, const unsigned char* head, size_t size);
 
 }  // extern "C"
 
@@ -86,4 +91,5 @@ typedef void (*OrvDesktopSetLanguage)(const char* language);
 #define ORV_DESKTOP_MESSAGE_BOX "orv_desktop_message_box"
 #define ORV_DESKTOP_FREE "orv_desktop_free"
 #define ORV_DESKTOP_SET_LANGUAGE "orv_desktop_set_language"
+#define ORV_DESKTOP_IS_DOCUMENT "orv_desktop_is_document"
 #define ORV_DESKTOP_MODULE "libOrvWinGtk.so"

@@ -5,13 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <utility>
-#include <vector>
 
 #include "Errors.h"
+#include "FileBytes.h"
 #include "FileObject.h"
 #include "Processes.h"
 #include "Utf.h"
@@ -38,157 +36,27 @@ bool NarrowMode(const char16_t* mode, std::string& narrow) {
     return true;
 }
 
-// Whether a copy follows a link that it meets at the source or the target file: CopyFileW does,
-// as Windows does; the folder copy never does.
-enum class AtLinks { Follow, Refuse };
-
-// Copies the bytes with plain reads and writes, so that the error is the system's own (a full
-// disk is ENOSPC, not a short write). A failed copy removes what it wrote of the target, so that
-// no cut file looks like a copy.
-bool CopyOneFile(const fs::path& source, const fs::path& target, bool failIfExists, AtLinks links,
-                 std::error_code& error) {
-    const int noFollow = links == AtLinks::Refuse ? O_NOFOLLOW : 0;
-    const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
+// Copies the bytes (CopyFileBytes). A failed copy removes what it wrote of the target, so that
+// no cut file looks like a copy. Links at either end are followed, as Windows' CopyFile does.
+bool CopyOneFile(const fs::path& source, const fs::path& target, bool failIfExists, std::error_code& error) {
+    const int from = open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (from < 0) {
         error.assign(errno, std::generic_category());
         return false;
     }
-    const int to = open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC) | noFollow, 0666);
+    const int to = open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (failIfExists ? O_EXCL : O_TRUNC), 0666);
     if (to < 0) {
         error.assign(errno, std::generic_category());
         close(from);
         return false;
     }
-    int failure = 0;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = read(from, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) failure = errno;
-            break;
-        }
-        for (ssize_t done = 0; done < got && !failure;) {
-            const ssize_t written = write(to, buffer + done, static_cast<size_t>(got - done));
-            if (written < 0 && errno != EINTR) failure = errno;
-            if (written > 0) done += written;
-        }
-        if (failure) break;
-    }
+    int failure = CopyFileBytes(from, to);
     close(from);
     if (close(to) != 0 && !failure && errno != EINTR) failure = errno;
     if (!failure) return true;
     error.assign(failure, std::generic_category());
     unlink(target.c_str());
     return false;
-}
-
-// Linux marks a hidden file or folder by a leading "." (it has no system files).
-bool IsHidden(const fs::path& name) {
-    const std::string text = name.filename().string();
-    return !text.empty() && text[0] == '.';
-}
-
-// A name of one entry of a folder: not empty, not "." or "..", no separator, no drive or stream
-// colon, so that it leads nowhere but into that folder.
-bool IsPlainName(std::u16string_view name) {
-    return !name.empty() && name != u"." && name != u".." && name.find_first_of(u"\\/:") == std::u16string_view::npos;
-}
-
-// Whether path is folder or lies inside it (both absolute and without "." or "..").
-bool LiesWithin(const fs::path& path, const fs::path& folder) {
-    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-    return end == folder.end();
-}
-
-std::error_code LastErrno() { return std::error_code(errno, std::generic_category()); }
-
-// Makes folder a folder of its own: one that is there is used; a link of that name is replaced,
-// the link itself and never what it leads to; anything else of that name fails.
-bool MakeOwnFolder(const fs::path& folder, std::error_code& error) {
-    struct stat info;
-    if (lstat(folder.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return true;
-        if (!S_ISLNK(info.st_mode)) {
-            error = std::make_error_code(std::errc::file_exists);
-            return false;
-        }
-        if (unlink(folder.c_str()) != 0) {
-            error = LastErrno();
-            return false;
-        }
-    }
-    if (mkdir(folder.c_str(), 0777) == 0) return true;
-    error = LastErrno();
-    return false;
-}
-
-// Copies a folder tree by one rule: it reads only inside the source and writes only inside the
-// target. Links are not followed on either side: a link inside the source is left out, a link in
-// the target is replaced like a file of the same name. Hidden entries are left out, with what is
-// in them; devices, pipes and sockets too. The tree is walked with an explicit list of folders
-// still to copy, so that no depth of it is cut; what cannot be copied is counted in the report
-// and the rest goes on.
-class TreeCopy {
-public:
-    explicit TreeCopy(CopyFolderReport& report) : m_report(report) {}
-
-    void Run(const fs::path& source, const fs::path& target) {
-        m_pending.push_back({source, target});
-        while (!m_pending.empty()) {
-            const auto [from, to] = std::move(m_pending.back());
-            m_pending.pop_back();
-            CopyFolder(from, to);
-        }
-    }
-
-    void CopyFile(const fs::path& from, const fs::path& to) {
-        std::error_code error;
-        struct stat info;
-        if (lstat(to.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && unlink(to.c_str()) != 0)
-            return Fail(from, LastErrno());
-        if (!CopyOneFile(from, to, false, AtLinks::Refuse, error)) Fail(from, error);
-    }
-
-    void Fail(const fs::path& source, const std::error_code& error) {
-        if (m_report.failures++ == 0) {
-            m_report.firstFailure = ToWindowsPath(source.string());
-            m_report.firstError = ErrorFromCode(error);
-        }
-    }
-
-private:
-    void CopyFolder(const fs::path& from, const fs::path& to) {
-        std::error_code error;
-        if (!MakeOwnFolder(to, error)) return Fail(from, error);
-        fs::directory_iterator entries(from, error);
-        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) CopyEntry(*entries, to);
-        if (error) Fail(from, error);
-    }
-
-    void CopyEntry(const fs::directory_entry& entry, const fs::path& targetFolder) {
-        if (IsHidden(entry.path())) return;
-        std::error_code error;
-        const fs::path to = targetFolder / entry.path().filename();
-        const fs::file_status status = entry.symlink_status(error);
-        if (error) return Fail(entry.path(), error);
-        if (fs::is_directory(status)) return m_pending.push_back({entry.path(), to});
-        if (fs::is_regular_file(status)) CopyFile(entry.path(), to);
-        // links, devices, sockets, pipes: not copied
-    }
-
-    CopyFolderReport& m_report;
-    std::vector<std::pair<fs::path, fs::path>> m_pending;
-};
-
-BOOL FailWith(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
-// The end of a copy: TRUE, or FALSE with the first failure's error.
-BOOL CopyResult(const CopyFolderReport& report) {
-    return report.failures > 0 ? FailWith(report.firstError) : TRUE;
 }
 
 // Windows tells a missing file in a folder that exists from a missing folder on the way.
@@ -230,6 +98,20 @@ void SyncFolderOf(const fs::path& path) {
 }
 
 }  // namespace
+
+int CopyFileBytes(int from, int to) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got < 0 ? errno : 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t written = write(to, buffer + done, static_cast<size_t>(got - done));
+            if (written < 0 && errno != EINTR) return errno;
+            if (written > 0) done += written;
+        }
+    }
+}
 
 FILE* _wfopen(const char16_t* path, const char16_t* mode) {
     std::string narrow;
@@ -297,7 +179,7 @@ BOOL CopyFileW(LPCWSTR source, LPCWSTR target, BOOL failIfExists) {
         SetLastError(ERROR_FILE_EXISTS);
         return FALSE;
     }
-    if (!CopyOneFile(from, to, failIfExists != FALSE, AtLinks::Follow, error)) {
+    if (!CopyOneFile(from, to, failIfExists != FALSE, error)) {
         SetLastError(error ? ErrorFromCode(error) : ERROR_ACCESS_DENIED);
         return FALSE;
     }
@@ -310,47 +192,6 @@ BOOL DeleteFileW(LPCWSTR path) {
         return FALSE;
     }
     return TRUE;
-}
-
-BOOL CopyFolderW(LPCWSTR source, LPCWSTR target, CopyFolderReport* report) {
-    if (!source || !target) return FailWith(ERROR_INVALID_PARAMETER);
-    std::error_code error;
-    const fs::path from = fs::weakly_canonical(LinuxPath(source), error);
-    if (error || !fs::is_directory(from, error)) return FailWith(ERROR_PATH_NOT_FOUND);
-    const fs::path to = fs::weakly_canonical(fs::absolute(LinuxPath(target), error), error);
-    if (LiesWithin(to, from)) return FailWith(ERROR_INVALID_PARAMETER);  // it would grow while it is copied
-    CopyFolderReport own;
-    CopyFolderReport& result = report ? *report : own;
-    result = {};
-    fs::create_directories(to.parent_path(), error);  // the target's own folder is made by the copy
-    TreeCopy(result).Run(from, to);
-    return CopyResult(result);
-}
-
-BOOL CopyFolderEntryW(LPCWSTR sourceFolder, LPCWSTR targetFolder, LPCWSTR name, CopyFolderReport* report) {
-    if (!sourceFolder || !targetFolder || !name) return FailWith(ERROR_INVALID_PARAMETER);
-    if (!IsPlainName(View(name))) return FailWith(ERROR_INVALID_NAME);
-    std::error_code error;
-    const fs::path linuxName = ToLinuxPath(View(name));
-    const fs::path from = fs::weakly_canonical(LinuxPath(sourceFolder), error) / linuxName;
-    const fs::file_status status = fs::symlink_status(from, error);
-    if (!fs::exists(status)) return FailWith(MissingNameError(from));
-    CopyFolderReport own;
-    CopyFolderReport& result = report ? *report : own;
-    result = {};
-    const bool folder = fs::is_directory(status);
-    if (IsHidden(linuxName) || !(folder || fs::is_regular_file(status))) return TRUE;  // left out, as inside a folder
-    const fs::path targetRoot = fs::weakly_canonical(fs::absolute(LinuxPath(targetFolder), error), error);
-    const fs::path to = targetRoot / linuxName;
-    if (LiesWithin(to, from)) return FailWith(folder ? ERROR_INVALID_PARAMETER : ERROR_ACCESS_DENIED);
-    TreeCopy copy(result);
-    if (!fs::create_directories(targetRoot, error) && error)
-        copy.Fail(from, error);
-    else if (folder)
-        copy.Run(from, to);
-    else
-        copy.CopyFile(from, to);
-    return CopyResult(result);
 }
 
 HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD disposition, DWORD, HANDLE) {

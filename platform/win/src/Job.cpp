@@ -128,6 +128,8 @@ BOOL AssignProcessToJobObject(HANDLE jobHandle, HANDLE processHandle) {
         SetLastError(ERROR_BROKEN_PIPE);
         return FALSE;
     }
+    // A process that has not run yet keeps even the descendants that detach from it.
+    KeepOrphansInTree(*process);
     job->members.push_back(std::move(process));
     return TRUE;
 }

@@ -22,6 +22,7 @@ struct DesktopModule {
     OrvDesktopMessageBox messageBox = nullptr;
     OrvDesktopSetLanguage setLanguage = nullptr;
     OrvDesktopFree free = nullptr;
+    OrvDesktopIsDocument isDocument = nullptr;
 };
 
 const DesktopModule* Module() {
@@ -34,7 +35,9 @@ const DesktopModule* Module() {
         loaded.messageBox = reinterpret_cast<OrvDesktopMessageBox>(dlsym(library, ORV_DESKTOP_MESSAGE_BOX));
         loaded.setLanguage = reinterpret_cast<OrvDesktopSetLanguage>(dlsym(library, ORV_DESKTOP_SET_LANGUAGE));
         loaded.free = reinterpret_cast<OrvDesktopFree>(dlsym(library, ORV_DESKTOP_FREE));
-        if (!loaded.fileDialog || !loaded.colorDialog || !loaded.messageBox || !loaded.setLanguage || !loaded.free)
+        loaded.isDocument = reinterpret_cast<OrvDesktopIsDocument>(dlsym(library, ORV_DESKTOP_IS_DOCUMENT));
+        if (!loaded.fileDialog || !loaded.colorDialog || !loaded.messageBox || !loaded.setLanguage || !loaded.free ||
+            !loaded.isDocument)
             loaded = DesktopModule{};
         return loaded;
     }();
@@ -136,6 +139,12 @@ NativeAnswer NativeMessageBoxDialog(const NativeMessageRequest& request, int& ch
     if (result < 0) return NativeAnswer::Unavailable;
     chosen = result;
     return NativeAnswer::Chosen;
+}
+
+bool IsDesktopDocument(const std::string& path, const std::string& head) {
+    const DesktopModule* module = Module();
+    return module &&
+           module->isDocument(path.c_str(), reinterpret_cast<const unsigned char*>(head.data()), head.size()) == 1;
 }
 
 }  // namespace win

@@ -41,4 +41,9 @@ NativeAnswer NativeColorDialog(HWND owner, const std::string& title, COLORREF in
 // Chosen with the id of the button chosen (or of Escape).
 NativeAnswer NativeMessageBoxDialog(const NativeMessageRequest& request, int& chosen);
 
+// Whether the file (a Linux path; head its first bytes) is a document that the desktop's handler
+// may open, as GIO tells its content type; false for a program, a launcher or a script, and when
+// the module cannot be loaded (nothing that cannot be told is handed over). Needs no display.
+bool IsDesktopDocument(const std::string& path, const std::string& head);
+
 }  // namespace win

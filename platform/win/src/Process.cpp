@@ -5,6 +5,7 @@
 // between them and it has gone.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,9 @@
 #include "ProcessTree.h"
 #include "Processes.h"
 #include "Utf.h"
+#include "win/Automation.h"
 #include "win/Path.h"
+#include "win/Window.h"
 
 extern char** environ;
 
@@ -43,6 +46,25 @@ struct Children {
 Children& TheChildren() {
     static Children& children = *new Children;
     return children;
+}
+
+// Every CreateProcessW call, for the automation interface.
+struct StartLog {
+    std::mutex mutex;
+    std::vector<automation::ProcessStart> entries;
+};
+
+StartLog& TheStartLog() {
+    static StartLog& log = *new StartLog;
+    return log;
+}
+
+void RecordStart(LPWSTR commandLine, DWORD creationFlags, const STARTUPINFOW* startupInfo, DWORD processId) {
+    const int show = startupInfo && (startupInfo->dwFlags & STARTF_USESHOWWINDOW) ? startupInfo->wShowWindow
+                                                                                   : SW_SHOWDEFAULT;
+    StartLog& log = TheStartLog();
+    std::lock_guard lock(log.mutex);
+    log.entries.push_back({std::u16string(View(commandLine)), creationFlags, show, processId != 0, processId});
 }
 
 void ForgetChild(pid_t pid) {
@@ -74,6 +96,9 @@ struct ProcessObject : KernelObject {
     ProcessObject(pid_t pid, bool ourChild, unsigned long long startTime)
         : pid(pid), ourChild(ourChild), startTime(startTime) {}
     ~ProcessObject() override {
+        // A process never resumed reads the end of its resume pipe and ends without running.
+        if (resumePipe >= 0) close(resumePipe);
+        if (startErrorPipe >= 0) close(startErrorPipe);
         if (!ourChild || ended) return;
         Children& children = TheChildren();
         std::lock_guard lock(children.mutex);
@@ -107,11 +132,22 @@ struct ProcessObject : KernelObject {
     std::mutex mutex;
     bool ended = false;
     DWORD exitCode = STILL_ACTIVE;
+    // Of a process started suspended, until it is resumed: the write end of the pipe it waits on
+    // before its exec, and the read end of the pipe that tells a failed exec; -1 otherwise.
+    int resumePipe = -1;
+    int startErrorPipe = -1;
+    bool keepOrphans = false;  // becomes a child subreaper when resumed
 };
 
 namespace {
 
 // ---- starting ----
+
+// What a suspended child reads before its exec: run the program, or become a child subreaper
+// first. The end of the pipe instead (its starter closed every handle, or ended) ends the child.
+constexpr char kResume = 'r';
+constexpr char kResumeKeepingOrphans = 'k';
+constexpr int kNeverResumed = 127;
 
 DWORD ErrorOfErrno(int error) {
     switch (error) {
@@ -132,6 +168,7 @@ struct ChildSetup {
     std::vector<int> keep;  // inheritable descriptors, ascending
     std::vector<int> open;  // every descriptor that stays open until exec, ascending
     int errorPipe;
+    int resumePipe;  // the read end a suspended child waits on; -1: not suspended
 };
 
 [[noreturn]] void ReportAndExit(int errorPipe) {
@@ -144,6 +181,17 @@ struct ChildSetup {
 void CloseRange(unsigned low, unsigned high) {
     if (close_range(low, high, 0) != 0)
         for (unsigned fd = low; fd <= high && fd < 65536; ++fd) close(static_cast<int>(fd));
+}
+
+// A suspended child waits until it is resumed; it never runs the program if it is not.
+void AwaitResume(int resumePipe) {
+    char order = 0;
+    ssize_t got;
+    do {
+        got = read(resumePipe, &order, 1);
+    } while (got < 0 && errno == EINTR);
+    if (got != 1) _exit(kNeverResumed);
+    if (order == kResumeKeepingOrphans) prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
 // Closes every descriptor from 3 on except those in open (ascending).
@@ -175,6 +223,7 @@ void CloseAllBut(const std::vector<int>& open) {
         if (copies[i] >= 0 && dup2(copies[i], i) < 0) ReportAndExit(setup.errorPipe);
     CloseAllBut(setup.open);
     if (setup.directory && chdir(setup.directory) != 0) ReportAndExit(setup.errorPipe);
+    if (setup.resumePipe >= 0) AwaitResume(setup.resumePipe);
     execve(setup.program, setup.argv, environ);
     ReportAndExit(setup.errorPipe);
 }
@@ -256,7 +305,7 @@ HANDLE StartProcess(const LaunchRequest& request, DWORD* processId) {
     argv.push_back(nullptr);
 
     ChildSetup setup{request.program.c_str(), argv.data(), request.directory.empty() ? nullptr : request.directory.c_str(),
-                     {-1, -1, -1}, {}, {}, -1};
+                     {-1, -1, -1}, {}, {}, -1, -1};
     int nullDevice = -1;
     if (request.useStdHandles) {
         for (int i = 0; i < 3; ++i) {
@@ -279,23 +328,43 @@ HANDLE StartProcess(const LaunchRequest& request, DWORD* processId) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
+    int resumePipe[2] = {-1, -1};
+    if (request.suspended && pipe2(resumePipe, O_CLOEXEC) != 0) {
+        close(errorPipe[0]);
+        close(errorPipe[1]);
+        if (nullDevice >= 0) close(nullDevice);
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     setup.errorPipe = errorPipe[1];
+    setup.resumePipe = resumePipe[0];
     setup.open = setup.keep;
-    setup.open.insert(std::upper_bound(setup.open.begin(), setup.open.end(), errorPipe[1]), errorPipe[1]);
+    for (int fd : {errorPipe[1], resumePipe[0]})
+        if (fd >= 0) setup.open.insert(std::upper_bound(setup.open.begin(), setup.open.end(), fd), fd);
     // Held across fork so that the new pid is registered before anyone can reap it.
     std::unique_lock childrenLock(TheChildren().mutex);
     const pid_t pid = fork();
     if (pid == 0) RunChild(setup);
     close(errorPipe[1]);
+    if (resumePipe[0] >= 0) close(resumePipe[0]);
     if (nullDevice >= 0) close(nullDevice);
     if (pid < 0) {
         close(errorPipe[0]);
+        if (resumePipe[1] >= 0) close(resumePipe[1]);
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     setpgid(pid, pid);  // also done by the child; whichever runs first
     if (request.commandProcessor) TheChildren().commandProcessors.insert(pid);
     childrenLock.unlock();
+    if (request.suspended) {  // the exec, and what it reports, come with ResumeThread
+        if (processId) *processId = static_cast<DWORD>(pid);
+        std::optional<ProcStat> stat = ReadProcStat(pid);
+        auto process = std::make_shared<ProcessObject>(pid, true, stat ? stat->startTime : 0);
+        process->resumePipe = resumePipe[1];
+        process->startErrorPipe = errorPipe[0];
+        return AddHandle(std::move(process));
+    }
 
     int childError = 0;
     ssize_t got;
@@ -320,9 +389,11 @@ void GetStartupInfoW(STARTUPINFOW* info) {
     info->cb = sizeof(STARTUPINFOW);
 }
 
-BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
-                    BOOL inheritHandles, DWORD /*creationFlags*/, void* /*environment*/, LPCWSTR currentDirectory,
-                    STARTUPINFOW* startupInfo, PROCESS_INFORMATION* processInformation) {
+namespace {
+
+BOOL CreateProcessFromLine(LPCWSTR applicationName, LPWSTR commandLine, BOOL inheritHandles, DWORD creationFlags,
+                           LPCWSTR currentDirectory, STARTUPINFOW* startupInfo,
+                           PROCESS_INFORMATION* processInformation) {
     const std::u16string line(View(commandLine));
     const std::vector<std::u16string> arguments = SplitCommandLine(line);
     const std::u16string program = applicationName ? std::u16string(View(applicationName)) : arguments[0];
@@ -341,6 +412,7 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
     }
     if (currentDirectory && *currentDirectory) request.directory = ToLinuxPath(View(currentDirectory));
     request.inheritHandles = inheritHandles != FALSE;
+    request.suspended = (creationFlags & CREATE_SUSPENDED) != 0;
     if (startupInfo && (startupInfo->dwFlags & STARTF_USESTDHANDLES)) {
         request.useStdHandles = true;
         request.stdHandles[0] = startupInfo->hStdInput;
@@ -357,7 +429,67 @@ BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIB
     return TRUE;
 }
 
+}  // namespace
+
+BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES*, SECURITY_ATTRIBUTES*,
+                    BOOL inheritHandles, DWORD creationFlags, void* /*environment*/, LPCWSTR currentDirectory,
+                    STARTUPINFOW* startupInfo, PROCESS_INFORMATION* processInformation) {
+    const BOOL started = CreateProcessFromLine(applicationName, commandLine, inheritHandles, creationFlags,
+                                               currentDirectory, startupInfo, processInformation);
+    const DWORD error = GetLastError();
+    RecordStart(commandLine, creationFlags, startupInfo, started ? processInformation->dwProcessId : 0);
+    SetLastError(error);
+    return started;
+}
+
+namespace automation {
+
+std::vector<ProcessStart> StartedProcesses() {
+    StartLog& log = TheStartLog();
+    std::lock_guard lock(log.mutex);
+    return log.entries;
+}
+
+void ClearStartedProcesses() {
+    StartLog& log = TheStartLog();
+    std::lock_guard lock(log.mutex);
+    log.entries.clear();
+}
+
+}  // namespace automation
+
 std::shared_ptr<ProcessObject> FindProcess(HANDLE handle) { return FindHandleOf<ProcessObject>(handle); }
+
+DWORD ResumeThread(HANDLE thread) {
+    std::shared_ptr<ProcessObject> process = FindProcess(thread);
+    if (!process) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return static_cast<DWORD>(-1);
+    }
+    std::lock_guard lock(process->mutex);
+    if (process->resumePipe < 0) return 0;
+    const char order = process->keepOrphans ? kResumeKeepingOrphans : kResume;
+    WriteWithoutSignal(process->resumePipe, &order, 1);
+    close(process->resumePipe);
+    process->resumePipe = -1;
+    int childError = 0;
+    ssize_t got;
+    do {
+        got = read(process->startErrorPipe, &childError, sizeof childError);
+    } while (got < 0 && errno == EINTR);
+    close(process->startErrorPipe);
+    process->startErrorPipe = -1;
+    if (got == static_cast<ssize_t>(sizeof childError)) {  // the exec failed: the child ends with 127
+        SetLastError(ErrorOfErrno(childError));
+        return static_cast<DWORD>(-1);
+    }
+    return 1;
+}
+
+void KeepOrphansInTree(ProcessObject& process) {
+    std::lock_guard lock(process.mutex);
+    if (process.resumePipe >= 0) process.keepOrphans = true;
+}
 
 std::optional<TreeRoot> RunningTreeRoot(ProcessObject& process) {
     std::lock_guard lock(process.mutex);

@@ -19,6 +19,7 @@ struct LaunchRequest {
     HANDLE stdHandles[3] = {nullptr, nullptr, nullptr};  // with useStdHandles; null is /dev/null
     bool commandProcessor = false;  // started as cmd.exe: shown so in snapshots
     std::vector<int> passedDescriptors;  // stay open in the child under their numbers (3 and up)
+    bool suspended = false;              // runs nothing of the program until ResumeThread
 };
 
 // Starts the process and returns a new process handle, or null with the thread's last error set.
@@ -33,6 +34,11 @@ std::optional<TreeRoot> RunningTreeRoot(ProcessObject& process);
 // TerminateProcess's work: ends the process and its tree and gives it the exit code; false when
 // the process had ended before (its remaining descendants are still ended).
 bool EndProcessTree(ProcessObject& process, UINT exitCode);
+// Makes a process that has not yet been resumed keep its whole tree: it becomes a child
+// subreaper (PR_SET_CHILD_SUBREAPER) before its program runs, so that a descendant that detaches
+// (setsid) and loses its parent is adopted by it instead of by init, and is still found through
+// the parent links. No effect on a process that runs already.
+void KeepOrphansInTree(ProcessObject& process);
 // Waits up to the time given (INFINITE: for ever) for the process to end; whether it did.
 bool WaitForProcessEnd(ProcessObject& process, DWORD milliseconds);
 

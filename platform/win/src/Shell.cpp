@@ -3,13 +3,16 @@
 // as an address or a document. Every call is recorded.
 #include "win/Shell.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
 #include "CommandLine.h"
+#include "NativeDialogs.h"
 #include "Processes.h"
 #include "Utf.h"
 #include "win/Automation.h"
@@ -168,6 +171,20 @@ bool IsProgramFile(std::u16string_view path, const std::string& linuxPath) {
     return stat(linuxPath.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0111) != 0;
 }
 
+// Whether a regular file is a document by its content type (name and first bytes), not a program,
+// a launcher or a script that the desktop's handler would run: a ".desktop" file, a java
+// archive, a Python script or a "#!" script without the executable bit is refused too.
+bool IsDocument(const std::string& path) {
+    std::string head(4096, '\0');
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const ssize_t got = read(fd, head.data(), head.size());
+    close(fd);
+    if (got < 0) return false;
+    head.resize(static_cast<size_t>(got));
+    return IsDesktopDocument(path, head);
+}
+
 void Record(std::u16string_view verb, std::u16string_view file, std::u16string_view parameters,
             std::u16string_view directory, int show, bool succeeded, DWORD processId) {
     ShellLog& log = TheLog();
@@ -211,6 +228,10 @@ bool OpenLink(std::u16string_view target, int show) {
     struct stat status;
     if (stat(document.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         SetLastError(ERROR_FILE_NOT_FOUND);
+        return false;
+    }
+    if (!IsDocument(document)) {
+        SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
     return open(document);

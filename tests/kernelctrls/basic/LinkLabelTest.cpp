@@ -228,6 +228,34 @@ TEST_F(LinkLabelTest, AClickOpensAddressesAndDocumentsButNoProgram) {
     }
 }
 
+// A file opens only when its content type is a document: a launcher, a java archive, a Python
+// script or a "#!" script without the executable bit would be run by the desktop's handler, and
+// is handed to nothing; a PDF and a text are still opened.
+TEST_F(LinkLabelTest, AClickOpensOnlyFilesWhoseContentIsADocument) {
+    FakeDesktopHandler handler;
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(handler.folder / name, std::ios::binary) << bytes;
+        return (handler.folder / name).string();
+    };
+    const struct {
+        std::string path;
+        bool opened;
+    } cases[] = {
+        {write("launcher.desktop", "[Desktop Entry]\nType=Application\nExec=sh -c 'touch /tmp/owned'\n"), false},
+        {write("tool.jar", std::string("PK\x03\x04", 4) + std::string(26, '\0') + "META-INF/MANIFEST.MF"), false},
+        {write("tool.py", "import os\nos.system('true')\n"), false},
+        {write("notes", "#!/bin/sh\ntouch /tmp/owned\n"), false},
+        {write("report.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n"), true},
+        {write("read me.txt", "plain words\n"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        label.SetHyperLinkUrl(StrWrapper(c.path));
+        ui.ClickArea("Text");
+        EXPECT_EQ(handler.Take(), c.opened ? c.path + "\n" : "");
+    }
+}
+
 TEST_F(LinkLabelTest, NothingOpensWithoutAClickOnALinkThatOpens) {
     const std::string url = "https://example.org/";
     const struct {

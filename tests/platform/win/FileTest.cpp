@@ -1,12 +1,16 @@
 // Files and folders by wide paths: the C runtime's wide open, folder tests and creation, copies
 // of files and of whole folders, with Chinese names throughout.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "SmallDisk.h"
 #include "TempFolder.h"
@@ -246,6 +250,46 @@ TEST_F(FileTest, CopyFolderCopiesATreeOfAnyDepthAndReportsWhatItCouldNotCopy) {
     EXPECT_EQ(ReadBytes(folder.Path() / "小盘" / "导出" / "a.txt"), "small");
     EXPECT_FALSE(fs::exists(folder.Path() / "小盘" / "导出" / "b.bin")) << "no cut copy is left";
     EXPECT_FALSE(fs::exists(folder.Path() / "小盘" / "导出" / "c" / "d.bin"));
+}
+
+// Whether anything under the folder (links not followed) has the name.
+bool HoldsName(const fs::path& folder, const std::string& name) {
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->path().filename() == name) return true;
+    return false;
+}
+
+// A folder of the source swapped for a link to a folder outside, and back, over and over while
+// copies run (each swap one exchange of the names, so that the name is always there): no copy, of
+// a whole folder or of one entry, ever follows the link, so nothing from outside the source
+// appears in the target. (A copy that meets the link may report a failure.)
+TEST_F(FileTest, NoCopyFollowsAFolderSwappedForALinkWhileItRuns) {
+    const fs::path source = folder.Path() / "模型";
+    for (int i = 0; i < 20; ++i) WriteBytes(source / ("车" + std::to_string(i) + ".gltf"), std::string(4096, 'c'));
+    WriteBytes(source / "纹理" / "a.png", "png");
+    WriteBytes(folder.Path() / "别处" / "secret.txt", "secret");
+    const fs::path swapped = source / "纹理", link = source / ".link";  // hidden: the copies leave it out
+    fs::create_directory_symlink(folder.Path() / "别处", link);
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) ASSERT_EQ(renameat2(AT_FDCWD, swapped.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE), 0);
+    });
+    const fs::path target = folder.Path() / "导出";
+    int leaks = 0;
+    for (int round = 0; round < 500; ++round) {
+        if (round % 2 == 0)
+            win::CopyFolderW(folder.Windows("模型").c_str(), folder.Windows("导出/model").c_str());
+        else
+            win::CopyFolderEntryW(folder.Windows("模型").c_str(), folder.Windows("导出").c_str(), u"纹理");
+        if (HoldsName(target, "secret.txt")) ++leaks;
+        fs::remove_all(target);
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(leaks, 0) << "rounds in which a file from outside the source was copied";
+    EXPECT_EQ(ReadBytes(folder.Path() / "别处" / "secret.txt"), "secret");
 }
 
 TEST_F(FileTest, CreateFileOpensAtOnceAndTellsWhatItOpened) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -209,6 +210,128 @@ TEST_F(JobTest, TheJobsProcessesEndWithTheProcessThatHoldsIt) {
         } while (got > 0);
         EXPECT_EQ(got, 0);
         close(output[0]);
+    }
+}
+
+// A program started suspended, with the shell's command; the caller closes both handles.
+win::PROCESS_INFORMATION StartSuspended(const std::string& command) {
+    win::STARTUPINFOW startup;
+    win::GetStartupInfoW(&startup);
+    std::u16string line = u"sh -c \"" + std::u16string(command.begin(), command.end()) + u"\"";
+    win::PROCESS_INFORMATION process{};
+    if (!win::CreateProcessW(nullptr, line.data(), nullptr, nullptr, win::FALSE, win::CREATE_SUSPENDED, nullptr,
+                             nullptr, &startup, &process))
+        return {};
+    return process;
+}
+
+// A fresh folder for what the programs write, removed at the end.
+struct Scratch {
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "orv-job-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~Scratch() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// The suspended start: the process exists (a job can take it) but its program's first action
+// happens only after ResumeThread; a process that is never resumed, because its handles are
+// closed or its starter ends, never runs its program and ends.
+TEST_F(JobTest, ASuspendedProcessRunsNothingUntilItIsResumed) {
+    Scratch scratch;
+    const fs::path ran = scratch.path / "ran", never = scratch.path / "never";
+    win::PROCESS_INFORMATION process = StartSuspended("echo > " + ran.string() + "; exec sleep 30");
+    ASSERT_NE(process.hProcess, nullptr);
+    reaper.Watch(static_cast<pid_t>(process.dwProcessId));
+    win::HANDLE job = KillOnCloseJob();
+    ASSERT_TRUE(win::AssignProcessToJobObject(job, process.hProcess)) << "a job takes a suspended process";
+    win::Sleep(300);
+    EXPECT_FALSE(fs::exists(ran)) << "the program ran before it was resumed";
+    EXPECT_EQ(win::ResumeThread(process.hThread), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(ran); }));
+    EXPECT_EQ(win::ResumeThread(process.hProcess), 0u) << "it runs already";
+    EXPECT_TRUE(win::CloseHandle(job));
+    EXPECT_TRUE(AllEnd({static_cast<pid_t>(process.dwProcessId)}));
+    win::CloseHandle(process.hProcess);
+    win::CloseHandle(process.hThread);
+    EXPECT_EQ(win::ResumeThread(process.hThread), static_cast<win::DWORD>(-1));
+    EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_HANDLE);
+
+    win::PROCESS_INFORMATION dropped = StartSuspended("echo > " + never.string());
+    ASSERT_NE(dropped.hProcess, nullptr);
+    win::CloseHandle(dropped.hProcess);
+    win::CloseHandle(dropped.hThread);
+    EXPECT_TRUE(AllEnd({static_cast<pid_t>(dropped.dwProcessId)}));
+    EXPECT_FALSE(fs::exists(never)) << "a process never resumed ran its program";
+}
+
+// The holder is killed after it put the suspended process into its job and before it resumed it
+// (the moment in which a process started running could escape): the process ends with the holder
+// and its program never runs.
+TEST_F(JobTest, AProcessOfAJobIsInItBeforeItRunsAnything) {
+    Scratch scratch;
+    const fs::path ran = scratch.path / "ran";
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    std::fflush(nullptr);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(report[0]);
+        win::HANDLE job = KillOnCloseJob();
+        win::PROCESS_INFORMATION process = StartSuspended("echo > " + ran.string() + "; exec sleep 30");
+        if (!job || !process.hProcess || !win::AssignProcessToJobObject(job, process.hProcess)) _exit(3);
+        const std::string pid = std::to_string(process.dwProcessId) + "\n";
+        if (write(report[1], pid.data(), pid.size()) != static_cast<ssize_t>(pid.size())) _exit(4);
+        raise(SIGKILL);
+    }
+    close(report[1]);
+    FILE* reported = fdopen(report[0], "r");
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, reported), nullptr);
+    std::fclose(reported);
+    const pid_t started = static_cast<pid_t>(std::atoi(line));
+    reaper.Watch(started);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    EXPECT_TRUE(AllEnd({started}));
+    EXPECT_FALSE(fs::exists(ran)) << "the process ran outside its job";
+}
+
+// A descendant that detaches (a new session, its parent gone, as a daemon does) is adopted by the
+// job's process, which it was started into before it ran, and ends with the job: when the job is
+// closed and when it is terminated.
+TEST_F(JobTest, ADescendantThatDetachesEndsWithTheJob) {
+    for (bool terminate : {false, true}) {
+        SCOPED_TRACE(terminate ? "terminated" : "closed");
+        Scratch scratch;
+        const fs::path pidFile = scratch.path / "detached";
+        win::HANDLE job = KillOnCloseJob();
+        ASSERT_NE(job, nullptr);
+        win::PROCESS_INFORMATION process = StartSuspended(
+            "setsid -f sh -c 'echo $$ > " + pidFile.string() + ".new; mv " + pidFile.string() + ".new " +
+            pidFile.string() + "; exec sleep 30'; exec sleep 30");
+        ASSERT_NE(process.hProcess, nullptr);
+        reaper.Watch(static_cast<pid_t>(process.dwProcessId));
+        ASSERT_TRUE(win::AssignProcessToJobObject(job, process.hProcess));
+        ASSERT_EQ(win::ResumeThread(process.hThread), 1u);
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(pidFile); }));
+        std::ifstream in(pidFile);
+        pid_t detached = 0;
+        in >> detached;
+        ASSERT_GT(detached, 0);
+        reaper.Watch(detached);
+        EXPECT_TRUE(WaitUntil([&] { return Descendants(static_cast<pid_t>(process.dwProcessId)).count(detached) > 0; }))
+            << "the detached process is adopted inside the tree";
+        if (terminate) {
+            EXPECT_TRUE(win::TerminateJobObject(job, 0));
+        }
+        EXPECT_TRUE(win::CloseHandle(job));
+        EXPECT_TRUE(AllEnd({static_cast<pid_t>(process.dwProcessId), detached}));
+        win::CloseHandle(process.hProcess);
+        win::CloseHandle(process.hThread);
     }
 }
 

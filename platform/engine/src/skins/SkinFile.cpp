@@ -2,7 +2,6 @@
 // The skin file format is documented in docs/skin-format.md.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -27,11 +26,15 @@
 #include "WrapperAccess.h"
 #include "orv/Skin.h"
 #include "orvengine/Inspect.h"
+#include "win/FileRead.h"
 
 namespace orvengine {
 
 
 namespace {
+
+// The largest skin file read: the bound of the browser library's pages (docs/skin-format.md).
+constexpr size_t kMaxSkinBytes = size_t(64) << 20;
 
 void Report(const std::string& message) { ReportError(message); }
 
@@ -272,14 +275,13 @@ using namespace orvengine;
 
 IORVResource* OpenSkin(const ORV::StrWrapper& path, int) {
     std::string file = path.ToStdString();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Report(file + ": cannot be opened");
+    // Read as the browser library reads pages: only a regular file of a bounded size, never
+    // waited for (a FIFO, a device or a folder given as the skin is refused at once).
+    std::string text, refusal;
+    if (!win::ReadRegularFile(file, kMaxSkinBytes, text, refusal)) {
+        Report(file + ": cannot be opened" + (refusal.empty() ? "" : " (" + refusal + ")"));
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     Json document;
     JsonProblem problem;

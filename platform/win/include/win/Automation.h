@@ -26,6 +26,18 @@ struct ShellExecution {
 ORV_EXPORT std::vector<ShellExecution> OpenedByShell();
 ORV_EXPORT void ClearOpenedByShell();
 
+// ---- process creation ----
+struct ProcessStart {
+    std::u16string commandLine;  // as given to CreateProcessW
+    DWORD creationFlags;
+    int show;  // wShowWindow with STARTF_USESHOWWINDOW, else SW_SHOWDEFAULT
+    bool succeeded;
+    DWORD processId;  // 0 when nothing started
+};
+// Every CreateProcessW call of the process, oldest first, failed ones too.
+ORV_EXPORT std::vector<ProcessStart> StartedProcesses();
+ORV_EXPORT void ClearStartedProcesses();
+
 // ---- process snapshots ----
 // Makes process snapshots (CreateToolhelp32Snapshot) show only the process with this id and its
 // descendants, as if the machine ran nothing else, so that a test sees only the processes it

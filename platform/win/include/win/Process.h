@@ -89,12 +89,22 @@ ORV_EXPORT void GetStartupInfoW(STARTUPINFOW* info);
 // (docs/win.md). FALSE with ERROR_FILE_NOT_FOUND when the program does not exist or cannot be
 // run. With STARTF_USESTDHANDLES the three handles become the child's standard streams (a null
 // one is /dev/null); inheritable handles stay open in the child only when inheritHandles is TRUE.
-// currentDirectory null keeps the caller's. creationFlags and environment are not used
-// (the child gets the caller's environment). The child starts its own process group.
+// currentDirectory null keeps the caller's. Of creationFlags only CREATE_SUSPENDED is used: the
+// process exists (its pid, its handles, a job can take it) but runs nothing of the program until
+// ResumeThread; if every handle of it is closed first, or the caller ends, it ends without
+// running anything. environment is not used (the child gets the caller's environment). The child
+// starts its own process group.
+constexpr DWORD CREATE_SUSPENDED = 0x00000004;
 ORV_EXPORT BOOL CreateProcessW(LPCWSTR applicationName, LPWSTR commandLine, SECURITY_ATTRIBUTES* processAttributes,
                                SECURITY_ATTRIBUTES* threadAttributes, BOOL inheritHandles, DWORD creationFlags,
                                void* environment, LPCWSTR currentDirectory, STARTUPINFOW* startupInfo,
                                PROCESS_INFORMATION* processInformation);
+
+// Lets a process started with CREATE_SUSPENDED run its program (thread is either handle of
+// PROCESS_INFORMATION): 1, the suspend count before the call; 0 for a process that runs already.
+// (DWORD)-1 with the last error set when the handle is no process, or when the program could not
+// be started after all (the process has then ended, with exit code 127).
+ORV_EXPORT DWORD ResumeThread(HANDLE thread);
 
 // Ends the process and every process that descends from it (found through the parent links,
 // and through the process group that CreateProcessW gave it for descendants whose parent has

@@ -400,3 +400,29 @@ ORV_DESKTOP_EXPORT int orv_desktop_message_box(const OrvDesktopMessageRequest* r
 ORV_DESKTOP_EXPORT void orv_desktop_set_language(const char* language) { UseLanguage(language); }
 
 ORV_DESKTOP_EXPORT void orv_desktop_free(char* text) { free(text); }
+
+// What a link may not hand to the desktop's handler, which would run it or start what it names:
+// programs, libraries, launchers, archives of programs and scripts (each with its subtypes).
+static const char* const kRunnableTypes[] = {
+    "application/x-executable",  "application/x-sharedlib",     "application/x-desktop",
+    "application/x-shellscript", "application/x-java-archive",  "application/java-archive",
+    "application/x-jar",         "application/x-java",          "application/x-ms-dos-executable",
+    "application/x-msdownload",  "application/x-msi",           "text/x-python",
+    "text/x-python3",            "application/x-perl",          "text/x-perl",
+    "application/x-ruby",        "application/x-php",           "application/javascript",
+    "text/javascript",           "application/x-desktop-entry",
+};
+
+ORV_DESKTOP_EXPORT int orv_desktop_is_document(const char* path, const unsigned char* head, size_t size) {
+    if (size >= 2 && head[0] == '#' && head[1] == '!') return 0;  // a script, whatever its name
+    gboolean uncertain = FALSE;
+    gchar* type = g_content_type_guess(path, head, size, &uncertain);
+    if (!type) return 0;
+    // GIO counts every text as possibly executable (a script); of those, the runnable ones are
+    // in the list, and plain text, web pages, sources and the like are documents.
+    bool document = !(g_content_type_can_be_executable(type) && !g_content_type_is_a(type, "text/plain"));
+    for (const char* runnable : kRunnableTypes)
+        if (g_content_type_is_a(type, runnable)) document = false;
+    g_free(type);
+    return document ? 1 : 0;
+}

@@ -3,6 +3,9 @@
 // plug-in entries a skin may name (only plug-in files in its own folder load).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -129,6 +132,69 @@ TEST_F(SkinFileTest, ObjectsOfVeryManyMembersKeepTheRuleForDuplicates) {
     EXPECT_EQ(control.GetPropValue(StrWrapper("k" + std::to_string(last))).AsInt(), last % 3 ? last : -last);
     EXPECT_EQ(control.GetPropValue(StrWrapper("k" + std::to_string(lastThird))).AsInt(), -lastThird);
     orvengine::DestroyWindow(window->GetJSObject());
+}
+
+// What OpenSkin reports for the path, opened in a child process that is given five seconds:
+// "blocked" when it had not returned by then (it is killed), the error otherwise.
+std::string OpenSkinError(const std::string& path) {
+    int report[2];
+    if (pipe(report) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        const bool opened = OpenSkin(StrWrapper(path), 0) != nullptr;
+        const std::string error = opened ? "opened" : orvengine::LastError();
+        const ssize_t written = write(report[1], error.data(), error.size());
+        _exit(written == static_cast<ssize_t>(error.size()) ? 0 : 1);
+    }
+    close(report[1]);
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        if (!ended) usleep(10000);
+    }
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        close(report[0]);
+        return "blocked";
+    }
+    std::string error;
+    char buffer[4096];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(got));
+    close(report[0]);
+    return error;
+}
+
+// A skin is read as a page is: only a regular file of at most 64 MiB, never waited for. A FIFO
+// without a writer, a folder or a device is refused at once, and a larger file (sparse here)
+// before anything is read; each refusal names the file and says why. A link to a skin is fine.
+TEST_F(SkinFileTest, OnlyARegularFileOfBoundedSizeIsReadAsASkin) {
+    const std::string fifo = (folder / "pipe.orv").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = (folder / "huge.orv").string();
+    ASSERT_EQ(truncate(Write("huge.orv", "{").c_str(), off_t(256) << 20), 0);
+    std::filesystem::create_directory(folder / "folder.orv");
+    const std::string good = Write("good.orv", R"({"forms": {"Main": {}}})");
+    std::filesystem::create_symlink(good, folder / "link.orv");
+    const struct {
+        std::string path;
+        const char* expected;
+    } cases[] = {
+        {fifo, ": cannot be opened (not a regular file)"},
+        {(folder / "folder.orv").string(), ": cannot be opened (not a regular file)"},
+        {"/dev/zero", ": cannot be opened (not a regular file)"},
+        {huge, ": cannot be opened (larger than 64 MiB)"},
+        {(folder / "link.orv").string(), "opened"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = OpenSkinError(c.path);
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.path << ": " << error;
+        if (std::string(c.expected) != "opened") {
+            EXPECT_EQ(error.rfind(c.path, 0), 0u) << "the error names the file first: " << error;
+        }
+    }
 }
 
 // A form's window is drawn in memory at its size: sizes past 8192 are reported and held there.
