@@ -29,12 +29,12 @@ public:
     void TakeDouble(double value) { m_last = CORVValue(value); }
     void TakeText(const ORV::StrWrapper& text) { m_last = CORVValue(text); }
     void TakeArray(ORV::ORVArray array) { m_last = CORVValue(array); }
-    // A setter that sets another property: setters that run setters.
+    // A setter that sets another property (the template's first): setters that run setters. The
+    // name is given once, so that a template of many such setters costs what the control's does.
     void Forward(CORVValue value) {
-        std::vector<CORVValueEx*> props = GetCtrlBase()->GetAllProps();
-        if (!props.empty() && props.front()->GetDesignPropField())
-            SetPropValue(props.front()->GetDesignPropField()->GetName(), value, true);
+        if (!m_forwardTo.empty()) SetPropValue(ORV::StrWrapper(m_forwardTo), value, true);
     }
+    void ForwardTo(std::string name) { m_forwardTo = std::move(name); }
     void OnArea(ORV::CArea area) { m_last = CORVValue(area.GetRect(area.GetJSObject()).GetWidth()); }
     void Draw(ORV::CRender render, ORV::CArea area) {
         const ORV::Rect rect = area.GetRect(area.GetJSObject());
@@ -43,6 +43,7 @@ public:
 
 private:
     CORVValue m_last;
+    std::string m_forwardTo;
 };
 
 const ORV::ScriptFunction kMethods[] = {
@@ -93,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t inputSize) {
     static const ORV::ORVJSObject window = orvengine::CreateTestWindow(160, 90);
     orvengine::SkinWindow* skinWindow = orvengine::FindWindow(window);
     FuzzCtrl object;
+    if (!tmpl->properties.empty()) object.ForwardTo(tmpl->properties.front()->name);
     orvengine::Control* control = orvengine::CreateControl(&object, "FuzzCtrl", "fuzz", skinWindow->root,
                                                            ORV::GetScriptFunctionMap<FuzzCtrl>);
     const ORV::ORVJSObject handle = control->handle;
