@@ -190,7 +190,7 @@ TEST_F(TarnbyInstances, ASecondTarnbyOnTheSameWorkFolderSaysSoAndEnds) {
     ASSERT_FALSE(StartedProcessesWithNode(first).empty()) << "the first Tarnby's watcher ran";
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(Shown()); }, std::chrono::seconds(60))) << "the first was shown";
 
-    const CapturedRun second = RunTarnbyToItsEnd("");
+    const CapturedRun second = RunTarnbyToItsEnd("ORVButton_8");  // a second that did start would end through it
     EXPECT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 4) << "status " << second.status;
     EXPECT_NE(second.errors.find("Tarnby: 另一个 Tarnby 正在使用这个工作文件夹，Tarnby 未启动。\n“"), std::string::npos)
         << second.errors;
