@@ -19,10 +19,19 @@ struct FileError {
 // False with the error when the file cannot be read; output is then unchanged.
 bool ReadWholeFile(const std::u16string& path, std::string& output, FileError& error);
 
-// Replaces the file by the text: the text is written to a new file beside it, flushed to the disk
-// and closed, each step checked, and only then renamed over the file in one step. False with the
-// error when any step fails: the file is then unchanged, byte for byte, and the new file is gone.
+// Replaces the file by the text: the text is written to a new file beside it
+// ("<file>.tarnby-<process id>-<n>", private to its owner), flushed to the disk and closed, each
+// step checked, and only then put in the file's place in one step, taking the file's permission
+// bits and, where allowed, its owner and group. A file that is a symbolic link is saved into the
+// file it leads to (the new file beside that one), and the link stays. False with the error when
+// any step fails: the file is then unchanged, byte for byte, and the new file is gone.
 bool WriteWholeFile(const std::u16string& path, const std::string& text, FileError& error);
+
+// Removes the new files that saves of the file left behind when they were ended between their
+// write and their rename: those of a process that no longer runs or whose executable is not named
+// program ("Tarnby.exe"), and those under this process's id, which has saved nothing yet. Call
+// once at the start, holding the work folder.
+void RemoveLeftoverNewFiles(const std::u16string& path, const std::u16string& program);
 
 // The decimal digits of n, for texts shown to the user.
 std::u16string Decimal(unsigned long long n);

@@ -11,6 +11,7 @@
 #include "weq/weq.h"
 #include "win/Dialogs.h"
 #include "win/File.h"
+#include "win/Path.h"
 
 namespace {
 
@@ -97,6 +98,20 @@ std::u16string ModelSubfolder(const std::u16string& name) {
     return folder;
 }
 
+namespace {
+
+// Whether a copy's error is about its target: a full or write-protected disk is where the copy
+// goes, not where it comes from.
+bool IsTargetError(win::DWORD code) {
+    return code == win::ERROR_DISK_FULL || code == win::ERROR_WRITE_PROTECT || code == win::ERROR_FILE_TOO_LARGE ||
+           code == win::ERROR_NOT_ENOUGH_QUOTA;
+}
+
+// A file named in a box: as the desktop names it, in quotation marks.
+std::u16string Quoted(const std::u16string& path) { return u"“" + win::DesktopPath(path) + u"”"; }
+
+}  // namespace
+
 // What an export could not copy or write: how many steps failed and the first of them.
 class ExportReport {
 public:
@@ -104,15 +119,23 @@ public:
     void Fail(const FileError& error) {
         if (m_failures++ == 0) m_first = error;
     }
-    void Add(const win::CopyFolderReport& copy) {
+    // A copy of source to target that failed: the side that the error is about.
+    void FailCopy(const std::u16string& source, const std::u16string& target, win::DWORD code) {
+        Fail(IsTargetError(code) ? target : source, code);
+    }
+    // A folder copy of source into target: its first failure, named on the side it is about (the
+    // report names the source's entry; the target's is the same name below target).
+    void Add(const win::CopyFolderReport& copy, const std::u16string& source, const std::u16string& target) {
         if (copy.failures == 0) return;
-        Fail(copy.firstFailure, copy.firstError);
+        const std::u16string& failed = copy.firstFailure;
+        const bool below = failed.starts_with(source) && (failed.size() == source.size() || failed[source.size()] == u'\\');
+        FailCopy(failed, below ? target + failed.substr(source.size()) : target, copy.firstError);
         m_failures += static_cast<int>(copy.failures) - 1;
     }
     bool Complete() const { return m_failures == 0; }
     std::u16string Text() const {
-        return u"导出未完成：有 " + Decimal(static_cast<unsigned>(m_failures)) + u" 项未能导出。\n第一个失败的是“" +
-               m_first.path + u"”：\n" + m_first.reason;
+        return u"导出未完成：有 " + Decimal(static_cast<unsigned>(m_failures)) + u" 项未能导出。\n第一个失败的是" +
+               Quoted(m_first.path) + u"：\n" + m_first.reason;
     }
 
 private:
@@ -124,7 +147,7 @@ namespace {
 
 // "What failed" with the file and the system's reason, for a message box.
 std::u16string FailureText(const std::u16string& what, const FileError& error) {
-    return what + u"\n“" + error.path + u"”：\n" + error.reason;
+    return what + u"\n" + Quoted(error.path) + u"：\n" + error.reason;
 }
 
 constexpr char16_t kPageNotRead[] = u"无法读取所选的页面，工作页面未改变。";
@@ -232,10 +255,9 @@ void CTarnbyDlg::ExportProject() {
     if (createFolder(scripts)) {
         for (const char16_t* file : {u"components.js", u"orv3d_master.min.js"}) {
             const std::u16string name = std::u16string(u"js\\") + file;
-            const std::u16string source = m_workFolder + u"\\" + name;
-            if (LeadsThroughNoLink(m_workFolder, name) &&
-                !win::CopyFileW(source.c_str(), (scripts + u"\\" + file).c_str(), win::FALSE))
-                report.Fail(source, win::GetLastError());
+            const std::u16string source = m_workFolder + u"\\" + name, target = scripts + u"\\" + file;
+            if (LeadsThroughNoLink(m_workFolder, name) && !win::CopyFileW(source.c_str(), target.c_str(), win::FALSE))
+                report.FailCopy(source, target, win::GetLastError());
         }
     }
     const std::u16string models = exportFolder + u"\\model";
@@ -266,7 +288,7 @@ void CTarnbyDlg::CopyFolderInto(const std::u16string& source, const std::u16stri
     win::CopyFolderReport copy;
     if (win::CopyFolderW(source.c_str(), target.c_str(), &copy)) return;
     if (copy.failures > 0)
-        report.Add(copy);
+        report.Add(copy, source, target);
     else
         report.Fail(source, win::GetLastError());  // no folder to copy
 }

@@ -1,16 +1,29 @@
 #include "TarnbyApp.h"
 
 #include <clocale>
+#include <cstdio>
 
 #include "TarnbyDlg.h"
 #include "frame/WEQHost.h"
 #include "orv/StrWrapper.h"
+#include "orv/TextConversion.h"
 #include "weq/weq.h"
 #include "win/Crt.h"
+#include "win/File.h"
+#include "win/Path.h"
 
 namespace {
 
 constexpr win::DWORD kAllWin95Classes = 0xFF;
+constexpr char16_t kSkinFile[] = u"Tarnby.orv";
+
+// The skin's full path as the user knows it: the current directory's file.
+std::u16string SkinPath() {
+    std::u16string folder(win::GetCurrentDirectoryW(0, nullptr), u'\0');
+    const win::DWORD length = win::GetCurrentDirectoryW(static_cast<win::DWORD>(folder.size()), folder.data());
+    folder.resize(length < folder.size() ? length : 0);
+    return win::DesktopPath(folder.empty() ? kSkinFile : folder + u"\\" + kSkinFile);
+}
 
 }  // namespace
 
@@ -22,9 +35,9 @@ win::BOOL CTarnbyApp::InitInstance() {
     win::setlocale(LC_ALL, "chs");
     ORV::SetORVDllLocale("chs");  // the previous locale's name is freed unread
 
-    m_skin = OpenSkin(ORV::MakeStrWrapper(u"Tarnby.orv"), 0);  // relative: the current directory
+    m_skin = OpenSkin(ORV::MakeStrWrapper(kSkinFile), 0);  // relative: the current directory
     if (!m_skin) {
-        win::AfxMessageBox(u"皮肤读取失败！", win::MB_OK);
+        FailStart(kExitSkinUnread, u"皮肤读取失败！\n“" + SkinPath() + u"”");
         return win::FALSE;
     }
     m_skin->PrepareSkin(0);
@@ -57,5 +70,12 @@ win::BOOL CTarnbyApp::PumpMessage() {
 
 int CTarnbyApp::ExitInstance() {
     ShutdownWEQ();
-    return win::CWinApp::ExitInstance();
+    const int code = win::CWinApp::ExitInstance();
+    return m_startFault ? m_startFault : code;
+}
+
+void CTarnbyApp::FailStart(TarnbyExitCode code, const std::u16string& text) {
+    m_startFault = code;
+    std::fprintf(stderr, "Tarnby: %s\n", ORV::Utf16ToUtf8(text).c_str());
+    win::AfxMessageBox(text.c_str(), win::MB_OK | win::MB_ICONERROR);
 }

@@ -6,6 +6,9 @@
 #include "TarnbyApp.h"
 #include "LibraryText.h"
 #include "Watcher.h"
+#include "Files.h"
+#include "win/File.h"
+#include "win/Path.h"
 #include "orv/StrWrapper.h"
 #include "weq/weq.h"
 
@@ -19,6 +22,12 @@ constexpr win::UINT IDS_ABOUTBOX = 101;
 constexpr win::DWORD kFirstModulePathUnits = 256;
 constexpr win::DWORD kLastModulePathUnits = 32768;
 constexpr char16_t kExecutablePathUnread[] = u"无法读取程序所在文件夹的完整路径，Tarnby 未启动。";
+constexpr char16_t kNoWorkFolder[] = u"找不到工作文件夹，Tarnby 未启动。";
+constexpr char16_t kWorkFolderInUse[] = u"另一个 Tarnby 正在使用这个工作文件夹，Tarnby 未启动。";
+// Held, with no sharing, while the program runs: a second Tarnby on the same work folder cannot
+// hold it too. The lock goes with the handle, and so with the process however it ends. The name
+// is hidden, so that exports and package copies leave it out.
+constexpr char16_t kWorkFolderLock[] = u"\\.tarnby.lock";
 
 CTarnbyDlg* Dialog(void* context) { return static_cast<CTarnbyDlg*>(context); }
 
@@ -58,9 +67,18 @@ CTarnbyDlg::CTarnbyDlg()
 int CTarnbyDlg::OnCreate(win::LPCREATESTRUCT create) {
     if (win::CDialogEx::OnCreate(create) == -1) return -1;
     if (!ReadFolders()) {  // no work folder, no watcher and no page from a path that is not whole
-        win::AfxMessageBox(kExecutablePathUnread, win::MB_OK | win::MB_ICONERROR);
+        TheTarnbyApp()->FailStart(kExitExecutableUnread, kExecutablePathUnread);
         return -1;
     }
+    if (!win::PathIsDirectoryW(m_workFolder.c_str())) {
+        TheTarnbyApp()->FailStart(kExitNoWorkFolder, kNoWorkFolder + (u"\n“" + win::DesktopPath(m_workFolder) + u"”"));
+        return -1;
+    }
+    if (!HoldWorkFolder()) {
+        TheTarnbyApp()->FailStart(kExitWorkFolderInUse, kWorkFolderInUse + (u"\n“" + win::DesktopPath(m_workFolder) + u"”"));
+        return -1;
+    }
+    RemoveLeftoverNewFiles(m_pagePath, m_programName);
     ORV::CORVWindow* form = nullptr;
     if (IORVResource* skin = TheTarnbyApp()->GetSkin())
         form = skin->CreateSkinWindow(ORV::MakeStrWrapper(u"Tarnby_UI"), GetSafeHwnd(), 0);
@@ -115,10 +133,25 @@ bool CTarnbyDlg::ReadFolders() {
     std::u16string folder = ExecutablePath();
     const size_t separator = folder.rfind(u'\\');
     if (separator == std::u16string::npos) return false;
+    m_programName = folder.substr(separator + 1);
     folder.resize(separator);
     m_workFolder = folder + u"\\Tarnby";
     m_pagePath = m_workFolder + u"\\index.html";
     return true;
+}
+
+// False when another process holds the work folder's lock. A lock file that cannot be made or
+// opened (a read-only work folder) holds nothing, and the program goes on.
+bool CTarnbyDlg::HoldWorkFolder() {
+    const std::u16string lock = m_workFolder + kWorkFolderLock;
+    m_workFolderLock = win::CreateFileW(lock.c_str(), win::GENERIC_READ, 0, nullptr, win::OPEN_ALWAYS,
+                                        win::FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (m_workFolderLock != win::INVALID_HANDLE_VALUE) return true;
+    return win::GetLastError() != win::ERROR_SHARING_VIOLATION;
+}
+
+CTarnbyDlg::~CTarnbyDlg() {
+    if (m_workFolderLock != win::INVALID_HANDLE_VALUE) win::CloseHandle(m_workFolderLock);
 }
 
 // Binds the browser window control, gives the library the editor's package and loads the page.

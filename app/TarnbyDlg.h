@@ -23,6 +23,7 @@ public:
     static constexpr win::UINT IDD = 102;
 
     CTarnbyDlg();
+    ~CTarnbyDlg() override;
 
     win::BOOL PreTranslateMessage(win::MSG* msg) override;
 
@@ -44,6 +45,7 @@ private:
     // OnCreate's steps.
     void BindControls(ORV::CORVWindow& form);
     bool ReadFolders();
+    bool HoldWorkFolder();
     void LoadEditorPage(ORV::CORVWindow& form);
 
     win::LRESULT OnBrowserReady(win::WPARAM wParam, win::LPARAM lParam);
@@ -88,6 +90,8 @@ private:
     win::SHELLEXECUTEINFOW m_watcher;
     std::u16string m_pagePath;    // the work folder followed by "\index.html"
     std::u16string m_workFolder;  // the executable's folder followed by "\Tarnby"
+    std::u16string m_programName;  // the executable's file name, "Tarnby.exe"
+    win::HANDLE m_workFolderLock = win::INVALID_HANDLE_VALUE;  // the work folder's lock file while held
     // The editor's two script tags, which open puts into a page and export takes out.
     const std::string m_inspectorTag;
     const std::string m_modelPathTag;

@@ -188,7 +188,10 @@ std::u16string WatcherStartText(WatcherStart start, win::DWORD exitCode) {
 void StartWatcherAndWait(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder, win::CWnd& owner) {
     LaunchWatcher(record, workFolder);
     win::DWORD exitCode = 0;
-    const std::u16string text = WatcherStartText(WaitForWatcher(record, exitCode), exitCode);
+    // The wait fills exitCode: it ends before the code is read (as one call's two arguments,
+    // the code could be read first, still 0).
+    const WatcherStart start = WaitForWatcher(record, exitCode);
+    const std::u16string text = WatcherStartText(start, exitCode);
     if (text.empty()) return;
     std::fprintf(stderr, "Tarnby: %s\n", ORV::Utf16ToUtf8(text).c_str());
     owner.MessageBox(text.c_str(), nullptr, win::MB_OK | win::MB_ICONWARNING);

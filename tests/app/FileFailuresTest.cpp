@@ -29,11 +29,13 @@ bool PageWasReloaded() { return PageEval("typeof tarnbyFailureMarker") == "undef
 
 class TarnbyFileFailures : public TarnbyRun {
 protected:
-    // The names in the work folder: a failed write leaves no new file there.
+    // The names in the work folder but the disk's filler and the program's lock: a failed write
+    // leaves no new file there.
     std::vector<std::string> WorkNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(WorkFolder()))
-            if (entry.path().filename() != "filler") names.push_back(entry.path().filename());
+            if (entry.path().filename() != "filler" && entry.path().filename() != ".tarnby.lock")
+                names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -83,7 +85,7 @@ TEST_F(TarnbyFileFailures, APageThatCannotBeReadIsRefusedWithItsReason) {
     ASSERT_EQ(texts.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(texts[i], u"无法读取所选的页面，工作页面未改变。\n“" + Windows(pages / cases[i].name) + u"”：\n" +
+        EXPECT_EQ(texts[i], u"无法读取所选的页面，工作页面未改变。\n“" + Named(pages / cases[i].name) + u"”：\n" +
                                 cases[i].reason);
     }
 }
@@ -104,8 +106,9 @@ TEST_F(TarnbyFileFailures, NewWithoutItsTemplateSaysSoAndTheProgramGoesOn) {
     EXPECT_FALSE(reloaded);
     EXPECT_EQ(ReadFile(WorkFolder() / "index.html"), workPage);
     EXPECT_EQ(MessageTexts(), (std::vector<std::u16string>{
-                                  u"是否新建", u"无法读取新建工程的模板，工作页面未改变。\n“" + Windows(WorkFolder()) +
-                                                   u"\\js\\index.orv3d”：\n系统找不到指定的文件。"}));
+                                  u"是否新建", u"无法读取新建工程的模板，工作页面未改变。\n“" +
+                                                   Named(WorkFolder() / "js" / "index.orv3d") +
+                                                   u"”：\n系统找不到指定的文件。"}));
 }
 
 // Open and new on a work folder whose disk is full or read-only: the work page stays byte for
@@ -137,7 +140,7 @@ void TarnbyFileFailures::OpenAndNewKeepTheWorkPage(bool readOnly, const std::u16
     EXPECT_EQ(ReadFile(WorkFolder() / "index.html"), workPage);
     EXPECT_EQ(WorkNames(), names);
     const std::u16string failure =
-        u"无法保存工作页面，工作页面未改变。\n“" + Windows(WorkFolder()) + u"\\index.html”：\n" + reason;
+        u"无法保存工作页面，工作页面未改变。\n“" + Named(WorkFolder() / "index.html") + u"”：\n" + reason;
     EXPECT_EQ(MessageTexts(), (std::vector<std::u16string>{failure, u"是否新建", failure}));
 }
 
@@ -177,14 +180,17 @@ TEST_F(TarnbyFileFailures, AnExportThatCannotCopyEverythingSaysSoAndLeavesNoCutF
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_TRUE(StartsWith(texts[0], u"导出未完成：有 ")) << "the first message";
     EXPECT_NE(texts[0].find(u"磁盘空间不足。"), std::u16string::npos) << "the first message";
+    // The side that failed is named, as the desktop names it: a file of the full target.
+    const std::u16string target = u"第一个失败的是“" + Named(Stage() / "full" / "ExportFile") + u"/";
+    EXPECT_NE(texts[0].find(target), std::u16string::npos) << "the first message names the full target";
     const fs::path exported = Stage() / "full" / "ExportFile";
     for (const fs::path& file : FilesBelow(exported)) {
         if (file == "index.html") continue;
         EXPECT_EQ(ReadFile(exported / file), ReadFile(WorkFolder() / file)) << file;
     }
     EXPECT_FALSE(fs::exists(exported / "model" / "duck" / "big.bin"));
-    EXPECT_EQ(texts[1], u"无法创建导出文件夹，未导出。\n“" + Windows(Stage() / "read-only") +
-                            u"\\ExportFile”：\n介质受写入保护。");
+    EXPECT_EQ(texts[1], u"无法创建导出文件夹，未导出。\n“" + Named(Stage() / "read-only" / "ExportFile") +
+                            u"”：\n介质受写入保护。");
 }
 
 // A model folder that the page names but the work folder lacks is no success either.
@@ -198,8 +204,8 @@ TEST_F(TarnbyFileFailures, AnExportNamesAModelFolderThatIsMissing) {
     EXPECT_EQ(app.RunApp(), 0);
 
     EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"导出未完成：有 1 项未能导出。\n第一个失败的是“" +
-                                                          Windows(WorkFolder()) +
-                                                          u"\\model\\gone”：\n系统找不到指定的路径。"});
+                                                          Named(WorkFolder() / "model" / "gone") +
+                                                          u"”：\n系统找不到指定的路径。"});
     EXPECT_TRUE(fs::exists(target / "ExportFile" / "model" / "duck" / "duck.gltf"));
     EXPECT_TRUE(fs::exists(target / "ExportFile" / "index.html"));
 }

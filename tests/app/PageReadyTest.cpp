@@ -33,5 +33,25 @@ TEST_F(TarnbyRun, ThePlainPageRegistersItsRequestsAndItsButtonsOpenTheDialogs) {
     EXPECT_EQ(Shown(DialogKind::FileDialog).size(), 1u);
 }
 
+// The new project's page has the editor that the sample page has: after 新建 its inspector's
+// 选择颜色 opens the colour dialog.
+TEST_F(TarnbyRun, TheNewProjectsPageKeepsTheEditorAndItsColourButton) {
+    app.Then(WaitUntilShown())
+        .Then(WaitForPageCallbacks())
+        .Then(Do([] { EXPECT_EQ(PageEval("var tarnbyNewMarker = 1; true"), "true"); }))
+        .Then(Do([] { automation::AnswerNextMessageBox(win::IDYES); }))
+        .Then(ClickControl("ORVButton_Create"))
+        .Then(WaitFor([] { return PageEval("typeof tarnbyNewMarker") == "undefined"; }))
+        .Then(WaitUntilShown())
+        .Then(WaitForPageCallbacks())
+        .Then(Do([] { automation::AnswerNextColorDialog(win::RGB(0x33, 0x66, 0xCC)); }))
+        .Then(ClickPageColorButton())
+        .Then(WaitTurns(10))
+        .Then(ClickControl("ORVButton_8"));
+    EXPECT_EQ(app.RunApp(), 0);
+
+    EXPECT_EQ(Shown(DialogKind::ColorDialog).size(), 1u) << "the new page's inspector asked for the colour";
+}
+
 }  // namespace
 }  // namespace tarnby_test

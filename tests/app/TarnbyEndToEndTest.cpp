@@ -16,6 +16,7 @@
 #include "TarnbyDlg.h"
 #include "TarnbyRun.h"
 #include "Watcher.h"
+#include "orv/TextConversion.h"
 #include "orvengine/InspectNative.h"
 #include "weq/Inspect.h"
 #include "win/Dialogs.h"
@@ -53,19 +54,32 @@ bool PageWasReloaded() { return PageEval("typeof tarnbyTestMarker") == "undefine
 
 // ---- start-up ----
 
-TEST_F(TarnbyRun, WithoutItsSkinItSaysSoAndOpensNoWindowAndStartsNoWatcher) {
-    fs::remove(SkinFolder() / "Tarnby.orv");
-    EXPECT_EQ(app.RunApp(), 0);
+// A start that cannot do its job names what is missing, in a box (error icon) and on
+// standard error, and ends with its own exit code: no window is shown, no watcher started.
+void ExpectAStartThatNamesWhatIsMissing(DrivenTarnbyApp& app, int code, const std::u16string& text) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.RunApp(), code);
+    const std::string stderrText = testing::internal::GetCapturedStderr();
 
-    const auto boxes = Shown(DialogKind::MessageBox);
+    const auto boxes = TarnbyRun::Shown(DialogKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"皮肤读取失败！");
+    EXPECT_EQ(boxes[0].text, text);
     EXPECT_EQ(boxes[0].caption, u"Tarnby");
-    EXPECT_EQ(boxes[0].type, win::MB_OK);
-    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(boxes[0].type, win::MB_OK | win::MB_ICONERROR);
+    EXPECT_NE(stderrText.find("Tarnby: " + ORV::Utf16ToUtf8(text) + "\n"), std::string::npos) << stderrText;
     EXPECT_EQ(app.Turns(), 0) << "no dialog loop ran";
     EXPECT_TRUE(automation::Windows().empty());
     EXPECT_TRUE(WatcherLaunches().empty());
+}
+
+TEST_F(TarnbyRun, WithoutItsSkinItNamesTheSkinFileAndEndsWithCode2) {
+    fs::remove(SkinFolder() / "Tarnby.orv");
+    ExpectAStartThatNamesWhatIsMissing(app, 2, u"皮肤读取失败！\n“" + Named(SkinFolder() / "Tarnby.orv") + u"”");
+}
+
+TEST_F(TarnbyRun, WithoutItsWorkFolderItNamesTheFolderAndEndsWithCode3) {
+    fs::remove_all(WorkFolder());
+    ExpectAStartThatNamesWhatIsMissing(app, 3, u"找不到工作文件夹，Tarnby 未启动。\n“" + Named(WorkFolder()) + u"”");
 }
 
 TEST_F(TarnbyRun, WithoutItsFormItSaysSoAndLeavesTheWindowEmptyWithoutWatcher) {

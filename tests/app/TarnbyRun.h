@@ -107,8 +107,12 @@ protected:
     fs::path SkinFolder() const { return m_stage / "skin"; }
     // An empty folder of that name in the stage (the tests of one program share the stage).
     fs::path EmptyFolder(const std::string& name) const;
+
+public:
     // A Linux path the Windows way.
     static std::u16string Windows(const fs::path& path);
+    // A path as the boxes name files: the Linux path, as the desktop gave it.
+    static std::u16string Named(const fs::path& path) { return path.u16string(); }
     static std::string ReadFile(const fs::path& path);
     static void WriteFile(const fs::path& path, const std::string& text);
 
@@ -116,6 +120,7 @@ protected:
     static std::vector<win::automation::ShownDialog> Shown(win::automation::DialogKind kind);
     static std::vector<std::u16string> MessageTexts();
 
+protected:
     DrivenTarnbyApp app;
 
 private:

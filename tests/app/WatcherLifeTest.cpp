@@ -3,6 +3,7 @@
 // run writes the window's picture then), it is ended by a Ctrl+C (SIGINT), by SIGTERM, by
 // SIGKILL, or through its close button; in each case its watcher's command processor and Node.js
 // program end within a few seconds, and so does everything else it started.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -59,8 +60,9 @@ protected:
 
     // Starts the staged program without a display; it writes its window's picture to "shown.png"
     // once the window has been shown, and then clicks the control named, if any. Its standard
-    // error goes to "stderr.txt". Libraries are looked for in libraryFolder first, when given.
-    pid_t StartTarnby(const std::string& click, const fs::path& libraryFolder = {}) {
+    // error goes to the file errors, or to "stderr.txt" of the stage. Libraries are looked for in
+    // libraryFolder first, when given.
+    pid_t StartTarnby(const std::string& click, const fs::path& libraryFolder = {}, const fs::path& errors = {}) {
         fs::remove(Shown());
         std::vector<std::string> variables;
         for (char** variable = environ; *variable; ++variable) {
@@ -91,8 +93,8 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, (m_stage / "skin").c_str());
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, Stage("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        const fs::path errorFile = errors.empty() ? Stage("stderr.txt") : errors;
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t pid = 0;
         const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
         posix_spawn_file_actions_destroy(&actions);
@@ -109,6 +111,21 @@ protected:
         const fs::path watcher = m_stage / "Tarnby" / "npm" / "orv-watcher";
         std::ofstream(watcher, std::ios::binary | std::ios::trunc) << "#!/bin/sh\n" << script;
         fs::permissions(watcher, fs::perms::owner_all);
+    }
+
+    // Runs the staged program until it ends: its wait status and what it wrote to standard error.
+    struct CapturedRun {
+        int status = -1;
+        std::string errors;
+    };
+    CapturedRun RunTarnbyToItsEnd(const std::string& click) {
+        const fs::path errors = m_stage / "errors.txt";
+        CapturedRun run;
+        const pid_t pid = StartTarnby(click, {}, errors);
+        if (pid == 0 || waitpid(pid, &run.status, 0) != pid) return run;
+        std::ifstream in(errors);
+        run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return run;
     }
 
     ProcessReaper reaper;
@@ -255,3 +272,27 @@ TEST_F(TarnbyWatcherLife, WithoutTheJobsKeeperTheWatcherIsAFailedStart) {
 }
 
 }  // namespace
+
+// One Tarnby per work folder: a second start on the same work folder says so and ends with exit
+// code 4 before it starts a watcher, while the first goes on; once the first has gone, however it
+// ended, the folder is free again.
+using TarnbyInstances = TarnbyWatcherLife;
+
+TEST_F(TarnbyInstances, ASecondTarnbyOnTheSameWorkFolderSaysSoAndEnds) {
+    const pid_t first = StartTarnby("");
+    ASSERT_NE(first, 0);
+    ASSERT_FALSE(StartedProcessesWithNode(first).empty()) << "the first Tarnby's watcher ran";
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(Shown()); }, std::chrono::seconds(60))) << "the first was shown";
+
+    const CapturedRun second = RunTarnbyToItsEnd("ORVButton_8");  // a second that did start would end through it
+    EXPECT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 4) << "status " << second.status;
+    EXPECT_NE(second.errors.find("Tarnby: 另一个 Tarnby 正在使用这个工作文件夹，Tarnby 未启动。\n“"), std::string::npos)
+        << second.errors;
+    EXPECT_TRUE(IsRunning(first)) << "the first Tarnby goes on";
+
+    kill(first, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    const CapturedRun third = RunTarnbyToItsEnd("ORVButton_8");
+    EXPECT_TRUE(WIFEXITED(third.status) && WEXITSTATUS(third.status) == 0) << "status " << third.status << third.errors;
+}

@@ -62,6 +62,19 @@ TEST_F(TarnbyRun, WithoutNodeOnThePathItSaysSoAtOnceAndTheEditorGoesOnWithoutIts
     EXPECT_EQ(page, "就绪") << "the editor page is loaded and works";
 }
 
+// A watcher that ends at once is told with the exit code that its command processor ended with.
+TEST_F(TarnbyRun, AWatcherThatEndsAtOnceIsToldWithItsExitCode) {
+    const fs::path watcher = WorkFolder() / "npm" / "orv-watcher";
+    WriteFile(watcher, "#!/bin/sh\nexit 2\n");
+    fs::permissions(watcher, fs::perms::owner_all);
+    app.Then(WaitUntilShown()).Then(ClickControl("ORVButton_8"));
+    EXPECT_EQ(app.RunApp(), 0) << "the program goes on without its watcher";
+
+    const auto boxes = Shown(DialogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"编辑器的监视程序已退出（退出代码 2）。");
+}
+
 TEST(TarnbyWatcherStart, AWatcherThatWasNeverStartedIsNotWaitedFor) {
     win::SHELLEXECUTEINFOW record{};
     win::DWORD exitCode = 1;

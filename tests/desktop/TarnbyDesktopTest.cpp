@@ -519,6 +519,105 @@ TEST_F(TarnbyDesktop, TheFolderDialogStaysAboveTarnbyTheTypedFolderIsExportedInt
     EXPECT_EQ(folders[0].path, Windows(target));
 }
 
+// The folder typed with a trailing "/" is the one exported into, also when it holds exactly one
+// folder (which GTK's entry then completes and selects).
+TEST_F(TarnbyDesktop, AFolderTypedWithATrailingSlashIsTheOneExportedInto) {
+    const std::filesystem::path target = TypingFolder("slash-typed");
+    std::filesystem::create_directories(target / "only");
+    InputScript folder;
+    app.Then(WaitUntilShown())
+        .Then(Do([&] {
+            automation::AnswerNextMessageBox(win::IDOK);  // "导出成功!"
+            folder.Start(Through({.open = ScreenCentre("ORVButton_0ut"),
+                                  .title = "请选择文件夹",
+                                  .ownerTitle = MainTitle(),
+                                  .keys = [=] { return desktop::TypeText(target.string() + "/"); },
+                                  .closingKey = "Return"}));
+        }))
+        .Then(WhenScriptDone(folder))
+        .Then(WaitTurns(30))
+        .Then(ClickControl("ORVButton_8"));
+    app.RunApp();
+
+    EXPECT_EQ(folder.Failure(), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(target / "ExportFile" / "index.html"));
+    EXPECT_FALSE(std::filesystem::exists(target / "only" / "ExportFile"));
+    const auto folders = Shown(DialogKind::FolderBrowser);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0].path, Windows(target));
+}
+
+// The number of points of the rectangle, every third in each direction, that show a strong red.
+int RedPoints(const desktop::XScreen& screen, const desktop::ScreenRect& rect) {
+    int red = 0;
+    for (int y = rect.y; y < rect.y + rect.height; y += 3)
+        for (int x = rect.x; x < rect.x + rect.width; x += 3) {
+            const uint32_t colour = screen.Pixel(x, y);
+            red += (colour >> 16) > 160 && ((colour >> 8) & 0xFF) < 100 && (colour & 0xFF) < 100;
+        }
+    return red;
+}
+
+// How far two pictures of the same rectangle differ: the mean difference of their grey levels.
+float Difference(const desktop::GreyPicture& a, const desktop::GreyPicture& b) {
+    if (a.grey.size() != b.grey.size() || a.grey.empty()) return 255;
+    float sum = 0;
+    for (size_t i = 0; i < a.grey.size(); ++i) sum += std::abs(a.grey[i] - b.grey[i]);
+    return sum / static_cast<float>(a.grey.size());
+}
+
+// Opens the error box through the button, checks its icon, moves the pointer away while it is
+// up, closes it and waits until the button shows its normal face again.
+std::string ErrorBoxThroughTheButton(win::POINT button, desktop::ScreenRect face, const std::string& ownerTitle) {
+    desktop::XScreen screen;
+    if (!screen.IsOpen()) return "no X display";
+    const desktop::ScreenRect root = screen.Root();
+    const std::vector<std::string> away = {"mousemove", "40", std::to_string(root.height - 40)};
+    if (!desktop::Xdotool(away)) return "xdotool could not move the pointer";
+    const desktop::GreyPicture normal = screen.Picture(face);
+    if (!desktop::ClickAt(button.x, button.y)) return "xdotool could not click";
+    OwnedWindow shown;
+    desktop::WaitUntil([&] { return (shown = FindOwned(screen, "Tarnby", ownerTitle)).window != 0; });
+    if (!shown.window) return "no box appeared";
+    if (!desktop::WaitUntil([&] { return screen.HasFocus(shown.window); })) return "the box did not get the focus";
+    const std::optional<desktop::ScreenRect> box = screen.Rect(shown.window);
+    if (!box) return "the box has no rectangle";
+    if (!desktop::WaitUntil([&] { return RedPoints(screen, *box) >= 60; }, kDrawnWithin))
+        return "the error box shows no error icon";
+    if (!desktop::Xdotool(away)) return "xdotool could not move the pointer";
+    if (!desktop::PressKey("Return")) return "xdotool could not press Return";
+    if (!desktop::WaitUntil([&] { return FindOwned(screen, "Tarnby", ownerTitle).window == 0; })) return "the box stayed";
+    if (!desktop::WaitUntil([&] { return Difference(screen.Picture(face), normal) < 2; }, kDrawnWithin))
+        return "the button keeps the face of a pointer that has left it";
+    return std::string();
+}
+
+// An error box shows the error icon that its type asks for, and the toolbar button that opened
+// it is drawn as the pointer is once it closes (not hot, the pointer having left it meanwhile).
+TEST_F(TarnbyDesktop, AnErrorBoxShowsItsIconAndTheButtonThatOpenedItIsDrawnAsThePointerIsAfterwards) {
+    InputScript script;
+    app.Then(WaitUntilShown())
+        .Then(Do([&] { automation::AnswerNextFileDialog(Windows(Stage() / "no such page.html")); }))
+        .Then(Do([&] {
+            const ORV::Rect rect = orvengine::NativeControlRect(MainWindow(), "ORVButton_Open");
+            const win::POINT corner = OnScreen({rect.left, rect.top});
+            const desktop::ScreenRect face{corner.x, corner.y, rect.GetWidth(), rect.GetHeight()};
+            script.Start([button = ScreenCentre("ORVButton_Open"), face, owner = MainTitle()] {
+                const std::string failure = ErrorBoxThroughTheButton(button, face, owner);
+                if (!failure.empty()) desktop::PressKey("Escape");
+                return failure;
+            });
+        }))
+        .Then(WhenScriptDone(script))
+        .Then(ClickControl("ORVButton_8"));
+    app.RunApp();
+
+    EXPECT_EQ(script.Failure(), "");
+    const auto boxes = Shown(DialogKind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].type, win::MB_OK | win::MB_ICONERROR);
+}
+
 // Whether the environment names a locale (LC_ALL) that writes numbers with a decimal comma.
 bool DecimalCommaEnvironment() {
     const char* name = std::getenv("LC_ALL");

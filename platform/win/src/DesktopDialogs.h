@@ -47,7 +47,8 @@ enum OrvDesktopMessageKind {
     ORV_DESKTOP_INFORMATION = 0,
     ORV_DESKTOP_WARNING = 1,
     ORV_DESKTOP_QUESTION = 2,
-    ORV_DESKTOP_ERROR = 3
+    ORV_DESKTOP_ERROR = 3,
+    ORV_DESKTOP_PLAIN = 4  // no icon
 };
 
 struct OrvDesktopButton {

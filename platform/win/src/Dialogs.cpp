@@ -153,7 +153,8 @@ int MessageKind(UINT type) {
     case MB_ICONERROR: return ORV_DESKTOP_ERROR;
     case MB_ICONWARNING: return ORV_DESKTOP_WARNING;
     case MB_ICONQUESTION: return ORV_DESKTOP_QUESTION;
-    default: return ORV_DESKTOP_INFORMATION;
+    case MB_ICONINFORMATION: return ORV_DESKTOP_INFORMATION;
+    default: return ORV_DESKTOP_PLAIN;
     }
 }
 
@@ -163,7 +164,7 @@ int ShowOnDisplay(const BoxRequest& request) {
     desktop.owner = request.owner;
     desktop.caption = request.caption;
     desktop.text = request.text;
-    desktop.kind = request.kind == DialogKind::MessageBox ? MessageKind(request.type) : ORV_DESKTOP_INFORMATION;
+    desktop.kind = request.kind == DialogKind::MessageBox ? MessageKind(request.type) : ORV_DESKTOP_PLAIN;
     desktop.buttons = request.buttons;
     desktop.returnId = request.returnId;
     desktop.escapeId = request.cancelId;

@@ -39,6 +39,8 @@ namespace {
     X(SDL_RestoreWindow) \
     X(SDL_SetWindowPosition) \
     X(SDL_SetWindowSize) \
+    X(SDL_GetWindowPosition) \
+    X(SDL_GetWindowSize) \
     X(SDL_CreateTexture) \
     X(SDL_UpdateTexture) \
     X(SDL_SetRenderDrawColor) \
@@ -453,10 +455,30 @@ void PumpNativeEventsWhileModal() {
 
 HWND LastActiveWindow() { return lastActive; }
 
+// Tells each shown window where the pointer is now, as Windows does when the window under the
+// pointer changes: the one under it gets a WM_MOUSEMOVE at its place, the others WM_MOUSELEAVE.
+// The motion made while a box was up was dropped, so without this what was hovered before the
+// box would stay drawn so until the pointer moved again.
+void TellWherePointerIs() {
+    int x = 0, y = 0;
+    const Uint32 buttons = sdlTable.SDL_GetGlobalMouseState(&x, &y);
+    for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords()) {
+        if (!window->visible || !window->sdlWindow) continue;
+        int left = 0, top = 0, width = 0, height = 0;
+        sdlTable.SDL_GetWindowPosition(window->sdlWindow, &left, &top);
+        sdlTable.SDL_GetWindowSize(window->sdlWindow, &width, &height);
+        if (x >= left && y >= top && x < left + width && y < top + height)
+            QueueSystemMessage(window->handle, WM_MOUSEMOVE, MouseKeys(buttons), MAKELPARAM(x - left, y - top));
+        else
+            QueueSystemMessage(window->handle, WM_MOUSELEAVE, 0, 0);
+    }
+}
+
 void EndNativeModal() {
     PumpNativeEventsWhileModal();
     for (const std::shared_ptr<WindowRecord>& window : AllWindowRecords())
         if (window->visible && window->frame.presentCount > 0) PresentNative(*window);
+    TellWherePointerIs();
 }
 
 void FocusNative(WindowRecord& window) {

@@ -1,12 +1,18 @@
 // Files and folders by wide paths, mapped to Linux paths at this boundary.
 #include "win/File.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Errors.h"
 #include "FileBytes.h"
@@ -122,6 +128,20 @@ FILE* _wfopen(const char16_t* path, const char16_t* mode) {
     return std::fopen(ToLinuxPath(View(path)).c_str(), narrow.c_str());
 }
 
+DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer) {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    if (error) {
+        SetLastError(ErrorFromCode(error));
+        return 0;
+    }
+    const std::u16string path = ToWindowsPath(current.string());
+    if (!buffer || path.size() + 1 > size) return static_cast<DWORD>(path.size() + 1);
+    path.copy(buffer, path.size());
+    buffer[path.size()] = u'\0';
+    return static_cast<DWORD>(path.size());
+}
+
 BOOL PathIsDirectoryW(LPCWSTR path) {
     if (!path || !*path) return FALSE;
     std::error_code error;
@@ -194,11 +214,15 @@ BOOL DeleteFileW(LPCWSTR path) {
     return TRUE;
 }
 
-HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD disposition, DWORD, HANDLE) {
+HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES*, DWORD disposition, DWORD fileFlags,
+                   HANDLE) {
     int flags = 0;
     if (!path || !OpenFlags(access, disposition, flags)) return FailedOpen(ERROR_INVALID_PARAMETER);
     if (!*path) return FailedOpen(ERROR_PATH_NOT_FOUND);
-    const int fd = open(LinuxPath(path).c_str(), flags, 0666);
+    // A temporary file holds what another file held until it takes that file's place and
+    // protection: nobody else reads it meanwhile.
+    const mode_t mode = (fileFlags & FILE_ATTRIBUTE_TEMPORARY) ? 0600 : 0666;
+    const int fd = open(LinuxPath(path).c_str(), flags, mode);
     if (fd < 0) {
         const int error = errno;
         if (error == EEXIST && disposition == CREATE_NEW) return FailedOpen(ERROR_FILE_EXISTS);
@@ -209,6 +233,11 @@ HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWOR
     if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         close(fd);
         return FailedOpen(ERROR_ACCESS_DENIED);
+    }
+    if (share == 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        return FailedOpen(error == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ErrorFromErrno(error));
     }
     if (S_ISREG(info.st_mode)) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return AddFileHandle(fd);
@@ -269,6 +298,113 @@ BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags) {
     }
     if (rename(from.c_str(), to.c_str()) != 0) return FailWithErrno();
     if (flags & MOVEFILE_WRITE_THROUGH) SyncFolderOf(to);
+    return TRUE;
+}
+
+namespace {
+
+// The file a name leads to: a symbolic link (also a chain of them) is followed to its end; any
+// other name is itself. Empty when a link leads nowhere.
+fs::path FileBehind(const fs::path& path) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code error;
+    fs::path target = fs::canonical(path, error);
+    return error ? fs::path() : target;
+}
+
+// Gives the file at fd the permission bits, and where allowed the owner and group, of info.
+bool TakeProtection(int fd, const struct stat& info) {
+    if (fchown(fd, info.st_uid, info.st_gid) != 0) {
+        if (errno != EPERM) return false;
+        if (fchown(fd, static_cast<uid_t>(-1), info.st_gid) != 0 && errno != EPERM) return false;
+    }
+    return fchmod(fd, info.st_mode & 07777) == 0;  // after the owner: a change of owner clears set-id bits
+}
+
+struct FindObject : KernelObject {
+    std::vector<std::pair<std::u16string, DWORD>> matches;
+    size_t next = 0;
+};
+
+BOOL TellMatch(FindObject& find, WIN32_FIND_DATAW* found) {
+    if (find.next >= find.matches.size()) return FailWith(ERROR_NO_MORE_FILES);
+    const auto& [name, attributes] = find.matches[find.next++];
+    found->dwFileAttributes = attributes;
+    std::fill(std::begin(found->cFileName), std::end(found->cFileName), u'\0');
+    name.copy(found->cFileName, name.size());
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL ReplaceFileW(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, void*, void*) {
+    if (!replaced || !replacement || !*replaced || !*replacement || backup) return FailWith(ERROR_INVALID_PARAMETER);
+    const fs::path target = FileBehind(LinuxPath(replaced));
+    const fs::path from = LinuxPath(replacement);
+    struct stat old;
+    if (target.empty() || lstat(target.c_str(), &old) != 0) return FailWith(ERROR_FILE_NOT_FOUND);
+    if (S_ISDIR(old.st_mode) || IsReadOnly(old)) return FailWith(ERROR_ACCESS_DENIED);
+    const int fd = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return FailWithErrno();
+    struct stat own;
+    const bool sameDisk = fstat(fd, &own) == 0 && own.st_dev == old.st_dev;
+    const bool taken = sameDisk && TakeProtection(fd, old);
+    const int error = errno;
+    close(fd);
+    if (!sameDisk) return FailWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    if (!taken) return FailWith(ErrorFromErrno(error));
+    if (rename(from.c_str(), target.c_str()) != 0) return FailWithErrno();
+    if (flags & REPLACEFILE_WRITE_THROUGH) SyncFolderOf(target);
+    return TRUE;
+}
+
+DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR buffer, DWORD size, DWORD) {
+    const int fd = DescriptorOf(file);
+    std::error_code error;
+    const fs::path path = fd < 0 ? fs::path() : fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    if (fd < 0 || error || !path.is_absolute()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    const std::u16string final = u"\\\\?\\" + ToWindowsPath(path.string());
+    if (!buffer || final.size() + 1 > size) return static_cast<DWORD>(final.size() + 1);
+    final.copy(buffer, final.size());
+    buffer[final.size()] = u'\0';
+    return static_cast<DWORD>(final.size());
+}
+
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found) {
+    if (!pattern || !*pattern || !found) return FailedOpen(ERROR_INVALID_PARAMETER);
+    const fs::path linuxPattern = LinuxPath(pattern);
+    const fs::path folder = linuxPattern.has_parent_path() ? linuxPattern.parent_path() : fs::path(".");
+    const std::string wanted = linuxPattern.filename().string();
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return FailedOpen(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno));
+    auto find = std::make_shared<FindObject>();
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || fnmatch(wanted.c_str(), name.c_str(), FNM_PERIOD) != 0) continue;
+        const std::u16string shown = ToWindowsPath(name);
+        if (shown.size() >= MAX_PATH) continue;
+        const std::u16string full = ToWindowsPath((folder / name).string());
+        find->matches.emplace_back(shown, GetFileAttributesW(full.c_str()));
+    }
+    closedir(listing);
+    if (find->matches.empty()) return FailedOpen(ERROR_FILE_NOT_FOUND);
+    TellMatch(*find, found);
+    return AddHandle(find);
+}
+
+BOOL FindNextFileW(HANDLE handle, WIN32_FIND_DATAW* found) {
+    std::shared_ptr<FindObject> find = FindHandleOf<FindObject>(handle);
+    if (!find || !found) return FailWith(find ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+    return TellMatch(*find, found);
+}
+
+BOOL FindClose(HANDLE handle) {
+    if (!FindHandleOf<FindObject>(handle)) return FailWith(ERROR_INVALID_HANDLE);
+    RemoveHandle(handle);
     return TRUE;
 }
 

@@ -102,4 +102,6 @@ bool HasLinuxPath(std::u16string_view windowsPath) {
     return true;
 }
 
+std::u16string DesktopPath(std::u16string_view windowsPath) { return Utf8ToUtf16(ToLinuxPath(windowsPath)); }
+
 }  // namespace win

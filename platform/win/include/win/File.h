@@ -12,8 +12,10 @@
 namespace win {
 
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x00000001;
+constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x00000002;
 constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x00000010;
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x00000080;
+constexpr DWORD FILE_ATTRIBUTE_TEMPORARY = 0x00000100;
 constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x00000400;
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 
@@ -33,6 +35,10 @@ constexpr DWORD FILE_TYPE_CHAR = 2;
 constexpr DWORD FILE_TYPE_PIPE = 3;
 constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
 constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
+constexpr DWORD REPLACEFILE_WRITE_THROUGH = 0x1;
+constexpr DWORD FILE_NAME_NORMALIZED = 0x0;
+constexpr DWORD ERROR_SHARING_VIOLATION = 32;
+constexpr DWORD ERROR_UNABLE_TO_MOVE_REPLACEMENT = 1176;
 
 union LARGE_INTEGER {
     struct {
@@ -46,8 +52,14 @@ union LARGE_INTEGER {
 // CREATE_ALWAYS, OPEN_EXISTING, OPEN_ALWAYS or TRUNCATE_EXISTING). Opening never waits: a pipe
 // or a device opens at once (GetFileType tells what it is) and reads from it do not block. A
 // folder cannot be opened (ERROR_ACCESS_DENIED). INVALID_HANDLE_VALUE with the last error on
-// failure. share, attributes, flags and templateFile are not used. ReadFile, WriteFile and
-// CloseHandle (win/Process.h) work on the handle; CloseHandle reports an error of the close.
+// failure. A share mode of 0 asks for the file alone: the handle holds an exclusive lock on it
+// (flock) until it is closed or its process ends, and another open with share mode 0, in any
+// process, fails with ERROR_SHARING_VIOLATION; opens that share take no lock and are not
+// refused (Linux locks are advisory). A file made with FILE_ATTRIBUTE_TEMPORARY in flags is
+// readable and writable by its owner only (0600), whatever the umask: it is meant to take
+// another file's place and protection (ReplaceFileW). attributes and templateFile are not used.
+// ReadFile, WriteFile and CloseHandle (win/Process.h) work on the handle; CloseHandle reports an
+// error of the close.
 ORV_EXPORT HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* attributes,
                               DWORD disposition, DWORD flags, HANDLE templateFile);
 // FILE_TYPE_DISK for a regular file, FILE_TYPE_CHAR for a device, FILE_TYPE_PIPE for a pipe or
@@ -62,10 +74,44 @@ ORV_EXPORT BOOL FlushFileBuffers(HANDLE file);
 // with ERROR_ALREADY_EXISTS. Across file systems ERROR_NOT_SAME_DEVICE. MOVEFILE_WRITE_THROUGH
 // returns once the rename is on the disk.
 ORV_EXPORT BOOL MoveFileExW(LPCWSTR existing, LPCWSTR newName, DWORD flags);
+// Puts replacement in the place of replaced in one step, keeping what replaced was: the
+// replacement takes its permission bits and, where the process may give them, its owner and group
+// (an owner it may not give is left as it is). A replaced name that is a symbolic link is the file
+// it leads to: that file is replaced and the link stays. The replacement must be on the same file
+// system as that file (else ERROR_UNABLE_TO_MOVE_REPLACEMENT; make it beside the file that
+// GetFinalPathNameByHandleW names). A missing replaced file is ERROR_FILE_NOT_FOUND, a read-only
+// one or a folder ERROR_ACCESS_DENIED; nothing has changed then. A hard-linked file's other names
+// keep the old content. REPLACEFILE_WRITE_THROUGH returns once the rename is on the disk. backup
+// must be null; exclude and reserved are not used.
+ORV_EXPORT BOOL ReplaceFileW(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, void* exclude,
+                             void* reserved);
+// The path of the file the handle has open, symbolic links resolved, in the Windows form with
+// the long-path prefix ("\\?\C:\..."). The units written without the NUL; when the buffer is too
+// small, the units needed with the NUL and nothing written. 0 with the last error on failure.
+ORV_EXPORT DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR buffer, DWORD size, DWORD flags);
+
+// What FindFirstFileW and FindNextFileW tell of a name: its attributes (as GetFileAttributesW
+// gives them) and the name alone.
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    char16_t cFileName[MAX_PATH];
+};
+// The names of a folder that match the last part of pattern ("*" any units, "?" one), "." and
+// ".." left out; names longer than MAX_PATH - 1 units are left out too. INVALID_HANDLE_VALUE with
+// ERROR_FILE_NOT_FOUND when no name matches (ERROR_PATH_NOT_FOUND when there is no folder).
+ORV_EXPORT HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* found);
+// The next match; FALSE with ERROR_NO_MORE_FILES after the last.
+ORV_EXPORT BOOL FindNextFileW(HANDLE find, WIN32_FIND_DATAW* found);
+ORV_EXPORT BOOL FindClose(HANDLE find);
 
 // The C runtime's wide open: mode as fopen takes it ("rb", "wb+", ...; ",ccs=..." is not
 // accepted). Null with errno set when the file cannot be opened or the mode is not valid.
 ORV_EXPORT FILE* _wfopen(const char16_t* path, const char16_t* mode);
+
+// The current directory in the Windows form, without a trailing separator. The units written
+// without the NUL; when the buffer is too small, the units needed with the NUL and nothing
+// written. 0 with the last error when it cannot be read.
+ORV_EXPORT DWORD GetCurrentDirectoryW(DWORD size, LPWSTR buffer);
 
 // FILE_ATTRIBUTE_DIRECTORY when the path names a folder (a link to a folder counts), else FALSE.
 ORV_EXPORT BOOL PathIsDirectoryW(LPCWSTR path);

@@ -21,5 +21,8 @@ ORV_EXPORT std::u16string ToWindowsPath(std::string_view linuxPath);
 // Whether every unit of the path stands for a Linux character or byte: false when it holds an
 // unpaired surrogate outside U+DC80 to U+DCFF, which names no Linux file.
 ORV_EXPORT bool HasLinuxPath(std::u16string_view windowsPath);
+// The path as the desktop names the file to its user, for texts the user reads and may paste:
+// the Linux path ("C:\tmp\a.html" -> "/tmp/a.html"), bytes that are no UTF-8 as U+FFFD.
+ORV_EXPORT std::u16string DesktopPath(std::u16string_view windowsPath);
 
 }  // namespace win

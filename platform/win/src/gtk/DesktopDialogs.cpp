@@ -242,25 +242,42 @@ bool IsLocationEntry(GtkWidget* widget) {
 
 // The folder typed into a folder chooser's location entry, taken when the dialog answers. The
 // entry completes a typed folder that holds a single folder with that one, in place and
-// selected, and the chooser would hand out that subfolder instead of the folder typed.
+// selected, and the chooser would hand out that subfolder instead of the folder typed; Enter
+// takes the completion into the text before the dialog answers, so the text is read as Enter
+// is pressed in the entry.
 struct TypedFolder {
+    std::string atEnter;  // the text typed when Enter was pressed in the entry
     std::string path;
 };
 
-void KeepTypedFolder(GtkDialog* dialog, int response, gpointer data) {
-    if (response != GTK_RESPONSE_ACCEPT) return;
-    GtkWidget* entry = FindWidget(GTK_WIDGET(dialog), IsLocationEntry);
+// What the user typed into the location entry: its text without a completion not yet taken (the
+// selected end of the text). Empty when there is no location entry.
+std::string TypedText(GtkWidget* dialog) {
+    GtkWidget* entry = FindWidget(dialog, IsLocationEntry);
     const char* shown = entry ? gtk_entry_get_text(GTK_ENTRY(entry)) : nullptr;
-    if (!shown || !*shown) return;
-    // A completion not yet taken is the selected end of the text: the typed part comes before it.
+    if (!shown || !*shown) return std::string();
     gint start = 0, end = 0;
-    std::string typedText = shown;
     if (gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end) &&
         end == gtk_entry_get_text_length(GTK_ENTRY(entry))) {
         gchar* before = gtk_editable_get_chars(GTK_EDITABLE(entry), 0, start);
-        typedText = before;
+        std::string typed = before;
         g_free(before);
+        return typed;
     }
+    return shown;
+}
+
+gboolean KeepTextAtEnter(GtkWidget* dialog, GdkEventKey* key, gpointer data) {
+    const bool enter = key->keyval == GDK_KEY_Return || key->keyval == GDK_KEY_KP_Enter || key->keyval == GDK_KEY_ISO_Enter;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+    if (enter && focus && IsLocationEntry(focus)) static_cast<TypedFolder*>(data)->atEnter = TypedText(dialog);
+    return FALSE;  // the dialog handles the key as it would
+}
+
+void KeepTypedFolder(GtkDialog* dialog, int response, gpointer data) {
+    if (response != GTK_RESPONSE_ACCEPT) return;
+    auto* typed = static_cast<TypedFolder*>(data);
+    const std::string typedText = typed->atEnter.empty() ? TypedText(GTK_WIDGET(dialog)) : typed->atEnter;
     if (typedText.empty()) return;
     const char* text = typedText.c_str();
     gchar* folder = nullptr;
@@ -270,7 +287,7 @@ void KeepTypedFolder(GtkDialog* dialog, int response, gpointer data) {
         folder = g_canonicalize_filename(text, current);
         g_free(current);
     }
-    if (folder && g_file_test(folder, G_FILE_TEST_IS_DIR)) static_cast<TypedFolder*>(data)->path = folder;
+    if (folder && g_file_test(folder, G_FILE_TEST_IS_DIR)) typed->path = folder;
     g_free(folder);
 }
 
@@ -300,6 +317,7 @@ ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* requ
     TypedFolder typed;
     if (request->kind == ORV_DESKTOP_FOLDER) {
         g_signal_connect(dialog, "response", G_CALLBACK(KeepTypedFolder), &typed);
+        g_signal_connect(dialog, "key-press-event", G_CALLBACK(KeepTextAtEnter), &typed);
     }
     int result = 0;
     if (RunModal(dialog, request->tick, request->tickContext) == GTK_RESPONSE_ACCEPT) {
@@ -360,8 +378,32 @@ GtkMessageType MessageType(int kind) {
     case ORV_DESKTOP_WARNING: return GTK_MESSAGE_WARNING;
     case ORV_DESKTOP_QUESTION: return GTK_MESSAGE_QUESTION;
     case ORV_DESKTOP_ERROR: return GTK_MESSAGE_ERROR;
-    default: return GTK_MESSAGE_INFO;
+    case ORV_DESKTOP_INFORMATION: return GTK_MESSAGE_INFO;
+    default: return GTK_MESSAGE_OTHER;
     }
+}
+
+// The icon of the box's kind, from the desktop's icon theme; none for a plain box, as on Windows.
+const char* IconName(int kind) {
+    switch (kind) {
+    case ORV_DESKTOP_WARNING: return "dialog-warning";
+    case ORV_DESKTOP_QUESTION: return "dialog-question";
+    case ORV_DESKTOP_ERROR: return "dialog-error";
+    case ORV_DESKTOP_INFORMATION: return "dialog-information";
+    default: return nullptr;
+    }
+}
+
+// GTK 3 message dialogs show no icon of their own since 3.12: the box is given its kind's icon
+// beside the text, as Windows draws it.
+void ShowIcon(GtkWidget* dialog, int kind) {
+    const char* name = IconName(kind);
+    if (!name) return;
+    GtkWidget* image = gtk_image_new_from_icon_name(name, GTK_ICON_SIZE_DIALOG);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), image);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gtk_widget_show(image);
 }
 
 // "是(Y)" becomes "是(_Y)": the letter in brackets is the button's access key, as on Windows.
@@ -382,6 +424,7 @@ ORV_DESKTOP_EXPORT int orv_desktop_message_box(const OrvDesktopMessageRequest* r
                                                "%s", request->text ? request->text : "");
     if (!dialog) return -1;
     gtk_window_set_title(GTK_WINDOW(dialog), request->title ? request->title : "");
+    ShowIcon(dialog, request->kind);
     // A short text makes a box narrower than a window manager's title bar needs to show the title
     // beside its buttons: the box is at least this wide, so the title stays readable.
     gtk_widget_set_size_request(dialog, kMessageBoxMinWidth, -1);
