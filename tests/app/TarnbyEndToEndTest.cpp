@@ -536,7 +536,7 @@ TEST_F(TarnbyRun, ExportReadsNoWorkPageThatIsALink) {
     EXPECT_TRUE(fs::exists(exported / "js" / "components.js"));
     EXPECT_FALSE(fs::exists(exported / "index.html"));
     EXPECT_EQ(MessageTexts(), std::vector<std::u16string>{u"导出未完成：有 1 项未能导出。\n第一个失败的是“" +
-                                                          Windows(WorkFolder()) + u"\\index.html”：\n" +
+                                                          Named(WorkFolder() / "index.html") + u"”：\n" +
                                                           u"工作页面是一个链接，导出不读取链接指向的文件。"});
 }
 

@@ -73,8 +73,10 @@ DWORD ErrorFromCode(const std::error_code& error) {
     return ERROR_INVALID_PARAMETER;
 }
 
-BOOL FailWithErrno() {
-    SetLastError(ErrorFromErrno(errno));
+BOOL FailWithErrno() { return FailWith(ErrorFromErrno(errno)); }
+
+BOOL FailWith(DWORD error) {
+    SetLastError(error);
     return FALSE;
 }
 

@@ -12,5 +12,7 @@ DWORD ErrorFromErrno(int error);
 DWORD ErrorFromCode(const std::error_code& error);
 // Sets the last error from errno and returns FALSE, for the many calls that fail that way.
 BOOL FailWithErrno();
+// Sets the last error given and returns FALSE.
+BOOL FailWith(DWORD error);
 
 }  // namespace win

@@ -211,11 +211,6 @@ private:
     std::vector<PendingFolder> m_pending;
 };
 
-BOOL FailWith(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
-
 // The end of a copy: TRUE, or FALSE with the first failure's error.
 BOOL CopyResult(const CopyFolderReport& report) {
     return report.failures > 0 ? FailWith(report.firstError) : TRUE;
