@@ -60,6 +60,7 @@ class Program:
         self.bytes = bytearray([family_index[focus]])
         self.made = set()  # families whose main object exists
         self.built = set()  # types with a control built (a family's main object takes its first)
+        self.groups = 0  # data grid groups made
         self.steps = 0
 
     def step(self, op, x=0, y=0, *extra):
@@ -80,6 +81,7 @@ class Program:
                 self.bytes += bytes([1, 0]) if families[family][0] == 'DataGrid' else bytes([0])
         for kind, value in zip(types[1:], args):
             self.argument(kind, value)
+        self.groups += name == 'DataGrid_InsertGroup'
 
     def argument(self, kind, value):
         if kind == 'int32_t':
@@ -99,8 +101,8 @@ class Program:
         elif kind in ('ORVEngineHandle*', 'const ORVEngineHandle*') and isinstance(value, Handle):
             self.bytes += bytes([100, value.index])  # the handle seen so far of that number
         elif kind == 'CORVDataGridGroupItem*' and isinstance(value, Group):
-            assert value.index < 32
-            self.bytes.append(64 + value.index)  # picks it while fewer than 32 are made (64 % n)
+            # A byte of 32 or more picks the group of its remainder by the number made so far.
+            self.bytes.append(next(b for b in range(32, 256) if b % self.groups == value.index))
         elif kind in ('ORVEngineHandle*', 'const ORVEngineHandle*', 'CORVListItem*', 'CORVDataGridGroupItem*'):
             self.bytes.append(0)  # null
         else:
@@ -546,13 +548,15 @@ def grid_groups():  # a data grid with groups of items: the group rows and their
         p.call('DataGrid_InsertColumn', i, 'c%d' % i, 60, 0)
     for g in range(2):
         p.call('DataGrid_InsertGroup', g, 'g%d' % g, 1)
-    for i in range(2):
-        p.call('DataGrid_InsertGroupItem', Group(0), i, 'i%d' % i, 1)
+    for g in range(2):
+        for i in range(2):
+            p.call('DataGrid_InsertGroupItem', Group(g), i, 'i%d%d' % (g, i), 1)
     p.place('DataGrid', 0, 0, 380, 280)
     p.work()
-    for y in range(GRID_TOP + 10, 280, 25):
+    for y in range(GRID_TOP + 10, 280, 25):  # row headers (a group's folds or unfolds it), cells
         p.click(60, y)
-        p.click(GRID_LEFT + 200, y)
+        p.work()
+        p.click(GRID_LEFT + 30, y)
     p.write('GridGroups', 'input')
 
 
