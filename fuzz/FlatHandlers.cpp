@@ -41,29 +41,14 @@ struct Unreached {
     const char* reason;
 };
 constexpr const char* kNoFlatSetter = "its area shows only with a template property no flat function sets";
-constexpr const char* kNoSeedYet = "no seed yet: the seed must find the cloned item areas";
+// A row's cells fill its height, and the row is as wide as the columns: no point of it shows.
+constexpr const char* kCoveredByCells = "its area lies wholly under its cells wherever it shows";
 const Unreached kUnreached[] = {
     {"ORVList", "CheckBoxMouseUp", kNoFlatSetter},  // bHasCheckBox
     {"ORVTab", "ItemCloseClick", kNoFlatSetter},    // bHasClose
     {"ORVTab", "ItemCloseMouseMove", kNoFlatSetter},
     {"ORVTab", "ItemCloseMouseMoveOut", kNoFlatSetter},
-    {"ORVList", "ItemMouseUp", kNoSeedYet},
-    {"ORVList", "ItemMouseRUp", kNoSeedYet},
-    {"ORVTab", "itemClick", kNoSeedYet},
-    {"ORVTab", "itemMouseRDown", kNoSeedYet},
-    {"ORVTab", "ItemIconClick", kNoSeedYet},
-    {"ORVTab", "SetComboText", kNoSeedYet},
-    {"ORVCustomListView", "OnItemMouseUp", kNoSeedYet},
-    {"ORVCustomListView", "OnItemDoubleClick", kNoSeedYet},
-    {"ORVDataGrid", "HeaderUnitMouseRDown", kNoSeedYet},
-    {"ORVDataGrid", "RowMouseDown", kNoSeedYet},
-    {"ORVDataGrid", "radioIconMouseUp", kNoSeedYet},
-    {"ORVDataGrid", "rowGroupMouseUp", kNoSeedYet},
-    {"ORVDataGrid", "VerScrollEvent", kNoSeedYet},
-    {"ORVDataGrid", "HorScrollEvent", kNoSeedYet},
-    {"ORVDataGrid", "OnVScrollDrag", kNoSeedYet},
-    {"ORVForm", "VScrollHandle", "no seed yet: the form's bars must get a scrolled event"},
-    {"ORVForm", "HScrollHandle", "no seed yet: the form's bars must get a scrolled event"},
+    {"ORVDataGrid", "RowMouseDown", kCoveredByCells},
 };
 
 const Unreached* KnownUnreached(const Key& key) {
@@ -157,7 +142,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu input handlers: %zu from the templates and names, %zu receivers the seeds subscribe; "
                 "%zu seeds enter %zu of them\n",
-                g_handlers.size(), listed, g_handlers.size() - listed, seeds.size(), g_handlers.size() - missing.size());
+                g_handlers.size(), listed, g_handlers.size() - listed, seeds.size(),
+                g_handlers.size() - missing.size() - known.size());
     for (const auto& [key, handler] : g_handlers)
         std::printf("  %-20s %-26s %-40s %s\n", key.first.c_str(), key.second.c_str(), handler.where.c_str(),
                     handler.seeds.empty() ? "NONE" : SeedList(handler.seeds).c_str());

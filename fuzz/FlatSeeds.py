@@ -42,6 +42,11 @@ class Handle:  # an engine handle argument: the input's handles in the order see
         self.index = index
 
 
+class Group:  # a data grid group argument: the input's groups in the order made
+    def __init__(self, index):
+        self.index = index
+
+
 def x_byte(x):  # the step's x byte: x = byte * 400 / 256
     return max(0, min(255, -(-x * 256 // 400)))
 
@@ -54,6 +59,8 @@ class Program:
     def __init__(self, focus):
         self.bytes = bytearray([family_index[focus]])
         self.made = set()  # families whose main object exists
+        self.built = set()  # types with a control built (a family's main object takes its first)
+        self.groups = 0  # data grid groups made
         self.steps = 0
 
     def step(self, op, x=0, y=0, *extra):
@@ -67,11 +74,14 @@ class Program:
         self.bytes.append(0)  # the object: the family's main one
         if family not in self.made:
             self.made.add(family)
-            # Its control under the form; a data grid's with an edit control, which is built first
-            # (and reads a byte of its own).
-            self.bytes += bytes([1, 0]) if families[family][0] == 'DataGrid' else bytes([0])
+            # Its control under the form, unless one was built before; a data grid's with an edit
+            # control, which is built first (and reads a byte of its own).
+            if families[family][0] not in self.built:
+                self.built.add(families[family][0])
+                self.bytes += bytes([1, 0]) if families[family][0] == 'DataGrid' else bytes([0])
         for kind, value in zip(types[1:], args):
             self.argument(kind, value)
+        self.groups += name == 'DataGrid_InsertGroup'
 
     def argument(self, kind, value):
         if kind == 'int32_t':
@@ -90,6 +100,9 @@ class Program:
             self.bytes.append(255)
         elif kind in ('ORVEngineHandle*', 'const ORVEngineHandle*') and isinstance(value, Handle):
             self.bytes += bytes([100, value.index])  # the handle seen so far of that number
+        elif kind == 'CORVDataGridGroupItem*' and isinstance(value, Group):
+            # A byte of 32 or more picks the group of its remainder by the number made so far.
+            self.bytes.append(next(b for b in range(32, 256) if b % self.groups == value.index))
         elif kind in ('ORVEngineHandle*', 'const ORVEngineHandle*', 'CORVListItem*', 'CORVDataGridGroupItem*'):
             self.bytes.append(0)  # null
         else:
@@ -99,6 +112,7 @@ class Program:
         self.step(176)
 
     def build(self, type_name, under=0):  # a control of any registered type, under the form
+        self.built.add(type_name)
         self.step(232, 0, 0, type_index[type_name], under)
 
     def click(self, x, y):
@@ -185,8 +199,9 @@ def tab():
     for i in range(14):
         p.call('Tab_AppendItem', 'tab number %d' % i, 'pic.png', 60, '')
     p.work()
-    # The 100-wide tab's overflow button is its right 23 pixels; its popup opens below it.
-    for x, y, item in ((95, 10, (88, 30)), (90, 10, (88, 45)), (85, 10, (50, 60)), (98, 5, (95, 120))):
+    # The 100-wide tab's overflow button is its right 23 pixels; its 100-wide popup opens at the
+    # click, its rows from the top.
+    for x, y, item in ((95, 10, (140, 18)), (90, 10, (140, 40)), (85, 10, (130, 60)), (98, 5, (150, 290))):
         p.click(x, y)
         p.work()
         p.click(*item)  # an item of the overflow popup, or past it
@@ -255,7 +270,7 @@ def splitter_and_container():
 def form():
     p = Program('Form')
     for family in ('Button', 'Label', 'List', 'DataGrid'):
-        p.step(232, 0, 0, family_index[family], 0)
+        p.build(family)
     p.work()
     for x, y, tx, ty in ((395, 20, 395, 250), (395, 290, 395, 5), (20, 295, 380, 295), (200, 150, 300, 280)):
         p.drag(x, y, tx, ty)
@@ -463,6 +478,89 @@ def charts():  # both line charts laid out large: plot, axes and wheel
         p.write(name, 'input')
 
 
+# The item areas the controls clone from their templates lie where --areas cannot show them (it
+# builds a control alone, with no items): the clicks below cover each item's band.
+
+def list_items():  # the list (100,100-300,400): 25-high items 5 apart, clicked and right-clicked
+    p = Program('List')
+    for i in range(4):
+        p.call('List_AppendItem', i + 1, 'item %d' % i, 'd')
+    p.work()
+    for y in range(105, 225, 10):
+        p.click(200, y)
+        p.right_click(200, y)
+    p.write('ListItems', 'input')
+
+
+def tab_items():  # the tab laid out wide, its items with icons: clicked and right-clicked along
+    p = Program('Tab')
+    p.call('Tab_SetItemIconVisible', 1)
+    for i in range(4):
+        p.call('Tab_AppendItem', 'tab %d' % i, 'text %d' % i, i + 1, 'pic.png')
+    p.place('Tab', 0, 0, 390, 30)
+    p.work()
+    for x in range(4, 390, 12):
+        p.click(x, 10)
+    for x in range(10, 390, 40):
+        p.right_click(x, 10)
+    p.write('TabItems', 'input')
+
+
+def custom_list_items():  # the custom list view (from 20,15), grouped: groups and items clicked
+    p = Program('CustomListView')
+    for width, height in (('Group', 20), ('Item', 30)):
+        p.call('CustomListView_Set%sTempWidth' % width, 150)
+        p.call('CustomListView_Set%sTempHeight' % width, height)
+    p.call('CustomListView_InsertGroup', 0, 'group', 1)  # handle 1 (the view's control is 0)
+    for i in range(3):
+        p.call('CustomListView_InsertGroupItem', Handle(1), i, 'item %d' % i, 1)
+    p.work()
+    for y in range(20, 140, 10):
+        p.click(60, y)
+        p.double_click(60, y)
+    p.write('CustomListItems', 'input')
+
+
+def grid_rows():  # the data grid laid out within the window: rows with radio icons, then scrolled
+    p = Program('DataGrid')
+    p.call('DataGrid_InsertColumn', 0, 'c0', 30, 0)
+    for row in range(8):
+        p.call('DataGrid_InsertRow', row, 'r%d' % row, 1)
+    p.place('DataGrid', 0, 0, 380, 280)
+    p.work()
+    p.right_click(GRID_LEFT + 15, GRID_TOP // 2)  # a column header
+    for x in (144, 30, 120):  # a row header: its 11 x 13 radio icon at the right, the rest
+        p.click(x, GRID_TOP + 25)
+    for i in range(1, 8):
+        p.call('DataGrid_InsertColumn', i, 'c%d' % i, 80, 0)
+    p.work()
+    for x in (365, 372, 378):  # the content's bars along its right and bottom edges
+        p.drag(x, GRID_TOP + 20, x, 250)
+    for y in (265, 272, 278):
+        p.drag(GRID_LEFT + 20, y, 330, y)
+    p.wheel(250, 150)
+    p.write('GridRows', 'input')
+
+
+def grid_groups():  # a data grid with groups of items: the group rows and their headers clicked
+    p = Program('DataGrid')
+    for i in range(2):
+        p.call('DataGrid_InsertColumn', i, 'c%d' % i, 60, 0)
+    for g in range(2):
+        p.call('DataGrid_InsertGroup', g, 'g%d' % g, 1)
+    for g in range(2):
+        for i in range(2):
+            p.call('DataGrid_InsertGroupItem', Group(g), i, 'i%d%d' % (g, i), 1)
+    p.place('DataGrid', 0, 0, 380, 280)
+    p.work()
+    for y in range(GRID_TOP + 10, 280, 25):  # row headers (a group's folds or unfolds it), cells
+        p.click(60, y)
+        p.work()
+        p.click(GRID_LEFT + 30, y)
+    p.write('GridGroups', 'input')
+
+
 for make in (data_grid, tab, text_list, splitter_and_container, form, line_chart, zoom_chart,
-             buttons, edits, sliders, scroll_bars, lists, title_form, charts):
+             buttons, edits, sliders, scroll_bars, lists, title_form, charts, list_items, tab_items,
+             custom_list_items, grid_rows, grid_groups):
     make()
