@@ -1,6 +1,8 @@
 // One scroll event of a form holding 1,000 child controls with a bound vertical kernel scroll bar:
 // the bar's 545 reaching the form's "VScrollHandle", every child moved to its recorded value minus
 // the offset and laid out again on its own (the frame is not drawn). Must stay under 5 ms.
+// AddControl: a form built control by control (N buttons added one by one, then the first frame),
+// with the time per control in "per_control".
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -54,6 +56,29 @@ void FormScroll(benchmark::State& state) {
     orvengine::DestroyWindow(window);
 }
 BENCHMARK(FormScroll)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void AddControl(benchmark::State& state) {
+    static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
+    if (!loaded) std::abort();
+    const int controls = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ORV::ORVJSObject window = orvengine::CreateTestWindow(600, 600, ORV_SKIN_FOLDER);
+        const ORV::ORVJSObject form = orvengine::AddControl(window, ORV::ORVJSObject(), "ORVForm", "form");
+        orvengine::RunWindowWork(window);
+        state.ResumeTiming();
+        for (int i = 0; i < controls; ++i)
+            orvengine::AddControl(window, form, "ORVButton", ("child" + std::to_string(i)).c_str());
+        orvengine::RunWindowWork(window);
+        state.PauseTiming();
+        orvengine::DestroyWindow(window);
+        state.ResumeTiming();
+    }
+    // Seconds per control (printed with its SI prefix, e.g. 13u).
+    state.counters["per_control"] =
+        benchmark::Counter(double(controls), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(AddControl)->Arg(250)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

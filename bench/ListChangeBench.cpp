@@ -9,6 +9,9 @@
 // deleted at the top of a grid of N rows. The FirstFrameAfterFill ones time the first layout and
 // frame of a grid of N rows or a list of N items just filled, and the wheel step one notch over a
 // grid of N rows with its frame. Each size runs beside its 1,000-row counterpart.
+// DataGrid_InsertFirstRow1000TimesAfterSort times the 1,000 insertions at the top of a grid of N
+// rows that a header click sorted (or not, beside it); DataGrid_InsertColumnOnGroupRows one
+// column inserted into a grid of N group rows, with its frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 
 #include "OrvelleKernelCtrls.h"
 #include "SortKeys.h"
+#include "grid/DataGrid.h"
 #include "orv/Alloc.h"
 #include "orv/Objects.h"
 #include "orvengine/Inspect.h"
@@ -246,6 +250,58 @@ void DataGrid_InsertFirstRow1000Times(benchmark::State& state) {
     }
 }
 BENCHMARK(DataGrid_InsertFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same 1,000 insertions at the top after the grid of N rows was sorted by a click on a header
+// (Sorted: 1) or not (0): after a sort each insertion still finds the row template at once.
+void DataGrid_InsertFirstRow1000TimesAfterSort(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const bool sorted = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<GridWindow>(rows);
+        if (sorted) ui->SortByRandomKeys(rows);
+        state.ResumeTiming();
+        ChangeAndFrame(state, *ui, [&] {
+            for (int i = 0; i < 1000; ++i) ui->AddRow(0, rows + i);
+        });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_InsertFirstRow1000TimesAfterSort)
+    ->ArgNames({"rows", "sorted"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// One DataGrid_InsertColumn on a painted grid of N group rows (10 columns), with the frame after
+// it: the column's cell widths are written row by row, and the long list is laid out once.
+void DataGrid_InsertColumnOnGroupRows(benchmark::State& state) {
+    const int groups = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ui = std::make_unique<GridWindow>(0, false);
+        for (int g = 0; g < groups; ++g) {
+            const std::string text = "group" + std::to_string(g);
+            const ORVStrRecord record = Text(text);
+            delete DataGrid_InsertGroup(ui->grid, -1, &record, 0);
+        }
+        // Scroll bars that hide when the mouse leaves them: the move over the grid makes it hold
+        // its content's live rectangle, so that every layout it asks for runs at once.
+        DataGrid_SetScrollBarAutoHide(ui->grid, 1);
+        ui->Frame();
+        orvengine::InjectMouseMove(ui->window, 400, 300);
+        ui->Frame();
+        const ORVStrRecord name = Text("added");
+        state.ResumeTiming();
+        ChangeAndFrame(state, *ui, [&] { DataGrid_InsertColumn(ui->grid, 0, &name, GridWindow::kColumnWidth, 0); });
+        state.PauseTiming();
+        ui.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataGrid_InsertColumnOnGroupRows)->Arg(60)->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One row of 10 cells inserted at the top of a painted grid of N rows, with the frame after it
 // (the row goes again, untimed, so that every step sees N rows).

@@ -67,6 +67,7 @@ ORV::MemberVarList& CORVDataGrid::MemberVars() {
         {"fixHeaderAreaTemp", s_fixHeaderAreaTemp},
         {"headerAreaTemp", s_headerAreaTemp},
         {"groupRowAreaTemp", s_groupRowAreaTemp},
+        {"rowAreaTemp", s_rowAreaTemp},
     };
     return vars;
 }
@@ -200,6 +201,14 @@ CArea CORVDataGrid::RowHeaderOf(const CArea& row) {
 CArea CORVDataGrid::CellTemplate(int type) {
     const EngineNames& names = Names();
     return GetArea(type == kComboColumn ? names.comboCell : type == kGroupRow ? names.groupCell : names.textCell, kNamed);
+}
+
+// Looked up again only when the kept area no longer answers to the template's name (it went, or
+// was renamed), so that the answer stays that of a lookup by name.
+CArea& CORVDataGrid::RowTemplate() {
+    CArea& kept = *s_rowAreaTemp.Get(*this);
+    if (!SameText(NameOf(kept), Names().row)) kept = GetArea(Names().row, kNamed);
+    return kept;
 }
 
 void CORVDataGrid::AddCell(CArea& row, int column, int type, double width) {

@@ -223,6 +223,9 @@ private:
                      std::vector<ORV::CCtrlBase>& custom);
     // The template area the cells of a kind are cloned from.
     ORV::CArea CellTemplate(int type);
+    // The template area the rows are cloned from, kept once found: a lookup by name after a
+    // sort would walk every row before it.
+    ORV::CArea& RowTemplate();
     // Row headers of content row.
     ORV::CArea RowHeaderOf(const ORV::CArea& row);
     // Takes a content row and its row header out of the tree.

@@ -31,7 +31,7 @@ inline ORV::MemberVar<grid::RecordList<grid::GroupItemInfo>> s_vecGroupItemInfo;
 inline ORV::MemberVar<ORV::CCtrlBase> s_popupList, s_editCtrl, s_vScrollBar, s_hScrollBar;
 inline ORV::MemberVar<ORV::ORVArray> s_comboItems, s_groups, s_selRows;
 inline ORV::MemberVar<ORV::CArea> s_clickedArea, s_dragArea, s_fixColAreaTemp, s_fixColUnitAreaTemp, s_contentAreaTemp,
-    s_fixHeaderAreaTemp, s_headerAreaTemp, s_groupRowAreaTemp;
+    s_fixHeaderAreaTemp, s_headerAreaTemp, s_groupRowAreaTemp, s_rowAreaTemp;
 
 // Area kinds handed to the engine: named children and lists, children by index.
 inline constexpr int kNamed = 6;

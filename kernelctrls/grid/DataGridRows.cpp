@@ -37,7 +37,7 @@ CArea CORVDataGrid::InsertRow(int index, const StrWrapper& name, bool showRadio)
         if (CRelativeLayout* layout = radio.GetLayout(m_handle, true)) layout->SetHorAlign(1);
     radio.SetVisible(m_handle, showRadio);
 
-    CArea row = GetArea(names.row, kNamed).Clone(m_handle, name, Content(), false, index);
+    CArea row = RowTemplate().Clone(m_handle, name, Content(), false, index);
     s_vecFixRowInfo.Get(*this)->Append({row, header});
     SetWidthValue(row, ORV::Truncated(s_totalWidth.Get(*this)));
     // Each kind's template and the custom columns are looked up once for the row.

@@ -92,4 +92,27 @@ TEST_F(DataGridResizeTest, ColumnsThatCannotBeDraggedKeepTheArrowAndTheirWidths)
     EXPECT_EQ(Width(Header(1)), 120);
 }
 
+// A column inserted into a grid of 600 group rows whose content's live rectangle the grid holds
+// (its scroll bars hide when the mouse leaves them): every row gets its cell under the new
+// column, the column's width, and the rows the total width.
+TEST_F(DataGridResizeTest, AColumnInsertedIntoManyGroupRowsGivesEachRowItsCell) {
+    grid.InsertColumn(-1, StrWrapper("a"), 100, 0);
+    grid.InsertColumn(-1, StrWrapper("b"), 100, 0);
+    for (int g = 0; g < 600; ++g) delete grid.InsertGroup(-1, StrWrapper("g" + std::to_string(g)), false);
+    grid.SetScrollBarAutoHide(true);
+    ui.Work();
+    orvengine::InjectMouseMove(ui.window, 400, 300);
+    ui.Work();
+    grid.InsertColumn(1, StrWrapper("new"), 70, 0);
+    ASSERT_EQ(grid.GetRowCount(), 600);
+    for (int r : {0, 299, 599}) {
+        CArea row = Child(Area("content"), r);
+        EXPECT_EQ(row.GetChildAreaCount(ui.control), 3) << r;
+        EXPECT_EQ(Width(Cell(r, 1)), 70) << r;
+        EXPECT_EQ(Width(row), 270) << r;
+        EXPECT_EQ(RectOf(Cell(r, 1)).left, RectOf(Cell(r, 0)).right) << r;
+        EXPECT_EQ(RectOf(Cell(r, 1)).GetWidth(), 70) << r;
+    }
+}
+
 }  // namespace

@@ -229,4 +229,43 @@ TEST_F(DataGridSortTest, AligningManyShuffledRowsPutsEachHeaderBesideItsRow) {
     EXPECT_EQ(headers, expected);
 }
 
+// Rows inserted at the top after a sort are clones of the row template, as before it: one cell
+// per column with its texts, in the places the rows below them have moved from. A row named like
+// the template does not stand in for it.
+TEST_F(DataGridSortTest, RowsInsertedAtTheTopAfterASortAreMadeAsWithoutOne) {
+    const auto insertAndRead = [&](bool sort) {
+        Fill(40);
+        for (int r = 0; r < 40; ++r) grid.SetItemText(r, 2, StrWrapper(std::to_string(100 - r)), StrWrapper(""));
+        if (sort) {
+            grid.SetSortColByIndex(2);
+            ClickOn(Header(2));
+        }
+        for (const char* name : {"row", "x", "y"}) {
+            grid.InsertRow(0, StrWrapper(name), false);
+            for (int c = 0; c < 4; ++c) grid.SetItemText(0, c, StrWrapper(std::string(name) + std::to_string(c)), StrWrapper(""));
+        }
+        std::vector<std::string> seen;
+        for (int r = 0; r < 4; ++r) {
+            CArea row = Child(Area("content"), r);
+            seen.push_back(std::to_string(row.GetChildAreaCount(ui.control)));
+            for (int c = 0; c < 4; ++c) {
+                const ORV::Rect rect = RectOf(Cell(r, c));
+                seen.push_back(grid.GetItemText(r, c).ToStdString() + "@" + std::to_string(rect.left) + "," +
+                               std::to_string(rect.top) + "," + std::to_string(rect.GetWidth()) + "x" +
+                               std::to_string(rect.GetHeight()));
+            }
+        }
+        return seen;
+    };
+    const std::vector<std::string> unsorted = insertAndRead(false);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(unsorted[5 * r], "4") << r;
+    EXPECT_EQ(unsorted[1].substr(0, 3), "y0@");
+    while (grid.GetRowCount() > 0) grid.DeleteRowByIndex(0);
+    for (int c = 3; c >= 0; --c) grid.DeleteColumnByIndex(c);
+    ui.Work();
+    // Keys "100" down to "61" compare as texts: the sort keeps row 0 first, and moves the rest.
+    EXPECT_EQ(insertAndRead(true), unsorted);
+    EXPECT_EQ(grid.GetItemText(4, 0).ToStdString(), "039");
+}
+
 }  // namespace

@@ -336,6 +336,11 @@ struct Control : EngineObject, tagInstance {
     // The control was handed the live rectangle of itself or one of its areas (GetRectObject).
     // Reads through that pointer cannot wait for a pending layout, so its layouts run at once.
     bool holdsRectPointer = false;
+    // Whose live rectangles it holds: its own, and the areas named here (each once). A long flow
+    // above one of those areas is placed whole at every pass (the pointer cannot wait for a
+    // child placed on demand); the others stay placed on demand.
+    bool holdsOwnRectPointer = false;
+    std::vector<ORV::ORVJSObject> pointedAreas;
 
     std::vector<HostHandler> mouseHandlers, keyHandlers, customHandlers;
     std::vector<HostCallback> mouseCallbacks, customCallbacks;

@@ -2,6 +2,7 @@
 // control bound to it and its scroll bars; and the object wrapper's live rectangle and handle
 // object. Each acts on the area the wrapper names; the owner handle is not needed to find it.
 // A wrapper that names nothing does nothing and answers empty.
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -283,11 +284,15 @@ CCtrlBase CArea::GetHorScrollBar(const ORVJSObject&) const {
 Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
     orvengine::SettleLayoutOf(handle);
     if (Control* control = FindControl(handle)) {
-        control->holdsRectPointer = true;
+        control->holdsRectPointer = control->holdsOwnRectPointer = true;
         return &control->rect;
     }
     if (Area* area = FindArea(handle)) {
-        if (area->owner) area->owner->holdsRectPointer = true;
+        if (Control* owner = area->owner) {
+            owner->holdsRectPointer = true;
+            std::vector<ORVJSObject>& pointed = owner->pointedAreas;
+            if (std::find(pointed.begin(), pointed.end(), area->handle) == pointed.end()) pointed.push_back(area->handle);
+        }
         area->Rect();  // caught up with its ancestors
         return &area->placedRect;
     }

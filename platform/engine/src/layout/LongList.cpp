@@ -81,6 +81,19 @@ void DropLazyFlow(Area* area) {
 
 // ---- a long flow placed on demand: the advances ----
 
+// The flow's control holds a live rectangle that a child placed on demand could leave stale: its
+// own, or one of an area below the flow (a pointer to the flow's area or one above it is not).
+bool PointerBelow(const Area& flow) {
+    const Control& owner = *flow.owner;
+    if (owner.holdsOwnRectPointer) return true;
+    for (const ORV::ORVJSObject& handle : owner.pointedAreas) {
+        const Area* pointed = FindArea(handle);
+        for (const Area* up = pointed ? pointed->parent : nullptr; up; up = up->parent)
+            if (up == &flow) return true;
+    }
+    return false;
+}
+
 bool CanFlowOnDemand(const Area& area) {
     return area.flow != FlowType::None && !area.autoResize && area.Gap() >= 0 && area.children.size() >= kLongFrom;
 }
@@ -528,10 +541,10 @@ bool LayOutOnDemand(Area* area) {
     // Children whose place across follows from their own layout alone stay where they are (in
     // rows, as long as each still stands alone in its row).
     const bool acrossHolds = !lazy.acrossShare && (area->flow != FlowType::BothSide || 2 * lazy.leastWide + area->Gap() > width);
-    // A rectangle written through a live pointer is noticed by no one: such a control's flows
-    // are placed again whole.
+    // A rectangle read or written through a live pointer is noticed by no one: a flow above such
+    // an area is placed again whole.
     const bool whole = !lazy.active || lazy.allStale || lazy.flow != area->flow || lazy.gap != area->Gap() || alongChanged ||
-                       (acrossChanged && area->flow == FlowType::BothSide && !acrossHolds) || area->owner->holdsRectPointer;
+                       (acrossChanged && area->flow == FlowType::BothSide && !acrossHolds) || PointerBelow(*area);
     if (!whole && acrossChanged) {
         if (acrossHolds) ++lazy.generation;  // placed again when read; no advance or reach moves
         else ReachesToCome(lazy, content);

@@ -1055,3 +1055,39 @@ TEST(EngineFrameworkTypes, ArrayKeepsOwningValuesAsItGrowsAndMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// A form built control by control lays itself out when it is next read or drawn: reading each
+// control as it comes, or all of them once every one is added, gives the same rectangles (the
+// controls' and their areas'), before the first frame and after it.
+TEST(FormBuiltControlByControl, ReadsTheRectanglesOfAFormLaidOutAtEachAddition) {
+    ASSERT_TRUE(orvengine::LoadPlugIn(ORV_TEST_PLUGIN)) << orvengine::LastError();
+    const auto build = [](bool readEach) {
+        const ORV::ORVJSObject window = orvengine::CreateTestWindow(600, 500);
+        std::vector<ORV::ORVJSObject> controls;
+        std::vector<std::string> early;
+        const auto read = [&](const ORV::ORVJSObject& control) {
+            const ORV::Rect r = ORV::CCtrlBase(control).GetRect(control), a = orvengine::AreaRect(control, "Row");
+            return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+                   std::to_string(r.bottom) + "/" + std::to_string(a.left) + "," + std::to_string(a.bottom);
+        };
+        for (int i = 0; i < 6; ++i) {
+            controls.push_back(orvengine::AddControl(window, controls.empty() ? ORV::ORVJSObject() : controls[0],
+                                                     "ORVProbeList", ("c" + std::to_string(i)).c_str()));
+            if (readEach) early.push_back(read(controls.back()));
+        }
+        std::vector<std::string> seen;
+        for (const ORV::ORVJSObject& control : controls) seen.push_back(read(control));
+        if (readEach) {
+            EXPECT_EQ(seen.back(), early.back());  // the last one read as it came: nothing moved it since
+        }
+        orvengine::RunWindowWork(window);
+        for (const ORV::ORVJSObject& control : controls) seen.push_back(read(control));
+        orvengine::DestroyWindow(window);
+        return seen;
+    };
+    EXPECT_EQ(build(false), build(true));
+}
+
+}  // namespace
