@@ -1,6 +1,9 @@
 // The peer benchmark's own side: the kernel plug-in's ORVDataGrid, ORVList, ORVButton and ORVLabel
 // in test windows of the engine stand-in (drawn into image surfaces, as every skin window is).
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "PeerBench.h"
 #include "basic/Button.h"
@@ -8,14 +11,19 @@
 #include "grid/DataGrid.h"
 #include "lists/List.h"
 #include "orv/Objects.h"
+#include "orv/Skin.h"
 #include "orvengine/Inspect.h"
 
 namespace peer {
 namespace {
 
-ORV::ORVJSObject NewWindow() {
+void LoadKernelPlugIn() {
     static const bool loaded = orvengine::LoadPlugIn(ORV_KERNEL_PLUGIN);
     if (!loaded) std::abort();
+}
+
+ORV::ORVJSObject NewWindow() {
+    LoadKernelPlugIn();
     return orvengine::CreateTestWindow(kWidth, kHeight, ORV_SKIN_FOLDER);
 }
 
@@ -31,6 +39,9 @@ struct Centre {
     int x, y;
 };
 Centre CentreOf(const ORV::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// Lines of pitch, at least partly in an area of extent from its start, of count lines.
+int LinesIn(int extent, int pitch, int count) { return std::min(count, (std::max(extent, 0) + pitch - 1) / pitch); }
 
 class OurGrid final : public Grid {
 public:
@@ -56,6 +67,12 @@ public:
     }
     void Wheel(int delta) override { orvengine::InjectWheel(m_window, m_centre.x, m_centre.y, delta); }
     void Frame() override { orvengine::RunWindowWork(m_window); }
+    // As the content area stands, from its first row (where the fill leaves it).
+    Visible InView() override {
+        const ORV::Rect content = orvengine::AreaRect(m_control, "content");
+        return {LinesIn(content.bottom - content.top, kGridLook.rowHeight, m_grid.GetRowCount()),
+                LinesIn(content.right - content.left, kGridLook.columnWidth, kColumns)};
+    }
     double HeapBytes() override { return double(orvengine::HeapBytesInUse()); }
 
 private:
@@ -82,6 +99,10 @@ public:
     void Clear() override { m_list.RemoveAll(); }
     void Wheel(int delta) override { orvengine::InjectWheel(m_window, m_centre.x, m_centre.y, delta); }
     void Frame() override { orvengine::RunWindowWork(m_window); }
+    Visible InView() override {
+        const ORV::Rect items = orvengine::AreaRect(m_control, "BackgroundList");
+        return {LinesIn(items.bottom - items.top, kListLook.itemPitch, m_list.GetItemsCount()), 1};
+    }
     double HeapBytes() override { return double(orvengine::HeapBytesInUse()); }
 
 private:
@@ -91,9 +112,28 @@ private:
     Centre m_centre{};
 };
 
-class OurForm final : public Form {
+// A window of a form's controls, destroyed with it.
+class OurFormWindow : public Form {
 public:
-    OurForm() : m_window(NewWindow()) {
+    explicit OurFormWindow(const ORV::ORVJSObject& window) : m_window(window) {}
+    ~OurFormWindow() override { orvengine::DestroyWindow(m_window); }
+    OurFormWindow(const OurFormWindow&) = delete;
+    OurFormWindow& operator=(const OurFormWindow&) = delete;
+
+    void Frame() override { orvengine::RunWindowWork(m_window); }
+    // The window's root asked to draw again: every control is drawn, none laid out again.
+    void FullFrame() override {
+        ORV::CCtrlBase(orvengine::WindowRoot(m_window)).ReDraw();
+        orvengine::RunWindowWork(m_window);
+    }
+
+protected:
+    const ORV::ORVJSObject m_window;
+};
+
+class OurForm final : public OurFormWindow {
+public:
+    OurForm() : OurFormWindow(NewWindow()) {
         for (int i = 0; i < kFormControls; ++i) {
             const ORV::ORVJSObject control = orvengine::AddControl(
                 m_window, ORV::ORVJSObject(), IsButton(i) ? "ORVButton" : "ORVLabel", ("c" + std::to_string(i)).c_str());
@@ -107,17 +147,47 @@ public:
                 CORVLabel(ORV::CCtrlBase(control)).SetText(text);
         }
     }
-    ~OurForm() override { orvengine::DestroyWindow(m_window); }
+};
 
-    void Frame() override { orvengine::RunWindowWork(m_window); }
-    // The window's root asked to draw again: every control is drawn, none laid out again.
-    void FullFrame() override {
-        ORV::CCtrlBase(orvengine::WindowRoot(m_window)).ReDraw();
-        orvengine::RunWindowWork(m_window);
-    }
+// A skin file of one form, "Peer", holding the form's controls, beside a link to our sample skin's
+// pictures (so that its controls draw as those of OurForm do).
+std::string FormSkinFile() {
+    const std::string path = ScratchFolder() + "/Peer.orv";
+    static const bool written = [&] {
+        std::filesystem::create_directory_symlink(ORV_SKIN_FOLDER "/module", ScratchFolder() + "/module");
+        std::ofstream file(path);
+        file << "{\"forms\": {\"Peer\": {\"width\": " << kWidth << ", \"height\": " << kHeight << ", \"controls\": [\n";
+        for (int i = 0; i < kFormControls; ++i) {
+            const Place p = FormPlace(i);
+            file << (i ? ",\n" : "") << "{\"type\": \"" << (IsButton(i) ? "ORVButton" : "ORVLabel") << "\", \"name\": \"c" << i
+                 << "\", \"layout\": {\"horAlign\": \"left\", \"verAlign\": \"top\", \"horValue\": " << p.x
+                 << ", \"verValue\": " << p.y << ", \"widthValue\": " << p.width << ", \"heightValue\": " << p.height
+                 << "}, \"props\": {\"" << (IsButton(i) ? "sBtnText" : "sTextContent") << "\": \"" << FormText(i)
+                 << ";微软雅黑;12;0xff000000;center;middle;false;false;0;0;false;false;false;false;\"}}";
+        }
+        file << "]}}}\n";
+        return bool(file);
+    }();
+    if (!written) std::abort();
+    return path;
+}
+
+// The form as the application has it: its skin file opened (read and checked) and its window
+// built from it. The skin is closed with the window, so that each form reads the file again.
+class OurSkinForm final : public OurFormWindow {
+public:
+    OurSkinForm() : OurFormWindow(SkinWindow()) {}
+    // The skin closed; its window stays until the base destroys it.
+    ~OurSkinForm() override { orvengine::CloseAllSkins(); }
 
 private:
-    ORV::ORVJSObject m_window;
+    static ORV::ORVJSObject SkinWindow() {
+        IORVResource* skin = OpenSkin(ORV::StrWrapper(FormSkinFile()), 0);
+        if (!skin || skin->PrepareSkin(0) != 0) std::abort();
+        const ORV::CORVWindow* window = skin->CreateSkinWindow(ORV::StrWrapper("Peer"), nullptr, 0);
+        if (!window) std::abort();
+        return window->GetJSObject();
+    }
 };
 
 class OurSide final : public Side {
@@ -126,6 +196,10 @@ public:
     std::unique_ptr<Grid> MakeGrid() override { return std::make_unique<OurGrid>(); }
     std::unique_ptr<List> MakeList() override { return std::make_unique<OurList>(); }
     std::unique_ptr<Form> MakeForm() override { return std::make_unique<OurForm>(); }
+    std::unique_ptr<Form> MakeFormFromFile() override {
+        LoadKernelPlugIn();
+        return std::make_unique<OurSkinForm>();
+    }
 };
 
 }  // namespace
