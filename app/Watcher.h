@@ -15,8 +15,9 @@ std::u16string WatcherParameters(const std::u16string& workFolder);
 // null when the launch failed. The command processor runs in a job that kills on close, made
 // before it and holding it before it runs anything (started suspended), so a watcher that is not
 // ended with EndWatcher is ended, with its tree and the descendants that detached from it, when
-// the program ends in any way: through exit() (as ReadWholeFile does), a signal, a kill or a
-// crash, also one just after the launch. A job that cannot be made (its keeper cannot start) is a
+// the program ends in any way: its window closed (the process then exits normally, as no file
+// error ends it either: they are shown and the program goes on), a signal, a kill or a crash,
+// also one just after the launch. A job that cannot be made (its keeper cannot start) is a
 // failed launch: no watcher runs outside a job.
 void LaunchWatcher(win::SHELLEXECUTEINFOW& record, const std::u16string& workFolder);
 

@@ -11,6 +11,7 @@
 //   FlatGen --functions <file>     writes ORV_KC_FLAT_FUNCTIONS(F), F(name) for every function
 //                                  in the header's order, and one such macro per section
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -422,9 +423,14 @@ std::string FunctionList() {
 
 // ---- files ----
 
+// The file's folder is made first: not every CMake generator makes a custom command's.
 bool Write(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
+    const std::filesystem::path file_path(path);
+    std::error_code made;
+    if (file_path.has_parent_path()) std::filesystem::create_directories(file_path.parent_path(), made);
+    std::ofstream file(file_path, std::ios::binary);
     file << text;
+    if (!file) std::cerr << "FlatGen: cannot write " << path << "\n";
     return static_cast<bool>(file);
 }
 

@@ -2,7 +2,8 @@
 // Helpers of the flat function interface, whose records and declarations are the plug-in's public
 // C header, OrvelleKernelCtrls.h. A flat function is a short extern "C" wrapper over a class
 // method, generated from the class's method list (MethodList.h), which also writes its declaration
-// into that header; the plug-in is built with -Werror=missing-declarations, so a flat function the
+// into that header; the plug-in is built with -Werror=missing-declarations (GCC; clang's
+// counterpart is -Werror=missing-prototypes, kernelctrls/CMakeLists.txt), so a flat function the
 // header lacks does not compile, and one that differs from its declaration conflicts with it.
 //
 // A C host cannot catch a C++ exception, and one that leaves an extern "C" function ends the

@@ -10,6 +10,7 @@
 // Kept to the shapes the plug-in's headers use; a header it cannot read stops the build.
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -456,7 +457,10 @@ int main(int argc, char** argv) {
         for (const auto& [path, source] : sources) ReadHeader(path, source, lists, classes);
         std::ostringstream text;
         Write(text, classes);
-        std::ofstream out(argv[1]);
+        // Its folder is made here: not every CMake generator makes a custom command's (Ninja does).
+        const std::filesystem::path output(argv[1]);
+        if (output.has_parent_path()) std::filesystem::create_directories(output.parent_path());
+        std::ofstream out(output);
         out << text.str();
         if (!out) throw std::runtime_error(std::string("cannot write ") + argv[1]);
     } catch (const std::exception& e) {
