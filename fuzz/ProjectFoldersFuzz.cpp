@@ -2,7 +2,8 @@
 // and folder copies) over hostile folders: the input describes a small tree of folders, files,
 // links, pipes and deep nesting in a fresh temporary folder (in /dev/shm where there is one),
 // removed after the input, and the steps run over it with the dialogs answered. What they may touch is checked as a property:
-// - open writes the work page only, and only with the tags put into the chosen page's text;
+// - open writes the work page only (or, when the page is a link, the file it leads to, and the
+//   link stays), and only with the tags put into the chosen page's text;
 // - export writes only inside the new export folder, and every file it writes is the copy of a
 //   file of the work folder reached through no link (the page with the editor's tags taken out),
 //   so nothing outside the work folder is read: a canary file outside it is never copied.
@@ -263,17 +264,31 @@ private:
         ExecuteJavaScript(editorWindowId, script.c_str(), false, nullptr);
     }
 
-    // Open writes the work page only: the chosen page's text with the editor's tags.
+    // The file a save of the work page writes: the page, or the file it leads to when it is a link
+    // (the link stays).
+    std::string SavedPage() const {
+        const fs::path page = m_root / "work" / "index.html";
+        std::error_code error;
+        if (!fs::is_symlink(page, error)) return "work/index.html";
+        const fs::path file = fs::canonical(page, error);
+        if (error) return "work/index.html";
+        const fs::path root = fs::canonical(m_root, error);
+        return error ? "work/index.html" : file.lexically_relative(root).generic_string();
+    }
+
+    // Open writes the work page only (or the file it leads to): the chosen page's text with the
+    // editor's tags.
     void Open(const std::string& path) {
         fs::path chosen = m_root;
         if (path == "@canary") chosen /= "outside/canary.html";
         for (const std::string& name : path == "@canary" ? std::vector<std::string>() : NamesOf(path)) chosen /= name;
         const Tree before = Scan(m_root);
+        const std::string saved = SavedPage();
         win::automation::AnswerNextFileDialog(Windows(chosen));
         ProjectFoldersRun::Open(m_dialog);
         Tree after = Scan(m_root);
-        const auto page = after.find("work/index.html");
-        const auto was = before.find("work/index.html");
+        const auto page = after.find(saved);
+        const auto was = before.find(saved);
         const bool changed = page != after.end() && (was == before.end() || !(was->second == page->second));
         if (changed) {
             Check(page->second.kind == 'f');
@@ -286,7 +301,7 @@ private:
             after.erase(page);
         }
         Tree unchanged = before;
-        if (changed) unchanged.erase("work/index.html");
+        if (changed) unchanged.erase(saved);
         Check(after == unchanged);
     }
 
