@@ -235,27 +235,7 @@ BENCHMARK(DataGrid_DeleteFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(
 // 1,000 rows inserted at the top of a grid of N rows of 10 cells, each row with its texts
 // (DataGrid_InsertRow(0, its number), then DataGrid_SetItemText for each of its 10 cells), then
 // the frame.
-void DataGrid_InsertFirstRow1000Times(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto ui = std::make_unique<GridWindow>(rows);
-        state.ResumeTiming();
-        ChangeAndFrame(state, *ui, [&] {
-            for (int i = 0; i < 1000; ++i) ui->AddRow(0, rows + i);
-        });
-        state.PauseTiming();
-        ui.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(DataGrid_InsertFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The same 1,000 insertions at the top after the grid of N rows was sorted by a click on a header
-// (Sorted: 1) or not (0): after a sort each insertion still finds the row template at once.
-void DataGrid_InsertFirstRow1000TimesAfterSort(benchmark::State& state) {
-    const int rows = static_cast<int>(state.range(0));
-    const bool sorted = state.range(1) != 0;
+void InsertFirstRows1000Times(benchmark::State& state, int rows, bool sorted) {
     for (auto _ : state) {
         state.PauseTiming();
         auto ui = std::make_unique<GridWindow>(rows);
@@ -268,6 +248,17 @@ void DataGrid_InsertFirstRow1000TimesAfterSort(benchmark::State& state) {
         ui.reset();
         state.ResumeTiming();
     }
+}
+
+void DataGrid_InsertFirstRow1000Times(benchmark::State& state) {
+    InsertFirstRows1000Times(state, static_cast<int>(state.range(0)), false);
+}
+BENCHMARK(DataGrid_InsertFirstRow1000Times)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same 1,000 insertions at the top after the grid of N rows was sorted by a click on a header
+// (Sorted: 1) or not (0): after a sort each insertion still finds the row template at once.
+void DataGrid_InsertFirstRow1000TimesAfterSort(benchmark::State& state) {
+    InsertFirstRows1000Times(state, static_cast<int>(state.range(0)), state.range(1) != 0);
 }
 BENCHMARK(DataGrid_InsertFirstRow1000TimesAfterSort)
     ->ArgNames({"rows", "sorted"})
