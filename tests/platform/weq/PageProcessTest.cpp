@@ -334,7 +334,7 @@ TEST_F(WeqPageProcessTest, APageProcessPastItsMemoryBoundEndsOutOfMemoryAndTheHo
 // What the host keeps for a page is bounded: a page's styles stay in its process (the host holds
 // nothing of them), and their budget refuses the second 50 MB value and every one after it.
 TEST_F(WeqPageProcessTest, StylesStayInThePageProcessWithinTheirBudget) {
-    ASSERT_TRUE(SetWEQScriptTimeLimit(5000));  // each value is copied
+    ASSERT_TRUE(SetWEQScriptTimeLimit(60000));  // each value is copied: long in a slow build
     const uint64_t hostBefore = StatusBytes(getpid(), "VmRSS");
     EXPECT_TRUE(ExecuteJavaScript(m_id,
                                   "var big = 'x'; while (big.length < (50 << 20)) big += big;"
