@@ -5,6 +5,7 @@
 
 #include "win/Error.h"
 #include "win/File.h"
+#include "win/Path.h"
 #include "win/Process.h"
 
 namespace {
@@ -151,6 +152,12 @@ std::u16string SystemErrorText(uint32_t code) {
     while (length > 0 && (text[length - 1] == u'\r' || text[length - 1] == u'\n')) --length;
     if (length > 0) return std::u16string(text, length);
     return u"系统错误 " + Decimal(code) + u"。";
+}
+
+std::u16string QuotedPath(const std::u16string& path) { return u"“" + win::DesktopPath(path) + u"”"; }
+
+std::u16string FailureText(const std::u16string& what, const FileError& error) {
+    return what + u"\n" + QuotedPath(error.path) + u"：\n" + error.reason;
 }
 
 bool ReadWholeFile(const std::u16string& path, std::string& output, FileError& error) {

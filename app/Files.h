@@ -38,3 +38,9 @@ std::u16string Decimal(unsigned long long n);
 
 // The system's text for a Windows error code, without its line end.
 std::u16string SystemErrorText(uint32_t code);
+
+// A file named in a message box: as the desktop names it, in quotation marks.
+std::u16string QuotedPath(const std::u16string& path);
+
+// "What failed" with the file and the system's reason, for a message box.
+std::u16string FailureText(const std::u16string& what, const FileError& error);

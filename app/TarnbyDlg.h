@@ -3,7 +3,8 @@
 // built by the engine inside it. It binds the form's buttons, check box and browser window
 // control, starts the editor's watcher, loads the editor page and shows itself maximised.
 // Its handlers are in TarnbyDlg.cpp (window), Watcher.cpp (watcher, code editor),
-// PageActions.cpp (page functions, browser callbacks) and ProjectFiles.cpp (open, new, export).
+// PageActions.cpp (page functions, browser callbacks), WorkPage.cpp (open, new) and
+// ProjectExport.cpp (export).
 #include <string>
 
 #include "basic/Button.h"
@@ -63,10 +64,11 @@ private:
     static void OnPlayClicked(void* context, int code, const ORV::CCtrlBase& sender);
     static void OnGltfClicked(void* context, int code, const ORV::CCtrlBase& sender);
 
-    // The work of the project-file handlers (ProjectFiles.cpp).
+    // The work of open and new (WorkPage.cpp).
     void OpenPage();
     void NewProject();
     void ReplaceWorkPage(const std::string& page);
+    // The work of export (ProjectExport.cpp).
     void ExportProject();
     void ExportModelFolders(const std::u16string& exportModelFolder, ExportReport& report);
     void CopyFolderInto(const std::u16string& source, const std::u16string& target, ExportReport& report);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ProjectFiles.h"
+#include "ProjectText.h"
 #include "orv/TextConversion.h"
 
 namespace {

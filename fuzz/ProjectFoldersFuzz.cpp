@@ -38,7 +38,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ProjectFiles.h"
+#include "ProjectText.h"
 #include "PageActions.h"
 #include "TarnbyDlg.h"
 #include "orv/ScriptText.h"

@@ -131,10 +131,6 @@ struct MemberVarDef {
           defaultValue(static_cast<void*>(nullptr)),
           deleter(HeldDeleter<T>()),
           copier(copier) {}
-    // An index variable of the class's own, with the value's default, deleter and copier.
-    MemberVarDef(const char* name, int* index, const CORVValue& defaultValue, MemberVarDeleter deleter = nullptr,
-                 MemberVarCopier copier = nullptr)
-        : name(name), index(index), defaultValue(defaultValue), deleter(deleter), copier(copier) {}
 
     const char* name;
     int* index;  // the class's index variable: -1 until the engine fills it in

@@ -260,9 +260,6 @@ protected:
     ORVJSObject* m_pHandle;
 };
 
-// Destroys an area wrapper in place without freeing it (for containers of areas).
-inline void DestroyAreaInPlace(CArea* area) { area->~CArea(); }
-
 class ORV_ENGINE_API CGraphicBase : public CObjectBase {
 public:
     CGraphicBase() { m_nKind = 0; }

@@ -2,7 +2,6 @@
 #include "grid/DataGrid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
 #include "grid/DataGridDetail.h"
+#include "grid/IdSlots.h"
 #include "input/EditCtrl.h"
 #include "input/ScrollBar.h"
 #include "lists/PopupList.h"
@@ -263,53 +263,6 @@ void CORVDataGrid::SortRowsAndHeaders(int column, bool ascending) {
     if (moved) FixCol().PermuteChildAreas(m_handle, order);
 }
 
-namespace {
-
-// The distinct ids of a list of areas, each with its slot (its number among them in first-seen
-// order), in one flat table searched by open addressing: building it and each look-up cost O(1),
-// and neither allocates per id. Ids are nonzero; id 0 (a null handle) is found nowhere.
-class IdSlots {
-public:
-    explicit IdSlots(size_t count) {
-        size_t capacity = 16;
-        while (capacity < 2 * count) capacity *= 2;
-        m_entries.resize(capacity);
-        m_shift = 64 - static_cast<unsigned>(std::countr_zero(capacity));
-    }
-    // Gives id the next slot unless it has one.
-    void Add(uint64_t id) {
-        if (id == 0) return;
-        Entry& entry = m_entries[At(id)];
-        if (entry.id == 0) entry = {id, m_count++};
-    }
-    // The slot of id, or -1.
-    ptrdiff_t Find(uint64_t id) const {
-        if (id == 0) return -1;
-        const Entry& entry = m_entries[At(id)];
-        return entry.id == id ? static_cast<ptrdiff_t>(entry.slot) : -1;
-    }
-    size_t size() const { return m_count; }
-
-private:
-    struct Entry {
-        uint64_t id = 0;
-        size_t slot = 0;
-    };
-    // Where id is, or the empty entry where it would go (the table is never more than half full).
-    size_t At(uint64_t id) const {
-        const size_t mask = m_entries.size() - 1;
-        size_t at = static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> m_shift);
-        while (m_entries[at].id != id && m_entries[at].id != 0) at = (at + 1) & mask;
-        return at;
-    }
-
-    std::vector<Entry> m_entries;
-    unsigned m_shift = 0;
-    size_t m_count = 0;
-};
-
-}  // namespace
-
 // The row headers of the rows, in row order, then any others in the order they stand; every
 // header stays the same area. Each row and header is visited a fixed number of times, the
 // headers found by id in one flat table, so the work is linear in the rows; an order that is
@@ -317,7 +270,7 @@ private:
 void CORVDataGrid::fixColSortByContent() {
     const std::vector<ORV::ORVJSObject> rows = ChildList(Content());
     const std::vector<ORV::ORVJSObject> headers = ChildList(FixCol());
-    IdSlots slots(headers.size());
+    grid::IdSlots slots(headers.size());
     for (const ORV::ORVJSObject& header : headers) slots.Add(header.GetId());
     std::vector<char> placed(slots.size(), 0);
     std::vector<ORV::ORVJSObject> order;

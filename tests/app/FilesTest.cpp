@@ -13,6 +13,7 @@
 
 #include "Files.h"
 #include "SmallDisk.h"
+#include "TempFolder.h"
 #include "win/Path.h"
 
 namespace {
@@ -22,12 +23,6 @@ using testing_support::SmallDisk;
 
 class TarnbyFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnby-files-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     std::u16string Windows(const std::string& name) const { return win::ToWindowsPath((m_folder / name).string()); }
     std::string Bytes(const std::string& name) const {
         std::ifstream in(m_folder / name, std::ios::binary);
@@ -46,7 +41,8 @@ protected:
         return names;
     }
 
-    fs::path m_folder;
+    const testing_support::TempFolder m_scratch{"tarnby-files"};
+    const fs::path& m_folder = m_scratch.Path();
 };
 
 TEST_F(TarnbyFiles, AReadReplacesTheOutputByTheBytesUpToTheFirstZero) {

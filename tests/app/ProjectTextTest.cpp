@@ -7,7 +7,7 @@
 
 #include "LibraryText.h"
 #include "PageActions.h"
-#include "ProjectFiles.h"
+#include "ProjectText.h"
 #include "orv/TextConversion.h"
 #include "weq/Inspect.h"
 #include "weq/weq.h"

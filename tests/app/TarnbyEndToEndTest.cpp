@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PageActions.h"
-#include "ProjectFiles.h"
+#include "ProjectText.h"
 #include "TarnbyDlg.h"
 #include "TarnbyRun.h"
 #include "Watcher.h"

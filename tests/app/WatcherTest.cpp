@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "TempFolder.h"
 #include "Watcher.h"
 #include "win/Path.h"
 #include "win/Process.h"
@@ -60,18 +61,14 @@ bool EndsSoon(pid_t pid) {
 class TarnbyProcesses : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarnby-watcher-XXXXXX").string();
-        m_folder = mkdtemp(pattern.data());
         m_previous = fs::current_path();
         fs::current_path(m_folder);  // what a broken command line would run lands here
     }
-    void TearDown() override {
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
+    void TearDown() override { fs::current_path(m_previous); }
     static std::u16string Windows(const fs::path& path) { return win::ToWindowsPath(path.string()); }
 
-    fs::path m_folder;
+    const testing_support::TempFolder m_scratch{"tarnby-watcher"};
+    const fs::path& m_folder = m_scratch.Path();
     fs::path m_previous;
 };
 

@@ -36,33 +36,34 @@ private:
     static inline std::unique_ptr<ORV::MemberVarList> s_vars;
 };
 
-// Index variables of its own, as VarCtrl has them; only the next case makes one.
+// Variables of its own, as VarCtrl has them; only the next case makes one.
 class FirstObjectCtrl : public FreshListCtrl<FirstObjectCtrl> {
 public:
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("FirstObjectCtrl"); }
-    static inline int s_count = -1, s_title = -1, s_items = -1, s_area = -1;
+    static inline ORV::MemberVar<int> s_count;
+    static inline ORV::MemberVar<ORV::StrWrapper> s_title;
+    static inline ORV::MemberVar<std::vector<int>> s_items;
+    static inline ORV::MemberVar<ORV::CArea> s_area;
 };
 
 TEST(MemberVarTest, IndicesStayUnsetUntilTheFirstObject) {
     using C = FirstObjectCtrl;
     C::MakeListAnew({
-        {"Count", &C::s_count, CORVValue(7)},
-        {"Title", &C::s_title, CORVValue("untitled")},
-        {"vecItems", &C::s_items, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<std::vector<int>>,
-         ORV::CopyVarValue<std::vector<int>>},
-        {"bgArea", &C::s_area, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteObjectVarValue,
-         ORV::CopyObjectVarValue},
+        {"Count", C::s_count, 7},
+        {"Title", C::s_title, "untitled"},
+        {"vecItems", C::s_items},
+        {"bgArea", C::s_area},
     });
-    EXPECT_EQ(C::s_count, -1);
-    EXPECT_EQ(C::s_area, -1);
+    EXPECT_EQ(C::s_count.Index(), -1);
+    EXPECT_EQ(C::s_area.Index(), -1);
     EXPECT_EQ(C::MemberVars().DefinitionIndex(), -1);
     C first;
     int index = first.GetMemberVarDefIndex();
     EXPECT_NE(index, -1);
-    EXPECT_EQ(C::s_count, 0);
-    EXPECT_EQ(C::s_title, 1);
-    EXPECT_EQ(C::s_items, 2);
-    EXPECT_EQ(C::s_area, 3);
+    EXPECT_EQ(C::s_count.Index(), 0);
+    EXPECT_EQ(C::s_title.Index(), 1);
+    EXPECT_EQ(C::s_items.Index(), 2);
+    EXPECT_EQ(C::s_area.Index(), 3);
     C second;  // registers nothing again
     EXPECT_EQ(second.GetMemberVarDefIndex(), index);
 }
@@ -71,7 +72,7 @@ TEST(MemberVarTest, InstancesStartAtTheDefaultAndKeepTheirOwnValues) {
     VarCtrl a, b;
     ORV::ORVJSObject ha = MakeControl(a, "a"), hb = MakeControl(b, "b");
     EXPECT_EQ(a.GetCount(), 7);
-    EXPECT_EQ(ORV::ReadMemberVar(ha, VarCtrl::s_title).AsString().ToStdString(), "untitled");
+    EXPECT_EQ(VarCtrl::s_title.Get(ha).ToStdString(), "untitled");
     a.SetCount(42);
     EXPECT_EQ(a.GetCount(), 42);
     EXPECT_EQ(b.GetCount(), 7);
@@ -88,7 +89,7 @@ TEST(MemberVarTest, AccessorReturnsTheSameObjectAndTheDeleterRunsOnceAtTheEnd) {
     std::vector<int>* items = object.Items();
     items->push_back(1);
     EXPECT_EQ(object.Items(), items);
-    CORVValueEx* stored = GetMemberVarValue(handle, GetMemberVarComponent(handle), VarCtrl::s_items);
+    CORVValueEx* stored = GetMemberVarValue(handle, GetMemberVarComponent(handle), VarCtrl::s_items.Index());
     ASSERT_NE(stored, nullptr);
     EXPECT_TRUE(stored->ShouldDelPtr());
     EXPECT_FALSE(stored->IsCopyedValue());
@@ -109,11 +110,11 @@ TEST(MemberVarTest, CloneOwnsACopyFromTheStart) {
 
     ORV::CCtrlBase clone = ORV::CCtrlBase(source).Clone(ORV::StrWrapper("clone"), ORV::CCtrlBase(), false, true);
     ASSERT_FALSE(clone.GetJSObject().IsNull());
-    CORVValueEx* copied = GetMemberVarValue(clone.GetJSObject(), nullptr, VarCtrl::s_items);
+    CORVValueEx* copied = GetMemberVarValue(clone.GetJSObject(), nullptr, VarCtrl::s_items.Index());
     ASSERT_NE(copied, nullptr);
     EXPECT_FALSE(copied->IsCopyedValue());
     EXPECT_TRUE(copied->ShouldDelPtr());
-    EXPECT_NE(copied->AsPtr(), GetMemberVarValue(source, nullptr, VarCtrl::s_items)->AsPtr());
+    EXPECT_NE(copied->AsPtr(), GetMemberVarValue(source, nullptr, VarCtrl::s_items.Index())->AsPtr());
 
     // The clone shares the plug-in object; acting for the clone gives the clone's own vector.
     object.PushJSObject(clone.GetJSObject());

@@ -2,20 +2,14 @@
 
 namespace orvtest {
 
-int VarCtrl::s_count = -1;
-int VarCtrl::s_title = -1;
-int VarCtrl::s_items = -1;
-int VarCtrl::s_area = -1;
 int Counted::deleted = 0;
 
 namespace {
 ORV::MemberVarList s_varCtrlVars{
-    {"Count", &VarCtrl::s_count, CORVValue(7)},
-    {"Title", &VarCtrl::s_title, CORVValue("untitled")},
-    {"vecItems", &VarCtrl::s_items, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteVarValue<std::vector<int>>,
-     ORV::CopyVarValue<std::vector<int>>},
-    {"bgArea", &VarCtrl::s_area, CORVValue(static_cast<void*>(nullptr)), ORV::DeleteObjectVarValue,
-     ORV::CopyObjectVarValue},
+    {"Count", VarCtrl::s_count, 7},
+    {"Title", VarCtrl::s_title, "untitled"},
+    {"vecItems", VarCtrl::s_items},
+    {"bgArea", VarCtrl::s_area},
 };
 
 const ORV::ScriptTable<VarCtrl> s_varCtrlScripts{

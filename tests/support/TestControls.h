@@ -27,15 +27,15 @@ public:
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("VarCtrl"); }
 
     static ORV::MemberVarList& MemberVars();
-    static int s_count;
-    static int s_title;
-    static int s_items;
-    static int s_area;
+    static inline ORV::MemberVar<int> s_count;
+    static inline ORV::MemberVar<ORV::StrWrapper> s_title;
+    static inline ORV::MemberVar<std::vector<int>> s_items;
+    static inline ORV::MemberVar<ORV::CArea> s_area;
 
-    int GetCount() { return ORV::ReadMemberVar(m_handle, s_count).AsInt(); }
-    void SetCount(int count) { ORV::WriteMemberVar(m_handle, s_count, CORVValue(count)); }
-    std::vector<int>* Items(bool create = true) { return ORV::AccessPointerVar<std::vector<int>>(m_handle, s_items, create); }
-    ORV::CArea* AreaVar() { return ORV::AccessPointerVar<ORV::CArea>(m_handle, s_area); }
+    int GetCount() { return s_count.Get(m_handle); }
+    void SetCount(int count) { s_count.Set(m_handle, count); }
+    std::vector<int>* Items(bool create = true) { return create ? s_items.Get(m_handle) : s_items.Find(m_handle); }
+    ORV::CArea* AreaVar() { return s_area.Get(m_handle); }
 
     // Script-callable methods covering the argument and result conversions.
     void Configure(bool flag, int number, ORV::StrWrapper text, double ratio) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "WebProbe.h"
 #include "frame/WEQHost.h"
 #include "frame/WEQWindow.h"
@@ -61,7 +62,7 @@ protected:
         EXPECT_EQ(after.rects, m_handlesBefore.rects) << "rectangle handles leaked";
         EXPECT_EQ(after.layouts, m_handlesBefore.layouts) << "layout handles leaked";
         SetWEQCtrlImagePath("");
-        if (m_folder) std::filesystem::remove_all(*m_folder);
+        m_folder.reset();
     }
 
     // A further skin window, destroyed after the test.
@@ -147,17 +148,12 @@ protected:
 
     // A fresh temporary folder, removed after the test.
     const std::filesystem::path& Folder() {
-        if (!m_folder) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "web-test-XXXXXX").string();
-            m_folder = std::filesystem::path(mkdtemp(pattern.data()));
-        }
-        return *m_folder;
+        if (!m_folder) m_folder.emplace("web-test");
+        return m_folder->Path();
     }
     std::string WriteFile(const std::string& relative, const std::string& text) {
-        const std::filesystem::path path = Folder() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        Folder();
+        return m_folder->Write(relative, text);
     }
 
     ORV::ORVJSObject window;
@@ -165,7 +161,7 @@ protected:
 private:
     weq::inspect::HandleCounts m_handlesBefore;
     std::vector<ORV::ORVJSObject> m_windows;
-    std::optional<std::filesystem::path> m_folder;
+    std::optional<testing_support::TempFolder> m_folder;
 };
 
 // An engine array of texts.

@@ -23,6 +23,10 @@
 // `array("variable", items)` for an array declared in front of the call. The methods stay out of
 // line (and so exported with their class) for hosts that link the plug-in.
 
+// An entry that is not this class's, in a list that two classes share (the twin gauges' list,
+// gauges/GaugeComplex.h, names each entry that only one of them has by a parameter of its own).
+#define ORV_WEQ_NONE(result, name, parameters, arguments)
+
 // Declares one method inside the class.
 #define ORV_WEQ_DECLARE(result, name, parameters, arguments) result name parameters;
 

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "DialogAnswers.h"
-#include "NativeDialogs.h"
+#include "GtkDialogs.h"
 #include "Utf.h"
 #include "Windows.h"
 #include "win/App.h"
@@ -150,26 +150,26 @@ std::vector<std::pair<int, std::u16string>> MessageBoxButtons(UINT type, int& ca
 
 int MessageKind(UINT type) {
     switch (type & MB_ICONMASK) {
-    case MB_ICONERROR: return ORV_DESKTOP_ERROR;
-    case MB_ICONWARNING: return ORV_DESKTOP_WARNING;
-    case MB_ICONQUESTION: return ORV_DESKTOP_QUESTION;
-    case MB_ICONINFORMATION: return ORV_DESKTOP_INFORMATION;
-    default: return ORV_DESKTOP_PLAIN;
+    case MB_ICONERROR: return ORV_GTK_ERROR;
+    case MB_ICONWARNING: return ORV_GTK_WARNING;
+    case MB_ICONQUESTION: return ORV_GTK_QUESTION;
+    case MB_ICONINFORMATION: return ORV_GTK_INFORMATION;
+    default: return ORV_GTK_PLAIN;
     }
 }
 
 // The desktop's message box (GTK); SDL's where the GTK module cannot start. The id chosen, or -1.
-int ShowOnDisplay(const BoxRequest& request) {
-    NativeMessageRequest desktop;
-    desktop.owner = request.owner;
-    desktop.caption = request.caption;
-    desktop.text = request.text;
-    desktop.kind = request.kind == DialogKind::MessageBox ? MessageKind(request.type) : ORV_DESKTOP_PLAIN;
-    desktop.buttons = request.buttons;
-    desktop.returnId = request.returnId;
-    desktop.escapeId = request.cancelId;
+int MessageBoxOnDisplay(const BoxRequest& request) {
+    GtkMessageRequest gtk;
+    gtk.owner = request.owner;
+    gtk.caption = request.caption;
+    gtk.text = request.text;
+    gtk.kind = request.kind == DialogKind::MessageBox ? MessageKind(request.type) : ORV_GTK_PLAIN;
+    gtk.buttons = request.buttons;
+    gtk.returnId = request.returnId;
+    gtk.escapeId = request.cancelId;
     int chosen = -1;
-    if (NativeMessageBoxDialog(desktop, chosen) != NativeAnswer::Unavailable) return chosen;
+    if (ShowGtkMessageBox(gtk, chosen) != GtkAnswer::Unavailable) return chosen;
     chosen = NativeMessageBox(request.caption, request.text, request.buttons, request.returnId, request.cancelId);
     EndNativeModal();
     return chosen;
@@ -199,7 +199,7 @@ int AskBox(const BoxRequest& request) {
         // An answer that the box has no button for gives the cancel answer.
         if (!answer->cancel && isButton(answer->result)) result = answer->result;
     } else if (DisplayInUse()) {
-        const int chosen = ShowOnDisplay(request);
+        const int chosen = MessageBoxOnDisplay(request);
         if (chosen >= 0 && isButton(chosen)) result = chosen;
     }
     shown.result = result;
@@ -229,8 +229,8 @@ BOOL ChooseColorW(CHOOSECOLORW* choose) {
     if (accepted) {
         chosen = answer->color;
     } else if (!answer) {
-        accepted = NativeColorDialog(choose->hwndOwner, kColorTitle, shown.initialColor & 0x00FFFFFF, (choose->Flags & CC_FULLOPEN) != 0,
-                                     chosen) == NativeAnswer::Chosen;
+        accepted = ShowGtkColorDialog(choose->hwndOwner, kColorTitle, shown.initialColor & 0x00FFFFFF, (choose->Flags & CC_FULLOPEN) != 0,
+                                     chosen) == GtkAnswer::Chosen;
     }
     if (accepted) {
         shown.result = IDOK;
@@ -244,9 +244,9 @@ BOOL ChooseColorW(CHOOSECOLORW* choose) {
 namespace {
 
 // What the desktop's file dialog is asked: the Windows request in Linux terms.
-NativeFileRequest DesktopFileRequest(const OPENFILENAMEW& open, bool save) {
-    NativeFileRequest request;
-    request.kind = save ? ORV_DESKTOP_SAVE : ORV_DESKTOP_OPEN;
+GtkFileRequest GtkFileRequestOf(const OPENFILENAMEW& open, bool save) {
+    GtkFileRequest request;
+    request.kind = save ? ORV_GTK_SAVE : ORV_GTK_OPEN;
     request.owner = open.hwndOwner;
     request.title = open.lpstrTitle && *open.lpstrTitle ? Utf16ToUtf8(open.lpstrTitle) : (save ? kSaveTitle : kOpenTitle);
     const std::vector<std::u16string> parts = FilterPairs(open.lpstrFilter);
@@ -279,7 +279,7 @@ Choice ChooseFileName(const OPENFILENAMEW& open, bool save, ShownDialog& shown, 
         const Choice choice = AnswerPath(*answer, chosen);
         if (choice != Choice::Path) return choice;
         fromDesktop = answer->linuxPath.has_value();
-    } else if (NativeFileDialog(DesktopFileRequest(open, save), chosen) != NativeAnswer::Chosen) {
+    } else if (ShowGtkFileDialog(GtkFileRequestOf(open, save), chosen) != GtkAnswer::Chosen) {
         return Choice::Cancelled;
     }
     if (save && fromDesktop) chosen = WithDefaultExtension(chosen, open.lpstrDefExt);
@@ -346,11 +346,11 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* browse) {
     if (answer) {
         choice = AnswerPath(*answer, folder);
     } else {
-        NativeFileRequest request;
-        request.kind = ORV_DESKTOP_FOLDER;
+        GtkFileRequest request;
+        request.kind = ORV_GTK_FOLDER;
         request.owner = browse->hwndOwner;
         request.title = browse->lpszTitle && *browse->lpszTitle ? Utf16ToUtf8(browse->lpszTitle) : kFolderTitle;
-        if (NativeFileDialog(request, folder) == NativeAnswer::Chosen) choice = Choice::Path;
+        if (ShowGtkFileDialog(request, folder) == GtkAnswer::Chosen) choice = Choice::Path;
     }
     PIDLIST_ABSOLUTE item = nullptr;
     if (std::optional<std::u16string> handed = HandOver(choice, folder, browse->hwndOwner)) {

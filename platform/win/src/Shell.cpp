@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "NativeDialogs.h"
+#include "GtkDialogs.h"
 #include "Processes.h"
 #include "Utf.h"
 #include "win/Automation.h"
@@ -182,7 +182,7 @@ bool IsDocument(const std::string& path) {
     close(fd);
     if (got < 0) return false;
     head.resize(static_cast<size_t>(got));
-    return IsDesktopDocument(path, head);
+    return GtkIsDocument(path, head);
 }
 
 void Record(std::u16string_view verb, std::u16string_view file, std::u16string_view parameters,

@@ -90,10 +90,9 @@ public:
     static constexpr int kTemplateIds[] = {-1};
     ORV::StrWrapper GetTypeName() override { return ORV::StrWrapper("TestVars"); }
     static ORV::MemberVarList& MemberVars();
-    static int s_size;
+    static inline ORV::MemberVar<int> s_size;
 };
-int VarsCtrl::s_size = -1;
-ORV::MemberVarList s_varsCtrlVars{{"Size", &VarsCtrl::s_size, CORVValue(3)}};
+ORV::MemberVarList s_varsCtrlVars{{"Size", VarsCtrl::s_size, 3}};
 ORV::MemberVarList& VarsCtrl::MemberVars() { return s_varsCtrlVars; }
 
 int g_programVariable = 0;
@@ -255,7 +254,7 @@ TEST(CtrlRegistryMemberVarTest, ObjectsHaveTheirDefinitionIndexOnceTheRegistryIs
     registry.InitCtrlRegistry(table);
     IORVCtrlPlugIn* object = registry.GetCtrlFactory(ORV::StrWrapper("TestVars"))();
     EXPECT_NE(object->GetMemberVarDefIndex(), -1);
-    EXPECT_NE(VarsCtrl::s_size, -1);
+    EXPECT_NE(VarsCtrl::s_size.Index(), -1);
     table[0].destroy(object);
 }
 

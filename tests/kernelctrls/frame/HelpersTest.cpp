@@ -117,8 +117,8 @@ TEST_F(SiblingCallTest, GuardsUndoTheBindingOnEveryWayOut) {
     EXPECT_EQ(*object.GetJSObject(), first);
     callSecond(false);
     EXPECT_EQ(*object.GetJSObject(), first);
-    EXPECT_EQ(ORV::ReadMemberVar(second, VarCtrl::s_count).AsInt(), 1);
-    EXPECT_EQ(ORV::ReadMemberVar(first, VarCtrl::s_count).AsInt(), 7);
+    EXPECT_EQ(VarCtrl::s_count.Get(second), 1);
+    EXPECT_EQ(VarCtrl::s_count.Get(first), 7);
 
     {
         IORVCtrlPlugIn* sibling = ORV::AttachSibling(second);

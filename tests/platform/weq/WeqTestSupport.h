@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "TempFolder.h"
 #include "orv/TextConversion.h"
 #include "weq/Inspect.h"
 #include "weq/weq.h"
@@ -75,24 +76,19 @@ protected:
         if (m_expectCleanHandles) {
             EXPECT_EQ(after.libraryOwned, 0u) << "the library kept handles after shutting down";
         }
-        if (m_folder) std::filesystem::remove_all(*m_folder);
+        m_folder.reset();
     }
 
     // A fresh temporary folder, removed after the test.
     const std::filesystem::path& Folder() {
-        if (!m_folder) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "weq-test-XXXXXX").string();
-            m_folder = std::filesystem::path(mkdtemp(pattern.data()));
-        }
-        return *m_folder;
+        if (!m_folder) m_folder.emplace("weq-test");
+        return m_folder->Path();
     }
 
     // Writes text into a file below the folder, creating folders; returns its path.
     std::string WriteFile(const std::string& relative, const std::string& text) {
-        const std::filesystem::path path = Folder() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
+        Folder();
+        return m_folder->Write(relative, text);
     }
 
     // Runs a script in the page and returns its result as the inspection interface gives it.
@@ -106,7 +102,7 @@ protected:
 
 private:
     weq::inspect::HandleCounts m_before;
-    std::optional<std::filesystem::path> m_folder;
+    std::optional<testing_support::TempFolder> m_folder;
 };
 
 // The UTF-8 of UTF-16 text: the framework's own encoder.

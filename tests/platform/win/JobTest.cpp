@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ProcessSupport.h"
+#include "TempFolder.h"
 #include "win/Job.h"
 #include "win/Process.h"
 #include "win/Shell.h"
@@ -225,22 +226,12 @@ win::PROCESS_INFORMATION StartSuspended(const std::string& command) {
     return process;
 }
 
-// A fresh folder for what the programs write, removed at the end.
-struct Scratch {
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "orv-job-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~Scratch() { fs::remove_all(path); }
-    fs::path path;
-};
-
 // The suspended start: the process exists (a job can take it) but its program's first action
 // happens only after ResumeThread; a process that is never resumed, because its handles are
 // closed or its starter ends, never runs its program and ends.
 TEST_F(JobTest, ASuspendedProcessRunsNothingUntilItIsResumed) {
-    Scratch scratch;
-    const fs::path ran = scratch.path / "ran", never = scratch.path / "never";
+    const testing_support::TempFolder scratch("orv-job");
+    const fs::path ran = scratch.Path() / "ran", never = scratch.Path() / "never";
     win::PROCESS_INFORMATION process = StartSuspended("echo > " + ran.string() + "; exec sleep 30");
     ASSERT_NE(process.hProcess, nullptr);
     reaper.Watch(static_cast<pid_t>(process.dwProcessId));
@@ -270,8 +261,8 @@ TEST_F(JobTest, ASuspendedProcessRunsNothingUntilItIsResumed) {
 // (the moment in which a process started running could escape): the process ends with the holder
 // and its program never runs.
 TEST_F(JobTest, AProcessOfAJobIsInItBeforeItRunsAnything) {
-    Scratch scratch;
-    const fs::path ran = scratch.path / "ran";
+    const testing_support::TempFolder scratch("orv-job");
+    const fs::path ran = scratch.Path() / "ran";
     int report[2];
     ASSERT_EQ(pipe(report), 0);
     std::fflush(nullptr);
@@ -306,8 +297,8 @@ TEST_F(JobTest, AProcessOfAJobIsInItBeforeItRunsAnything) {
 TEST_F(JobTest, ADescendantThatDetachesEndsWithTheJob) {
     for (bool terminate : {false, true}) {
         SCOPED_TRACE(terminate ? "terminated" : "closed");
-        Scratch scratch;
-        const fs::path pidFile = scratch.path / "detached";
+        const testing_support::TempFolder scratch("orv-job");
+        const fs::path pidFile = scratch.Path() / "detached";
         win::HANDLE job = KillOnCloseJob();
         ASSERT_NE(job, nullptr);
         win::PROCESS_INFORMATION process = StartSuspended(

@@ -23,7 +23,6 @@ namespace orvengine {
 
 struct Area;
 struct ClonedReferences;
-struct LazyFlow;
 struct ListedTextCache;
 struct Control;
 struct Graphic;
@@ -447,8 +446,6 @@ struct Area : EngineObject, AreaInfo {
     const LongList* Flow() const { return m_extras ? m_extras->longList.get() : nullptr; }
     // As a child: its parent holds a long list, which places it.
     bool InLongList() const { return parent && parent->Flow(); }
-    // Set while the area's children form a long flow placed on demand (layout/LongList.cpp).
-    LazyFlow* FlowOnDemand() const;
 
 private:
     friend struct ChildSnapshot;

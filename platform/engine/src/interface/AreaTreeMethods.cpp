@@ -1,7 +1,6 @@
 // Methods of the area wrapper on the area tree (children, clones, deletions), its scrolling, the
-// control bound to it and its scroll bars; and the object wrapper's live rectangle and handle
-// object. Each acts on the area the wrapper names; the owner handle is not needed to find it.
-// A wrapper that names nothing does nothing and answers empty.
+// control bound to it and its scroll bars. Each acts on the area the wrapper names; the owner
+// handle is not needed to find it. A wrapper that names nothing does nothing and answers empty.
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
@@ -277,52 +276,6 @@ CCtrlBase CArea::GetVerScrollBar(const ORVJSObject&) const {
 CCtrlBase CArea::GetHorScrollBar(const ORVJSObject&) const {
     Area* area = FindArea(m_handle);
     return ControlWrapper(area ? FindControl(area->Extras().horBar) : nullptr);
-}
-
-// ---- objects ----
-
-Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
-    orvengine::SettleLayoutOf(handle);
-    if (Control* control = FindControl(handle)) {
-        control->holdsRectPointer = control->holdsOwnRectPointer = true;
-        return &control->rect;
-    }
-    if (Area* area = FindArea(handle)) {
-        if (Control* owner = area->owner) {
-            owner->holdsRectPointer = true;
-            std::vector<ORVJSObject>& pointed = owner->pointedAreas;
-            if (std::find(pointed.begin(), pointed.end(), area->handle) == pointed.end()) pointed.push_back(area->handle);
-        }
-        area->Rect();  // caught up with its ancestors
-        return &area->placedRect;
-    }
-    return nullptr;
-}
-
-const ORVJSObject* CObjectBase::GetHandleObject(const ORVJSObject& handle) const {
-    orvengine::EngineObject* object = orvengine::ObjectTable::Instance().Find(handle.GetId());
-    if (!object) return nullptr;
-    switch (object->kind) {
-        case orvengine::ObjectKind::Control:
-        case orvengine::ObjectKind::Area:
-        case orvengine::ObjectKind::Graphic: return orvengine::ObjectTable::Instance().HandOut(object);
-        default: return nullptr;
-    }
-}
-
-ORVJSObject CObjectBase::FromHandleObject(const void* address) {
-    orvengine::EngineObject* object = orvengine::ObjectTable::Instance().FindByHandleAddress(address);
-    if (!object) return ORVJSObject();
-    switch (object->kind) {
-        case orvengine::ObjectKind::Control:
-        case orvengine::ObjectKind::Area:
-        case orvengine::ObjectKind::Graphic: return object->handle;
-        default: return ORVJSObject();
-    }
-}
-
-bool CObjectBase::IsGoneHandleObject(const void* address) {
-    return orvengine::ObjectTable::Instance().IsGoneHandleAddress(address);
 }
 
 bool CORVRes::IsTestState() { return g_testState; }

@@ -53,6 +53,24 @@ void CObjectBase::SetRect(const ORVJSObject& handle, int x, int y, int width, in
     }
 }
 
+Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
+    orvengine::SettleLayoutOf(handle);
+    if (Control* control = FindControl(handle)) {
+        control->holdsRectPointer = control->holdsOwnRectPointer = true;
+        return &control->rect;
+    }
+    if (Area* area = FindArea(handle)) {
+        if (Control* owner = area->owner) {
+            owner->holdsRectPointer = true;
+            std::vector<ORVJSObject>& pointed = owner->pointedAreas;
+            if (std::find(pointed.begin(), pointed.end(), area->handle) == pointed.end()) pointed.push_back(area->handle);
+        }
+        area->Rect();  // caught up with its ancestors
+        return &area->placedRect;
+    }
+    return nullptr;
+}
+
 void CObjectBase::SetUserData(const ORVJSObject& handle, void* data) {
     if (Control* control = FindControl(handle)) control->userData = data;
 }

@@ -481,8 +481,6 @@ std::vector<uint64_t> g_refreshing;
 
 // ---- what the model tells and asks ----
 
-LazyFlow* Area::FlowOnDemand() const { return FormOf<LazyFlow>(*this); }
-
 void NoteChangeForLongLists(const Area& area) {
     if (LazyFlow* lazy = FormOf<LazyFlow>(area)) lazy->allStale = true;  // its own settings: every child may move
     MarkForPlacement(area, true);

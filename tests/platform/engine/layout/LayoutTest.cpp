@@ -17,6 +17,7 @@
 #include "Control.h"
 #include "Input.h"
 #include "Layout.h"
+#include "LongListForms.h"
 #include "Scrolling.h"
 #include "Skin.h"
 
@@ -54,6 +55,13 @@ struct Side {
 };
 
 const Side Fill{Left, 0, RightWidth, 0};
+
+// The long flow placed on demand that the area's children form (their long list in that form), or
+// null.
+const orvengine::LazyFlow* OnDemandFlowOf(const Area* area) {
+    const orvengine::LongList* list = area->Flow();
+    return list ? std::get_if<orvengine::LazyFlow>(&list->form) : nullptr;
+}
 
 void Apply(CRelativeLayout& layout, const Side& hor, const Side& ver) {
     layout.SetHorAlign(hor.align);
@@ -834,14 +842,14 @@ TEST_P(LongFlowTest, RowsFilledAfterAPassHaveTheirAdvancesAsTheyCome) {
     Rect where(10, 20, 310, 420);
     Run(where);
     for (int i = 0; i < 500; ++i) AddRow(i, random);
-    ASSERT_TRUE(container->FlowOnDemand() && container->FlowOnDemand()->active) << "placed on demand before the pass";
-    EXPECT_TRUE(container->FlowOnDemand()->dirty.empty()) << "rows left for the pass";
+    ASSERT_TRUE(OnDemandFlowOf(container) && OnDemandFlowOf(container)->active) << "placed on demand before the pass";
+    EXPECT_TRUE(OnDemandFlowOf(container)->dirty.empty()) << "rows left for the pass";
     EXPECT_EQ(container->children.TotalAdvance(), ExpectedAdvance());
     Run(where);
     ExpectRows(random, "after the fill");
     where = Horizontal() ? Rect(10, 20, 310, 400) : Rect(10, 20, 290, 420);
     Run(where);
-    EXPECT_FALSE(container->FlowOnDemand()->reachStale) << "reaches computed again";
+    EXPECT_FALSE(OnDemandFlowOf(container)->reachStale) << "reaches computed again";
     ExpectRows(random, "narrowed across");
     RandomSteps(random, where);
 }
@@ -895,7 +903,7 @@ void LongFlowTest::RandomSteps(std::mt19937& random, Rect where) {
             what = "nothing";
         }
         Run(where);
-        ASSERT_TRUE(container->FlowOnDemand() && container->FlowOnDemand()->active) << "placed on demand";
+        ASSERT_TRUE(OnDemandFlowOf(container) && OnDemandFlowOf(container)->active) << "placed on demand";
         ExpectRows(random, "step " + std::to_string(step) + ": " + what);
         if (HasFatalFailure()) return;
     }
@@ -968,11 +976,11 @@ TEST_F(LayoutTest, LongRowsThatCanShareARowAfterTheRoomWidensArePlacedSideBySide
     Area* flow = Container(FlowType::BothSide, 4);
     Run(Rect(0, 0, 300, 400));
     for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 180}, {Top, 0, Fastness, 10});
-    ASSERT_TRUE(flow->FlowOnDemand() && flow->FlowOnDemand()->active);
+    ASSERT_TRUE(OnDemandFlowOf(flow) && OnDemandFlowOf(flow)->active);
     Run(Rect(0, 0, 300, 400));
     EXPECT_EQ(flow->ListedAt(1)->Rect(), Rect(0, 14, 180, 24));
     Run(Rect(0, 0, 380, 400));  // 180 + 4 + 180 fit
-    EXPECT_FALSE(flow->FlowOnDemand());
+    EXPECT_FALSE(OnDemandFlowOf(flow));
     EXPECT_EQ(flow->ListedAt(1)->Rect(), Rect(184, 0, 364, 10));
     EXPECT_EQ(flow->ListedAt(2)->Rect(), Rect(0, 14, 180, 24));
 }
@@ -987,7 +995,7 @@ TEST_F(LayoutTest, RowMovedBetweenLongFlowsIsPlacedInItsNewOne) {
         for (int i = 0; i < 40; ++i) ChildArea(flow, "row", {Left, 0, Fastness, 20}, {Top, 0, Fastness, 10});
     }
     Run(Rect(0, 0, 400, 400));
-    ASSERT_TRUE(first->FlowOnDemand() && second->FlowOnDemand());
+    ASSERT_TRUE(OnDemandFlowOf(first) && OnDemandFlowOf(second));
     Area* moved = first->ListedAt(3);
     moved->layout.Write(moved->handle).SetHeightValue(25);  // waits in the first flow's list of changed rows
     second->InsertListed(moved, 5);

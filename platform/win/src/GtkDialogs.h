@@ -1,20 +1,21 @@
 #pragma once
-// The desktop's message boxes and file, folder and colour dialogs (GTK, through the module of DesktopDialogs.h),
-// used on a display when no automation answer waits. Each is modal to its owner, whose last
-// pictures keep being shown while it is open.
+// GTK's message boxes and file, folder and colour dialogs, the desktop's own, through the module
+// of GtkModule.h: used on a display when no automation answer waits. Each is modal to its owner,
+// whose last pictures keep being shown while it is open. (SDL's message box, where the module
+// cannot start, is the display backend's: NativeMessageBox in Windows.h.)
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "DesktopDialogs.h"
+#include "GtkModule.h"
 #include "win/Types.h"
 
 namespace win {
 
-enum class NativeAnswer { Chosen, Cancelled, Unavailable };
+enum class GtkAnswer { Chosen, Cancelled, Unavailable };
 
-struct NativeFileRequest {
-    int kind = ORV_DESKTOP_OPEN;  // OrvDesktopFileKind
+struct GtkFileRequest {
+    int kind = ORV_GTK_OPEN;  // OrvGtkFileKind
     HWND owner = nullptr;
     std::string title;
     std::vector<std::pair<std::string, std::string>> filters;  // (name, patterns) in UTF-8
@@ -24,26 +25,26 @@ struct NativeFileRequest {
     bool confirmOverwrite = false;
 };
 
-struct NativeMessageRequest {
+struct GtkMessageRequest {
     HWND owner = nullptr;
     std::u16string caption;
     std::u16string text;
-    int kind = ORV_DESKTOP_INFORMATION;  // OrvDesktopMessageKind
+    int kind = ORV_GTK_INFORMATION;  // OrvGtkMessageKind
     std::vector<std::pair<int, std::u16string>> buttons;  // id, label
     int returnId = 0;
     int escapeId = 0;
 };
 
 // Unavailable without a display, or when the module or GTK cannot start.
-NativeAnswer NativeFileDialog(const NativeFileRequest& request, std::string& path);
-NativeAnswer NativeColorDialog(HWND owner, const std::string& title, COLORREF initial, bool showEditor,
-                               COLORREF& chosen);
+GtkAnswer ShowGtkFileDialog(const GtkFileRequest& request, std::string& path);
+GtkAnswer ShowGtkColorDialog(HWND owner, const std::string& title, COLORREF initial, bool showEditor,
+                             COLORREF& chosen);
 // Chosen with the id of the button chosen (or of Escape).
-NativeAnswer NativeMessageBoxDialog(const NativeMessageRequest& request, int& chosen);
+GtkAnswer ShowGtkMessageBox(const GtkMessageRequest& request, int& chosen);
 
 // Whether the file (a Linux path; head its first bytes) is a document that the desktop's handler
 // may open, as GIO tells its content type; false for a program, a launcher or a script, and when
 // the module cannot be loaded (nothing that cannot be told is handed over). Needs no display.
-bool IsDesktopDocument(const std::string& path, const std::string& head);
+bool GtkIsDocument(const std::string& path, const std::string& head);
 
 }  // namespace win

@@ -1,5 +1,5 @@
 // The desktop's message boxes and file, folder and colour dialogs, shown with GTK 3 (libOrvWinGtk.so). The
-// stand-in loads this module only when such a dialog is shown on a display (DesktopDialogs.h).
+// stand-in loads this module only when such a dialog is shown on a display (GtkModule.h).
 //
 // A dialog runs in a loop of this module rather than in gtk_dialog_run: each turn lets GLib
 // handle what is waiting (at most 5 ms of waiting), then calls the stand-in's tick, which keeps
@@ -19,9 +19,9 @@
 #include <clocale>
 #include <string>
 
-#include "DesktopDialogs.h"
+#include "GtkModule.h"
 
-#define ORV_DESKTOP_EXPORT extern "C" __attribute__((visibility("default")))
+#define ORV_GTK_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -70,7 +70,7 @@ std::string CaseFreePattern(const std::string& pattern) {
     return glob;
 }
 
-GtkFileFilter* MakeFilter(const OrvDesktopFilter& filter) {
+GtkFileFilter* MakeFilter(const OrvGtkFilter& filter) {
     GtkFileFilter* made = gtk_file_filter_new();
     gtk_file_filter_set_name(made, filter.name ? filter.name : "");
     const std::string patterns = filter.patterns ? filter.patterns : "";
@@ -151,7 +151,7 @@ gboolean TakeFocus(GtkWidget* dialog, GdkEvent*, gpointer) {
 }
 
 // Shows the dialog and runs until it answers; the response.
-int RunModal(GtkWidget* dialog, OrvDesktopTick tick, void* tickContext) {
+int RunModal(GtkWidget* dialog, OrvGtkTick tick, void* tickContext) {
     Outcome outcome;
     const gulong handler = g_signal_connect(dialog, "response", G_CALLBACK(OnResponse), &outcome);
     const gulong mapped = g_signal_connect(dialog, "map-event", G_CALLBACK(TakeFocus), nullptr);
@@ -182,21 +182,21 @@ void Close(GtkWidget* dialog) {
 
 const char* AcceptLabel(int kind) {
     switch (kind) {
-    case ORV_DESKTOP_SAVE: return "保存(_S)";
-    case ORV_DESKTOP_FOLDER: return "选择(_S)";
+    case ORV_GTK_SAVE: return "保存(_S)";
+    case ORV_GTK_FOLDER: return "选择(_S)";
     default: return "打开(_O)";
     }
 }
 
 GtkFileChooserAction ChooserAction(int kind) {
     switch (kind) {
-    case ORV_DESKTOP_SAVE: return GTK_FILE_CHOOSER_ACTION_SAVE;
-    case ORV_DESKTOP_FOLDER: return GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
+    case ORV_GTK_SAVE: return GTK_FILE_CHOOSER_ACTION_SAVE;
+    case ORV_GTK_FOLDER: return GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
     default: return GTK_FILE_CHOOSER_ACTION_OPEN;
     }
 }
 
-void SetInitialPlace(GtkFileChooser* chooser, const OrvDesktopFileRequest& request) {
+void SetInitialPlace(GtkFileChooser* chooser, const OrvGtkFileRequest& request) {
     const bool hasFolder = request.initialFolder && *request.initialFolder;
     const bool hasName = request.initialName && *request.initialName;
     if (hasFolder) {
@@ -207,7 +207,7 @@ void SetInitialPlace(GtkFileChooser* chooser, const OrvDesktopFileRequest& reque
         g_free(current);
     }
     if (!hasName) return;
-    if (request.kind == ORV_DESKTOP_SAVE) {
+    if (request.kind == ORV_GTK_SAVE) {
         gchar* base = g_path_get_basename(request.initialName);
         if (g_path_is_absolute(request.initialName)) {
             gchar* folder = g_path_get_dirname(request.initialName);
@@ -293,7 +293,7 @@ void KeepTypedFolder(GtkDialog* dialog, int response, gpointer data) {
 
 }  // namespace
 
-ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* request, char** path) {
+ORV_GTK_EXPORT int orv_gtk_file_dialog(const OrvGtkFileRequest* request, char** path) {
     if (!request || !path || !StartGtk()) return -1;
     *path = nullptr;
     GtkWidget* dialog = gtk_file_chooser_dialog_new(request->title ? request->title : "", nullptr,
@@ -304,7 +304,7 @@ ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* requ
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, request->confirmOverwrite ? TRUE : FALSE);
-    if (request->kind != ORV_DESKTOP_FOLDER) {
+    if (request->kind != ORV_GTK_FOLDER) {
         for (int i = 0; i < request->filterCount; ++i) {
             GtkFileFilter* filter = MakeFilter(request->filters[i]);
             gtk_file_chooser_add_filter(chooser, filter);  // the chooser takes the reference
@@ -315,7 +315,7 @@ ORV_DESKTOP_EXPORT int orv_desktop_file_dialog(const OrvDesktopFileRequest* requ
     FitSize(dialog, kChooserWidth, kChooserHeight);
     PlaceOverOwner(dialog, request->ownerWindow);
     TypedFolder typed;
-    if (request->kind == ORV_DESKTOP_FOLDER) {
+    if (request->kind == ORV_GTK_FOLDER) {
         g_signal_connect(dialog, "response", G_CALLBACK(KeepTypedFolder), &typed);
         g_signal_connect(dialog, "key-press-event", G_CALLBACK(KeepTextAtEnter), &typed);
     }
@@ -347,7 +347,7 @@ void AcceptOnEnter(GtkWidget* dialog) {
 
 }  // namespace
 
-ORV_DESKTOP_EXPORT int orv_desktop_color_dialog(const OrvDesktopColorRequest* request, uint32_t* rgb) {
+ORV_GTK_EXPORT int orv_gtk_color_dialog(const OrvGtkColorRequest* request, uint32_t* rgb) {
     if (!request || !rgb || !StartGtk()) return -1;
     GtkWidget* dialog = gtk_color_chooser_dialog_new(request->title ? request->title : "", nullptr);
     if (!dialog) return -1;
@@ -375,10 +375,10 @@ namespace {
 
 GtkMessageType MessageType(int kind) {
     switch (kind) {
-    case ORV_DESKTOP_WARNING: return GTK_MESSAGE_WARNING;
-    case ORV_DESKTOP_QUESTION: return GTK_MESSAGE_QUESTION;
-    case ORV_DESKTOP_ERROR: return GTK_MESSAGE_ERROR;
-    case ORV_DESKTOP_INFORMATION: return GTK_MESSAGE_INFO;
+    case ORV_GTK_WARNING: return GTK_MESSAGE_WARNING;
+    case ORV_GTK_QUESTION: return GTK_MESSAGE_QUESTION;
+    case ORV_GTK_ERROR: return GTK_MESSAGE_ERROR;
+    case ORV_GTK_INFORMATION: return GTK_MESSAGE_INFO;
     default: return GTK_MESSAGE_OTHER;
     }
 }
@@ -386,10 +386,10 @@ GtkMessageType MessageType(int kind) {
 // The icon of the box's kind, from the desktop's icon theme; none for a plain box, as on Windows.
 const char* IconName(int kind) {
     switch (kind) {
-    case ORV_DESKTOP_WARNING: return "dialog-warning";
-    case ORV_DESKTOP_QUESTION: return "dialog-question";
-    case ORV_DESKTOP_ERROR: return "dialog-error";
-    case ORV_DESKTOP_INFORMATION: return "dialog-information";
+    case ORV_GTK_WARNING: return "dialog-warning";
+    case ORV_GTK_QUESTION: return "dialog-question";
+    case ORV_GTK_ERROR: return "dialog-error";
+    case ORV_GTK_INFORMATION: return "dialog-information";
     default: return nullptr;
     }
 }
@@ -418,7 +418,7 @@ std::string Mnemonic(const char* label) {
 
 }  // namespace
 
-ORV_DESKTOP_EXPORT int orv_desktop_message_box(const OrvDesktopMessageRequest* request) {
+ORV_GTK_EXPORT int orv_gtk_message_box(const OrvGtkMessageRequest* request) {
     if (!request || request->buttonCount <= 0 || !request->buttons || !StartGtk()) return -1;
     GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, MessageType(request->kind), GTK_BUTTONS_NONE,
                                                "%s", request->text ? request->text : "");
@@ -440,9 +440,9 @@ ORV_DESKTOP_EXPORT int orv_desktop_message_box(const OrvDesktopMessageRequest* r
     return response > 0 ? response : request->escapeId;
 }
 
-ORV_DESKTOP_EXPORT void orv_desktop_set_language(const char* language) { UseLanguage(language); }
+ORV_GTK_EXPORT void orv_gtk_set_language(const char* language) { UseLanguage(language); }
 
-ORV_DESKTOP_EXPORT void orv_desktop_free(char* text) { free(text); }
+ORV_GTK_EXPORT void orv_gtk_free(char* text) { free(text); }
 
 // What a link may not hand to the desktop's handler, which would run it or start what it names:
 // programs, libraries, launchers, archives of programs and scripts (each with its subtypes).
@@ -456,7 +456,7 @@ static const char* const kRunnableTypes[] = {
     "text/javascript",           "application/x-desktop-entry",
 };
 
-ORV_DESKTOP_EXPORT int orv_desktop_is_document(const char* path, const unsigned char* head, size_t size) {
+ORV_GTK_EXPORT int orv_gtk_is_document(const char* path, const unsigned char* head, size_t size) {
     if (size >= 2 && head[0] == '#' && head[1] == '!') return 0;  // a script, whatever its name
     gboolean uncertain = FALSE;
     gchar* type = g_content_type_guess(path, head, size, &uncertain);

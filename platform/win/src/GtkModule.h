@@ -9,88 +9,88 @@
 
 extern "C" {
 
-enum OrvDesktopFileKind { ORV_DESKTOP_OPEN = 0, ORV_DESKTOP_SAVE = 1, ORV_DESKTOP_FOLDER = 2 };
+enum OrvGtkFileKind { ORV_GTK_OPEN = 0, ORV_GTK_SAVE = 1, ORV_GTK_FOLDER = 2 };
 
-struct OrvDesktopFilter {
+struct OrvGtkFilter {
     const char* name;      // "gltf Files (*.gltf)"
     const char* patterns;  // "*.gltf" or "*.a;*.b"
 };
 
 // Called about every 10 ms while a dialog is open, on the thread that shows it, so that the
 // owner's windows keep being drawn (their last pictures presented again when exposed).
-typedef void (*OrvDesktopTick)(void* context);
+typedef void (*OrvGtkTick)(void* context);
 
-struct OrvDesktopFileRequest {
-    int kind;             // OrvDesktopFileKind
+struct OrvGtkFileRequest {
+    int kind;             // OrvGtkFileKind
     const char* title;    // the dialog's title
     uint64_t ownerWindow;  // the owner's X11 window, 0 for none (or not on X11)
-    const OrvDesktopFilter* filters;
+    const OrvGtkFilter* filters;
     int filterCount;
     int filterIndex;  // the filter chosen at first, from 0; out of range: the first
     const char* initialFolder;  // null or empty: the chooser's own choice
     const char* initialName;    // a save dialog's name, or a file to select; null or empty: none
     int confirmOverwrite;       // a save dialog asks before replacing a file
-    OrvDesktopTick tick;
+    OrvGtkTick tick;
     void* tickContext;
 };
 
-struct OrvDesktopColorRequest {
+struct OrvGtkColorRequest {
     const char* title;
     uint64_t ownerWindow;
     uint32_t initialRgb;  // 0x00RRGGBB
     int showEditor;       // open on the editor (a colour plane and a "#rrggbb" entry)
-    OrvDesktopTick tick;
+    OrvGtkTick tick;
     void* tickContext;
 };
 
-enum OrvDesktopMessageKind {
-    ORV_DESKTOP_INFORMATION = 0,
-    ORV_DESKTOP_WARNING = 1,
-    ORV_DESKTOP_QUESTION = 2,
-    ORV_DESKTOP_ERROR = 3,
-    ORV_DESKTOP_PLAIN = 4  // no icon
+enum OrvGtkMessageKind {
+    ORV_GTK_INFORMATION = 0,
+    ORV_GTK_WARNING = 1,
+    ORV_GTK_QUESTION = 2,
+    ORV_GTK_ERROR = 3,
+    ORV_GTK_PLAIN = 4  // no icon
 };
 
-struct OrvDesktopButton {
+struct OrvGtkButton {
     int id;             // what the box answers when the button is chosen
     const char* label;  // "是(Y)": a letter in brackets is the button's access key
 };
 
-struct OrvDesktopMessageRequest {
+struct OrvGtkMessageRequest {
     const char* title;
     const char* text;
-    int kind;  // OrvDesktopMessageKind: the icon shown
+    int kind;  // OrvGtkMessageKind: the icon shown
     uint64_t ownerWindow;
-    const OrvDesktopButton* buttons;
+    const OrvGtkButton* buttons;
     int buttonCount;
     int returnId;  // the button that Enter chooses, focused at first
     int escapeId;  // the answer of Escape and of the window's close
-    OrvDesktopTick tick;
+    OrvGtkTick tick;
     void* tickContext;
 };
 
-// 1: chosen (*path is the chosen path, to be freed with orv_desktop_free); 0: cancelled;
+// 1: chosen (*path is the chosen path, to be freed with orv_gtk_free); 0: cancelled;
 // -1: no dialog could be shown.
-typedef int (*OrvDesktopFileDialog)(const OrvDesktopFileRequest* request, char** path);
+typedef int (*OrvGtkFileDialog)(const OrvGtkFileRequest* request, char** path);
 // 1: chosen (*rgb 0x00RRGGBB); 0: cancelled; -1: no dialog could be shown.
-typedef int (*OrvDesktopColorDialog)(const OrvDesktopColorRequest* request, uint32_t* rgb);
+typedef int (*OrvGtkColorDialog)(const OrvGtkColorRequest* request, uint32_t* rgb);
 // The id of the button chosen (or escapeId); -1: no box could be shown.
-typedef int (*OrvDesktopMessageBox)(const OrvDesktopMessageRequest* request);
-typedef void (*OrvDesktopFree)(char* text);
+typedef int (*OrvGtkMessageBox)(const OrvGtkMessageRequest* request);
+typedef void (*OrvGtkFree)(char* text);
 // The language of GTK's own labels from now on ("zh_CN"), before a box or dialog is shown.
-typedef void (*OrvDesktopSetLanguage)(const char* language);
+typedef void (*OrvGtkSetLanguage)(const char* language);
 // Whether the file, by its name and its first bytes (head, size of them), is a document that the
 // desktop's handler may open: 1, or 0 for a program, a launcher or a script (docs/win.md, "Shell
 // execution"). Only GIO is used: no display is needed.
-typedef int (*OrvDesktopIsDocument)(const char* path, const unsigned char* head, size_t size);
+typedef int (*OrvGtkIsDocument)(const char* path, const unsigned char* head, size_t size);
 
 }  // extern "C"
 
 // The module's exported names.
-#define ORV_DESKTOP_FILE_DIALOG "orv_desktop_file_dialog"
-#define ORV_DESKTOP_COLOR_DIALOG "orv_desktop_color_dialog"
-#define ORV_DESKTOP_MESSAGE_BOX "orv_desktop_message_box"
-#define ORV_DESKTOP_FREE "orv_desktop_free"
-#define ORV_DESKTOP_SET_LANGUAGE "orv_desktop_set_language"
-#define ORV_DESKTOP_IS_DOCUMENT "orv_desktop_is_document"
-#define ORV_DESKTOP_MODULE "libOrvWinGtk.so"
+#define ORV_GTK_FILE_DIALOG "orv_gtk_file_dialog"
+#define ORV_GTK_COLOR_DIALOG "orv_gtk_color_dialog"
+#define ORV_GTK_MESSAGE_BOX "orv_gtk_message_box"
+#define ORV_GTK_FREE "orv_gtk_free"
+#define ORV_GTK_SET_LANGUAGE "orv_gtk_set_language"
+#define ORV_GTK_IS_DOCUMENT "orv_gtk_is_document"
+#define ORV_GTK_MODULE "libOrvWinGtk.so"

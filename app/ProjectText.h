@@ -2,7 +2,6 @@
 // The text rules of the project files: where open puts the editor's two script tags, how export
 // takes them out again, and which folder names from the page export copies.
 #include <string>
-#include <vector>
 
 // The tag of the page's script js/components.js, before which open puts the editor tags.
 inline constexpr char kComponentsJsTag[] = "<script src=\"./js/components.js\"></script>";
@@ -24,7 +23,3 @@ void RemoveEditorTags(std::string& page, const std::string& inspectorTag, const 
 // absolute (a leading separator or a drive), with a colon, or leading outside through "..".
 std::u16string ModelSubfolder(const std::u16string& name);
 
-// The folders below "model" that the scene of the page in the browser window windowId uses (its
-// "modelsPath()"), each as ModelSubfolder gives it, in the page's order; names that give none
-// (and elements that are no text) are left out.
-std::vector<std::u16string> PageModelFolders(int windowId);
