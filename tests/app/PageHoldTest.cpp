@@ -24,8 +24,9 @@ namespace automation = win::automation;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLimitMs = 300;
-// What the user may wait from the click: the limit, and a second for the page and the close.
-constexpr auto kAnswerBound = std::chrono::milliseconds(kLimitMs + 1000);
+// What the user may wait from the click: the limit, and a second for the page and the close (two
+// in the sanitizer tree, where ending the page and closing run several times slower).
+constexpr auto kAnswerBound = std::chrono::milliseconds(kLimitMs + (ORV_SANITIZER_TREE ? 2000 : 1000));
 // What the application may take besides what it held before the page began.
 constexpr uint64_t kHostMemoryBound = uint64_t(64) << 20;
 

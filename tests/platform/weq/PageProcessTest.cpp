@@ -26,8 +26,9 @@ using Clock = std::chrono::steady_clock;
 namespace automation = win::automation;
 
 constexpr int kLimitMs = 300;
-// What a user may wait for an answer of a page that holds its process: the limit and a second.
-constexpr auto kAnswerBound = std::chrono::milliseconds(kLimitMs + 1000);
+// What a user may wait for an answer of a page that holds its process: the limit and a second (two
+// in the sanitizer tree, where ending the page and answering run several times slower).
+constexpr auto kAnswerBound = std::chrono::milliseconds(kLimitMs + (ORV_SANITIZER_TREE ? 2000 : 1000));
 const std::string kEndedAtTheLimit =
     "the page process was ended: it did not answer within the script time limit (" + std::to_string(kLimitMs) + " ms)";
 const std::string kEndedUnexpectedly = "the page process ended unexpectedly";
