@@ -8,6 +8,7 @@
 
 #include "frame/WEQControlBase.h"
 #include "orv/ScriptFunction.h"
+#include "plugin/CtrlRegistry.h"
 
 template <class T>
 typename CORVWEQControlBase<T>::Registration& CORVWEQControlBase<T>::Registered() {
@@ -15,12 +16,30 @@ typename CORVWEQControlBase<T>::Registration& CORVWEQControlBase<T>::Registered(
     return registration;
 }
 
-// Instantiates the class's registration explicitly, at namespace scope in the plug-in that
-// defines the class (its class table applies it to every class it registers). A compiler emits
-// an implicit instantiation only where it keeps a call to it, and clang inlines every call in
-// an optimised build: without this the plug-in would export no Registered() and a host that
-// makes a wrapper of the class would not link.
-#define ORV_WEQ_EXPORT_REGISTRATION(T) template CORVWEQControlBase<T>::Registration& CORVWEQControlBase<T>::Registered();
+namespace ORV {
+
+// The class's line of its plug-in's class table (plugin/CtrlRegistry.h).
+template <class T>
+RegistryEntry WEQRegistryEntry() {
+    return RegistryEntry::Of<T>();
+}
+
+}  // namespace ORV
+
+// Instantiates the class's registration and its line of the class table explicitly, at namespace
+// scope in the class's own .cpp, after its script table. A compiler emits an implicit instantiation
+// only where it keeps a call to it, and clang inlines every call in an optimised build: without
+// this the plug-in would export no Registered() and a host that makes a wrapper of the class would
+// not link. Made in the class's file, the table's line (the class's factory and destroyer, its
+// constructor and destructor) is compiled where the rest of the class is: the class table, which
+// names all seventy, only declares them (ORV_WEQ_REGISTERED_ELSEWHERE); made there, they took a
+// minute and a half of one compile.
+#define ORV_WEQ_EXPORT_REGISTRATION(T)                                              \
+    template CORVWEQControlBase<T>::Registration& CORVWEQControlBase<T>::Registered(); \
+    template ORV::RegistryEntry ORV::WEQRegistryEntry<T>();
+
+// In the class table's file: the class's line is made in the class's own file.
+#define ORV_WEQ_REGISTERED_ELSEWHERE(T) extern template ORV::RegistryEntry ORV::WEQRegistryEntry<T>();
 
 namespace ORV {
 

@@ -107,9 +107,8 @@
 //   67 BaseScatterChart (183)        68 BubbleChart (184)             69 AnscombeQuartet (185)
 //   70 ComboBox (181)                71 Tab (182)
 // Position 1 is the browser window control; the other 70 are browser-drawn controls
-// (CORVWEQControlBase), listed once, in ORV_WEQ_DRAWN_CLASSES, for the table and for the
-// explicit instantiation of their registrations. The ids 105, 120, 124, 132 to 138, 141, 156,
-// 167 and 168 are not used.
+// (CORVWEQControlBase), listed once, in ORV_WEQ_DRAWN_CLASSES, for the table. The ids 105, 120,
+// 124, 132 to 138, 141, 156, 167 and 168 are not used.
 #define ORV_WEQ_DRAWN_CLASSES(X)         \
     X(CORVWEQDashBoard)              \
     X(CORVWEQRBands)                 \
@@ -182,12 +181,13 @@
     X(CORVWEQComboBox)               \
     X(CORVWEQTab)
 
-// Each browser-drawn class's registration, instantiated here explicitly (WEQControlDefinition.h).
-ORV_WEQ_DRAWN_CLASSES(ORV_WEQ_EXPORT_REGISTRATION)
+// Each browser-drawn class's registration and line of the table are instantiated in its own file
+// (ORV_WEQ_EXPORT_REGISTRATION, WEQControlDefinition.h).
+ORV_WEQ_DRAWN_CLASSES(ORV_WEQ_REGISTERED_ELSEWHERE)
 
 namespace {
 
-#define ORV_WEQ_REGISTRY_ENTRY(T) ORV::RegistryEntry::Of<T>(),
+#define ORV_WEQ_REGISTRY_ENTRY(T) ORV::WEQRegistryEntry<T>(),
 const std::vector<ORV::RegistryEntry> kWebCtrlTable{
     ORV::RegistryEntry::Of<CORVWEQWindow>(),
     ORV_WEQ_DRAWN_CLASSES(ORV_WEQ_REGISTRY_ENTRY)

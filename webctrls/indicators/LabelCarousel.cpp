@@ -12,3 +12,5 @@ const ORV::WEQScriptTable<CORVWEQLabelCarousel> s_labelCarouselScripts{
 ORV_WEQ_LABELCAROUSEL_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQLabelCarousel)

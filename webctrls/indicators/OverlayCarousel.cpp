@@ -12,3 +12,5 @@ const ORV::WEQScriptTable<CORVWEQOverlayCarousel> s_overlayCarouselScripts{
 ORV_WEQ_OVERLAYCAROUSEL_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQOverlayCarousel)

@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQLineConsumption> s_lineConsumptionScripts{ORV_W
 ORV_WEQ_LINECONSUMPTION_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQLineConsumption)

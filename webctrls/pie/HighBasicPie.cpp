@@ -9,3 +9,5 @@ const ORV::WEQScriptTable<CORVWEQHighBasicPie> s_highBasicPieScripts{ORV_WEQ_HIG
 }  // namespace
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQHighBasicPie)

@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQNightingaleRoseDiagram> s_nightingaleRoseDiagra
 ORV_WEQ_NIGHTINGALEROSEDIAGRAM_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQNightingaleRoseDiagram)

@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQAnscombeQuartet> s_anscombeQuartetScripts{ORV_W
 ORV_WEQ_ANSCOMBEQUARTET_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQAnscombeQuartet)

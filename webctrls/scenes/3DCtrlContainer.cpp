@@ -9,3 +9,5 @@ const ORV::WEQScriptTable<CORVWEQ3DCtrlContainer> s_3DCtrlContainerScripts{ORV_W
 }  // namespace
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQ3DCtrlContainer)

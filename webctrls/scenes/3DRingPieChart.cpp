@@ -9,3 +9,5 @@ const ORV::WEQScriptTable<CORVWEQ3DRingPieChart> s_3DRingPieChartScripts{ORV_WEQ
 }  // namespace
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQ3DRingPieChart)

@@ -9,3 +9,5 @@ const ORV::WEQScriptTable<CORVWEQ3DTimeBrokenLine> s_3DTimeBrokenLineScripts{ORV
 }  // namespace
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQ3DTimeBrokenLine)

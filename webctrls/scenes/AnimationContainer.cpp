@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQAnimationContainer> s_animationContainerScripts
 ORV_WEQ_ANIMATIONCONTAINER_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQAnimationContainer)

@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQDutySystemAnimation> s_dutySystemAnimationScrip
 ORV_WEQ_DUTYSYSTEMANIMATION_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQDutySystemAnimation)

@@ -9,3 +9,5 @@ const ORV::WEQScriptTable<CORVWEQGouldMap> s_gouldMapScripts{ORV_WEQ_GOULDMAP_ME
 }  // namespace
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQGouldMap)

@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQPieChartAnimation> s_pieChartAnimationScripts{O
 ORV_WEQ_PIECHARTANIMATION_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQPieChartAnimation)

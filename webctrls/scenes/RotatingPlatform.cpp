@@ -11,3 +11,5 @@ const ORV::WEQScriptTable<CORVWEQRotatingPlatform> s_rotatingPlatformScripts{ORV
 ORV_WEQ_ROTATINGPLATFORM_METHODS(ORV_WEQ_DEFINE)
 
 #undef ORV_WEQ_CLASS
+
+ORV_WEQ_EXPORT_REGISTRATION(CORVWEQRotatingPlatform)
