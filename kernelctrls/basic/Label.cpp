@@ -188,13 +188,4 @@ bool CORVLabel::IsUseShellExcute() { return TextGraphic().GetUseShellExcute(m_ha
 void CORVLabel::SetOmit(bool omit) { TextGraphic().SetOmit(m_handle, omit); }
 bool CORVLabel::IsOmit() { return TextGraphic().IsOmit(m_handle); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(Label, CORVLabel)
-
-#define ORV_KC_PREFIX Label
-ORV_KC_LABEL_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

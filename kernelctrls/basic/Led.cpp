@@ -135,13 +135,4 @@ void CORVLed::CustomDrawFun(ORV::CRender render, ORV::CArea) {
     }
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(Led, CORVLed)
-
-#define ORV_KC_PREFIX Led
-ORV_KC_LED_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -327,14 +327,4 @@ void CORVOutLookBar::SetGroupHeight(int height) {
     ReSize(false);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(OutLookBar, CORVOutLookBar)
-
-#define ORV_KC_PREFIX OutLookBar
-ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
-
 #undef ORV_KC_CLASS

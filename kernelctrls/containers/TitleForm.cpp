@@ -75,7 +75,6 @@ void CORVTitleForm::OnFinishCreate() { SetTitleTextWidth(); }
 
 // ---- member variables ----
 
-
 int CORVTitleForm::GetDragMinWidth() { return s_dragMinWidth.Get(*this); }
 void CORVTitleForm::SetDragMinWidth(int value) { s_dragMinWidth.Set(*this, value); }
 int CORVTitleForm::GetDragMinHeight() { return s_dragMinHeight.Get(*this); }
@@ -228,13 +227,4 @@ void CORVTitleForm::Close() {
     if (ORV::CCtrlBase(self).GetType().GetLength() != 0) RaiseEvent(kCloseEvent);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(TitleForm, CORVTitleForm)
-
-#define ORV_KC_PREFIX TitleForm
-ORV_KC_TITLEFORM_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -198,9 +198,4 @@ void CORVEditCtrl::SetFocusTextInfo(const StrWrapper& style) { SetTextInfo(ORV::
 
 // ---- flat functions ----
 
-ORV_FLAT_NEW_DELETE(EditCtrl, CORVEditCtrl)
-
-#define ORV_KC_PREFIX EditCtrl
-ORV_KC_EDITCTRL_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

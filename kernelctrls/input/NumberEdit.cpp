@@ -189,9 +189,4 @@ void CORVNumberEdit::bgFinishCreate(ORV::CArea) {
 
 // ---- flat functions ----
 
-ORV_FLAT_NEW_DELETE(NumberEdit, CORVNumberEdit)
-
-#define ORV_KC_PREFIX NumberEdit
-ORV_KC_NUMBEREDIT_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -80,7 +80,6 @@ int CORVScrollContainer::GetPreStyleType() { return 6; }
 
 // ---- member variables ----
 
-
 ORV::CCtrlBase* CORVScrollContainer::MemberVar_ContainerForm() {
     return s_containerForm.Get(*this);
 }
@@ -241,13 +240,4 @@ void CORVScrollContainer::SetContainerFormVerOffset(int offset) {
     CallBar<CORVScrollBar>(*s_vScrollBar.Get(*this), [&](CORVScrollBar& bar) { bar.SetScrollPos(displacement); });
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(ScrollContainer, CORVScrollContainer)
-
-#define ORV_KC_PREFIX ScrollContainer
-ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -163,13 +163,4 @@ void CORVSliderBar::SliderMouseMove(ORV::CArea, int x, int) {
 
 void CORVSliderBar::SliderMouseUp(ORV::CArea, int, int) { EndDrag(); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(SliderBar, CORVSliderBar)
-
-#define ORV_KC_PREFIX SliderBar
-ORV_KC_SLIDERBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

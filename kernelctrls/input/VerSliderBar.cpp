@@ -162,13 +162,4 @@ void CORVVerSliderBar::VerSliderMouseMove(ORV::CArea, int, int y) {
 
 void CORVVerSliderBar::VerSliderMouseUp(ORV::CArea, int, int) { EndDrag(); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(VerSliderBar, CORVVerSliderBar)
-
-#define ORV_KC_PREFIX VerSliderBar
-ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -110,7 +110,6 @@ int CORVComboBox::GetPreStyleType() { return 14; }
 
 // ---- member variables ----
 
-
 // Whoever takes the list to write may change it: the popup's fill of it is out of date.
 ComboItemList* CORVComboBox::MemberVar_Items() {
     NoteItemsChanged();
@@ -666,13 +665,4 @@ void CORVComboBox::SetShowImageSize(int height, int width) {
     SetProp("iImageHeight", height);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(ComboBox, CORVComboBox)
-
-#define ORV_KC_PREFIX ComboBox
-ORV_KC_COMBOBOX_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flat/FlatBodies.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
 #include "orv/Alloc.h"
@@ -787,18 +788,9 @@ bool CORVList::ScriptSetSelectItemByText(const StrWrapper& text) { return SetSel
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(List, CORVList)
-
 // The flat function returns nothing and passes the flag as the script function does.
-namespace {
-
 void FlatSetSelectItemByText(CORVList* list, const ORVStrRecord* text) {
     list->SetSelectItemByText(InText(text), true);
 }
 
-}  // namespace
-
-#define ORV_KC_PREFIX List
-ORV_KC_LIST_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS
