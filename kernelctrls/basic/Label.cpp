@@ -13,14 +13,7 @@ namespace {
 
 const char kText[] = "Text";
 
-constexpr void (CORVLabel::*kOnFinishCreateArea)(ORV::CArea) = &CORVLabel::OnFinishCreate;
-constexpr void (CORVLabel::*kAutoSize)() = &CORVLabel::ReSize;
-
-const ORV::ScriptTable<CORVLabel> s_labelScripts{
-    ORV_KC_LABEL_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-    {"ReSize", ORV::script<kAutoSize>},
-};
+const ORV::ScriptTable<CORVLabel> s_labelScripts{ORV_KC_LABEL_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -13,10 +13,7 @@ using ORV::StrWrapper;
 
 namespace {
 
-const ORV::ScriptTable<CORVLed> s_ledScripts{
-    ORV_KC_LED_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVLed> s_ledScripts{ORV_KC_LED_METHODS(ORV_KC_SCRIPT)};
 
 // Placement is computed in 64 bits, so that large cell sizes or offsets cannot overflow; the
 // rectangles handed to the engine are clamped to 32 bits.

@@ -28,7 +28,8 @@
     M(script, void, SetNumberHorValue, (int, offset))                                                \
     /* "CustomDrawFun", the draw function of the graphic "textImage": one sprite cell per byte of */ \
     /* the text that the dictionary holds, placed by the alignments and offsets. */                  \
-    M(script, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))
+    M(script, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))                       \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVLed : public ORV::CORVCtrl<CORVLed> {
 public:

@@ -65,12 +65,7 @@ void WithRadioObject(const ORV::CCtrlBase& control, Call call) {
     ORV::CallSiblingOfType<CORVRadiobox>(control.GetJSObject(), "ORVRadiobox", call);
 }
 
-constexpr void (CORVRadiobox::*kOnFinishCreateArea)(ORV::CArea) = &CORVRadiobox::OnFinishCreate;
-
-const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{
-    ORV_KC_RADIOBOX_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-};
+const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{ORV_KC_RADIOBOX_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

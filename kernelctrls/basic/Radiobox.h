@@ -60,7 +60,9 @@
     M(script, void, OnIconMouseMoveIn, (ORV::CArea, area))                                                \
     M(script, void, OnTextMouseMoveIn, (ORV::CArea, area))                                                \
     M(script, void, OnIconMouseMoveOut, (ORV::CArea, area))                                               \
-    M(script, void, OnTextMouseMoveOut, (ORV::CArea, area))
+    M(script, void, OnTextMouseMoveOut, (ORV::CArea, area))                                               \
+    /* "OnFinishCreate", "finishCreate" of "Background": joins the group of "radioId". */                 \
+    M(script, void, OnFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVRadiobox : public ORV::CORVCtrl<CORVRadiobox> {
 public:
@@ -78,9 +80,6 @@ public:
     using CORVCtrl::OnFinishCreate;
 
     ORV_KC_RADIOBOX_METHODS(ORV_KC_DECLARE)
-
-    // "OnFinishCreate", "finishCreate" of "Background": joins the group of "radioId".
-    void OnFinishCreate(ORV::CArea area);
 
     // The plug-in's list of radio groups. key is the control's root id (GetRootORVId), so that
     // groups of different roots never meet; a control has at most one record per key.

@@ -14,10 +14,7 @@ using ORV::StrWrapper;
 
 namespace {
 
-const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{
-    ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -17,7 +17,8 @@
     M(script_flat, void, SetPicturePath, (const ORV::StrWrapper&, path))           \
     M(script_flat, OUT(ORV::StrWrapper, path), GetPicturePath)                     \
     /* "DrawRoundPicture", the draw function of the graphic "drawRoundPicture". */ \
-    M(script, void, DrawRoundPicture, (ORV::CRender, render), (ORV::CArea, area))
+    M(script, void, DrawRoundPicture, (ORV::CRender, render), (ORV::CArea, area))  \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVRoundPicture : public ORV::CORVCtrl<CORVRoundPicture> {
 public:

@@ -54,10 +54,7 @@ namespace {
 
 const ORV::MemberVarList& s_outLookBarVars = CORVOutLookBar::MemberVars();
 
-const ORV::ScriptTable<CORVOutLookBar> s_outLookBarScripts{
-    ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVOutLookBar> s_outLookBarScripts{ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -44,7 +44,8 @@
     /* Without an item template control the item area is made and shows nothing. */                            \
     M(script_flat, ORV::CArea, AppendItem, (ORV::CArea, group), (int, value), (const ORV::StrWrapper&, name),  \
         (bool, refresh))                                                                                       \
-    M(script, void, OnGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))
+    M(script, void, OnGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVOutLookBar : public ORV::CORVCtrl<CORVOutLookBar> {
 public:

@@ -74,18 +74,7 @@ namespace {
 
 const ORV::MemberVarList& s_tabVars = CORVTab::MemberVars();
 
-const ORV::ScriptTable<CORVTab> s_tabScripts{
-    ORV_KC_TAB_METHODS(ORV_KC_SCRIPT)
-    {"AppendItem", ORV::script<&CORVTab::AppendItemForScript>},
-    {"InsertItem", ORV::script<&CORVTab::InsertItemForScript>},
-    {"ReAllocateItems", ORV::ReturnTrue},
-    {"GetTabItemByID", ORV::script<&CORVTab::TabItemAreaByID>},
-    {"GetTabItemByIndex", ORV::script<&CORVTab::TabItemAreaByIndex>},
-    {"itemMouseMoveOut", ORV::ReturnTrue},
-    {"itemMouseMove", ORV::ReturnTrue},
-    {"ItemCloseMouseMove", ORV::ReturnTrue},
-    {"ItemCloseMouseMoveOut", ORV::ReturnTrue},
-};
+const ORV::ScriptTable<CORVTab> s_tabScripts{ORV_KC_TAB_METHODS(ORV_KC_SCRIPT)};
 
 const StrWrapper kChecked("Checked");
 const StrWrapper kUnchecked("Unchecked");

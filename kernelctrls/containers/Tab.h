@@ -107,7 +107,19 @@ class CORVScrollBar;
     M(script, void, BtnMoreClick, (ORV::CArea, area), (int, x), (int, y))                                         \
     M(script, void, BtnMoreMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                                  \
     /* Event 452 of the popup: values [event, chosen name, ...]. */                                               \
-    M(script, void, SetComboText, (const CORVValue&, sender), (const ORV::ORVArray&, values))
+    M(script, void, SetComboText, (const CORVValue&, sender), (const ORV::ORVArray&, values))                     \
+    /* The script forms that answer differently from the methods. */                                              \
+    M(script_as, bool, AppendItemForScript, "AppendItem", (const ORV::StrWrapper&, name),                         \
+        (const ORV::StrWrapper&, text), (int, id), (const ORV::StrWrapper&, icon))                                \
+    M(script_as, bool, InsertItemForScript, "InsertItem", (const ORV::StrWrapper&, name),                         \
+        (const ORV::StrWrapper&, text), (int, id), (int, index), (const ORV::StrWrapper&, dataAndIcon))           \
+    M(script_shared, ORV::ReturnTrue, "ReAllocateItems")                                                          \
+    M(script_as, ORV::CArea, TabItemAreaByID, "GetTabItemByID", (int, id))                                        \
+    M(script_as, ORV::CArea, TabItemAreaByIndex, "GetTabItemByIndex", (int, index))                               \
+    M(script_shared, ORV::ReturnTrue, "itemMouseMoveOut")                                                         \
+    M(script_shared, ORV::ReturnTrue, "itemMouseMove")                                                            \
+    M(script_shared, ORV::ReturnTrue, "ItemCloseMouseMove")                                                       \
+    M(script_shared, ORV::ReturnTrue, "ItemCloseMouseMoveOut")
 
 class ORVKERNEL_API CORVTab : public ORV::CORVCtrl<CORVTab> {
 public:
@@ -140,14 +152,6 @@ public:
     using CORVCtrl::ReSize;
     void SetItemAutoSize(bool autoSize);
     bool IsItemAutoSize();
-
-    // The script forms that answer differently from the methods.
-    bool AppendItemForScript(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id,
-                             const ORV::StrWrapper& icon);
-    bool InsertItemForScript(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id, int index,
-                             const ORV::StrWrapper& dataAndIcon);
-    ORV::CArea TabItemAreaByID(int id);
-    ORV::CArea TabItemAreaByIndex(int index);
 
     // ---- member variables ----
     ORV::ORVArray* MemberVar_PopupItemColor();

@@ -46,10 +46,7 @@ namespace {
 
 const ORV::MemberVarList& s_titleFormVars = CORVTitleForm::MemberVars();
 
-const ORV::ScriptTable<CORVTitleForm> s_titleFormScripts{
-    ORV_KC_TITLEFORM_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVTitleForm> s_titleFormScripts{ORV_KC_TITLEFORM_METHODS(ORV_KC_SCRIPT)};
 
 // The right edge of an area's layout (horizontal value plus width), truncated toward zero.
 int FarEdge(CRelativeLayout* layout) {

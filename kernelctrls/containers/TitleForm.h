@@ -57,7 +57,8 @@
     M(script, void, DBClick)                                                                           \
     M(script, void, Maximize)                                                                          \
     M(script, void, Minimize)                                                                          \
-    M(script, void, Close)
+    M(script, void, Close)                                                                             \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVTitleForm : public ORV::CORVCtrl<CORVTitleForm> {
 public:

@@ -118,20 +118,21 @@ template <> struct InForm<ORV::ORVArray, ORV::flat::Ints> : Converted<const ORVA
 template <class R, class As = void>
 struct OutForm;
 
-template <class T, const char* Before, const char* After = nullptr>
+inline constexpr char kNothing[] = "";
+inline constexpr char kReturn[] = "return ";
+inline constexpr char kClose[] = ")";
+
+template <class T, const char* Before, const char* After = kNothing>
 struct Returned {
     using C = T;
     static constexpr const char* before = Before;
-    static constexpr const char* after = After ? After : "";
+    static constexpr const char* after = After;
 };
 template <class T, const char* Conversion>
 struct IntoRecord {
     using Record = T;
     static constexpr const char* conversion = Conversion;
 };
-inline constexpr char kNothing[] = "";
-inline constexpr char kReturn[] = "return ";
-inline constexpr char kClose[] = ")";
 inline constexpr char kReturnAddress[] = "return &";
 inline constexpr char kReturnBool[] = "return OutBool(";
 inline constexpr char kReturnColor[] = "return OutColor(";

@@ -51,6 +51,13 @@
 //                         the method of its name, or the class has none)
 //   script_flat_by_hand   a script function, and a flat function of its name whose body is
 //                         written by hand
+// and, for script functions whose name is not their method's:
+//   script_as             M(script_as, result, Method, "Name", parameters...): the method, and its
+//                         entry in the script table under that name
+//   script_also_as        the same entry for a method declared by another entry or in the class
+//                         (one method, two names)
+//   script_shared         M(script_shared, function, "Name"): the entry of a script function that
+//                         a plain function of the frame answers (ORV::ReturnTrue, ORV::CallOnFinishCreate)
 // The list's order is the order of the class's declarations and of the public header's.
 //
 // Classes that share a base share a list with one macro per kind of entry (M(...) the methods
@@ -114,10 +121,11 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_DECLARE_script_flat_override ORV_KC_DECLARE_script_override
 #define ORV_KC_DECLARE_script_local(result, name, ...) ORVKERNEL_LOCAL ORV_KC_METHOD(result, name, __VA_ARGS__);
 #define ORV_KC_DECLARE_flat_by_hand(...)
+#define ORV_KC_DECLARE_script_as(result, name, scriptName, ...) ORV_KC_METHOD(result, name, __VA_ARGS__);
+#define ORV_KC_DECLARE_script_also_as(...)
+#define ORV_KC_DECLARE_script_shared(...)
 
-#define ORV_KC_SCRIPT_script(result, name, ...)                                                            \
-    {#name, ORV::script<ORV::kc::MethodOf<ORV_KC_CLASS, ORV_KC_RESULT_TYPE(result)(ORV_KC_PARAMETER_TYPES(__VA_ARGS__))>( \
-                &ORV_KC_CLASS::name)>},
+#define ORV_KC_SCRIPT_script(result, name, ...) ORV_KC_SCRIPT_ENTRY(#name, result, name, __VA_ARGS__)
 #define ORV_KC_SCRIPT_script_flat ORV_KC_SCRIPT_script
 #define ORV_KC_SCRIPT_script_override ORV_KC_SCRIPT_script
 #define ORV_KC_SCRIPT_script_flat_override ORV_KC_SCRIPT_script
@@ -125,18 +133,25 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_SCRIPT_script_local ORV_KC_SCRIPT_script
 #define ORV_KC_SCRIPT_flat(...)
 #define ORV_KC_SCRIPT_flat_by_hand(...)
+#define ORV_KC_SCRIPT_script_as(result, name, scriptName, ...) ORV_KC_SCRIPT_ENTRY(scriptName, result, name, __VA_ARGS__)
+#define ORV_KC_SCRIPT_script_also_as ORV_KC_SCRIPT_script_as
+#define ORV_KC_SCRIPT_script_shared(function, scriptName, ...) {scriptName, function},
 
 // The method's definition in ORV_KC_CLASS that passes the call on to the method of that name
 // that ORV_KC_TARGET reaches: an object and its member access (the line charts' core, Core().)
 // or a shared base (CORVEditLooks::).
 #define ORV_KC_FORWARD(kind, result, name, ...) ORV_KC_FORWARD_##kind(result, name, __VA_ARGS__)
-#define ORV_KC_FORWARD_script(result, name, ...)                                            \
-    ORV_KC_RESULT_TYPE(result)                                                              \
-    ORV_KC_CLASS::name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__))) {            \
+#define ORV_KC_FORWARD_script(result, name, ...)                                                \
+    ORV_KC_RESULT_TYPE(result)                                                                  \
+    ORV_KC_CLASS::name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__))) {                \
         return ORV_KC_TARGET name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))); \
     }
 #define ORV_KC_FORWARD_flat ORV_KC_FORWARD_script
 #define ORV_KC_FORWARD_script_flat ORV_KC_FORWARD_script
+// Script functions under other names, which the class defines itself.
+#define ORV_KC_FORWARD_script_as(...)
+#define ORV_KC_FORWARD_script_also_as(...)
+#define ORV_KC_FORWARD_script_shared(...)
 
 // An entry that a list shared by several classes leaves out for this one.
 #define ORV_KC_NONE(...)
@@ -153,8 +168,17 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_FLAT_ONLY_script(...)
 #define ORV_KC_FLAT_ONLY_script_override(...)
 #define ORV_KC_FLAT_ONLY_script_local(...)
+#define ORV_KC_FLAT_ONLY_script_as(...)
+#define ORV_KC_FLAT_ONLY_script_also_as(...)
+#define ORV_KC_FLAT_ONLY_script_shared(...)
 
 // ---- the pieces ----
+
+// The script table's entry of the method of that signature under scriptName.
+#define ORV_KC_SCRIPT_ENTRY(scriptName, result, name, ...)                                                         \
+    {scriptName,                                                                                                   \
+     ORV::script<ORV::kc::MethodOf<ORV_KC_CLASS, ORV_KC_RESULT_TYPE(result)(ORV_KC_PARAMETER_TYPES(__VA_ARGS__))>( \
+         &ORV_KC_CLASS::name)>},
 
 // "Result Name(T1 p1, T2 p2)".
 #define ORV_KC_METHOD(result, name, ...) \

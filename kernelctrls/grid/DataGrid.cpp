@@ -80,14 +80,7 @@ namespace {
 const ORV::MemberVarList& s_dataGridVars = CORVDataGrid::MemberVars();
 
 // In registration order.
-const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{
-    ORV_KC_DATAGRID_METHODS(ORV_KC_SCRIPT)
-    {"InsertGroup", ORV::script<&CORVDataGrid::InsertGroupScript>},
-    {"ExpandGroup", ORV::script<&CORVDataGrid::ExpandGroupScript>},
-    {"OnResize", ORV::ReturnTrue},
-    {"BgMouseMove", ORV::script<&CORVDataGrid::BgMouseMoveScript>},
-    {"wheelEvent", ORV::script<&CORVDataGrid::WheelScript>},
-};
+const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{ORV_KC_DATAGRID_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

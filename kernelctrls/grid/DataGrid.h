@@ -139,7 +139,16 @@ public:
     M(script, void, VerScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
     M(script, void, HorScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
     M(script, void, CustomDrawFun, (ORV::CRender, surface), (ORV::CArea, area))                                   \
-    M(script, void, CreateDemoData)
+    M(script, void, CreateDemoData)                                                                               \
+    /* Script-only forms: "InsertGroup", which answers whether a group was made and frees the group */            \
+    /* handle, "ExpandGroup" by value, (area, x, y) of the background move and (area, x, delta) of */             \
+    /* the wheel. */                                                                                              \
+    M(script_as, bool, InsertGroupScript, "InsertGroup", (int, index), (const ORV::StrWrapper&, text),            \
+        (bool, resize))                                                                                           \
+    M(script_as, void, ExpandGroupScript, "ExpandGroup", (ORV::CArea, groupRow))                                  \
+    M(script_shared, ORV::ReturnTrue, "OnResize")                                                                 \
+    M(script_as, void, BgMouseMoveScript, "BgMouseMove", (ORV::CArea, area), (int, x), (int, y))                  \
+    M(script_as, void, WheelScript, "wheelEvent", (int, area), (int, x), (int, delta))
 
 class ORVKERNEL_API CORVDataGrid : public ORV::CORVCtrl<CORVDataGrid> {
 public:
@@ -168,12 +177,6 @@ public:
     void wheelEvent(int delta);
     void BgMouseMove(int x, int y);
 
-    // Script-only forms: (area, x, delta) of the wheel, (area, x, y) of the background move, and
-    // "ExpandGroup" by value and "InsertGroup", which answers whether a group was made and frees the group handle.
-    void WheelScript(int area, int x, int delta);
-    void BgMouseMoveScript(ORV::CArea area, int x, int y);
-    bool InsertGroupScript(int index, const ORV::StrWrapper& text, bool resize);
-    void ExpandGroupScript(ORV::CArea groupRow);
 
     // Whether address is the handle object of a live area of this grid (flat functions check it).
     bool OwnsArea(const ORV::CArea& area) const;

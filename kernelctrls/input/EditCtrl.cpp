@@ -32,10 +32,7 @@ namespace {
 
 const ORV::MemberVarList& s_editCtrlVars = CORVEditCtrl::MemberVars();
 
-const ORV::ScriptTable<CORVEditCtrl> s_editCtrlScripts{
-    ORV_KC_EDITCTRL_METHODS(ORV_KC_SCRIPT)
-    {"SetFocusImgGraVisible", ORV::script<&CORVEditCtrl::UpdateFocusImage>},
-};
+const ORV::ScriptTable<CORVEditCtrl> s_editCtrlScripts{ORV_KC_EDITCTRL_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -59,7 +59,8 @@
     M(script_local, void, OnMouseMoveIn)                                                                 \
     M(script_local, void, SetNorTextInfo, (const ORV::StrWrapper&, style))                               \
     M(script_local, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                           \
-    M(script_local, void, SetFocusTextInfo, (const ORV::StrWrapper&, style))
+    M(script_local, void, SetFocusTextInfo, (const ORV::StrWrapper&, style))                             \
+    M(script_also_as, void, UpdateFocusImage, "SetFocusImgGraVisible", (bool, focus), (bool, store))
 
 class ORVKERNEL_API CORVEditCtrl : public CORVEditLooks<CORVEditCtrl> {
 public:

@@ -32,10 +32,7 @@ namespace {
 
 const ORV::MemberVarList& s_numberEditVars = CORVNumberEdit::MemberVars();
 
-const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{
-    ORV_KC_NUMBEREDIT_METHODS(ORV_KC_SCRIPT)
-    {"editLoseFocusEvent", ORV::script<&CORVNumberEdit::editReturn>},
-};
+const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{ORV_KC_NUMBEREDIT_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

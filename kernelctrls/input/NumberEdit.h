@@ -52,7 +52,8 @@
     /* The text area's focus loss: clamp, normal picture, 385. */                                            \
     M(script_local, void, killFocusEvent)                                                                    \
     /* The limits of the properties "iMaxValue" and "iMinValue" into the member variables. */                \
-    M(script_local, void, bgFinishCreate, (ORV::CArea, area))
+    M(script_local, void, bgFinishCreate, (ORV::CArea, area))                                                \
+    M(script_also_as, void, editReturn, "editLoseFocusEvent")
 
 class ORVKERNEL_API CORVNumberEdit : public CORVEditLooks<CORVNumberEdit> {
 public:

@@ -41,10 +41,7 @@ namespace {
 
 const ORV::MemberVarList& s_scrollContainerVars = CORVScrollContainer::MemberVars();
 
-const ORV::ScriptTable<CORVScrollContainer> s_scrollContainerScripts{
-    ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVScrollContainer> s_scrollContainerScripts{ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_SCRIPT)};
 
 // Runs call(bar) with the bar's own object, bound to its control for the call. A wrapper that
 // names no live control, or a control that is not a bar of class Bar, counts as no bar: false,

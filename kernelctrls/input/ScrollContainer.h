@@ -24,7 +24,8 @@
     /* ---- script functions of the template and of the bars' events ---- */                       \
     M(script, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, delta))                      \
     M(script, void, OnVScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))                 \
-    M(script, void, OnHScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))
+    M(script, void, OnHScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))                 \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVScrollContainer : public ORV::CORVCtrl<CORVScrollContainer> {
 public:

@@ -30,11 +30,7 @@ namespace {
 
 const ORV::MemberVarList& s_sliderBarVars = CORVSliderBar::MemberVars();
 
-const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{
-    ORV_KC_SLIDERBAR_METHODS(ORV_KC_SCRIPT)
-    {"ReSize", ORV::script<&CORVSliderBar::ReSizeAndPlace>},
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{ORV_KC_SLIDERBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -36,11 +36,7 @@ namespace {
 
 const ORV::MemberVarList& s_verSliderBarVars = CORVVerSliderBar::MemberVars();
 
-const ORV::ScriptTable<CORVVerSliderBar> s_verSliderBarScripts{
-    ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"ReSize", ORV::script<&CORVVerSliderBar::ReSizeAndPlace>},
-};
+const ORV::ScriptTable<CORVVerSliderBar> s_verSliderBarScripts{ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

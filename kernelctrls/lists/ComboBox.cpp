@@ -75,13 +75,7 @@ namespace {
 
 const ORV::MemberVarList& s_comboBoxVars = CORVComboBox::MemberVars();
 
-constexpr void (CORVComboBox::*kOnFinishCreateArea)(ORV::CArea) = &CORVComboBox::OnFinishCreate;
-
-const ORV::ScriptTable<CORVComboBox> s_comboBoxScripts{
-    ORV_KC_COMBOBOX_METHODS(ORV_KC_SCRIPT)
-    {"SetBgImgPath", ORV::script<&CORVComboBox::SetBackImage>},  // one function, two names
-    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-};
+const ORV::ScriptTable<CORVComboBox> s_comboBoxScripts{ORV_KC_COMBOBOX_METHODS(ORV_KC_SCRIPT)};
 
 constexpr uint64_t kNone = UINT64_MAX;
 

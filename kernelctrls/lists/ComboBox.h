@@ -138,7 +138,12 @@ using ComboItemList = std::vector<ComboBoxItem>;
     /* Fills, styles, places under "BgArea" and shows the popup list, then styles its bar. */                      \
     M(script, void, ShowPopuList, (ORV::CArea, area))                                                              \
     M(script, void, PopUpBtnMouseUp, (ORV::CArea, area), (int, x), (int, y))                                       \
-    M(script, void, killFocusEvent)
+    M(script, void, killFocusEvent)                                                                                \
+    /* One function, two names. */                                                                                 \
+    M(script_also_as, void, SetBackImage, "SetBgImgPath", (Enum<ORV::UISTATE>, state),                             \
+        (const ORV::StrWrapper&, path))                                                                            \
+    /* "finishCreate" of "BgArea": the items of "aComboData" (the demo items in the test state). */                \
+    M(script, void, OnFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVComboBox : public ORV::CORVCtrl<CORVComboBox> {
 public:
@@ -161,8 +166,6 @@ public:
     ORV_KC_COMBOBOX_METHODS(ORV_KC_DECLARE)
 
     // ---- creation ----
-    // "finishCreate" of "BgArea": the items of "aComboData" (the demo items in the test state).
-    void OnFinishCreate(ORV::CArea area);
 
     // ---- member variables ----
     ComboItemList* MemberVar_Items();

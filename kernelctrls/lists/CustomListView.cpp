@@ -83,12 +83,7 @@ namespace {
 
 const ORV::MemberVarList& s_customListVars = CORVCustomListView::MemberVars();
 
-const ORV::ScriptTable<CORVCustomListView> s_customListScripts{
-    ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_SCRIPT)
-    {"GetSelectedItem", ORV::script<&CORVCustomListView::HasSelectedItem>},
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"OnItemDoubleClick", ORV::script<&CORVCustomListView::OnItemMouseUp>},
-};
+const ORV::ScriptTable<CORVCustomListView> s_customListScripts{ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -80,7 +80,10 @@ inline void RemapHandles(tagCusListGroupInfo& group, ORV::CloneMap& map) { ORV::
         (const ORV::StrWrapper&, path))                                                                           \
     /* ---- script forms ---- */                                                                                  \
     M(script, void, OnItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                        \
-    M(script, void, DrawLines, (ORV::CRender, render), (ORV::CArea, area))
+    M(script, void, DrawLines, (ORV::CRender, render), (ORV::CArea, area))                                        \
+    M(script_as, bool, HasSelectedItem, "GetSelectedItem")                                                        \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")                                                   \
+    M(script_also_as, void, OnItemMouseUp, "OnItemDoubleClick", (ORV::CArea, area), (int, x), (int, y))
 
 class ORVKERNEL_API CORVCustomListView : public ORV::CORVCtrl<CORVCustomListView> {
 public:
@@ -102,7 +105,6 @@ public:
 
     ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_DECLARE)
 
-    bool HasSelectedItem();
 
     // The entry whose area's handle object is at address, or null; the address is only compared.
     CORVCusListItem* EntryByHandleObject(const void* address);

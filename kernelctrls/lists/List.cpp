@@ -195,16 +195,7 @@ namespace {
 
 const ORV::MemberVarList& s_listVars = CORVList::MemberVars();
 
-const ORV::ScriptTable<CORVList> s_listScripts{
-    ORV_KC_LIST_METHODS(ORV_KC_SCRIPT)
-    {"GetItemById", ORV::script<&CORVList::HasItemWithId>},
-    {"GetItemByText", ORV::script<&CORVList::HasItemWithText>},
-    {"AppendItem", ORV::script<&CORVList::ScriptAppendItem>},
-    {"AppendIconItem", ORV::script<&CORVList::ScriptAppendIconItem>},
-    {"InsertItem", ORV::script<&CORVList::ScriptInsertItem>},
-    {"SetSelectItemByText", ORV::script<&CORVList::ScriptSetSelectItemByText>},
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVList> s_listScripts{ORV_KC_LIST_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -128,7 +128,18 @@ private:
     /* ---- event handlers ---- */                                                                                \
     M(script, void, ItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                          \
     M(script, void, ItemMouseRUp, (ORV::CArea, area), (int, x), (int, y))                                         \
-    M(script, void, CheckBoxMouseUp, (ORV::CArea, area), (int, x), (int, y))
+    M(script, void, CheckBoxMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
+    /* The script forms that differ from the methods. */                                                          \
+    M(script_as, bool, HasItemWithId, "GetItemById", (int, id))                                                   \
+    M(script_as, bool, HasItemWithText, "GetItemByText", (const ORV::StrWrapper&, text))                          \
+    M(script_as, bool, ScriptAppendItem, "AppendItem", (int, id), (const ORV::StrWrapper&, text),                 \
+        (const ORV::StrWrapper&, data))                                                                           \
+    M(script_as, bool, ScriptAppendIconItem, "AppendIconItem", (int, id), (const ORV::StrWrapper&, icon),         \
+        (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))                                           \
+    M(script_as, bool, ScriptInsertItem, "InsertItem", (int, index), (int, id), (const ORV::StrWrapper&, text),   \
+        (const ORV::StrWrapper&, data))                                                                           \
+    M(script_as, bool, ScriptSetSelectItemByText, "SetSelectItemByText", (const ORV::StrWrapper&, text))          \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVList : public ORV::CORVCtrl<CORVList> {
 public:
@@ -159,15 +170,6 @@ public:
     bool SetSelectItemByText(const ORV::StrWrapper& text, bool flag);
     void UnSelectItems();
     void ScrollToItemById(int id);
-
-    // ---- script forms that differ from the methods ----
-    bool HasItemWithId(int id);
-    bool HasItemWithText(const ORV::StrWrapper& text);
-    bool ScriptAppendItem(int id, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    bool ScriptAppendIconItem(int id, const ORV::StrWrapper& icon, const ORV::StrWrapper& text,
-                              const ORV::StrWrapper& data);
-    bool ScriptInsertItem(int index, int id, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    bool ScriptSetSelectItemByText(const ORV::StrWrapper& text);
 
     static ORV::MemberVarList& MemberVars();
 

@@ -82,12 +82,7 @@ const ORV::MemberVarList& s_textListVars = CORVTextList::MemberVars();
 
 using TL = CORVTextList;
 
-const ORV::ScriptTable<CORVTextList> s_textListScripts{
-    ORV_KC_TEXTLIST_METHODS(ORV_KC_SCRIPT)
-    {"OnKeyUp", ORV::script<&TL::CallOnKeyUp>},
-    {"OnMouseOut", ORV::script<&TL::CallOnMouseOut>},
-    {"OnMouseMove", ORV::script<&TL::CallOnMouseMove>},
-};
+const ORV::ScriptTable<CORVTextList> s_textListScripts{ORV_KC_TEXTLIST_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -103,7 +103,10 @@
     /* ---- creation and samples ---- */                                                                           \
     M(script, void, finishCreate, (ORV::CArea, area))                                                              \
     M(script, void, CreateDemoData)                                                                                \
-    M(script, void, SetData, (const ORV::StrWrapper&, text))
+    M(script, void, SetData, (const ORV::StrWrapper&, text))                                                       \
+    M(script_as, void, CallOnKeyUp, "OnKeyUp", (int, key), (int, repeat), (int, flags))                            \
+    M(script_as, void, CallOnMouseOut, "OnMouseOut", (int, x), (int, y))                                           \
+    M(script_as, void, CallOnMouseMove, "OnMouseMove", (int, x), (int, y))
 
 class ORVKERNEL_API CORVTextList : public ORV::CORVCtrl<CORVTextList> {
 public:
@@ -131,9 +134,6 @@ public:
     // Whether address is the handle object of one of this list's live groups (compared only).
     bool IsOwnGroupHandle(const void* address);
 
-    void CallOnKeyUp(int key, int repeat, int flags);
-    void CallOnMouseOut(int x, int y);
-    void CallOnMouseMove(int x, int y);
 
     // ---- member variables ----
     ORV::CArea* MemberVar_dragHeaderArea(bool create = true);

@@ -312,13 +312,16 @@ private:
                                                          "script_override", "script_flat_override",
                                                          "script_local"};
         const std::string& kind = entry[0];
-        if (kind == "flat_by_hand") return "";
-        if (!kDeclaring.count(kind)) throw std::runtime_error("a method list entry of the unknown kind " + kind);
+        if (kind == "flat_by_hand" || kind == "script_also_as" || kind == "script_shared") return "";
+        // script_as names the script function before the parameters.
+        const size_t first = kind == "script_as" ? 4 : 3;
+        if (!kDeclaring.count(kind) && kind != "script_as")
+            throw std::runtime_error("a method list entry of the unknown kind " + kind);
         std::string parameters;
-        for (size_t i = 3; i < entry.size(); ++i) {
+        for (size_t i = first; i < entry.size(); ++i) {
             const std::vector<std::string> parameter = Elements(entry[i]);
             if (parameter.size() < 2) throw std::runtime_error("the parameter " + entry[i] + " of " + entry[2]);
-            parameters += (i > 3 ? ", " : "") + parameter[0] + " " + parameter[1];
+            parameters += (i > first ? ", " : "") + parameter[0] + " " + parameter[1];
         }
         const bool overrides = kind.ends_with("_override"), local = kind == "script_local";
         return (local ? "ORVKERNEL_LOCAL " : "") + ResultType(entry[1]) + " " + entry[2] + "(" + parameters + ")" +
