@@ -57,7 +57,7 @@ std::string CName() {
 // ---- the C forms of the methods' parameters and results ----
 
 // The list's spelling of a type without const and reference: "Enum<ORV::UISTATE>".
-std::string BareType(std::string_view type) {
+inline std::string BareType(std::string_view type) {
     if (type.starts_with("const ")) type.remove_prefix(6);
     while (!type.empty() && (type.back() == '&' || type.back() == ' ')) type.remove_suffix(1);
     return std::string(type);
