@@ -1,5 +1,6 @@
 #include "basic/Animate.h"
 
+#include "flat/FlatBodies.h"
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
 #include "orv/ScriptFunction.h"
@@ -66,18 +67,9 @@ void CORVAnimate::bgFinishCreate(ORV::CArea) {
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(Animate, CORVAnimate)
-
 // The flat names of starting and stopping the animation.
-namespace {
-
 void FlatSetGifStart(CORVAnimate* animation) { animation->Start(); }
 
 void FlatSetGifPause(CORVAnimate* animation) { animation->Stop(); }
 
-}  // namespace
-
-#define ORV_KC_PREFIX Animate
-ORV_KC_ANIMATE_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

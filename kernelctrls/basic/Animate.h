@@ -9,23 +9,23 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_ANIMATE_METHODS(M)                                                                 \
-    M(SF, bool, IsGifState)                                                                       \
-    M(SF, void, SetGifState, (bool, isGif))                                                       \
-    M(SF, int, GetCurFramePos)                                                                    \
-    M(SF, void, SetCurFramePos, (int, frame))                                                     \
-    M(X, void, SetGifStart)                                                                       \
-    M(X, void, SetGifPause)                                                                       \
-    /* Gif mode with that picture; the timer is left as it is. */                                 \
-    M(SF, void, SetGifPath, (const ORV::StrWrapper&, path))                                       \
-    /* Picture mode with that strip, step and interval; the timer is started again for them. */   \
-    M(SF, void, SetPicPath, (const ORV::StrWrapper&, path), (int, offset), (int, interval))       \
-    /* Starts the graphic's timer, only while the control is visible. */                          \
-    M(S, void, Start)                                                                             \
-    M(S, void, Stop)                                                                              \
-    /* "bgFinishCreate", bound to "finishCreate" of "Background": the mode of "IsGif", and the */ \
-    /* timer started when "AutoStart" is true. */                                                 \
-    M(S, void, bgFinishCreate, (ORV::CArea, area))
+#define ORV_KC_ANIMATE_METHODS(M)                                                                    \
+    M(script_flat, bool, IsGifState)                                                                 \
+    M(script_flat, void, SetGifState, (bool, isGif))                                                 \
+    M(script_flat, int, GetCurFramePos)                                                              \
+    M(script_flat, void, SetCurFramePos, (int, frame))                                               \
+    M(flat_by_hand, void, SetGifStart)                                                               \
+    M(flat_by_hand, void, SetGifPause)                                                               \
+    /* Gif mode with that picture; the timer is left as it is. */                                    \
+    M(script_flat, void, SetGifPath, (const ORV::StrWrapper&, path))                                 \
+    /* Picture mode with that strip, step and interval; the timer is started again for them. */      \
+    M(script_flat, void, SetPicPath, (const ORV::StrWrapper&, path), (int, offset), (int, interval)) \
+    /* Starts the graphic's timer, only while the control is visible. */                             \
+    M(script, void, Start)                                                                           \
+    M(script, void, Stop)                                                                            \
+    /* "bgFinishCreate", bound to "finishCreate" of "Background": the mode of "IsGif", and the */    \
+    /* timer started when "AutoStart" is true. */                                                    \
+    M(script, void, bgFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVAnimate : public ORV::CORVCtrl<CORVAnimate> {
 public:

@@ -175,13 +175,4 @@ void CORVButton::SetIconAlignType(bool horizontal, const StrWrapper& align) {
     SetProp(horizontal ? "iIconHorValue" : "iIconVerValue", 0);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(Button, CORVButton)
-
-#define ORV_KC_PREFIX Button
-ORV_KC_BUTTON_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -7,32 +7,32 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_BUTTON_METHODS(M)                                                                        \
-    M(SF, void, SetTextVisible, (bool, visible))                                                        \
-    M(SF, bool, IsTextVisible)                                                                          \
-    M(SF, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))                   \
-    M(SF, (ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                                \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                        \
-    M(SF, bool, IsDrawColor)                                                                            \
-    M(SF, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color, const ORVColor*)) \
-    M(SF, ORV::Color, GetBackColor, (Enum<ORV::UISTATE>, state))                                        \
-    M(SF, void, SetRoundSize, (Enum<ORV::UISTATE>, state), (int, radius))                               \
-    M(SF, void, SetIconVisible, (bool, visible))                                                        \
-    M(SF, bool, IsIconVisible)                                                                          \
-    M(SF, void, SetIconMouseState, (bool, takesMouse))                                                  \
-    M(SF, void, SetIconOffset, (bool, horizontal), (int, value))                                        \
-    M(SF, int, GetIconOffset, (bool, horizontal))                                                       \
-    M(SF, void, SetIconSize, (int, width), (int, height))                                               \
-    M(SF, int, GetIconWidth)                                                                            \
-    M(SF, int, GetIconHeight)                                                                           \
-    M(SF, void, SetIconAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))                  \
-    M(SF, void, SetTextMouseState, (bool, takesMouse))                                                  \
-    M(SF, void, SetTextOffset, (bool, horizontal), (int, value))                                        \
-    M(SF, int, GetTextOffset, (bool, horizontal))                                                       \
-    M(SF, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))              \
-    M(S, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))               \
-    M(S, void, SetIconImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))          \
-    M(S, void, SetBackImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))
+#define ORV_KC_BUTTON_METHODS(M)                                                                                 \
+    M(script_flat, void, SetTextVisible, (bool, visible))                                                        \
+    M(script_flat, bool, IsTextVisible)                                                                          \
+    M(script_flat, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))                   \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                             \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                                        \
+    M(script_flat, bool, IsDrawColor)                                                                            \
+    M(script_flat, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color, const ORVColor*)) \
+    M(script_flat, ORV::Color, GetBackColor, (Enum<ORV::UISTATE>, state))                                        \
+    M(script_flat, void, SetRoundSize, (Enum<ORV::UISTATE>, state), (int, radius))                               \
+    M(script_flat, void, SetIconVisible, (bool, visible))                                                        \
+    M(script_flat, bool, IsIconVisible)                                                                          \
+    M(script_flat, void, SetIconMouseState, (bool, takesMouse))                                                  \
+    M(script_flat, void, SetIconOffset, (bool, horizontal), (int, value))                                        \
+    M(script_flat, int, GetIconOffset, (bool, horizontal))                                                       \
+    M(script_flat, void, SetIconSize, (int, width), (int, height))                                               \
+    M(script_flat, int, GetIconWidth)                                                                            \
+    M(script_flat, int, GetIconHeight)                                                                           \
+    M(script_flat, void, SetIconAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))                  \
+    M(script_flat, void, SetTextMouseState, (bool, takesMouse))                                                  \
+    M(script_flat, void, SetTextOffset, (bool, horizontal), (int, value))                                        \
+    M(script_flat, int, GetTextOffset, (bool, horizontal))                                                       \
+    M(script_flat, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))              \
+    M(script, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                   \
+    M(script, void, SetIconImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))              \
+    M(script, void, SetBackImageSrc, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source))
 
 class ORVKERNEL_API CORVButton : public ORV::CORVCtrl<CORVButton> {
 public:

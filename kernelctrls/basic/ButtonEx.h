@@ -18,37 +18,37 @@
 // header (frame/MethodList.h).
 #define ORV_KC_BUTTONEX_METHODS(M)                                                                 \
     /* Background. */                                                                              \
-    M(S, void, SetDrawColor, (bool, drawColor))                                                    \
-    M(S, bool, IsDrawColor)                                                                        \
+    M(script, void, SetDrawColor, (bool, drawColor))                                               \
+    M(script, bool, IsDrawColor)                                                                   \
     /* The fill colour of the state's colour graphic; the draw-with-colour flag stays as it is. */ \
-    M(S, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))              \
-    M(S, ORV::Color, GetBackColor, (Enum<ORV::UISTATE>, state))                                    \
-    M(S, void, SetRoundSize, (Enum<ORV::UISTATE>, state), (int, radius))                           \
+    M(script, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))         \
+    M(script, ORV::Color, GetBackColor, (Enum<ORV::UISTATE>, state))                               \
+    M(script, void, SetRoundSize, (Enum<ORV::UISTATE>, state), (int, radius))                      \
     /* The picture of the state's background picture. */                                           \
-    M(S, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))          \
+    M(script, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))     \
     /* Icon. */                                                                                    \
-    M(S, void, SetIconVisible, (bool, visible))                                                    \
-    M(S, bool, IsIconVisible)                                                                      \
-    M(S, void, SetIconMouseState, (bool, takesMouse))                                              \
-    M(S, void, SetIconOffset, (bool, horizontal), (int, value))                                    \
-    M(S, int, GetIconOffset, (bool, horizontal))                                                   \
-    M(S, void, SetIconSize, (int, width), (int, height))                                           \
-    M(S, int, GetIconWidth)                                                                        \
-    M(S, int, GetIconHeight)                                                                       \
-    M(S, void, SetIconAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))              \
+    M(script, void, SetIconVisible, (bool, visible))                                               \
+    M(script, bool, IsIconVisible)                                                                 \
+    M(script, void, SetIconMouseState, (bool, takesMouse))                                         \
+    M(script, void, SetIconOffset, (bool, horizontal), (int, value))                               \
+    M(script, int, GetIconOffset, (bool, horizontal))                                              \
+    M(script, void, SetIconSize, (int, width), (int, height))                                      \
+    M(script, int, GetIconWidth)                                                                   \
+    M(script, int, GetIconHeight)                                                                  \
+    M(script, void, SetIconAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))         \
     /* Text. */                                                                                    \
-    M(S, void, SetTextVisible, (bool, visible))                                                    \
-    M(S, bool, IsTextVisible)                                                                      \
-    M(S, void, SetTextMouseState, (bool, takesMouse))                                              \
+    M(script, void, SetTextVisible, (bool, visible))                                               \
+    M(script, bool, IsTextVisible)                                                                 \
+    M(script, void, SetTextMouseState, (bool, takesMouse))                                         \
     /* The offsets of the normal state's text style. */                                            \
-    M(S, void, SetTextOffset, (bool, horizontal), (int, value))                                    \
-    M(S, int, GetTextOffset, (bool, horizontal))                                                   \
-    M(S, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))               \
-    M(S, ORV::StrWrapper, GetText, (Enum<ORV::UISTATE>, state))                                    \
+    M(script, void, SetTextOffset, (bool, horizontal), (int, value))                               \
+    M(script, int, GetTextOffset, (bool, horizontal))                                              \
+    M(script, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))          \
+    M(script, ORV::StrWrapper, GetText, (Enum<ORV::UISTATE>, state))                               \
     /* Style objects of the state's graphics (the handle a script result carries), or null. */     \
-    M(S, ORV::ORVJSObject*, GetTextStyle, (Enum<ORV::UISTATE>, state))                             \
-    M(S, ORV::ORVJSObject*, GetBackImageStyle, (Enum<ORV::UISTATE>, state))                        \
-    M(S, ORV::ORVJSObject*, GetIconImageStyle, (Enum<ORV::UISTATE>, state))
+    M(script, ORV::ORVJSObject*, GetTextStyle, (Enum<ORV::UISTATE>, state))                        \
+    M(script, ORV::ORVJSObject*, GetBackImageStyle, (Enum<ORV::UISTATE>, state))                   \
+    M(script, ORV::ORVJSObject*, GetIconImageStyle, (Enum<ORV::UISTATE>, state))
 
 class ORVKERNEL_API CORVButtonEx : public ORV::CORVCtrl<CORVButtonEx> {
 public:

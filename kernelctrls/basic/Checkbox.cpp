@@ -175,13 +175,4 @@ void CORVCheckbox::BgMouseUp(ORV::CArea, int, int) {
     DispatchCustomEvent(kAfterClickEvent, value, kUnusedEventValue, kUnusedEventValue, kUnusedEventValue);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(Checkbox, CORVCheckbox)
-
-#define ORV_KC_PREFIX Checkbox
-ORV_KC_CHECKBOX_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

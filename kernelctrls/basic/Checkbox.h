@@ -8,38 +8,39 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_CHECKBOX_METHODS(M)                                                                            \
-    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                            \
-    M(SF, bool, IsBgDrawColor)                                                                                \
-    M(SF, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))              \
-    M(SF, (ORV::StrWrapper, path), GetBackgroundImage, (Enum<ORV::UISTATE>, state))                           \
-    M(SF, void, SetBackgroundColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color, const ORVColor*)) \
-    M(SF, ORV::Color, GetBackgroundColor, (Enum<ORV::UISTATE>, state))                                        \
-    M(SF, void, SetCheckIconOffset, (bool, horizontal), (int, offset))                                        \
-    M(SF, int, GetCheckIconOffset, (bool, horizontal))                                                        \
-    M(SF, void, SetCheckIconSize, (int, width), (int, height))                                                \
-    M(SF, int, GetCheckIconWidth)                                                                             \
-    M(SF, int, GetCheckIconHeight)                                                                            \
-    M(SF, void, SetCheckIconImage, (Enum<ORV::VALUESTATE>, valueState), (Enum<ORV::UISTATE>, uiState),        \
-        (const ORV::StrWrapper&, path))                                                                       \
-    M(SF, void, SetTextVisible, (bool, visible))                                                              \
-    M(SF, bool, IsTextVisible)                                                                                \
-    M(SF, void, SetTextHorOffset, (int, offset))                                                              \
-    M(SF, int, GetTextHorOffset)                                                                              \
-    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                                      \
-    M(SF, (ORV::StrWrapper, text), GetText)                                                                   \
-    M(SF, void, SetFontFamily, (const ORV::StrWrapper&, family))                                              \
-    M(SF, (ORV::StrWrapper, family), GetFontFamily)                                                           \
-    M(SF, void, SetFontSize, (int, size))                                                                     \
-    M(SF, int, GetFontSize)                                                                                   \
-    M(SF, void, SetFontColor, (const ORV::Color&, color, const ORVColor*))                                    \
-    M(SF, ORV::Color, GetFontColor)                                                                           \
-    M(SF, void, SetSelectState, (Enum<ORV::VALUESTATE>, state))                                               \
-    M(SF, Enum<ORV::VALUESTATE>, GetSelectState)                                                              \
-    M(SF, void, SetUseThreeState, (bool, threeState))                                                         \
-    M(SF, bool, IsUseThreeState)                                                                              \
-    /* "BgMouseUp", bound to "mouseUp" of the area "Background": the click. */                                \
-    M(S, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))
+#define ORV_KC_CHECKBOX_METHODS(M)                                                                              \
+    M(script_flat, void, SetBgDrawColor, (bool, drawColor))                                                     \
+    M(script_flat, bool, IsBgDrawColor)                                                                         \
+    M(script_flat, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackgroundImage, (Enum<ORV::UISTATE>, state))                 \
+    M(script_flat, void, SetBackgroundColor, (Enum<ORV::UISTATE>, state),                                       \
+        (const ORV::Color&, color, const ORVColor*))                                                            \
+    M(script_flat, ORV::Color, GetBackgroundColor, (Enum<ORV::UISTATE>, state))                                 \
+    M(script_flat, void, SetCheckIconOffset, (bool, horizontal), (int, offset))                                 \
+    M(script_flat, int, GetCheckIconOffset, (bool, horizontal))                                                 \
+    M(script_flat, void, SetCheckIconSize, (int, width), (int, height))                                         \
+    M(script_flat, int, GetCheckIconWidth)                                                                      \
+    M(script_flat, int, GetCheckIconHeight)                                                                     \
+    M(script_flat, void, SetCheckIconImage, (Enum<ORV::VALUESTATE>, valueState), (Enum<ORV::UISTATE>, uiState), \
+        (const ORV::StrWrapper&, path))                                                                         \
+    M(script_flat, void, SetTextVisible, (bool, visible))                                                       \
+    M(script_flat, bool, IsTextVisible)                                                                         \
+    M(script_flat, void, SetTextHorOffset, (int, offset))                                                       \
+    M(script_flat, int, GetTextHorOffset)                                                                       \
+    M(script_flat, void, SetText, (const ORV::StrWrapper&, text))                                               \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText)                                                         \
+    M(script_flat, void, SetFontFamily, (const ORV::StrWrapper&, family))                                       \
+    M(script_flat, OUT(ORV::StrWrapper, family), GetFontFamily)                                                 \
+    M(script_flat, void, SetFontSize, (int, size))                                                              \
+    M(script_flat, int, GetFontSize)                                                                            \
+    M(script_flat, void, SetFontColor, (const ORV::Color&, color, const ORVColor*))                             \
+    M(script_flat, ORV::Color, GetFontColor)                                                                    \
+    M(script_flat, void, SetSelectState, (Enum<ORV::VALUESTATE>, state))                                        \
+    M(script_flat, Enum<ORV::VALUESTATE>, GetSelectState)                                                       \
+    M(script_flat, void, SetUseThreeState, (bool, threeState))                                                  \
+    M(script_flat, bool, IsUseThreeState)                                                                       \
+    /* "BgMouseUp", bound to "mouseUp" of the area "Background": the click. */                                  \
+    M(script, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))
 
 class ORVKERNEL_API CORVCheckbox : public ORV::CORVCtrl<CORVCheckbox> {
 public:

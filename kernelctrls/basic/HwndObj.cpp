@@ -111,13 +111,4 @@ void CORVHwndObj::ReSize() {
         if (entry.visible) ORV::CJsCppAPIs::MoveCtrl(entry.window, rect.left, rect.top, rect.GetWidth(), rect.GetHeight());
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(HwndObj, CORVHwndObj)
-
-#define ORV_KC_PREFIX HwndObj
-ORV_KC_HWNDOBJ_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

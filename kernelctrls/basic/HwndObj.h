@@ -13,19 +13,19 @@
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
 #define ORV_KC_HWNDOBJ_METHODS(M)                                                   \
-    M(SF, void, SetBackColor, (const ORV::Color&, color))                           \
-    M(SF, ORV::Color, GetBackColor)                                                 \
+    M(script_flat, void, SetBackColor, (const ORV::Color&, color))                  \
+    M(script_flat, ORV::Color, GetBackColor)                                        \
     /* Adds the window (once) and shows it, whatever visible says. */               \
-    M(SF, void, Attach, (double, window), (bool, visible))                          \
+    M(script_flat, void, Attach, (double, window), (bool, visible))                 \
     /* Forgets the window; it is neither hidden nor moved. */                       \
-    M(SF, void, Detach, (double, window))                                           \
-    M(SF, void, DetachAll)                                                          \
-    M(SF, bool, IsAttachedHandleExits, (double, window))                            \
+    M(script_flat, void, Detach, (double, window))                                  \
+    M(script_flat, void, DetachAll)                                                 \
+    M(script_flat, bool, IsAttachedHandleExits, (double, window))                   \
     /* Showing one window hides every other; hiding one leaves the others alone. */ \
-    M(SF, void, SetWinObjVisible, (double, window), (bool, visible))                \
+    M(script_flat, void, SetWinObjVisible, (double, window), (bool, visible))       \
     /* The control's own visibility, and every attached window's with it. */        \
-    M(SFO, void, SetVisible, (bool, visible))                                       \
-    M(SF, void, ReSize)
+    M(script_flat_override, void, SetVisible, (bool, visible))                      \
+    M(script_flat, void, ReSize)
 
 class ORVKERNEL_API CORVHwndObj : public ORV::CORVCtrl<CORVHwndObj> {
 public:

@@ -13,14 +13,7 @@ namespace {
 
 const char kText[] = "Text";
 
-constexpr void (CORVLabel::*kOnFinishCreateArea)(ORV::CArea) = &CORVLabel::OnFinishCreate;
-constexpr void (CORVLabel::*kAutoSize)() = &CORVLabel::ReSize;
-
-const ORV::ScriptTable<CORVLabel> s_labelScripts{
-    ORV_KC_LABEL_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-    {"ReSize", ORV::script<kAutoSize>},
-};
+const ORV::ScriptTable<CORVLabel> s_labelScripts{ORV_KC_LABEL_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -188,13 +181,4 @@ bool CORVLabel::IsUseShellExcute() { return TextGraphic().GetUseShellExcute(m_ha
 void CORVLabel::SetOmit(bool omit) { TextGraphic().SetOmit(m_handle, omit); }
 bool CORVLabel::IsOmit() { return TextGraphic().IsOmit(m_handle); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(Label, CORVLabel)
-
-#define ORV_KC_PREFIX Label
-ORV_KC_LABEL_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -11,49 +11,53 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_LABEL_METHODS(M)                                                       \
-    M(SF, void, SetAutoResize, (bool, width), (bool, height))                         \
-    /* The control's current rectangle. */                                            \
-    M(SFO, int, GetWidth)                                                             \
-    M(SFO, int, GetHeight)                                                            \
-    /* Lines of the text as the engine lays it out; at least 1. */                    \
-    M(SF, int, GetTextLineCount)                                                      \
-    /* Background: the colour graphic when true, the picture when false. */           \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                      \
-    M(SF, bool, IsDrawColor)                                                          \
-    M(SF, void, SetBackGroundColor, (const ORV::Color&, color))                       \
-    M(SF, ORV::Color, GetBackGroundColor)                                             \
-    M(SF, void, SetBackGroundImage, (const ORV::StrWrapper&, path))                   \
-    M(SF, (ORV::StrWrapper, path), GetBackGroundImage)                                \
-    M(SF, void, SetText, (const ORV::StrWrapper&, text))                              \
-    M(SF, (ORV::StrWrapper, text), GetText)                                           \
-    M(SF, void, SetMultiLine, (bool, multiLine))                                      \
-    M(SF, bool, IsMultiLine)                                                          \
-    M(SF, void, SetFontSize, (int, size))                                             \
-    M(SF, int, GetFontSize)                                                           \
-    M(SF, void, SetFontColor, (const ORV::Color&, color))                             \
-    M(SF, ORV::Color, GetFontColor)                                                   \
-    M(SF, void, SetFontFamily, (const ORV::StrWrapper&, family))                      \
-    M(SF, (ORV::StrWrapper, family), GetFontFamily)                                   \
-    M(SF, void, SetUnderline, (bool, underline))                                      \
-    M(SF, bool, IsUnderline)                                                          \
-    M(SF, void, SetItalic, (bool, italic))                                            \
-    M(SF, bool, IsItalic)                                                             \
-    M(SF, void, SetBold, (bool, bold))                                                \
-    M(SF, bool, IsBold)                                                               \
-    /* horizontal: "left", "center", "right"; otherwise "top", "middle", "bottom". */ \
-    M(SF, void, SetAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))    \
-    M(SF, (ORV::StrWrapper, align), GetAlignType, (bool, horizontal))                 \
-    M(SF, void, SetHyperLink, (bool, hyperlink))                                      \
-    M(SF, bool, IsHyperLink)                                                          \
-    M(SF, void, SetHyperLinkUrl, (const ORV::StrWrapper&, url))                       \
-    M(SF, (ORV::StrWrapper, url), GetHyperLinkUrl)                                    \
-    M(SF, void, SetUseShellExcute, (bool, use))                                       \
-    M(SF, bool, IsUseShellExcute)                                                     \
-    M(SF, void, SetOmit, (bool, omit))                                                \
-    M(SF, bool, IsOmit)                                                               \
-    /* "mouseUp" of "Text": raises 880 with the text. */                              \
-    M(S, void, itemId, (ORV::CArea, area), (int, x), (int, y))
+#define ORV_KC_LABEL_METHODS(M)                                                                     \
+    M(script_flat, void, SetAutoResize, (bool, width), (bool, height))                              \
+    /* The control's current rectangle. */                                                          \
+    M(script_flat_override, int, GetWidth)                                                          \
+    M(script_flat_override, int, GetHeight)                                                         \
+    /* Lines of the text as the engine lays it out; at least 1. */                                  \
+    M(script_flat, int, GetTextLineCount)                                                           \
+    /* Background: the colour graphic when true, the picture when false. */                         \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                           \
+    M(script_flat, bool, IsDrawColor)                                                               \
+    M(script_flat, void, SetBackGroundColor, (const ORV::Color&, color))                            \
+    M(script_flat, ORV::Color, GetBackGroundColor)                                                  \
+    M(script_flat, void, SetBackGroundImage, (const ORV::StrWrapper&, path))                        \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackGroundImage)                                  \
+    M(script_flat, void, SetText, (const ORV::StrWrapper&, text))                                   \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText)                                             \
+    M(script_flat, void, SetMultiLine, (bool, multiLine))                                           \
+    M(script_flat, bool, IsMultiLine)                                                               \
+    M(script_flat, void, SetFontSize, (int, size))                                                  \
+    M(script_flat, int, GetFontSize)                                                                \
+    M(script_flat, void, SetFontColor, (const ORV::Color&, color))                                  \
+    M(script_flat, ORV::Color, GetFontColor)                                                        \
+    M(script_flat, void, SetFontFamily, (const ORV::StrWrapper&, family))                           \
+    M(script_flat, OUT(ORV::StrWrapper, family), GetFontFamily)                                     \
+    M(script_flat, void, SetUnderline, (bool, underline))                                           \
+    M(script_flat, bool, IsUnderline)                                                               \
+    M(script_flat, void, SetItalic, (bool, italic))                                                 \
+    M(script_flat, bool, IsItalic)                                                                  \
+    M(script_flat, void, SetBold, (bool, bold))                                                     \
+    M(script_flat, bool, IsBold)                                                                    \
+    /* horizontal: "left", "center", "right"; otherwise "top", "middle", "bottom". */               \
+    M(script_flat, void, SetAlignType, (bool, horizontal), (const ORV::StrWrapper&, align))         \
+    M(script_flat, OUT(ORV::StrWrapper, align), GetAlignType, (bool, horizontal))                   \
+    M(script_flat, void, SetHyperLink, (bool, hyperlink))                                           \
+    M(script_flat, bool, IsHyperLink)                                                               \
+    M(script_flat, void, SetHyperLinkUrl, (const ORV::StrWrapper&, url))                            \
+    M(script_flat, OUT(ORV::StrWrapper, url), GetHyperLinkUrl)                                      \
+    M(script_flat, void, SetUseShellExcute, (bool, use))                                            \
+    M(script_flat, bool, IsUseShellExcute)                                                          \
+    M(script_flat, void, SetOmit, (bool, omit))                                                     \
+    M(script_flat, bool, IsOmit)                                                                    \
+    /* "mouseUp" of "Text": raises 880 with the text. */                                            \
+    M(script, void, itemId, (ORV::CArea, area), (int, x), (int, y))                                 \
+    /* "finishCreate" of "Text": the tooltip and the auto-size flags of the template. */            \
+    M(script, void, OnFinishCreate, (ORV::CArea, area))                                             \
+    /* Auto size: lays the control out, then sizes it to its text in the directions switched on. */ \
+    M(script, void, ReSize)
 
 class ORVKERNEL_API CORVLabel : public ORV::CORVCtrl<CORVLabel> {
 public:
@@ -70,11 +74,6 @@ public:
     int GetPreStyleType() override;
     using CORVCtrl::OnFinishCreate;
     using CORVCtrl::ReSize;
-
-    // "finishCreate" of "Text": the tooltip and the auto-size flags of the template.
-    void OnFinishCreate(ORV::CArea area);
-    // Auto size: lays the control out, then sizes it to its text in the directions switched on.
-    void ReSize();
 
     static ORV::MemberVarList& MemberVars();
 

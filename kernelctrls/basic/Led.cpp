@@ -13,10 +13,7 @@ using ORV::StrWrapper;
 
 namespace {
 
-const ORV::ScriptTable<CORVLed> s_ledScripts{
-    ORV_KC_LED_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVLed> s_ledScripts{ORV_KC_LED_METHODS(ORV_KC_SCRIPT)};
 
 // Placement is computed in 64 bits, so that large cell sizes or offsets cannot overflow; the
 // rectangles handed to the engine are clamped to 32 bits.
@@ -135,13 +132,4 @@ void CORVLed::CustomDrawFun(ORV::CRender render, ORV::CArea) {
     }
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(Led, CORVLed)
-
-#define ORV_KC_PREFIX Led
-ORV_KC_LED_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -13,22 +13,23 @@
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
 #define ORV_KC_LED_METHODS(M)                                                                        \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                     \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                            \
     /* The background fill: the property "sBgColor" that the graphic "bgColor" draws. */             \
-    M(SF, void, SetBgColor, (const ORV::Color&, color))                                              \
-    M(SF, void, SetBgImage, (const ORV::StrWrapper&, path))                                          \
-    M(SF, void, SetLEDText, (const ORV::StrWrapper&, text))                                          \
-    M(SF, void, SetLetterDictionary, (const ORV::StrWrapper&, dictionary))                           \
+    M(script_flat, void, SetBgColor, (const ORV::Color&, color))                                     \
+    M(script_flat, void, SetBgImage, (const ORV::StrWrapper&, path))                                 \
+    M(script_flat, void, SetLEDText, (const ORV::StrWrapper&, text))                                 \
+    M(script_flat, void, SetLetterDictionary, (const ORV::StrWrapper&, dictionary))                  \
     /* The sprite's path, taken whole. */                                                            \
-    M(SF, void, SetLetterImagePath, (const ORV::StrWrapper&, path))                                  \
-    M(S, void, SetNumberHeight, (int, height))                                                       \
-    M(S, void, SetNumberWidth, (int, width))                                                         \
-    M(S, void, SetNumberGap, (int, gap))                                                             \
-    M(S, void, SetNumberVerValue, (int, offset))                                                     \
-    M(S, void, SetNumberHorValue, (int, offset))                                                     \
+    M(script_flat, void, SetLetterImagePath, (const ORV::StrWrapper&, path))                         \
+    M(script, void, SetNumberHeight, (int, height))                                                  \
+    M(script, void, SetNumberWidth, (int, width))                                                    \
+    M(script, void, SetNumberGap, (int, gap))                                                        \
+    M(script, void, SetNumberVerValue, (int, offset))                                                \
+    M(script, void, SetNumberHorValue, (int, offset))                                                \
     /* "CustomDrawFun", the draw function of the graphic "textImage": one sprite cell per byte of */ \
     /* the text that the dictionary holds, placed by the alignments and offsets. */                  \
-    M(S, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))
+    M(script, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))                       \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVLed : public ORV::CORVCtrl<CORVLed> {
 public:

@@ -97,13 +97,4 @@ StrWrapper CORVLinkLabel::GetHyperLinkUrl() { return PropText("sHyperLinkUrl"); 
 void CORVLinkLabel::SetIsAutoOpenUrl(bool autoOpen) { SetProp("bAutoOpenUrl", autoOpen); }
 bool CORVLinkLabel::GetIsAutoOpenUrl() { return PropBool("bAutoOpenUrl"); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(LinkLabel, CORVLinkLabel)
-
-#define ORV_KC_PREFIX LinkLabel
-ORV_KC_LINKLABEL_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -8,33 +8,33 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_LINKLABEL_METHODS(M)                                                              \
-    /* Per UI state: the graphics "image" and "text" of the area "Text" in that state. */        \
-    M(SF, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path)) \
-    M(SF, void, SetFontColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))           \
-    /* The colour as the engine's colour text ("0xAARRGGBB"). */                                 \
-    M(SF, (ORV::StrWrapper, color), GetFontColor, (Enum<ORV::UISTATE>, state))                   \
-    M(SF, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))            \
-    M(SF, (ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                         \
-    M(SF, void, SetIsMultiLine, (Enum<ORV::UISTATE>, state), (bool, multiLine))                  \
-    M(SF, bool, GetIsMultiLine, (Enum<ORV::UISTATE>, state))                                     \
-    M(SF, void, SetFontSize, (Enum<ORV::UISTATE>, state), (int, size))                           \
-    M(SF, int, GetFontSize, (Enum<ORV::UISTATE>, state))                                         \
-    M(SF, void, SetFontFamily, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, family))    \
-    M(SF, (ORV::StrWrapper, family), GetFontFamily, (Enum<ORV::UISTATE>, state))                 \
-    M(SF, void, SetIsUnderline, (Enum<ORV::UISTATE>, state), (bool, underline))                  \
-    M(SF, bool, GetIsUnderline, (Enum<ORV::UISTATE>, state))                                     \
-    M(SF, void, SetIsItalic, (Enum<ORV::UISTATE>, state), (bool, italic))                        \
-    M(SF, bool, GetIsItalic, (Enum<ORV::UISTATE>, state))                                        \
-    M(SF, void, SetIsBold, (Enum<ORV::UISTATE>, state), (bool, bold))                            \
-    M(SF, bool, GetIsBold, (Enum<ORV::UISTATE>, state))                                          \
-    /* The hyperlink properties, which the template applies to the "press" text. */              \
-    M(SF, void, SetIsHyperLinkStyle, (bool, hyperlink))                                          \
-    M(SF, bool, GetIsHyperLinkStyle)                                                             \
-    M(SF, void, SetHyperLinkUrl, (const ORV::StrWrapper&, url))                                  \
-    M(SF, (ORV::StrWrapper, url), GetHyperLinkUrl)                                               \
-    M(SF, void, SetIsAutoOpenUrl, (bool, autoOpen))                                              \
-    M(SF, bool, GetIsAutoOpenUrl)
+#define ORV_KC_LINKLABEL_METHODS(M)                                                                       \
+    /* Per UI state: the graphics "image" and "text" of the area "Text" in that state. */                 \
+    M(script_flat, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path)) \
+    M(script_flat, void, SetFontColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))           \
+    /* The colour as the engine's colour text ("0xAARRGGBB"). */                                          \
+    M(script_flat, OUT(ORV::StrWrapper, color), GetFontColor, (Enum<ORV::UISTATE>, state))                \
+    M(script_flat, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))            \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                      \
+    M(script_flat, void, SetIsMultiLine, (Enum<ORV::UISTATE>, state), (bool, multiLine))                  \
+    M(script_flat, bool, GetIsMultiLine, (Enum<ORV::UISTATE>, state))                                     \
+    M(script_flat, void, SetFontSize, (Enum<ORV::UISTATE>, state), (int, size))                           \
+    M(script_flat, int, GetFontSize, (Enum<ORV::UISTATE>, state))                                         \
+    M(script_flat, void, SetFontFamily, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, family))    \
+    M(script_flat, OUT(ORV::StrWrapper, family), GetFontFamily, (Enum<ORV::UISTATE>, state))              \
+    M(script_flat, void, SetIsUnderline, (Enum<ORV::UISTATE>, state), (bool, underline))                  \
+    M(script_flat, bool, GetIsUnderline, (Enum<ORV::UISTATE>, state))                                     \
+    M(script_flat, void, SetIsItalic, (Enum<ORV::UISTATE>, state), (bool, italic))                        \
+    M(script_flat, bool, GetIsItalic, (Enum<ORV::UISTATE>, state))                                        \
+    M(script_flat, void, SetIsBold, (Enum<ORV::UISTATE>, state), (bool, bold))                            \
+    M(script_flat, bool, GetIsBold, (Enum<ORV::UISTATE>, state))                                          \
+    /* The hyperlink properties, which the template applies to the "press" text. */                       \
+    M(script_flat, void, SetIsHyperLinkStyle, (bool, hyperlink))                                          \
+    M(script_flat, bool, GetIsHyperLinkStyle)                                                             \
+    M(script_flat, void, SetHyperLinkUrl, (const ORV::StrWrapper&, url))                                  \
+    M(script_flat, OUT(ORV::StrWrapper, url), GetHyperLinkUrl)                                            \
+    M(script_flat, void, SetIsAutoOpenUrl, (bool, autoOpen))                                              \
+    M(script_flat, bool, GetIsAutoOpenUrl)
 
 class ORVKERNEL_API CORVLinkLabel : public ORV::CORVCtrl<CORVLinkLabel> {
 public:

@@ -174,13 +174,4 @@ void CORVProgressBar::FinishCreate() {
     SetProgressValue(PropText("sText"));
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(ProgressBar, CORVProgressBar)
-
-#define ORV_KC_PREFIX ProgressBar
-ORV_KC_PROGRESSBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

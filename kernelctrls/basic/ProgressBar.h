@@ -12,37 +12,37 @@
 // header (frame/MethodList.h).
 #define ORV_KC_PROGRESSBAR_METHODS(M)                                                                \
     /* A colour setter makes that part draw with colour, a picture setter with its picture. */       \
-    M(SF, void, SetBackColor, (const ORV::Color&, color))                                            \
-    M(SF, ORV::Color, GetBackColor)                                                                  \
-    M(SF, void, SetForeColor, (const ORV::Color&, color))                                            \
-    M(SF, ORV::Color, GetForeColor)                                                                  \
-    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                        \
-    M(SF, (ORV::StrWrapper, path), GetBackImage)                                                     \
-    M(SF, void, SetForeImage, (const ORV::StrWrapper&, path))                                        \
-    M(SF, (ORV::StrWrapper, path), GetForeImage)                                                     \
-    M(SF, void, SetTextVisible, (bool, visible))                                                     \
-    M(SF, bool, GetTextVisible)                                                                      \
+    M(script_flat, void, SetBackColor, (const ORV::Color&, color))                                   \
+    M(script_flat, ORV::Color, GetBackColor)                                                         \
+    M(script_flat, void, SetForeColor, (const ORV::Color&, color))                                   \
+    M(script_flat, ORV::Color, GetForeColor)                                                         \
+    M(script_flat, void, SetBackImage, (const ORV::StrWrapper&, path))                               \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackImage)                                         \
+    M(script_flat, void, SetForeImage, (const ORV::StrWrapper&, path))                               \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetForeImage)                                         \
+    M(script_flat, void, SetTextVisible, (bool, visible))                                            \
+    M(script_flat, bool, GetTextVisible)                                                             \
     /* The text graphic's font (the property "sText" stays as it is). */                             \
-    M(SF, void, SetFontSize, (int, size))                                                            \
-    M(SF, int, GetFontSize)                                                                          \
-    M(SF, void, SetFontColor, (const ORV::Color&, color))                                            \
-    M(SF, ORV::Color, GetFontColor)                                                                  \
+    M(script_flat, void, SetFontSize, (int, size))                                                   \
+    M(script_flat, int, GetFontSize)                                                                 \
+    M(script_flat, void, SetFontColor, (const ORV::Color&, color))                                   \
+    M(script_flat, ORV::Color, GetFontColor)                                                         \
     /* The foreground's inset at the left, top and bottom. */                                        \
-    M(SF, void, SetGap, (int, gap))                                                                  \
-    M(SF, int, GetGap)                                                                               \
+    M(script_flat, void, SetGap, (int, gap))                                                         \
+    M(script_flat, int, GetGap)                                                                      \
     /* Clamps the value into the range, stores it, sizes the bar, shows the value as text (when */   \
     /* the text is visible) and redraws. */                                                          \
-    M(SF, void, SetProgress, (int, value))                                                           \
-    M(SF, int, GetProgress)                                                                          \
+    M(script_flat, void, SetProgress, (int, value))                                                  \
+    M(script_flat, int, GetProgress)                                                                 \
     /* Takes the range only when minimum < maximum; the value is set again either way. */            \
-    M(F, void, SetRange, (int, minimum), (int, maximum))                                             \
+    M(flat, void, SetRange, (int, minimum), (int, maximum))                                          \
     /* Script functions, the template's setters of "min", "max" and "sText": one end of the range */ \
     /* without a test (then the value again), and the value read from a text's first ";"-field. */   \
-    M(S, void, SetMinValue, (int, minimum))                                                          \
-    M(S, void, SetMaxValue, (int, maximum))                                                          \
-    M(S, void, SetProgressValue, (const ORV::StrWrapper&, text))                                     \
+    M(script, void, SetMinValue, (int, minimum))                                                     \
+    M(script, void, SetMaxValue, (int, maximum))                                                     \
+    M(script, void, SetProgressValue, (const ORV::StrWrapper&, text))                                \
     /* "FinishCreate": completes the engine control, then takes the value from "sText". */           \
-    M(S, void, FinishCreate)
+    M(script, void, FinishCreate)
 
 class ORVKERNEL_API CORVProgressBar : public ORV::CORVCtrl<CORVProgressBar> {
 public:

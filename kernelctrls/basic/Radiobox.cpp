@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "flat/FlatBodies.h"
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
@@ -64,12 +65,7 @@ void WithRadioObject(const ORV::CCtrlBase& control, Call call) {
     ORV::CallSiblingOfType<CORVRadiobox>(control.GetJSObject(), "ORVRadiobox", call);
 }
 
-constexpr void (CORVRadiobox::*kOnFinishCreateArea)(ORV::CArea) = &CORVRadiobox::OnFinishCreate;
-
-const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{
-    ORV_KC_RADIOBOX_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-};
+const ORV::ScriptTable<CORVRadiobox> s_radioboxScripts{ORV_KC_RADIOBOX_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -326,16 +322,7 @@ void CORVRadiobox::SelectRadioInGroup(int key, const ORV::CCtrlBase& control) {
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(Radiobox, CORVRadiobox)
-
 // The flat name is spelt "Bg", the method's "BG".
-namespace {
-
 int32_t FlatIsBgDrawImgMode(CORVRadiobox* radiobox) { return OutBool(radiobox->IsBGDrawImgMode()); }
 
-}  // namespace
-
-#define ORV_KC_PREFIX Radiobox
-ORV_KC_RADIOBOX_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

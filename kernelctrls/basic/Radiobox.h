@@ -12,55 +12,57 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_RADIOBOX_METHODS(M)                                                                  \
-    M(SF, void, SetData, (ORV::StrWrapper, data))                                                   \
-    M(SF, (ORV::StrWrapper, data), GetData)                                                         \
-    /* Image mode: the background is drawn with its image graphic ("bDrawColor" false). */          \
-    M(SF, void, SetBGDrawImgMode, (bool, imageMode))                                                \
-    M(X, bool, IsBgDrawImgMode)                                                                     \
-    M(SF, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))    \
-    M(SF, (ORV::StrWrapper, path), GetBackgroundImage, (Enum<ORV::UISTATE>, state))                 \
-    M(SF, void, SetBackgroundColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))        \
-    M(SF, ORV::Color, GetBackgroundColor, (Enum<ORV::UISTATE>, state))                              \
-    M(SF, void, SetTextVisible, (bool, visible))                                                    \
-    M(SF, bool, IsTextVisible)                                                                      \
-    M(SF, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))               \
-    M(SF, (ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                            \
-    M(SF, void, SetTextColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))              \
-    M(SF, void, SetTextSize, (Enum<ORV::UISTATE>, state), (int, size))                              \
-    M(SF, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))          \
-    M(SF, (ORV::StrWrapper, path), GetIconImage, (Enum<ORV::UISTATE>, state))                       \
-    M(SF, void, SetIconOffset, (bool, horizontal), (int, offset))                                   \
-    M(SF, int, GetIconOffset, (bool, horizontal))                                                   \
-    M(SF, void, SetIconSize, (int, width), (int, height))                                           \
-    M(SF, int, GetIconWidth)                                                                        \
-    M(SF, int, GetIconHeight)                                                                       \
-    M(SF, void, SetIconVisible, (bool, visible))                                                    \
-    M(SF, bool, IsIconVisible)                                                                      \
-    /* Moves the control to another group (its registry record follows). */                         \
-    M(SF, void, SetGroupID, (int, group))                                                           \
-    M(SF, int, GetGroupID)                                                                          \
-    /* Shows this radio box selected or not; selecting raises event 464. Touches no other member */ \
-    /* of the group; a disabled radio box ignores it. */                                            \
-    M(SF, void, SelectRadio, (bool, select))                                                        \
-    /* true: selects this radio box within its group; false: deselects only this one. */            \
-    M(SF, void, SetSelectState, (bool, select))                                                     \
-    M(SF, bool, GetSelectState)                                                                     \
-    M(SF, void, SetUsePushLike, (bool, pushLike))                                                   \
-    M(SF, bool, IsUsePushLike)                                                                      \
-    M(S, bool, IsBGDrawImgMode)                                                                     \
-    /* Script functions bound in the template or called by scripts. */                              \
-    /* "SetPushLike", the setter of "bPushLike": hides or restores the icon, the text follows. */   \
-    M(S, void, SetPushLike, (bool, pushLike))                                                       \
-    /* "DestroyCtrl": leaves the registry. */                                                       \
-    M(S, void, DestroyCtrl)                                                                         \
-    /* "BgMouseUp", "mouseUp" of "Background": the click selects within the group. */               \
-    M(S, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                   \
-    /* Hover mirroring: while the pointer is over the icon or the text, both look alike. */         \
-    M(S, void, OnIconMouseMoveIn, (ORV::CArea, area))                                               \
-    M(S, void, OnTextMouseMoveIn, (ORV::CArea, area))                                               \
-    M(S, void, OnIconMouseMoveOut, (ORV::CArea, area))                                              \
-    M(S, void, OnTextMouseMoveOut, (ORV::CArea, area))
+#define ORV_KC_RADIOBOX_METHODS(M)                                                                        \
+    M(script_flat, void, SetData, (ORV::StrWrapper, data))                                                \
+    M(script_flat, OUT(ORV::StrWrapper, data), GetData)                                                   \
+    /* Image mode: the background is drawn with its image graphic ("bDrawColor" false). */                \
+    M(script_flat, void, SetBGDrawImgMode, (bool, imageMode))                                             \
+    M(flat_by_hand, bool, IsBgDrawImgMode)                                                                \
+    M(script_flat, void, SetBackgroundImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path)) \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackgroundImage, (Enum<ORV::UISTATE>, state))           \
+    M(script_flat, void, SetBackgroundColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))     \
+    M(script_flat, ORV::Color, GetBackgroundColor, (Enum<ORV::UISTATE>, state))                           \
+    M(script_flat, void, SetTextVisible, (bool, visible))                                                 \
+    M(script_flat, bool, IsTextVisible)                                                                   \
+    M(script_flat, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))            \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))                      \
+    M(script_flat, void, SetTextColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))           \
+    M(script_flat, void, SetTextSize, (Enum<ORV::UISTATE>, state), (int, size))                           \
+    M(script_flat, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetIconImage, (Enum<ORV::UISTATE>, state))                 \
+    M(script_flat, void, SetIconOffset, (bool, horizontal), (int, offset))                                \
+    M(script_flat, int, GetIconOffset, (bool, horizontal))                                                \
+    M(script_flat, void, SetIconSize, (int, width), (int, height))                                        \
+    M(script_flat, int, GetIconWidth)                                                                     \
+    M(script_flat, int, GetIconHeight)                                                                    \
+    M(script_flat, void, SetIconVisible, (bool, visible))                                                 \
+    M(script_flat, bool, IsIconVisible)                                                                   \
+    /* Moves the control to another group (its registry record follows). */                               \
+    M(script_flat, void, SetGroupID, (int, group))                                                        \
+    M(script_flat, int, GetGroupID)                                                                       \
+    /* Shows this radio box selected or not; selecting raises event 464. Touches no other member */       \
+    /* of the group; a disabled radio box ignores it. */                                                  \
+    M(script_flat, void, SelectRadio, (bool, select))                                                     \
+    /* true: selects this radio box within its group; false: deselects only this one. */                  \
+    M(script_flat, void, SetSelectState, (bool, select))                                                  \
+    M(script_flat, bool, GetSelectState)                                                                  \
+    M(script_flat, void, SetUsePushLike, (bool, pushLike))                                                \
+    M(script_flat, bool, IsUsePushLike)                                                                   \
+    M(script, bool, IsBGDrawImgMode)                                                                      \
+    /* Script functions bound in the template or called by scripts. */                                    \
+    /* "SetPushLike", the setter of "bPushLike": hides or restores the icon, the text follows. */         \
+    M(script, void, SetPushLike, (bool, pushLike))                                                        \
+    /* "DestroyCtrl": leaves the registry. */                                                             \
+    M(script, void, DestroyCtrl)                                                                          \
+    /* "BgMouseUp", "mouseUp" of "Background": the click selects within the group. */                     \
+    M(script, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                    \
+    /* Hover mirroring: while the pointer is over the icon or the text, both look alike. */               \
+    M(script, void, OnIconMouseMoveIn, (ORV::CArea, area))                                                \
+    M(script, void, OnTextMouseMoveIn, (ORV::CArea, area))                                                \
+    M(script, void, OnIconMouseMoveOut, (ORV::CArea, area))                                               \
+    M(script, void, OnTextMouseMoveOut, (ORV::CArea, area))                                               \
+    /* "OnFinishCreate", "finishCreate" of "Background": joins the group of "radioId". */                 \
+    M(script, void, OnFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVRadiobox : public ORV::CORVCtrl<CORVRadiobox> {
 public:
@@ -78,9 +80,6 @@ public:
     using CORVCtrl::OnFinishCreate;
 
     ORV_KC_RADIOBOX_METHODS(ORV_KC_DECLARE)
-
-    // "OnFinishCreate", "finishCreate" of "Background": joins the group of "radioId".
-    void OnFinishCreate(ORV::CArea area);
 
     // The plug-in's list of radio groups. key is the control's root id (GetRootORVId), so that
     // groups of different roots never meet; a control has at most one record per key.

@@ -14,10 +14,7 @@ using ORV::StrWrapper;
 
 namespace {
 
-const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{
-    ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVRoundPicture> s_roundPictureScripts{ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -83,13 +80,4 @@ void CORVRoundPicture::DrawRoundPicture(ORV::CRender render, ORV::CArea) {
     render.RestoreState();
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(RoundPicture, CORVRoundPicture)
-
-#define ORV_KC_PREFIX RoundPicture
-ORV_KC_ROUNDPICTURE_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

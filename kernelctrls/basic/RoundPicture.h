@@ -11,13 +11,14 @@
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
 #define ORV_KC_ROUNDPICTURE_METHODS(M)                                             \
-    M(SF, void, SetRadius, (int, radius))                                          \
-    M(SF, void, SetAutoSize, (bool, autoSize))                                     \
+    M(script_flat, void, SetRadius, (int, radius))                                 \
+    M(script_flat, void, SetAutoSize, (bool, autoSize))                            \
     /* The picture's path, taken whole. */                                         \
-    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                    \
-    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                 \
+    M(script_flat, void, SetPicturePath, (const ORV::StrWrapper&, path))           \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetPicturePath)                     \
     /* "DrawRoundPicture", the draw function of the graphic "drawRoundPicture". */ \
-    M(S, void, DrawRoundPicture, (ORV::CRender, render), (ORV::CArea, area))
+    M(script, void, DrawRoundPicture, (ORV::CRender, render), (ORV::CArea, area))  \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVRoundPicture : public ORV::CORVCtrl<CORVRoundPicture> {
 public:

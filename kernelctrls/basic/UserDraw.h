@@ -12,13 +12,13 @@
 // header (frame/MethodList.h).
 #define ORV_KC_USERDRAW_METHODS(M)                                                                  \
     /* The draw function := the value's raw pointer (a DrawFunction; null draws nothing). */        \
-    M(S, void, SetDrawFun, (CORVValue, function))                                                   \
+    M(script, void, SetDrawFun, (CORVValue, function))                                              \
     /* Hands the value to the engine as the draw function of the graphic "bgImg" itself; this */    \
     /* object's draw function stays as it is. */                                                    \
-    M(S, void, SetDrawFunPtr, (CORVValue, function))                                                \
+    M(script, void, SetDrawFunPtr, (CORVValue, function))                                           \
     /* "CustomDrawFun", the graphic's "drawFun": calls the draw function, if any, with copies of */ \
     /* the surface and the area. */                                                                 \
-    M(S, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))
+    M(script, void, CustomDrawFun, (ORV::CRender, render), (ORV::CArea, area))
 
 class ORVKERNEL_API CORVUserDraw : public ORV::CORVCtrl<CORVUserDraw> {
 public:

@@ -39,14 +39,4 @@ CORVValue CORVDragFoldLine::MemberVar(const char* name) { return Core().MemberVa
 ORV_KC_DRAGFOLDLINE_METHODS(ORV_KC_FORWARD)
 #undef ORV_KC_TARGET
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(DragFoldLine, CORVDragFoldLine)
-
-#define ORV_KC_PREFIX DragFoldLine
-ORV_KC_DRAGFOLDLINE_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
-
 #undef ORV_KC_CLASS

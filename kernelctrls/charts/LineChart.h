@@ -304,79 +304,80 @@ private:
 // chart alone and ZOOM(...) for the zoom chart alone. Each chart declares them under its own
 // name, so that a C++ host links against every method as the chart's (docs/plugins.md), and
 // defines each as passing the call on to the core (ORV_KC_FORWARD).
-#define ORV_KC_LINECHART_METHODS(M, DRAG, ZOOM)                                                                    \
-    M(SF, (ORV::StrWrapper, time), GetTimebyStartTime, (const ORV::StrWrapper&, start), (unsigned, slot, int32_t)) \
-    M(SF, double, GetMinByDataTime, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, time))               \
-    M(SF, double, GetYValueByData, (double, start), (double, value))                                               \
-    M(SF, void, SetScaleLineColor, (const ORV::Color&, colour))                                                    \
-    ZOOM(S, void, SetXScaleLineColor, (const ORV::Color&, colour))                                                 \
-    M(SF, void, IsShowYTriangle, (bool, show))                                                                     \
-    M(SF, void, SetTipRectWidth, (int, width))                                                                     \
-    M(SF, void, SetTipRectHeight, (int, height))                                                                   \
-    M(SF, void, SetTipFillColor, (const ORV::Color&, colour))                                                      \
-    M(SF, void, SetTipRectBorderColor, (const ORV::Color&, colour))                                                \
-    M(SF, void, SetTipTimeColor, (const ORV::Color&, colour))                                                      \
-    M(SF, void, SetTipContentColor, (const ORV::Color&, colour))                                                   \
-    M(SF, void, SetTipContentValueColor, (const ORV::Color&, colour))                                              \
-    DRAG(SF, void, IsYValueNum, (bool, numbers))                                                                   \
-    M(SF, void, IsShowTip, (bool, show))                                                                           \
-    ZOOM(S, void, IsShowHorTickMark, (bool, show))                                                                 \
-    ZOOM(S, void, IsShowVerTickMark, (bool, show))                                                                 \
-    ZOOM(S, void, IsGapUnitMin, (bool, minutes))                                                                   \
-    ZOOM(S, void, IsDragFunctionCenter, (bool, pans))                                                              \
-    M(SF, void, SetXLabelCount, (int, count))                                                                      \
-    M(SF, void, SetXStartTime, (const ORV::StrWrapper&, start))                                                    \
-    M(SF, void, SetXGapTime, (int, gap))                                                                           \
-    M(SF, void, SetXGapPixelMin, (double, pixels))                                                                 \
-    M(SF, void, SetYLabelCount, (int, count))                                                                      \
-    DRAG(SF, void, SetYStartValue, (int, start))                                                                   \
-    ZOOM(S, void, SetYStartValue, (double, start))                                                                 \
-    M(SF, void, SetYGapValue, (int, gap))                                                                          \
-    M(SF, void, SetYPiexlHundred, (double, pixels))                                                                \
-    M(SF, void, RemovelineByIndex, (int, line))                                                                    \
-    M(SF, void, RemoveAll)                                                                                         \
-    M(SF, void, SetTipBgAndBorderColor, (const ORV::Color&, fill), (const ORV::Color&, border))                    \
-    M(SF, void, AddData, (int, line), (int, slot), (double, value))                                                \
-    DRAG(SF, void, AddDataLF, (int, line), (int, slot), (const ORV::Color&, colour))                               \
-    DRAG(SF, void, AddLineLF, (int, line), (double, level), (int, width))                                          \
-    DRAG(SF, void, RemoveAllLF)                                                                                    \
-    M(SF, void, AddLine, (int, line), (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, unit),              \
-        (const ORV::Color&, colour), (int, width))                                                                 \
-    M(SF, void, SetZoomScale, (double, scale))                                                                     \
-    M(SF, double, GetZoomScale)                                                                                    \
-    M(SF, void, SetHorOffset, (double, offset))                                                                    \
-    M(SF, double, GetHorOffset)                                                                                    \
-    M(SF, int, GetHorDocOffset)                                                                                    \
-    M(SF, int, GetHorViewWidth)                                                                                    \
-    M(SF, void, SetTextSize, (int, size))                                                                          \
-    M(SF, void, SetHorLineColor, (const ORV::Color&, colour))                                                      \
-    M(SF, void, SetVerLineColor, (const ORV::Color&, colour))                                                      \
-    M(SF, void, SetHorFontColor, (const ORV::Color&, colour))                                                      \
-    M(SF, void, SetVerFontColor, (const ORV::Color&, colour))                                                      \
-    ZOOM(S, void, SetRegionColor, (const ORV::Color&, colour))                                                     \
-    ZOOM(S, void, IsShowBrokenLineInfo, (bool, show))                                                              \
-    M(SF, void, SetXAxesLabel, (const ORV::StrWrapper&, start), (int, gap))                                        \
-    DRAG(SF, void, SetYAxesLabel, (int, start), (int, gap))                                                        \
-    ZOOM(S, void, SetYAxesLabel, (double, start), (double, gap))                                                   \
-    M(S, void, SetYValueByData)                                                                                    \
-    M(SF, void, ReSize)                                                                                            \
-    M(S, void, ImgBgMouseDown, (ORV::CArea, area), (int, x), (int, y))                                             \
-    M(S, void, ImgBgMouseMove, (ORV::CArea, area), (int, x), (int, y))                                             \
-    M(S, void, ImgBgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                               \
-    M(S, void, OnAxisXMouseDown, (ORV::CArea, area), (int, x), (int, y))                                           \
-    M(S, void, OnAxisXMouseMove, (ORV::CArea, area), (int, x), (int, y))                                           \
-    M(S, void, OnAxisXMouseUp, (ORV::CArea, area), (int, x), (int, y))                                             \
-    M(S, void, OnAxisYMouseDown, (ORV::CArea, area), (int, x), (int, y))                                           \
-    M(S, void, OnAxisYMouseMove, (ORV::CArea, area), (int, x), (int, y))                                           \
-    M(S, void, OnAxisYMouseUp, (ORV::CArea, area), (int, x), (int, y))                                             \
-    M(S, void, OnBgWheelEvent, (ORV::CArea, area), (int, x), (int, xDelta), (int, y), (int, delta))                \
-    M(S, void, mouseUp, (int, x), (int, y))                                                                        \
-    M(S, void, OnBgFinishCreate)                                                                                   \
-    DRAG(S, void, CreateDemoData)                                                                                  \
-    M(S, void, DrawHorScaleLine, (ORV::CRender, render), (ORV::CArea, area))                                       \
-    M(S, void, DrawVerScaleLine, (ORV::CRender, render), (ORV::CArea, area))                                       \
-    ZOOM(S, void, SetLineInfoColor, (const ORV::Color&, colour))                                                   \
-    M(S, void, DrawCenterImage, (ORV::CRender, render), (ORV::CArea, area))
+#define ORV_KC_LINECHART_METHODS(M, DRAG, ZOOM)                                                                \
+    M(script_flat, OUT(ORV::StrWrapper, time), GetTimebyStartTime, (const ORV::StrWrapper&, start),            \
+        (unsigned, slot, int32_t))                                                                             \
+    M(script_flat, double, GetMinByDataTime, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, time))  \
+    M(script_flat, double, GetYValueByData, (double, start), (double, value))                                  \
+    M(script_flat, void, SetScaleLineColor, (const ORV::Color&, colour))                                       \
+    ZOOM(script, void, SetXScaleLineColor, (const ORV::Color&, colour))                                        \
+    M(script_flat, void, IsShowYTriangle, (bool, show))                                                        \
+    M(script_flat, void, SetTipRectWidth, (int, width))                                                        \
+    M(script_flat, void, SetTipRectHeight, (int, height))                                                      \
+    M(script_flat, void, SetTipFillColor, (const ORV::Color&, colour))                                         \
+    M(script_flat, void, SetTipRectBorderColor, (const ORV::Color&, colour))                                   \
+    M(script_flat, void, SetTipTimeColor, (const ORV::Color&, colour))                                         \
+    M(script_flat, void, SetTipContentColor, (const ORV::Color&, colour))                                      \
+    M(script_flat, void, SetTipContentValueColor, (const ORV::Color&, colour))                                 \
+    DRAG(script_flat, void, IsYValueNum, (bool, numbers))                                                      \
+    M(script_flat, void, IsShowTip, (bool, show))                                                              \
+    ZOOM(script, void, IsShowHorTickMark, (bool, show))                                                        \
+    ZOOM(script, void, IsShowVerTickMark, (bool, show))                                                        \
+    ZOOM(script, void, IsGapUnitMin, (bool, minutes))                                                          \
+    ZOOM(script, void, IsDragFunctionCenter, (bool, pans))                                                     \
+    M(script_flat, void, SetXLabelCount, (int, count))                                                         \
+    M(script_flat, void, SetXStartTime, (const ORV::StrWrapper&, start))                                       \
+    M(script_flat, void, SetXGapTime, (int, gap))                                                              \
+    M(script_flat, void, SetXGapPixelMin, (double, pixels))                                                    \
+    M(script_flat, void, SetYLabelCount, (int, count))                                                         \
+    DRAG(script_flat, void, SetYStartValue, (int, start))                                                      \
+    ZOOM(script, void, SetYStartValue, (double, start))                                                        \
+    M(script_flat, void, SetYGapValue, (int, gap))                                                             \
+    M(script_flat, void, SetYPiexlHundred, (double, pixels))                                                   \
+    M(script_flat, void, RemovelineByIndex, (int, line))                                                       \
+    M(script_flat, void, RemoveAll)                                                                            \
+    M(script_flat, void, SetTipBgAndBorderColor, (const ORV::Color&, fill), (const ORV::Color&, border))       \
+    M(script_flat, void, AddData, (int, line), (int, slot), (double, value))                                   \
+    DRAG(script_flat, void, AddDataLF, (int, line), (int, slot), (const ORV::Color&, colour))                  \
+    DRAG(script_flat, void, AddLineLF, (int, line), (double, level), (int, width))                             \
+    DRAG(script_flat, void, RemoveAllLF)                                                                       \
+    M(script_flat, void, AddLine, (int, line), (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, unit), \
+        (const ORV::Color&, colour), (int, width))                                                             \
+    M(script_flat, void, SetZoomScale, (double, scale))                                                        \
+    M(script_flat, double, GetZoomScale)                                                                       \
+    M(script_flat, void, SetHorOffset, (double, offset))                                                       \
+    M(script_flat, double, GetHorOffset)                                                                       \
+    M(script_flat, int, GetHorDocOffset)                                                                       \
+    M(script_flat, int, GetHorViewWidth)                                                                       \
+    M(script_flat, void, SetTextSize, (int, size))                                                             \
+    M(script_flat, void, SetHorLineColor, (const ORV::Color&, colour))                                         \
+    M(script_flat, void, SetVerLineColor, (const ORV::Color&, colour))                                         \
+    M(script_flat, void, SetHorFontColor, (const ORV::Color&, colour))                                         \
+    M(script_flat, void, SetVerFontColor, (const ORV::Color&, colour))                                         \
+    ZOOM(script, void, SetRegionColor, (const ORV::Color&, colour))                                            \
+    ZOOM(script, void, IsShowBrokenLineInfo, (bool, show))                                                     \
+    M(script_flat, void, SetXAxesLabel, (const ORV::StrWrapper&, start), (int, gap))                           \
+    DRAG(script_flat, void, SetYAxesLabel, (int, start), (int, gap))                                           \
+    ZOOM(script, void, SetYAxesLabel, (double, start), (double, gap))                                          \
+    M(script, void, SetYValueByData)                                                                           \
+    M(script_flat, void, ReSize)                                                                               \
+    M(script, void, ImgBgMouseDown, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(script, void, ImgBgMouseMove, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(script, void, ImgBgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
+    M(script, void, OnAxisXMouseDown, (ORV::CArea, area), (int, x), (int, y))                                  \
+    M(script, void, OnAxisXMouseMove, (ORV::CArea, area), (int, x), (int, y))                                  \
+    M(script, void, OnAxisXMouseUp, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(script, void, OnAxisYMouseDown, (ORV::CArea, area), (int, x), (int, y))                                  \
+    M(script, void, OnAxisYMouseMove, (ORV::CArea, area), (int, x), (int, y))                                  \
+    M(script, void, OnAxisYMouseUp, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(script, void, OnBgWheelEvent, (ORV::CArea, area), (int, x), (int, xDelta), (int, y), (int, delta))       \
+    M(script, void, mouseUp, (int, x), (int, y))                                                               \
+    M(script, void, OnBgFinishCreate)                                                                          \
+    DRAG(script, void, CreateDemoData)                                                                         \
+    M(script, void, DrawHorScaleLine, (ORV::CRender, render), (ORV::CArea, area))                              \
+    M(script, void, DrawVerScaleLine, (ORV::CRender, render), (ORV::CArea, area))                              \
+    ZOOM(script, void, SetLineInfoColor, (const ORV::Color&, colour))                                          \
+    M(script, void, DrawCenterImage, (ORV::CRender, render), (ORV::CArea, area))
 
 // The base of the two charts, between ORV::CORVCtrl and the chart class T, which names its kind
 // (T::kKind) and keeps its member-variable handles (T::s_vars, private to T, whose friend the

@@ -13,11 +13,7 @@ namespace {
 
 const ORV::MemberVarList& s_chartVars = CORVZoomBrokenLine::MemberVars();
 
-const ORV::ScriptTable<CORVZoomBrokenLine> s_chartScripts{
-    ORV_KC_ZOOMBROKENLINE_METHODS(ORV_KC_SCRIPT)
-    // The zoom chart makes no demo data: its script function only answers true.
-    {"CreateDemoData", ORV::ReturnTrue},
-};
+const ORV::ScriptTable<CORVZoomBrokenLine> s_chartScripts{ORV_KC_ZOOMBROKENLINE_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 

@@ -10,7 +10,10 @@
 #include "orv/Render.h"
 
 // Its methods: the line charts' list (LineChart.h) without the other chart's own.
-#define ORV_KC_ZOOMBROKENLINE_METHODS(M) ORV_KC_LINECHART_METHODS(M, ORV_KC_NONE, M)
+#define ORV_KC_ZOOMBROKENLINE_METHODS(M)                                \
+    ORV_KC_LINECHART_METHODS(M, ORV_KC_NONE, M)                         \
+    /* It makes no demo data: its script function only answers true. */ \
+    M(script_shared, ORV::ReturnTrue, "CreateDemoData")
 
 class ORVKERNEL_API CORVZoomBrokenLine : public CORVLineChart<CORVZoomBrokenLine> {
 public:

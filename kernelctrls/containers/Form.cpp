@@ -99,7 +99,6 @@ int CORVForm::GetPreStyleType() { return 6; }
 
 // ---- member variables ----
 
-
 ORV::CCtrlBase* CORVForm::MemberVar_vScrollBar() { return s_vScrollBar.Get(*this); }
 ORV::CCtrlBase* CORVForm::MemberVar_hScrollBar() { return s_hScrollBar.Get(*this); }
 LayData* CORVForm::MemberVar_vecVerCtrlLayData() { return s_verLayData.Get(*this); }
@@ -259,13 +258,4 @@ void CORVForm::HScrollHandle(const ORV::CCtrlBase&, const ORV::ORVArray& values)
     if (values.GetCount() >= 2) ScrollChildren(false, values[1].AsInt());
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE_PLAIN(Form, CORVForm)
-
-#define ORV_KC_PREFIX Form
-ORV_KC_FORM_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

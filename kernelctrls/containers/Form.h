@@ -19,53 +19,53 @@
 // header (frame/MethodList.h).
 #define ORV_KC_FORM_METHODS(M)                                                                      \
     /* ---- background ---- */                                                                      \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
-    M(SF, bool, IsDrawColor)                                                                        \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                           \
+    M(script_flat, bool, IsDrawColor)                                                               \
     /* The colour setters switch to colour drawing, the picture setters to picture drawing. */      \
-    M(SF, void, SetBackColor, (const ORV::Color&, color))                                           \
-    M(SF, ORV::Color, GetBackColor)                                                                 \
-    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                       \
-    M(SF, (ORV::StrWrapper, path), GetBackImage)                                                    \
-    M(SF, void, SetDisabledBackColor, (const ORV::Color&, color))                                   \
-    M(SF, ORV::Color, GetDisabledBackColor)                                                         \
-    M(SF, void, SetDisabledBackImage, (const ORV::StrWrapper&, path))                               \
-    M(SF, (ORV::StrWrapper, path), GetDisabledBackImage)                                            \
+    M(script_flat, void, SetBackColor, (const ORV::Color&, color))                                  \
+    M(script_flat, ORV::Color, GetBackColor)                                                        \
+    M(script_flat, void, SetBackImage, (const ORV::StrWrapper&, path))                              \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackImage)                                        \
+    M(script_flat, void, SetDisabledBackColor, (const ORV::Color&, color))                          \
+    M(script_flat, ORV::Color, GetDisabledBackColor)                                                \
+    M(script_flat, void, SetDisabledBackImage, (const ORV::StrWrapper&, path))                      \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetDisabledBackImage)                                \
     /* ---- stored settings ---- */                                                                 \
-    M(SF, bool, IsDragable)                                                                         \
-    M(SF, void, SetDragable, (bool, value))                                                         \
-    M(SF, bool, IsPrePixel)                                                                         \
-    M(SF, void, SetPrePixel, (bool, value))                                                         \
-    M(SF, bool, IsResizeable)                                                                       \
-    M(SF, void, SetResizeable, (bool, value))                                                       \
-    M(SF, int, GetLeftWidth)                                                                        \
-    M(SF, void, SetLeftWidth, (int, value))                                                         \
-    M(SF, int, GetRightWidth)                                                                       \
-    M(SF, void, SetRightWidth, (int, value))                                                        \
-    M(SF, int, GetTopHeight)                                                                        \
-    M(SF, void, SetTopHeight, (int, value))                                                         \
-    M(SF, int, GetBottomHeight)                                                                     \
-    M(SF, void, SetBottomHeight, (int, value))                                                      \
-    M(SF, int, GetDragMinWidth)                                                                     \
-    M(SF, void, SetDragMinWidth, (int, value))                                                      \
-    M(SF, int, GetDragMinHeight)                                                                    \
-    M(SF, void, SetDragMinHeight, (int, value))                                                     \
-    M(SF, int, GetDragMaxWidth)                                                                     \
-    M(SF, void, SetDragMaxWidth, (int, value))                                                      \
-    M(SF, int, GetDragMaxHeight)                                                                    \
-    M(SF, void, SetDragMaxHeight, (int, value))                                                     \
+    M(script_flat, bool, IsDragable)                                                                \
+    M(script_flat, void, SetDragable, (bool, value))                                                \
+    M(script_flat, bool, IsPrePixel)                                                                \
+    M(script_flat, void, SetPrePixel, (bool, value))                                                \
+    M(script_flat, bool, IsResizeable)                                                              \
+    M(script_flat, void, SetResizeable, (bool, value))                                              \
+    M(script_flat, int, GetLeftWidth)                                                               \
+    M(script_flat, void, SetLeftWidth, (int, value))                                                \
+    M(script_flat, int, GetRightWidth)                                                              \
+    M(script_flat, void, SetRightWidth, (int, value))                                               \
+    M(script_flat, int, GetTopHeight)                                                               \
+    M(script_flat, void, SetTopHeight, (int, value))                                                \
+    M(script_flat, int, GetBottomHeight)                                                            \
+    M(script_flat, void, SetBottomHeight, (int, value))                                             \
+    M(script_flat, int, GetDragMinWidth)                                                            \
+    M(script_flat, void, SetDragMinWidth, (int, value))                                             \
+    M(script_flat, int, GetDragMinHeight)                                                           \
+    M(script_flat, void, SetDragMinHeight, (int, value))                                            \
+    M(script_flat, int, GetDragMaxWidth)                                                            \
+    M(script_flat, void, SetDragMaxWidth, (int, value))                                             \
+    M(script_flat, int, GetDragMaxHeight)                                                           \
+    M(script_flat, void, SetDragMaxHeight, (int, value))                                            \
     /* ---- scrolling ---- */                                                                       \
     /* Binds the bars (a wrapper of nothing, or of a control that is no bar of that axis, binds */  \
     /* none), hides them, subscribes to their offsets and records every child's layout values. */   \
-    M(SF, void, SetScrollBar, (const ORV::CCtrlBase&, verBar, const ORVEngineHandle*),              \
+    M(script_flat, void, SetScrollBar, (const ORV::CCtrlBase&, verBar, const ORVEngineHandle*),     \
         (const ORV::CCtrlBase&, horBar, const ORVEngineHandle*))                                    \
     /* The engine's resize, then the bars sized from the children's overflow. */                    \
-    M(SO, void, ReSize, (bool, force))                                                              \
+    M(script_override, void, ReSize, (bool, force))                                                 \
     /* "resize" of "Background": raises 864 with its width and height. */                           \
-    M(S, void, bgResize, (ORV::CArea, area))                                                        \
+    M(script, void, bgResize, (ORV::CArea, area))                                                   \
     /* Event 545 / 273 of a bound bar: values [event, content offset, ...]. Every recorded child */ \
     /* goes to its recorded value minus the offset; a child added later stays where it is. */       \
-    M(S, void, VScrollHandle, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))      \
-    M(S, void, HScrollHandle, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))
+    M(script, void, VScrollHandle, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values)) \
+    M(script, void, HScrollHandle, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))
 
 class ORVKERNEL_API CORVForm : public ORV::CORVCtrl<CORVForm> {
 public:

@@ -54,10 +54,7 @@ namespace {
 
 const ORV::MemberVarList& s_outLookBarVars = CORVOutLookBar::MemberVars();
 
-const ORV::ScriptTable<CORVOutLookBar> s_outLookBarScripts{
-    ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVOutLookBar> s_outLookBarScripts{ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -326,15 +323,5 @@ void CORVOutLookBar::SetGroupHeight(int height) {
     }
     ReSize(false);
 }
-
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(OutLookBar, CORVOutLookBar)
-
-#define ORV_KC_PREFIX OutLookBar
-ORV_KC_OUTLOOKBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 
 #undef ORV_KC_CLASS

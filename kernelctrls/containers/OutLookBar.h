@@ -17,33 +17,35 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_OUTLOOKBAR_METHODS(M)                                                                                  \
-    /* "GroupCount", not the number of groups that exist. */                                                          \
-    M(SF, int, GetGroupCount)                                                                                         \
-    /* The child areas of area (a group counts its header). */                                                        \
-    M(SF, int, GetGroupItemCount, (ORV::CArea, area))                                                                 \
-    /* An empty area for an index outside the groups. */                                                              \
-    M(SF, ORV::CArea, GetGroupByIndex, (int, index))                                                                  \
-    M(SF, void, RemoveGroupByIndex, (int, index))                                                                     \
-    M(SF, void, RemoveAllGroup)                                                                                       \
-    M(SF, void, RemoveGroupItemByIndex, (ORV::CArea, area), (int, index))                                             \
-    /* On a group, its items only (the header stays); on any other area, all its children. */                         \
-    M(SF, void, RemoveAllGroupItem, (ORV::CArea, area))                                                               \
-    M(SF, void, SetGroupText, (const ORV::StrWrapper&, text))                                                         \
-    M(SF, void, SetGroupTextByIndex, (int, index), (const ORV::StrWrapper&, text))                                    \
-    M(SF, void, SetGroupIcon, (const ORV::StrWrapper&, path))                                                         \
-    M(SF, void, SetGroupIconByIndex, (int, index), (const ORV::StrWrapper&, path))                                    \
-    M(SF, void, SetGroupIconVisible, (bool, visible))                                                                 \
-    M(SF, void, SetGroupIconVisibleByIndex, (int, index), (bool, visible))                                            \
-    M(SF, void, SetItemTemp, (const ORV::StrWrapper&, name))                                                          \
-    M(SF, void, SetItemTempHeight, (int, height))                                                                     \
-    M(SF, void, SetItemGap, (int, gap))                                                                               \
-    M(SF, void, SetGroupHeight, (int, height))                                                                        \
-    M(SF, void, SetGroupExpandByIndex, (int, index))                                                                  \
-    M(SF, ORV::CArea, AppendGroup, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, caption))                 \
-    /* Without an item template control the item area is made and shows nothing. */                                   \
-    M(SF, ORV::CArea, AppendItem, (ORV::CArea, group), (int, value), (const ORV::StrWrapper&, name), (bool, refresh)) \
-    M(S, void, OnGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))
+#define ORV_KC_OUTLOOKBAR_METHODS(M)                                                                           \
+    /* "GroupCount", not the number of groups that exist. */                                                   \
+    M(script_flat, int, GetGroupCount)                                                                         \
+    /* The child areas of area (a group counts its header). */                                                 \
+    M(script_flat, int, GetGroupItemCount, (ORV::CArea, area))                                                 \
+    /* An empty area for an index outside the groups. */                                                       \
+    M(script_flat, ORV::CArea, GetGroupByIndex, (int, index))                                                  \
+    M(script_flat, void, RemoveGroupByIndex, (int, index))                                                     \
+    M(script_flat, void, RemoveAllGroup)                                                                       \
+    M(script_flat, void, RemoveGroupItemByIndex, (ORV::CArea, area), (int, index))                             \
+    /* On a group, its items only (the header stays); on any other area, all its children. */                  \
+    M(script_flat, void, RemoveAllGroupItem, (ORV::CArea, area))                                               \
+    M(script_flat, void, SetGroupText, (const ORV::StrWrapper&, text))                                         \
+    M(script_flat, void, SetGroupTextByIndex, (int, index), (const ORV::StrWrapper&, text))                    \
+    M(script_flat, void, SetGroupIcon, (const ORV::StrWrapper&, path))                                         \
+    M(script_flat, void, SetGroupIconByIndex, (int, index), (const ORV::StrWrapper&, path))                    \
+    M(script_flat, void, SetGroupIconVisible, (bool, visible))                                                 \
+    M(script_flat, void, SetGroupIconVisibleByIndex, (int, index), (bool, visible))                            \
+    M(script_flat, void, SetItemTemp, (const ORV::StrWrapper&, name))                                          \
+    M(script_flat, void, SetItemTempHeight, (int, height))                                                     \
+    M(script_flat, void, SetItemGap, (int, gap))                                                               \
+    M(script_flat, void, SetGroupHeight, (int, height))                                                        \
+    M(script_flat, void, SetGroupExpandByIndex, (int, index))                                                  \
+    M(script_flat, ORV::CArea, AppendGroup, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, caption)) \
+    /* Without an item template control the item area is made and shows nothing. */                            \
+    M(script_flat, ORV::CArea, AppendItem, (ORV::CArea, group), (int, value), (const ORV::StrWrapper&, name),  \
+        (bool, refresh))                                                                                       \
+    M(script, void, OnGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))                                    \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVOutLookBar : public ORV::CORVCtrl<CORVOutLookBar> {
 public:

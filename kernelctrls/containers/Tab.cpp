@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flat/FlatBodies.h"
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
@@ -73,18 +74,7 @@ namespace {
 
 const ORV::MemberVarList& s_tabVars = CORVTab::MemberVars();
 
-const ORV::ScriptTable<CORVTab> s_tabScripts{
-    ORV_KC_TAB_METHODS(ORV_KC_SCRIPT)
-    {"AppendItem", ORV::script<&CORVTab::AppendItemForScript>},
-    {"InsertItem", ORV::script<&CORVTab::InsertItemForScript>},
-    {"ReAllocateItems", ORV::ReturnTrue},
-    {"GetTabItemByID", ORV::script<&CORVTab::TabItemAreaByID>},
-    {"GetTabItemByIndex", ORV::script<&CORVTab::TabItemAreaByIndex>},
-    {"itemMouseMoveOut", ORV::ReturnTrue},
-    {"itemMouseMove", ORV::ReturnTrue},
-    {"ItemCloseMouseMove", ORV::ReturnTrue},
-    {"ItemCloseMouseMoveOut", ORV::ReturnTrue},
-};
+const ORV::ScriptTable<CORVTab> s_tabScripts{ORV_KC_TAB_METHODS(ORV_KC_SCRIPT)};
 
 const StrWrapper kChecked("Checked");
 const StrWrapper kUnchecked("Unchecked");
@@ -109,7 +99,6 @@ StrWrapper CORVTab::GetTypeName() { return StrWrapper("ORVTab"); }
 int CORVTab::GetPreStyleType() { return 2; }
 
 // ---- member variables ----
-
 
 ORV::ORVArray* CORVTab::MemberVar_PopupItemColor() { return s_popupItemColor.Get(*this); }
 ORV::ORVArray* CORVTab::MemberVar_TabItems() { return s_tabItems.Get(*this); }
@@ -605,16 +594,7 @@ void CORVTab::SetComboText(const CORVValue&, const ORV::ORVArray& values) {
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(Tab, CORVTab)
-
 // The flat name of selecting an item by its index.
-namespace {
-
 int32_t FlatSetSelectItemByIndex(CORVTab* tab, int32_t index) { return OutBool(tab->SetSelectItem(index)); }
 
-}  // namespace
-
-#define ORV_KC_PREFIX Tab
-ORV_KC_TAB_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

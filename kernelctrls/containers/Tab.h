@@ -24,84 +24,102 @@ class CORVScrollBar;
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_TAB_METHODS(M)                                                                                          \
-    M(F, CORVTabItem*, AppendItem, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, text), (int, id),          \
-        (const ORV::StrWrapper&, icon))                                                                                \
-    M(SF, (ORV::ORVArray&, items, ORV::flat::Pointers), GetItemArray)                                                  \
-    M(SF, int, GetItemCount)                                                                                           \
-    M(SF, (ORV::StrWrapper, data), GetItemDataById, (int, id))                                                         \
-    M(SF, (ORV::StrWrapper, data), GetItemDataByIndex, (int, index))                                                   \
-    M(SF, (uint64_t, , int32_t), GetItemIndex, (ORV::CArea, area, const ORVEngineHandle*))                             \
-    M(SF, int, GetItemIndexByName, (const ORV::StrWrapper&, name))                                                     \
-    M(SF, (ORV::StrWrapper, text), GetItemTextByIndex, (int, index))                                                   \
-    M(SF, int, GetItemsTotalWidth)                                                                                     \
-    M(SF, ORV::CArea&, GetSelectedArea)                                                                                \
-    M(SF, int, GetSelectedItemID)                                                                                      \
-    M(SF, uint64_t, GetSelectedItemIndex)                                                                              \
-    M(SF, void, GetUpdateItemNameByName, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, newName))            \
-    /* Null for a negative index; an index past the end appends. */                                                    \
-    M(F, CORVTabItem*, InsertItem, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, text), (int, id),          \
-        (int, index), (const ORV::StrWrapper&, dataAndIcon))                                                           \
-    M(SF, bool, IsBgDrawColor)                                                                                         \
-    M(SF, void, RemoveAll)                                                                                             \
-    M(SF, void, RemoveByIndex, (int, index))                                                                           \
-    M(SF, void, RemoveItemById, (int, id))                                                                             \
-    M(SF, void, ReSize)                                                                                                \
-    M(SF, void, SetBgColor, (const ORV::Color&, color))                                                                \
-    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                                     \
-    M(SF, void, SetBgImage, (const ORV::StrWrapper&, path))                                                            \
-    M(SF, void, SetFontColorByState, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                          \
-    M(SF, void, SetFontFamilyByState, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, family))                   \
-    M(SF, void, SetFontSizeByState, (Enum<ORV::UISTATE>, state), (int, size))                                          \
-    M(SF, void, SetItemBgByIndexAndState, (const ORV::StrWrapper&, path), (Enum<ORV::UISTATE>, state), (int, index))   \
-    M(SF, void, SetItemDataById, (int, id), (const ORV::StrWrapper&, data))                                            \
-    M(SF, void, SetItemDataByIndex, (int, index), (const ORV::StrWrapper&, data))                                      \
-    M(SF, void, SetItemIconByIndexAndState, (const ORV::StrWrapper&, path), (Enum<ORV::UISTATE>, state), (int, index)) \
-    M(SF, void, SetItemIconVisible, (bool, visible))                                                                   \
-    M(SF, void, SetItemIconVisibleByIndex, (int, index), (bool, visible))                                              \
-    M(SF, void, SetItemPageVisible, (bool, visible))                                                                   \
-    M(SF, void, SetItemTextByIndex, (int, index), (const ORV::StrWrapper&, text))                                      \
-    M(SF, void, SetItemTextByStateAndIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text)) \
-    M(SF, void, SetItemTextHorOffset, (int, offset))                                                                   \
-    M(SF, void, SetMoreBtnVisible, (bool, visible))                                                                    \
-    /* The popup's style (SetPopup..., SetScroll...) applies at its next opening; -1 keeps its own. */                 \
-    M(SF, void, SetPopupBgColor, (const ORV::Color&, color))                                                           \
-    M(SF, void, SetPopupBgDrawColor, (bool, drawColor))                                                                \
-    M(SF, void, SetPopupFontColor, (const ORV::Color&, color))                                                         \
-    M(SF, void, SetPopupFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                                   \
-    M(SF, void, SetPopupFontHorValue, (int, offset))                                                                   \
-    M(SF, void, SetPopupFontSize, (int, size))                                                                         \
-    /* The colour (text) of the popup rows in UI state number state. */                                                \
-    M(SF, void, SetPopupItemColor, (int, state), (const ORV::StrWrapper&, color))                                      \
-    M(SF, void, SetPopupItemDrawColor, (bool, drawColor))                                                              \
-    M(SF, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                                    \
-    M(SF, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))               \
-    M(SF, void, SetScrollDownBtnImgPath, (int, state), (const ORV::StrWrapper&, path),                                 \
-        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                              \
-    M(SF, void, SetScrollDownBtnSize, (int, width), (int, height))                                                     \
-    /* The popup scroll bar's pictures in UI state number state. */                                                    \
-    M(SF, void, SetScrollThumbImgPath, (int, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), \
-        (const ORV::StrWrapper&, nine))                                                                                \
-    M(SF, void, SetScrollThumbWidth, (int, width))                                                                     \
-    M(SF, void, SetScrollUpBtnImgPath, (int, state), (const ORV::StrWrapper&, path), (const ORV::StrWrapper&, source), \
-        (const ORV::StrWrapper&, nine))                                                                                \
-    M(SF, void, SetScrollUpBtnSize, (int, width), (int, height))                                                       \
-    M(SF, void, SetSelectedArea, (ORV::CArea, area, const ORVEngineHandle*))                                           \
-    M(SF, bool, SetSelectItem, (int, index))                                                                           \
-    M(SF, void, SetSelectItemById, (int, id))                                                                          \
-    M(X, bool, SetSelectItemByIndex, (int, index))                                                                     \
-    M(S, void, VisibleReSize, (bool, pageVisible))                                                                     \
-    M(S, void, CreateDemoData)                                                                                         \
-    /* ---- script functions of the template's events and of the popup ---- */                                         \
-    M(S, void, onFinishCreate, (ORV::CArea, area))                                                                     \
-    M(S, void, itemClick, (ORV::CArea, area), (int, x), (int, y))                                                      \
-    M(S, void, itemMouseRDown, (ORV::CArea, area), (int, x), (int, y))                                                 \
-    M(S, void, ItemIconClick, (ORV::CArea, icon))                                                                      \
-    M(S, void, ItemCloseClick, (ORV::CArea, button))                                                                   \
-    M(S, void, BtnMoreClick, (ORV::CArea, area), (int, x), (int, y))                                                   \
-    M(S, void, BtnMoreMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                                            \
-    /* Event 452 of the popup: values [event, chosen name, ...]. */                                                    \
-    M(S, void, SetComboText, (const CORVValue&, sender), (const ORV::ORVArray&, values))
+#define ORV_KC_TAB_METHODS(M)                                                                                     \
+    M(flat, CORVTabItem*, AppendItem, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, text), (int, id),  \
+        (const ORV::StrWrapper&, icon))                                                                           \
+    M(script_flat, OUT(ORV::ORVArray&, items, ORV::flat::Pointers), GetItemArray)                                 \
+    M(script_flat, int, GetItemCount)                                                                             \
+    M(script_flat, OUT(ORV::StrWrapper, data), GetItemDataById, (int, id))                                        \
+    M(script_flat, OUT(ORV::StrWrapper, data), GetItemDataByIndex, (int, index))                                  \
+    M(script_flat, AS(uint64_t, int32_t), GetItemIndex, (ORV::CArea, area, const ORVEngineHandle*))               \
+    M(script_flat, int, GetItemIndexByName, (const ORV::StrWrapper&, name))                                       \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetItemTextByIndex, (int, index))                                  \
+    M(script_flat, int, GetItemsTotalWidth)                                                                       \
+    M(script_flat, ORV::CArea&, GetSelectedArea)                                                                  \
+    M(script_flat, int, GetSelectedItemID)                                                                        \
+    M(script_flat, uint64_t, GetSelectedItemIndex)                                                                \
+    M(script_flat, void, GetUpdateItemNameByName, (const ORV::StrWrapper&, name),                                 \
+        (const ORV::StrWrapper&, newName))                                                                        \
+    /* Null for a negative index; an index past the end appends. */                                               \
+    M(flat, CORVTabItem*, InsertItem, (const ORV::StrWrapper&, name), (const ORV::StrWrapper&, text), (int, id),  \
+        (int, index), (const ORV::StrWrapper&, dataAndIcon))                                                      \
+    M(script_flat, bool, IsBgDrawColor)                                                                           \
+    M(script_flat, void, RemoveAll)                                                                               \
+    M(script_flat, void, RemoveByIndex, (int, index))                                                             \
+    M(script_flat, void, RemoveItemById, (int, id))                                                               \
+    M(script_flat, void, ReSize)                                                                                  \
+    M(script_flat, void, SetBgColor, (const ORV::Color&, color))                                                  \
+    M(script_flat, void, SetBgDrawColor, (bool, drawColor))                                                       \
+    M(script_flat, void, SetBgImage, (const ORV::StrWrapper&, path))                                              \
+    M(script_flat, void, SetFontColorByState, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))            \
+    M(script_flat, void, SetFontFamilyByState, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, family))     \
+    M(script_flat, void, SetFontSizeByState, (Enum<ORV::UISTATE>, state), (int, size))                            \
+    M(script_flat, void, SetItemBgByIndexAndState, (const ORV::StrWrapper&, path), (Enum<ORV::UISTATE>, state),   \
+        (int, index))                                                                                             \
+    M(script_flat, void, SetItemDataById, (int, id), (const ORV::StrWrapper&, data))                              \
+    M(script_flat, void, SetItemDataByIndex, (int, index), (const ORV::StrWrapper&, data))                        \
+    M(script_flat, void, SetItemIconByIndexAndState, (const ORV::StrWrapper&, path), (Enum<ORV::UISTATE>, state), \
+        (int, index))                                                                                             \
+    M(script_flat, void, SetItemIconVisible, (bool, visible))                                                     \
+    M(script_flat, void, SetItemIconVisibleByIndex, (int, index), (bool, visible))                                \
+    M(script_flat, void, SetItemPageVisible, (bool, visible))                                                     \
+    M(script_flat, void, SetItemTextByIndex, (int, index), (const ORV::StrWrapper&, text))                        \
+    M(script_flat, void, SetItemTextByStateAndIndex, (int, index), (Enum<ORV::UISTATE>, state),                   \
+        (const ORV::StrWrapper&, text))                                                                           \
+    M(script_flat, void, SetItemTextHorOffset, (int, offset))                                                     \
+    M(script_flat, void, SetMoreBtnVisible, (bool, visible))                                                      \
+    /* The popup's style (SetPopup..., SetScroll...) applies at its next opening; -1 keeps its own. */            \
+    M(script_flat, void, SetPopupBgColor, (const ORV::Color&, color))                                             \
+    M(script_flat, void, SetPopupBgDrawColor, (bool, drawColor))                                                  \
+    M(script_flat, void, SetPopupFontColor, (const ORV::Color&, color))                                           \
+    M(script_flat, void, SetPopupFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                     \
+    M(script_flat, void, SetPopupFontHorValue, (int, offset))                                                     \
+    M(script_flat, void, SetPopupFontSize, (int, size))                                                           \
+    /* The colour (text) of the popup rows in UI state number state. */                                           \
+    M(script_flat, void, SetPopupItemColor, (int, state), (const ORV::StrWrapper&, color))                        \
+    M(script_flat, void, SetPopupItemDrawColor, (bool, drawColor))                                                \
+    M(script_flat, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                      \
+    M(script_flat, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine)) \
+    M(script_flat, void, SetScrollDownBtnImgPath, (int, state), (const ORV::StrWrapper&, path),                   \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                         \
+    M(script_flat, void, SetScrollDownBtnSize, (int, width), (int, height))                                       \
+    /* The popup scroll bar's pictures in UI state number state. */                                               \
+    M(script_flat, void, SetScrollThumbImgPath, (int, state), (const ORV::StrWrapper&, path),                     \
+        (const ORV::StrWrapper&, source),                                                                         \
+        (const ORV::StrWrapper&, nine))                                                                           \
+    M(script_flat, void, SetScrollThumbWidth, (int, width))                                                       \
+    M(script_flat, void, SetScrollUpBtnImgPath, (int, state), (const ORV::StrWrapper&, path),                     \
+        (const ORV::StrWrapper&, source),                                                                         \
+        (const ORV::StrWrapper&, nine))                                                                           \
+    M(script_flat, void, SetScrollUpBtnSize, (int, width), (int, height))                                         \
+    M(script_flat, void, SetSelectedArea, (ORV::CArea, area, const ORVEngineHandle*))                             \
+    M(script_flat, bool, SetSelectItem, (int, index))                                                             \
+    M(script_flat, void, SetSelectItemById, (int, id))                                                            \
+    M(flat_by_hand, bool, SetSelectItemByIndex, (int, index))                                                     \
+    M(script, void, VisibleReSize, (bool, pageVisible))                                                           \
+    M(script, void, CreateDemoData)                                                                               \
+    /* ---- script functions of the template's events and of the popup ---- */                                    \
+    M(script, void, onFinishCreate, (ORV::CArea, area))                                                           \
+    M(script, void, itemClick, (ORV::CArea, area), (int, x), (int, y))                                            \
+    M(script, void, itemMouseRDown, (ORV::CArea, area), (int, x), (int, y))                                       \
+    M(script, void, ItemIconClick, (ORV::CArea, icon))                                                            \
+    M(script, void, ItemCloseClick, (ORV::CArea, button))                                                         \
+    M(script, void, BtnMoreClick, (ORV::CArea, area), (int, x), (int, y))                                         \
+    M(script, void, BtnMoreMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                                  \
+    /* Event 452 of the popup: values [event, chosen name, ...]. */                                               \
+    M(script, void, SetComboText, (const CORVValue&, sender), (const ORV::ORVArray&, values))                     \
+    /* The script forms that answer differently from the methods. */                                              \
+    M(script_as, bool, AppendItemForScript, "AppendItem", (const ORV::StrWrapper&, name),                         \
+        (const ORV::StrWrapper&, text), (int, id), (const ORV::StrWrapper&, icon))                                \
+    M(script_as, bool, InsertItemForScript, "InsertItem", (const ORV::StrWrapper&, name),                         \
+        (const ORV::StrWrapper&, text), (int, id), (int, index), (const ORV::StrWrapper&, dataAndIcon))           \
+    M(script_shared, ORV::ReturnTrue, "ReAllocateItems")                                                          \
+    M(script_as, ORV::CArea, TabItemAreaByID, "GetTabItemByID", (int, id))                                        \
+    M(script_as, ORV::CArea, TabItemAreaByIndex, "GetTabItemByIndex", (int, index))                               \
+    M(script_shared, ORV::ReturnTrue, "itemMouseMoveOut")                                                         \
+    M(script_shared, ORV::ReturnTrue, "itemMouseMove")                                                            \
+    M(script_shared, ORV::ReturnTrue, "ItemCloseMouseMove")                                                       \
+    M(script_shared, ORV::ReturnTrue, "ItemCloseMouseMoveOut")
 
 class ORVKERNEL_API CORVTab : public ORV::CORVCtrl<CORVTab> {
 public:
@@ -134,14 +152,6 @@ public:
     using CORVCtrl::ReSize;
     void SetItemAutoSize(bool autoSize);
     bool IsItemAutoSize();
-
-    // The script forms that answer differently from the methods.
-    bool AppendItemForScript(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id,
-                             const ORV::StrWrapper& icon);
-    bool InsertItemForScript(const ORV::StrWrapper& name, const ORV::StrWrapper& text, int id, int index,
-                             const ORV::StrWrapper& dataAndIcon);
-    ORV::CArea TabItemAreaByID(int id);
-    ORV::CArea TabItemAreaByIndex(int index);
 
     // ---- member variables ----
     ORV::ORVArray* MemberVar_PopupItemColor();

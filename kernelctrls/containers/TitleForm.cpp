@@ -46,10 +46,7 @@ namespace {
 
 const ORV::MemberVarList& s_titleFormVars = CORVTitleForm::MemberVars();
 
-const ORV::ScriptTable<CORVTitleForm> s_titleFormScripts{
-    ORV_KC_TITLEFORM_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVTitleForm> s_titleFormScripts{ORV_KC_TITLEFORM_METHODS(ORV_KC_SCRIPT)};
 
 // The right edge of an area's layout (horizontal value plus width), truncated toward zero.
 int FarEdge(CRelativeLayout* layout) {
@@ -74,7 +71,6 @@ int CORVTitleForm::GetPreStyleType() { return 5; }
 void CORVTitleForm::OnFinishCreate() { SetTitleTextWidth(); }
 
 // ---- member variables ----
-
 
 int CORVTitleForm::GetDragMinWidth() { return s_dragMinWidth.Get(*this); }
 void CORVTitleForm::SetDragMinWidth(int value) { s_dragMinWidth.Set(*this, value); }
@@ -228,13 +224,4 @@ void CORVTitleForm::Close() {
     if (ORV::CCtrlBase(self).GetType().GetLength() != 0) RaiseEvent(kCloseEvent);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(TitleForm, CORVTitleForm)
-
-#define ORV_KC_PREFIX TitleForm
-ORV_KC_TITLEFORM_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -15,49 +15,50 @@
 // header (frame/MethodList.h).
 #define ORV_KC_TITLEFORM_METHODS(M)                                                                    \
     /* ---- background ---- */                                                                         \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                       \
-    M(SF, bool, IsDrawColor)                                                                           \
-    M(SF, void, SetBackColor, (const ORV::Color&, color))                                              \
-    M(SF, ORV::Color, GetBackColor)                                                                    \
-    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                          \
-    M(SF, (ORV::StrWrapper, path), GetBackImage)                                                       \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                              \
+    M(script_flat, bool, IsDrawColor)                                                                  \
+    M(script_flat, void, SetBackColor, (const ORV::Color&, color))                                     \
+    M(script_flat, ORV::Color, GetBackColor)                                                           \
+    M(script_flat, void, SetBackImage, (const ORV::StrWrapper&, path))                                 \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackImage)                                           \
     /* ---- title bar ---- */                                                                          \
     /* The title's text; its style (font, colour, offsets) stays as it is, whatever the text holds. */ \
-    M(SF, void, SetTitleText, (const ORV::StrWrapper&, text))                                          \
-    M(SF, void, ShowTitleBarIcon, (bool, show))                                                        \
-    M(SF, void, ShowMinIcon, (bool, show))                                                             \
+    M(script_flat, void, SetTitleText, (const ORV::StrWrapper&, text))                                 \
+    M(script_flat, void, ShowTitleBarIcon, (bool, show))                                               \
+    M(script_flat, void, ShowMinIcon, (bool, show))                                                    \
     /* Show or hide a caption button, packing the visible ones at the right edge. */                   \
-    M(SF, void, ShowMaxIcon, (bool, show))                                                             \
-    M(SF, void, ShowCloseIcon, (bool, show))                                                           \
+    M(script_flat, void, ShowMaxIcon, (bool, show))                                                    \
+    M(script_flat, void, ShowCloseIcon, (bool, show))                                                  \
     /* The text from the icon's right edge to the leftmost visible caption button. */                  \
-    M(SF, void, SetTitleTextWidth)                                                                     \
+    M(script_flat, void, SetTitleTextWidth)                                                            \
     /* ---- stored settings ---- */                                                                    \
-    M(SF, int, GetDragMinWidth)                                                                        \
-    M(SF, void, SetDragMinWidth, (int, value))                                                         \
-    M(SF, int, GetDragMinHeight)                                                                       \
-    M(SF, void, SetDragMinHeight, (int, value))                                                        \
-    M(SF, int, GetTopHeight)                                                                           \
-    M(SF, void, SetTopHeight, (int, value))                                                            \
-    M(SF, int, GetBottomHeight)                                                                        \
-    M(SF, void, SetBottomHeight, (int, value))                                                         \
-    M(SF, int, GetLeftWidth)                                                                           \
-    M(SF, void, SetLeftWidth, (int, value))                                                            \
-    M(SF, int, GetRightWidth)                                                                          \
-    M(SF, void, SetRightWidth, (int, value))                                                           \
-    M(SF, bool, GetDragable)                                                                           \
-    M(SF, void, SetDragable, (bool, value))                                                            \
-    M(SF, bool, GetPrePixel)                                                                           \
-    M(SF, void, SetPrePixel, (bool, value))                                                            \
-    M(SF, bool, GetResizeable)                                                                         \
-    M(SF, void, SetResizeable, (bool, value))                                                          \
+    M(script_flat, int, GetDragMinWidth)                                                               \
+    M(script_flat, void, SetDragMinWidth, (int, value))                                                \
+    M(script_flat, int, GetDragMinHeight)                                                              \
+    M(script_flat, void, SetDragMinHeight, (int, value))                                               \
+    M(script_flat, int, GetTopHeight)                                                                  \
+    M(script_flat, void, SetTopHeight, (int, value))                                                   \
+    M(script_flat, int, GetBottomHeight)                                                               \
+    M(script_flat, void, SetBottomHeight, (int, value))                                                \
+    M(script_flat, int, GetLeftWidth)                                                                  \
+    M(script_flat, void, SetLeftWidth, (int, value))                                                   \
+    M(script_flat, int, GetRightWidth)                                                                 \
+    M(script_flat, void, SetRightWidth, (int, value))                                                  \
+    M(script_flat, bool, GetDragable)                                                                  \
+    M(script_flat, void, SetDragable, (bool, value))                                                   \
+    M(script_flat, bool, GetPrePixel)                                                                  \
+    M(script_flat, void, SetPrePixel, (bool, value))                                                   \
+    M(script_flat, bool, GetResizeable)                                                                \
+    M(script_flat, void, SetResizeable, (bool, value))                                                 \
     /* The maximise button's pictures (true: maximise, false: restore), and the window restored */     \
     /* (true) or maximised (false). */                                                                 \
-    M(S, void, SetMaxImg, (bool, maximizePictures))                                                    \
+    M(script, void, SetMaxImg, (bool, maximizePictures))                                               \
     /* ---- caption buttons (script functions of the template's events) ---- */                        \
-    M(S, void, DBClick)                                                                                \
-    M(S, void, Maximize)                                                                               \
-    M(S, void, Minimize)                                                                               \
-    M(S, void, Close)
+    M(script, void, DBClick)                                                                           \
+    M(script, void, Maximize)                                                                          \
+    M(script, void, Minimize)                                                                          \
+    M(script, void, Close)                                                                             \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVTitleForm : public ORV::CORVCtrl<CORVTitleForm> {
 public:

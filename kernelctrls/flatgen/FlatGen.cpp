@@ -1,13 +1,14 @@
-// Writes the kernel plug-in's public C header, include/OrvelleKernelCtrls.h, from the classes'
-// method lists (frame/MethodList.h), and the export check's list of its flat functions. Each
-// list is expanded with ORV_KC_FLAT_ONLY: the functions' names come stringised from the list and
-// their C types from the forms of frame/Flat.h, spelt by CNameOf below, so the header declares
-// exactly what the plug-in defines. The header's text around the declarations (its prologue, the
-// sections' titles and remarks) is kept here.
+// Writes the kernel plug-in's flat functions from the classes' method lists (frame/MethodList.h):
+// their definitions, one source per control (flat/<Prefix>Flat.cpp), the declarations of the
+// bodies written by hand (flat/FlatBodies.h), the public C header (include/OrvelleKernelCtrls.h)
+// and the export check's list. Each list is expanded with ORV_KC_FLAT_ONLY: the functions' names
+// come stringised from the list, their C types and conversions from the forms below (by the C++
+// type the list names), so the header declares exactly what the sources define. The text around
+// the declarations (the header's prologue, the sections' titles and remarks) is kept here.
 //
-//   FlatGen --write <header>       writes the header
-//   FlatGen --check <header>       fails, naming the first line that differs, unless the file is
-//                                  the header, byte for byte
+//   FlatGen --write <kernelctrls>  writes the sources and the header into that folder
+//   FlatGen --check <kernelctrls>  fails, naming the first line that differs, unless the folder
+//                                  holds them byte for byte (and no other source in flat/)
 //   FlatGen --functions <file>     writes ORV_KC_FLAT_FUNCTIONS(F), F(name) for every function
 //                                  in the header's order, and one such macro per section
 #include <cstdint>
@@ -18,6 +19,8 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -40,6 +43,7 @@
 #include "containers/OutLookBar.h"
 #include "containers/Tab.h"
 #include "containers/TitleForm.h"
+#include "flatgen/FlatWriter.h"
 #include "frame/Flat.h"
 #include "grid/DataGrid.h"
 #include "input/EditCtrl.h"
@@ -57,30 +61,8 @@
 #include "lists/TextList.h"
 #include "lists/TextListRecords.h"
 
-namespace {
-
-// ---- the C spelling of the flat functions' types ----
-
-// A C type that the header cannot spell does not compile here.
-template <class T>
-struct CNameOf;
-#define FLATGEN_C_NAME(Type, Spelling)                     \
-    template <>                                            \
-    struct CNameOf<Type> {                                 \
-        static constexpr std::string_view text = Spelling; \
-    };
-FLATGEN_C_NAME(void, "void")
-FLATGEN_C_NAME(int32_t, "int32_t")
-FLATGEN_C_NAME(uint64_t, "uint64_t")
-FLATGEN_C_NAME(double, "double")
-FLATGEN_C_NAME(ORVColor, "ORVColor")
-FLATGEN_C_NAME(ORVStrRecord, "ORVStrRecord")
-FLATGEN_C_NAME(ORVOutStrRecord, "ORVOutStrRecord")
-FLATGEN_C_NAME(ORVArrayRecord, "ORVArrayRecord")
-FLATGEN_C_NAME(ORV::ORVJSObject, "ORVEngineHandle")
-FLATGEN_C_NAME(tagRow, "tagRow")
 // The objects the header declares opaque: each control class and the records they hand out.
-#define FLATGEN_OBJECT(Class) FLATGEN_C_NAME(Class, #Class)
+FLATGEN_C_NAME(tagRow, "tagRow")
 FLATGEN_OBJECT(CORVAnimate)
 FLATGEN_OBJECT(CORVButton)
 FLATGEN_OBJECT(CORVCheckbox)
@@ -116,51 +98,9 @@ FLATGEN_OBJECT(CORVDataGridGroupItem)
 FLATGEN_OBJECT(CORVOutLookBar)
 FLATGEN_OBJECT(CORVDragFoldLine)
 
-// "const ORVStrRecord*", "int32_t", ...
-template <class T>
-std::string CName() {
-    if constexpr (std::is_pointer_v<T>) return CName<std::remove_pointer_t<T>>() + "*";
-    else if constexpr (std::is_const_v<T>) return "const " + CName<std::remove_const_t<T>>();
-    else return std::string(CNameOf<T>::text);
-}
+namespace {
 
-// ---- a list's flat functions ----
-
-struct Parameter {
-    std::string type;
-    std::string name;
-};
-
-struct Function {
-    std::string name;
-    std::string result;
-    std::vector<Parameter> parameters;
-    std::optional<Parameter> record;  // the output record, the last parameter
-};
-
-// One entry of a list as a Function (ORV_KC_FLAT_ONLY names only the flat functions).
-#define ORV_KC_FLAT_ENTRY(result, name, ...)                                    \
-    Function{#name, CName<ORV_KC_C_RESULT(result)>(),                          \
-             {__VA_OPT__(ORV_KC_EACH(FLATGEN_PARAMETER, __VA_ARGS__))},       \
-             ORV_KC_CAT(FLATGEN_RECORD_, ORV_KC_HAS_RECORD(result))(result)},
-#define FLATGEN_PARAMETER(parameter) \
-    Parameter { CName<ORV_KC_C_TYPE(parameter)>(), ORV_KC_STRING(ORV_KC_PARAMETER_NAME(parameter)) }
-#define FLATGEN_RECORD_(result) std::nullopt
-#define FLATGEN_RECORD_1(result) \
-    Parameter { CName<ORV_KC_C_RECORD_TYPE(result)>(), ORV_KC_STRING(ORV_KC_RECORD_NAME(result)) }
-
-// The flat functions of one class, Prefix_Name(Class* object, ...).
-struct Family {
-    std::string prefix;
-    std::string objectType;
-    std::string object;  // the name of the object parameter
-    std::vector<Function> functions;
-};
-
-template <class Class>
-Family FamilyOf(std::string prefix, std::string object, std::vector<Function> functions) {
-    return {std::move(prefix), CName<Class*>(), std::move(object), std::move(functions)};
-}
+using namespace flatgen;
 
 // ---- the header's text ----
 
@@ -271,8 +211,6 @@ struct Section {
     std::string types = {};  // declarations of other types the functions take
 };
 
-#define FLATGEN_FUNCTIONS(list) {list(ORV_KC_FLAT_ONLY)}
-
 std::vector<Section> Sections() {
     return {
         {"/* ---- animation (CORVAnimate) ---- */", {"CORVAnimate"},
@@ -334,7 +272,10 @@ std::vector<Section> Sections() {
          " * do nothing for a NULL cell, and their getters then write the empty text. */",
          {"CORVTextList", "CCellData"},
          {FamilyOf<CORVTextList>("TextList", "list", FLATGEN_FUNCTIONS(ORV_KC_TEXTLIST_METHODS)),
-          FamilyOf<CCellData>("TextListCell", "cell", FLATGEN_FUNCTIONS(ORV_KC_CELLDATA_METHODS))},
+          // A null cell (TextList_GetCell out of range) does nothing; the getters then write the
+          // empty text.
+          FamilyOf<CCellData>("TextListCell", "cell", FLATGEN_FUNCTIONS(ORV_KC_CELLDATA_METHODS),
+                               NullObject::DoesNothing)},
          "#ifdef __cplusplus\n"
          "struct tagRow;\n"
          "#else\n"
@@ -349,7 +290,8 @@ std::vector<Section> Sections() {
          {FamilyOf<CORVScrollContainer>("ScrollContainer", "container",
                                         FLATGEN_FUNCTIONS(ORV_KC_SCROLLCONTAINER_METHODS))}},
         {"/* ---- data grid (CORVDataGrid) ---- */", {"CORVDataGrid", "CORVDataGridGroupItem"},
-         {FamilyOf<CORVDataGrid>("DataGrid", "grid", FLATGEN_FUNCTIONS(ORV_KC_DATAGRID_METHODS))}},
+         {FamilyOf<CORVDataGrid>("DataGrid", "grid", FLATGEN_FUNCTIONS(ORV_KC_DATAGRID_METHODS),
+                                 NullObject::CallersError, {{"Compare", "ignored"}})}},
         {"/* ---- outlook bar (CORVOutLookBar) ---- */", {"CORVOutLookBar"},
          {FamilyOf<CORVOutLookBar>("OutLookBar", "bar", FLATGEN_FUNCTIONS(ORV_KC_OUTLOOKBAR_METHODS))}},
         {"/* ---- drag chart (CORVDragFoldLine) ---- */", {"CORVDragFoldLine"},
@@ -366,21 +308,8 @@ const std::map<std::string, std::string, std::less<>> kRemarks = {
     {"DataGrid_Compare", "/* The first argument is ignored: two texts compare as bytes (-1, 0 or 1). */"},
 };
 
-// A function whose object parameter has another name than its family's.
-const std::map<std::string, std::string, std::less<>> kObjectNames = {{"DataGrid_Compare", "ignored"}};
 
 // ---- the header ----
-
-
-std::string Declaration(const Family& family, const Function& function) {
-    const std::string name = family.prefix + "_" + function.name;
-    const auto renamed = kObjectNames.find(name);
-    std::string line = "ORVKC_API " + function.result + " " + name + "(" + family.objectType + " " +
-                       (renamed != kObjectNames.end() ? renamed->second : family.object);
-    for (const Parameter& parameter : function.parameters) line += ", " + parameter.type + " " + parameter.name;
-    if (function.record) line += ", " + function.record->type + " " + function.record->name;
-    return line + ");\n";
-}
 
 std::string Header() {
     std::string text = kPrologue;
@@ -393,12 +322,77 @@ std::string Header() {
         text += "ORVKC_API void " + control.prefix + "_Delete(void* " + control.object + ");\n";
         for (const Family& family : section.families)
             for (const Function& function : family.functions) {
-                const auto remark = kRemarks.find(family.prefix + "_" + function.name);
+                const auto remark = kRemarks.find(FlatName(family, function));
                 if (remark != kRemarks.end()) text += remark->second + "\n";
                 text += Declaration(family, function);
             }
     }
     return text + kEpilogue;
+}
+
+// ---- the sources ----
+
+// The class headers, one per section, found by the section's prefix.
+const char* const kClassHeaders[] = {
+    "basic/Animate.h",       "basic/Button.h",          "basic/Checkbox.h",       "basic/HwndObj.h",
+    "basic/Label.h",         "basic/Led.h",             "basic/LinkLabel.h",      "basic/ProgressBar.h",
+    "basic/Radiobox.h",      "basic/RoundPicture.h",    "charts/DragFoldLine.h",  "containers/Form.h",
+    "containers/OutLookBar.h", "containers/Tab.h",      "containers/TitleForm.h", "grid/DataGrid.h",
+    "input/EditCtrl.h",      "input/HScrollBar.h",      "input/NumberEdit.h",     "input/ScrollBar.h",
+    "input/ScrollContainer.h", "input/SliderBar.h",     "input/SplitterBar.h",    "input/VerSliderBar.h",
+    "lists/ComboBox.h",      "lists/CustomListView.h",  "lists/List.h",           "lists/PopupList.h",
+    "lists/TextList.h",
+};
+
+std::string ClassHeader(const Section& section) {
+    const std::string& prefix = section.families.front().prefix;
+    for (const std::string header : kClassHeaders)
+        if (header.ends_with("/" + prefix + ".h")) return header;
+    throw std::runtime_error("no class header for the section " + prefix);
+}
+
+// "button (CORVButton)", from the section's title.
+std::string What(const Section& section) {
+    std::string title = section.title.substr(0, section.title.find('\n'));
+    title = title.substr(std::string_view("/* ---- ").size());
+    return title.substr(0, title.find(" ----"));
+}
+
+const char* const kBodies = "flat/FlatBodies.h";
+
+std::string SourceName(const Section& section) { return "flat/" + section.families.front().prefix + "Flat.cpp"; }
+
+std::string Source(const Section& section) {
+    const std::string comment =
+        "// The flat functions of the " + What(section) + ", declared in include/OrvelleKernelCtrls.h,\n"
+        "// written from the method list in " + ClassHeader(section) + " by kernelctrls/flatgen: the build target\n"
+        "// kernel_flat_header rewrites this file with the header, and kernel_flat_header_test fails\n"
+        "// while either differs. Each converts its arguments (frame/Flat.h), calls its method or its\n"
+        "// body written by hand and converts the result; an exception ends in its neutral result.\n";
+    return flatgen::Source(comment, ClassHeader(section), kBodies, section.families);
+}
+
+// The declarations of the bodies written by hand.
+std::string Bodies() {
+    std::string text =
+        "#pragma once\n"
+        "// The bodies of the flat functions written by hand (the kinds flat_by_hand and\n"
+        "// script_flat_by_hand of frame/MethodList.h), declared from the method lists by kernelctrls/flatgen.\n"
+        "// Each is defined in its class's source and called by its flat function (flat/<Prefix>Flat.cpp),\n"
+        "// which carries the guard; it takes the flat function's C parameters and gives its C result.\n"
+        "#include \"OrvelleKernelCtrls.h\"\n";
+    for (const Section& section : Sections())
+        if (HasBodiesByHand(section.families))
+            text += "\n// " + What(section) + "\n" + BodyDeclarations(section.families);
+    return text;
+}
+
+// Every file the generator writes, by its path in the kernelctrls folder.
+std::vector<std::pair<std::string, std::string>> Files() {
+    std::vector<std::pair<std::string, std::string>> files = {{"include/OrvelleKernelCtrls.h", Header()},
+                                                              {kBodies, Bodies()}};
+    for (const Section& section : Sections()) files.emplace_back(SourceName(section), Source(section));
+    return files;
 }
 
 // ---- the export check's list ----
@@ -437,6 +431,10 @@ bool Write(const std::string& path, const std::string& text) {
 // 0 when the file holds the text; else 1, with the first line that differs.
 int Check(const std::string& path, const std::string& text) {
     std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::cerr << path << ": missing\n";
+        return 1;
+    }
     const std::string committed{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (committed == text) return 0;
     std::istringstream expected(text), actual(committed);
@@ -451,17 +449,51 @@ int Check(const std::string& path, const std::string& text) {
             break;
         }
     }
-    std::cerr << "build the target kernel_flat_header to rewrite it\n";
     return 1;
+}
+
+// The files in flat/ that the generator does not write (a class's that is gone).
+std::vector<std::filesystem::path> Strays(const std::filesystem::path& folder,
+                                          const std::vector<std::pair<std::string, std::string>>& files) {
+    std::set<std::filesystem::path> written;
+    for (const auto& [path, text] : files) written.insert(folder / path);
+    std::vector<std::filesystem::path> strays;
+    std::error_code listed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "flat", listed))
+        if (!written.count(entry.path())) strays.push_back(entry.path());
+    return strays;
+}
+
+int WriteAll(const std::filesystem::path& folder) {
+    const auto files = Files();
+    for (const std::filesystem::path& stray : Strays(folder, files)) std::filesystem::remove(stray);
+    for (const auto& [path, text] : files)
+        if (!Write((folder / path).string(), text)) return 1;
+    return 0;
+}
+
+int CheckAll(const std::filesystem::path& folder) {
+    const auto files = Files();
+    int differing = 0;
+    for (const auto& [path, text] : files) differing += Check((folder / path).string(), text);
+    for (const std::filesystem::path& stray : Strays(folder, files)) {
+        std::cerr << stray.string() << ": not written from the method lists\n";
+        ++differing;
+    }
+    if (differing) std::cerr << "build the target kernel_flat_header to rewrite them\n";
+    return differing ? 1 : 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::string mode = argc == 3 ? argv[1] : "";
-    if (mode == "--write") return Write(argv[2], Header()) ? 0 : 1;
-    if (mode == "--check") return Check(argv[2], Header());
+    if (mode == "--write") return WriteAll(argv[2]);
+    if (mode == "--check") return CheckAll(argv[2]);
     if (mode == "--functions") return Write(argv[2], FunctionList()) ? 0 : 1;
-    std::cerr << "usage: FlatGen --write|--check|--functions <file>\n";
+    std::cerr << "usage: FlatGen --write|--check <kernelctrls folder> | --functions <file>\n";
     return 2;
+} catch (const std::exception& error) {
+    std::cerr << "FlatGen: " << error.what() << "\n";
+    return 1;
 }

@@ -65,46 +65,46 @@ void OutTexts(ORVArrayRecord* record, std::span<const std::string> texts) { OutT
 
 void OutTexts(ORVArrayRecord* record, std::span<const StrWrapper> texts) { OutTextArray(record, texts); }
 
-// ---- array forms ----
+// ---- engine arrays ----
 
-ORVArray ParameterFormOf<ORVArray, Texts>::In(const ORVArrayRecord* record) {
+ORVArray InTexts(const ORVArrayRecord* record) {
     ORVArray values;
     for (const ORVStrRecord& item : InArray<ORVStrRecord>(record)) values.push_back(CORVValue(InText(&item)));
     return values;
 }
 
-ORVArray ParameterFormOf<ORVArray, Ints>::In(const ORVArrayRecord* record) {
+ORVArray InInts(const ORVArrayRecord* record) {
     ORVArray values;
     for (int32_t value : InArray<int32_t>(record)) values.push_back(CORVValue(value));
     return values;
 }
 
-void ResultFormOf<ORVArray, Texts>::Out(ORVArrayRecord* record, const ORVArray& texts) {
+void OutTexts(ORVArrayRecord* record, const ORVArray& texts) {
     std::vector<std::string> values;
     values.reserve(texts.GetCount());
     for (int i = 0; i < texts.GetCount(); ++i) values.push_back(texts[i].AsString().ToStdString());
-    OutTexts(record, values);
+    OutTexts(record, std::span<const std::string>(values));
 }
 
-void ResultFormOf<ORVArray, Ints>::Out(ORVArrayRecord* record, const ORVArray& ints) {
+void OutInts(ORVArrayRecord* record, const ORVArray& ints) {
     std::vector<int32_t> values;
     values.reserve(ints.GetCount());
     for (int i = 0; i < ints.GetCount(); ++i) values.push_back(ints[i].AsInt());
-    OutInts(record, values);
+    OutInts(record, std::span<const int32_t>(values));
 }
 
-void ResultFormOf<ORVArray, Pointers>::Out(ORVArrayRecord* record, const ORVArray& pointers) {
+void OutPointers(ORVArrayRecord* record, const ORVArray& pointers) {
     std::vector<void*> values;
     values.reserve(pointers.GetCount());
     for (int i = 0; i < pointers.GetCount(); ++i) values.push_back(pointers[i].AsPtr());
-    OutPointers(record, values);
+    OutPointers(record, std::span<void* const>(values));
 }
 
-void ResultFormOf<ORVArray, Handles>::Out(ORVArrayRecord* record, const ORVArray& objects) {
+void OutHandles(ORVArrayRecord* record, const ORVArray& objects) {
     std::vector<void*> values;
     values.reserve(objects.GetCount());
     for (int i = 0; i < objects.GetCount(); ++i) values.push_back(OutHandle(CObjectBase(objects[i].AsObject())));
-    OutPointers(record, values);
+    OutPointers(record, std::span<void* const>(values));
 }
 
 }  // namespace ORV::flat

@@ -4,16 +4,16 @@
 //
 //   M(kind, result, Name, (type, name)...)
 //
-// and the class's declarations, its script table, its flat functions (each with its exception
-// guard), their declarations in the public C header and the export check's list (both written by
-// flatgen/FlatGen.cpp) are generated from it:
+// and the class's declarations and its script table are expanded from it here, while
+// kernelctrls/flatgen writes from it the flat functions (flat/<Prefix>Flat.cpp, each with its
+// exception guard), their declarations in the public C header and the export check's list:
 //
 //   // Button.h (each line of the list ends in a backslash)
 //   #define ORV_KC_BUTTON_METHODS(M)
-//       M(SF, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))
-//       M(SF, (ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))
-//       M(SF, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color, const ORVColor*))
-//       M(S, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))
+//       M(script_flat, void, SetText, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, text))
+//       M(script_flat, OUT(ORV::StrWrapper, text), GetText, (Enum<ORV::UISTATE>, state))
+//       M(script_flat, void, SetBackColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color, const ORVColor*))
+//       M(script, void, SetIconImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))
 //
 //   class ORVKERNEL_API CORVButton : public ORV::CORVCtrl<CORVButton> {
 //   public:
@@ -22,32 +22,42 @@
 //   };
 //
 //   // Button.cpp
-//   #include "frame/Flat.h"
 //   #define ORV_KC_CLASS CORVButton
 //   const ORV::ScriptTable<CORVButton> s_buttonScripts{ORV_KC_BUTTON_METHODS(ORV_KC_SCRIPT)};
 //   ... the methods' definitions, written as usual ...
-//   ORV_FLAT_NEW_DELETE(Button, CORVButton)
-//   #define ORV_KC_PREFIX Button
-//   ORV_KC_BUTTON_METHODS(ORV_KC_FLAT)
-//   #undef ORV_KC_PREFIX
 //   #undef ORV_KC_CLASS
 //
-// which declares `void SetText(Enum<ORV::UISTATE> state, const ORV::StrWrapper& text);` in the
-// class, registers the script function "SetText" and defines
+//   // flat/ButtonFlat.cpp, written by flatgen
+//   ORVKC_API void Button_SetBackColor(CORVButton* button, int32_t state, const ORVColor* color) try {
+//       button->SetBackColor(Enum<ORV::UISTATE>(state), InColor(color));
+//   } catch (...) {
+//   }
 //
-//   extern "C" void Button_SetText(CORVButton* object, int32_t state, const ORVStrRecord* text)
-//   extern "C" void Button_GetText(CORVButton* object, int32_t state, ORVOutStrRecord* text)
-//   extern "C" void Button_SetBackColor(CORVButton* object, int32_t state, const ORVColor* color)
+// which declares `void SetText(Enum<ORV::UISTATE> state, const ORV::StrWrapper& text);` in the
+// class, registers the script function "SetText" and defines Button_SetText, Button_GetText
+// (which writes the text into its last parameter, ORVOutStrRecord* text) and Button_SetBackColor.
 //
 // Kinds:
-//   S    a script function: the method, and its entry in the script table
-//   F    a flat function: the method, and Prefix_Name, which converts, calls it and converts back
-//   SF   both
-//   SO, SFO  the same for a method that overrides a virtual method of the base (declared override)
-//   SL   a script function that is the plug-in's own: not exported (ORVKERNEL_LOCAL)
-//   X    a flat function whose body is written by hand (it does more than call the method of its
-//        name, or the class has none)
-//   SX   a script function, and a flat function of its name whose body is written by hand
+//   script                a script function: the method, and its entry in the script table
+//   flat                  a flat function: the method, and Prefix_Name, which converts, calls it
+//                         and converts back
+//   script_flat           both
+//   script_override, script_flat_override
+//                         the same for a method that overrides a virtual method of the base
+//                         (declared override)
+//   script_local          a script function that is the plug-in's own: not exported
+//                         (ORVKERNEL_LOCAL)
+//   flat_by_hand          a flat function whose body is written by hand (it does more than call
+//                         the method of its name, or the class has none)
+//   script_flat_by_hand   a script function, and a flat function of its name whose body is
+//                         written by hand
+// and, for script functions whose name is not their method's:
+//   script_as             M(script_as, result, Method, "Name", parameters...): the method, and its
+//                         entry in the script table under that name
+//   script_also_as        the same entry for a method declared by another entry or in the class
+//                         (one method, two names)
+//   script_shared         M(script_shared, function, "Name"): the entry of a script function that
+//                         a plain function of the frame answers (ORV::ReturnTrue, ORV::CallOnFinishCreate)
 // The list's order is the order of the class's declarations and of the public header's.
 //
 // Classes that share a base share a list with one macro per kind of entry (M(...) the methods
@@ -64,25 +74,26 @@
 // ORV_KC_EDITLOOKS_METHODS(M).
 //
 // A parameter is (type, name) or (type, name, C form): its C type and conversion are the type's
-// default (Flat.h: bool and int as int32_t, Enum<E> as int32_t, texts as const ORVStrRecord*,
-// colours as ORVColor, areas and controls as the address of their engine handle object, ...)
-// unless the third element names another: a C type (const ORVColor*, const ORVEngineHandle*,
-// int32_t, ...) or a form of Flat.h (ORV::flat::Texts, ORV::flat::Ints, ...). The result is a
-// type, returned in its default C type, or (type, name) / (type, name, C form): with a name it is
-// written into the flat function's last parameter, an output record of that name (a text, an
-// array); with an empty name, (type, , C form), it is returned in the C form given. The flat
-// functions take the parameters' names; the public header keeps them.
+// default (flatgen/FlatWriter.h: bool and int as int32_t, Enum<E> as int32_t, texts as
+// const ORVStrRecord*, colours as ORVColor, areas and controls as the address of their engine
+// handle object, ...) unless the third element names another: a C type (const ORVColor*,
+// const ORVEngineHandle*, int32_t, ...) or a form of Flat.h (ORV::flat::Texts, ORV::flat::Ints,
+// ...). The result is one of
+//   type                      returned in the type's default C type
+//   OUT(type, name)           written into the flat function's last parameter, an output record
+//                             of that name (a text; an array with its form, OUT(type, name, form))
+//   AS(type, C form)          returned in the C form given
+// The flat functions take the parameters' names; the public header keeps them.
 //
 // A flat function's body written by hand is the function Flat<Name>(object, parameters...),
-// defined in the .cpp before the list's flat functions, which gets the C parameters as the flat
-// function has them (and the output record) and gives its C result. The generated function around
-// it carries the guard, so every flat function of a list has one.
+// declared in flat/FlatBodies.h (written by flatgen) and defined in the class's .cpp, which gets
+// the C parameters as the flat function has them (and the output record) and gives its C result.
+// The generated function around it carries the guard, so every flat function of a list has one.
 //
 // Every flat function ends an exception in its neutral result (docs/plugins.md): no effect beyond
 // what was done, 0, false or null, output records left as they are.
 //
-// The class header includes this file alone; the .cpp that expands ORV_KC_FLAT includes
-// frame/Flat.h, whose forms the flat functions use.
+// The class header includes this file alone.
 
 namespace ORV::kc {
 
@@ -101,114 +112,77 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_DECLARE(kind, result, name, ...) ORV_KC_DECLARE_##kind(result, name, __VA_ARGS__)
 // The method's script-table entry, for the class named by ORV_KC_CLASS.
 #define ORV_KC_SCRIPT(kind, result, name, ...) ORV_KC_SCRIPT_##kind(result, name, __VA_ARGS__)
-// The flat function ORV_KC_PREFIX_Name over the class named by ORV_KC_CLASS.
-#define ORV_KC_FLAT(kind, result, name, ...) ORV_KC_FLAT_##kind(result, name, __VA_ARGS__)
 
-#define ORV_KC_DECLARE_S(result, name, ...) ORV_KC_METHOD(result, name, __VA_ARGS__);
-#define ORV_KC_DECLARE_F ORV_KC_DECLARE_S
-#define ORV_KC_DECLARE_SF ORV_KC_DECLARE_S
-#define ORV_KC_DECLARE_SX ORV_KC_DECLARE_S
-#define ORV_KC_DECLARE_SO(result, name, ...) ORV_KC_METHOD(result, name, __VA_ARGS__) override;
-#define ORV_KC_DECLARE_SFO ORV_KC_DECLARE_SO
-#define ORV_KC_DECLARE_SL(result, name, ...) ORVKERNEL_LOCAL ORV_KC_METHOD(result, name, __VA_ARGS__);
-#define ORV_KC_DECLARE_X(...)
+#define ORV_KC_DECLARE_script(result, name, ...) ORV_KC_METHOD(result, name, __VA_ARGS__);
+#define ORV_KC_DECLARE_flat ORV_KC_DECLARE_script
+#define ORV_KC_DECLARE_script_flat ORV_KC_DECLARE_script
+#define ORV_KC_DECLARE_script_flat_by_hand ORV_KC_DECLARE_script
+#define ORV_KC_DECLARE_script_override(result, name, ...) ORV_KC_METHOD(result, name, __VA_ARGS__) override;
+#define ORV_KC_DECLARE_script_flat_override ORV_KC_DECLARE_script_override
+#define ORV_KC_DECLARE_script_local(result, name, ...) ORVKERNEL_LOCAL ORV_KC_METHOD(result, name, __VA_ARGS__);
+#define ORV_KC_DECLARE_flat_by_hand(...)
+#define ORV_KC_DECLARE_script_as(result, name, scriptName, ...) ORV_KC_METHOD(result, name, __VA_ARGS__);
+#define ORV_KC_DECLARE_script_also_as(...)
+#define ORV_KC_DECLARE_script_shared(...)
 
-#define ORV_KC_SCRIPT_S(result, name, ...)                                                                 \
-    {#name, ORV::script<ORV::kc::MethodOf<ORV_KC_CLASS, ORV_KC_RESULT_TYPE(result)(ORV_KC_PARAMETER_TYPES(__VA_ARGS__))>( \
-                &ORV_KC_CLASS::name)>},
-#define ORV_KC_SCRIPT_SF ORV_KC_SCRIPT_S
-#define ORV_KC_SCRIPT_SO ORV_KC_SCRIPT_S
-#define ORV_KC_SCRIPT_SFO ORV_KC_SCRIPT_S
-#define ORV_KC_SCRIPT_SX ORV_KC_SCRIPT_S
-#define ORV_KC_SCRIPT_SL ORV_KC_SCRIPT_S
-#define ORV_KC_SCRIPT_F(...)
-#define ORV_KC_SCRIPT_X(...)
-
-#define ORV_KC_FLAT_F(result, name, ...) ORV_KC_FLAT_FUNCTION(object->name, result, name, __VA_ARGS__)
-#define ORV_KC_FLAT_SF ORV_KC_FLAT_F
-#define ORV_KC_FLAT_SFO ORV_KC_FLAT_F
-#define ORV_KC_FLAT_X(result, name, ...) ORV_KC_FLAT_WRITTEN(result, name, __VA_ARGS__)
-#define ORV_KC_FLAT_SX ORV_KC_FLAT_X
-#define ORV_KC_FLAT_S(...)
-#define ORV_KC_FLAT_SO(...)
-#define ORV_KC_FLAT_SL(...)
+#define ORV_KC_SCRIPT_script(result, name, ...) ORV_KC_SCRIPT_ENTRY(#name, result, name, __VA_ARGS__)
+#define ORV_KC_SCRIPT_script_flat ORV_KC_SCRIPT_script
+#define ORV_KC_SCRIPT_script_override ORV_KC_SCRIPT_script
+#define ORV_KC_SCRIPT_script_flat_override ORV_KC_SCRIPT_script
+#define ORV_KC_SCRIPT_script_flat_by_hand ORV_KC_SCRIPT_script
+#define ORV_KC_SCRIPT_script_local ORV_KC_SCRIPT_script
+#define ORV_KC_SCRIPT_flat(...)
+#define ORV_KC_SCRIPT_flat_by_hand(...)
+#define ORV_KC_SCRIPT_script_as(result, name, scriptName, ...) ORV_KC_SCRIPT_ENTRY(scriptName, result, name, __VA_ARGS__)
+#define ORV_KC_SCRIPT_script_also_as ORV_KC_SCRIPT_script_as
+#define ORV_KC_SCRIPT_script_shared(function, scriptName, ...) {scriptName, function},
 
 // The method's definition in ORV_KC_CLASS that passes the call on to the method of that name
 // that ORV_KC_TARGET reaches: an object and its member access (the line charts' core, Core().)
 // or a shared base (CORVEditLooks::).
 #define ORV_KC_FORWARD(kind, result, name, ...) ORV_KC_FORWARD_##kind(result, name, __VA_ARGS__)
-#define ORV_KC_FORWARD_S(result, name, ...)                                                 \
-    ORV_KC_RESULT_TYPE(result)                                                              \
-    ORV_KC_CLASS::name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__))) {            \
+#define ORV_KC_FORWARD_script(result, name, ...)                                                \
+    ORV_KC_RESULT_TYPE(result)                                                                  \
+    ORV_KC_CLASS::name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__))) {                \
         return ORV_KC_TARGET name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))); \
     }
-#define ORV_KC_FORWARD_F ORV_KC_FORWARD_S
-#define ORV_KC_FORWARD_SF ORV_KC_FORWARD_S
+#define ORV_KC_FORWARD_flat ORV_KC_FORWARD_script
+#define ORV_KC_FORWARD_script_flat ORV_KC_FORWARD_script
+// Script functions under other names, which the class defines itself.
+#define ORV_KC_FORWARD_script_as(...)
+#define ORV_KC_FORWARD_script_also_as(...)
+#define ORV_KC_FORWARD_script_shared(...)
 
 // An entry that a list shared by several classes leaves out for this one.
 #define ORV_KC_NONE(...)
 
-// The list's flat functions alone, each as ORV_KC_FLAT_ENTRY(result, name, parameters...), a macro
-// its user defines (the public header's generator, flatgen/FlatGen.cpp).
+// The list's flat functions alone, each as ORV_KC_FLAT_ENTRY(by_hand, result, name, parameters...)
+// with by_hand 1 for a body written by hand, else 0: a macro its user defines (the generator of
+// the flat functions and the public header, flatgen/FlatGen.cpp).
 #define ORV_KC_FLAT_ONLY(kind, result, name, ...) ORV_KC_FLAT_ONLY_##kind(result, name, __VA_ARGS__)
-#define ORV_KC_FLAT_ONLY_F(...) ORV_KC_FLAT_ENTRY(__VA_ARGS__)
-#define ORV_KC_FLAT_ONLY_SF ORV_KC_FLAT_ONLY_F
-#define ORV_KC_FLAT_ONLY_SFO ORV_KC_FLAT_ONLY_F
-#define ORV_KC_FLAT_ONLY_X ORV_KC_FLAT_ONLY_F
-#define ORV_KC_FLAT_ONLY_SX ORV_KC_FLAT_ONLY_F
-#define ORV_KC_FLAT_ONLY_S(...)
-#define ORV_KC_FLAT_ONLY_SO(...)
-#define ORV_KC_FLAT_ONLY_SL(...)
+#define ORV_KC_FLAT_ONLY_flat(...) ORV_KC_FLAT_ENTRY(0, __VA_ARGS__)
+#define ORV_KC_FLAT_ONLY_script_flat ORV_KC_FLAT_ONLY_flat
+#define ORV_KC_FLAT_ONLY_script_flat_override ORV_KC_FLAT_ONLY_flat
+#define ORV_KC_FLAT_ONLY_flat_by_hand(...) ORV_KC_FLAT_ENTRY(1, __VA_ARGS__)
+#define ORV_KC_FLAT_ONLY_script_flat_by_hand ORV_KC_FLAT_ONLY_flat_by_hand
+#define ORV_KC_FLAT_ONLY_script(...)
+#define ORV_KC_FLAT_ONLY_script_override(...)
+#define ORV_KC_FLAT_ONLY_script_local(...)
+#define ORV_KC_FLAT_ONLY_script_as(...)
+#define ORV_KC_FLAT_ONLY_script_also_as(...)
+#define ORV_KC_FLAT_ONLY_script_shared(...)
 
 // ---- the pieces ----
+
+// The script table's entry of the method of that signature under scriptName.
+#define ORV_KC_SCRIPT_ENTRY(scriptName, result, name, ...)                                                         \
+    {scriptName,                                                                                                   \
+     ORV::script<ORV::kc::MethodOf<ORV_KC_CLASS, ORV_KC_RESULT_TYPE(result)(ORV_KC_PARAMETER_TYPES(__VA_ARGS__))>( \
+         &ORV_KC_CLASS::name)>},
 
 // "Result Name(T1 p1, T2 p2)".
 #define ORV_KC_METHOD(result, name, ...) \
     ORV_KC_RESULT_TYPE(result) name(__VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER, __VA_ARGS__)))
-
-// The flat function's name: ORV_KC_PREFIX, "_" and the name.
-#define ORV_KC_FLAT_NAME(name) ORV_KC_CAT(ORV_KC_CAT(ORV_KC_PREFIX, _), name)
-
-// A flat function that converts its parameters, calls target with them and converts its result
-// (returned, or written into the output record).
-#define ORV_KC_FLAT_FUNCTION(target, result, name, ...) \
-    ORV_KC_CAT(ORV_KC_FLAT_FUNCTION_, ORV_KC_HAS_RECORD(result))(target, result, name, __VA_ARGS__)
-#define ORV_KC_FLAT_FUNCTION_(target, result, name, ...)                                                        \
-    extern "C" ORV_EXPORT ORV_KC_C_RESULT(result) ORV_KC_FLAT_NAME(name)(                                       \
-        ORV_KC_CLASS * object __VA_OPT__(, ORV_KC_EACH(ORV_KC_C_PARAMETER, __VA_ARGS__))) try {                \
-        return ORV::flat::Returned<ORV_KC_RESULT_FORM(result)>(                                                 \
-            object, [&]() -> ORV_KC_RESULT_TYPE(result) {                                                       \
-                return target(__VA_OPT__(ORV_KC_EACH(ORV_KC_IN, __VA_ARGS__)));                                 \
-            });                                                                                                 \
-    } catch (...) {                                                                                             \
-        return ORV::flat::Neutral<ORV_KC_C_RESULT(result)>();                                                   \
-    }
-#define ORV_KC_FLAT_FUNCTION_1(target, result, name, ...)                                                       \
-    extern "C" ORV_EXPORT void ORV_KC_FLAT_NAME(name)(                                                          \
-        ORV_KC_CLASS * object __VA_OPT__(, ORV_KC_EACH(ORV_KC_C_PARAMETER, __VA_ARGS__)),                       \
-        ORV_KC_C_RECORD(result)) try {                                                                          \
-        ORV::flat::Written<ORV_KC_RESULT_FORM(result)>(object, ORV_KC_RECORD_NAME(result),                      \
-                                                       [&]() -> ORV_KC_RESULT_TYPE(result) {                    \
-                                                           return target(                                       \
-                                                               __VA_OPT__(ORV_KC_EACH(ORV_KC_IN, __VA_ARGS__))); \
-                                                       });                                                      \
-    } catch (...) {                                                                                             \
-    }
-
-// A flat function whose body is Flat<Name>(object, C parameters..., output record), written by hand.
-#define ORV_KC_FLAT_WRITTEN(result, name, ...)                                                                  \
-    extern "C" ORV_EXPORT ORV_KC_C_RESULT(result) ORV_KC_FLAT_NAME(name)(                                       \
-        ORV_KC_CLASS * object __VA_OPT__(, ORV_KC_EACH(ORV_KC_C_PARAMETER, __VA_ARGS__))                        \
-            ORV_KC_CAT(ORV_KC_WRITTEN_RECORD_, ORV_KC_HAS_RECORD(result))(result)) try {                        \
-        return ORV_KC_CAT(Flat, name)(object __VA_OPT__(, ORV_KC_EACH(ORV_KC_PARAMETER_NAME, __VA_ARGS__))              \
-                                          ORV_KC_CAT(ORV_KC_WRITTEN_RECORD_NAME_, ORV_KC_HAS_RECORD(result))(result)); \
-    } catch (...) {                                                                                             \
-        return ORV::flat::Neutral<ORV_KC_C_RESULT(result)>();                                                   \
-    }
-#define ORV_KC_WRITTEN_RECORD_(result)
-#define ORV_KC_WRITTEN_RECORD_1(result) , ORV_KC_C_RECORD(result)
-#define ORV_KC_WRITTEN_RECORD_NAME_(result)
-#define ORV_KC_WRITTEN_RECORD_NAME_1(result) , ORV_KC_RECORD_NAME(result)
 
 // ---- parameters: (type, name) or (type, name, C form) ----
 
@@ -216,29 +190,27 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 #define ORV_KC_PARAMETER_(type, name, ...) type name
 #define ORV_KC_PARAMETER_TYPES(...) __VA_OPT__(ORV_KC_EACH(ORV_KC_PARAMETER_TYPE, __VA_ARGS__))
 #define ORV_KC_PARAMETER_TYPE(parameter) ORV_KC_APPLY(ORV_KC_FIRST, parameter)
-#define ORV_KC_PARAMETER_FORM(parameter) ORV_KC_APPLY(ORV_KC_PARAMETER_FORM_, parameter)
-#define ORV_KC_PARAMETER_FORM_(type, name, ...) type __VA_OPT__(, ) __VA_ARGS__
-// "CType name", the argument of the flat function.
-#define ORV_KC_C_PARAMETER(parameter) ORV_KC_C_TYPE(parameter) ORV_KC_PARAMETER_NAME(parameter)
-#define ORV_KC_C_TYPE(parameter) ORV::flat::CParameter<ORV_KC_PARAMETER_FORM(parameter)>
 #define ORV_KC_PARAMETER_NAME(parameter) ORV_KC_APPLY(ORV_KC_SECOND, parameter)
-// The value the method gets.
-#define ORV_KC_IN(parameter) \
-    ORV::flat::ParameterForm<ORV_KC_PARAMETER_FORM(parameter)>::In(ORV_KC_PARAMETER_NAME(parameter))
+// "type" or "type, C form".
+#define ORV_KC_PARAMETER_FORM(parameter) ORV_KC_APPLY(ORV_KC_TYPE_AND_FORM, parameter)
+#define ORV_KC_TYPE_AND_FORM(type, name, ...) type __VA_OPT__(, ) __VA_ARGS__
 
-// ---- the result: type, (type, record name) or (type, record name or nothing, C form) ----
+// ---- the result: type, OUT(type, name), OUT(type, name, C form) or AS(type, C form) ----
 
+// A result written into the flat function's last parameter, an output record of that name (a
+// text, an array), in the type's default form or the one given.
+#define OUT(type, name, ...) (type, name __VA_OPT__(, ) __VA_ARGS__)
+// A result returned in the C form given instead of the type's default.
+#define AS(type, form) (type, , form)
+
+// Each result as (type, record name or nothing, C form or nothing).
 #define ORV_KC_RESULT(result) ORV_KC_CAT(ORV_KC_RESULT_, ORV_KC_IS_TUPLE(result))(result)
 #define ORV_KC_RESULT_0(result) (result, )
 #define ORV_KC_RESULT_1(result) result
 #define ORV_KC_RESULT_TYPE(result) ORV_KC_APPLY(ORV_KC_FIRST, ORV_KC_RESULT(result))
 #define ORV_KC_RECORD_NAME(result) ORV_KC_APPLY(ORV_KC_SECOND, ORV_KC_RESULT(result))
-// 1 when the result goes into an output record, else nothing.
-#define ORV_KC_HAS_RECORD(result) ORV_KC_APPLY(ORV_KC_NOT_EMPTY, (ORV_KC_RECORD_NAME(result)))
-#define ORV_KC_RESULT_FORM(result) ORV_KC_APPLY(ORV_KC_PARAMETER_FORM_, ORV_KC_RESULT(result))
-#define ORV_KC_C_RESULT(result) ORV::flat::CResult<ORV_KC_RESULT_FORM(result)>
-#define ORV_KC_C_RECORD(result) ORV_KC_C_RECORD_TYPE(result) ORV_KC_RECORD_NAME(result)
-#define ORV_KC_C_RECORD_TYPE(result) ORV::flat::CRecord<ORV_KC_RESULT_FORM(result)>
+// "type" or "type, C form".
+#define ORV_KC_RESULT_FORM(result) ORV_KC_APPLY(ORV_KC_TYPE_AND_FORM, ORV_KC_RESULT(result))
 
 // ---- preprocessor tools ----
 
@@ -252,8 +224,6 @@ constexpr Signature Class::*MethodOf(Signature Class::*method) {
 // 1 for a parenthesised argument, 0 for any other.
 #define ORV_KC_IS_TUPLE(x) ORV_KC_APPLY(ORV_KC_SECOND, (ORV_KC_IS_TUPLE_PROBE x, 0, ~))
 #define ORV_KC_IS_TUPLE_PROBE(...) ~, 1
-// 1 when the arguments hold a token, else nothing.
-#define ORV_KC_NOT_EMPTY(...) __VA_OPT__(1)
 
 // macro(a), macro(b), ... for up to 8 arguments.
 #define ORV_KC_EACH(macro, ...) ORV_KC_CAT(ORV_KC_EACH_, ORV_KC_COUNT(__VA_ARGS__))(macro, __VA_ARGS__)

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "flat/FlatBodies.h"
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
@@ -79,14 +80,7 @@ namespace {
 const ORV::MemberVarList& s_dataGridVars = CORVDataGrid::MemberVars();
 
 // In registration order.
-const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{
-    ORV_KC_DATAGRID_METHODS(ORV_KC_SCRIPT)
-    {"InsertGroup", ORV::script<&CORVDataGrid::InsertGroupScript>},
-    {"ExpandGroup", ORV::script<&CORVDataGrid::ExpandGroupScript>},
-    {"OnResize", ORV::ReturnTrue},
-    {"BgMouseMove", ORV::script<&CORVDataGrid::BgMouseMoveScript>},
-    {"wheelEvent", ORV::script<&CORVDataGrid::WheelScript>},
-};
+const ORV::ScriptTable<CORVDataGrid> s_dataGridScripts{ORV_KC_DATAGRID_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -252,8 +246,6 @@ void CORVDataGrid::Restyle(ORV::CTextGraphic text, const StrWrapper& style) {
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(DataGrid, CORVDataGrid)
-
 namespace {
 
 // An area argument: only a live area of this grid is acted on, so these two are written by hand.
@@ -261,6 +253,8 @@ CArea GridArea(CORVDataGrid* grid, const ORVEngineHandle* address) {
     CArea area = InArea(address);
     return grid->OwnsArea(area) ? area : CArea();
 }
+
+}  // namespace
 
 void FlatExpandGroup(CORVDataGrid* grid, const ORVEngineHandle* groupRow) {
     CArea area = GridArea(grid, groupRow);
@@ -276,11 +270,5 @@ void FlatSelectRadio(CORVDataGrid* grid, const ORVEngineHandle* rowHeader, int32
 int32_t FlatCompare(CORVDataGrid*, const ORVStrRecord* first, const ORVStrRecord* second) {
     return CORVDataGrid::CompareBytes(InText(first), InText(second));
 }
-
-}  // namespace
-
-#define ORV_KC_PREFIX DataGrid
-ORV_KC_DATAGRID_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 
 #undef ORV_KC_CLASS

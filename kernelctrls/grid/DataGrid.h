@@ -27,117 +27,128 @@ public:
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_DATAGRID_METHODS(M)                                                                           \
-    M(SF, void, DeleteColumnByName, (const ORV::StrWrapper&, name))                                          \
-    M(SF, void, DeleteColumnByIndex, (int, column))                                                          \
-    M(SF, void, DeleteRowByName, (const ORV::StrWrapper&, name))                                             \
-    M(SF, void, DeleteRowByIndex, (int, row))                                                                \
-    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetColInfoByName, (const ORV::StrWrapper&, name))        \
-    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetColInfoByIndex, (int, column))                        \
-    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetRowInfoByIndex, (int, row))                           \
-    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetHeaderInfo)                                           \
-    M(SF, (ORV::CArea, , void*), InsertRow, (int, index), (const ORV::StrWrapper&, name), (bool, showRadio)) \
-    M(SF, (ORV::CArea, , void*), InsertColumn, (int, index), (const ORV::StrWrapper&, name), (int, width),   \
-        (int, type))                                                                                         \
-    M(SF, void, SetColumnWidth, (int, column), (int, width))                                                 \
-    M(SF, int, GetRowCount)                                                                                  \
-    M(SF, int, GetColCount)                                                                                  \
-    M(SF, void, SetFixHeaderText, (const ORV::StrWrapper&, text))                                            \
-    M(SF, void, SetFixHeaderWidth, (int, width))                                                             \
-    M(SF, void, SetFixHeaderHeight, (int, height))                                                           \
-    M(SF, void, ShowHorLine, (bool, show))                                                                   \
-    M(SF, void, ShowVerLine, (bool, show))                                                                   \
-    M(SF, void, SetHorLineColor, (const ORV::StrWrapper&, color))                                            \
-    M(SF, void, SetVerLineColor, (const ORV::StrWrapper&, color))                                            \
-    M(SF, void, SetColumnCanDrag, (bool, canDrag))                                                           \
-    M(SF, void, ScrollToRowByIndex, (int, row))                                                              \
-    M(SF, void, ShowHorScrollBar, (bool, show))                                                              \
-    M(SF, void, ShowVerScrollBar, (bool, show))                                                              \
-    M(SF, void, SetRowHeight, (int, height))                                                                 \
-    M(SF, void, SetRowHeightByIndex, (int, row), (int, height))                                              \
-    M(SF, void, SetFixHeaderTextStyle, (const ORV::StrWrapper&, style))                                      \
-    M(SF, void, SetHeaderTextStyle, (const ORV::StrWrapper&, style))                                         \
-    M(SF, void, SetUnitItemTextStyle, (const ORV::StrWrapper&, style))                                       \
-    M(SF, void, SetFixColTextStyle, (const ORV::StrWrapper&, style))                                         \
-    M(SF, void, SetHeaderBgDrawColor, (bool, drawColor))                                                     \
-    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                           \
-    M(SF, bool, IsBgDrawColor)                                                                               \
-    M(SF, void, SetBgImgByState, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                \
-    M(SF, void, SetBgColorByState, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                  \
-    /* Whether text is in the cell, the row (column -1) or the column (row -1), passing over the */          \
-    /* cell being edited ("clickedArea", or the cell of its combo button). Changes nothing. */               \
-    M(SF, bool, CheckExist, (int, row), (int, column), (const ORV::StrWrapper&, text))                       \
-    M(SF, void, SetScrollBarAutoHide, (bool, autoHide))                                                      \
-    M(SF, void, SetFixHeaderTextHorAlign, (const ORV::StrWrapper&, align))                                   \
-    M(SF, void, SetFixHeaderTextColor, (const ORV::Color&, color))                                           \
-    M(SF, void, SetColHeaderItemTextHorAlign, (int, column), (const ORV::StrWrapper&, align))                \
-    M(SF, void, SetColHeaderItemTextColor, (int, column), (const ORV::Color&, color))                        \
-    M(SF, void, SetRowHeaderItemTextHorAlign, (int, row), (const ORV::StrWrapper&, align))                   \
-    M(SF, void, SetRowHeaderItemTextColor, (int, row), (const ORV::Color&, color))                           \
-    M(SF, void, SetContentItemTextHorAlign, (int, row), (int, column), (const ORV::StrWrapper&, align))      \
-    M(SF, void, SetContentItemTextColor, (int, row), (int, column), (const ORV::Color&, color))              \
-    M(SF, void, SetContentItemBgColor, (int, row), (int, column), (const ORV::Color&, color))                \
-    M(SF, void, SetColHeaderItemBgColor, (int, column), (const ORV::Color&, color))                          \
-    M(SF, void, SetRowHeaderItemBgColor, (int, row), (const ORV::Color&, color))                             \
-    M(SF, void, SetFixHeaderBgColor, (const ORV::Color&, color))                                             \
-    /* Writes an existing cell's text, then raises 144 ([row, column], text). Indexes that name no */        \
-    /* cell change nothing and raise nothing. */                                                             \
-    M(SF, void, SetItemText, (int, row), (int, column), (const ORV::StrWrapper&, text),                      \
-        (const ORV::StrWrapper&, entries))                                                                   \
-    M(SF, (ORV::StrWrapper, text), GetItemText, (int, row), (int, column))                                   \
-    M(SF, void, SetRowBgColor, (int, row), (const ORV::Color&, color))                                       \
-    M(SF, void, SetCustomCol, (int, column), (ORV::CCtrlBase, control, const ORVEngineHandle*))              \
-    M(F, CORVDataGridGroupItem*, InsertGroup, (int, index), (const ORV::StrWrapper&, text), (bool, resize))  \
-    M(F, (ORV::CArea, , void*), InsertGroupItem, (CORVDataGridGroupItem*, group), (int, position),           \
-        (const ORV::StrWrapper&, text), (bool, resize))                                                      \
-    M(X, void, ExpandGroup, (ORV::CArea, groupRow, const ORVEngineHandle*))                                  \
-    M(SF, void, RemoveGroupByIndex, (int, index))                                                            \
-    M(F, void, RemoveGroupItemByIndex, (CORVDataGridGroupItem*, group), (int, position))                     \
-    M(SF, void, RemoveAllGroupItem)                                                                          \
-    M(SF, (ORV::CArea, , void*), GetGroupByIndex, (int, index))                                              \
-    M(SX, void, SelectRadio, (ORV::CArea, rowHeader, const ORVEngineHandle*), (bool, select))                \
-    M(SF, (ORV::ORVArray, rows, ORV::flat::Handles), GetCurSelRows)                                          \
-    M(SF, int, GetCurSelRowIndex)                                                                            \
-    M(SF, void, SetColItemsSelect, (int, column), (bool, select))                                            \
-    M(SF, void, SetRowItemsSelect, (int, row), (bool, select))                                               \
-    M(SF, void, SetMultiSel, (bool, multiSel))                                                               \
-    /* -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first. */          \
-    M(SX, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))                   \
-    /* Puts the row headers into the order of the content rows. */                                           \
-    M(SF, void, fixColSortByContent)                                                                         \
-    M(SF, void, SetSortColByIndex, (int, column))                                                            \
-    /* Writes the editor's text into the text cell "clickedArea" names, hides the editor and */              \
-    /* raises 144; anything else in "clickedArea" (a combo button) changes nothing. */                       \
-    M(SF, void, SetUnitText)                                                                                 \
-    M(F, void, SetHorOffset, (int, offset))                                                                  \
-    M(F, void, SetVerOffset, (int, offset))                                                                  \
-    M(S, void, rowGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
-    M(S, void, RowMouseDown, (ORV::CArea, row), (int, x), (int, y))                                          \
-    M(S, void, ItemMouseDown, (ORV::CArea, cell), (int, x), (int, y))                                        \
-    M(S, void, radioIconMouseUp, (ORV::CArea, icon), (int, x), (int, y))                                     \
-    M(S, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                            \
-    M(S, void, HeaderUnitMouseRDown, (ORV::CArea, header), (int, x), (int, y))                               \
-    /* Three-way comparison of two content rows by their texts in "SortColIndex", reversed when */           \
-    /* "PositiveSort" is false. */                                                                           \
-    M(S, int, sortFun, (ORV::CArea, first), (ORV::CArea, second))                                            \
-    M(S, void, SortColumn)                                                                                   \
-    M(S, void, HeaderUnitMouseDown, (ORV::CArea, header), (int, x), (int, y))                                \
-    M(S, void, HeaderUnitMouseMove, (ORV::CArea, header), (int, x), (int, y))                                \
-    /* Ends a resize; a click on the sort column's header orders the rows. */                                \
-    M(S, void, HeaderUnitMouseUp, (ORV::CArea, header), (int, x), (int, y))                                  \
-    /* ---- editing and combo cells ---- */                                                                  \
-    M(S, void, UnitItemMouseDoubleClick, (ORV::CArea, cell), (int, x), (int, y))                             \
-    M(S, void, ComboBtnUp, (ORV::CArea, button))                                                             \
-    M(S, void, showPopulist, (ORV::CArea, button))                                                           \
-    /* 452 of the popup: element 1 is the chosen text, written into the combo cell of the button in */       \
-    /* "clickedArea". Fewer than two elements change nothing. */                                             \
-    M(S, void, setText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                            \
-    M(S, void, onFinishCreate, (ORV::CArea, area))                                                           \
-    M(S, void, OnVScrollDrag, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                      \
-    M(S, void, VerScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
-    M(S, void, HorScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
-    M(S, void, CustomDrawFun, (ORV::CRender, surface), (ORV::CArea, area))                                   \
-    M(S, void, CreateDemoData)
+#define ORV_KC_DATAGRID_METHODS(M)                                                                                \
+    M(script_flat, void, DeleteColumnByName, (const ORV::StrWrapper&, name))                                      \
+    M(script_flat, void, DeleteColumnByIndex, (int, column))                                                      \
+    M(script_flat, void, DeleteRowByName, (const ORV::StrWrapper&, name))                                         \
+    M(script_flat, void, DeleteRowByIndex, (int, row))                                                            \
+    M(script_flat, OUT(ORV::ORVArray, texts, ORV::flat::Texts), GetColInfoByName, (const ORV::StrWrapper&, name)) \
+    M(script_flat, OUT(ORV::ORVArray, texts, ORV::flat::Texts), GetColInfoByIndex, (int, column))                 \
+    M(script_flat, OUT(ORV::ORVArray, texts, ORV::flat::Texts), GetRowInfoByIndex, (int, row))                    \
+    M(script_flat, OUT(ORV::ORVArray, texts, ORV::flat::Texts), GetHeaderInfo)                                    \
+    M(script_flat, AS(ORV::CArea, void*), InsertRow, (int, index), (const ORV::StrWrapper&, name),                \
+        (bool, showRadio))                                                                                        \
+    M(script_flat, AS(ORV::CArea, void*), InsertColumn, (int, index), (const ORV::StrWrapper&, name),             \
+        (int, width),                                                                                             \
+        (int, type))                                                                                              \
+    M(script_flat, void, SetColumnWidth, (int, column), (int, width))                                             \
+    M(script_flat, int, GetRowCount)                                                                              \
+    M(script_flat, int, GetColCount)                                                                              \
+    M(script_flat, void, SetFixHeaderText, (const ORV::StrWrapper&, text))                                        \
+    M(script_flat, void, SetFixHeaderWidth, (int, width))                                                         \
+    M(script_flat, void, SetFixHeaderHeight, (int, height))                                                       \
+    M(script_flat, void, ShowHorLine, (bool, show))                                                               \
+    M(script_flat, void, ShowVerLine, (bool, show))                                                               \
+    M(script_flat, void, SetHorLineColor, (const ORV::StrWrapper&, color))                                        \
+    M(script_flat, void, SetVerLineColor, (const ORV::StrWrapper&, color))                                        \
+    M(script_flat, void, SetColumnCanDrag, (bool, canDrag))                                                       \
+    M(script_flat, void, ScrollToRowByIndex, (int, row))                                                          \
+    M(script_flat, void, ShowHorScrollBar, (bool, show))                                                          \
+    M(script_flat, void, ShowVerScrollBar, (bool, show))                                                          \
+    M(script_flat, void, SetRowHeight, (int, height))                                                             \
+    M(script_flat, void, SetRowHeightByIndex, (int, row), (int, height))                                          \
+    M(script_flat, void, SetFixHeaderTextStyle, (const ORV::StrWrapper&, style))                                  \
+    M(script_flat, void, SetHeaderTextStyle, (const ORV::StrWrapper&, style))                                     \
+    M(script_flat, void, SetUnitItemTextStyle, (const ORV::StrWrapper&, style))                                   \
+    M(script_flat, void, SetFixColTextStyle, (const ORV::StrWrapper&, style))                                     \
+    M(script_flat, void, SetHeaderBgDrawColor, (bool, drawColor))                                                 \
+    M(script_flat, void, SetBgDrawColor, (bool, drawColor))                                                       \
+    M(script_flat, bool, IsBgDrawColor)                                                                           \
+    M(script_flat, void, SetBgImgByState, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))            \
+    M(script_flat, void, SetBgColorByState, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))              \
+    /* Whether text is in the cell, the row (column -1) or the column (row -1), passing over the */               \
+    /* cell being edited ("clickedArea", or the cell of its combo button). Changes nothing. */                    \
+    M(script_flat, bool, CheckExist, (int, row), (int, column), (const ORV::StrWrapper&, text))                   \
+    M(script_flat, void, SetScrollBarAutoHide, (bool, autoHide))                                                  \
+    M(script_flat, void, SetFixHeaderTextHorAlign, (const ORV::StrWrapper&, align))                               \
+    M(script_flat, void, SetFixHeaderTextColor, (const ORV::Color&, color))                                       \
+    M(script_flat, void, SetColHeaderItemTextHorAlign, (int, column), (const ORV::StrWrapper&, align))            \
+    M(script_flat, void, SetColHeaderItemTextColor, (int, column), (const ORV::Color&, color))                    \
+    M(script_flat, void, SetRowHeaderItemTextHorAlign, (int, row), (const ORV::StrWrapper&, align))               \
+    M(script_flat, void, SetRowHeaderItemTextColor, (int, row), (const ORV::Color&, color))                       \
+    M(script_flat, void, SetContentItemTextHorAlign, (int, row), (int, column), (const ORV::StrWrapper&, align))  \
+    M(script_flat, void, SetContentItemTextColor, (int, row), (int, column), (const ORV::Color&, color))          \
+    M(script_flat, void, SetContentItemBgColor, (int, row), (int, column), (const ORV::Color&, color))            \
+    M(script_flat, void, SetColHeaderItemBgColor, (int, column), (const ORV::Color&, color))                      \
+    M(script_flat, void, SetRowHeaderItemBgColor, (int, row), (const ORV::Color&, color))                         \
+    M(script_flat, void, SetFixHeaderBgColor, (const ORV::Color&, color))                                         \
+    /* Writes an existing cell's text, then raises 144 ([row, column], text). Indexes that name no */             \
+    /* cell change nothing and raise nothing. */                                                                  \
+    M(script_flat, void, SetItemText, (int, row), (int, column), (const ORV::StrWrapper&, text),                  \
+        (const ORV::StrWrapper&, entries))                                                                        \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetItemText, (int, row), (int, column))                            \
+    M(script_flat, void, SetRowBgColor, (int, row), (const ORV::Color&, color))                                   \
+    M(script_flat, void, SetCustomCol, (int, column), (ORV::CCtrlBase, control, const ORVEngineHandle*))          \
+    M(flat, CORVDataGridGroupItem*, InsertGroup, (int, index), (const ORV::StrWrapper&, text), (bool, resize))    \
+    M(flat, AS(ORV::CArea, void*), InsertGroupItem, (CORVDataGridGroupItem*, group), (int, position),             \
+        (const ORV::StrWrapper&, text), (bool, resize))                                                           \
+    M(flat_by_hand, void, ExpandGroup, (ORV::CArea, groupRow, const ORVEngineHandle*))                            \
+    M(script_flat, void, RemoveGroupByIndex, (int, index))                                                        \
+    M(flat, void, RemoveGroupItemByIndex, (CORVDataGridGroupItem*, group), (int, position))                       \
+    M(script_flat, void, RemoveAllGroupItem)                                                                      \
+    M(script_flat, AS(ORV::CArea, void*), GetGroupByIndex, (int, index))                                          \
+    M(script_flat_by_hand, void, SelectRadio, (ORV::CArea, rowHeader, const ORVEngineHandle*), (bool, select))    \
+    M(script_flat, OUT(ORV::ORVArray, rows, ORV::flat::Handles), GetCurSelRows)                                   \
+    M(script_flat, int, GetCurSelRowIndex)                                                                        \
+    M(script_flat, void, SetColItemsSelect, (int, column), (bool, select))                                        \
+    M(script_flat, void, SetRowItemsSelect, (int, row), (bool, select))                                           \
+    M(script_flat, void, SetMultiSel, (bool, multiSel))                                                           \
+    /* -1, 0 or 1: bytes compared as unsigned values, a common prefix putting the shorter first. */               \
+    M(script_flat_by_hand, int, Compare, (const ORV::StrWrapper&, first), (const ORV::StrWrapper&, second))       \
+    /* Puts the row headers into the order of the content rows. */                                                \
+    M(script_flat, void, fixColSortByContent)                                                                     \
+    M(script_flat, void, SetSortColByIndex, (int, column))                                                        \
+    /* Writes the editor's text into the text cell "clickedArea" names, hides the editor and */                   \
+    /* raises 144; anything else in "clickedArea" (a combo button) changes nothing. */                            \
+    M(script_flat, void, SetUnitText)                                                                             \
+    M(flat, void, SetHorOffset, (int, offset))                                                                    \
+    M(flat, void, SetVerOffset, (int, offset))                                                                    \
+    M(script, void, rowGroupMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
+    M(script, void, RowMouseDown, (ORV::CArea, row), (int, x), (int, y))                                          \
+    M(script, void, ItemMouseDown, (ORV::CArea, cell), (int, x), (int, y))                                        \
+    M(script, void, radioIconMouseUp, (ORV::CArea, icon), (int, x), (int, y))                                     \
+    M(script, void, BgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                            \
+    M(script, void, HeaderUnitMouseRDown, (ORV::CArea, header), (int, x), (int, y))                               \
+    /* Three-way comparison of two content rows by their texts in "SortColIndex", reversed when */                \
+    /* "PositiveSort" is false. */                                                                                \
+    M(script, int, sortFun, (ORV::CArea, first), (ORV::CArea, second))                                            \
+    M(script, void, SortColumn)                                                                                   \
+    M(script, void, HeaderUnitMouseDown, (ORV::CArea, header), (int, x), (int, y))                                \
+    M(script, void, HeaderUnitMouseMove, (ORV::CArea, header), (int, x), (int, y))                                \
+    /* Ends a resize; a click on the sort column's header orders the rows. */                                     \
+    M(script, void, HeaderUnitMouseUp, (ORV::CArea, header), (int, x), (int, y))                                  \
+    /* ---- editing and combo cells ---- */                                                                       \
+    M(script, void, UnitItemMouseDoubleClick, (ORV::CArea, cell), (int, x), (int, y))                             \
+    M(script, void, ComboBtnUp, (ORV::CArea, button))                                                             \
+    M(script, void, showPopulist, (ORV::CArea, button))                                                           \
+    /* 452 of the popup: element 1 is the chosen text, written into the combo cell of the button in */            \
+    /* "clickedArea". Fewer than two elements change nothing. */                                                  \
+    M(script, void, setText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                            \
+    M(script, void, onFinishCreate, (ORV::CArea, area))                                                           \
+    M(script, void, OnVScrollDrag, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                      \
+    M(script, void, VerScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
+    M(script, void, HorScrollEvent, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                     \
+    M(script, void, CustomDrawFun, (ORV::CRender, surface), (ORV::CArea, area))                                   \
+    M(script, void, CreateDemoData)                                                                               \
+    /* Script-only forms: "InsertGroup", which answers whether a group was made and frees the group */            \
+    /* handle, "ExpandGroup" by value, (area, x, y) of the background move and (area, x, delta) of */             \
+    /* the wheel. */                                                                                              \
+    M(script_as, bool, InsertGroupScript, "InsertGroup", (int, index), (const ORV::StrWrapper&, text),            \
+        (bool, resize))                                                                                           \
+    M(script_as, void, ExpandGroupScript, "ExpandGroup", (ORV::CArea, groupRow))                                  \
+    M(script_shared, ORV::ReturnTrue, "OnResize")                                                                 \
+    M(script_as, void, BgMouseMoveScript, "BgMouseMove", (ORV::CArea, area), (int, x), (int, y))                  \
+    M(script_as, void, WheelScript, "wheelEvent", (int, area), (int, x), (int, delta))
 
 class ORVKERNEL_API CORVDataGrid : public ORV::CORVCtrl<CORVDataGrid> {
 public:
@@ -166,12 +177,6 @@ public:
     void wheelEvent(int delta);
     void BgMouseMove(int x, int y);
 
-    // Script-only forms: (area, x, delta) of the wheel, (area, x, y) of the background move, and
-    // "ExpandGroup" by value and "InsertGroup", which answers whether a group was made and frees the group handle.
-    void WheelScript(int area, int x, int delta);
-    void BgMouseMoveScript(ORV::CArea area, int x, int y);
-    bool InsertGroupScript(int index, const ORV::StrWrapper& text, bool resize);
-    void ExpandGroupScript(ORV::CArea groupRow);
 
     // Whether address is the handle object of a live area of this grid (flat functions check it).
     bool OwnsArea(const ORV::CArea& area) const;

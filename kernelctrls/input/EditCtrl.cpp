@@ -32,10 +32,7 @@ namespace {
 
 const ORV::MemberVarList& s_editCtrlVars = CORVEditCtrl::MemberVars();
 
-const ORV::ScriptTable<CORVEditCtrl> s_editCtrlScripts{
-    ORV_KC_EDITCTRL_METHODS(ORV_KC_SCRIPT)
-    {"SetFocusImgGraVisible", ORV::script<&CORVEditCtrl::UpdateFocusImage>},
-};
+const ORV::ScriptTable<CORVEditCtrl> s_editCtrlScripts{ORV_KC_EDITCTRL_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -198,9 +195,4 @@ void CORVEditCtrl::SetFocusTextInfo(const StrWrapper& style) { SetTextInfo(ORV::
 
 // ---- flat functions ----
 
-ORV_FLAT_NEW_DELETE(EditCtrl, CORVEditCtrl)
-
-#define ORV_KC_PREFIX EditCtrl
-ORV_KC_EDITCTRL_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

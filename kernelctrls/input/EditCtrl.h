@@ -13,53 +13,54 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_EDITCTRL_METHODS(M)                                                                  \
-    /* The background's colour mode (a property only). */                                           \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
-    M(SF, bool, IsDrawColor)                                                                        \
-    M(SF, void, SetIsNum, (bool, isNum))                                                            \
-    M(SF, bool, IsNum)                                                                              \
-    /* Gives the control and its edit graphic the keyboard focus and shows the focus picture. */    \
-    M(SF, void, SetCtrlFocus)                                                                       \
-    /* The read-only the host asks for, kept in "ReadOnly"; the graphic is read-only while that */  \
-    /* is set or the control is disabled. */                                                        \
-    M(SF, void, SetReadOnly, (bool, readOnly))                                                      \
-    M(SF, bool, IsReadOnly)                                                                         \
-    M(SF, void, SetBorderVisible, (bool, visible))                                                  \
-    ORV_KC_EDITLOOKS_METHODS(M)                                                                     \
-    /* Into the graphic as given; no event, no redraw. */                                           \
-    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                            \
-    M(SF, (ORV::StrWrapper, text), GetText)                                                         \
-    /* ---- background picture (properties only) ---- */                                            \
-    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                                     \
-    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                                  \
-    M(SF, void, SetSourceTarget, (const ORV::StrWrapper&, source))                                  \
-    M(SF, (ORV::StrWrapper, source), GetSourceTarget)                                               \
-    M(SF, void, SetNineSplit, (const ORV::StrWrapper&, nine))                                       \
-    M(SF, (ORV::StrWrapper, nine), GetNineSplit)                                                    \
-    M(SF, void, SetUsePassWordMode, (bool, password))                                               \
-    M(SF, bool, IsUsePassWordMode)                                                                  \
-    M(SF, void, SetEncryptChar, (const ORV::StrWrapper&, mask))                                     \
-    M(SF, (ORV::StrWrapper, mask), GetEncryptChar)                                                  \
-    M(SF, void, SetLimitLen, (int, limit))                                                          \
-    M(SF, int, GetLimitLen)                                                                         \
-    /* The unfocused pictures, then the tooltip of "ToolTip" when it is not empty. */               \
-    M(S, void, FinishCreate)                                                                        \
-    /* A mouse-out that really left the control's rectangle resets the pictures; redraws always. */ \
-    M(SL, void, OnMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                             \
-    /* Disabled: read-only, and the hover and focus pictures show the normal one. Enabled: the */   \
-    /* host's read-only and the pictures of their properties again. */                              \
-    M(SL, void, SetDisable, (bool, disabled))                                                       \
-    /* Applies the non-empty fields of a packed text style to one edit UI state; redraws. */        \
-    M(SL, void, SetTextInfo, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, style))      \
-    /* Template script functions without a method of their own. */                                  \
-    M(SL, void, editGotFocusEvent)                                                                  \
-    M(SL, void, killFocusEvent)                                                                     \
-    M(SL, void, editReturn)                                                                         \
-    M(SL, void, OnMouseMoveIn)                                                                      \
-    M(SL, void, SetNorTextInfo, (const ORV::StrWrapper&, style))                                    \
-    M(SL, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                                \
-    M(SL, void, SetFocusTextInfo, (const ORV::StrWrapper&, style))
+#define ORV_KC_EDITCTRL_METHODS(M)                                                                       \
+    /* The background's colour mode (a property only). */                                                \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                                \
+    M(script_flat, bool, IsDrawColor)                                                                    \
+    M(script_flat, void, SetIsNum, (bool, isNum))                                                        \
+    M(script_flat, bool, IsNum)                                                                          \
+    /* Gives the control and its edit graphic the keyboard focus and shows the focus picture. */         \
+    M(script_flat, void, SetCtrlFocus)                                                                   \
+    /* The read-only the host asks for, kept in "ReadOnly"; the graphic is read-only while that */       \
+    /* is set or the control is disabled. */                                                             \
+    M(script_flat, void, SetReadOnly, (bool, readOnly))                                                  \
+    M(script_flat, bool, IsReadOnly)                                                                     \
+    M(script_flat, void, SetBorderVisible, (bool, visible))                                              \
+    ORV_KC_EDITLOOKS_METHODS(M)                                                                          \
+    /* Into the graphic as given; no event, no redraw. */                                                \
+    M(script_flat, void, SetText, (const ORV::StrWrapper&, text))                                        \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText)                                                  \
+    /* ---- background picture (properties only) ---- */                                                 \
+    M(script_flat, void, SetPicturePath, (const ORV::StrWrapper&, path))                                 \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetPicturePath)                                           \
+    M(script_flat, void, SetSourceTarget, (const ORV::StrWrapper&, source))                              \
+    M(script_flat, OUT(ORV::StrWrapper, source), GetSourceTarget)                                        \
+    M(script_flat, void, SetNineSplit, (const ORV::StrWrapper&, nine))                                   \
+    M(script_flat, OUT(ORV::StrWrapper, nine), GetNineSplit)                                             \
+    M(script_flat, void, SetUsePassWordMode, (bool, password))                                           \
+    M(script_flat, bool, IsUsePassWordMode)                                                              \
+    M(script_flat, void, SetEncryptChar, (const ORV::StrWrapper&, mask))                                 \
+    M(script_flat, OUT(ORV::StrWrapper, mask), GetEncryptChar)                                           \
+    M(script_flat, void, SetLimitLen, (int, limit))                                                      \
+    M(script_flat, int, GetLimitLen)                                                                     \
+    /* The unfocused pictures, then the tooltip of "ToolTip" when it is not empty. */                    \
+    M(script, void, FinishCreate)                                                                        \
+    /* A mouse-out that really left the control's rectangle resets the pictures; redraws always. */      \
+    M(script_local, void, OnMouseMoveOut, (ORV::CArea, area), (int, x), (int, y))                        \
+    /* Disabled: read-only, and the hover and focus pictures show the normal one. Enabled: the */        \
+    /* host's read-only and the pictures of their properties again. */                                   \
+    M(script_local, void, SetDisable, (bool, disabled))                                                  \
+    /* Applies the non-empty fields of a packed text style to one edit UI state; redraws. */             \
+    M(script_local, void, SetTextInfo, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, style)) \
+    /* Template script functions without a method of their own. */                                       \
+    M(script_local, void, editGotFocusEvent)                                                             \
+    M(script_local, void, killFocusEvent)                                                                \
+    M(script_local, void, editReturn)                                                                    \
+    M(script_local, void, OnMouseMoveIn)                                                                 \
+    M(script_local, void, SetNorTextInfo, (const ORV::StrWrapper&, style))                               \
+    M(script_local, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                           \
+    M(script_local, void, SetFocusTextInfo, (const ORV::StrWrapper&, style))                             \
+    M(script_also_as, void, UpdateFocusImage, "SetFocusImgGraVisible", (bool, focus), (bool, store))
 
 class ORVKERNEL_API CORVEditCtrl : public CORVEditLooks<CORVEditCtrl> {
 public:

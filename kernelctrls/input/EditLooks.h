@@ -10,28 +10,28 @@
 
 // The members each edit class takes into its own method list: CORVEditLooks holds their code and
 // each class forwards to it (ORV_KC_FORWARD), so that it exports them under its own name.
-#define ORV_KC_EDITLOOKS_METHODS(M)                                                                      \
-    /* ---- per edit UI state looks of the graphic; the font setters redraw, the border ones not ---- */ \
-    M(SF, void, SetBorderColor, (Enum<ORV::EDITUISTATE>, state), (const ORV::Color&, color))             \
-    M(SF, ORV::Color, GetBorderColor, (Enum<ORV::EDITUISTATE>, state))                                   \
-    M(SF, void, SetBorderSize, (Enum<ORV::EDITUISTATE>, state), (int, size))                             \
-    M(SF, int, GetBorderSize, (Enum<ORV::EDITUISTATE>, state))                                           \
-    /* The border's line type (solid, dash, dot); the size is left alone. */                             \
-    M(SF, void, SetBorderType, (Enum<ORV::EDITUISTATE>, state), (Enum<ORV::LINETYPE>, lineType))         \
-    M(SF, int, GetBorderType, (Enum<ORV::EDITUISTATE>, state))                                           \
-    M(SF, void, SetFontSize, (Enum<ORV::EDITUISTATE>, state), (int, size))                               \
-    M(SF, int, GetFontSize, (Enum<ORV::EDITUISTATE>, state))                                             \
-    M(SF, void, SetFontColor, (Enum<ORV::EDITUISTATE>, state), (const ORV::Color&, color))               \
-    M(SF, ORV::Color, GetFontColor, (Enum<ORV::EDITUISTATE>, state))                                     \
-    M(SF, void, SetFontFamily, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, family))        \
-    M(SF, (ORV::StrWrapper, family), GetFontFamily, (Enum<ORV::EDITUISTATE>, state))                     \
-    /* ---- default text (mirrored in "bShowDefaultText" and the class's default-text property) ---- */  \
-    M(SF, void, SetShowDefaultText, (bool, show))                                                        \
-    M(SF, bool, IsShowDefaultText)                                                                       \
-    /* Shows the default text and makes it text. */                                                      \
-    M(SF, void, SetDefaultText, (const ORV::StrWrapper&, text))                                          \
-    /* The default-text property: the template's style string until SetDefaultText. */                   \
-    M(SF, (ORV::StrWrapper, text), GetDefaultText)
+#define ORV_KC_EDITLOOKS_METHODS(M)                                                                        \
+    /* ---- per edit UI state looks of the graphic; the font setters redraw, the border ones not ---- */   \
+    M(script_flat, void, SetBorderColor, (Enum<ORV::EDITUISTATE>, state), (const ORV::Color&, color))      \
+    M(script_flat, ORV::Color, GetBorderColor, (Enum<ORV::EDITUISTATE>, state))                            \
+    M(script_flat, void, SetBorderSize, (Enum<ORV::EDITUISTATE>, state), (int, size))                      \
+    M(script_flat, int, GetBorderSize, (Enum<ORV::EDITUISTATE>, state))                                    \
+    /* The border's line type (solid, dash, dot); the size is left alone. */                               \
+    M(script_flat, void, SetBorderType, (Enum<ORV::EDITUISTATE>, state), (Enum<ORV::LINETYPE>, lineType))  \
+    M(script_flat, int, GetBorderType, (Enum<ORV::EDITUISTATE>, state))                                    \
+    M(script_flat, void, SetFontSize, (Enum<ORV::EDITUISTATE>, state), (int, size))                        \
+    M(script_flat, int, GetFontSize, (Enum<ORV::EDITUISTATE>, state))                                      \
+    M(script_flat, void, SetFontColor, (Enum<ORV::EDITUISTATE>, state), (const ORV::Color&, color))        \
+    M(script_flat, ORV::Color, GetFontColor, (Enum<ORV::EDITUISTATE>, state))                              \
+    M(script_flat, void, SetFontFamily, (Enum<ORV::EDITUISTATE>, state), (const ORV::StrWrapper&, family)) \
+    M(script_flat, OUT(ORV::StrWrapper, family), GetFontFamily, (Enum<ORV::EDITUISTATE>, state))           \
+    /* ---- default text (mirrored in "bShowDefaultText" and the class's default-text property) ---- */    \
+    M(script_flat, void, SetShowDefaultText, (bool, show))                                                 \
+    M(script_flat, bool, IsShowDefaultText)                                                                \
+    /* Shows the default text and makes it text. */                                                        \
+    M(script_flat, void, SetDefaultText, (const ORV::StrWrapper&, text))                                   \
+    /* The default-text property: the template's style string until SetDefaultText. */                     \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetDefaultText)
 
 template <class T>
 class ORVKERNEL_API CORVEditLooks : public ORV::CORVCtrl<T> {

@@ -40,7 +40,6 @@ const ORV::MemberVarList& s_hScrollBarVars = CORVHScrollBar::MemberVars();
 
 const ORV::ScriptTable<CORVHScrollBar> s_hScrollBarScripts{ORV_KC_HSCROLLBAR_METHODS(ORV_KC_SCRIPT)};
 
-
 }  // namespace
 
 CORVHScrollBar& CORVHScrollBar::operator=(const ORV::CCtrlBase& control) {
@@ -276,13 +275,4 @@ void CORVHScrollBar::HandleScroll(const ORV::CCtrlBase& sender, const ORV::ORVAr
                                                ORV::scroll::kUnused, ORV::scroll::kUnused, ORV::scroll::kUnused);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(HScrollBar, CORVHScrollBar)
-
-#define ORV_KC_PREFIX HScrollBar
-ORV_KC_HSCROLLBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -32,10 +32,7 @@ namespace {
 
 const ORV::MemberVarList& s_numberEditVars = CORVNumberEdit::MemberVars();
 
-const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{
-    ORV_KC_NUMBEREDIT_METHODS(ORV_KC_SCRIPT)
-    {"editLoseFocusEvent", ORV::script<&CORVNumberEdit::editReturn>},
-};
+const ORV::ScriptTable<CORVNumberEdit> s_numberEditScripts{ORV_KC_NUMBEREDIT_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -189,9 +186,4 @@ void CORVNumberEdit::bgFinishCreate(ORV::CArea) {
 
 // ---- flat functions ----
 
-ORV_FLAT_NEW_DELETE(NumberEdit, CORVNumberEdit)
-
-#define ORV_KC_PREFIX NumberEdit
-ORV_KC_NUMBEREDIT_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -12,47 +12,48 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_NUMBEREDIT_METHODS(M)                                                                \
-    /* ---- looks ---- */                                                                           \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                    \
-    M(SF, bool, GetDrawColor)                                                                       \
-    ORV_KC_EDITLOOKS_METHODS(M)                                                                     \
-    /* ---- pictures ---- */                                                                        \
-    M(SF, void, SetPicturePath, (const ORV::StrWrapper&, path))                                     \
-    M(SF, (ORV::StrWrapper, path), GetPicturePath)                                                  \
-    /* ---- value and limits ---- */                                                                \
-    /* The limit (member variable and the graphic's own); the properties stay as they are. */       \
-    M(SF, void, SetMaxValue, (int, value))                                                          \
-    M(SF, void, SetMinValue, (int, value))                                                          \
-    /* Into the graphic as given; no event, no redraw. */                                           \
-    M(SF, void, SetText, (const ORV::StrWrapper&, text))                                            \
-    M(SF, (ORV::StrWrapper, text), GetText)                                                         \
-    /* The clamp after editing: a value at or below lower becomes lower, then one at or above */    \
-    /* upper (as first read) becomes upper, so crossed limits end on upper. A value between them */ \
-    /* keeps its text. kNoLimit turns a side off. */                                                \
-    M(SF, void, SetLimit, (int, lower), (int, upper))                                               \
-    /* The spin buttons' pictures of a UI state; a state without the picture changes nothing. */    \
-    M(SF, void, SetDownBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    M(SF, void, SetUpBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    /* ---- text styles into properties (fields 1 family, 2 size, 3 colour) ---- */                 \
-    M(SL, void, SetTextInfo, (const ORV::StrWrapper&, style))                                       \
-    M(SL, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                                \
-    /* ---- template script functions ---- */                                                       \
-    /* One step up or down; the value saturates at the 32-bit range. Raise 384. */                  \
-    M(SL, void, upBtnMouseClick, (ORV::CArea, area))                                                \
-    M(SL, void, downBtnMouseClick, (ORV::CArea, area))                                              \
-    /* A step up for a positive delta, else down. */                                                \
-    M(SL, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, deltaX), (int, y), (int, delta))  \
-    /* The focus picture of the text area; raises 386. */                                           \
-    M(SL, void, bgMouseDown, (ORV::CArea, area))                                                    \
-    /* The normal picture of the text area. No redraw. */                                           \
-    M(SL, void, SetFocusImgGraVisible)                                                              \
-    /* Return and the edit graphic's focus loss: clamp, normal picture, 384. */                     \
-    M(SL, void, editReturn)                                                                         \
-    /* The text area's focus loss: clamp, normal picture, 385. */                                   \
-    M(SL, void, killFocusEvent)                                                                     \
-    /* The limits of the properties "iMaxValue" and "iMinValue" into the member variables. */       \
-    M(SL, void, bgFinishCreate, (ORV::CArea, area))
+#define ORV_KC_NUMBEREDIT_METHODS(M)                                                                         \
+    /* ---- looks ---- */                                                                                    \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                                    \
+    M(script_flat, bool, GetDrawColor)                                                                       \
+    ORV_KC_EDITLOOKS_METHODS(M)                                                                              \
+    /* ---- pictures ---- */                                                                                 \
+    M(script_flat, void, SetPicturePath, (const ORV::StrWrapper&, path))                                     \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetPicturePath)                                               \
+    /* ---- value and limits ---- */                                                                         \
+    /* The limit (member variable and the graphic's own); the properties stay as they are. */                \
+    M(script_flat, void, SetMaxValue, (int, value))                                                          \
+    M(script_flat, void, SetMinValue, (int, value))                                                          \
+    /* Into the graphic as given; no event, no redraw. */                                                    \
+    M(script_flat, void, SetText, (const ORV::StrWrapper&, text))                                            \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetText)                                                      \
+    /* The clamp after editing: a value at or below lower becomes lower, then one at or above */             \
+    /* upper (as first read) becomes upper, so crossed limits end on upper. A value between them */          \
+    /* keeps its text. kNoLimit turns a side off. */                                                         \
+    M(script_flat, void, SetLimit, (int, lower), (int, upper))                                               \
+    /* The spin buttons' pictures of a UI state; a state without the picture changes nothing. */             \
+    M(script_flat, void, SetDownBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
+    M(script_flat, void, SetUpBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
+    /* ---- text styles into properties (fields 1 family, 2 size, 3 colour) ---- */                          \
+    M(script_local, void, SetTextInfo, (const ORV::StrWrapper&, style))                                      \
+    M(script_local, void, SetDefaultTextInfo, (const ORV::StrWrapper&, style))                               \
+    /* ---- template script functions ---- */                                                                \
+    /* One step up or down; the value saturates at the 32-bit range. Raise 384. */                           \
+    M(script_local, void, upBtnMouseClick, (ORV::CArea, area))                                               \
+    M(script_local, void, downBtnMouseClick, (ORV::CArea, area))                                             \
+    /* A step up for a positive delta, else down. */                                                         \
+    M(script_local, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, deltaX), (int, y), (int, delta)) \
+    /* The focus picture of the text area; raises 386. */                                                    \
+    M(script_local, void, bgMouseDown, (ORV::CArea, area))                                                   \
+    /* The normal picture of the text area. No redraw. */                                                    \
+    M(script_local, void, SetFocusImgGraVisible)                                                             \
+    /* Return and the edit graphic's focus loss: clamp, normal picture, 384. */                              \
+    M(script_local, void, editReturn)                                                                        \
+    /* The text area's focus loss: clamp, normal picture, 385. */                                            \
+    M(script_local, void, killFocusEvent)                                                                    \
+    /* The limits of the properties "iMaxValue" and "iMinValue" into the member variables. */                \
+    M(script_local, void, bgFinishCreate, (ORV::CArea, area))                                                \
+    M(script_also_as, void, editReturn, "editLoseFocusEvent")
 
 class ORVKERNEL_API CORVNumberEdit : public CORVEditLooks<CORVNumberEdit> {
 public:

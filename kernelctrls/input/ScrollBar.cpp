@@ -299,13 +299,4 @@ void CORVScrollBar::HandleScroll(ORV::CCtrlBase sender, ORV::ORVArray values) {
                                ORV::scroll::kUnused, ORV::scroll::kUnused);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(ScrollBar, CORVScrollBar)
-
-#define ORV_KC_PREFIX ScrollBar
-ORV_KC_SCROLLBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -17,105 +17,105 @@
 // holds, which each bar defines as passing the call on to it (ORV_KC_FORWARD), so that it exports
 // them under its own name; EACH(...) those both bars declare alike with code of their own; VER(...)
 // the vertical bar's own, HOR(...) the horizontal bar's.
-#define ORV_KC_SCROLLBARS_METHODS(M, EACH, VER, HOR)                                                    \
-    M(SF, void, SetBgDrawImgMode, (bool, imageMode))                                                    \
-    M(SF, bool, IsBgDrawImgMode)                                                                        \
-    VER(SF, void, SetDocHeight, (int, height))                                                          \
-    VER(SF, int, GetDocHeight)                                                                          \
-    VER(SF, void, SetVisibleHeight, (int, height))                                                      \
-    VER(SF, int, GetVisibleHeight)                                                                      \
-    HOR(SF, void, SetDocWidth, (int, width))                                                            \
-    HOR(SF, int, GetDocWidth)                                                                           \
-    HOR(SF, void, SetVisibleWidth, (int, width))                                                        \
-    HOR(SF, int, GetVisibleWidth)                                                                       \
-    M(SF, void, SetBgColor, (const ORV::Color&, color))                                                 \
-    M(SF, void, SetBgImgPath, (const ORV::StrWrapper&, path))                                           \
-    M(SF, void, SetBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))      \
-    M(SF, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))           \
-    M(SF, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),      \
-        (const ORV::StrWrapper&, nine))                                                                 \
-    /* The thumb's and the buttons' laid-out rectangles; a write lasts until the next layout. */        \
-    EACH(SF, int, GetThumbX)                                                                            \
-    EACH(SF, int, GetThumbY)                                                                            \
-    EACH(SF, int, GetThumbWidth)                                                                        \
-    EACH(SF, int, GetThumbHeight)                                                                       \
-    /* Write the thumb's rectangle; the next layout puts it back. */                                    \
-    EACH(SF, void, SetThumbWidth, (int, width))                                                         \
-    EACH(SF, void, SetThumbHeight, (int, height))                                                       \
-    VER(SF, void, SetUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
-    VER(SF, void, SetUpBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
-        (const ORV::StrWrapper&, nine))                                                                 \
-    VER(SF, int, GetUpButtonX)                                                                          \
-    VER(SF, int, GetUpButtonY)                                                                          \
-    VER(SF, int, GetUpButtonWidth)                                                                      \
-    VER(SF, int, GetUpButtonHeight)                                                                     \
-    VER(SF, void, SetUpButtonWidth, (int, width))                                                       \
-    VER(SF, void, SetUpButtonHeight, (int, height))                                                     \
-    VER(SF, void, SetDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    VER(SF, void, SetDownBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
-        (const ORV::StrWrapper&, nine))                                                                 \
-    VER(SF, int, GetDownButtonX)                                                                        \
-    VER(SF, int, GetDownButtonY)                                                                        \
-    VER(SF, int, GetDownButtonWidth)                                                                    \
-    VER(SF, int, GetDownButtonHeight)                                                                   \
-    VER(SF, void, SetDownButtonWidth, (int, width))                                                     \
-    VER(SF, void, SetDownButtonHeight, (int, height))                                                   \
-    HOR(SF, void, SetLeftBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
-    HOR(SF, void, SetLeftBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
-        (const ORV::StrWrapper&, nine))                                                                 \
-    HOR(SF, int, GetLeftButtonX)                                                                        \
-    HOR(SF, int, GetLeftButtonY)                                                                        \
-    HOR(SF, int, GetLeftButtonWidth)                                                                    \
-    HOR(SF, int, GetLeftButtonHeight)                                                                   \
-    HOR(SF, void, SetLeftButtonWidth, (int, width))                                                     \
-    HOR(SF, void, SetLeftButtonHeight, (int, height))                                                   \
-    HOR(SF, void, SetRightBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))      \
-    HOR(SF, void, SetRightBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), \
-        (const ORV::StrWrapper&, nine))                                                                 \
-    HOR(SF, int, GetRightButtonX)                                                                       \
-    HOR(SF, int, GetRightButtonY)                                                                       \
-    HOR(SF, int, GetRightButtonWidth)                                                                   \
-    HOR(SF, int, GetRightButtonHeight)                                                                  \
-    HOR(SF, void, SetRightButtonWidth, (int, width))                                                    \
-    HOR(SF, void, SetRightButtonHeight, (int, height))                                                  \
-    M(SF, void, SetOwnerArea, (ORV::CArea, area))                                                       \
-    M(SF, ORV::CArea&, GetOwnerArea)                                                                    \
-    M(SF, void, SetInsideCtrl, (bool, inside))                                                          \
-    M(SF, bool, IsInsideCtrl)                                                                           \
-    M(SF, void, SetOwnerCtrl, (const ORV::CCtrlBase&, control))                                         \
-    M(SF, ORV::CCtrlBase*, GetOwnerCtrl)                                                                \
-    /* Places the thumb for the displacement pos. Raises nothing. */                                    \
-    VER(SF, void, SetScrollPos, (int, pos))                                                             \
-    /* Places the thumb for the displacement pos and raises 272 with its offset (so the owner area */   \
-    /* scrolls and 273 follows); does nothing while the content has no range. */                        \
-    HOR(SF, void, SetScrollPos, (int, pos))                                                             \
-    /* Shows the bar while the content is longer than the visible length (else hides it and keeps */    \
-    /* the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and */   \
-    /* places it for the displacement pos. Raises nothing. */                                           \
-    VER(SF, void, SetScrollInfo, (int, docHeight), (int, visibleHeight), (int, pos))                    \
-    /* Shows the bar while the content is wider than the visible length (else hides it and keeps */     \
-    /* the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and */   \
-    /* places it for the displacement pos. Raises nothing. */                                           \
-    HOR(SF, void, SetScrollInfo, (int, docWidth), (int, visibleWidth), (int, pos))                      \
-    /* The release that ends a press, wherever it happens. */                                           \
-    M(S, void, mouseUp, (int, x), (int, y))                                                             \
-    /* ---- event handlers ---- */                                                                      \
-    VER(S, void, vBackMouseDown, (ORV::CArea, area), (int, x), (int, y))                                \
-    VER(S, void, vButtonUpMouseDown, (ORV::CArea, area), (int, x), (int, y))                            \
-    VER(S, void, vButtonDownMouseDown, (ORV::CArea, area), (int, x), (int, y))                          \
-    VER(S, void, OnScrollUpTimer, (bool, byThumb))                                                      \
-    VER(S, void, OnScrollDownTimer, (bool, byThumb))                                                    \
-    HOR(S, void, hBackMouseDown, (ORV::CArea, area), (int, x), (int, y))                                \
-    HOR(S, void, hButtonLeftMouseDown, (ORV::CArea, area), (int, x), (int, y))                          \
-    HOR(S, void, hButtonRightMouseDown, (ORV::CArea, area), (int, x), (int, y))                         \
-    HOR(S, void, OnScrollLeftTimer, (bool, byThumb))                                                    \
-    HOR(S, void, OnScrollRightTimer, (bool, byThumb))                                                   \
-    EACH(S, void, OnScrollMiddleTimer)                                                                  \
-    VER(S, void, vResize, (ORV::CArea, area))                                                           \
-    HOR(S, void, hResize, (ORV::CArea, area))                                                           \
-    EACH(S, void, onFinishCreate, (ORV::CArea, area))                                                   \
-    VER(S, void, HandleScroll, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                       \
-    HOR(S, void, HandleScroll, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))
+#define ORV_KC_SCROLLBARS_METHODS(M, EACH, VER, HOR)                                                             \
+    M(script_flat, void, SetBgDrawImgMode, (bool, imageMode))                                                    \
+    M(script_flat, bool, IsBgDrawImgMode)                                                                        \
+    VER(script_flat, void, SetDocHeight, (int, height))                                                          \
+    VER(script_flat, int, GetDocHeight)                                                                          \
+    VER(script_flat, void, SetVisibleHeight, (int, height))                                                      \
+    VER(script_flat, int, GetVisibleHeight)                                                                      \
+    HOR(script_flat, void, SetDocWidth, (int, width))                                                            \
+    HOR(script_flat, int, GetDocWidth)                                                                           \
+    HOR(script_flat, void, SetVisibleWidth, (int, width))                                                        \
+    HOR(script_flat, int, GetVisibleWidth)                                                                       \
+    M(script_flat, void, SetBgColor, (const ORV::Color&, color))                                                 \
+    M(script_flat, void, SetBgImgPath, (const ORV::StrWrapper&, path))                                           \
+    M(script_flat, void, SetBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))      \
+    M(script_flat, void, SetThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))           \
+    M(script_flat, void, SetThumbImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),      \
+        (const ORV::StrWrapper&, nine))                                                                          \
+    /* The thumb's and the buttons' laid-out rectangles; a write lasts until the next layout. */                 \
+    EACH(script_flat, int, GetThumbX)                                                                            \
+    EACH(script_flat, int, GetThumbY)                                                                            \
+    EACH(script_flat, int, GetThumbWidth)                                                                        \
+    EACH(script_flat, int, GetThumbHeight)                                                                       \
+    /* Write the thumb's rectangle; the next layout puts it back. */                                             \
+    EACH(script_flat, void, SetThumbWidth, (int, width))                                                         \
+    EACH(script_flat, void, SetThumbHeight, (int, height))                                                       \
+    VER(script_flat, void, SetUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
+    VER(script_flat, void, SetUpBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),    \
+        (const ORV::StrWrapper&, nine))                                                                          \
+    VER(script_flat, int, GetUpButtonX)                                                                          \
+    VER(script_flat, int, GetUpButtonY)                                                                          \
+    VER(script_flat, int, GetUpButtonWidth)                                                                      \
+    VER(script_flat, int, GetUpButtonHeight)                                                                     \
+    VER(script_flat, void, SetUpButtonWidth, (int, width))                                                       \
+    VER(script_flat, void, SetUpButtonHeight, (int, height))                                                     \
+    VER(script_flat, void, SetDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
+    VER(script_flat, void, SetDownBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
+        (const ORV::StrWrapper&, nine))                                                                          \
+    VER(script_flat, int, GetDownButtonX)                                                                        \
+    VER(script_flat, int, GetDownButtonY)                                                                        \
+    VER(script_flat, int, GetDownButtonWidth)                                                                    \
+    VER(script_flat, int, GetDownButtonHeight)                                                                   \
+    VER(script_flat, void, SetDownButtonWidth, (int, width))                                                     \
+    VER(script_flat, void, SetDownButtonHeight, (int, height))                                                   \
+    HOR(script_flat, void, SetLeftBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))       \
+    HOR(script_flat, void, SetLeftBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source),  \
+        (const ORV::StrWrapper&, nine))                                                                          \
+    HOR(script_flat, int, GetLeftButtonX)                                                                        \
+    HOR(script_flat, int, GetLeftButtonY)                                                                        \
+    HOR(script_flat, int, GetLeftButtonWidth)                                                                    \
+    HOR(script_flat, int, GetLeftButtonHeight)                                                                   \
+    HOR(script_flat, void, SetLeftButtonWidth, (int, width))                                                     \
+    HOR(script_flat, void, SetLeftButtonHeight, (int, height))                                                   \
+    HOR(script_flat, void, SetRightBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))      \
+    HOR(script_flat, void, SetRightBtnImgSrcNine, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, source), \
+        (const ORV::StrWrapper&, nine))                                                                          \
+    HOR(script_flat, int, GetRightButtonX)                                                                       \
+    HOR(script_flat, int, GetRightButtonY)                                                                       \
+    HOR(script_flat, int, GetRightButtonWidth)                                                                   \
+    HOR(script_flat, int, GetRightButtonHeight)                                                                  \
+    HOR(script_flat, void, SetRightButtonWidth, (int, width))                                                    \
+    HOR(script_flat, void, SetRightButtonHeight, (int, height))                                                  \
+    M(script_flat, void, SetOwnerArea, (ORV::CArea, area))                                                       \
+    M(script_flat, ORV::CArea&, GetOwnerArea)                                                                    \
+    M(script_flat, void, SetInsideCtrl, (bool, inside))                                                          \
+    M(script_flat, bool, IsInsideCtrl)                                                                           \
+    M(script_flat, void, SetOwnerCtrl, (const ORV::CCtrlBase&, control))                                         \
+    M(script_flat, ORV::CCtrlBase*, GetOwnerCtrl)                                                                \
+    /* Places the thumb for the displacement pos. Raises nothing. */                                             \
+    VER(script_flat, void, SetScrollPos, (int, pos))                                                             \
+    /* Places the thumb for the displacement pos and raises 272 with its offset (so the owner area */            \
+    /* scrolls and 273 follows); does nothing while the content has no range. */                                 \
+    HOR(script_flat, void, SetScrollPos, (int, pos))                                                             \
+    /* Shows the bar while the content is longer than the visible length (else hides it and keeps */             \
+    /* the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and */            \
+    /* places it for the displacement pos. Raises nothing. */                                                    \
+    VER(script_flat, void, SetScrollInfo, (int, docHeight), (int, visibleHeight), (int, pos))                    \
+    /* Shows the bar while the content is wider than the visible length (else hides it and keeps */              \
+    /* the stored lengths), stores the lengths, sizes the thumb in proportion (at least 15 px) and */            \
+    /* places it for the displacement pos. Raises nothing. */                                                    \
+    HOR(script_flat, void, SetScrollInfo, (int, docWidth), (int, visibleWidth), (int, pos))                      \
+    /* The release that ends a press, wherever it happens. */                                                    \
+    M(script, void, mouseUp, (int, x), (int, y))                                                                 \
+    /* ---- event handlers ---- */                                                                               \
+    VER(script, void, vBackMouseDown, (ORV::CArea, area), (int, x), (int, y))                                    \
+    VER(script, void, vButtonUpMouseDown, (ORV::CArea, area), (int, x), (int, y))                                \
+    VER(script, void, vButtonDownMouseDown, (ORV::CArea, area), (int, x), (int, y))                              \
+    VER(script, void, OnScrollUpTimer, (bool, byThumb))                                                          \
+    VER(script, void, OnScrollDownTimer, (bool, byThumb))                                                        \
+    HOR(script, void, hBackMouseDown, (ORV::CArea, area), (int, x), (int, y))                                    \
+    HOR(script, void, hButtonLeftMouseDown, (ORV::CArea, area), (int, x), (int, y))                              \
+    HOR(script, void, hButtonRightMouseDown, (ORV::CArea, area), (int, x), (int, y))                             \
+    HOR(script, void, OnScrollLeftTimer, (bool, byThumb))                                                        \
+    HOR(script, void, OnScrollRightTimer, (bool, byThumb))                                                       \
+    EACH(script, void, OnScrollMiddleTimer)                                                                      \
+    VER(script, void, vResize, (ORV::CArea, area))                                                               \
+    HOR(script, void, hResize, (ORV::CArea, area))                                                               \
+    EACH(script, void, onFinishCreate, (ORV::CArea, area))                                                       \
+    VER(script, void, HandleScroll, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                           \
+    HOR(script, void, HandleScroll, (const ORV::CCtrlBase&, sender), (const ORV::ORVArray&, values))
 
 template <class T>
 class ORVKERNEL_API CORVScrollBarBase : public ORV::CORVCtrl<T> {

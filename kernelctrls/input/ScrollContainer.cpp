@@ -41,10 +41,7 @@ namespace {
 
 const ORV::MemberVarList& s_scrollContainerVars = CORVScrollContainer::MemberVars();
 
-const ORV::ScriptTable<CORVScrollContainer> s_scrollContainerScripts{
-    ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVScrollContainer> s_scrollContainerScripts{ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_SCRIPT)};
 
 // Runs call(bar) with the bar's own object, bound to its control for the call. A wrapper that
 // names no live control, or a control that is not a bar of class Bar, counts as no bar: false,
@@ -79,7 +76,6 @@ StrWrapper CORVScrollContainer::GetTypeName() { return StrWrapper("ORVScrollCont
 int CORVScrollContainer::GetPreStyleType() { return 6; }
 
 // ---- member variables ----
-
 
 ORV::CCtrlBase* CORVScrollContainer::MemberVar_ContainerForm() {
     return s_containerForm.Get(*this);
@@ -241,13 +237,4 @@ void CORVScrollContainer::SetContainerFormVerOffset(int offset) {
     CallBar<CORVScrollBar>(*s_vScrollBar.Get(*this), [&](CORVScrollBar& bar) { bar.SetScrollPos(displacement); });
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(ScrollContainer, CORVScrollContainer)
-
-#define ORV_KC_PREFIX ScrollContainer
-ORV_KC_SCROLLCONTAINER_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -16,15 +16,16 @@
 // header (frame/MethodList.h).
 #define ORV_KC_SCROLLCONTAINER_METHODS(M)                                                          \
     /* Store the name and, unless it is "", bind the control of that name; nothing is measured. */ \
-    M(SF, void, SetContainerForm, (const ORV::StrWrapper&, name))                                  \
-    M(SF, void, SetVScrollBarName, (const ORV::StrWrapper&, name))                                 \
-    M(SF, void, SetHScrollBarName, (const ORV::StrWrapper&, name))                                 \
+    M(script_flat, void, SetContainerForm, (const ORV::StrWrapper&, name))                         \
+    M(script_flat, void, SetVScrollBarName, (const ORV::StrWrapper&, name))                        \
+    M(script_flat, void, SetHScrollBarName, (const ORV::StrWrapper&, name))                        \
     /* Scrolls the form to minus offset and puts the vertical bar there; no clamping, no event. */ \
-    M(SF, void, SetContainerFormVerOffset, (int, offset))                                          \
+    M(script_flat, void, SetContainerFormVerOffset, (int, offset))                                 \
     /* ---- script functions of the template and of the bars' events ---- */                       \
-    M(S, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, delta))                           \
-    M(S, void, OnVScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))                      \
-    M(S, void, OnHScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))
+    M(script, void, OnWheelEvent, (ORV::CArea, area), (int, x), (int, delta))                      \
+    M(script, void, OnVScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))                 \
+    M(script, void, OnHScrollDrag, (ORV::CCtrlBase, bar), (ORV::ORVArray, values))                 \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVScrollContainer : public ORV::CORVCtrl<CORVScrollContainer> {
 public:

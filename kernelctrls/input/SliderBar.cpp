@@ -30,11 +30,7 @@ namespace {
 
 const ORV::MemberVarList& s_sliderBarVars = CORVSliderBar::MemberVars();
 
-const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{
-    ORV_KC_SLIDERBAR_METHODS(ORV_KC_SCRIPT)
-    {"ReSize", ORV::script<&CORVSliderBar::ReSizeAndPlace>},
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVSliderBar> s_sliderBarScripts{ORV_KC_SLIDERBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -163,13 +159,4 @@ void CORVSliderBar::SliderMouseMove(ORV::CArea, int x, int) {
 
 void CORVSliderBar::SliderMouseUp(ORV::CArea, int, int) { EndDrag(); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(SliderBar, CORVSliderBar)
-
-#define ORV_KC_PREFIX SliderBar
-ORV_KC_SLIDERBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

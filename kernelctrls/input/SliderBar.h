@@ -9,7 +9,11 @@
 #include "orv/MemberVars.h"
 
 // Its methods: the sliders' list (SliderBarBase.h) without the vertical slider's own.
-#define ORV_KC_SLIDERBAR_METHODS(M) ORV_KC_SLIDER_METHODS(M, M, ORV_KC_NONE)
+#define ORV_KC_SLIDERBAR_METHODS(M)              \
+    ORV_KC_SLIDER_METHODS(M, M, ORV_KC_NONE)     \
+    /* The script functions of the template. */  \
+    M(script_as, void, ReSizeAndPlace, "ReSize") \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVSliderBar : public CORVSliderBarBase<CORVSliderBar> {
 public:
@@ -33,9 +37,6 @@ public:
     void OnFinishCreate() override;
 
     ORV_KC_SLIDERBAR_METHODS(ORV_KC_DECLARE)
-
-    // ---- script functions of the template ----
-    void ReSizeAndPlace();
 
     static ORV::MemberVarList& MemberVars();
     virtual ~CORVSliderBar();

@@ -27,74 +27,74 @@ struct Names {
 // The two sliders' methods (frame/MethodList.h): M(...) those whose code CORVSliderBarBase holds,
 // which each slider defines as passing the call on to it (ORV_KC_FORWARD), so that it exports them
 // under its own name; HOR(...) the horizontal slider's own, VER(...) the vertical slider's.
-#define ORV_KC_SLIDER_METHODS(M, HOR, VER)                                                      \
-    /* ---- pictures and colours: a picture setter makes its area draw the picture, a colour */ \
-    /* setter its colour ---- */                                                                \
-    M(SF, void, SetBackgroundImage, (const ORV::StrWrapper&, path))                             \
-    M(SF, (ORV::StrWrapper, path), GetBackgroundImage)                                          \
-    M(SF, void, SetSlotImage, (const ORV::StrWrapper&, path))                                   \
-    M(SF, (ORV::StrWrapper, path), GetSlotImage)                                                \
-    M(SF, void, SetDownloadImg, (const ORV::StrWrapper&, path))                                 \
-    M(SF, (ORV::StrWrapper, path), GetDownloadImg)                                              \
-    M(SF, void, SetForeImage, (const ORV::StrWrapper&, path))                                   \
-    M(SF, (ORV::StrWrapper, path), GetForeImage)                                                \
-    M(SF, void, SetSliderImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))    \
-    M(SF, (ORV::StrWrapper, path), GetSliderImage, (Enum<ORV::UISTATE>, state))                 \
-    M(SF, void, SetDrawColor, (bool, drawColor))                                                \
-    M(SF, bool, GetDrawColor)                                                                   \
-    M(SF, void, SetBackgroundColor, (const ORV::Color&, color))                                 \
-    M(SF, ORV::Color, GetBackgroundColor)                                                       \
-    HOR(SF, void, SetSlideSlotColor, (const ORV::Color&, color))                                \
-    HOR(SF, ORV::Color, GetSlideSlotColor)                                                      \
-    VER(SF, void, SetSliderSlotColor, (const ORV::Color&, color))                               \
-    VER(SF, ORV::Color, GetSliderSlotColor)                                                     \
-    M(SF, void, SetDownloadColor, (const ORV::Color&, color))                                   \
-    M(SF, ORV::Color, GetDownloadColor)                                                         \
-    M(SF, void, SetPassColor, (const ORV::Color&, color))                                       \
-    M(SF, ORV::Color, GetPassColor)                                                             \
-    HOR(SF, void, SetSliderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))      \
-    /* The state's colour only; the slider's colour drawing stays as it is. */                  \
-    VER(SF, void, SetSliderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))      \
-    M(SF, ORV::Color, GetSliderColor, (Enum<ORV::UISTATE>, state))                              \
-    M(SF, void, SetDownloadVisible, (bool, visible))                                            \
-    M(SF, bool, GetDownloadVisible)                                                             \
-    M(SF, bool, GetPassVisible)                                                                 \
-    HOR(SF, void, SetSlotHeight, (int, height))                                                 \
-    HOR(SF, int, GetSlotHeight)                                                                 \
-    HOR(SF, void, SetSliderWidth, (int, width))                                                 \
-    HOR(SF, int, GetSliderWidth)                                                                \
-    VER(SF, void, SetSlotWidth, (int, width))                                                   \
-    VER(SF, int, GetSlotWidth)                                                                  \
-    VER(SF, void, SetSliderHeight, (int, height))                                               \
-    VER(SF, int, GetSliderHeight)                                                               \
-    /* Insets the slot by gap at both ends and puts the slider at the slot's start (in the */   \
-    /* layouts; nothing is laid out). */                                                        \
-    HOR(SF, void, SetGap, (int, gap))                                                           \
-    /* Stored only; the slot's insets follow at the next "VerCurPos". */                        \
-    VER(SF, void, SetGap, (int, gap))                                                           \
-    M(SF, int, GetGap)                                                                          \
-    M(SF, void, SetDownloadCurPos, (int, percent))                                              \
-    M(SF, int, GetDownloadCurPos)                                                               \
-    /* Clamps the value into the range, stores it and places the slider. Raises nothing. */     \
-    HOR(SF, void, SetCurPos, (int, value))                                                      \
-    HOR(SF, int, GetCurPos)                                                                     \
-    /* Stored unclamped; nothing moves. */                                                      \
-    VER(SF, void, SetCurPos, (double, value))                                                   \
-    VER(SF, double, GetCurPos)                                                                  \
-    /* Stores the range as given; nothing moves. */                                             \
-    M(SF, void, SetRange, (int, start), (int, end))                                             \
-    M(SF, int, GetMinRange)                                                                     \
-    M(SF, int, GetMaxRange)                                                                     \
-    HOR(S, void, CurPos)                                                                        \
-    HOR(S, void, MoveToCurrent, (ORV::CArea, area), (int, x), (int, y))                         \
-    HOR(S, void, SliderMouseDown, (ORV::CArea, area), (int, x), (int, y))                       \
-    HOR(S, void, SliderMouseMove, (ORV::CArea, area), (int, x), (int, y))                       \
-    HOR(S, void, SliderMouseUp, (ORV::CArea, area), (int, x), (int, y))                         \
-    VER(S, void, VerCurPos)                                                                     \
-    VER(S, void, VerMoveToCurrent, (ORV::CArea, area), (int, x), (int, y))                      \
-    VER(S, void, VerSliderMouseDown, (ORV::CArea, area), (int, x), (int, y))                    \
-    VER(S, void, VerSliderMouseMove, (ORV::CArea, area), (int, x), (int, y))                    \
-    VER(S, void, VerSliderMouseUp, (ORV::CArea, area), (int, x), (int, y))
+#define ORV_KC_SLIDER_METHODS(M, HOR, VER)                                                            \
+    /* ---- pictures and colours: a picture setter makes its area draw the picture, a colour */       \
+    /* setter its colour ---- */                                                                      \
+    M(script_flat, void, SetBackgroundImage, (const ORV::StrWrapper&, path))                          \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetBackgroundImage)                                    \
+    M(script_flat, void, SetSlotImage, (const ORV::StrWrapper&, path))                                \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetSlotImage)                                          \
+    M(script_flat, void, SetDownloadImg, (const ORV::StrWrapper&, path))                              \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetDownloadImg)                                        \
+    M(script_flat, void, SetForeImage, (const ORV::StrWrapper&, path))                                \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetForeImage)                                          \
+    M(script_flat, void, SetSliderImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path)) \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetSliderImage, (Enum<ORV::UISTATE>, state))           \
+    M(script_flat, void, SetDrawColor, (bool, drawColor))                                             \
+    M(script_flat, bool, GetDrawColor)                                                                \
+    M(script_flat, void, SetBackgroundColor, (const ORV::Color&, color))                              \
+    M(script_flat, ORV::Color, GetBackgroundColor)                                                    \
+    HOR(script_flat, void, SetSlideSlotColor, (const ORV::Color&, color))                             \
+    HOR(script_flat, ORV::Color, GetSlideSlotColor)                                                   \
+    VER(script_flat, void, SetSliderSlotColor, (const ORV::Color&, color))                            \
+    VER(script_flat, ORV::Color, GetSliderSlotColor)                                                  \
+    M(script_flat, void, SetDownloadColor, (const ORV::Color&, color))                                \
+    M(script_flat, ORV::Color, GetDownloadColor)                                                      \
+    M(script_flat, void, SetPassColor, (const ORV::Color&, color))                                    \
+    M(script_flat, ORV::Color, GetPassColor)                                                          \
+    HOR(script_flat, void, SetSliderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))   \
+    /* The state's colour only; the slider's colour drawing stays as it is. */                        \
+    VER(script_flat, void, SetSliderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))   \
+    M(script_flat, ORV::Color, GetSliderColor, (Enum<ORV::UISTATE>, state))                           \
+    M(script_flat, void, SetDownloadVisible, (bool, visible))                                         \
+    M(script_flat, bool, GetDownloadVisible)                                                          \
+    M(script_flat, bool, GetPassVisible)                                                              \
+    HOR(script_flat, void, SetSlotHeight, (int, height))                                              \
+    HOR(script_flat, int, GetSlotHeight)                                                              \
+    HOR(script_flat, void, SetSliderWidth, (int, width))                                              \
+    HOR(script_flat, int, GetSliderWidth)                                                             \
+    VER(script_flat, void, SetSlotWidth, (int, width))                                                \
+    VER(script_flat, int, GetSlotWidth)                                                               \
+    VER(script_flat, void, SetSliderHeight, (int, height))                                            \
+    VER(script_flat, int, GetSliderHeight)                                                            \
+    /* Insets the slot by gap at both ends and puts the slider at the slot's start (in the */         \
+    /* layouts; nothing is laid out). */                                                              \
+    HOR(script_flat, void, SetGap, (int, gap))                                                        \
+    /* Stored only; the slot's insets follow at the next "VerCurPos". */                              \
+    VER(script_flat, void, SetGap, (int, gap))                                                        \
+    M(script_flat, int, GetGap)                                                                       \
+    M(script_flat, void, SetDownloadCurPos, (int, percent))                                           \
+    M(script_flat, int, GetDownloadCurPos)                                                            \
+    /* Clamps the value into the range, stores it and places the slider. Raises nothing. */           \
+    HOR(script_flat, void, SetCurPos, (int, value))                                                   \
+    HOR(script_flat, int, GetCurPos)                                                                  \
+    /* Stored unclamped; nothing moves. */                                                            \
+    VER(script_flat, void, SetCurPos, (double, value))                                                \
+    VER(script_flat, double, GetCurPos)                                                               \
+    /* Stores the range as given; nothing moves. */                                                   \
+    M(script_flat, void, SetRange, (int, start), (int, end))                                          \
+    M(script_flat, int, GetMinRange)                                                                  \
+    M(script_flat, int, GetMaxRange)                                                                  \
+    HOR(script, void, CurPos)                                                                         \
+    HOR(script, void, MoveToCurrent, (ORV::CArea, area), (int, x), (int, y))                          \
+    HOR(script, void, SliderMouseDown, (ORV::CArea, area), (int, x), (int, y))                        \
+    HOR(script, void, SliderMouseMove, (ORV::CArea, area), (int, x), (int, y))                        \
+    HOR(script, void, SliderMouseUp, (ORV::CArea, area), (int, x), (int, y))                          \
+    VER(script, void, VerCurPos)                                                                      \
+    VER(script, void, VerMoveToCurrent, (ORV::CArea, area), (int, x), (int, y))                       \
+    VER(script, void, VerSliderMouseDown, (ORV::CArea, area), (int, x), (int, y))                     \
+    VER(script, void, VerSliderMouseMove, (ORV::CArea, area), (int, x), (int, y))                     \
+    VER(script, void, VerSliderMouseUp, (ORV::CArea, area), (int, x), (int, y))
 
 template <class T>
 class ORVKERNEL_API CORVSliderBarBase : public ORV::CORVCtrl<T> {

@@ -150,7 +150,6 @@ StrWrapper CORVSplitterBar::GetTypeName() { return StrWrapper("ORVSplitterBar");
 
 // ---- member variables ----
 
-
 ORV::CCtrlBase* CORVSplitterBar::MemberVar_ParentCtrl() {
     return s_parentCtrl.Get(*this);
 }
@@ -326,13 +325,4 @@ void CORVSplitterBar::OnLButtonUp(int, int) {
     s_buttonDown.Set(*this, false);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(SplitterBar, CORVSplitterBar)
-
-#define ORV_KC_PREFIX SplitterBar
-ORV_KC_SPLITTERBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -16,26 +16,26 @@
 // header (frame/MethodList.h).
 #define ORV_KC_SPLITTERBAR_METHODS(M)                                                                     \
     /* ---- appearance: the background's graphics in one UI state; no redraw ---- */                      \
-    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                        \
-    M(SF, bool, GetBgDrawColor)                                                                           \
-    M(SF, void, SetBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                  \
-    M(SF, void, SetBgColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                      \
+    M(script_flat, void, SetBgDrawColor, (bool, drawColor))                                               \
+    M(script_flat, bool, GetBgDrawColor)                                                                  \
+    M(script_flat, void, SetBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))         \
+    M(script_flat, void, SetBgColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))             \
     /* Bind the parent and the neighbour of that name among its children (the properties stay). */        \
-    M(SF, void, SetUpFormName, (const ORV::StrWrapper&, name))                                            \
-    M(SF, void, SetDownFormName, (const ORV::StrWrapper&, name))                                          \
-    M(SF, void, SetUpMin, (int, min))                                                                     \
-    M(SF, int, GetUpMin)                                                                                  \
-    M(SF, void, SetDownMin, (int, min))                                                                   \
-    M(SF, int, GetDownMin)                                                                                \
-    M(SF, void, SetVerticalDrag, (bool, vertical))                                                        \
-    M(SF, bool, GetVerticalDrag)                                                                          \
+    M(script_flat, void, SetUpFormName, (const ORV::StrWrapper&, name))                                   \
+    M(script_flat, void, SetDownFormName, (const ORV::StrWrapper&, name))                                 \
+    M(script_flat, void, SetUpMin, (int, min))                                                            \
+    M(script_flat, int, GetUpMin)                                                                         \
+    M(script_flat, void, SetDownMin, (int, min))                                                          \
+    M(script_flat, int, GetDownMin)                                                                       \
+    M(script_flat, void, SetVerticalDrag, (bool, vertical))                                               \
+    M(script_flat, bool, GetVerticalDrag)                                                                 \
     /* The bar's own layout size; nothing is laid out or drawn. */                                        \
-    M(SF, void, SetCtrlWidth, (int, width))                                                               \
-    M(SF, void, SetCtrlHeight, (int, height))                                                             \
+    M(script_flat, void, SetCtrlWidth, (int, width))                                                      \
+    M(script_flat, void, SetCtrlHeight, (int, height))                                                    \
     /* ---- script functions of the template ---- */                                                      \
     /* Binds the parent and the neighbours and takes the limits and the direction from the properties. */ \
-    M(S, void, onBgFinishCreate, (ORV::CArea, area))                                                      \
-    M(S, void, mouseMoveOutEvent, (ORV::CArea, area), (int, x), (int, y))
+    M(script, void, onBgFinishCreate, (ORV::CArea, area))                                                 \
+    M(script, void, mouseMoveOutEvent, (ORV::CArea, area), (int, x), (int, y))
 
 class ORVKERNEL_API CORVSplitterBar : public ORV::CORVCtrl<CORVSplitterBar> {
 public:

@@ -36,11 +36,7 @@ namespace {
 
 const ORV::MemberVarList& s_verSliderBarVars = CORVVerSliderBar::MemberVars();
 
-const ORV::ScriptTable<CORVVerSliderBar> s_verSliderBarScripts{
-    ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_SCRIPT)
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"ReSize", ORV::script<&CORVVerSliderBar::ReSizeAndPlace>},
-};
+const ORV::ScriptTable<CORVVerSliderBar> s_verSliderBarScripts{ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -162,13 +158,4 @@ void CORVVerSliderBar::VerSliderMouseMove(ORV::CArea, int, int y) {
 
 void CORVVerSliderBar::VerSliderMouseUp(ORV::CArea, int, int) { EndDrag(); }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(VerSliderBar, CORVVerSliderBar)
-
-#define ORV_KC_PREFIX VerSliderBar
-ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

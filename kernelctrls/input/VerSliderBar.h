@@ -10,7 +10,11 @@
 #include "orv/MemberVars.h"
 
 // Its methods: the sliders' list (SliderBarBase.h) without the horizontal slider's own.
-#define ORV_KC_VERSLIDERBAR_METHODS(M) ORV_KC_SLIDER_METHODS(M, ORV_KC_NONE, M)
+#define ORV_KC_VERSLIDERBAR_METHODS(M)                          \
+    ORV_KC_SLIDER_METHODS(M, ORV_KC_NONE, M)                    \
+    /* The script functions of the template. */                 \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate") \
+    M(script_as, void, ReSizeAndPlace, "ReSize")
 
 class ORVKERNEL_API CORVVerSliderBar : public CORVSliderBarBase<CORVVerSliderBar> {
 public:
@@ -34,9 +38,6 @@ public:
     void OnFinishCreate() override;
 
     ORV_KC_VERSLIDERBAR_METHODS(ORV_KC_DECLARE)
-
-    // ---- script functions of the template ----
-    void ReSizeAndPlace();
 
     static ORV::MemberVarList& MemberVars();
     virtual ~CORVVerSliderBar();

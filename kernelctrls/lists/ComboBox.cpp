@@ -75,13 +75,7 @@ namespace {
 
 const ORV::MemberVarList& s_comboBoxVars = CORVComboBox::MemberVars();
 
-constexpr void (CORVComboBox::*kOnFinishCreateArea)(ORV::CArea) = &CORVComboBox::OnFinishCreate;
-
-const ORV::ScriptTable<CORVComboBox> s_comboBoxScripts{
-    ORV_KC_COMBOBOX_METHODS(ORV_KC_SCRIPT)
-    {"SetBgImgPath", ORV::script<&CORVComboBox::SetBackImage>},  // one function, two names
-    {"OnFinishCreate", ORV::script<kOnFinishCreateArea>},
-};
+const ORV::ScriptTable<CORVComboBox> s_comboBoxScripts{ORV_KC_COMBOBOX_METHODS(ORV_KC_SCRIPT)};
 
 constexpr uint64_t kNone = UINT64_MAX;
 
@@ -109,7 +103,6 @@ StrWrapper CORVComboBox::GetTypeName() { return StrWrapper("ORVComboBox"); }
 int CORVComboBox::GetPreStyleType() { return 14; }
 
 // ---- member variables ----
-
 
 // Whoever takes the list to write may change it: the popup's fill of it is out of date.
 ComboItemList* CORVComboBox::MemberVar_Items() {
@@ -666,13 +659,4 @@ void CORVComboBox::SetShowImageSize(int height, int width) {
     SetProp("iImageHeight", height);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(ComboBox, CORVComboBox)
-
-#define ORV_KC_PREFIX ComboBox
-ORV_KC_COMBOBOX_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

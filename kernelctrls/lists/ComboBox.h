@@ -36,107 +36,114 @@ using ComboItemList = std::vector<ComboBoxItem>;
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_COMBOBOX_METHODS(M)                                                                              \
-    M(SF, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                      \
-    M(F, void, SetBgImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                       \
-    M(SF, void, SetPopBtnImg, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                      \
-    M(SF, uint64_t, GetPopupCount)                                                                              \
-    M(SF, void, SetNoScrollMaxCount, (int, count))                                                              \
-    M(SF, (uint64_t, , int32_t), GetNoScrollMaxCount)                                                           \
-    M(SF, void, SetItemData, (int, index), (const ORV::StrWrapper&, data))                                      \
-    M(SF, (ORV::StrWrapper, data), GetItemData, (int, index))                                                   \
-    M(SF, void, SetSelectedText, (const ORV::StrWrapper&, text))                                                \
-    M(SF, (ORV::StrWrapper, text), GetSelectedText)                                                             \
-    M(SF, void, SetSelectedColor, (const ORV::Color&, color))                                                   \
-    M(SF, ORV::Color, GetSelectedColor)                                                                         \
-    M(SF, void, SetSelectedImage, (const ORV::StrWrapper&, path))                                               \
-    M(SF, (ORV::StrWrapper, path), GetSelectedImage)                                                            \
-    /* Shows item index and raises 96 with its data and index. */                                               \
-    M(SF, void, SetSelectItem, (int, index))                                                                    \
-    /* The last item equal to the shown value; all bits set for none. */                                        \
-    M(SF, uint64_t, GetSelectItem)                                                                              \
-    /* Replaces the list by one text item per value. */                                                         \
-    M(SF, void, InsertItems, (const ORV::ORVArray&, items, ORV::flat::Texts))                                   \
-    /* Insert before index; an index outside 0 .. count appends. */                                             \
-    M(SF, void, InsertItem, (int, index), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))       \
-    M(SF, void, InsertColorItem, (int, index), (const ORV::Color&, color), (const ORV::StrWrapper&, data))      \
-    M(SF, void, InsertImageItem, (int, index), (const ORV::StrWrapper&, image), (const ORV::StrWrapper&, data)) \
-    M(SF, void, AppendItem, (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))                     \
-    M(SF, void, RemoveAllItems)                                                                                 \
-    /* Removes the items equal to the shown value and shows the first item left. */                             \
-    M(SF, void, RemoveSelectedItems)                                                                            \
-    M(SF, void, SetPopListName, (const ORV::StrWrapper&, name))                                                 \
-    M(SF, void, SetFontColor, (const ORV::Color&, color))                                                       \
-    /* Only the colour and size used while the edit has the focus. */                                           \
-    M(SF, void, SetEditFontColor, (const ORV::Color&, color))                                                   \
-    M(SF, void, SetPopupFontColor, (const ORV::Color&, color))                                                  \
-    M(SF, void, SetFontSize, (int, size))                                                                       \
-    M(SF, void, SetEditFontSize, (int, size))                                                                   \
-    M(SF, void, SetFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                                 \
-    M(SF, void, SetImageItemHorValue, (int, value))                                                             \
-    /* Height first. */                                                                                         \
-    M(SF, void, SetImageItemSize, (int, height), (int, width))                                                  \
-    /* Height first. */                                                                                         \
-    M(SF, void, SetShowImageSize, (int, height), (int, width))                                                  \
-    /* The button's width; the shown picture moves to minus half of it. */                                      \
-    M(SF, void, SetBtnWidth, (int, width))                                                                      \
-    M(SF, void, SetPopupBgDrawColor, (bool, drawColor))                                                         \
-    M(SF, void, SetPopupFontSize, (int, size))                                                                  \
-    M(SF, void, SetPopupFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                            \
-    M(SF, void, SetPopupFontHorValue, (int, value))                                                             \
-    M(SF, void, SetItemDrawColor, (bool, drawColor))                                                            \
-    /* The popup rows' colour of that UI state (0 to 6; others are ignored). */                                 \
-    M(SF, void, SetItemColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                          \
-    M(SF, void, SetPopupBgColor, (const ORV::Color&, color))                                                    \
-    M(SF, void, SetPopupBgImg, (const ORV::StrWrapper&, picture))                                               \
-    M(SF, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                             \
-    M(SF, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))        \
-    /* The bar's part pictures of that UI state (0 to 6; others are ignored). */                                \
-    M(SF, void, SetScrollThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),             \
-        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
-    M(SF, void, SetScrollUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),             \
-        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
-    M(SF, void, SetScrollDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),           \
-        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                       \
-    M(SF, void, SetScrollDownBtnSize, (int, width), (int, height))                                              \
-    M(SF, void, SetScrollUpBtnSize, (int, width), (int, height))                                                \
-    /* Width first. */                                                                                          \
-    M(SF, void, SetScrollThumbSize, (int, width), (int, height))                                                \
-    /* Width flag first. */                                                                                     \
-    M(SF, void, SetPopupAutoSize, (bool, width), (bool, height))                                                \
-    /* Height first. */                                                                                         \
-    M(SF, void, SetPopupSize, (int, height), (int, width))                                                      \
-    /* The whole picture (source rectangle reset), then the path. */                                            \
-    M(SF, void, SetPopupBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                  \
-    M(SF, void, SetItemHeight, (int, height))                                                                   \
-    M(SF, void, SetUseEditMode, (bool, on))                                                                     \
-    M(SF, void, SetPopuListVisible, (bool, visible))                                                            \
-    M(SF, bool, IsBgDrawImg)                                                                                    \
-    M(SF, void, SetBgDrawImg, (bool, drawImage))                                                                \
-    M(SF, void, SetBgFillColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                        \
-    /* Also insets the popup button by that state's border size. */                                             \
-    M(SF, void, SetBgBorderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                      \
-    M(SF, void, SetBgBorderSize, (Enum<ORV::UISTATE>, state), (int, size))                                      \
-    M(SF, void, SetBgBorderType, (Enum<ORV::UISTATE>, state), (int, lineType))                                  \
-    M(SF, void, ShowBgBorder, (bool, show))                                                                     \
-    /* The gap between the popup's rows that its height counts, kept and applied at each opening. */            \
-    M(SF, void, SetItemGap, (int, gap))                                                                         \
-    /* The gap set last; 0 until one is set. */                                                                 \
-    M(SF, uint64_t, GetItemGap)                                                                                 \
-    /* ---- choices from the popup (452: [event, value]) ---- */                                                \
-    M(S, void, SetComboText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                          \
-    M(S, void, SetComboColor, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                         \
-    M(S, void, SetComboImage, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                         \
-    M(S, void, TextMouseDown, (ORV::CArea, area), (int, x), (int, y))                                           \
-    M(S, void, EditGotFocusEvent)                                                                               \
-    M(S, void, EditLoseFocusEvent)                                                                              \
-    M(S, void, EditReturn)                                                                                      \
-    M(S, void, CreateDemoData)                                                                                  \
-    /* ---- the popup ---- */                                                                                   \
-    /* Fills, styles, places under "BgArea" and shows the popup list, then styles its bar. */                   \
-    M(S, void, ShowPopuList, (ORV::CArea, area))                                                                \
-    M(S, void, PopUpBtnMouseUp, (ORV::CArea, area), (int, x), (int, y))                                         \
-    M(S, void, killFocusEvent)
+#define ORV_KC_COMBOBOX_METHODS(M)                                                                                 \
+    M(script_flat, void, SetBackImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                \
+    M(flat, void, SetBgImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                       \
+    M(script_flat, void, SetPopBtnImg, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                \
+    M(script_flat, uint64_t, GetPopupCount)                                                                        \
+    M(script_flat, void, SetNoScrollMaxCount, (int, count))                                                        \
+    M(script_flat, AS(uint64_t, int32_t), GetNoScrollMaxCount)                                                     \
+    M(script_flat, void, SetItemData, (int, index), (const ORV::StrWrapper&, data))                                \
+    M(script_flat, OUT(ORV::StrWrapper, data), GetItemData, (int, index))                                          \
+    M(script_flat, void, SetSelectedText, (const ORV::StrWrapper&, text))                                          \
+    M(script_flat, OUT(ORV::StrWrapper, text), GetSelectedText)                                                    \
+    M(script_flat, void, SetSelectedColor, (const ORV::Color&, color))                                             \
+    M(script_flat, ORV::Color, GetSelectedColor)                                                                   \
+    M(script_flat, void, SetSelectedImage, (const ORV::StrWrapper&, path))                                         \
+    M(script_flat, OUT(ORV::StrWrapper, path), GetSelectedImage)                                                   \
+    /* Shows item index and raises 96 with its data and index. */                                                  \
+    M(script_flat, void, SetSelectItem, (int, index))                                                              \
+    /* The last item equal to the shown value; all bits set for none. */                                           \
+    M(script_flat, uint64_t, GetSelectItem)                                                                        \
+    /* Replaces the list by one text item per value. */                                                            \
+    M(script_flat, void, InsertItems, (const ORV::ORVArray&, items, ORV::flat::Texts))                             \
+    /* Insert before index; an index outside 0 .. count appends. */                                                \
+    M(script_flat, void, InsertItem, (int, index), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data)) \
+    M(script_flat, void, InsertColorItem, (int, index), (const ORV::Color&, color),                                \
+        (const ORV::StrWrapper&, data))                                                                            \
+    M(script_flat, void, InsertImageItem, (int, index), (const ORV::StrWrapper&, image),                           \
+        (const ORV::StrWrapper&, data))                                                                            \
+    M(script_flat, void, AppendItem, (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))               \
+    M(script_flat, void, RemoveAllItems)                                                                           \
+    /* Removes the items equal to the shown value and shows the first item left. */                                \
+    M(script_flat, void, RemoveSelectedItems)                                                                      \
+    M(script_flat, void, SetPopListName, (const ORV::StrWrapper&, name))                                           \
+    M(script_flat, void, SetFontColor, (const ORV::Color&, color))                                                 \
+    /* Only the colour and size used while the edit has the focus. */                                              \
+    M(script_flat, void, SetEditFontColor, (const ORV::Color&, color))                                             \
+    M(script_flat, void, SetPopupFontColor, (const ORV::Color&, color))                                            \
+    M(script_flat, void, SetFontSize, (int, size))                                                                 \
+    M(script_flat, void, SetEditFontSize, (int, size))                                                             \
+    M(script_flat, void, SetFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                           \
+    M(script_flat, void, SetImageItemHorValue, (int, value))                                                       \
+    /* Height first. */                                                                                            \
+    M(script_flat, void, SetImageItemSize, (int, height), (int, width))                                            \
+    /* Height first. */                                                                                            \
+    M(script_flat, void, SetShowImageSize, (int, height), (int, width))                                            \
+    /* The button's width; the shown picture moves to minus half of it. */                                         \
+    M(script_flat, void, SetBtnWidth, (int, width))                                                                \
+    M(script_flat, void, SetPopupBgDrawColor, (bool, drawColor))                                                   \
+    M(script_flat, void, SetPopupFontSize, (int, size))                                                            \
+    M(script_flat, void, SetPopupFontHorAlign, (Enum<ORV::ALIGNTYPE>, align))                                      \
+    M(script_flat, void, SetPopupFontHorValue, (int, value))                                                       \
+    M(script_flat, void, SetItemDrawColor, (bool, drawColor))                                                      \
+    /* The popup rows' colour of that UI state (0 to 6; others are ignored). */                                    \
+    M(script_flat, void, SetItemColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                    \
+    M(script_flat, void, SetPopupBgColor, (const ORV::Color&, color))                                              \
+    M(script_flat, void, SetPopupBgImg, (const ORV::StrWrapper&, picture))                                         \
+    M(script_flat, void, SetScrollBgImgPath, (const ORV::StrWrapper&, path))                                       \
+    M(script_flat, void, SetScrollBgImgSrcNine, (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))  \
+    /* The bar's part pictures of that UI state (0 to 6; others are ignored). */                                   \
+    M(script_flat, void, SetScrollThumbImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),       \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                          \
+    M(script_flat, void, SetScrollUpBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),       \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                          \
+    M(script_flat, void, SetScrollDownBtnImgPath, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path),     \
+        (const ORV::StrWrapper&, source), (const ORV::StrWrapper&, nine))                                          \
+    M(script_flat, void, SetScrollDownBtnSize, (int, width), (int, height))                                        \
+    M(script_flat, void, SetScrollUpBtnSize, (int, width), (int, height))                                          \
+    /* Width first. */                                                                                             \
+    M(script_flat, void, SetScrollThumbSize, (int, width), (int, height))                                          \
+    /* Width flag first. */                                                                                        \
+    M(script_flat, void, SetPopupAutoSize, (bool, width), (bool, height))                                          \
+    /* Height first. */                                                                                            \
+    M(script_flat, void, SetPopupSize, (int, height), (int, width))                                                \
+    /* The whole picture (source rectangle reset), then the path. */                                               \
+    M(script_flat, void, SetPopupBtnImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))            \
+    M(script_flat, void, SetItemHeight, (int, height))                                                             \
+    M(script_flat, void, SetUseEditMode, (bool, on))                                                               \
+    M(script_flat, void, SetPopuListVisible, (bool, visible))                                                      \
+    M(script_flat, bool, IsBgDrawImg)                                                                              \
+    M(script_flat, void, SetBgDrawImg, (bool, drawImage))                                                          \
+    M(script_flat, void, SetBgFillColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                  \
+    /* Also insets the popup button by that state's border size. */                                                \
+    M(script_flat, void, SetBgBorderColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                \
+    M(script_flat, void, SetBgBorderSize, (Enum<ORV::UISTATE>, state), (int, size))                                \
+    M(script_flat, void, SetBgBorderType, (Enum<ORV::UISTATE>, state), (int, lineType))                            \
+    M(script_flat, void, ShowBgBorder, (bool, show))                                                               \
+    /* The gap between the popup's rows that its height counts, kept and applied at each opening. */               \
+    M(script_flat, void, SetItemGap, (int, gap))                                                                   \
+    /* The gap set last; 0 until one is set. */                                                                    \
+    M(script_flat, uint64_t, GetItemGap)                                                                           \
+    /* ---- choices from the popup (452: [event, value]) ---- */                                                   \
+    M(script, void, SetComboText, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                        \
+    M(script, void, SetComboColor, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                       \
+    M(script, void, SetComboImage, (ORV::CCtrlBase, sender), (const ORV::ORVArray&, values))                       \
+    M(script, void, TextMouseDown, (ORV::CArea, area), (int, x), (int, y))                                         \
+    M(script, void, EditGotFocusEvent)                                                                             \
+    M(script, void, EditLoseFocusEvent)                                                                            \
+    M(script, void, EditReturn)                                                                                    \
+    M(script, void, CreateDemoData)                                                                                \
+    /* ---- the popup ---- */                                                                                      \
+    /* Fills, styles, places under "BgArea" and shows the popup list, then styles its bar. */                      \
+    M(script, void, ShowPopuList, (ORV::CArea, area))                                                              \
+    M(script, void, PopUpBtnMouseUp, (ORV::CArea, area), (int, x), (int, y))                                       \
+    M(script, void, killFocusEvent)                                                                                \
+    /* One function, two names. */                                                                                 \
+    M(script_also_as, void, SetBackImage, "SetBgImgPath", (Enum<ORV::UISTATE>, state),                             \
+        (const ORV::StrWrapper&, path))                                                                            \
+    /* "finishCreate" of "BgArea": the items of "aComboData" (the demo items in the test state). */                \
+    M(script, void, OnFinishCreate, (ORV::CArea, area))
 
 class ORVKERNEL_API CORVComboBox : public ORV::CORVCtrl<CORVComboBox> {
 public:
@@ -159,8 +166,6 @@ public:
     ORV_KC_COMBOBOX_METHODS(ORV_KC_DECLARE)
 
     // ---- creation ----
-    // "finishCreate" of "BgArea": the items of "aComboData" (the demo items in the test state).
-    void OnFinishCreate(ORV::CArea area);
 
     // ---- member variables ----
     ComboItemList* MemberVar_Items();

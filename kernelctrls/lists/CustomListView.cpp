@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "flat/FlatBodies.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
 #include "orv/ScriptFunction.h"
@@ -82,12 +83,7 @@ namespace {
 
 const ORV::MemberVarList& s_customListVars = CORVCustomListView::MemberVars();
 
-const ORV::ScriptTable<CORVCustomListView> s_customListScripts{
-    ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_SCRIPT)
-    {"GetSelectedItem", ORV::script<&CORVCustomListView::HasSelectedItem>},
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-    {"OnItemDoubleClick", ORV::script<&CORVCustomListView::OnItemMouseUp>},
-};
+const ORV::ScriptTable<CORVCustomListView> s_customListScripts{ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -513,8 +509,6 @@ void CORVCustomListView::DrawLines(ORV::CRender render, ORV::CArea area) {
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(CustomListView, CORVCustomListView)
-
 // The area arguments of these four are accepted only as one of this view's live entries, so they
 // are written by hand.
 namespace {
@@ -524,6 +518,8 @@ ORV::CArea EntryArea(CORVCustomListView* view, const ORVEngineHandle* address) {
     CORVCusListItem* entry = view->EntryByHandleObject(address);
     return entry ? ORV::CArea(entry->area) : ORV::CArea();
 }
+
+}  // namespace
 
 void FlatSelectItem(CORVCustomListView* view, ORVEngineHandle* area) {
     const ORV::CArea entry = EntryArea(view, area);
@@ -545,9 +541,4 @@ ORVEngineHandle* FlatInsertGroupItem(CORVCustomListView* view, ORVEngineHandle* 
     return OutHandle(view->InsertGroupItem(EntryArea(view, group), index, InText(name), InBool(resize)));
 }
 
-}  // namespace
-
-#define ORV_KC_PREFIX CustomListView
-ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

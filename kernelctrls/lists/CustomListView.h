@@ -34,51 +34,56 @@ inline void RemapHandles(tagCusListGroupInfo& group, ORV::CloneMap& map) { ORV::
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_CUSTOMLISTVIEW_METHODS(M)                                                                         \
-    M(SF, ORV::CArea, GetItemByIndex, (int, index))                                                              \
-    M(SF, ORV::CArea, GetItemById, (int, id))                                                                    \
-    M(SF, int, GetSelectedItemIndex)                                                                             \
-    M(SF, int, GetSelectedItemId)                                                                                \
-    M(SF, ORV::CArea, GetSelectedItemArea)                                                                       \
-    M(F, CORVCusListItem*, GetSelectedItem)                                                                      \
-    M(SF, (const ORV::ORVArray&, items, ORV::flat::Pointers), GetAllItem)                                        \
-    M(SF, ORV::CCtrlBase, GetBindCtrlByIndex, (int, index))                                                      \
-    /* Removing a group removes the items up to the next group. Removing the selected entry */                   \
-    /* clears the selection; removing an earlier one moves "SelectedIndex" with it. */                           \
-    M(SF, void, RemoveItemByIndex, (int, index))                                                                 \
-    M(SF, void, RemoveAll)                                                                                       \
-    M(SF, void, RemoveSelectItem)                                                                                \
-    M(SX, void, SelectItem, (ORV::CArea, area))                                                                  \
-    /* One slot per entry: the bound control's handle, or a null value when the entry has none. */               \
-    M(SF, (const ORV::ORVArray&, controls, ORV::flat::Handles), GetAllBindCtrls)                                 \
-    M(SF, void, SetSelectItemByIndex, (int, index))                                                              \
-    M(SF, void, SetSelectItemById, (int, id))                                                                    \
-    M(SF, void, SetGroupTempHeight, (int, height))                                                               \
-    M(SF, void, SetGroupTempWidth, (int, width))                                                                 \
-    M(SF, void, SetItemTempHeight, (int, height))                                                                \
-    M(SF, void, SetItemTempWidth, (int, width))                                                                  \
-    M(SX, void, SetItemWidth, (ORV::CArea, area), (int, width))                                                  \
-    M(SX, void, SetItemHeight, (ORV::CArea, area), (int, height))                                                \
-    M(SF, void, SetGroupTemp, (const ORV::StrWrapper&, name))                                                    \
-    M(SF, void, SetItemTemp, (const ORV::StrWrapper&, name))                                                     \
-    M(SF, void, SetDrawGridLine, (bool, draw))                                                                   \
-    M(SF, void, SetDrawGridHorLineAndColor, (bool, draw), (const ORV::Color&, color))                            \
-    M(SF, void, SetDrawGridVerLineAndColor, (bool, draw), (const ORV::Color&, color))                            \
-    M(SF, void, SetGridWidthArray, (const ORV::ORVArray&, widths, ORV::flat::Ints))                              \
-    /* An empty area when the mode does not match (groups for InsertGroup and InsertGroupItem). */               \
-    M(SF, ORV::CArea, InsertGroup, (int, index), (const ORV::StrWrapper&, name), (bool, resize))                 \
-    M(SX, ORV::CArea, InsertGroupItem, (ORV::CArea, group), (int, index), (const ORV::StrWrapper&, name),        \
-        (bool, resize))                                                                                          \
-    /* An index outside 0 ... count appends. */                                                                  \
-    M(SF, ORV::CArea, InsertItem, (int, index), (const ORV::StrWrapper&, name), (bool, resize))                  \
-    M(SF, int, GetItemCount)                                                                                     \
-    M(SF, ORV::CArea, AppendItem, (const ORV::StrWrapper&, name), (bool, resize))                                \
-    /* Out of range: nothing. */                                                                                 \
-    M(S, void, SetItemBgColorByIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))     \
-    M(S, void, SetItemBgImageByIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path)) \
-    /* ---- script forms ---- */                                                                                 \
-    M(S, void, OnItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                            \
-    M(S, void, DrawLines, (ORV::CRender, render), (ORV::CArea, area))
+#define ORV_KC_CUSTOMLISTVIEW_METHODS(M)                                                                          \
+    M(script_flat, ORV::CArea, GetItemByIndex, (int, index))                                                      \
+    M(script_flat, ORV::CArea, GetItemById, (int, id))                                                            \
+    M(script_flat, int, GetSelectedItemIndex)                                                                     \
+    M(script_flat, int, GetSelectedItemId)                                                                        \
+    M(script_flat, ORV::CArea, GetSelectedItemArea)                                                               \
+    M(flat, CORVCusListItem*, GetSelectedItem)                                                                    \
+    M(script_flat, OUT(const ORV::ORVArray&, items, ORV::flat::Pointers), GetAllItem)                             \
+    M(script_flat, ORV::CCtrlBase, GetBindCtrlByIndex, (int, index))                                              \
+    /* Removing a group removes the items up to the next group. Removing the selected entry */                    \
+    /* clears the selection; removing an earlier one moves "SelectedIndex" with it. */                            \
+    M(script_flat, void, RemoveItemByIndex, (int, index))                                                         \
+    M(script_flat, void, RemoveAll)                                                                               \
+    M(script_flat, void, RemoveSelectItem)                                                                        \
+    M(script_flat_by_hand, void, SelectItem, (ORV::CArea, area))                                                  \
+    /* One slot per entry: the bound control's handle, or a null value when the entry has none. */                \
+    M(script_flat, OUT(const ORV::ORVArray&, controls, ORV::flat::Handles), GetAllBindCtrls)                      \
+    M(script_flat, void, SetSelectItemByIndex, (int, index))                                                      \
+    M(script_flat, void, SetSelectItemById, (int, id))                                                            \
+    M(script_flat, void, SetGroupTempHeight, (int, height))                                                       \
+    M(script_flat, void, SetGroupTempWidth, (int, width))                                                         \
+    M(script_flat, void, SetItemTempHeight, (int, height))                                                        \
+    M(script_flat, void, SetItemTempWidth, (int, width))                                                          \
+    M(script_flat_by_hand, void, SetItemWidth, (ORV::CArea, area), (int, width))                                  \
+    M(script_flat_by_hand, void, SetItemHeight, (ORV::CArea, area), (int, height))                                \
+    M(script_flat, void, SetGroupTemp, (const ORV::StrWrapper&, name))                                            \
+    M(script_flat, void, SetItemTemp, (const ORV::StrWrapper&, name))                                             \
+    M(script_flat, void, SetDrawGridLine, (bool, draw))                                                           \
+    M(script_flat, void, SetDrawGridHorLineAndColor, (bool, draw), (const ORV::Color&, color))                    \
+    M(script_flat, void, SetDrawGridVerLineAndColor, (bool, draw), (const ORV::Color&, color))                    \
+    M(script_flat, void, SetGridWidthArray, (const ORV::ORVArray&, widths, ORV::flat::Ints))                      \
+    /* An empty area when the mode does not match (groups for InsertGroup and InsertGroupItem). */                \
+    M(script_flat, ORV::CArea, InsertGroup, (int, index), (const ORV::StrWrapper&, name), (bool, resize))         \
+    M(script_flat_by_hand, ORV::CArea, InsertGroupItem, (ORV::CArea, group), (int, index),                        \
+        (const ORV::StrWrapper&, name),                                                                           \
+        (bool, resize))                                                                                           \
+    /* An index outside 0 ... count appends. */                                                                   \
+    M(script_flat, ORV::CArea, InsertItem, (int, index), (const ORV::StrWrapper&, name), (bool, resize))          \
+    M(script_flat, int, GetItemCount)                                                                             \
+    M(script_flat, ORV::CArea, AppendItem, (const ORV::StrWrapper&, name), (bool, resize))                        \
+    /* Out of range: nothing. */                                                                                  \
+    M(script, void, SetItemBgColorByIndex, (int, index), (Enum<ORV::UISTATE>, state), (const ORV::Color&, color)) \
+    M(script, void, SetItemBgImageByIndex, (int, index), (Enum<ORV::UISTATE>, state),                             \
+        (const ORV::StrWrapper&, path))                                                                           \
+    /* ---- script forms ---- */                                                                                  \
+    M(script, void, OnItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                        \
+    M(script, void, DrawLines, (ORV::CRender, render), (ORV::CArea, area))                                        \
+    M(script_as, bool, HasSelectedItem, "GetSelectedItem")                                                        \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")                                                   \
+    M(script_also_as, void, OnItemMouseUp, "OnItemDoubleClick", (ORV::CArea, area), (int, x), (int, y))
 
 class ORVKERNEL_API CORVCustomListView : public ORV::CORVCtrl<CORVCustomListView> {
 public:
@@ -100,7 +105,6 @@ public:
 
     ORV_KC_CUSTOMLISTVIEW_METHODS(ORV_KC_DECLARE)
 
-    bool HasSelectedItem();
 
     // The entry whose area's handle object is at address, or null; the address is only compared.
     CORVCusListItem* EntryByHandleObject(const void* address);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "flat/FlatBodies.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
 #include "orv/Alloc.h"
@@ -194,16 +195,7 @@ namespace {
 
 const ORV::MemberVarList& s_listVars = CORVList::MemberVars();
 
-const ORV::ScriptTable<CORVList> s_listScripts{
-    ORV_KC_LIST_METHODS(ORV_KC_SCRIPT)
-    {"GetItemById", ORV::script<&CORVList::HasItemWithId>},
-    {"GetItemByText", ORV::script<&CORVList::HasItemWithText>},
-    {"AppendItem", ORV::script<&CORVList::ScriptAppendItem>},
-    {"AppendIconItem", ORV::script<&CORVList::ScriptAppendIconItem>},
-    {"InsertItem", ORV::script<&CORVList::ScriptInsertItem>},
-    {"SetSelectItemByText", ORV::script<&CORVList::ScriptSetSelectItemByText>},
-    {"OnFinishCreate", ORV::CallOnFinishCreate},
-};
+const ORV::ScriptTable<CORVList> s_listScripts{ORV_KC_LIST_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -787,18 +779,9 @@ bool CORVList::ScriptSetSelectItemByText(const StrWrapper& text) { return SetSel
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(List, CORVList)
-
 // The flat function returns nothing and passes the flag as the script function does.
-namespace {
-
 void FlatSetSelectItemByText(CORVList* list, const ORVStrRecord* text) {
     list->SetSelectItemByText(InText(text), true);
 }
 
-}  // namespace
-
-#define ORV_KC_PREFIX List
-ORV_KC_LIST_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

@@ -46,88 +46,100 @@ private:
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_LIST_METHODS(M)                                                                                     \
-    M(SF, (const ORV::ORVArray&, items, ORV::flat::Pointers), GetAllItems)                                         \
-    M(X, void, SetSelectItemByText, (const ORV::StrWrapper&, text))                                                \
-    M(SF, int, GetSelectedItemID)                                                                                  \
-    M(SF, (ORV::StrWrapper, out), GetSelectedItemText)                                                             \
-    M(SF, (const ORV::ORVArray&, ids, ORV::flat::Ints), GetMultiSelectIDs)                                         \
-    M(SF, void, ClearMultiSelectIDs)                                                                               \
-    M(SF, (const ORV::ORVArray&, items, ORV::flat::Pointers), GetSelectedItems)                                    \
-    M(SF, int, GetItemsCount)                                                                                      \
-    M(F, CORVListItem*, GetItemById, (int, id))                                                                    \
-    M(F, CORVListItem*, GetItemByText, (const ORV::StrWrapper&, text))                                             \
-    /* The text the item had when it was added (its area's name). */                                               \
-    M(SF, (ORV::StrWrapper, out), GetNameById, (int, id))                                                          \
-    /* An index outside 0 ... count appends. */                                                                    \
-    M(F, CORVListItem*, AppendItem, (int, id), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))     \
-    M(F, CORVListItem*, AppendIconItem, (int, id), (const ORV::StrWrapper&, icon), (const ORV::StrWrapper&, text), \
-        (const ORV::StrWrapper&, data))                                                                            \
-    M(F, CORVListItem*, InsertItem, (int, index), (int, id), (const ORV::StrWrapper&, text),                       \
-        (const ORV::StrWrapper&, data))                                                                            \
-    M(SF, void, RemoveItemById, (int, id))                                                                         \
-    M(SF, void, RemoveAll)                                                                                         \
-    M(SF, void, RemoveItemByIndex, (int, index))                                                                   \
-    M(SF, void, SetSelectItemById, (int, id))                                                                      \
-    M(SF, void, SetSelectItemByIndex, (int, index))                                                                \
-    M(SF, void, SetAllCheckBoxChecked)                                                                             \
-    M(SF, void, SetAllCheckBoxUnChecked)                                                                           \
-    M(SF, int, GetCheckBoxCheckedCount)                                                                            \
-    M(SF, void, SetCheckBoxCheckedById, (int, id))                                                                 \
-    M(SF, void, SetCheckBoxUnCheckedById, (int, id))                                                               \
-    M(SF, void, SetCheckBoxCheckedByItemText, (const ORV::StrWrapper&, text))                                      \
-    M(SF, (ORV::StrWrapper, out), GetCheckBoxStateById, (int, id))                                                 \
-    M(SF, int, GetCheckBoxCheckedItemId)                                                                           \
-    /* Acts only on a record of this list's items; any other address is never read. */                             \
-    M(F, void, SetCheckBoxImage, (CORVListItem*, item), (Enum<ORV::VALUESTATE>, valueState),                       \
-        (Enum<ORV::UISTATE>, uiState), (const ORV::StrWrapper&, path))                                             \
-    M(SF, (ORV::ORVArray, texts, ORV::flat::Texts), GetAllItemsText)                                               \
-    M(SF, void, SetItemTextById, (int, id), (const ORV::StrWrapper&, text))                                        \
-    M(SF, (ORV::StrWrapper, out), GetItemTextById, (int, id))                                                      \
-    M(SF, void, SetItemTextByIndex, (int, index), (const ORV::StrWrapper&, text))                                  \
-    M(SF, (ORV::StrWrapper, out), GetItemTextByIndex, (int, index))                                                \
-    M(SF, void, SetItemDataByIndex, (int, index), (const ORV::StrWrapper&, data))                                  \
-    M(SF, (ORV::StrWrapper, out), GetItemDataByIndex, (int, index))                                                \
-    M(SF, void, SetItemDataById, (int, id), (const ORV::StrWrapper&, data))                                        \
-    M(SF, (ORV::StrWrapper, out), GetItemDataById, (int, id))                                                      \
-    M(SF, void, SetItemIconByIndex, (int, index), (const ORV::StrWrapper&, path))                                  \
-    M(SF, void, SetItemIconById, (int, id), (const ORV::StrWrapper&, path))                                        \
-    M(SF, void, SetIconVisible, (bool, visible))                                                                   \
-    M(SF, bool, IsIconVisible)                                                                                     \
-    M(SF, void, SetItemIconSize, (int, width), (int, height))                                                      \
-    M(SF, void, SetItemIconOffset, (int, x), (int, y))                                                             \
-    M(SF, int, GetItemIconOffsetX)                                                                                 \
-    M(SF, int, GetItemIconOffsetY)                                                                                 \
-    M(SF, int, GetItemIconWidth)                                                                                   \
-    M(SF, int, GetItemIconHeight)                                                                                  \
-    M(SF, void, SetTextHorValue, (int, value))                                                                     \
-    M(SF, int, GetTextHorValue)                                                                                    \
-    M(SF, void, SetItemInnerGap, (int, gap))                                                                       \
-    M(SF, int, GetItemInnerGap)                                                                                    \
-    M(SF, void, SetMultiSelect, (bool, multi))                                                                     \
-    M(SF, bool, IsMultiSelect)                                                                                     \
-    M(SF, void, SetBackColor, (const ORV::StrWrapper&, color))                                                     \
-    M(SF, (ORV::StrWrapper, out), GetBackColor)                                                                    \
-    M(SF, void, SetBackImage, (const ORV::StrWrapper&, path))                                                      \
-    M(SF, (ORV::StrWrapper, out), GetBackImage)                                                                    \
-    /* These four restyle the template and every existing item. */                                                 \
-    M(SF, void, SetFontSize, (int, size))                                                                          \
-    M(SF, int, GetFontSize)                                                                                        \
-    M(SF, void, SetFontColor, (const ORV::StrWrapper&, color))                                                     \
-    M(SF, (ORV::StrWrapper, out), GetFontColor)                                                                    \
-    M(SF, void, SetItemBgColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                           \
-    M(SF, void, SetItemBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))                       \
-    M(SF, void, SetItemHeight, (int, height))                                                                      \
-    M(SF, int, GetItemHeight)                                                                                      \
-    M(SF, void, SetBgDrawColorMode, (bool, drawColor))                                                             \
-    M(SF, bool, IsBgDrawColorMode)                                                                                 \
-    M(SF, void, SetItemBgDrawColorMode, (bool, drawColor))                                                         \
-    M(SF, bool, IsItemBgDrawColorMode)                                                                             \
-    M(F, void, SetCancelSelect, (bool, cancel))                                                                    \
-    /* ---- event handlers ---- */                                                                                 \
-    M(S, void, ItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                                \
-    M(S, void, ItemMouseRUp, (ORV::CArea, area), (int, x), (int, y))                                               \
-    M(S, void, CheckBoxMouseUp, (ORV::CArea, area), (int, x), (int, y))
+#define ORV_KC_LIST_METHODS(M)                                                                                    \
+    M(script_flat, OUT(const ORV::ORVArray&, items, ORV::flat::Pointers), GetAllItems)                            \
+    M(flat_by_hand, void, SetSelectItemByText, (const ORV::StrWrapper&, text))                                    \
+    M(script_flat, int, GetSelectedItemID)                                                                        \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetSelectedItemText)                                                \
+    M(script_flat, OUT(const ORV::ORVArray&, ids, ORV::flat::Ints), GetMultiSelectIDs)                            \
+    M(script_flat, void, ClearMultiSelectIDs)                                                                     \
+    M(script_flat, OUT(const ORV::ORVArray&, items, ORV::flat::Pointers), GetSelectedItems)                       \
+    M(script_flat, int, GetItemsCount)                                                                            \
+    M(flat, CORVListItem*, GetItemById, (int, id))                                                                \
+    M(flat, CORVListItem*, GetItemByText, (const ORV::StrWrapper&, text))                                         \
+    /* The text the item had when it was added (its area's name). */                                              \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetNameById, (int, id))                                             \
+    /* An index outside 0 ... count appends. */                                                                   \
+    M(flat, CORVListItem*, AppendItem, (int, id), (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data)) \
+    M(flat, CORVListItem*, AppendIconItem, (int, id), (const ORV::StrWrapper&, icon),                             \
+        (const ORV::StrWrapper&, text),                                                                           \
+        (const ORV::StrWrapper&, data))                                                                           \
+    M(flat, CORVListItem*, InsertItem, (int, index), (int, id), (const ORV::StrWrapper&, text),                   \
+        (const ORV::StrWrapper&, data))                                                                           \
+    M(script_flat, void, RemoveItemById, (int, id))                                                               \
+    M(script_flat, void, RemoveAll)                                                                               \
+    M(script_flat, void, RemoveItemByIndex, (int, index))                                                         \
+    M(script_flat, void, SetSelectItemById, (int, id))                                                            \
+    M(script_flat, void, SetSelectItemByIndex, (int, index))                                                      \
+    M(script_flat, void, SetAllCheckBoxChecked)                                                                   \
+    M(script_flat, void, SetAllCheckBoxUnChecked)                                                                 \
+    M(script_flat, int, GetCheckBoxCheckedCount)                                                                  \
+    M(script_flat, void, SetCheckBoxCheckedById, (int, id))                                                       \
+    M(script_flat, void, SetCheckBoxUnCheckedById, (int, id))                                                     \
+    M(script_flat, void, SetCheckBoxCheckedByItemText, (const ORV::StrWrapper&, text))                            \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetCheckBoxStateById, (int, id))                                    \
+    M(script_flat, int, GetCheckBoxCheckedItemId)                                                                 \
+    /* Acts only on a record of this list's items; any other address is never read. */                            \
+    M(flat, void, SetCheckBoxImage, (CORVListItem*, item), (Enum<ORV::VALUESTATE>, valueState),                   \
+        (Enum<ORV::UISTATE>, uiState), (const ORV::StrWrapper&, path))                                            \
+    M(script_flat, OUT(ORV::ORVArray, texts, ORV::flat::Texts), GetAllItemsText)                                  \
+    M(script_flat, void, SetItemTextById, (int, id), (const ORV::StrWrapper&, text))                              \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetItemTextById, (int, id))                                         \
+    M(script_flat, void, SetItemTextByIndex, (int, index), (const ORV::StrWrapper&, text))                        \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetItemTextByIndex, (int, index))                                   \
+    M(script_flat, void, SetItemDataByIndex, (int, index), (const ORV::StrWrapper&, data))                        \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetItemDataByIndex, (int, index))                                   \
+    M(script_flat, void, SetItemDataById, (int, id), (const ORV::StrWrapper&, data))                              \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetItemDataById, (int, id))                                         \
+    M(script_flat, void, SetItemIconByIndex, (int, index), (const ORV::StrWrapper&, path))                        \
+    M(script_flat, void, SetItemIconById, (int, id), (const ORV::StrWrapper&, path))                              \
+    M(script_flat, void, SetIconVisible, (bool, visible))                                                         \
+    M(script_flat, bool, IsIconVisible)                                                                           \
+    M(script_flat, void, SetItemIconSize, (int, width), (int, height))                                            \
+    M(script_flat, void, SetItemIconOffset, (int, x), (int, y))                                                   \
+    M(script_flat, int, GetItemIconOffsetX)                                                                       \
+    M(script_flat, int, GetItemIconOffsetY)                                                                       \
+    M(script_flat, int, GetItemIconWidth)                                                                         \
+    M(script_flat, int, GetItemIconHeight)                                                                        \
+    M(script_flat, void, SetTextHorValue, (int, value))                                                           \
+    M(script_flat, int, GetTextHorValue)                                                                          \
+    M(script_flat, void, SetItemInnerGap, (int, gap))                                                             \
+    M(script_flat, int, GetItemInnerGap)                                                                          \
+    M(script_flat, void, SetMultiSelect, (bool, multi))                                                           \
+    M(script_flat, bool, IsMultiSelect)                                                                           \
+    M(script_flat, void, SetBackColor, (const ORV::StrWrapper&, color))                                           \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetBackColor)                                                       \
+    M(script_flat, void, SetBackImage, (const ORV::StrWrapper&, path))                                            \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetBackImage)                                                       \
+    /* These four restyle the template and every existing item. */                                                \
+    M(script_flat, void, SetFontSize, (int, size))                                                                \
+    M(script_flat, int, GetFontSize)                                                                              \
+    M(script_flat, void, SetFontColor, (const ORV::StrWrapper&, color))                                           \
+    M(script_flat, OUT(ORV::StrWrapper, out), GetFontColor)                                                       \
+    M(script_flat, void, SetItemBgColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))                 \
+    M(script_flat, void, SetItemBgImage, (Enum<ORV::UISTATE>, state), (const ORV::StrWrapper&, path))             \
+    M(script_flat, void, SetItemHeight, (int, height))                                                            \
+    M(script_flat, int, GetItemHeight)                                                                            \
+    M(script_flat, void, SetBgDrawColorMode, (bool, drawColor))                                                   \
+    M(script_flat, bool, IsBgDrawColorMode)                                                                       \
+    M(script_flat, void, SetItemBgDrawColorMode, (bool, drawColor))                                               \
+    M(script_flat, bool, IsItemBgDrawColorMode)                                                                   \
+    M(flat, void, SetCancelSelect, (bool, cancel))                                                                \
+    /* ---- event handlers ---- */                                                                                \
+    M(script, void, ItemMouseUp, (ORV::CArea, area), (int, x), (int, y))                                          \
+    M(script, void, ItemMouseRUp, (ORV::CArea, area), (int, x), (int, y))                                         \
+    M(script, void, CheckBoxMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
+    /* The script forms that differ from the methods. */                                                          \
+    M(script_as, bool, HasItemWithId, "GetItemById", (int, id))                                                   \
+    M(script_as, bool, HasItemWithText, "GetItemByText", (const ORV::StrWrapper&, text))                          \
+    M(script_as, bool, ScriptAppendItem, "AppendItem", (int, id), (const ORV::StrWrapper&, text),                 \
+        (const ORV::StrWrapper&, data))                                                                           \
+    M(script_as, bool, ScriptAppendIconItem, "AppendIconItem", (int, id), (const ORV::StrWrapper&, icon),         \
+        (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, data))                                           \
+    M(script_as, bool, ScriptInsertItem, "InsertItem", (int, index), (int, id), (const ORV::StrWrapper&, text),   \
+        (const ORV::StrWrapper&, data))                                                                           \
+    M(script_as, bool, ScriptSetSelectItemByText, "SetSelectItemByText", (const ORV::StrWrapper&, text))          \
+    M(script_shared, ORV::CallOnFinishCreate, "OnFinishCreate")
 
 class ORVKERNEL_API CORVList : public ORV::CORVCtrl<CORVList> {
 public:
@@ -158,15 +170,6 @@ public:
     bool SetSelectItemByText(const ORV::StrWrapper& text, bool flag);
     void UnSelectItems();
     void ScrollToItemById(int id);
-
-    // ---- script forms that differ from the methods ----
-    bool HasItemWithId(int id);
-    bool HasItemWithText(const ORV::StrWrapper& text);
-    bool ScriptAppendItem(int id, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    bool ScriptAppendIconItem(int id, const ORV::StrWrapper& icon, const ORV::StrWrapper& text,
-                              const ORV::StrWrapper& data);
-    bool ScriptInsertItem(int index, int id, const ORV::StrWrapper& text, const ORV::StrWrapper& data);
-    bool ScriptSetSelectItemByText(const ORV::StrWrapper& text);
 
     static ORV::MemberVarList& MemberVars();
 

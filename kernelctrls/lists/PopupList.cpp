@@ -391,15 +391,6 @@ void CORVPopupList::itemMouseUp(ORV::CArea row, int, int) {
     GetCtrlBase()->DispatchValueEvent(kChoiceEvent, values);
 }
 
-// ---- flat functions ----
-
-using namespace ORV::flat;
-
-ORV_FLAT_NEW_DELETE(PopupList, CORVPopupList)
-
-#define ORV_KC_PREFIX PopupList
-ORV_KC_POPUPLIST_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS
 
 ORV::Point PopupScreenPoint(const ORV::ORVArray& windowRect, int64_t x, int64_t y) {

@@ -61,46 +61,46 @@ inline void* CopyPopupRowsShownVarValue(const void*, ORV::CloneMap&) { return ne
 // header (frame/MethodList.h).
 #define ORV_KC_POPUPLIST_METHODS(M)                                                                \
     /* ---- background ---- */                                                                     \
-    M(SF, void, SetBGDrawColorMode, (bool, drawColor))                                             \
-    M(SF, bool, IsBGDrawImgMode)                                                                   \
-    M(SF, void, SetBGImgAttr, (const ORV::StrWrapper&, picture))                                   \
+    M(script_flat, void, SetBGDrawColorMode, (bool, drawColor))                                    \
+    M(script_flat, bool, IsBGDrawImgMode)                                                          \
+    M(script_flat, void, SetBGImgAttr, (const ORV::StrWrapper&, picture))                          \
     /* Switches the background to colour and sets it. */                                           \
-    M(SF, void, SetBackGroundColor, (const ORV::Color&, color))                                    \
+    M(script_flat, void, SetBackGroundColor, (const ORV::Color&, color))                           \
     /* ---- rows' look (the rows present now; rows cloned later keep the template's look) ---- */  \
-    M(SF, void, SetItemDrawColor, (bool, drawColor))                                               \
-    M(SF, void, SetItemColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))             \
-    M(SF, void, SetTextColor, (const ORV::Color&, color))                                          \
-    M(SF, void, SetTextSize, (int, size))                                                          \
-    M(SF, void, SetTextAlignType, (bool, horizontal), (Enum<ORV::ALIGNTYPE>, align))               \
-    M(SF, void, SetTextOffsetValue, (bool, horizontal), (int, offset))                             \
+    M(script_flat, void, SetItemDrawColor, (bool, drawColor))                                      \
+    M(script_flat, void, SetItemColor, (Enum<ORV::UISTATE>, state), (const ORV::Color&, color))    \
+    M(script_flat, void, SetTextColor, (const ORV::Color&, color))                                 \
+    M(script_flat, void, SetTextSize, (int, size))                                                 \
+    M(script_flat, void, SetTextAlignType, (bool, horizontal), (Enum<ORV::ALIGNTYPE>, align))      \
+    M(script_flat, void, SetTextOffsetValue, (bool, horizontal), (int, offset))                    \
     /* Height first. */                                                                            \
-    M(SF, void, SetImageItemSize, (int, height), (int, width))                                     \
-    M(SF, void, SetItemHeight, (int, height))                                                      \
+    M(script_flat, void, SetImageItemSize, (int, height), (int, width))                            \
+    M(script_flat, void, SetItemHeight, (int, height))                                             \
     /* ---- sizes ---- */                                                                          \
     /* Rows x row height plus the gaps between them and the list's one-pixel inset, for at most */ \
     /* five visible rows (GetPreferenceNoScrollHeight: at most "noScrollCount" rows). */           \
-    M(SF, uint64_t, GetPreferenceHeight)                                                           \
-    M(SF, uint64_t, GetPreferenceNoScrollHeight)                                                   \
-    M(SF, void, SetNoScrollMaxCount, (int, count))                                                 \
+    M(script_flat, uint64_t, GetPreferenceHeight)                                                  \
+    M(script_flat, uint64_t, GetPreferenceNoScrollHeight)                                          \
+    M(script_flat, void, SetNoScrollMaxCount, (int, count))                                        \
     /* ---- items ---- */                                                                          \
     /* Empties "vecItemAreas"; the rows stay in the list and in "vecCloneAreas". */                \
-    M(SF, void, RemoveAllItems)                                                                    \
-    M(SF, void, SetColorItem)                                                                      \
-    M(SF, void, SetTextItem)                                                                       \
-    M(SF, void, SetImageItem)                                                                      \
-    M(SF, void, SetItemGap, (int, gap))                                                            \
-    M(SF, int, GetItemGap)                                                                         \
+    M(script_flat, void, RemoveAllItems)                                                           \
+    M(script_flat, void, SetColorItem)                                                             \
+    M(script_flat, void, SetTextItem)                                                              \
+    M(script_flat, void, SetImageItem)                                                             \
+    M(script_flat, void, SetItemGap, (int, gap))                                                   \
+    M(script_flat, int, GetItemGap)                                                                \
     /* One row per value, of the current item kind; scrolls the list back to its top. */           \
-    M(SF, void, UpdateItems, (ORV::ORVArray, items, ORV::flat::Texts))                             \
-    M(SF, void, SetPopupListName, (ORV::StrWrapper, name))                                         \
-    M(SF, void, SetPopupListID, (int, id))                                                         \
+    M(script_flat, void, UpdateItems, (ORV::ORVArray, items, ORV::flat::Texts))                    \
+    M(script_flat, void, SetPopupListName, (ORV::StrWrapper, name))                                \
+    M(script_flat, void, SetPopupListID, (int, id))                                                \
     /* The list area's vertical scroll bar (a wrapper of nothing when there is none). */           \
-    M(F, ORV::CCtrlBase, GetVerScrollBar)                                                          \
+    M(flat, ORV::CCtrlBase, GetVerScrollBar)                                                       \
     /* The engine's call for a row made on demand: shows value position of the kept values. */     \
-    M(S, void, FillRow, (ORV::CArea, row), (int, position))                                        \
+    M(script, void, FillRow, (ORV::CArea, row), (int, position))                                   \
     /* ---- event handler ---- */                                                                  \
     /* "mouseUp" of a row: hides the popup, then raises 452 with what the row shows. */            \
-    M(S, void, itemMouseUp, (ORV::CArea, row), (int, x), (int, y))
+    M(script, void, itemMouseUp, (ORV::CArea, row), (int, x), (int, y))
 
 class ORVKERNEL_API CORVPopupList : public ORV::CORVCtrl<CORVPopupList> {
 public:

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "flat/FlatBodies.h"
 #include "frame/CtrlAccess.h"
 #include "frame/Flat.h"
 #include "frame/Helpers.h"
@@ -81,12 +82,7 @@ const ORV::MemberVarList& s_textListVars = CORVTextList::MemberVars();
 
 using TL = CORVTextList;
 
-const ORV::ScriptTable<CORVTextList> s_textListScripts{
-    ORV_KC_TEXTLIST_METHODS(ORV_KC_SCRIPT)
-    {"OnKeyUp", ORV::script<&TL::CallOnKeyUp>},
-    {"OnMouseOut", ORV::script<&TL::CallOnMouseOut>},
-    {"OnMouseMove", ORV::script<&TL::CallOnMouseMove>},
-};
+const ORV::ScriptTable<CORVTextList> s_textListScripts{ORV_KC_TEXTLIST_METHODS(ORV_KC_SCRIPT)};
 
 }  // namespace
 
@@ -219,10 +215,6 @@ void CORVTextList::SetData(const StrWrapper&) {
 
 using namespace ORV::flat;
 
-ORV_FLAT_NEW_DELETE(TextList, CORVTextList)
-
-namespace {
-
 // The group functions act only on an address of one of this list's live groups, so they are
 // written by hand.
 void FlatInsertGroupColumn(CORVTextList* list, ORVEngineHandle* group, const ORVStrRecord* title, uint64_t width) {
@@ -233,20 +225,4 @@ void FlatSetGroupVisible(CORVTextList* list, ORVEngineHandle* group, int32_t vis
     if (list->IsOwnGroupHandle(group)) list->SetGroupVisible(InArea(group), InBool(visible));
 }
 
-}  // namespace
-
-#define ORV_KC_PREFIX TextList
-ORV_KC_TEXTLIST_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
-
-#undef ORV_KC_CLASS
-
-// A null cell (GetCell out of range) does nothing; the getters then write the empty text.
-template <>
-inline constexpr bool ORV::flat::kNullObjectDoesNothing<CCellData> = true;
-
-#define ORV_KC_CLASS CCellData
-#define ORV_KC_PREFIX TextListCell
-ORV_KC_CELLDATA_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
 #undef ORV_KC_CLASS

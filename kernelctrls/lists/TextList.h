@@ -19,89 +19,94 @@
 
 // The methods that are script functions, flat functions or both, in the order of the public
 // header (frame/MethodList.h).
-#define ORV_KC_TEXTLIST_METHODS(M)                                                                             \
-    M(F, tagRow&, AppendRow)                                                                                   \
-    M(F, void, AppendRows, (uint64_t, count))                                                                  \
-    /* Null when the row or the position is out of range. */                                                   \
-    M(F, CCellData*, GetCell, (uint64_t, row), (uint64_t, position))                                           \
-    M(SF, int, GetColumnCount)                                                                                 \
-    M(SF, int, GetColumnWidth, (uint64_t, column))                                                             \
-    M(SF, int, GetNewIndexByOldIndex, (uint64_t, row), (uint64_t, key))                                        \
-    M(SF, int, GetOldIndex, (uint64_t, column))                                                                \
-    M(SF, int, GetRowCount)                                                                                    \
-    M(SF, int, GetSelectedIndex)                                                                               \
-    M(SF, void, HideScrollBar)                                                                                 \
-    M(SF, void, InsertColumn, (const ORV::StrWrapper&, title), (int, width))                                   \
-    M(SF, void, InsertColumnByIndex, (uint64_t, position), (const ORV::StrWrapper&, title), (int, width))      \
-    M(SF, ORV::CArea, InsertGroup, (const ORV::StrWrapper&, title), (uint64_t, width))                         \
-    M(SX, void, InsertGroupColumn, (ORV::CArea, group), (const ORV::StrWrapper&, title), (uint64_t, width))    \
-    M(SF, void, ReSize) /* the list's own relayout; the control operation ReSize(bool) stays reachable */      \
-    M(SF, void, RemoveAllItems)                                                                                \
-    M(SF, void, RemoveColumnByIndex, (uint64_t, position))                                                     \
-    M(SF, void, RemoveGroupByIndex, (uint64_t, id))                                                            \
-    M(SF, void, RemoveGroupColumnByIndex, (uint64_t, column))                                                  \
-    M(SF, void, RemoveItemByIndex, (uint64_t, row))                                                            \
-    M(F, void, ResetHorScroll)                                                                                 \
-    M(F, void, ResetVerScroll)                                                                                 \
-    M(SF, void, SetBgColor, (const ORV::StrWrapper&, color))                                                   \
-    M(SF, void, SetBgDrawColor, (bool, drawColor))                                                             \
-    M(SF, void, SetBgImage, (const ORV::StrWrapper&, path))                                                    \
-    M(SF, void, SetCanDrag, (bool, canDrag))                                                                   \
-    M(SF, void, SetCellBgColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))        \
-    M(SF, void, SetCellBgImage, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, path))         \
-    M(SF, void, SetCellFontSize, (uint64_t, row), (uint64_t, position), (uint64_t, size))                      \
-    M(SF, void, SetCellText, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, text),            \
-        (const ORV::StrWrapper&, color))                                                                       \
-    M(SF, void, SetCellTextAlignType, (uint64_t, row), (uint64_t, position), (int, horAlign), (int, verAlign)) \
-    M(SF, void, SetCellTextColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))      \
-    M(SF, void, SetColumnVisibleByIndex, (uint64_t, column), (bool, visible))                                  \
-    M(SF, void, SetColumnWidth, (uint64_t, column), (uint64_t, width))                                         \
-    M(SF, void, SetContentBgImage, (const ORV::StrWrapper&, path))                                             \
-    M(SF, void, SetDealColor, (const ORV::Color&, color))                                                      \
-    M(SF, void, SetFontSize, (uint64_t, size))                                                                 \
-    M(SF, void, SetGraphic, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, percent),               \
-        (const ORV::StrWrapper&, color))                                                                       \
-    M(SF, void, SetGroupBgImage, (uint64_t, group), (const ORV::StrWrapper&, path))                            \
-    M(SF, void, SetGroupColumnWidth, (uint64_t, position), (uint64_t, width))                                  \
-    M(SX, void, SetGroupVisible, (ORV::CArea, group), (bool, visible))                                         \
-    M(SF, void, SetHeaderBgColor, (const ORV::StrWrapper&, color))                                             \
-    M(SF, void, SetHeaderBgImage, (const ORV::StrWrapper&, path))                                              \
-    M(SF, void, SetHeaderHeight, (uint64_t, height))                                                           \
-    M(SF, void, SetHeaderItemBgColor, (const ORV::StrWrapper&, color))                                         \
-    M(SF, void, SetHeaderItemBgColorByIndex, (uint64_t, column), (const ORV::Color&, color))                   \
-    M(SF, void, SetHeaderItemBgImage, (uint64_t, column), (const ORV::StrWrapper&, path))                      \
-    M(SF, void, SetHeaderItemText, (uint64_t, column), (const ORV::StrWrapper&, title))                        \
-    M(SF, void, SetHeaderItemTextColor, (uint64_t, column), (const ORV::Color&, color))                        \
-    M(SF, void, SetLockedColCount, (uint64_t, count))                                                          \
-    M(SF, void, SetMyText, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, text),                   \
-        (const ORV::StrWrapper&, color))                                                                       \
-    M(SF, void, SetRowHeight, (uint64_t, height))                                                              \
-    M(SF, void, SetRowHeightByIndex, (uint64_t, row), (uint64_t, height))                                      \
-    M(SF, void, SetScrollAutoHide, (bool, autoHide))                                                           \
-    M(SF, void, SetSelectColor, (const ORV::Color&, color))                                                    \
-    M(SF, void, SetSelectImage, (const ORV::StrWrapper&, path))                                                \
-    M(SF, void, SetSplitLineColor, (const ORV::Color&, color))                                                 \
-    M(SF, void, SetTextAlignType, (int, horAlign), (int, verAlign))                                            \
-    M(SF, void, SetTotalColor, (const ORV::Color&, color))                                                     \
-    M(SF, void, SwapRow, (uint64_t, a), (uint64_t, b))                                                         \
-    M(SF, void, SwitchCol, (uint64_t, a), (uint64_t, b))                                                       \
-    /* ---- painting, layout and scrolling ---- */                                                             \
-    M(S, void, drawGraphics, (ORV::CRender, render), (ORV::CArea, area))                                       \
-    M(S, void, wheelEvent, (int, a), (int, b), (int, delta))                                                   \
-    M(S, void, ScrollEvent, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                                 \
-    M(S, void, HScrollEvent, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                                \
-    M(S, void, bgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                              \
-    M(S, void, bgMouseDbClick, (ORV::CArea, area), (int, x), (int, y))                                         \
-    M(S, void, scrollMouseMoveOut, (int, x), (int, y))                                                         \
-    M(S, void, HideScroll)                                                                                     \
-    M(S, void, HeaderUnitMouseDown, (ORV::CArea, area), (int, x), (int, y))                                    \
-    M(S, void, HeaderUnitMouseMove, (ORV::CArea, area), (int, x), (int, y))                                    \
-    M(S, void, HeaderUnitMouseUp, (ORV::CArea, area), (int, x), (int, y))                                      \
-    M(S, void, mouseUp, (int, x), (int, y))                                                                    \
-    /* ---- creation and samples ---- */                                                                       \
-    M(S, void, finishCreate, (ORV::CArea, area))                                                               \
-    M(S, void, CreateDemoData)                                                                                 \
-    M(S, void, SetData, (const ORV::StrWrapper&, text))
+#define ORV_KC_TEXTLIST_METHODS(M)                                                                                 \
+    M(flat, tagRow&, AppendRow)                                                                                    \
+    M(flat, void, AppendRows, (uint64_t, count))                                                                   \
+    /* Null when the row or the position is out of range. */                                                       \
+    M(flat, CCellData*, GetCell, (uint64_t, row), (uint64_t, position))                                            \
+    M(script_flat, int, GetColumnCount)                                                                            \
+    M(script_flat, int, GetColumnWidth, (uint64_t, column))                                                        \
+    M(script_flat, int, GetNewIndexByOldIndex, (uint64_t, row), (uint64_t, key))                                   \
+    M(script_flat, int, GetOldIndex, (uint64_t, column))                                                           \
+    M(script_flat, int, GetRowCount)                                                                               \
+    M(script_flat, int, GetSelectedIndex)                                                                          \
+    M(script_flat, void, HideScrollBar)                                                                            \
+    M(script_flat, void, InsertColumn, (const ORV::StrWrapper&, title), (int, width))                              \
+    M(script_flat, void, InsertColumnByIndex, (uint64_t, position), (const ORV::StrWrapper&, title), (int, width)) \
+    M(script_flat, ORV::CArea, InsertGroup, (const ORV::StrWrapper&, title), (uint64_t, width))                    \
+    M(script_flat_by_hand, void, InsertGroupColumn, (ORV::CArea, group), (const ORV::StrWrapper&, title),          \
+        (uint64_t, width))                                                                                         \
+    M(script_flat, void, ReSize) /* the list's own relayout; the control operation ReSize(bool) stays reachable */ \
+    M(script_flat, void, RemoveAllItems)                                                                           \
+    M(script_flat, void, RemoveColumnByIndex, (uint64_t, position))                                                \
+    M(script_flat, void, RemoveGroupByIndex, (uint64_t, id))                                                       \
+    M(script_flat, void, RemoveGroupColumnByIndex, (uint64_t, column))                                             \
+    M(script_flat, void, RemoveItemByIndex, (uint64_t, row))                                                       \
+    M(flat, void, ResetHorScroll)                                                                                  \
+    M(flat, void, ResetVerScroll)                                                                                  \
+    M(script_flat, void, SetBgColor, (const ORV::StrWrapper&, color))                                              \
+    M(script_flat, void, SetBgDrawColor, (bool, drawColor))                                                        \
+    M(script_flat, void, SetBgImage, (const ORV::StrWrapper&, path))                                               \
+    M(script_flat, void, SetCanDrag, (bool, canDrag))                                                              \
+    M(script_flat, void, SetCellBgColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color))   \
+    M(script_flat, void, SetCellBgImage, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, path))    \
+    M(script_flat, void, SetCellFontSize, (uint64_t, row), (uint64_t, position), (uint64_t, size))                 \
+    M(script_flat, void, SetCellText, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, text),       \
+        (const ORV::StrWrapper&, color))                                                                           \
+    M(script_flat, void, SetCellTextAlignType, (uint64_t, row), (uint64_t, position), (int, horAlign),             \
+        (int, verAlign))                                                                                           \
+    M(script_flat, void, SetCellTextColor, (uint64_t, row), (uint64_t, position), (const ORV::StrWrapper&, color)) \
+    M(script_flat, void, SetColumnVisibleByIndex, (uint64_t, column), (bool, visible))                             \
+    M(script_flat, void, SetColumnWidth, (uint64_t, column), (uint64_t, width))                                    \
+    M(script_flat, void, SetContentBgImage, (const ORV::StrWrapper&, path))                                        \
+    M(script_flat, void, SetDealColor, (const ORV::Color&, color))                                                 \
+    M(script_flat, void, SetFontSize, (uint64_t, size))                                                            \
+    M(script_flat, void, SetGraphic, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, percent),          \
+        (const ORV::StrWrapper&, color))                                                                           \
+    M(script_flat, void, SetGroupBgImage, (uint64_t, group), (const ORV::StrWrapper&, path))                       \
+    M(script_flat, void, SetGroupColumnWidth, (uint64_t, position), (uint64_t, width))                             \
+    M(script_flat_by_hand, void, SetGroupVisible, (ORV::CArea, group), (bool, visible))                            \
+    M(script_flat, void, SetHeaderBgColor, (const ORV::StrWrapper&, color))                                        \
+    M(script_flat, void, SetHeaderBgImage, (const ORV::StrWrapper&, path))                                         \
+    M(script_flat, void, SetHeaderHeight, (uint64_t, height))                                                      \
+    M(script_flat, void, SetHeaderItemBgColor, (const ORV::StrWrapper&, color))                                    \
+    M(script_flat, void, SetHeaderItemBgColorByIndex, (uint64_t, column), (const ORV::Color&, color))              \
+    M(script_flat, void, SetHeaderItemBgImage, (uint64_t, column), (const ORV::StrWrapper&, path))                 \
+    M(script_flat, void, SetHeaderItemText, (uint64_t, column), (const ORV::StrWrapper&, title))                   \
+    M(script_flat, void, SetHeaderItemTextColor, (uint64_t, column), (const ORV::Color&, color))                   \
+    M(script_flat, void, SetLockedColCount, (uint64_t, count))                                                     \
+    M(script_flat, void, SetMyText, (uint64_t, row), (uint64_t, key), (const ORV::StrWrapper&, text),              \
+        (const ORV::StrWrapper&, color))                                                                           \
+    M(script_flat, void, SetRowHeight, (uint64_t, height))                                                         \
+    M(script_flat, void, SetRowHeightByIndex, (uint64_t, row), (uint64_t, height))                                 \
+    M(script_flat, void, SetScrollAutoHide, (bool, autoHide))                                                      \
+    M(script_flat, void, SetSelectColor, (const ORV::Color&, color))                                               \
+    M(script_flat, void, SetSelectImage, (const ORV::StrWrapper&, path))                                           \
+    M(script_flat, void, SetSplitLineColor, (const ORV::Color&, color))                                            \
+    M(script_flat, void, SetTextAlignType, (int, horAlign), (int, verAlign))                                       \
+    M(script_flat, void, SetTotalColor, (const ORV::Color&, color))                                                \
+    M(script_flat, void, SwapRow, (uint64_t, a), (uint64_t, b))                                                    \
+    M(script_flat, void, SwitchCol, (uint64_t, a), (uint64_t, b))                                                  \
+    /* ---- painting, layout and scrolling ---- */                                                                 \
+    M(script, void, drawGraphics, (ORV::CRender, render), (ORV::CArea, area))                                      \
+    M(script, void, wheelEvent, (int, a), (int, b), (int, delta))                                                  \
+    M(script, void, ScrollEvent, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                                \
+    M(script, void, HScrollEvent, (ORV::CCtrlBase, sender), (ORV::ORVArray, values))                               \
+    M(script, void, bgMouseUp, (ORV::CArea, area), (int, x), (int, y))                                             \
+    M(script, void, bgMouseDbClick, (ORV::CArea, area), (int, x), (int, y))                                        \
+    M(script, void, scrollMouseMoveOut, (int, x), (int, y))                                                        \
+    M(script, void, HideScroll)                                                                                    \
+    M(script, void, HeaderUnitMouseDown, (ORV::CArea, area), (int, x), (int, y))                                   \
+    M(script, void, HeaderUnitMouseMove, (ORV::CArea, area), (int, x), (int, y))                                   \
+    M(script, void, HeaderUnitMouseUp, (ORV::CArea, area), (int, x), (int, y))                                     \
+    M(script, void, mouseUp, (int, x), (int, y))                                                                   \
+    /* ---- creation and samples ---- */                                                                           \
+    M(script, void, finishCreate, (ORV::CArea, area))                                                              \
+    M(script, void, CreateDemoData)                                                                                \
+    M(script, void, SetData, (const ORV::StrWrapper&, text))                                                       \
+    M(script_as, void, CallOnKeyUp, "OnKeyUp", (int, key), (int, repeat), (int, flags))                            \
+    M(script_as, void, CallOnMouseOut, "OnMouseOut", (int, x), (int, y))                                           \
+    M(script_as, void, CallOnMouseMove, "OnMouseMove", (int, x), (int, y))
 
 class ORVKERNEL_API CORVTextList : public ORV::CORVCtrl<CORVTextList> {
 public:
@@ -129,9 +134,6 @@ public:
     // Whether address is the handle object of one of this list's live groups (compared only).
     bool IsOwnGroupHandle(const void* address);
 
-    void CallOnKeyUp(int key, int repeat, int flags);
-    void CallOnMouseOut(int x, int y);
-    void CallOnMouseMove(int x, int y);
 
     // ---- member variables ----
     ORV::CArea* MemberVar_dragHeaderArea(bool create = true);

@@ -107,15 +107,15 @@ struct CellArea {
 // The methods of a cell that are the text list's flat functions TextListCell_..., in the order of
 // the public header (frame/MethodList.h).
 #define ORV_KC_CELLDATA_METHODS(M)                                                               \
-    M(F, (ORV::StrWrapper, percent), GetGraphicPercent)                                          \
-    M(F, (ORV::StrWrapper, text), GetText)                                                       \
-    M(F, void, SetBgColor, (const ORV::StrWrapper&, color))                                      \
-    M(F, void, SetBgImg, (const ORV::StrWrapper&, path))                                         \
-    M(F, void, SetFontSize, (uint64_t, size))                                                    \
-    M(F, void, SetGraphicPercent, (const ORV::StrWrapper&, percent))                             \
+    M(flat, OUT(ORV::StrWrapper, percent), GetGraphicPercent)                                    \
+    M(flat, OUT(ORV::StrWrapper, text), GetText)                                                 \
+    M(flat, void, SetBgColor, (const ORV::StrWrapper&, color))                                   \
+    M(flat, void, SetBgImg, (const ORV::StrWrapper&, path))                                      \
+    M(flat, void, SetFontSize, (uint64_t, size))                                                 \
+    M(flat, void, SetGraphicPercent, (const ORV::StrWrapper&, percent))                          \
     /* text := text; textColor := color, also when empty (the painter then uses "FontColor"). */ \
-    M(F, void, SetText, (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, color))         \
-    M(F, void, SetTextAlignType, (int, horAlign), (int, verAlign))
+    M(flat, void, SetText, (const ORV::StrWrapper&, text), (const ORV::StrWrapper&, color))      \
+    M(flat, void, SetTextAlignType, (int, horAlign), (int, verAlign))
 
 // One cell of a row.
 class ORVKERNEL_API CCellData {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <sstream>
 #include <string>
@@ -306,19 +307,32 @@ private:
     // "Result Name(T1 p1, ...) [override];" for the kinds that declare a method.
     static std::string Declaration(const std::vector<std::string>& entry) {
         if (entry.size() < 3) throw std::runtime_error("a method list entry without kind, result and name");
+        static const std::set<std::string> kDeclaring = {"script",          "flat",
+                                                         "script_flat",     "script_flat_by_hand",
+                                                         "script_override", "script_flat_override",
+                                                         "script_local"};
         const std::string& kind = entry[0];
-        if (kind == "X") return "";
-        if (kind != "S" && kind != "F" && kind != "SF" && kind != "SX" && kind != "SO" && kind != "SFO" && kind != "SL")
+        if (kind == "flat_by_hand" || kind == "script_also_as" || kind == "script_shared") return "";
+        // script_as names the script function before the parameters.
+        const size_t first = kind == "script_as" ? 4 : 3;
+        if (!kDeclaring.count(kind) && kind != "script_as")
             throw std::runtime_error("a method list entry of the unknown kind " + kind);
         std::string parameters;
-        for (size_t i = 3; i < entry.size(); ++i) {
+        for (size_t i = first; i < entry.size(); ++i) {
             const std::vector<std::string> parameter = Elements(entry[i]);
             if (parameter.size() < 2) throw std::runtime_error("the parameter " + entry[i] + " of " + entry[2]);
-            parameters += (i > 3 ? ", " : "") + parameter[0] + " " + parameter[1];
+            parameters += (i > first ? ", " : "") + parameter[0] + " " + parameter[1];
         }
-        const bool overrides = kind.back() == 'O', local = kind.back() == 'L';
-        return (local ? "ORVKERNEL_LOCAL " : "") + Elements(entry[1])[0] + " " + entry[2] + "(" + parameters + ")" +
+        const bool overrides = kind.ends_with("_override"), local = kind == "script_local";
+        return (local ? "ORVKERNEL_LOCAL " : "") + ResultType(entry[1]) + " " + entry[2] + "(" + parameters + ")" +
                (overrides ? " override" : "") + "; ";
+    }
+
+    // The C++ type of a result: the type, OUT(type, name[, form]) or AS(type, form).
+    static std::string ResultType(const std::string& result) {
+        for (const std::string form : {"OUT", "AS"})
+            if (result.starts_with(form + "(")) return Arguments(result, form.size())[0];
+        return result;
     }
 
     static std::string WithoutComments(const std::string& in) {

@@ -1,6 +1,6 @@
 // Conventions of the flat function interface: records, text and array output grown with
 // ORVRealloc, bools, colours, the guard every flat function has and the _New/_Delete pair,
-// through flat functions of test classes generated from a method list.
+// through flat functions of test classes written from a method list as the controls' are.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "FlatWidget.h"
+#include "FlatWidgetFlat.h"
 #include "TestControls.h"
 #include "frame/Flat.h"
-#include "frame/MethodList.h"
 #include "orv/Alloc.h"
 #include "orvengine/Inspect.h"
 
@@ -23,35 +24,8 @@ uint32_t FlatRecordTextLengthFromC(const ORVStrRecord* record);
 
 namespace flattest {
 
-// FlatWidget's methods, whose flat functions FlatWidget_Name are generated as the controls' are.
-// The Throw methods throw, as an allocation that fails does, for results of every kind, and so
-// does the body of ThrowByHand, written by hand.
-#define FLATTEST_WIDGET_METHODS(M)                                  \
-    M(F, void, SetText, (const ORV::StrWrapper&, text))             \
-    M(F, (ORV::StrWrapper, text), GetText)                          \
-    M(F, void, SetFlag, (bool, flag))                               \
-    M(F, bool, IsFlag)                                              \
-    M(F, void, ThrowSetText, (const ORV::StrWrapper&, text))        \
-    M(F, (ORV::StrWrapper, text), ThrowGetText)                     \
-    M(F, int, ThrowInt)                                             \
-    M(F, double, ThrowDouble)                                       \
-    M(F, ORV::Color, ThrowColor)                                    \
-    M(F, ORV::CArea, ThrowArea)                                     \
-    M(X, int, ThrowByHand)
-
-// A kernel-style control with a virtual destructor.
-class FlatWidget : public ORV::CORVCtrl<FlatWidget> {
-public:
-    explicit FlatWidget(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
-    virtual ~FlatWidget() { ++destroyed; }
-
-    FLATTEST_WIDGET_METHODS(ORV_KC_DECLARE)
-
-    static int destroyed;
-    std::string text;
-    bool flag = false;
-};
 int FlatWidget::destroyed = 0;
+int PlainWidget::destroyed = 0;
 
 void FlatWidget::SetText(const ORV::StrWrapper& value) { text = value.ToStdString(); }
 ORV::StrWrapper FlatWidget::GetText() { return ORV::StrWrapper(text); }
@@ -67,37 +41,13 @@ double FlatWidget::ThrowDouble() { throw std::length_error("vector"); }
 ORV::Color FlatWidget::ThrowColor() { throw 7; }
 ORV::CArea FlatWidget::ThrowArea() { throw std::bad_alloc(); }
 
-// A form-style control: no virtual destructor.
-class PlainWidget final : public ORV::CORVCtrl<PlainWidget> {
-public:
-    explicit PlainWidget(const ORV::CCtrlBase& control) : CORVCtrl(control) {}
-    ~PlainWidget() { ++destroyed; }
-    static int destroyed;
-    std::vector<int> content{1, 2, 3};  // memory of its own, which the sanitizer watches
-};
-int PlainWidget::destroyed = 0;
-
 }  // namespace flattest
 
 using flattest::FlatWidget;
 using flattest::PlainWidget;
 
-// The flat functions of the test classes, written as the controls' are.
-ORV_FLAT_NEW_DELETE(FlatWidget, FlatWidget)
-ORV_FLAT_NEW_DELETE_PLAIN(PlainWidget, PlainWidget)
-
-namespace {
-
-// A body written by hand that throws.
+// The body of FlatWidget_ThrowByHand, written by hand, which throws.
 int32_t FlatThrowByHand(FlatWidget*) { throw std::bad_alloc(); }
-
-}  // namespace
-
-#define ORV_KC_CLASS FlatWidget
-#define ORV_KC_PREFIX FlatWidget
-FLATTEST_WIDGET_METHODS(ORV_KC_FLAT)
-#undef ORV_KC_PREFIX
-#undef ORV_KC_CLASS
 
 namespace {
 
