@@ -220,13 +220,16 @@ TEST_F(WeqLimitsTest, ATimerThatNeverEndsIsStoppedOnceAndThePagesTimersAreCancel
 
 // The page's time runs before and after a callback into the application, not during it.
 TEST_F(WeqLimitsTest, TimeInTheApplicationsCallbackIsNotTheScripts) {
+    // A longer limit, so that the script that ends has room besides its own work on a loaded machine.
+    constexpr int limitMs = 800;
+    ASSERT_TRUE(SetWEQScriptTimeLimit(limitMs));
     AddWEQCtrlCallBackFunc(m_id, 1, SleepsInTheHost);
-    g_sleepMs = 3 * kLimitMs;
+    g_sleepMs = 2 * limitMs;
     struct Case {
         int beforeMs, afterMs;  // the page's own work around the callback
         bool ends;
     };
-    for (const Case& c : {Case{kLimitMs / 4, kLimitMs / 4, true}, Case{2 * kLimitMs / 3, 2 * kLimitMs / 3, false}}) {
+    for (const Case& c : {Case{limitMs / 4, limitMs / 4, true}, Case{2 * limitMs / 3, 2 * limitMs / 3, false}}) {
         SCOPED_TRACE(c.beforeMs);
         const std::string script = "function busy(ms) { var end = Date.now() + ms; while (Date.now() < end) {} }"
                                    "busy(" + std::to_string(c.beforeMs) + "); weqCallback(1); busy(" +

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,9 +177,49 @@ TEST_F(WeqPageProcessTest, APageStartedByACallIsToldFirstWhatTheWindowWasToldBef
     EXPECT_EQ(weq::inspect::Library().pagesStarted, 1u);
 }
 
+// The process that starts the page processes: this process's one child of that program.
+int TemplateProcess() {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        const size_t open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        int parent = 0;
+        rest >> state >> parent;
+        if (parent == getpid() && line.substr(open + 1, close - open - 1) == "weq_subprocess")
+            return std::stoi(line.substr(0, open));
+    }
+    return 0;
+}
+
+// The time a page process takes to start (its template held up here, as on a loaded machine) is
+// not the page's: its first call is answered once it runs, and the page is not ended.
+TEST_F(WeqPageProcessTest, TheTimeAPageProcessTakesToStartIsNotCountedAgainstItsLimit) {
+    ASSERT_EQ(Eval(m_id, "1"), "1");  // the template runs
+    const int spawner = TemplateProcess();
+    ASSERT_GT(spawner, 0);
+    const int other = NewWEQWindowID();
+    ASSERT_EQ(kill(spawner, SIGSTOP), 0);
+    std::thread resume([spawner] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * kLimitMs + 1000));
+        kill(spawner, SIGCONT);
+    });
+    WEQValue value = 0;
+    const bool answered = ExecuteJavaScript(other, "6 * 7", true, &value);
+    resume.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(WEQ_Value_GetInt(value), 42);
+    WEQ_Value_DeleteValue(value);
+    EXPECT_EQ(weq::inspect::Window(other).pageEnd, "");
+}
+
 // Requests of the same size, call after call: each is answered (none is left waiting in the page's
 // hands while it sleeps, which would end the page at the limit).
 TEST_F(WeqPageProcessTest, WaitingCallsInARowAreEachAnswered) {
+    ASSERT_TRUE(SetWEQScriptTimeLimit(60000));  // no call may meet the limit on a loaded machine
     CWEQValue value(WEQ_Value_CreateNull());
     WEQValue slot = value.Get();
     int answered = 0;

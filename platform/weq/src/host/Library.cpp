@@ -380,7 +380,7 @@ void Library::DoWork() {
         while (page->Alive() && page->PassPending()) {
             const auto left = page->PassDeadline() - Clock::now();
             if (left <= Clock::duration::zero()) {
-                page->Kill(PageEnd::TimeLimit);
+                page->EndOverdue();
                 break;
             }
             page->Wait(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1));

@@ -28,6 +28,9 @@ constexpr auto kMargin = std::chrono::milliseconds(500);
 constexpr auto kCallbackPageTime = std::chrono::milliseconds(10);
 // What may wait unsent for a page before a request waits for the page to take it.
 constexpr size_t kMaxUnsentBytes = size_t(8) << 20;
+// What starting a page process may take, up to its first script heap: its template may be starting
+// too (the fonts, the page globals' script), on a machine that may be loaded.
+constexpr auto kStartBound = std::chrono::seconds(10);
 // How long a page process that is no longer wanted may take to end by itself.
 constexpr int kRetireGraceMs = 3000;
 // The fields of every request's frame: its number and the callback it is made from.
@@ -129,7 +132,8 @@ PageProcess::PageProcess(int windowId, int channel, uint8_t* bitmaps, std::share
       m_channel(channel, protocol::kMaxFrameBytes),
       m_bitmaps(bitmaps),
       m_spawner(std::move(spawner)),
-      m_startId(id) {
+      m_startId(id),
+      m_startBound(Clock::now() + kStartBound) {
     ++LivePages();
 }
 
@@ -162,8 +166,10 @@ wire::Writer PageProcess::Request(ToPage kind) {
     return request;
 }
 
-PageProcess::Clock::time_point PageProcess::Deadline() const {
-    return Clock::now() + std::chrono::milliseconds(Lib().limits.timeMs) + kMargin;
+PageProcess::Clock::time_point PageProcess::Due(const Watch& watch) const {
+    const Clock::duration allowed = std::chrono::milliseconds(Lib().limits.timeMs) + kMargin + watch.notCounted;
+    if (!m_readyAt) return std::max(watch.asked + allowed, m_startBound);
+    return std::max(watch.asked, *m_readyAt) + allowed;
 }
 
 void PageProcess::Queue(std::string frame, uint32_t seq) {
@@ -172,14 +178,15 @@ void PageProcess::Queue(std::string frame, uint32_t seq) {
     // Past the bound, the page takes what waits first, as a waiting call would wait for it.
     if (m_channel.Unsent() > kMaxUnsentBytes) {
         const std::shared_ptr<PageProcess> self = shared_from_this();
-        Clock::time_point deadline = Deadline();
+        Watch watch;
         while (Alive() && m_channel.Unsent() > kMaxUnsentBytes) {
-            if (Clock::now() >= deadline) {
-                Kill(PageEnd::TimeLimit);
+            const Clock::time_point now = Clock::now();
+            if (now >= Due(watch)) {
+                EndOverdue();
                 break;
             }
-            m_channel.Wait(Milliseconds(deadline - Clock::now()));
-            deadline += Dispatch();
+            m_channel.Wait(Milliseconds(Due(watch) - now));
+            watch.notCounted += Dispatch();
         }
     }
     if (Alive()) m_channel.Send(std::move(frame));
@@ -197,7 +204,7 @@ std::optional<std::string> PageProcess::Ask(wire::Writer& request) {
     const uint32_t seq = ++m_nextSeq;
     m_answers[seq];
     Queue(request.Finish(), seq);
-    Clock::time_point deadline = Deadline();
+    Watch watch;
     std::optional<std::string> answer;
     for (;;) {
         if (auto awaited = m_answers.find(seq); awaited != m_answers.end() && awaited->second) {
@@ -206,12 +213,12 @@ std::optional<std::string> PageProcess::Ask(wire::Writer& request) {
         }
         if (!Alive()) break;
         const Clock::time_point now = Clock::now();
-        if (now >= deadline) {
-            Kill(PageEnd::TimeLimit);
+        if (now >= Due(watch)) {
+            EndOverdue();
             break;
         }
-        m_channel.Wait(Milliseconds(deadline - now));
-        deadline += Dispatch();
+        m_channel.Wait(Milliseconds(Due(watch) - now));
+        watch.notCounted += Dispatch();
     }
     m_answers.erase(seq);
     return answer;
@@ -221,7 +228,7 @@ void PageProcess::StartPass() {
     if (!Alive() || m_passSeq != 0) return;
     wire::Writer pass = Request(ToPage::Pass);
     m_passSeq = ++m_nextSeq;
-    m_passDeadline = Deadline();
+    m_passWatch = Watch();
     m_askedSincePass = false;
     Queue(pass.Finish(), m_passSeq);
 }
@@ -265,6 +272,9 @@ PageProcess::Clock::duration PageProcess::Dispatch() {
         if (!frame) break;
         wire::Reader in(frame->fields);
         switch (static_cast<ToHost>(frame->kind)) {
+            case ToHost::Ready:
+                if (!m_readyAt) m_readyAt = Clock::now();
+                break;
             case ToHost::Reply: {
                 // An answer to what is waited for; any other is what no page sends.
                 const uint32_t seq = in.U32();
@@ -300,7 +310,7 @@ PageProcess::Clock::duration PageProcess::Dispatch() {
                 const Clock::duration spent = std::max(Clock::duration::zero(), Clock::now() - begun - kCallbackPageTime);
                 m_servingCallback = outer;
                 inCallbacks += spent;
-                m_passDeadline += spent;
+                m_passWatch.notCounted += spent;
                 wire::Writer reply = Request(ToPage::CallbackAnswer);
                 reply.U32(number).Value(answer);
                 if (Alive()) m_channel.Send(reply.Finish());

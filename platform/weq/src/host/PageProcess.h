@@ -73,10 +73,12 @@ public:
     void Poll();
     // Waits up to timeoutMs for anything from the page, then takes it.
     void Wait(int timeoutMs);
-    Clock::time_point PassDeadline() const { return m_passDeadline; }
+    Clock::time_point PassDeadline() const { return Due(m_passWatch); }
 
     // Ends the process now, for why.
     void Kill(PageEnd why);
+    // Ends a page whose answer is overdue: at the time limit, or as one that could not start.
+    void EndOverdue() { Kill(m_readyAt ? PageEnd::TimeLimit : PageEnd::CannotStart); }
 
 private:
     PageProcess(int windowId, int channel, uint8_t* bitmaps, std::shared_ptr<PageSpawner> spawner, uint32_t id);
@@ -86,7 +88,17 @@ private:
     Clock::duration Dispatch();
     void MarkEnded(PageEnd why);
     void Closed();
-    Clock::time_point Deadline() const;
+    // The watch over one answer: when it was asked for, and the application's time in the page's
+    // callbacks meanwhile, which is not the page's.
+    struct Watch {
+        Clock::time_point asked = Clock::now();
+        Clock::duration notCounted{};
+    };
+    // When the answer watched is overdue: the script time limit and a margin after the later of
+    // its asking and the page process's start (its word that it has made its script heap, so
+    // that the page's time is what is watched). Until then the start bound holds instead: the
+    // process may wait for its template to start, and for a loaded machine.
+    Clock::time_point Due(const Watch& watch) const;
 
     int m_windowId;
     Channel m_channel;
@@ -101,7 +113,9 @@ private:
     uint32_t m_servingCallback = 0;  // the page's callback whose application function runs now
     uint32_t m_passSeq = 0;
     std::optional<std::string> m_passAnswer;
-    Clock::time_point m_passDeadline;
+    Watch m_passWatch;
+    Clock::time_point m_startBound;
+    std::optional<Clock::time_point> m_readyAt;  // when it said it has made its script heap
     bool m_askedSincePass = true;
     std::optional<Clock::time_point> m_nextTimer;
 };

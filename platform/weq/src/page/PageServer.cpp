@@ -122,10 +122,21 @@ void PageServer::TellIfHung() {
     Send(hung);
 }
 
+std::shared_ptr<Page> PageServer::NewPage() {
+    m_page = std::make_shared<Page>(*this, m_limits);
+    // Making the first heap (its globals, the page's start script) is the process's own start:
+    // the host watches its answers against the time limit from now on.
+    if (!m_readyTold) {
+        m_readyTold = true;
+        wire::Writer ready(static_cast<uint8_t>(ToHost::Ready));
+        Send(ready);
+    }
+    return m_page;
+}
+
 const std::shared_ptr<Page>& PageServer::CurrentPage() {
     if (!m_page) {
-        m_page = std::make_shared<Page>(*this, m_limits);
-        const std::shared_ptr<Page> page = m_page;
+        const std::shared_ptr<Page> page = NewPage();
         page->MarkLoaded();
     }
     return m_page;
@@ -292,8 +303,7 @@ void PageServer::Load(wire::Reader& in) {
     m_canvas.clear();
     m_canvasTextBytes = 0;
     m_dirty = true;
-    m_page = std::make_shared<Page>(*this, m_limits);
-    const std::shared_ptr<Page> page = m_page;
+    const std::shared_ptr<Page> page = NewPage();
     if (!html.empty()) RunPageScripts(page, pagePath, html, packages);
     if (Live(*page)) Rebuild(elements);
     if (Live(*page)) page->MarkLoaded();

@@ -62,6 +62,8 @@ private:
 
     // The current page, made (empty) at its first use.
     const std::shared_ptr<Page>& CurrentPage();
+    // Makes the page's script heap anew (a load), telling the host at the first.
+    std::shared_ptr<Page> NewPage();
     bool Live(const Page& page) const { return m_page.get() == &page; }
 
     void Load(wire::Reader& in);
@@ -83,6 +85,7 @@ private:
     uint32_t m_nextQuestion = 0;
     bool m_gate = false;
     bool m_hungTold = false;
+    bool m_readyTold = false;
     size_t m_errorsSent = 0, m_consoleSent = 0;
     std::set<std::string> m_removed;  // elements removed while the elements are rebuilt
 

@@ -51,6 +51,7 @@ enum class ToHost : uint8_t {
     Callback,       // callback number (u32), event (i32), arguments -> CallbackAnswer
     GateQuery,      // query number (u32), script (UTF-8) -> GateAnswer
     Ending,         // why the process ends (out of memory)
+    Ready,          // the page process has made its script heap: its answers are watched from now
 };
 
 // The largest frame either side takes: a page or a script text (64 MiB) or a result of that size,
