@@ -669,6 +669,19 @@ protected:
     ORVArray m_scratch;
 };
 
+// While one lives, the layouts of controls that hold a live rectangle (GetRectObject), which run
+// at each change otherwise, wait, and run once when the outermost one ends (or when a rectangle is
+// read before): a method that changes many areas, a column added to every row, lays out once
+// instead of once a row. Only for work that calls no host code meanwhile, which could read the
+// live rectangles.
+class ORV_ENGINE_API CLayoutBatch {
+public:
+    CLayoutBatch();
+    ~CLayoutBatch();
+    CLayoutBatch(const CLayoutBatch&) = delete;
+    CLayoutBatch& operator=(const CLayoutBatch&) = delete;
+};
+
 // Engine resources that are not tied to one wrapper.
 class ORV_ENGINE_API CORVRes {
 public:

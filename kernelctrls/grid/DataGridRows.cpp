@@ -74,10 +74,13 @@ CArea CORVDataGrid::InsertColumn(int index, const StrWrapper& name, int width, i
     const int total = ORV::Truncated(s_totalWidth.Get(*this));
     const int at = IndexInParent(header);
     const int rows = ChildCount(Content());
-    for (int i = 0; i < rows; ++i) {
-        CArea row = Child(Content(), i);
-        SetWidthValue(row, total);
-        AddCell(row, at, type == kComboColumn ? kComboColumn : kTextColumn, headerWidth);
+    {
+        const ORV::CLayoutBatch onePass;  // a grid holding its content's live rectangle lays out once
+        for (int i = 0; i < rows; ++i) {
+            CArea row = Child(Content(), i);
+            SetWidthValue(row, total);
+            AddCell(row, at, type == kComboColumn ? kComboColumn : kTextColumn, headerWidth);
+        }
     }
     KeepColumnTexts();
     SetNeedDraw(true);
@@ -100,10 +103,13 @@ void CORVDataGrid::DeleteColumnByIndex(int column) {
     const int total = ORV::Truncated(s_totalWidth.Get(*this));
     Header().DeleteAreaByIndex(m_handle, column, kByIndex);
     const int rows = ChildCount(Content());
-    for (int i = 0; i < rows; ++i) {
-        CArea row = Child(Content(), i);
-        row.DeleteAreaByIndex(m_handle, column, kByIndex);
-        SetWidthValue(row, total);
+    {
+        const ORV::CLayoutBatch onePass;
+        for (int i = 0; i < rows; ++i) {
+            CArea row = Child(Content(), i);
+            row.DeleteAreaByIndex(m_handle, column, kByIndex);
+            SetWidthValue(row, total);
+        }
     }
     Content().ReSize(m_handle);
     ReSize(false);

@@ -71,6 +71,9 @@ Rect* CObjectBase::GetRectObject(const ORVJSObject& handle) const {
     return nullptr;
 }
 
+CLayoutBatch::CLayoutBatch() { orvengine::BeginLayoutBatch(); }
+CLayoutBatch::~CLayoutBatch() { orvengine::EndLayoutBatch(); }
+
 void CObjectBase::SetUserData(const ORVJSObject& handle, void* data) {
     if (Control* control = FindControl(handle)) control->userData = data;
 }

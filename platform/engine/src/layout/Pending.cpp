@@ -23,6 +23,11 @@ constexpr int kMaxRounds = 8;
 
 int g_settleDepth = 0;
 
+// The open batches, and the layouts they hold back: the control's handle, and whether only its
+// areas are to be laid out.
+int g_batchDepth = 0;
+std::vector<std::pair<ORV::ORVJSObject, bool>> g_batched;
+
 void Settle(SkinWindow* window, bool whole);
 
 bool AncestorPendingWhole(const Control* control) {
@@ -54,6 +59,33 @@ void LayOutPending(SkinWindow* window, LayoutChanges& changes) {
     }
 }
 
+// The layout that a control with a live rectangle (or one outside any window) gets at once.
+void LayOutNow(Control* control, bool areasOnly) {
+    LayoutChanges changes;
+    if (areasOnly) LayoutAreas(control, &changes);
+    else RelayoutControl(control, &changes);
+    SendResizeEvents(changes);
+}
+
+void HoldForBatch(const Control* control, bool areasOnly) {
+    for (auto& [handle, onlyAreas] : g_batched)
+        if (handle == control->handle) {
+            onlyAreas = onlyAreas && areasOnly;
+            return;
+        }
+    g_batched.emplace_back(control->handle, areasOnly);
+}
+
+// Runs what the batches held back (each may ask for more, which runs at once or is held again).
+void RunBatched() {
+    while (!g_batched.empty()) {
+        std::vector<std::pair<ORV::ORVJSObject, bool>> held = std::move(g_batched);
+        g_batched.clear();
+        for (const auto& [handle, areasOnly] : held)
+            if (Control* control = FindControl(handle)) LayOutNow(control, areasOnly);
+    }
+}
+
 void ClearPending(SkinWindow* window) {
     for (const ORV::ORVJSObject& handle : window->pendingLayouts)
         if (Control* control = FindControl(handle)) control->layoutPending = control->areaLayoutPending = false;
@@ -66,10 +98,10 @@ void RequestLayout(Control* control, bool areasOnly) {
     if (!control) return;
     SkinWindow* window = WindowOf(control);
     if (!window || control->holdsRectPointer) {
-        LayoutChanges changes;
-        if (areasOnly) LayoutAreas(control, &changes);
-        else RelayoutControl(control, &changes);
-        SendResizeEvents(changes);
+        if (g_batchDepth > 0)
+            HoldForBatch(control, areasOnly);
+        else
+            LayOutNow(control, areasOnly);
         return;
     }
     window->needDraw = true;
@@ -93,12 +125,19 @@ void NoteLayoutChangeOf(const ORV::ORVJSObject& controlOrArea) {
     }
 }
 
+void BeginLayoutBatch() { ++g_batchDepth; }
+
+void EndLayoutBatch() {
+    if (--g_batchDepth == 0) RunBatched();
+}
+
 void SettleLayout(SkinWindow* window) { Settle(window, false); }
 void SettleWindowLayout(SkinWindow* window) { Settle(window, true); }
 
 namespace {
 
 void Settle(SkinWindow* window, bool whole) {
+    RunBatched();  // what is read or painted next sees the batch's changes
     if (!window || g_settleDepth >= kMaxRounds) return;
     const ORV::ORVJSObject handle = window->handle;
     ++g_settleDepth;

@@ -22,4 +22,10 @@ void SettleWindowLayout(SkinWindow* window);
 void SettleLayoutOf(const Control* control);
 void SettleLayoutOf(const ORV::ORVJSObject& controlOrArea);
 
+// A batch (ORV::CLayoutBatch): while one is open, the layouts that would run at once (of controls
+// holding a live rectangle, or outside any window) wait, each control's once, and run when the
+// outermost batch ends, or before any rectangle is read or any layout settled meanwhile.
+void BeginLayoutBatch();
+void EndLayoutBatch();
+
 }  // namespace orvengine

@@ -854,6 +854,39 @@ TEST_F(AreaTreeTest, LayoutsWaitUntilTheirResultIsRead) {
     EXPECT_EQ(orvengine::AreaUIState(handle, "R1"), ORV::UISTATE_HOT);
 }
 
+// A control that holds a live rectangle is laid out at each change, since the host reads the
+// rectangle without asking; in a batch (a method changing many areas) it is laid out once, when
+// the batch ends, and a rectangle read meanwhile is current.
+TEST_F(AreaTreeTest, ABatchLaysOutAControlHoldingALiveRectangleOnceWhenItEnds) {
+    AddRows(2);
+    ORV::CObjectBase objects;
+    const ORV::Rect* live = objects.GetRectObject(list.GetChildAreaByIndex(handle, 1, 3).GetJSObject());
+    ASSERT_NE(live, nullptr);
+    const int top = live->top;
+    const auto insertFirst = [&](const std::string& name) {
+        Clone(name, 0);
+        ctrl.ReSize(true);
+    };
+    insertFirst("N0");
+    EXPECT_EQ(live->top, top + 50);  // at once
+    {
+        const ORV::CLayoutBatch batch;
+        insertFirst("N1");
+        insertFirst("N2");
+        EXPECT_EQ(live->top, top + 50);  // held back
+        EXPECT_EQ(Rect("R1").top, top + 150);  // a read runs what was held
+        EXPECT_EQ(live->top, top + 150);
+        {
+            const ORV::CLayoutBatch inner;
+            insertFirst("N3");
+        }
+        EXPECT_EQ(live->top, top + 150);  // the outermost batch has not ended
+    }
+    EXPECT_EQ(live->top, top + 200);
+    insertFirst("N4");
+    EXPECT_EQ(live->top, top + 250);  // at once again
+}
+
 // A scroll step moves the rows where they stand, laying nothing out; hit testing and UI states
 // follow, and the row the pointer left while out of view turns normal.
 TEST_F(AreaTreeTest, ScrollingMovesTheRowsWithoutALayout) {
