@@ -262,7 +262,7 @@ void DataGrid_InsertFirstRow1000TimesAfterSort(benchmark::State& state) {
 }
 BENCHMARK(DataGrid_InsertFirstRow1000TimesAfterSort)
     ->ArgNames({"rows", "sorted"})
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgsProduct({{10000, 100000, 300000}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -295,7 +295,7 @@ bool Area::ReorderListed(const std::vector<Area*>& order) {
     children.Permute(order);
     NoteChildrenChanged();
     NoteChange();
-    ForgetAllNames(owner);
+    ForgetNamesReorderedUnder(this);
     return true;
 }
 
@@ -712,6 +712,22 @@ Area* FindNamedArea(Control* control, const std::string& name) {
 
 void ForgetNamesOf(const Area* area) {
     if (area && area->owner && !area->owner->namedAreas.empty()) ForgetSubtreeNames(area, area->owner->namedAreas);
+}
+
+void ForgetNamesReorderedUnder(const Area* parent) {
+    Control* control = parent ? parent->owner : nullptr;
+    if (!control) return;
+    std::erase_if(control->namedAreas, [&](const auto& known) {
+        const Area* found = FindArea(known.second);
+        if (!found) return true;
+        const Area* child = found;  // the child of parent that holds the area found
+        while (child && child->parent != parent) child = child->parent;
+        if (!child) return false;  // elsewhere: what comes before it has not moved
+        // A template standing before every listed child: nothing has moved before it either.
+        const bool stays = child->templateArea && child->entryInParent &&
+                           parent->children.ListedPosition(child->entryInParent) == 0;
+        return !stays;
+    });
 }
 
 void ForgetAllNames(Control* control) {

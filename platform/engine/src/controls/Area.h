@@ -493,9 +493,13 @@ void DropChildSnapshot(Area& source);
 // lookups of a name cost O(depth) while the tree grows, not a walk of every area.
 Area* FindNamedArea(Control* control, const std::string& name);
 // Forgets the looked-up names the subtree of area holds (it came into its control's tree), or
-// every name (children were reordered).
+// every name (an area was renamed).
 void ForgetNamesOf(const Area* area);
 void ForgetAllNames(Control* control);
+// After parent's listed children were reordered: the names whose area found lies under one whose
+// place among them may now be found elsewhere first. The others stay (a template ahead of every
+// listed child, and anything outside parent, has the same areas before it as before).
+void ForgetNamesReorderedUnder(const Area* parent);
 // Makes area one of the control's top-level areas.
 void AttachTopArea(Control* control, Area* area);
 // Takes area out of its control's tree; destroys it unless a wrapper owns it.

@@ -499,6 +499,22 @@ TEST_F(AreaTreeTest, ChildrenArePermutedByPlacesOrNotAtAll) {
     EXPECT_EQ(Rect("C").top, Rect("A").bottom);
 }
 
+// Names are found in tree order after a reorder as before it: a name that a moved child holds is
+// looked up again (another area of that name may come first now), while the row template, ahead
+// of every listed row, keeps its answer.
+TEST_F(AreaTreeTest, NamesAreFoundInTheNewOrderAfterAReorder) {
+    const ORV::ORVJSObject first = Clone("D").GetJSObject();
+    const ORV::ORVJSObject second = Clone("D").GetJSObject();
+    const auto found = [&](const char* name) { return ctrl.GetArea(StrWrapper(name), 6).GetJSObject(); };
+    EXPECT_EQ(found("D"), first);
+    EXPECT_EQ(found("Row"), row.GetJSObject());
+    ASSERT_TRUE(list.PermuteChildAreas(handle, {1, 0}));
+    EXPECT_EQ(found("D"), second);
+    EXPECT_EQ(found("Row"), row.GetJSObject());
+    ASSERT_TRUE(list.PermuteChildAreas(handle, {1, 0}));
+    EXPECT_EQ(found("D"), first);
+}
+
 // ---- the engine's scroll bars ----
 
 TEST_F(AreaTreeTest, TheAreasBarIsBoundAndToldOfTheContent) {
