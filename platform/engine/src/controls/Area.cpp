@@ -102,6 +102,11 @@ void Area::NoteChange() const {
     NoteChangeForLongLists(*this);
 }
 
+void Area::NoteReorder() const {
+    if (owner) ++owner->layoutVersion;
+    NoteReorderForLongLists(*this);
+}
+
 void Area::NoteListChange(const Area* child) const {
     if (owner) ++owner->layoutVersion;
     NoteListChangeForLongLists(*this, child);
@@ -294,7 +299,7 @@ bool Area::ReorderListed(const std::vector<Area*>& order) {
     }
     children.Permute(order);
     NoteChildrenChanged();
-    NoteChange();
+    NoteReorder();
     ForgetNamesReorderedUnder(this);
     return true;
 }

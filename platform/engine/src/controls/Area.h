@@ -441,6 +441,8 @@ struct Area : EngineObject, AreaInfo {
     void NoteChange() const;
     // The list of children changed (child: the entry that came in, if any).
     void NoteListChange(const Area* child = nullptr) const;
+    // The listed children were reordered, each with its advance along a long flow.
+    void NoteReorder() const;
 
     // The long list the area's children form (layout/LongList.h; held in AreaExtras), or null.
     const LongList* Flow() const { return m_extras ? m_extras->longList.get() : nullptr; }

@@ -145,6 +145,17 @@ Node* Build(std::span<Node* const> nodes) {
     return root;
 }
 
+// Visits every node of tree in order, then counts its subtree again (Pull): fn may change what a
+// node holds, and the sums follow in the same pass.
+template <class Fn>
+void ChangeEachNode(Node* tree, Fn& fn) {
+    if (!tree) return;
+    ChangeEachNode(tree->left, fn);
+    fn(tree);
+    ChangeEachNode(tree->right, fn);
+    Pull(tree);
+}
+
 // Visits every node of tree in order (fn may delete the node it is given).
 template <class Fn>
 void ForEachNode(Node* tree, Fn fn) {
@@ -391,17 +402,33 @@ void ChildList::Assign(std::span<Area* const> areas) {
 
 void ChildList::Permute(const std::vector<Area*>& listed) {
     Ensure();
+    // The shape and the listed counts stay. Each area takes its advance and reach to its new place
+    // (they follow from its own layout), so a long flow placed on demand gives none again; the
+    // sums are counted again.
+    struct Flow {
+        uint32_t advance;
+        int32_t reach;
+        bool inFlow;
+    };
+    PoolVector<Flow> flows;
+    flows.reserve(listed.size());
+    for (const Area* area : listed) {
+        const Node& was = *area->entryInParent;
+        flows.push_back({was.advance, was.reach, was.inFlow});
+    }
     size_t next = 0;
-    // The shape and the listed counts stay; every advance and reach is cleared, so are their sums.
-    ForEachNode(m_root, [&](Node* node) {
-        if (node->isListed && next < listed.size()) node->area = listed[next++];
+    auto take = [&](Node* node) {
+        if (node->isListed && next < listed.size()) {
+            node->area = listed[next];
+            node->advance = flows[next].advance;
+            node->reach = flows[next].reach;
+            node->inFlow = flows[next].inFlow;
+            ++next;
+        }
         node->first = true;
-        node->inFlow = false;
-        node->advance = 0;
-        node->advanceSum = 0;
-        node->reach = node->reachMax = kNoReach;
         node->area->entryInParent = node;
-    });
+    };
+    ChangeEachNode(m_root, take);
 }
 
 void ChildList::Clear() {

@@ -146,7 +146,8 @@ public:
     void Assign(std::span<Area* const> areas);
     // The listed entries take the areas of listed in turn (the list's own listed areas, each
     // listed once, in a new order); templates keep their entries. One pass over the nodes, which
-    // stay (none is freed or made); as with Assign, the flow gives every entry its advance again.
+    // stay (none is freed or made); each area keeps its advance and reach, which follow from its
+    // own layout, so a long flow places its children again without giving any advance again.
     void Permute(const std::vector<Area*>& listed);
     // Takes every entry out.
     void Clear();

@@ -28,6 +28,9 @@ bool LayoutPending(const Control* control);
 // in, if any). Each reaches the area's own long list and those of the lists above it.
 void NoteChangeForLongLists(const Area& area);
 void NoteListChangeForLongLists(const Area& area, const Area* child);
+// The area's listed children were reordered, each keeping its advance: a long flow placed on
+// demand places them again where they now stand, without giving the advances again.
+void NoteReorderForLongLists(const Area& area);
 // A rectangle was set on area from outside (not by a layout pass), so the ends its parent's flow
 // placed whole keeps no longer hold.
 void NoteRectSetForLongLists(const Area& area);

@@ -492,6 +492,10 @@ void NoteRectSetForLongLists(const Area& area) {
     if (area.parent && FormOf<PlacedFlow>(*area.parent)) DropList(area.parent);
 }
 
+void NoteReorderForLongLists(const Area& area) {
+    if (LazyFlow* lazy = FormOf<LazyFlow>(area)) ++lazy->generation;
+}
+
 void NoteListChangeForLongLists(const Area& area, const Area* child) {
     LazyFlow* lazy = FormOf<LazyFlow>(area);
     // An area listed twice moves its first entry about: the flow is counted again.
