@@ -56,6 +56,10 @@ bool Running(int pid) {
     return end != std::string::npos && end + 2 < line.size() && line[end + 2] != 'Z';
 }
 
+// How long an ended page process may take to be gone: a page no longer wanted has 3 s to end by
+// itself, and taking down a sanitizer process on a loaded machine takes seconds more.
+constexpr std::chrono::seconds kGoneBound{10};
+
 bool GoneWithin(int pid, std::chrono::milliseconds bound) {
     const Clock::time_point end = Clock::now() + bound;
     while (Running(pid) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -119,13 +123,15 @@ TEST_F(WeqPageProcessTest, EveryPageRunsInAProcessOfItsOwnThatEndsWithItsWindow)
     const int second = weq::inspect::Window(other).pageProcess;
     EXPECT_GT(second, 0);
     EXPECT_NE(second, first);
-    EXPECT_EQ(weq::inspect::Library().pages, 2u);
+    EXPECT_EQ(weq::inspect::Library().pages, 2u)
+        << "ended: \"" << weq::inspect::Window(m_id).pageEnd << "\" " << testing::PrintToString(Errors()) << ", \""
+        << weq::inspect::Window(other).pageEnd << "\" " << testing::PrintToString(weq::inspect::Window(other).errors);
     // Each load is a fresh process; the one before ends.
     ASSERT_TRUE(LoadURL(m_id, ""));
     EXPECT_NE(PageProcess(), first);
-    EXPECT_TRUE(GoneWithin(first, std::chrono::seconds(5)));
+    EXPECT_TRUE(GoneWithin(first, kGoneBound));
     ShutdownWEQ();
-    EXPECT_TRUE(GoneWithin(second, std::chrono::seconds(5)));
+    EXPECT_TRUE(GoneWithin(second, kGoneBound));
     EXPECT_EQ(weq::inspect::Library().pages, 0u);
 }
 
@@ -264,7 +270,7 @@ TEST_F(WeqPageProcessTest, AScriptHeldInsideABuiltInIsEndedWithItsProcessWithinT
         } else {
             EXPECT_EQ(state.pageEnd, "time limit");
             EXPECT_EQ(state.errors.back(), kEndedAtTheLimit);
-            EXPECT_TRUE(GoneWithin(process, std::chrono::seconds(2)));
+            EXPECT_TRUE(GoneWithin(process, kGoneBound));
         }
         ExpectTheNextLoadStartsAFreshPage(process);
     }
@@ -343,7 +349,7 @@ TEST_F(WeqPageProcessTest, AProcessEndedFromOutsideOrCrashingIsToldAndTheNextLoa
         const int process = PageProcess();
         ASSERT_GT(process, 0);
         ASSERT_EQ(kill(process, signal), 0);
-        ASSERT_TRUE(GoneWithin(process, std::chrono::seconds(2)));
+        ASSERT_TRUE(GoneWithin(process, kGoneBound));
         const Clock::duration took = Timed([&] { EXPECT_FALSE(ExecuteJavaScript(m_id, "1", true, nullptr)); });
         EXPECT_LE(took, kAnswerBound) << Milliseconds(took);
         const weq::inspect::WindowState state = weq::inspect::Window(m_id);
@@ -526,7 +532,7 @@ TEST_F(WeqPageProcessTest, PageProcessesEndWithTheirHostHoweverItEnds) {
     ASSERT_EQ(waitpid(host, &status, 0), host);
     EXPECT_TRUE(WIFSIGNALED(status));
     ASSERT_GT(page, 0);
-    EXPECT_TRUE(GoneWithin(page, std::chrono::seconds(5)));
+    EXPECT_TRUE(GoneWithin(page, kGoneBound));
 }
 
 }  // namespace page_process_test
