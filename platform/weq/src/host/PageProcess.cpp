@@ -30,7 +30,7 @@ constexpr auto kCallbackPageTime = std::chrono::milliseconds(10);
 constexpr size_t kMaxUnsentBytes = size_t(8) << 20;
 // What starting a page process may take, up to its first script heap: its template may be starting
 // too (the fonts, the page globals' script), on a machine that may be loaded.
-constexpr auto kStartBound = std::chrono::seconds(10);
+constexpr auto kStartBound = std::chrono::seconds(30);
 // How long a page process that is no longer wanted may take to end by itself.
 constexpr int kRetireGraceMs = 3000;
 // The fields of every request's frame: its number and the callback it is made from.
