@@ -124,14 +124,15 @@ void PageServer::TellIfHung() {
 
 std::shared_ptr<Page> PageServer::NewPage() {
     m_page = std::make_shared<Page>(*this, m_limits);
-    // Making the first heap (its globals, the page's start script) is the process's own start:
-    // the host watches its answers against the time limit from now on.
-    if (!m_readyTold) {
-        m_readyTold = true;
-        wire::Writer ready(static_cast<uint8_t>(ToHost::Ready));
-        Send(ready);
-    }
+    TellReady();  // making the first heap (its globals, the page's start script) was the start
     return m_page;
+}
+
+void PageServer::TellReady() {
+    if (m_readyTold) return;
+    m_readyTold = true;
+    wire::Writer ready(static_cast<uint8_t>(ToHost::Ready));
+    Send(ready);
 }
 
 const std::shared_ptr<Page>& PageServer::CurrentPage() {
@@ -393,6 +394,7 @@ void PageServer::AddError(const std::string& text) {
 // ---- the window's background and bitmap ----
 
 bool PageServer::SetBackgroundImage(const std::string& path) {
+    TellReady();  // a picture read is the page's own work, watched as its scripts are
     m_dirty = true;
     std::string png, refusal;
     // Read as every file the page reads (a regular file of a bounded size), then decoded from memory.

@@ -64,6 +64,9 @@ private:
     const std::shared_ptr<Page>& CurrentPage();
     // Makes the page's script heap anew (a load), telling the host at the first.
     std::shared_ptr<Page> NewPage();
+    // Tells the host, once, that the process has started: from then on the host watches its
+    // answers against the time limit. Before the page's own work: its first heap, or a picture.
+    void TellReady();
     bool Live(const Page& page) const { return m_page.get() == &page; }
 
     void Load(wire::Reader& in);
